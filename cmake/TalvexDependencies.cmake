@@ -1,0 +1,23 @@
+# Every external package the suite uses is found here, once, so that all
+# folders see the same imported targets.
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTORCC ON)
+
+find_package(Threads REQUIRED)
+find_package(Qt5 5.15 REQUIRED COMPONENTS
+  Core Gui Widgets Qml Quick QuickControls2 QuickTest Network Sql SerialPort
+  OpenGL Svg Test Concurrent)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(THRIFT REQUIRED IMPORTED_TARGET GLOBAL thrift)
+pkg_check_modules(HIDAPI REQUIRED IMPORTED_TARGET GLOBAL hidapi-hidraw)
+pkg_check_modules(UDEV REQUIRED IMPORTED_TARGET GLOBAL libudev)
+pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET GLOBAL polyclipping)
+find_program(THRIFT_COMPILER thrift REQUIRED)
+
+if(TALVEX_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(TALVEX_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

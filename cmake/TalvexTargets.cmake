@@ -1,0 +1,81 @@
+# talvex_library(<name> DIRS <dir>... [RECURSE_DIRS <dir>...] [EXCLUDE <regex>...]
+#                [LIBS <target>...])
+# Builds one static library from every .cpp/.h/.qrc in the given folders
+# (paths relative to the top of the tree). A folder without sources yet
+# gives an INTERFACE library, so that dependants link before it fills.
+function(talvex_library name)
+  cmake_parse_arguments(A "" "" "DIRS;RECURSE_DIRS;EXCLUDE;LIBS;SOURCES" ${ARGN})
+  set(srcs ${A_SOURCES})
+  foreach(d IN LISTS A_DIRS)
+    file(GLOB s CONFIGURE_DEPENDS
+      ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.h ${CMAKE_SOURCE_DIR}/${d}/*.qrc)
+    list(APPEND srcs ${s})
+  endforeach()
+  foreach(d IN LISTS A_RECURSE_DIRS)
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS
+      ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.h ${CMAKE_SOURCE_DIR}/${d}/*.qrc)
+    list(APPEND srcs ${s})
+  endforeach()
+  foreach(e IN LISTS A_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${e}")
+  endforeach()
+  set(cpp ${srcs})
+  list(FILTER cpp INCLUDE REGEX "\\.cpp$")
+  if(cpp)
+    add_library(${name} STATIC ${srcs})
+    target_link_libraries(${name} PUBLIC ${A_LIBS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${A_LIBS})
+  endif()
+endfunction()
+
+# talvex_test(<name> SOURCES <file>... [LIBS <target>...] [QT] [TIMEOUT <s>] [LABELS <l>...])
+# One GoogleTest program, run by CTest. With QT the program gets a main
+# that builds a headless QApplication and private XDG folders (tests/support).
+function(talvex_test name)
+  cmake_parse_arguments(A "QT" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  if(A_QT)
+    target_link_libraries(${name} PRIVATE ${A_LIBS} talvex_test_qtmain GTest::gtest GTest::gmock)
+  else()
+    target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${A_TIMEOUT}
+    LABELS "${A_LABELS}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TALVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TALVEX_BINARY_DIR=${CMAKE_BINARY_DIR};${A_ENV}")
+endfunction()
+
+# talvex_benchmark(<name> SOURCES <file>... [LIBS <target>...])
+function(talvex_benchmark name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark)
+endfunction()
+
+# talvex_fuzzer(<name> SOURCES <file>... [LIBS <target>...] [CORPUS <dir>])
+# A libFuzzer target (LLVMFuzzerTestOneInput). With clang and
+# TALVEX_BUILD_FUZZERS it is a real fuzzer; otherwise it links a replay
+# driver that runs the corpus files and a bounded set of random inputs,
+# and the replay runs as a CTest test so that every build exercises it.
+function(talvex_fuzzer name)
+  cmake_parse_arguments(A "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  if(TALVEX_BUILD_FUZZERS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
+  else()
+    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/fuzzreplay.cpp)
+    if(TALVEX_BUILD_TESTS)
+      add_test(NAME ${name} COMMAND ${name} ${A_CORPUS})
+      set_tests_properties(${name} PROPERTIES TIMEOUT 300
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+  endif()
+endfunction()

@@ -1,0 +1,19 @@
+// main() for test programs that need a Qt application object: headless,
+// with private application-data folders, and GoogleTest driving the run.
+#include "testenvironment.h"
+
+#include <QApplication>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char **argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::setenv("QT_QUICK_BACKEND", "software", 0);
+    TestEnvironment::isolate();
+    QApplication app(argc, argv);
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
