@@ -6,7 +6,7 @@ set(CMAKE_AUTORCC ON)
 find_package(Threads REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS
   Core Gui Widgets Qml Quick QuickControls2 QuickTest Network Sql SerialPort
-  OpenGL Svg Test Concurrent)
+  OpenGL Svg Xml Test Concurrent)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(THRIFT REQUIRED IMPORTED_TARGET GLOBAL thrift)
