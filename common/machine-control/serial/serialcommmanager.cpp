@@ -1,0 +1,321 @@
+#include "common/machine-control/serial/serialcommmanager.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QSerialPortInfo>
+#include <QThread>
+#include <QTimer>
+
+#include <set>
+
+SerialCommManager *SerialCommManager::inst()
+{
+    static SerialCommManager manager;
+    return &manager;
+}
+
+SerialCommManager::SerialCommManager(SerialPortEnumerator enumerator, QObject *parent)
+    : QObject(parent), m_enumerator(std::move(enumerator))
+{
+    m_timeoutTimer = new QTimer(this);
+    m_timeoutTimer->setSingleShot(true);
+    m_timeoutTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_timeoutTimer, &QTimer::timeout, this, &SerialCommManager::requestTimedOut, Qt::DirectConnection);
+    checkSerialPortConnections();
+}
+
+SerialCommManager::~SerialCommManager()
+{
+    stopWatching();
+    QMutexLocker locker(&m_portsLock);
+    for (auto &entry : m_ports) {
+        entry.second->disconnect(this);
+        if (entry.second->isOpen())
+            entry.second->close();
+        delete entry.second;
+    }
+    m_ports.clear();
+}
+
+void SerialCommManager::setPortEnumerator(SerialPortEnumerator enumerator)
+{
+    m_enumerator = std::move(enumerator);
+}
+
+void SerialCommManager::moveAllToThread(QThread *thread)
+{
+    moveToThread(thread);
+    QMutexLocker locker(&m_portsLock);
+    for (auto &entry : m_ports)
+        entry.second->moveToThread(thread);
+}
+
+int SerialCommManager::queuedRequestCount() const
+{
+    return int(m_requests.size());
+}
+
+QSerialPort *SerialCommManager::port(int serialNumber) const
+{
+    QMutexLocker locker(&m_portsLock);
+    auto it = m_ports.find(serialNumber);
+    return it == m_ports.end() ? nullptr : it->second;
+}
+
+bool SerialCommManager::deviceIsOpen(int serialNumber)
+{
+    if (serialNumber == -1)
+        return false;
+    QMutexLocker locker(&m_portsLock);
+    auto it = m_ports.find(serialNumber);
+    return it != m_ports.end() && it->second->isOpen();
+}
+
+int SerialCommManager::serialNumberOf(const SerialPortEntry &entry, bool *ok)
+{
+    return entry.serialNumber.toInt(ok, 10);
+}
+
+void SerialCommManager::checkSerialPortConnections()
+{
+    const QList<SerialPortEntry> available = m_enumerator ? m_enumerator() : QList<SerialPortEntry>();
+
+    std::set<int> listed;
+    for (const SerialPortEntry &entry : available) {
+        bool ok = false;
+        const int number = serialNumberOf(entry, &ok);
+        if (ok)
+            listed.insert(number);
+    }
+
+    std::vector<int> known;
+    {
+        QMutexLocker locker(&m_portsLock);
+        for (auto &entry : m_ports)
+            known.push_back(entry.first);
+    }
+    for (int number : known) {
+        if (listed.count(number))
+            continue;
+        QSerialPort *p = port(number);
+        if (p && p->isOpen())
+            p->close();
+        emit signal_deviceDisconnected(number);
+    }
+
+    for (const SerialPortEntry &entry : available) {
+        bool ok = false;
+        const int number = serialNumberOf(entry, &ok);
+        if (!ok || !entry.hasVendorIdentifier || entry.vendorIdentifier != VendorId)
+            continue;
+        QSerialPort *p = port(number);
+        if (p && p->isOpen())
+            continue;
+        if (!p) {
+            p = new QSerialPort();
+            p->setPortName(entry.portName);
+            if (thread() != p->thread())
+                p->moveToThread(thread());
+            connect(p, &QSerialPort::errorOccurred, this,
+                    [this, number](QSerialPort::SerialPortError error) { handleSerialError(number, error); },
+                    Qt::DirectConnection);
+            QMutexLocker locker(&m_portsLock);
+            m_ports[number] = p;
+        }
+        openDevice(number);
+    }
+}
+
+bool SerialCommManager::openDevice(int serialNumber)
+{
+    QSerialPort *p = port(serialNumber);
+    if (!p)
+        return false;
+    if (p->isOpen()) {
+        qWarning() << "Device with serial number" << serialNumber << "is already open.";
+        return true;
+    }
+    p->setBaudRate(BaudRate, QSerialPort::AllDirections);
+    p->setDataBits(QSerialPort::Data8);
+    p->setParity(QSerialPort::NoParity);
+    p->setStopBits(QSerialPort::OneStop);
+    p->setFlowControl(QSerialPort::NoFlowControl);
+    if (p->open(QIODevice::ReadWrite)) {
+        emit signal_deviceConnected(serialNumber);
+        qDebug() << "Connected to serial port:" << serialNumber;
+    }
+    return p->isOpen();
+}
+
+void SerialCommManager::writeToDevice(int serialNumber, QByteArray data)
+{
+    QSerialPort *p = port(serialNumber);
+    if (p && p->isOpen())
+        p->write(data);
+}
+
+void SerialCommManager::writeToDevice(int serialNumber, QString data)
+{
+    writeToDevice(serialNumber, data.toLocal8Bit());
+}
+
+void SerialCommManager::writeToDevice(int serialNumber, const char *data)
+{
+    writeToDevice(serialNumber, QByteArray(data ? data : ""));
+}
+
+void SerialCommManager::sendCommand(int serialNumber, QString regexp, QString command,
+                                    QStringList arguments, bool writeOnly, int lines, int timeout)
+{
+    SerialRequest request;
+    request.serialNumber = serialNumber;
+    request.regexp = regexp;
+    request.command = command;
+    request.arguments = arguments;
+    request.writeOnly = writeOnly;
+    request.lines = lines;
+    request.timeout = timeout > 0 ? timeout : 0;
+    m_requests.push_back(request);
+    if (m_requests.size() == 1)
+        startNextRequest();
+}
+
+void SerialCommManager::startNextRequest()
+{
+    // A request for a device that is not open is dropped at once, so that it
+    // never holds up the requests behind it.
+    while (!m_requests.empty() && !m_requestInFlight) {
+        SerialRequest &head = m_requests.front();
+        QSerialPort *p = port(head.serialNumber);
+        if (!p || !p->isOpen()) {
+            qWarning() << "Device with serial number" << head.serialNumber
+                       << "is not open; dropping command" << head.command;
+            const int number = head.serialNumber;
+            m_requests.pop_front();
+            if (m_requests.empty())
+                emit signal_requestQueueEmpty(number);
+            continue;
+        }
+
+        m_requestInFlight = true;
+        const QString line = head.commandLine();
+        m_readConnection = connect(p, &QIODevice::readyRead, this,
+                                   [this, p, line]() { handleSerialRead(p, line); },
+                                   Qt::DirectConnection);
+        m_timeoutTimer->setInterval(head.timeout);
+        writeToDevice(head.serialNumber, line);
+        m_timeoutTimer->start();
+        // Bytes that were already waiting are read at once.
+        if (p->bytesAvailable() > 0)
+            handleSerialRead(p, line);
+    }
+}
+
+void SerialCommManager::stopWatching()
+{
+    if (m_readConnection)
+        disconnect(m_readConnection);
+    m_readConnection = QMetaObject::Connection();
+    if (m_timeoutTimer)
+        m_timeoutTimer->stop();
+}
+
+void SerialCommManager::handleSerialRead(QSerialPort *p, const QString &commandLine)
+{
+    if (!m_requestInFlight || m_requests.empty())
+        return;
+    SerialRequest &head = m_requests.front();
+    head.result.append(p->readAll());
+
+    const bool prompt = head.result.contains("\n>");
+    const bool complete = head.writeOnly ? (prompt && head.result.contains(head.command.toLocal8Bit()))
+                                         : prompt;
+    if (complete)
+        completeRequest(commandLine);
+}
+
+void SerialCommManager::completeRequest(const QString &commandLine)
+{
+    stopWatching();
+    SerialRequest &head = m_requests.front();
+    QByteArray result = head.result;
+
+    const QByteArray echo = commandLine.toLocal8Bit();
+    if (result.startsWith(echo))
+        result.remove(0, echo.size());
+    result = result.trimmed();
+    while (result.endsWith('>'))
+        result.chop(1);
+    while (result.endsWith('\n'))
+        result.chop(1);
+
+    if (!head.regexp.isEmpty()) {
+        const QRegularExpression expression(head.regexp);
+        const QRegularExpressionMatch match = expression.match(QString::fromUtf8(result));
+        if (expression.isValid() && match.hasMatch()) {
+            result = match.captured(1).toLocal8Bit();
+        } else {
+            qCritical().noquote() << "Could not match regex to result"
+                                  << "\n\t" "Command:" << head.command
+                                  << "\n\t" "Result:" << result
+                                  << "\n\t" "Regex:" << head.regexp;
+            result.clear();
+        }
+    }
+    head.result = result;
+
+    if (!head.writeOnly)
+        emit signal_requestComplete(head.serialNumber, head.command, head.result);
+    finishRequest();
+}
+
+void SerialCommManager::requestTimedOut()
+{
+    if (!m_requestInFlight || m_requests.empty())
+        return;
+    stopWatching();
+    m_requests.front().result.clear();
+    handleSerialError(m_requests.front().serialNumber, QSerialPort::TimeoutError);
+    finishRequest();
+}
+
+void SerialCommManager::finishRequest()
+{
+    if (m_requests.empty())
+        return;
+    const int number = m_requests.front().serialNumber;
+    m_requests.pop_front();
+    if (m_requests.empty())
+        emit signal_requestQueueEmpty(number);
+    m_requestInFlight = false;
+    startNextRequest();
+}
+
+QString SerialCommManager::htmlUnorderedList(const QStringList &items)
+{
+    QString html = QStringLiteral("<ul>");
+    for (const QString &item : items)
+        html += QStringLiteral("<li>") + item + QStringLiteral("</li>");
+    html += QStringLiteral("</ul>");
+    return html;
+}
+
+void SerialCommManager::handleSerialError(int serialNumber, QSerialPort::SerialPortError error)
+{
+    if (error == QSerialPort::NoError || error == QSerialPort::ResourceError)
+        return;
+
+    QSerialPort *p = port(serialNumber);
+    QStringList lines;
+    lines << tr("Serial Number") + QStringLiteral(": ") + QString::number(serialNumber);
+    lines << tr("Error Code") + QStringLiteral(": ") + QString::number(int(error));
+    if (p)
+        lines << tr("Error Text") + QStringLiteral(": ") + p->errorString();
+    emit signal_error(tr("Connection Error"),
+                      tr("An error occured in communicating with an engraver.") + htmlUnorderedList(lines));
+
+    if (p && p->isOpen())
+        p->close();
+    emit signal_deviceDisconnected(serialNumber);
+}

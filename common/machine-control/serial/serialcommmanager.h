@@ -1,0 +1,86 @@
+#pragma once
+
+#include "common/machine-control/serial/serialportentry.h"
+#include "common/machine-control/serial/serialrequest.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <map>
+
+class QThread;
+class QTimer;
+
+// Owner of every machine attached as a USB serial port. Finds the maker's
+// ports by USB vendor id, identifies them by their USB serial number, and
+// carries text commands to them one at a time: each command line is written,
+// and the request completes when the machine's prompt "\n>" comes back (or
+// its time-out elapses). Lives on a thread of its own (moveAllToThread).
+class SerialCommManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint16 VendorId = 0x1453;   // 5203
+    static constexpr qint32 BaudRate = 9600;
+
+    // The process-wide manager, made on first use with the system's port list.
+    static SerialCommManager *inst();
+
+    // A manager of its own over the given port list (the singleton uses the
+    // system's). Polls the ports at once.
+    explicit SerialCommManager(SerialPortEnumerator enumerator = SerialPortEntry::availablePorts,
+                               QObject *parent = nullptr);
+    ~SerialCommManager() override;
+
+    // Replaces the port list used by later polls.
+    void setPortEnumerator(SerialPortEnumerator enumerator);
+
+    void moveAllToThread(QThread *thread);
+    bool openDevice(int serialNumber);
+
+    // Number of requests waiting or in flight.
+    int queuedRequestCount() const;
+
+signals:
+    void signal_error(QString error, QString message);
+    void signal_deviceConnected(int serialNumber);
+    void signal_deviceDisconnected(int serialNumber);
+    void signal_requestComplete(int serialNumber, QString command, QByteArray result);
+    void signal_requestQueueEmpty(int serialNumber);
+
+public slots:
+    bool deviceIsOpen(int serialNumber);
+    void checkSerialPortConnections();
+    void writeToDevice(int serialNumber, QByteArray data);
+    void writeToDevice(int serialNumber, QString data);
+    void writeToDevice(int serialNumber, const char *data);
+    void sendCommand(int serialNumber, QString regexp, QString command,
+                     QStringList arguments = QStringList(), bool writeOnly = false,
+                     int lines = 1, int timeout = 1000);
+    void handleSerialError(int serialNumber, QSerialPort::SerialPortError error);
+
+private:
+    QSerialPort *port(int serialNumber) const;
+    void handleSerialRead(QSerialPort *port, const QString &commandLine);
+    void completeRequest(const QString &commandLine);
+    void startNextRequest();
+    void requestTimedOut();
+    void finishRequest();
+    void stopWatching();
+    static int serialNumberOf(const SerialPortEntry &entry, bool *ok);
+    static QString htmlUnorderedList(const QStringList &items);
+
+    SerialPortEnumerator m_enumerator;
+    std::map<int, QSerialPort *> m_ports;
+    mutable QMutex m_portsLock;   // guards m_ports for deviceIsOpen from other threads
+    std::deque<SerialRequest> m_requests;
+    bool m_requestInFlight = false;
+    QTimer *m_timeoutTimer = nullptr;
+    QMetaObject::Connection m_readConnection;
+};

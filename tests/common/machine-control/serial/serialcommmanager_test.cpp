@@ -1,0 +1,267 @@
+#include "common/machine-control/serial/serialcommmanager.h"
+#include "ptypair.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+bool waitFor(const std::function<bool()> &condition, int ms = 3000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+// The machine's side of the line: collects what the manager writes and
+// answers each complete line through a script.
+class ScriptedPeer : public QObject
+{
+public:
+    explicit ScriptedPeer(const QString &path)
+    {
+        m_port.setPortName(path);
+        m_opened = m_port.open(QIODevice::ReadWrite);
+        connect(&m_port, &QIODevice::readyRead, this, [this]() {
+            received += m_port.readAll();
+            int lineEnd;
+            while ((lineEnd = received.indexOf('\n', m_consumed)) >= 0) {
+                const QByteArray line = received.mid(m_consumed, lineEnd - m_consumed + 1);
+                m_consumed = lineEnd + 1;
+                if (respond)
+                    respond(line);
+            }
+        });
+    }
+    bool isOpen() const { return m_opened; }
+    void clear()
+    {
+        received.clear();
+        m_consumed = 0;
+    }
+    void write(const QByteArray &bytes)
+    {
+        m_port.write(bytes);
+        m_port.flush();
+    }
+
+    QByteArray received;
+    std::function<void(const QByteArray &line)> respond;
+
+private:
+    QSerialPort m_port;
+    int m_consumed = 0;
+    bool m_opened = false;
+};
+
+SerialPortEntry entry(const QString &path, const QString &serial, quint16 vendor = SerialCommManager::VendorId)
+{
+    SerialPortEntry e;
+    e.portName = path;
+    e.serialNumber = serial;
+    e.hasVendorIdentifier = true;
+    e.vendorIdentifier = vendor;
+    return e;
+}
+
+class SerialLinkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pty.isReady()) << "socat did not make a pty pair";
+        peer = std::make_unique<ScriptedPeer>(pty.peerPath());
+        ASSERT_TRUE(peer->isOpen());
+        ports = {entry(pty.devicePath(), QStringLiteral("1234"))};
+        manager = std::make_unique<SerialCommManager>([this]() { return ports; });
+        ASSERT_TRUE(manager->deviceIsOpen(1234));
+    }
+
+    PtyPair pty;
+    std::unique_ptr<ScriptedPeer> peer;
+    QList<SerialPortEntry> ports;
+    std::unique_ptr<SerialCommManager> manager;
+};
+
+} // namespace
+
+TEST_F(SerialLinkTest, WritesCommandLinesAndDeliversRepliesCutByTheirPattern)
+{
+    struct Case {
+        QString regexp;
+        QString command;
+        QStringList arguments;
+        QByteArray reply;      // what the machine sends back, echo included
+        QByteArray written;    // the line the manager must write
+        QByteArray result;
+    };
+    const QList<Case> cases = {
+        // echo exactly as sent is removed; the pattern keeps group 1
+        {QStringLiteral("Serial Number: ([0-9]+)"), QStringLiteral("serialnumber"), {},
+         "serialnumber\nSerial Number: 1234\r\n>", "serialnumber\n", "1234"},
+        // arguments follow the command after single blanks
+        {QString(), QStringLiteral("ifconfig --address"), {QStringLiteral("10.0.0.7"), QStringLiteral("x")},
+         "ifconfig --address 10.0.0.7 x\nok\n>>", "ifconfig --address 10.0.0.7 x\n", "ok"},
+        // an echo that differs (line end) stays in the result
+        {QString(), QStringLiteral("serialnumber"), {},
+         "serialnumber\r\nSerial Number: 7\n>", "serialnumber\n", "serialnumber\r\nSerial Number: 7"},
+        // a reply that the pattern does not match gives an empty result
+        {QStringLiteral("Serial Number: ([0-9]+)"), QStringLiteral("serialnumber"), {},
+         "serialnumber\nunknown command\n>", "serialnumber\n", ""},
+    };
+
+    QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
+    QSignalSpy empty(manager.get(), &SerialCommManager::signal_requestQueueEmpty);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        peer->clear();
+        complete.clear();
+        const QByteArray reply = c.reply;
+        peer->respond = [this, reply](const QByteArray &) { peer->write(reply); };
+        manager->sendCommand(1234, c.regexp, c.command, c.arguments);
+        ASSERT_TRUE(waitFor([&]() { return complete.count() == 1; }));
+        EXPECT_EQ(peer->received, c.written);
+        EXPECT_EQ(complete.at(0).at(0).toInt(), 1234);
+        EXPECT_EQ(complete.at(0).at(1).toString(), c.command);
+        EXPECT_EQ(complete.at(0).at(2).toByteArray(), c.result);
+    }
+    EXPECT_EQ(empty.count(), cases.size());
+}
+
+TEST_F(SerialLinkTest, ReplyInPiecesCompletesOnlyWithThePrompt)
+{
+    QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
+    manager->sendCommand(1234, QString(), QStringLiteral("laserdelays"));
+    ASSERT_TRUE(waitFor([&]() { return peer->received.endsWith('\n'); }));
+    peer->write("laserdelays\nJump:100\n");
+    peer->write("LaserOff:50");
+    waitFor([]() { return false; }, 200);
+    EXPECT_EQ(complete.count(), 0);
+    peer->write("\n>");
+    ASSERT_TRUE(waitFor([&]() { return complete.count() == 1; }));
+    EXPECT_EQ(complete.at(0).at(2).toByteArray(), QByteArray("Jump:100\nLaserOff:50"));
+}
+
+TEST_F(SerialLinkTest, WriteOnlyRequestWaitsForItsCommandTextAndDeliversNothing)
+{
+    QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
+    QSignalSpy empty(manager.get(), &SerialCommManager::signal_requestQueueEmpty);
+    manager->sendCommand(1234, QString(), QStringLiteral("serialnumber"), {QStringLiteral("42")}, true);
+    ASSERT_TRUE(waitFor([&]() { return peer->received == "serialnumber 42\n"; }));
+    peer->write("\n>");
+    waitFor([]() { return false; }, 200);
+    EXPECT_EQ(empty.count(), 0);
+    peer->write("serialnumber 42\n>");
+    ASSERT_TRUE(waitFor([&]() { return empty.count() == 1; }));
+    EXPECT_EQ(empty.at(0).at(0).toInt(), 1234);
+    EXPECT_EQ(complete.count(), 0);
+}
+
+TEST_F(SerialLinkTest, SilentDeviceTimesOutClosesThePortAndEmptiesTheQueue)
+{
+    QSignalSpy error(manager.get(), &SerialCommManager::signal_error);
+    QSignalSpy disconnected(manager.get(), &SerialCommManager::signal_deviceDisconnected);
+    QSignalSpy empty(manager.get(), &SerialCommManager::signal_requestQueueEmpty);
+    QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
+    QElapsedTimer timer;
+    timer.start();
+    manager->sendCommand(1234, QString(), QStringLiteral("serialnumber"), {}, false, 1, 300);
+    ASSERT_TRUE(waitFor([&]() { return empty.count() == 1; }));
+    EXPECT_GE(timer.elapsed(), 280);
+    ASSERT_EQ(error.count(), 1);
+    EXPECT_EQ(error.at(0).at(0).toString(), QStringLiteral("Connection Error"));
+    EXPECT_EQ(error.at(0).at(1).toString().left(62),
+              QStringLiteral("An error occured in communicating with an engraver.<ul><li>Ser"));
+    EXPECT_TRUE(error.at(0).at(1).toString().contains(QStringLiteral("<li>Error Code: 12</li>")));
+    ASSERT_EQ(disconnected.count(), 1);
+    EXPECT_EQ(disconnected.at(0).at(0).toInt(), 1234);
+    EXPECT_FALSE(manager->deviceIsOpen(1234));
+    EXPECT_EQ(complete.count(), 0);
+
+    // A later poll opens the port again (the device is still listed).
+    QSignalSpy connected(manager.get(), &SerialCommManager::signal_deviceConnected);
+    manager->checkSerialPortConnections();
+    EXPECT_EQ(connected.count(), 1);
+    EXPECT_TRUE(manager->deviceIsOpen(1234));
+}
+
+TEST_F(SerialLinkTest, RequestsForClosedOrUnknownDevicesDoNotStallTheQueue)
+{
+    QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
+    QSignalSpy empty(manager.get(), &SerialCommManager::signal_requestQueueEmpty);
+    peer->respond = [this](const QByteArray &line) { peer->write(line + "done\n>"); };
+
+    // Never seen, then one closed by a removal poll.
+    manager->sendCommand(999, QString(), QStringLiteral("serialnumber"));
+    EXPECT_EQ(manager->queuedRequestCount(), 0);
+    EXPECT_EQ(empty.count(), 1);
+    manager->sendCommand(1234, QString(), QStringLiteral("first"));
+    manager->sendCommand(999, QString(), QStringLiteral("lost"));
+    manager->sendCommand(1234, QString(), QStringLiteral("second"));
+    ASSERT_TRUE(waitFor([&]() { return complete.count() == 2; }));
+    EXPECT_EQ(complete.at(0).at(1).toString(), QStringLiteral("first"));
+    EXPECT_EQ(complete.at(1).at(1).toString(), QStringLiteral("second"));
+    EXPECT_EQ(empty.count(), 2);
+}
+
+TEST(SerialLinkPollTest, OpensOnlyTheMakersPortsWithNumericSerialsAndReportsAbsentOnes)
+{
+    PtyPair a, b, c;
+    ASSERT_TRUE(a.isReady() && b.isReady() && c.isReady());
+    QList<SerialPortEntry> ports = {
+        entry(a.devicePath(), QStringLiteral("11")),
+        entry(b.devicePath(), QStringLiteral("ABC")),                 // not a number
+        entry(c.devicePath(), QStringLiteral("12"), 0x0403),          // another vendor
+    };
+    SerialCommManager manager([&ports]() { return ports; });
+    EXPECT_TRUE(manager.deviceIsOpen(11));
+    EXPECT_FALSE(manager.deviceIsOpen(12));
+    EXPECT_FALSE(manager.deviceIsOpen(-1));
+
+    QSignalSpy disconnected(&manager, &SerialCommManager::signal_deviceDisconnected);
+    QSignalSpy connected(&manager, &SerialCommManager::signal_deviceConnected);
+    ports.removeFirst();
+    manager.checkSerialPortConnections();
+    manager.checkSerialPortConnections();
+    ASSERT_EQ(disconnected.count(), 2);     // at every poll while absent
+    EXPECT_EQ(disconnected.at(1).at(0).toInt(), 11);
+    EXPECT_FALSE(manager.deviceIsOpen(11));
+
+    ports.append(entry(a.devicePath(), QStringLiteral("11")));
+    manager.checkSerialPortConnections();
+    EXPECT_EQ(connected.count(), 1);
+    EXPECT_TRUE(manager.deviceIsOpen(11));
+}
+
+TEST(SerialLinkPollTest, RequestsOfTwoDevicesCompleteInQueueOrder)
+{
+    PtyPair a, b;
+    ASSERT_TRUE(a.isReady() && b.isReady());
+    ScriptedPeer peerA(a.peerPath()), peerB(b.peerPath());
+    ASSERT_TRUE(peerA.isOpen() && peerB.isOpen());
+    QList<SerialPortEntry> ports = {entry(a.devicePath(), QStringLiteral("1")),
+                                    entry(b.devicePath(), QStringLiteral("2"))};
+    SerialCommManager manager([&ports]() { return ports; });
+    // Device 2 answers at once, device 1 late: the queue still keeps the order.
+    peerA.respond = [&peerA](const QByteArray &) {
+        QTimer::singleShot(150, [&peerA]() { peerA.write("A\n>"); });
+    };
+    peerB.respond = [&peerB](const QByteArray &) { peerB.write("B\n>"); };
+    QSignalSpy complete(&manager, &SerialCommManager::signal_requestComplete);
+    manager.sendCommand(1, QString(), QStringLiteral("one"));
+    manager.sendCommand(2, QString(), QStringLiteral("two"));
+    ASSERT_TRUE(waitFor([&]() { return complete.count() == 2; }));
+    EXPECT_EQ(complete.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(complete.at(0).at(2).toByteArray(), QByteArray("A"));
+    EXPECT_EQ(complete.at(1).at(0).toInt(), 2);
+}
