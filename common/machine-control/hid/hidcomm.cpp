@@ -1,0 +1,206 @@
+#include "common/machine-control/hid/hidcomm.h"
+#include "common/machine-control/hid/hiddevicepath.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+HidComm::HidComm(int vendorId, int productId, int serialNumber)
+    : QObject(nullptr),
+      m_vendorId(vendorId),
+      m_productId(productId),
+      m_serialNumber(serialNumber),
+      m_transport(HidTransport::defaultTransport())
+{
+    connectToSerialNumber(serialNumber);
+}
+
+HidComm::~HidComm()
+{
+    close(false);
+}
+
+bool HidComm::matchesIds(const QString &path) const
+{
+    return HidDevicePath::matchesIds(path, m_vendorId, m_productId);
+}
+
+QStringList HidComm::findDevicePaths(int vendorId, int productId)
+{
+    QStringList result;
+    if (!m_transport)
+        return result;
+    const QStringList paths = m_transport->devicePaths();
+    for (const QString &path : paths)
+        if (HidDevicePath::matchesIds(path, vendorId, productId))
+            result.append(path);
+    return result;
+}
+
+void HidComm::connectToSerialNumber(int serialNumber)
+{
+    close(true);
+    m_serialNumber = serialNumber;
+    const QStringList paths = findDevicePaths(m_vendorId, m_productId);
+    for (const QString &path : paths)
+        checkDevicePathToConnect(path);
+}
+
+void HidComm::checkDevicePathToConnect(QString devicePath)
+{
+    const QString path = devicePath.toLower();
+    if (matchesIds(path))
+        initialize(path);
+}
+
+void HidComm::checkDevicePathToDisconnect(QString devicePath)
+{
+    // Only the removal of this link's own device closes it: with two machines
+    // of the family attached, unplugging one must leave the other open.
+    const QString path = devicePath.toLower();
+    if (matchesIds(path) && m_initialized && path == m_devicePath)
+        close(true);
+}
+
+bool HidComm::initialize(const QString &devicePath)
+{
+    if (m_initialized)
+        return true;
+    qDebug() << "Try Initialization" << m_serialNumber;
+
+    m_device.reset();
+    m_devicePath = devicePath;
+    m_inputReportLength = 0;
+    m_outputReportLength = 0;
+    m_initialized = false;
+    m_inputBuffer.clear();
+
+    if (m_transport)
+        m_device = m_transport->open(devicePath);
+    if (!m_device) {
+        qDebug() << "Unable to connect to device:" << devicePath << "(" << m_serialNumber << ")";
+        return false;
+    }
+    m_inputReportLength = m_device->inputReportLength();
+    m_outputReportLength = m_device->outputReportLength();
+    if (auto text = m_device->manufacturerString())
+        m_manufacturer = *text;
+    if (auto text = m_device->productString())
+        m_product = *text;
+    if (auto text = m_device->serialNumberString())
+        m_serialNumberString = *text;
+
+    m_initialized = true;
+    bool ok = false;
+    int deviceSerial = m_serialNumberString.toInt(&ok, 10);
+    if (!ok)
+        deviceSerial = 0;
+    if (deviceSerial == m_serialNumber) {
+        m_readTimer.setInterval(PollIntervalMs);
+        m_sendTimer.setInterval(PollIntervalMs);
+        connect(&m_readTimer, &QTimer::timeout, this, &HidComm::readData, Qt::UniqueConnection);
+        connect(&m_sendTimer, &QTimer::timeout, this, &HidComm::sendQueuedData, Qt::UniqueConnection);
+        m_readTimer.start();
+        m_sendTimer.start();
+        qDebug() << "Connected to HID" << m_serialNumber;
+        emit signal_initialized();
+        return true;
+    }
+    close(false);
+    return false;
+}
+
+void HidComm::close(bool emitRemoved)
+{
+    if (!m_initialized)
+        return;
+    m_readTimer.stop();
+    m_sendTimer.stop();
+    disconnect(&m_readTimer, &QTimer::timeout, this, &HidComm::readData);
+    disconnect(&m_sendTimer, &QTimer::timeout, this, &HidComm::sendQueuedData);
+    m_device.reset();
+    m_inputBuffer.clear();
+    m_initialized = false;
+    if (emitRemoved)
+        emit signal_deviceRemoved();
+}
+
+void HidComm::readData()
+{
+    if (!m_initialized || !m_device)
+        return;
+    QByteArray bytes;
+    const int got = m_device->read(bytes);
+    if (got < 0) {
+        qDebug() << "Something bad happened";
+        return;
+    }
+    // A completed read shorter than one input report is dropped.
+    if (got == 0 || m_inputReportLength == 0 || bytes.size() < m_inputReportLength)
+        return;
+    m_inputBuffer.append(bytes.left(m_inputReportLength));
+    const QByteArray report = m_inputBuffer.left(m_inputReportLength);
+    m_inputBuffer.clear();
+    if (!report.isEmpty())
+        emit signal_dataRecieved(report);
+}
+
+bool HidComm::sendData(QByteArray &data)
+{
+    qDebug() << "In HidComm::sendData";
+    if (!m_initialized || !m_device) {
+        qDebug() << "Not initialized, returning false";
+        return false;
+    }
+    // Every output report is written at its full length, zero-padded.
+    QByteArray report(m_outputReportLength, '\0');
+    std::copy(data.constBegin(), data.constBegin() + qMin(data.size(), report.size()), report.begin());
+    if (m_device->write(report)) {
+        qDebug() << "Command sent";
+        return true;
+    }
+    qDebug() << "Last error: write failed";
+    return false;
+}
+
+void HidComm::sendQueuedData()
+{
+    QByteArray request;
+    {
+        QMutexLocker locker(&m_queueLock);
+        if (m_sendQueue.isEmpty())
+            return;
+        request = m_sendQueue.takeFirst();
+    }
+    if (m_initialized && request.size() > m_outputReportLength) {
+        qWarning() << "HID request of" << request.size() << "bytes is longer than the output report ("
+                   << m_outputReportLength << "bytes); dropped";
+        return;
+    }
+    if (!sendData(request)) {
+        QMutexLocker locker(&m_queueLock);
+        m_sendQueue.prepend(request);
+    }
+}
+
+void HidComm::enqueue(const QByteArray &request)
+{
+    QMutexLocker locker(&m_queueLock);
+    m_sendQueue.append(request);
+}
+
+void HidComm::clearQueue()
+{
+    QMutexLocker locker(&m_queueLock);
+    m_sendQueue.clear();
+}
+
+int HidComm::queuedCount() const
+{
+    QMutexLocker locker(&m_queueLock);
+    return m_sendQueue.size();
+}
+
+QString HidComm::deviceDescription() const
+{
+    return m_manufacturer + QLatin1Char(' ') + m_product + QLatin1Char(' ') + m_serialNumberString;
+}
