@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// Runs tests/idl/wirepeer.py (the Python peer generated from our interface
+// definition) as a child process with a pipe on its stdin and stdout.
+class PythonPeer
+{
+public:
+    PythonPeer() = default;
+    ~PythonPeer();
+    PythonPeer(const PythonPeer&) = delete;
+    PythonPeer& operator=(const PythonPeer&) = delete;
+
+    bool start(const std::vector<std::string>& arguments);
+    // One line of the child's output without the newline; false on time-out or end.
+    bool readLine(std::string& line, std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // Closes the child's stdin and waits (bounded) for its exit code; -1 on time-out.
+    int finish(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+private:
+    pid_t m_pid = -1;
+    int m_in = -1;
+    int m_out = -1;
+    std::string m_buffer;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace talvex::test {
+
+// How the fake controller answers one call instead of its normal reply. The
+// call's method name is known (the message header was read); its arguments
+// are skipped unless the action lets the normal processing go on.
+struct ScriptedAction
+{
+    enum class Kind {
+        Stall,          // wait (interruptibly), then answer normally
+        Close,          // drop the connection without an answer
+        Exception,      // answer with an application exception (type, text)
+        MissingResult,  // answer with a reply whose result struct is empty
+        Raw,            // write these bytes as the answer, then keep serving
+        RawThenClose,   // write these bytes, then drop the connection
+    };
+
+    Kind kind = Kind::Stall;
+    std::chrono::milliseconds delay{0};
+    int32_t exceptionType = 0;
+    std::string text;   // exception text
+    std::string bytes;  // raw answer
+    int times = -1;     // how many calls it applies to; -1: all
+
+    static ScriptedAction stall(std::chrono::milliseconds d, int times = -1)
+    {
+        ScriptedAction a;
+        a.kind = Kind::Stall;
+        a.delay = d;
+        a.times = times;
+        return a;
+    }
+    static ScriptedAction close(int times = -1)
+    {
+        ScriptedAction a;
+        a.kind = Kind::Close;
+        a.times = times;
+        return a;
+    }
+    static ScriptedAction exception(int32_t type, std::string text, int times = -1)
+    {
+        ScriptedAction a;
+        a.kind = Kind::Exception;
+        a.exceptionType = type;
+        a.text = std::move(text);
+        a.times = times;
+        return a;
+    }
+    static ScriptedAction missingResult(int times = -1)
+    {
+        ScriptedAction a;
+        a.kind = Kind::MissingResult;
+        a.times = times;
+        return a;
+    }
+    static ScriptedAction raw(std::string bytes, bool thenClose = false, int times = -1)
+    {
+        ScriptedAction a;
+        a.kind = thenClose ? Kind::RawThenClose : Kind::Raw;
+        a.bytes = std::move(bytes);
+        a.times = times;
+        return a;
+    }
+};
+
+} // namespace talvex::test
