@@ -1,0 +1,331 @@
+#include "common/messages/messagedialog.h"
+
+#include "common/messages/messagedialogprivate.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMetaEnum>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <atomic>
+#include <mutex>
+
+namespace {
+
+std::atomic<bool> constructedFlag{false};
+
+// Automatic answers: off, or on with a chosen button (NoButton: the default).
+struct AutoAnswer
+{
+    bool enabled = false;
+    QDialogButtonBox::StandardButton button = QDialogButtonBox::NoButton;
+};
+
+QMutex autoAnswerMutex;
+AutoAnswer autoAnswer;
+bool autoAnswerFromEnvironmentRead = false;
+
+AutoAnswer parseAutoAnswerEnvironment()
+{
+    AutoAnswer answer;
+    const QString value = qEnvironmentVariable("TALVEX_MESSAGE_AUTOANSWER").trimmed();
+    if (value.isEmpty() || value == QLatin1String("0"))
+        return answer;
+    answer.enabled = true;
+    if (value == QLatin1String("1") || value.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0)
+        return answer;
+    const QMetaObject &meta = QDialogButtonBox::staticMetaObject;
+    const QMetaEnum buttons = meta.enumerator(meta.indexOfEnumerator("StandardButtons"));
+    for (int i = 0; i < buttons.keyCount(); ++i) {
+        if (value.compare(QLatin1String(buttons.key(i)), Qt::CaseInsensitive) == 0) {
+            answer.button = QDialogButtonBox::StandardButton(buttons.value(i));
+            return answer;
+        }
+    }
+    qWarning() << "Unknown automatic message answer, using the default button:" << value;
+    return answer;
+}
+
+AutoAnswer currentAutoAnswer()
+{
+    QMutexLocker lock(&autoAnswerMutex);
+    if (!autoAnswerFromEnvironmentRead) {
+        autoAnswerFromEnvironmentRead = true;
+        const AutoAnswer fromEnvironment = parseAutoAnswerEnvironment();
+        if (fromEnvironment.enabled)
+            autoAnswer = fromEnvironment;
+    }
+    return autoAnswer;
+}
+
+// The button an automatic answer picks among the offered ones; NoButton
+// when none fits (the window counts as closed without a button).
+QDialogButtonBox::StandardButton pickButton(const AutoAnswer &answer, MessageDialog::Buttons buttons,
+                                            MessageDialog::Button defaultButton)
+{
+    if (answer.button != QDialogButtonBox::NoButton && buttons.testFlag(answer.button))
+        return answer.button;
+    if (defaultButton != QDialogButtonBox::NoButton && buttons.testFlag(defaultButton))
+        return defaultButton;
+    return QDialogButtonBox::NoButton;
+}
+
+bool isAcceptingButton(QDialogButtonBox::StandardButton button)
+{
+    switch (button) {
+    case QDialogButtonBox::Ok:
+    case QDialogButtonBox::Save:
+    case QDialogButtonBox::SaveAll:
+    case QDialogButtonBox::Open:
+    case QDialogButtonBox::Yes:
+    case QDialogButtonBox::YesToAll:
+    case QDialogButtonBox::Retry:
+    case QDialogButtonBox::Ignore:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QMutex countdownMutex;
+std::function<bool()> countdownRead;
+std::function<bool(bool)> countdownWrite;
+bool countdownInMemory = false;
+
+void registerTypes()
+{
+    qRegisterMetaType<MessageDialogResultInfo>("MessageDialogResultInfo");
+    qRegisterMetaType<MessageDialogResultPtr>("MessageDialogResultPtr");
+    qRegisterMetaType<QList<QWidget *>>("QList<QWidget*>");
+    qRegisterMetaType<MessageDialog::Icon>("MessageDialog::Icon");
+    qRegisterMetaType<MessageDialog::Buttons>("MessageDialog::Buttons");
+    qRegisterMetaType<MessageDialog::Button>("MessageDialog::Button");
+}
+
+} // namespace
+
+MessageDialog::MessageDialog()
+{
+    registerTypes();
+    currentAutoAnswer();
+    connect(this, &MessageDialog::doShowMessageSignal, this, &MessageDialog::showMessagePrivate,
+            Qt::QueuedConnection);
+}
+
+MessageDialog *MessageDialog::inst(bool constructing)
+{
+    static MessageDialog *instance = nullptr;
+    static std::once_flag once;
+    std::call_once(once, [] { instance = new MessageDialog; });
+    if (constructing) {
+        constructedFlag.store(true);
+    } else if (!constructedFlag.load()) {
+        qCritical() << "Cannot show message dialog box. Not consrtucted properly yet.";
+        qCritical() << "Call MessageDialog::inst(true); at the start of initialization in the main GUI thread.";
+    }
+    return instance;
+}
+
+MessageDialogResultInfo MessageDialog::showSynchronousMessage(Icon icon, const QString &title,
+                                                              const QString &text, bool showNotAgainOption,
+                                                              Buttons buttons, Button defaultButton)
+{
+    return showSynchronousMessage(icon, title, text, {}, showNotAgainOption, buttons, defaultButton);
+}
+
+MessageDialogResultInfo MessageDialog::showSynchronousMessage(Icon icon, const QString &title,
+                                                              const QString &text,
+                                                              const QList<QWidget *> &extraWidgets,
+                                                              bool showNotAgainOption, Buttons buttons,
+                                                              Button defaultButton)
+{
+    return doShowMessage(icon, title, text, extraWidgets, showNotAgainOption, buttons, defaultButton,
+                         true, true)
+        ->info();
+}
+
+MessageDialogResultPtr MessageDialog::showModalMessage(Icon icon, const QString &title, const QString &text,
+                                                       bool showNotAgainOption, Buttons buttons,
+                                                       Button defaultButton)
+{
+    return showModalMessage(icon, title, text, {}, showNotAgainOption, buttons, defaultButton);
+}
+
+MessageDialogResultPtr MessageDialog::showModalMessage(Icon icon, const QString &title, const QString &text,
+                                                       const QList<QWidget *> &extraWidgets,
+                                                       bool showNotAgainOption, Buttons buttons,
+                                                       Button defaultButton)
+{
+    return doShowMessage(icon, title, text, extraWidgets, showNotAgainOption, buttons, defaultButton,
+                         true, false);
+}
+
+MessageDialogResultPtr MessageDialog::showMessage(Icon icon, const QString &title, const QString &text,
+                                                  bool showNotAgainOption, Buttons buttons,
+                                                  Button defaultButton)
+{
+    return showMessage(icon, title, text, {}, showNotAgainOption, buttons, defaultButton);
+}
+
+MessageDialogResultPtr MessageDialog::showMessage(Icon icon, const QString &title, const QString &text,
+                                                  const QList<QWidget *> &extraWidgets,
+                                                  bool showNotAgainOption, Buttons buttons,
+                                                  Button defaultButton)
+{
+    return doShowMessage(icon, title, text, extraWidgets, showNotAgainOption, buttons, defaultButton,
+                         false, false);
+}
+
+MessageDialogResultPtr MessageDialog::doShowMessage(Icon icon, const QString &title, const QString &text,
+                                                    const QList<QWidget *> &extraWidgets,
+                                                    bool showNotAgainOption, Buttons buttons,
+                                                    Button defaultButton, bool modal, bool synchronous)
+{
+    if (icon == QMessageBox::Critical && !modal) {
+        qCritical() << "Critical messages are forced to be modal dialogs!";
+        modal = true;
+    }
+
+    bool inOwnThread = true;
+    if (synchronous) {
+        QObject *probe = new QObject;
+        inOwnThread = probe->thread() == thread();
+        probe->deleteLater();
+        if (!inOwnThread)
+            qWarning() << "Synchronous message has been called from another thread." << title << text;
+    }
+
+    MessageDialogResultPtr result = MessageDialogResult::create();
+
+    if (answerAutomatically(title, text, buttons, defaultButton, result))
+        return result;
+
+    if (synchronous && inOwnThread) {
+        showMessagePrivate(icon, title, text, extraWidgets, showNotAgainOption, buttons, defaultButton,
+                           modal, synchronous, result);
+        return result;
+    }
+
+    emit doShowMessageSignal(icon, title, text, extraWidgets, showNotAgainOption, buttons, defaultButton,
+                             modal, synchronous, result);
+    if (synchronous) {
+        while (!result->isFinished())
+            QThread::msleep(50);
+    }
+    return result;
+}
+
+void MessageDialog::showMessagePrivate(Icon icon, const QString &title, const QString &text,
+                                       const QList<QWidget *> &extraWidgets, bool showNotAgainOption,
+                                       Buttons buttons, Button defaultButton, bool modal,
+                                       bool synchronous, MessageDialogResultPtr result)
+{
+    MessageDialogPrivate::showMessage(icon, title, text, extraWidgets, showNotAgainOption, buttons,
+                                      defaultButton, modal, synchronous, result, nullptr);
+}
+
+bool MessageDialog::answerAutomatically(const QString &title, const QString &text, Buttons buttons,
+                                        Button defaultButton, const MessageDialogResultPtr &result)
+{
+    const AutoAnswer answer = currentAutoAnswer();
+    if (!answer.enabled)
+        return false;
+    const Button button = pickButton(answer, buttons, defaultButton);
+    if (button != QDialogButtonBox::NoButton) {
+        result->setButton(button);
+        result->setAccepted(isAcceptingButton(button));
+    }
+    result->setFinished();
+    qInfo() << "Message answered automatically:" << title << text << "button" << result->info().button;
+    QMetaObject::invokeMethod(result.data(), "emitFinishedSignal", Qt::QueuedConnection);
+    return true;
+}
+
+QMessageBox::StandardButton MessageDialog::showPlainMessageBox(Icon icon, const QString &title,
+                                                               const QString &text,
+                                                               QMessageBox::StandardButtons buttons,
+                                                               QMessageBox::StandardButton defaultButton,
+                                                               bool blocking)
+{
+    const AutoAnswer answer = currentAutoAnswer();
+    if (answer.enabled) {
+        const auto button = pickButton(answer, Buttons(int(buttons)), Button(int(defaultButton)));
+        qInfo() << "Message answered automatically:" << title << text << "button" << button;
+        return QMessageBox::StandardButton(int(button));
+    }
+    QMessageBox box(icon, title, text, buttons, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.setDefaultButton(defaultButton);
+    if (blocking)
+        return QMessageBox::StandardButton(box.exec());
+    box.show();
+    return QMessageBox::NoButton;
+}
+
+QString MessageDialog::htmlCriticalText(const QString &text)
+{
+    return QStringLiteral("<b><font color='") + QStringLiteral("#C11B17") + QStringLiteral("'>") + text
+        + QStringLiteral("</font></b>");
+}
+
+QString MessageDialog::htmlLink(const QString &text, const QString &url)
+{
+    return QStringLiteral("<a href='") + url + QStringLiteral("'>") + text + QStringLiteral("</a>");
+}
+
+QString MessageDialog::htmlListItem(const QString &text, bool bold)
+{
+    return QStringLiteral("<li>") + (bold ? htmlCriticalText(text) : text) + QStringLiteral("</li>");
+}
+
+QString MessageDialog::htmlOrderedList(const QStringList &items)
+{
+    QString list = QStringLiteral("<ol>");
+    for (const QString &item : items)
+        list += htmlListItem(item, false);
+    return list + QStringLiteral("</ol>");
+}
+
+QString MessageDialog::htmlUnorderedList(const QStringList &items)
+{
+    QString list = QStringLiteral("<ul>");
+    for (const QString &item : items)
+        list += htmlListItem(item, false);
+    return list + QStringLiteral("</ul>");
+}
+
+void MessageDialog::setAutoAnswer(bool enabled, Button button)
+{
+    QMutexLocker lock(&autoAnswerMutex);
+    autoAnswerFromEnvironmentRead = true;
+    autoAnswer.enabled = enabled;
+    autoAnswer.button = button;
+}
+
+bool MessageDialog::autoAnswerEnabled()
+{
+    return currentAutoAnswer().enabled;
+}
+
+void MessageDialog::setCountdownSettingAccess(std::function<bool()> read, std::function<bool(bool)> write)
+{
+    QMutexLocker lock(&countdownMutex);
+    countdownRead = std::move(read);
+    countdownWrite = std::move(write);
+}
+
+bool MessageDialog::doCountdownInMessages()
+{
+    QMutexLocker lock(&countdownMutex);
+    return countdownRead ? countdownRead() : countdownInMemory;
+}
+
+bool MessageDialog::setDoCountdownInMessages(bool on)
+{
+    QMutexLocker lock(&countdownMutex);
+    if (countdownWrite)
+        return countdownWrite(on);
+    countdownInMemory = on;
+    return true;
+}
