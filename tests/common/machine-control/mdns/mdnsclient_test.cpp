@@ -1,0 +1,401 @@
+#include "common/machine-control/mdns/mdnsclient.h"
+#include "common/machine-control/mdns/mdnspacket.h"
+#include "mdnstestpackets.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace MdnsTestPackets;
+using namespace std::chrono_literals;
+
+namespace {
+
+sockaddr_in ipv4(const char *host, uint16_t port)
+{
+    sockaddr_in a {};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    inet_pton(AF_INET, host, &a.sin_addr);
+    return a;
+}
+
+sockaddr_in6 ipv6(const char *host, uint16_t port)
+{
+    sockaddr_in6 a {};
+    a.sin6_family = AF_INET6;
+    a.sin6_port = htons(port);
+    inet_pton(AF_INET6, host, &a.sin6_addr);
+    return a;
+}
+
+void feed(MdnsClient &client, const sockaddr_in &from, const std::vector<uint8_t> &packet)
+{
+    client.handleDatagram(reinterpret_cast<const sockaddr *>(&from), sizeof from, packet.data(), packet.size());
+}
+
+TalvexEngraverMdnsInfo only(const MdnsClient &client)
+{
+    const auto machines = client.discoveredMachines();
+    EXPECT_EQ(machines.size(), 1u);
+    return machines.empty() ? TalvexEngraverMdnsInfo() : machines.front();
+}
+
+} // namespace
+
+TEST(MdnsPacketTest, WritesThePtrQuestionByteForByte)
+{
+    uint8_t buffer[64] = {};
+    const int length = MdnsPacket::writeQuestion(buffer, sizeof buffer, "_talvexengraver._tcp.local", 12,
+                                                 0x8001, 0);
+    std::vector<uint8_t> expected = {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
+    putName(expected, "_talvexengraver._tcp.local");
+    put16(expected, 12);
+    put16(expected, 0x8001);
+    ASSERT_EQ(length, int(expected.size()));
+    EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + length), expected);
+    EXPECT_EQ(MdnsPacket::writeQuestion(buffer, 26 + 17, "_talvexengraver._tcp.local", 12, 1, 0), -1);
+    EXPECT_EQ(MdnsPacket::writeQuestion(buffer, sizeof buffer, "a..local", 12, 1, 0), -1);
+}
+
+TEST(MdnsPacketTest, DecodesNamesWithBoundedPointers)
+{
+    // "local" at 12, then "m" + pointer to it, then a pointer loop.
+    std::vector<uint8_t> d(12, 0);
+    putName(d, "local");                       // 12..18
+    d.insert(d.end(), {1, 'm', 0xC0, 12});     // 19..22
+    d.insert(d.end(), {0xC0, 23});             // 23: points at itself
+    d.insert(d.end(), {0x40, 'x'});            // 25: reserved label type
+    std::string out;
+    EXPECT_TRUE(MdnsPacket::decodeName(d.data(), d.size(), 19, out, 256));
+    EXPECT_EQ(out, "m.local.");
+    EXPECT_FALSE(MdnsPacket::decodeName(d.data(), d.size(), 23, out, 256));
+    EXPECT_FALSE(MdnsPacket::decodeName(d.data(), d.size(), 25, out, 256));
+    EXPECT_FALSE(MdnsPacket::decodeName(d.data(), d.size(), 19, out, 6));   // does not fit
+    EXPECT_FALSE(MdnsPacket::decodeName(d.data(), 21, 19, out, 256));       // cut pointer
+}
+
+TEST(MdnsClientTest, MergesRecordsOfOneSenderFromAnySection)
+{
+    const std::vector<std::vector<uint8_t>> layouts = {
+        fullMachine(),
+        response({txt({"machine_type=Lirra", "laser_type_1=CO2 50W", "serial_number=S1234"}), srv(9191),
+                  ptr("Shop Engraver")}),
+        response({}, {}, {srv(9191), ptr("Shop Engraver"),
+                          txt({"machine_type=Lirra", "laser_type_1=CO2 50W", "serial_number=S1234"})}),
+    };
+    for (const auto &packet : layouts) {
+        MdnsClient client;
+        feed(client, ipv4("192.168.1.20", 5353), packet);
+        const TalvexEngraverMdnsInfo info = only(client);
+        EXPECT_EQ(info.ipAddress, "192.168.1.20");
+        EXPECT_EQ(info.name, "Shop Engraver");
+        EXPECT_EQ(info.port, 9191);
+        EXPECT_EQ(info.machineType, "Lirra");
+        EXPECT_EQ(info.laserType1, "CO2 50W");
+        EXPECT_EQ(info.serialNumber, "S1234");
+    }
+
+    MdnsClient client;
+    feed(client, ipv4("192.168.1.20", 5353), fullMachine());
+    const TalvexEngraverMdnsInfo info = only(client);
+    EXPECT_EQ(info.laserType2, "Diode 10W");
+    EXPECT_EQ(info.ipAddressAlternative, "fe80::2");
+    EXPECT_EQ(info.fieldWidth, 24);
+    EXPECT_EQ(info.fieldHeight, 12);
+}
+
+TEST(MdnsClientTest, HandsOutOnlyCompleteRecordsInAddressOrder)
+{
+    MdnsClient client;
+    feed(client, ipv4("10.0.0.9", 5353), response({ptr("NoSrv"), txt({"machine_type=A", "laser_type_1=B"})}));
+    feed(client, ipv4("10.0.0.8", 5353), response({srv(1), txt({"machine_type=A", "laser_type_2=B"})}));
+    feed(client, ipv4("10.0.0.7", 5353), response({srv(7), txt({"machine_type=A", "laser_type_1=B"})}));
+    feed(client, ipv4("10.0.0.12", 5353), response({srv(12), txt({"machine_type=A", "laser_type_1=B"})}));
+    const auto machines = client.discoveredMachines();
+    ASSERT_EQ(machines.size(), 2u);
+    EXPECT_EQ(machines[0].ipAddress, "10.0.0.12");   // byte order of "10.0.0.12:5353" < "10.0.0.7:5353"
+    EXPECT_EQ(machines[1].ipAddress, "10.0.0.7");
+    EXPECT_EQ(machines[1].serialNumber, "");
+    EXPECT_EQ(machines[1].name, "");
+}
+
+TEST(MdnsClientTest, IpAddressesOfOneMachineGiveTwoRecords)
+{
+    MdnsClient client;
+    feed(client, ipv4("192.168.1.20", 5353), fullMachine());
+    const sockaddr_in6 from6 = ipv6("fd00::20", 5353);
+    const auto packet = fullMachine();
+    client.handleDatagram(reinterpret_cast<const sockaddr *>(&from6), sizeof from6, packet.data(), packet.size());
+    // A responder on another port still gives its bare host.
+    feed(client, ipv4("192.168.1.21", 80), fullMachine());
+    const auto machines = client.discoveredMachines();
+    ASSERT_EQ(machines.size(), 3u);
+    EXPECT_EQ(machines[0].ipAddress, "192.168.1.20");
+    EXPECT_EQ(machines[1].ipAddress, "192.168.1.21");
+    EXPECT_EQ(machines[2].ipAddress, "[fd00::20]");
+}
+
+TEST(MdnsClientTest, ParsesFieldSizesWithinRange)
+{
+    struct Case { std::string value; int32_t expected; };
+    const std::vector<Case> cases = {
+        {"24", 24}, {"24in", 24}, {" +36", 36}, {"abc", 0}, {"-5", 0},
+        {"2147483647", 2147483647}, {"2147483648", 0}, {"99999999999999999999", 0},
+    };
+    for (const Case &c : cases) {
+        MdnsClient client;
+        feed(client, ipv4("10.1.1.1", 5353),
+             response({srv(1), txt({"machine_type=A", "laser_type_1=B", "field_width=40", "field_width=" + c.value})}));
+        EXPECT_EQ(only(client).fieldWidth, c.expected) << c.value;
+    }
+}
+
+TEST(MdnsClientTest, SkipsMalformedTxtStringsAndKeepsEarlierValues)
+{
+    MdnsClient client;
+    std::string controlKey = "seri\x01l_number=X";
+    feed(client, ipv4("10.1.1.1", 5353),
+         response({srv(1), txt({"machine_type=A", "laser_type_1=B", "laser_type_2=C", "serial_number",
+                                "=S9", controlKey, "laser_type_2=", "serial_number=AB\x07\nC"})}));
+    const TalvexEngraverMdnsInfo info = only(client);
+    EXPECT_EQ(info.laserType2, "C");
+    EXPECT_EQ(info.serialNumber, "ABC");   // control characters are not kept
+
+    // A string whose length runs past the record ends the TXT data.
+    MdnsClient cut;
+    Rec t = txt({"machine_type=A", "laser_type_1=B"});
+    t.data.push_back(200);
+    t.data.insert(t.data.end(), {'x', '=', 'y'});
+    feed(cut, ipv4("10.1.1.2", 5353), response({srv(1), t}));
+    EXPECT_EQ(only(cut).machineType, "A");
+}
+
+TEST(MdnsClientTest, DropsOrCutsMalformedDatagrams)
+{
+    // Two questions: dropped.
+    MdnsClient client;
+    auto twoQuestions = response({srv(1), txt({"machine_type=A", "laser_type_1=B"})}, {}, {}, 2);
+    feed(client, ipv4("10.2.0.1", 5353), twoQuestions);
+    EXPECT_TRUE(client.discoveredMachines().empty());
+
+    // One question is skipped.
+    feed(client, ipv4("10.2.0.2", 5353), response({srv(1), txt({"machine_type=A", "laser_type_1=B"})}, {}, {}, 1));
+    EXPECT_EQ(client.discoveredMachines().size(), 1u);
+
+    // An answer section that claims more records than fit: the later
+    // sections are not read.
+    MdnsClient cut;
+    auto packet = response({srv(1)}, {}, {txt({"machine_type=A", "laser_type_1=B"})});
+    packet[7] = 2;   // two answers claimed, the second is the TXT "additional"
+    packet[11] = 0;
+    feed(cut, ipv4("10.2.0.3", 5353), packet);
+    EXPECT_EQ(only(cut).machineType, "A");
+    packet[7] = 3;   // the third does not fit at all
+    packet[11] = 1;
+    MdnsClient cut2;
+    feed(cut2, ipv4("10.2.0.3", 5353), packet);
+    EXPECT_EQ(only(cut2).machineType, "A");
+
+    // Record data that runs past the end is skipped; nothing is read beyond.
+    MdnsClient past;
+    auto longData = response({txt({"machine_type=A", "laser_type_1=B"}), srv(1)});
+    longData.resize(longData.size() - 3);
+    feed(past, ipv4("10.2.0.4", 5353), longData);
+    EXPECT_TRUE(past.discoveredMachines().empty());
+
+    // Truncated everywhere: no crash, nothing complete.
+    const auto full = fullMachine();
+    for (std::size_t size = 0; size < full.size(); ++size) {
+        MdnsClient c;
+        feed(c, ipv4("10.2.0.5", 5353), std::vector<uint8_t>(full.begin(), full.begin() + long(size)));
+        EXPECT_LE(c.discoveredMachines().size(), 1u);
+    }
+}
+
+TEST(MdnsClientTest, KeepsABoundedNumberOfSenders)
+{
+    MdnsClient client;
+    const auto packet = fullMachine();
+    for (int i = 0; i < int(MdnsClient::MaxSenders) + 50; ++i) {
+        const std::string host = "10.3." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1);
+        feed(client, ipv4(host.c_str(), 5353), packet);
+    }
+    EXPECT_EQ(client.discoveredMachines().size(), MdnsClient::MaxSenders);
+}
+
+TEST(MdnsClientTest, ParsesNumbersAndAddressTexts)
+{
+    EXPECT_EQ(MdnsClient::hostOfAddressText("192.168.1.20:5353"), "192.168.1.20");
+    EXPECT_EQ(MdnsClient::hostOfAddressText("[fe80::1]:5353"), "[fe80::1]");
+    const sockaddr_in6 a6 = ipv6("fe80::1", 5353);
+    EXPECT_EQ(MdnsClient::addressText(reinterpret_cast<const sockaddr *>(&a6), sizeof a6), "[fe80::1]:5353");
+}
+
+// ---- discovery over real sockets on loopback ----
+
+namespace {
+
+// A responder of the test on 127.0.0.3: answers each question by unicast,
+// then optionally keeps sending every interval until stopped.
+class LoopbackResponder
+{
+public:
+    explicit LoopbackResponder(std::vector<uint8_t> answer, std::chrono::milliseconds repeat = 0ms, int repeats = 0)
+        : m_answer(std::move(answer)), m_repeat(repeat), m_repeats(repeats)
+    {
+        m_fd = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in a = ipv4("127.0.0.3", 0);
+        bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        socklen_t length = sizeof a;
+        getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &length);
+        address = a;
+        m_thread = std::thread([this]() { run(); });
+    }
+    ~LoopbackResponder()
+    {
+        m_stop = true;
+        m_thread.join();
+        close(m_fd);
+    }
+    sockaddr_in address {};
+    std::vector<uint8_t> question;
+    std::atomic<int> sent {0};
+
+private:
+    void run()
+    {
+        sockaddr_in peer {};
+        bool havePeer = false;
+        int repeated = 0;
+        auto next = std::chrono::steady_clock::now();
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!m_stop && std::chrono::steady_clock::now() < deadline) {
+            pollfd p {m_fd, POLLIN, 0};
+            if (poll(&p, 1, 20) > 0) {
+                uint8_t buffer[2048];
+                socklen_t length = sizeof peer;
+                const ssize_t got = recvfrom(m_fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&peer), &length);
+                if (got > 0 && !havePeer) {
+                    question.assign(buffer, buffer + got);
+                    havePeer = true;
+                    reply(peer);
+                    next = std::chrono::steady_clock::now() + m_repeat;
+                }
+            }
+            if (havePeer && repeated < m_repeats && std::chrono::steady_clock::now() >= next) {
+                reply(peer);
+                ++repeated;
+                next = std::chrono::steady_clock::now() + m_repeat;
+            }
+        }
+    }
+    void reply(const sockaddr_in &peer)
+    {
+        sendto(m_fd, m_answer.data(), m_answer.size(), 0, reinterpret_cast<const sockaddr *>(&peer), sizeof peer);
+        ++sent;
+    }
+
+    std::vector<uint8_t> m_answer;
+    std::chrono::milliseconds m_repeat;
+    int m_repeats;
+    int m_fd = -1;
+    std::atomic<bool> m_stop {false};
+    std::thread m_thread;
+};
+
+MdnsLocalAddress local(const char *host)
+{
+    MdnsLocalAddress l;
+    const sockaddr_in a = ipv4(host, 0);
+    std::memcpy(&l.address, &a, sizeof a);
+    l.interfaceName = "lo";
+    return l;
+}
+
+void useLoopback(MdnsClient &client, const LoopbackResponder &responder)
+{
+    client.setAddressLister([](bool *ok) {
+        *ok = true;
+        return std::vector<MdnsLocalAddress> {local("127.0.0.1"), local("127.0.0.2")};
+    });
+    client.setQueryDestinations(responder.address, ipv6("::1", ntohs(responder.address.sin_port)));
+}
+
+long long millisecondsOf(const std::function<void()> &work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+TEST(MdnsDiscoveryTest, FindsAResponderOnLoopbackAndEndsAfterTheQuietPeriod)
+{
+    LoopbackResponder responder(fullMachine("Bench"));
+    MdnsClient client;
+    useLoopback(client, responder);
+    client.setQuietPeriod(300ms);
+    const long long ms = millisecondsOf([&]() { client.discoverEngravers(); });
+    EXPECT_GE(ms, 290);
+    EXPECT_LT(ms, 5000);
+
+    std::vector<uint8_t> expected = {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
+    putName(expected, "_talvexengraver._tcp.local");
+    put16(expected, 12);
+    put16(expected, 0x8001);
+    EXPECT_EQ(responder.question, expected);
+
+    const TalvexEngraverMdnsInfo info = only(client);
+    EXPECT_EQ(info.ipAddress, "127.0.0.3");
+    EXPECT_EQ(info.name, "Bench");
+    EXPECT_EQ(info.port, 9191);
+}
+
+TEST(MdnsDiscoveryTest, EveryDatagramRestartsTheQuietPeriodUpToTheOverallLimit)
+{
+    {
+        // Answers every 200 ms, four times: the discovery lasts past them.
+        LoopbackResponder responder(fullMachine(), 200ms, 4);
+        MdnsClient client;
+        useLoopback(client, responder);
+        client.setQuietPeriod(300ms);
+        const long long ms = millisecondsOf([&]() { client.discoverEngravers(); });
+        EXPECT_GE(ms, 800 + 290);
+        EXPECT_EQ(responder.sent, 5);
+    }
+    {
+        // A responder that never stops: the overall limit ends the discovery.
+        LoopbackResponder responder(fullMachine(), 50ms, 1000000);
+        MdnsClient client;
+        useLoopback(client, responder);
+        client.setQuietPeriod(300ms);
+        client.setOverallLimit(1000ms);
+        const long long ms = millisecondsOf([&]() { client.discoverEngravers(); });
+        EXPECT_GE(ms, 990);
+        EXPECT_LT(ms, 3000);
+        EXPECT_EQ(client.discoveredMachines().size(), 1u);
+    }
+}
+
+TEST(MdnsDiscoveryTest, WithoutUsableAdaptersReturnsAtOnce)
+{
+    for (bool listed : {true, false}) {
+        MdnsClient client;
+        client.setAddressLister([listed](bool *ok) {
+            *ok = listed;
+            return listed ? std::vector<MdnsLocalAddress> {local("127.0.0.1")} : std::vector<MdnsLocalAddress> {};
+        });
+        const long long ms = millisecondsOf([&]() { client.discoverEngravers(); });
+        EXPECT_LT(ms, 1000);
+        EXPECT_EQ(client.sendQuery(MdnsClient::ServiceType, 12), -1);
+        EXPECT_TRUE(client.discoveredMachines().empty());
+    }
+}
