@@ -1,0 +1,834 @@
+// Boolean operations on Bézier paths: cut both paths at every crossing,
+// classify each piece as inside or outside the other path with scan lines
+// and winding numbers, keep what the operator asks for and chain the kept
+// pieces back into sections.
+#include "common/utilities/vector/beziertools.h"
+
+#include "common/utilities/common/mathutil.h"
+#include "common/utilities/point/pointcomparison.h"
+#include "common/utilities/vector/qpolygontools.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace BezierTools {
+
+namespace {
+
+using Sections = std::vector<PathSection>;
+using PieceMap = std::map<size_t, Sections>;
+
+enum SectionGroup { SinglePath = 0, FirstClosed = 1, FirstOpen = 2, Second = 3 };
+
+struct SectionInfo
+{
+    PathSection *section = nullptr;
+    QRectF bounds;
+    bool horizontalScan = false;
+    bool crossesHorizontal = false;
+    bool crossesVertical = false;
+    bool removed = false;
+    bool classified = false;
+    SectionGroup group = SinglePath;
+    double tolerance = 0.2;
+};
+
+struct SectionIntersection
+{
+    PathSection *section = nullptr;
+    bool increasing = false;
+    QPointF point;
+    SectionGroup group = SinglePath;
+};
+
+struct SectionLines
+{
+    PathSection *section = nullptr;
+    std::vector<QLineF> lines;
+    QRectF bounds;
+    int index = 0;
+};
+
+using InfoMap = std::map<int, SectionInfo>;
+using CrossingMap = std::multimap<double, SectionIntersection>;
+using CrossingVector = std::vector<std::pair<double, SectionIntersection>>;
+
+constexpr double tan30 = 0.5773502691896258;
+constexpr double tan60 = 1.7320508075688772;
+
+QRectF grown(const QRectF &r) { return r.adjusted(-1, -1, 1, 1); }
+
+// ---- cutting ----
+
+Sections piecesAtMarks(const PathSection &s)
+{
+    Sections pieces;
+    for (const PathSegment *seg : s.segments) {
+        if (seg->startsSubpath || seg->splitFlag) {
+            if (seg->splitFlag && !pieces.empty())
+                pieces.back().splitFlag = true;
+            pieces.emplace_back();
+            pieces.back().splitFlag = seg->splitFlag;
+        }
+        if (!pieces.empty())
+            pieces.back().segments.push_back(seg->clone());
+    }
+    return pieces;
+}
+
+Sections replaceByPieces(const Sections &list, const PieceMap &pieces)
+{
+    Sections out;
+    out.reserve(list.size() + pieces.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto it = pieces.find(i);
+        if (it == pieces.end())
+            out.push_back(list[i]);
+        else
+            out.insert(out.end(), it->second.begin(), it->second.end());
+    }
+    return out;
+}
+
+Sections closedSectionsCopy(const Path &b)
+{
+    Sections out;
+    for (const PathSection &s : b.closedSections) {
+        for (const PathSegment *seg : s.segments) {
+            if (seg->startsSubpath)
+                out.emplace_back();
+            if (!out.empty())
+                out.back().segments.push_back(seg->clone());
+        }
+    }
+    return out;
+}
+
+void splitSectionsAtIntersections(Sections &sections, bool useSecond)
+{
+    PieceMap pieces;
+    for (size_t i = 0; i < sections.size(); ++i) {
+        PathSection &section = sections[i];
+        if (section.intersections.empty())
+            continue;
+        for (PathSegment *seg : section.segments)
+            seg->splitFlag = false;
+        PathSection s;
+        bool cut = false;
+        for (size_t j = 0; j < section.segments.size(); ++j) {
+            std::vector<SegmentIntersection> records;
+            for (const SegmentIntersection &r : section.intersections)
+                if ((useSecond ? r.indexB : r.indexA) == j)
+                    records.push_back(r);
+            if (records.empty())
+                s.segments.push_back(section.segments[j]->clone());
+            else
+                cut = section.segments[j]->splitAtParameters(records, useSecond, s) || cut;
+        }
+        if (cut && !s.segments.empty()) {
+            s.segments.front()->startsSubpath = true;
+            pieces[i] = piecesAtMarks(s);
+        }
+    }
+    if (!pieces.empty())
+        sections = replaceByPieces(sections, pieces);
+}
+
+void splitSectionsAtCrossings(Sections &sections, bool &changed)
+{
+    struct Entry
+    {
+        PathSection *section;
+        QRectF bounds;
+        size_t position;
+    };
+    std::vector<Entry> entries;
+    for (size_t i = 0; i < sections.size(); ++i)
+        if (!sections[i].isPoint())
+            entries.push_back({&sections[i], sections[i].controlBounds(), i});
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry &a, const Entry &b) { return a.bounds.left() < b.bounds.left(); });
+    PieceMap pieces;
+    for (const Entry &p : entries) {
+        std::vector<SegmentIntersection> records = sectionSelfIntersections(*p.section);
+        for (const Entry &r : entries) {
+            if (&r == &p)
+                continue;
+            if (r.bounds.left() > p.bounds.right())
+                break;
+            if (p.bounds.intersected(r.bounds).isEmpty())
+                continue;
+            const auto more = intersectSections(*p.section, *r.section);
+            records.insert(records.end(), more.begin(), more.end());
+        }
+        if (records.empty())
+            continue;
+        changed = true;
+        PathSection s;
+        bool cut = false;
+        for (size_t j = 0; j < p.section->segments.size(); ++j) {
+            const PathSegment *seg = p.section->segments[j];
+            if (seg->isPoint())
+                continue;
+            std::vector<SegmentIntersection> own;
+            for (const SegmentIntersection &r : records)
+                if (r.indexA == j)
+                    own.push_back(r);
+            if (own.empty())
+                s.segments.push_back(seg->clone());
+            else
+                cut = seg->splitAtParameters(own, false, s) || cut;
+        }
+        if (!cut || s.segments.empty())
+            continue;
+        s.segments.front()->startsSubpath = false;
+        for (size_t turns = 0; turns < s.segments.size() && !s.segments.front()->splitFlag; ++turns)
+            std::rotate(s.segments.begin(), s.segments.begin() + 1, s.segments.end());
+        s.segments.front()->startsSubpath = true;
+        pieces[p.position] = piecesAtMarks(s);
+    }
+    if (!pieces.empty())
+        sections = replaceByPieces(sections, pieces);
+}
+
+// ---- classification ----
+
+void preRemove(SectionInfo &info)
+{
+    info.bounds = QRectF();
+    info.horizontalScan = info.crossesHorizontal = info.crossesVertical = false;
+    info.removed = info.classified = true;
+}
+
+void buildSectionInfos(Sections &sections, SectionGroup group, InfoMap &map)
+{
+    for (PathSection &s : sections) {
+        SectionInfo info;
+        info.section = &s;
+        info.group = group;
+        if (s.isPoint()) {
+            preRemove(info);
+        } else {
+            const QVector<QPointF> points = s.toPoints(0.2, true, 10);
+            info.bounds = QPolygonF(points).boundingRect();
+            const QPointF f = points.first();
+            QPointF l = points.last();
+            if (PointComparison::withinChebyshevDistance(l, f, 0.05))
+                l = pointAtLengthFraction(points, 0.5);
+            if (PointComparison::withinChebyshevDistance(l, f, 5e-4)) {
+                preRemove(info);
+            } else {
+                const double slope = std::abs(l.y() - f.y()) / std::abs(l.x() - f.x());
+                info.horizontalScan = slope >= 1;
+                info.crossesHorizontal = slope >= tan30;
+                info.crossesVertical = slope <= tan60;
+            }
+        }
+        map[s.id] = info;
+    }
+}
+
+QRectF unionRect(const InfoMap &map)
+{
+    QRectF r;
+    for (const auto &entry : map) {
+        const QRectF &b = entry.second.bounds;
+        if (!MathUtil::isFuzzyZero(b.width()) || !MathUtil::isFuzzyZero(b.height()))
+            r = r.united(grown(b));
+    }
+    return r;
+}
+
+double getLinePos(bool horizontal, const QRectF &bounds, const PathSection &section)
+{
+    const QPointF centre = bounds.center();
+    if (section.segments.empty())
+        return horizontal ? centre.y() : centre.x();
+    const double lo = horizontal ? bounds.top() : bounds.left();
+    const double hi = horizontal ? bounds.bottom() : bounds.right();
+    const double a = horizontal ? section.start().y() : section.start().x();
+    const double b = horizontal ? section.end().y() : section.end().x();
+    const double m = std::min(a, b), M = std::max(a, b);
+    const double lowGap = m - lo, midGap = M - m, highGap = hi - M;
+    using MathUtil::fuzzyGreaterOrEqual;
+    if (fuzzyGreaterOrEqual(lowGap, midGap) && fuzzyGreaterOrEqual(lowGap, highGap))
+        return (m + lo) / 2;
+    if (fuzzyGreaterOrEqual(midGap, lowGap) && fuzzyGreaterOrEqual(midGap, highGap))
+        return (m + M) / 2;
+    if (fuzzyGreaterOrEqual(highGap, lowGap) && fuzzyGreaterOrEqual(highGap, midGap))
+        return (M + hi) / 2;
+    qCritical() << "Cannot find a proper intersection line";
+    return horizontal ? centre.y() : centre.x();
+}
+
+std::vector<QLineF> toLines(const QVector<QPointF> &points, bool byY)
+{
+    std::vector<QLineF> lines;
+    lines.reserve(points.size());
+    for (int i = 1; i < points.size(); ++i)
+        lines.emplace_back(points[i - 1], points[i]);
+    std::stable_sort(lines.begin(), lines.end(), [byY](const QLineF &a, const QLineF &b) {
+        return byY ? std::min(a.y1(), a.y2()) < std::min(b.y1(), b.y2())
+                   : std::min(a.x1(), a.x2()) < std::min(b.x1(), b.x2());
+    });
+    return lines;
+}
+
+bool usableAngle(const SectionInfo &info, bool horizontal)
+{
+    return horizontal ? info.crossesHorizontal : info.crossesVertical;
+}
+
+std::vector<const SectionLines *> scanLineCandidates(const InfoMap &map, const std::vector<SectionLines> &list,
+                                                     bool horizontal, double u, double band)
+{
+    std::vector<const SectionLines *> out;
+    for (const SectionLines &rec : list) {
+        const double low = horizontal ? rec.bounds.top() : rec.bounds.left();
+        const double high = horizontal ? rec.bounds.bottom() : rec.bounds.right();
+        if (low > u + band)
+            break;
+        if (high < u - band)
+            continue;
+        const SectionInfo &info = map.at(rec.section->id);
+        if (!rec.section->toPoints(info.tolerance, true, 10).isEmpty())
+            out.push_back(&rec);
+    }
+    return out;
+}
+
+void addLineCrossings(CrossingMap &crossings, PathSection *section, const std::vector<QLineF> &lines,
+                      SectionGroup group, bool horizontal, double u, const QPointF &p, const QPointF &q, double band)
+{
+    auto k = [horizontal](const QPointF &pt) { return horizontal ? pt.y() : pt.x(); };
+    auto shift = [horizontal](QPointF &pt, double by) {
+        if (horizontal)
+            pt.ry() += by;
+        else
+            pt.rx() += by;
+    };
+    for (const QLineF &line : lines) {
+        QPointF a = line.p1(), b = line.p2();
+        bool moved = false;
+        if (MathUtil::fuzzyEqual(k(a), u, band / 2)) {
+            shift(a, band);
+            moved = true;
+        }
+        if (MathUtil::fuzzyEqual(k(b), u, band / 2)) {
+            shift(b, band);
+            moved = true;
+        }
+        if (MathUtil::fuzzyEqual(k(a), k(b)))
+            continue;
+        const double low = std::min(k(a), k(b)), high = std::max(k(a), k(b));
+        if (MathUtil::fuzzyLess(u, low))
+            break;
+        if (MathUtil::fuzzyGreater(u, high))
+            continue;
+        auto x = QPolygonTools::intersectSegments(p, q, a, b, false);
+        if (!x.first)
+            continue;
+        if (moved)
+            x = QPolygonTools::intersectSegments(p, q, line.p1(), line.p2(), true);
+        SectionIntersection si;
+        si.section = section;
+        si.increasing = k(b) > k(a);
+        si.point = x.second;
+        si.group = group;
+        crossings.emplace(horizontal ? x.second.x() : x.second.y(), si);
+    }
+}
+
+bool crossingsSeparated(const CrossingMap &crossings, InfoMap &map, bool horizontal)
+{
+    constexpr double floor = 0.2 / 256;
+    bool ok = true;
+    auto refine = [](SectionInfo &info) {
+        if (MathUtil::fuzzyGreater(info.tolerance, floor)) {
+            info.tolerance *= 0.0625;
+            return true;
+        }
+        return false;
+    };
+    for (auto it = crossings.begin(); it != crossings.end(); ++it) {
+        SectionInfo &info = map.at(it->second.section->id);
+        if (info.classified || !usableAngle(info, horizontal))
+            continue;
+        bool divided = false;
+        if (it != crossings.begin()) {
+            auto prev = std::prev(it);
+            SectionInfo &other = map.at(prev->second.section->id);
+            if (MathUtil::fuzzyEqual(it->first, prev->first, std::max(info.tolerance, other.tolerance))) {
+                divided = refine(info);
+                refine(other);
+                if (divided)
+                    ok = false;
+                continue;
+            }
+        }
+        auto next = std::next(it);
+        if (next != crossings.end()) {
+            SectionInfo &other = map.at(next->second.section->id);
+            if (MathUtil::fuzzyEqual(it->first, next->first, std::max(info.tolerance, other.tolerance))) {
+                divided = refine(info);
+                refine(other);
+                if (divided)
+                    ok = false;
+            }
+        }
+    }
+    return ok;
+}
+
+CrossingMap scanLineCrossings(InfoMap &map, const std::vector<const SectionLines *> &candidates, bool horizontal,
+                              double u, double band, const QPointF &p, const QPointF &q)
+{
+    bool refineLines = false;
+    CrossingMap crossings;
+    while (true) {
+        crossings.clear();
+        for (const SectionLines *rec : candidates) {
+            const SectionInfo &info = map.at(rec->section->id);
+            std::vector<QLineF> rebuilt;
+            const std::vector<QLineF> *lines = &rec->lines;
+            if (refineLines) {
+                rebuilt = toLines(rec->section->toPoints(info.tolerance, true, 10), horizontal);
+                lines = &rebuilt;
+            }
+            if (!lines->empty())
+                addLineCrossings(crossings, rec->section, *lines, info.group, horizontal, u, p, q, band);
+        }
+        if (crossingsSeparated(crossings, map, horizontal))
+            return crossings;
+        refineLines = true;
+    }
+}
+
+bool crossingUsable(const CrossingVector &v, size_t idx, double band)
+{
+    const SectionIntersection &s = v[idx].second;
+    const double d = band + 0.025;
+    const QPolygonF control = s.section->controlPolygon();
+    if (polylineLength(QVector<QPointF>(control)) >= 2 * d
+        && (PointComparison::withinChebyshevDistance(s.point, s.section->start(), d)
+            || PointComparison::withinChebyshevDistance(s.point, s.section->end(), d)))
+        return false;
+    if (idx > 0 && v[idx - 1].second.section == s.section && MathUtil::fuzzyEqual(v[idx - 1].first, v[idx].first, band))
+        return false;
+    if (idx + 1 < v.size() && v[idx + 1].second.section == s.section
+        && MathUtil::fuzzyEqual(v[idx + 1].first, v[idx].first, band))
+        return false;
+    return true;
+}
+
+void updateWindingNumbers(int &wA, bool nonZeroA, int &wB, bool nonZeroB, const SectionIntersection &s)
+{
+    auto step = [&s](int &w, bool nonZero) {
+        if (nonZero)
+            w += s.increasing ? 1 : -1;
+        else
+            w = w == 0 ? 1 : 0;
+    };
+    switch (s.group) {
+    case SinglePath:
+    case FirstClosed:
+        step(wA, nonZeroA);
+        break;
+    case Second:
+        step(wB, nonZeroB);
+        break;
+    case FirstOpen:
+        break;
+    default:
+        qCritical() << "Unknown section type";
+    }
+}
+
+bool keepSection(bool insideA, bool changedA, bool insideB, bool onBoundary, int flags, const SectionIntersection &s)
+{
+    auto bit = [flags](int n) { return (flags & (1 << n)) != 0; };
+    switch (s.group) {
+    case SinglePath:
+        return changedA && bit(0);
+    case FirstClosed:
+        return insideB ? bit(1) : bit(2);
+    case FirstOpen:
+        if (onBoundary && bit(5))
+            return bit(6);
+        return insideB ? bit(3) : bit(4);
+    case Second:
+        return insideA ? bit(7) : bit(8);
+    }
+    return false;
+}
+
+void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, int flags)
+{
+    std::vector<SectionLines> listX, listY;
+    int index = 0;
+    for (auto &entry : map) {
+        SectionLines rec;
+        rec.section = entry.second.section;
+        rec.bounds = entry.second.section->controlBounds();
+        rec.index = index++;
+        const QVector<QPointF> points = rec.section->toPoints(0.2, true, 10);
+        rec.lines = toLines(points, false);
+        listX.push_back(rec);
+        rec.lines = toLines(points, true);
+        listY.push_back(rec);
+    }
+    std::stable_sort(listX.begin(), listX.end(),
+                     [](const SectionLines &a, const SectionLines &b) { return a.bounds.left() < b.bounds.left(); });
+    std::stable_sort(listY.begin(), listY.end(),
+                     [](const SectionLines &a, const SectionLines &b) { return a.bounds.top() < b.bounds.top(); });
+
+    for (auto &entry : map) {
+        SectionInfo &o = entry.second;
+        if (o.classified)
+            continue;
+        const bool h = o.horizontalScan;
+        const double u = getLinePos(h, o.bounds, *o.section);
+        const QPointF p = h ? QPointF(r.left() - 0.05, u) : QPointF(u, r.top() - 0.05);
+        const QPointF q = h ? QPointF(r.right() + 0.05, u) : QPointF(u, r.bottom() + 0.05);
+        const double band = std::min(0.25 * std::max(o.bounds.width(), o.bounds.height()),
+                                     1e-6 * std::max(o.bounds.bottom(), o.bounds.right()));
+        const auto candidates = scanLineCandidates(map, h ? listY : listX, h, u, band);
+        const CrossingMap crossings = scanLineCrossings(map, candidates, h, u, band, p, q);
+        CrossingVector v(crossings.begin(), crossings.end());
+        std::stable_sort(v.begin(), v.end(), [](const auto &a, const auto &b) {
+            if (MathUtil::fuzzyEqual(a.first, b.first)) {
+                if (a.second.group != b.second.group)
+                    return a.second.group < b.second.group;
+                return std::less<const PathSection *>()(a.second.section, b.second.section);
+            }
+            return a.first < b.first;
+        });
+        int wA = 0, wB = 0;
+        bool previousInsideA = false;
+        for (size_t i = 0; i < v.size(); ++i) {
+            const SectionIntersection &s = v[i].second;
+            updateWindingNumbers(wA, fillA, wB, fillB, s);
+            const bool insideA = wA != 0;
+            const bool insideB = wB != 0;
+            const bool changedA = insideA != previousInsideA;
+            previousInsideA = insideA;
+            SectionInfo &info = map.at(s.section->id);
+            if (info.classified || !usableAngle(info, h))
+                continue;
+            if (s.section != o.section && !crossingUsable(v, i, band))
+                continue;
+            bool onBoundary = false;
+            if (s.group == FirstOpen && (flags & 32)) {
+                if (i > 0 && v[i - 1].second.group == Second && MathUtil::fuzzyEqual(v[i - 1].first, v[i].first))
+                    onBoundary = true;
+                if (i + 1 < v.size() && v[i + 1].second.group == Second
+                    && MathUtil::fuzzyEqual(v[i + 1].first, v[i].first))
+                    onBoundary = true;
+            }
+            info.removed = !keepSection(insideA, changedA, insideB, onBoundary, flags, s);
+            info.classified = true;
+        }
+    }
+}
+
+void classifySections(Sections &ca, Sections &oa, Sections &bb, bool fillA, bool fillB, int mode, bool linesOnly)
+{
+    InfoMap map;
+    buildSectionInfos(ca, FirstClosed, map);
+    buildSectionInfos(oa, FirstOpen, map);
+    buildSectionInfos(bb, Second, map);
+    int flags = 0;
+    if (mode == 1)
+        flags |= 2 | 8 | 32 | 64;
+    if (mode == 2)
+        flags |= 4 | 16 | 32;
+    if (mode == 3)
+        flags |= 4 | 8 | 16 | 256;
+    if ((mode == 1 || mode == 2) && !linesOnly)
+        flags |= 128;
+    classifyByScanLines(map, unionRect(map), fillA, fillB, flags);
+    Sections newCa, newOa, newBb;
+    for (const auto &entry : map) {
+        if (entry.second.removed)
+            continue;
+        switch (entry.second.group) {
+        case FirstClosed:
+            newCa.push_back(*entry.second.section);
+            break;
+        case FirstOpen:
+            newOa.push_back(*entry.second.section);
+            break;
+        case Second:
+            newBb.push_back(*entry.second.section);
+            break;
+        default:
+            break;
+        }
+    }
+    ca = newCa;
+    oa = newOa;
+    bb = newBb;
+}
+
+std::vector<size_t> sectionsToRemove(Sections &sections)
+{
+    InfoMap map;
+    buildSectionInfos(sections, SinglePath, map);
+    classifyByScanLines(map, unionRect(map), true, true, 1);
+    std::vector<size_t> out;
+    for (size_t i = 0; i < sections.size(); ++i)
+        if (map.at(sections[i].id).removed)
+            out.push_back(i);
+    return out;
+}
+
+// ---- reassembly ----
+
+Path assembleSections(const Sections &ca, const Sections &oa, const Sections &bb, bool fill)
+{
+    struct Entry
+    {
+        const PathSection *section;
+        bool reversed = false;
+        bool used = false;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(ca.size() + bb.size());
+    for (const PathSection &s : ca)
+        entries.push_back({&s});
+    for (const PathSection &s : bb)
+        entries.push_back({&s});
+    auto startOf = [](const Entry &e) {
+        return e.reversed ? e.section->segments.back()->end() : e.section->segments.front()->start();
+    };
+    auto endOf = [](const Entry &e) {
+        return e.reversed ? e.section->segments.front()->start() : e.section->segments.back()->end();
+    };
+    auto fragment = [](const Entry &e) { return e.section->splitFlag && !e.section->segments.empty(); };
+
+    for (size_t k = 0; k < entries.size(); ++k) {
+        if (!fragment(entries[k]))
+            continue;
+        const QPointF endPoint = endOf(entries[k]);
+        const QRectF box = grown(entries[k].section->controlBounds());
+        double best = std::numeric_limits<double>::max();
+        size_t forward = 0, backward = 0;
+        bool haveForward = false, haveBackward = false;
+        for (size_t j = k + 1; j < entries.size(); ++j) {
+            const Entry &c = entries[j];
+            if (!fragment(c) || box.intersected(grown(c.section->controlBounds())).isNull())
+                continue;
+            const QPointF cs = startOf(c), ce = endOf(c);
+            const double sd = PointComparison::chebyshevDistance(cs, endPoint);
+            const double ed = PointComparison::chebyshevDistance(ce, endPoint);
+            if (PointComparison::withinChebyshevDistance(cs, endPoint, 0.05) && MathUtil::fuzzyLessOrEqual(sd, best)) {
+                forward = j;
+                haveForward = true;
+            } else if (PointComparison::withinChebyshevDistance(ce, endPoint, 0.05) && MathUtil::fuzzyLess(ed, best)) {
+                backward = j;
+                haveBackward = true;
+            }
+            best = std::min({best, sd, ed});
+        }
+        if (!haveForward && !haveBackward)
+            continue;
+        size_t choice = haveForward ? forward : backward;
+        if (!haveForward)
+            entries[choice].reversed = !entries[choice].reversed;
+        entries[choice].used = true;
+        Entry moved = entries[choice];
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(choice));
+        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(k + 1), moved);
+    }
+
+    Path out;
+    out.windingFill = fill;
+    for (const Entry &e : entries) {
+        PathSection copy(*e.section);
+        if (copy.isPoint())
+            continue;
+        if (!e.used || out.closedSections.empty()) {
+            PathSection fresh(copy.clonedSegments());
+            out.closedSections.push_back(fresh);
+            continue;
+        }
+        if (e.reversed)
+            copy.reverse();
+        PathSection &last = out.closedSections.back();
+        copy.segments.front()->setStart(last.end());
+        for (PathSegment *seg : copy.segments)
+            last.segments.push_back(seg->clone());
+    }
+    out.openSections.insert(out.openSections.end(), oa.begin(), oa.end());
+    for (PathSection &s : out.closedSections) {
+        if (s.segments.empty())
+            continue;
+        for (PathSegment *seg : s.segments)
+            seg->startsSubpath = false;
+        s.segments.front()->startsSubpath = true;
+        s.segments.back()->setEnd(s.segments.front()->start());
+    }
+    for (PathSection &s : out.openSections) {
+        if (s.segments.empty())
+            continue;
+        for (PathSegment *seg : s.segments)
+            seg->startsSubpath = false;
+        s.segments.front()->startsSubpath = true;
+    }
+    return out;
+}
+
+} // namespace
+
+void Path::resolveSelfIntersections()
+{
+    if (!windingFill)
+        return;
+    bool changed = false;
+    splitSectionsAtCrossings(closedSections, changed);
+    if (!changed) {
+        int starts = 0;
+        for (const PathSection &s : closedSections)
+            for (const PathSegment *seg : s.segments)
+                starts += seg->startsSubpath ? 1 : 0;
+        if (starts == 1) {
+            windingFill = false;
+            return;
+        }
+    }
+    for (PathSection &s : closedSections)
+        s.removePointSegments();
+    const std::vector<size_t> remove = sectionsToRemove(closedSections);
+    Sections kept;
+    kept.reserve(closedSections.size());
+    size_t r = 0;
+    for (size_t i = 0; i < closedSections.size(); ++i) {
+        if (r < remove.size() && remove[r] == i) {
+            ++r;
+            continue;
+        }
+        kept.push_back(closedSections[i]);
+    }
+    *this = assembleSections(kept, openSections, {}, windingFill);
+    windingFill = false;
+}
+
+Path clipPath(Path a, Path b, PathOperator op)
+{
+    if (a.isEmpty() || b.isEmpty()) {
+        if (op == Intersect || op == IntersectAreas)
+            return Path();
+        if (op == Unite)
+            return a.isEmpty() ? b : a;
+        return a;
+    }
+    if (grown(a.controlBounds()).intersected(grown(b.controlBounds())).isNull()) {
+        if (op == SubtractAreas || op == OutlinesOutside)
+            return a;
+        if (op == Unite) {
+            Path out;
+            out.closedSections = a.closedSections;
+            out.closedSections.insert(out.closedSections.end(), b.closedSections.begin(), b.closedSections.end());
+            out.openSections = a.openSections;
+            out.openSections.insert(out.openSections.end(), b.openSections.begin(), b.openSections.end());
+            out.windingFill = false;
+            return out;
+        }
+        return Path();
+    }
+    b.resolveSelfIntersections();
+    const bool fillB = b.windingFill;
+    if ((op == Intersect || op == IntersectAreas || op == SubtractAreas) && pathsOverlap(a, b, true))
+        a.resolveSelfIntersections();
+    // A resolved path is meant for odd-even filling, so its flag is read
+    // after the resolution.
+    const bool fillA = a.windingFill;
+
+    Sections ca = a.closedSections;
+    Sections oa = a.openSections;
+    int mode = 0;
+    bool linesOnly = false;
+    switch (op) {
+    case OutlinesInside:
+        mode = 1;
+        oa.insert(oa.end(), ca.begin(), ca.end());
+        ca.clear();
+        linesOnly = true;
+        break;
+    case Intersect:
+        mode = 1;
+        break;
+    case IntersectAreas:
+        mode = 1;
+        oa.clear();
+        break;
+    case SubtractAreas:
+        mode = 2;
+        oa.clear();
+        break;
+    case OutlinesOutside:
+        mode = 2;
+        oa.insert(oa.end(), ca.begin(), ca.end());
+        ca.clear();
+        linesOnly = true;
+        break;
+    case Unite:
+        mode = 3;
+        break;
+    default:
+        qFatal("Invalid evaluator: %s", QByteArray::number(static_cast<int>(op)).constData());
+    }
+
+    Sections bb = closedSectionsCopy(b);
+    auto collect = [&bb](Sections &list) {
+        for (PathSection &s : list) {
+            const QRectF sBox = grown(s.controlBounds());
+            for (PathSection &t : bb) {
+                if (sBox.intersected(grown(t.controlBounds())).isNull())
+                    continue;
+                const auto records = intersectSections(s, t);
+                s.intersections.insert(s.intersections.end(), records.begin(), records.end());
+                t.intersections.insert(t.intersections.end(), records.begin(), records.end());
+            }
+        }
+    };
+    collect(ca);
+    collect(oa);
+    splitSectionsAtIntersections(ca, false);
+    splitSectionsAtIntersections(oa, false);
+    splitSectionsAtIntersections(bb, true);
+    classifySections(ca, oa, bb, fillA, fillB, mode, linesOnly);
+    return assembleSections(ca, oa, bb, fillA);
+}
+
+QPainterPath clipPainterPath(const QPainterPath &a, const QPainterPath &b, const int *op)
+{
+    const int value = op ? *op : -1;
+    if (a == b)
+        return value == SubtractAreas ? QPainterPath() : a;
+    if (!a.isEmpty() && !b.isEmpty())
+        return toPainterPath(clipPath(fromPainterPath(a), fromPainterPath(b), static_cast<PathOperator>(value)));
+    if (value == Unite && a.isEmpty())
+        return b;
+    return a;
+}
+
+Path resolvedPath(const Path &path)
+{
+    Path out(path);
+    out.resolveSelfIntersections();
+    return out;
+}
+
+QPainterPath resolvedPainterPath(const QPainterPath &path)
+{
+    if (path.fillRule() != Qt::WindingFill)
+        return path;
+    return toPainterPath(resolvedPath(fromPainterPath(path)));
+}
+
+} // namespace BezierTools

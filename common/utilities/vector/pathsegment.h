@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QTransform>
+#include <QVector>
+
+#include <utility>
+#include <vector>
+
+namespace BezierTools {
+
+struct SegmentIntersection;
+class PathSection;
+
+// One piece of an outline over the parameter range [0, 1]: a cubic Bézier
+// (type 1) or a straight line (type 2). Bézier segments cache their
+// adaptive flattening; the cache makes a segment unsafe for concurrent reads.
+class PathSegment
+{
+public:
+    enum Type { BezierType = 1, LineType = 2 };
+
+    virtual ~PathSegment();
+
+    virtual int type() const = 0;
+    virtual void reverse() = 0;
+    virtual void transform(const QTransform &t);
+    virtual QPointF pointAt(double t) const = 0;
+    virtual QPointF derivativeAt(double t) const = 0;
+    virtual QPointF secondDerivativeAt(double t) const = 0;
+    virtual QPointF startTangent() const = 0;
+    virtual QPointF endTangent() const = 0;
+    virtual PathSegment *clone() const = 0;
+    virtual PathSegment *subSegment(double t0, double t1) const = 0;
+    virtual QRectF boundingRect() const = 0;
+    virtual void update(bool markDirty) = 0;
+    virtual bool hasCachedPoints(double tolerance) const;
+    virtual int flattenedPointCount(double tolerance, bool includeStart, int subdivisions) = 0;
+    virtual QVector<QPointF> flattenedPoints(double tolerance, bool includeStart, int subdivisions) = 0;
+    virtual QVector<std::pair<double, QPointF>> flattenedPointsWithParameters(double tolerance, bool includeStart,
+                                                                            int subdivisions) const = 0;
+    virtual QPolygonF controlPolygon() const = 0;
+    virtual void addToPainterPath(QPainterPath &path) const;
+    virtual bool isPoint() const;
+    virtual bool equals(const PathSegment &other) const;
+    virtual bool equalsReversed(const PathSegment &other) const;
+    virtual bool hasEqualControlPoints(const PathSegment &other) const = 0;
+
+    QPointF start() const { return startPoint; }
+    QPointF end() const { return endPoint; }
+    void setStart(const QPointF &p);
+    void setEnd(const QPointF &p);
+
+    // A parameter slightly outside [0, 1] is accepted when its point lies
+    // within 0.025 of the corresponding end point.
+    bool acceptsParameter(double t) const;
+    // Cuts this segment at the records' parameters and appends the pieces to
+    // target; returns whether a cut was made.
+    bool splitAtParameters(std::vector<SegmentIntersection> records, bool useSecond, PathSection &target) const;
+
+    bool cacheDirty = true;
+    bool startsSubpath = false;
+    bool splitFlag = false;
+    QPointF startPoint;
+    QPointF endPoint;
+    QRectF controlBounds;
+    QRectF grownControlBounds;
+    QVector<QPointF> cachedPoints;
+    double cachedTolerance = 0.2;
+
+protected:
+    PathSegment(const QPointF &start, const QPointF &end, bool startsSubpath);
+    PathSegment(const PathSegment &other) = default;
+    PathSegment &operator=(const PathSegment &other) = default;
+    void setBounds(const QRectF &bounds);
+};
+
+// Real roots of a·t² + b·t + c (fuzzy zero coefficients degrade the degree).
+std::vector<double> solveQuadratic(double a, double b, double c);
+// Real roots of a·t³ + b·t² + c·t + d, ascending.
+std::vector<double> solveCubic(double a, double b, double c, double d);
+
+} // namespace BezierTools
