@@ -21,3 +21,6 @@ endif()
 if(TALVEX_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# Log lines carry the caller's source file and line in every build type.
+add_compile_definitions(QT_MESSAGELOGCONTEXT)
