@@ -1,0 +1,116 @@
+#include "common/database/database_entrystructure.h"
+
+#include <QDebug>
+
+QVariant EntryStructure::get(const QString &name) const
+{
+    const EntryColumn *c = column(name);
+    if (!c) {
+        qWarning() << "Get: Column" << name << "does not exist";
+        return QVariant();
+    }
+    return c->value;
+}
+
+bool EntryStructure::set(const QString &name, const QVariant &value)
+{
+    const int i = indexOf(name);
+    if (i < 0) {
+        qWarning() << "Set: Column" << name << "does not exist";
+        return false;
+    }
+    EntryColumn &c = (*this)[i];
+    c.value = value;
+    c.valueSet = true;
+    return true;
+}
+
+bool EntryStructure::columnValueHasBeenSet(const QString &name) const
+{
+    const EntryColumn *c = column(name);
+    if (!c) {
+        qWarning() << "Has Been Set: Column" << name << "does not exist";
+        return false;
+    }
+    return c->valueSet;
+}
+
+bool EntryStructure::isValid(const QString &name) const
+{
+    const EntryColumn *c = column(name);
+    return c && c->value.isValid();
+}
+
+int EntryStructure::indexOf(const QString &name) const
+{
+    for (int i = 0; i < size(); ++i) {
+        if (at(i).name == name)
+            return i;
+    }
+    return -1;
+}
+
+const EntryColumn *EntryStructure::column(const QString &name) const
+{
+    const int i = indexOf(name);
+    return i < 0 ? nullptr : &at(i);
+}
+
+EntryColumn *EntryStructure::column(const QString &name)
+{
+    const int i = indexOf(name);
+    return i < 0 ? nullptr : &(*this)[i];
+}
+
+void EntryStructure::remove(const QString &name)
+{
+    const int i = indexOf(name);
+    if (i >= 0)
+        QList<EntryColumn>::removeAt(i);
+}
+
+void EntryStructure::removeAt(int index)
+{
+    if (index >= 0 && index < size())
+        QList<EntryColumn>::removeAt(index);
+}
+
+EntryStructure EntryStructure::setAllNull()
+{
+    for (EntryColumn &c : *this) {
+        c.value = QVariant();
+        c.valueSet = true;
+    }
+    return *this;
+}
+
+EntryStructure EntryStructure::setToDefaults()
+{
+    for (EntryColumn &c : *this) {
+        c.value = c.defaultValue;
+        c.valueSet = true;
+    }
+    return *this;
+}
+
+EntryStructure EntryStructure::fromVariantMap(const QVariantMap &values, const EntryStructure &structure)
+{
+    EntryStructure result;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        const EntryColumn *c = structure.column(it.key());
+        if (!c)
+            continue;
+        result.append(EntryColumn(c->name, c->type, it.value()));
+    }
+    return result;
+}
+
+QDebug operator<<(QDebug debug, const EntryStructure &entry)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace() << "Entry(";
+    for (const EntryColumn &c : entry)
+        debug << "\n  { " << "name: " << c.name << ", value: " << c.value << " }";
+    debug << "\n)";
+    return debug;
+}

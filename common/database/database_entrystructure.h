@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+class QDebug;
+
+// One column of a row: its declaration (name, SQL type, default) and the
+// value it holds in this row.
+struct EntryColumn
+{
+    EntryColumn() = default;
+    EntryColumn(const QString &name, const QString &type, const QVariant &defaultValue,
+                bool rawDefault = false)
+        : name(name), type(type), defaultValue(defaultValue), value(defaultValue),
+          rawDefault(rawDefault)
+    {
+    }
+
+    QString name;
+    QString type;
+    QVariant defaultValue;
+    QVariant value;
+    bool valueSet = false;
+    // The default is SQL text written verbatim (only "SortID", default "ID").
+    bool rawDefault = false;
+};
+
+// A database row and at the same time a table's column list. Implicitly
+// shared: copies are cheap until one of them is changed.
+class EntryStructure : public QList<EntryColumn>
+{
+public:
+    EntryStructure() = default;
+    EntryStructure(const QList<EntryColumn> &columns) : QList<EntryColumn>(columns) {}
+
+    QVariant get(const QString &name) const;
+    bool set(const QString &name, const QVariant &value);
+    bool columnValueHasBeenSet(const QString &name) const;
+    bool has(const QString &name) const { return indexOf(name) >= 0; }
+    bool isValid(const QString &name) const;
+    int indexOf(const QString &name) const;
+    const EntryColumn *column(const QString &name) const;
+    EntryColumn *column(const QString &name);
+    void remove(const QString &name);
+    void removeAt(int index);
+    EntryStructure setAllNull();
+    EntryStructure setToDefaults();
+
+    static EntryStructure fromVariantMap(const QVariantMap &values, const EntryStructure &structure);
+};
+
+QDebug operator<<(QDebug debug, const EntryStructure &entry);
+
+Q_DECLARE_METATYPE(EntryStructure)

@@ -1,0 +1,167 @@
+#include "common/database/database_manager.h"
+
+#include "common/database/database_table.h"
+#include "common/database/threadconnection.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+DatabaseManager::DatabaseManager(QString path, QObject *parent) : QObject(parent), m_path(std::move(path))
+{
+    qRegisterMetaType<EntryStructure>("EntryStructure");
+    open();
+}
+
+DatabaseManager::~DatabaseManager()
+{
+    close();
+    m_tables.clear();
+}
+
+void DatabaseManager::open()
+{
+    int n = 1;
+    while (QSqlDatabase::database(QStringLiteral("DBASE") + QString::number(n), true).isOpen())
+        ++n;
+    m_connectionName = QStringLiteral("DBASE") + QString::number(n);
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+    m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_database.setDatabaseName(m_path);
+    m_database.setConnectOptions(ThreadConnection::connectOptions());
+    const QFileInfo info(m_path);
+    if (!info.absoluteDir().exists())
+        QDir().mkpath(info.absolutePath());
+    if (!m_database.open())
+        qWarning() << "Could not open database:" << m_path << m_database.lastError().text();
+}
+
+bool DatabaseManager::close()
+{
+    if (m_connectionName.isEmpty())
+        return true;
+    ThreadConnection::removeClones(m_connectionName);
+    m_database.close();
+    m_database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    return true;
+}
+
+std::shared_ptr<Table> DatabaseManager::table(const QString &name) const
+{
+    for (const auto &t : m_tables) {
+        if (t && t->name() == name)
+            return t;
+    }
+    return nullptr;
+}
+
+bool DatabaseManager::transaction()
+{
+    return ThreadConnection::forCurrentThread(m_database).transaction();
+}
+
+bool DatabaseManager::commit()
+{
+    return ThreadConnection::forCurrentThread(m_database).commit();
+}
+
+bool DatabaseManager::rollback()
+{
+    return ThreadConnection::forCurrentThread(m_database).rollback();
+}
+
+QVariant DatabaseManager::getPragmaValue(const QString &pragma)
+{
+    if (!DatabaseQuery::isPlainName(pragma)) {
+        qWarning() << "Unable to get pragma value in database." << pragma;
+        return QVariant();
+    }
+    std::lock_guard<std::mutex> lock(databaseQueryMutex());
+    QSqlQuery query(ThreadConnection::forCurrentThread(m_database));
+    if (!query.exec(QStringLiteral("PRAGMA %1").arg(pragma)) || !query.next()) {
+        qWarning() << "Unable to get pragma value in database." << query.lastError();
+        query.finish();
+        return QVariant();
+    }
+    const QVariant value = query.record().value(pragma);
+    query.finish();
+    return value;
+}
+
+double DatabaseManager::compressablePercent()
+{
+    if (!m_database.isOpen()) {
+        qWarning() << "Could not get freeable space because database is not open.";
+        return 0;
+    }
+    const QVariant free = getPragmaValue(QStringLiteral("freelist_count"));
+    if (!free.isValid()) {
+        qWarning() << "Unable to get freeable space.";
+        return -1;
+    }
+    const QVariant pages = getPragmaValue(QStringLiteral("page_count"));
+    if (!pages.isValid()) {
+        qWarning() << "Unable to get page count to determine freeable space.";
+        return -1;
+    }
+    const double total = pages.toDouble();
+    if (total <= 0)
+        return 0;
+    return free.toDouble() / total * 100.0;
+}
+
+std::vector<EntryStructure> DatabaseManager::sortedSubfolderEntries(int subfolderId, const QString &tableName,
+                                                                    const QString &subfolderColumn, bool descending)
+{
+    std::vector<EntryStructure> rows;
+    if (subfolderId == -1)
+        return rows;
+    const std::shared_ptr<Table> t = table(tableName);
+    if (!t) {
+        qWarning() << "No table of that name in the database:" << tableName;
+        return rows;
+    }
+    if (!t->selectEntries(subfolderColumn, subfolderId, WHERE_LIKE, false))
+        return rows;
+    while (t->next(true, false))
+        rows.push_back(t->structure());
+    std::sort(rows.begin(), rows.end(), [descending](const EntryStructure &a, const EntryStructure &b) {
+        const int sa = a.get(QStringLiteral("SortID")).toInt();
+        const int sb = b.get(QStringLiteral("SortID")).toInt();
+        return descending ? sa > sb : sa < sb;
+    });
+    return rows;
+}
+
+void DatabaseManager::moveItemToTopOfSubfolder(int itemId, int subfolderId, const QString &tableName,
+                                               const QString &subfolderColumn, bool descending)
+{
+    std::vector<EntryStructure> rows = sortedSubfolderEntries(subfolderId, tableName, subfolderColumn, descending);
+    int index = -1;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].get(QStringLiteral("ID")).toInt() == itemId) {
+            index = int(i);
+            break;
+        }
+    }
+    if (index < 0) {
+        qCritical() << "Cannot move item to top of subfolder as it does not exist in the subfolder:" << itemId;
+        return;
+    }
+    if (rows.size() < 2)
+        return;
+    const std::shared_ptr<Table> t = table(tableName);
+    const QVariant top = rows[0].get(QStringLiteral("SortID"));
+    for (int j = 0; j < index; ++j) {
+        rows[j].set(QStringLiteral("SortID"), rows[j + 1].get(QStringLiteral("SortID")));
+        t->save(rows[j]);
+    }
+    rows[index].set(QStringLiteral("SortID"), top);
+    t->save(rows[index]);
+}

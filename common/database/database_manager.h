@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/database/database_entrystructure.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+class Table;
+
+// One SQLite connection and the tables that live in it.
+class DatabaseManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DatabaseManager(QString path, QObject *parent = nullptr);
+    ~DatabaseManager() override;
+
+    bool close();
+    bool isOpen() const { return m_database.isOpen(); }
+    std::shared_ptr<Table> table(const QString &name) const;
+    QVariant getPragmaValue(const QString &pragma);
+    double compressablePercent();
+    std::vector<EntryStructure> sortedSubfolderEntries(int subfolderId, const QString &tableName,
+                                                       const QString &subfolderColumn, bool descending);
+    void moveItemToTopOfSubfolder(int itemId, int subfolderId, const QString &tableName,
+                                  const QString &subfolderColumn, bool descending);
+    QSqlError lastError() const { return m_database.lastError(); }
+    bool transaction();
+    bool commit();
+    bool rollback();
+
+    QSqlDatabase database() const { return m_database; }
+    QString path() const { return m_path; }
+    QString connectionName() const { return m_connectionName; }
+    const std::vector<std::shared_ptr<Table>> &tables() const { return m_tables; }
+    void appendTable(const std::shared_ptr<Table> &table) { m_tables.push_back(table); }
+
+    // Shared pointer whose deleter hands the table to deleteLater.
+    template <typename T, typename... Args>
+    static std::shared_ptr<T> makeTable(Args &&...args)
+    {
+        return std::shared_ptr<T>(new T(std::forward<Args>(args)...), [](T *t) { t->deleteLater(); });
+    }
+
+protected:
+    std::vector<std::shared_ptr<Table>> m_tables;
+
+private:
+    void open();
+
+    QSqlDatabase m_database;
+    QString m_path;
+    QString m_connectionName;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/database/database_table.h"
+
+// The configured machines. The working form of a row shows the stored laser
+// pair list as the columns LaserType_1/2 and LaserPower_1/2.
+class MachineTable : public Table
+{
+    Q_OBJECT
+public:
+    MachineTable(QSqlDatabase database, QString name);
+
+    EntryStructure packStructure(EntryStructure dataStructure) override;
+    EntryStructure unpackStructure() override;
+
+    // The column list of a machine row, built once.
+    static EntryStructure columnStructure();
+    static EntryStructure expandLaserColumns(EntryStructure machineRow);
+    void setStructure(const QList<EntryColumn> &columns);
+
+public slots:
+    void upgradeLaserColumns();
+};

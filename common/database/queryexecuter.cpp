@@ -1,0 +1,329 @@
+#include "common/database/queryexecuter.h"
+
+#include "common/database/threadconnection.h"
+
+#include <QDebug>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <exception>
+
+QueryExecuter::QueryExecuter(const QSqlDatabase &database) : m_database(database) {}
+
+QueryExecuter::~QueryExecuter() = default;
+
+QSqlQuery &QueryExecuter::query()
+{
+    QThread *current = QThread::currentThread();
+    if (!m_query || m_queryThread != current) {
+        m_query = std::make_unique<QSqlQuery>(ThreadConnection::forCurrentThread(m_database));
+        m_queryThread = current;
+        m_prepared = false;
+        m_record = QSqlRecord();
+    }
+    return *m_query;
+}
+
+QString QueryExecuter::lastQueryText() const
+{
+    return m_query ? m_query->lastQuery() : QString();
+}
+
+bool QueryExecuter::prepare(const QString &sql)
+{
+    if (sql.isEmpty())
+        return false;
+    m_prepared = false;
+    try {
+        QSqlQuery &q = query();
+        if (!q.prepare(sql)) {
+            handleError();
+            return false;
+        }
+    } catch (const std::exception &e) {
+        qCritical() << "Standard exception while preparing a database query:" << e.what();
+        return false;
+    } catch (...) {
+        qCritical() << "Unknown exception while preparing a database query.";
+        return false;
+    }
+    m_prepared = true;
+    return true;
+}
+
+bool QueryExecuter::prepare(const DatabaseQuery &dq)
+{
+    if (!prepare(dq.text()))
+        return false;
+    for (const QVariant &v : dq.boundValues())
+        addBindValue(v);
+    return true;
+}
+
+void QueryExecuter::bindValue(const QString &placeholder, const QVariant &value)
+{
+    try {
+        query().bindValue(placeholder, value);
+    } catch (const std::exception &e) {
+        qCritical() << "Standard exception while binding value to database query:" << e.what();
+    } catch (...) {
+        qCritical() << "Unknown exception while binding value to database query.";
+    }
+}
+
+void QueryExecuter::addBindValue(const QVariant &value)
+{
+    try {
+        query().addBindValue(value);
+    } catch (const std::exception &e) {
+        qCritical() << "Standard exception while binding value to database query:" << e.what();
+    } catch (...) {
+        qCritical() << "Unknown exception while binding value to database query.";
+    }
+}
+
+bool QueryExecuter::exec(const QString &sql)
+{
+    if (sql.isEmpty())
+        return false;
+    try {
+        QSqlQuery &q = query();
+        if (!m_prepared) {
+            // Never run an older statement in place of one that failed to prepare.
+            m_record = QSqlRecord();
+            qWarning() << "Handle Error: statement was not prepared -" << sql;
+            return false;
+        }
+        if (!q.exec()) {
+            m_record = QSqlRecord();
+            handleError();
+            q.finish();
+            return false;
+        }
+        m_record = q.record();
+    } catch (const std::exception &e) {
+        qCritical() << "Standard exception while executing a database query:" << e.what();
+        m_record = QSqlRecord();
+        return false;
+    } catch (...) {
+        qCritical() << "Unknown exception while executing a database query.";
+        m_record = QSqlRecord();
+        return false;
+    }
+    return true;
+}
+
+bool QueryExecuter::isActive()
+{
+    return query().isActive();
+}
+
+void QueryExecuter::finish()
+{
+    query().finish();
+}
+
+bool QueryExecuter::next(EntryStructure *entry, bool finish)
+{
+    QSqlQuery &q = query();
+    if (!q.isActive()) {
+        qCritical() << "Table::next failed, query is not active";
+        return false;
+    }
+    bool row = false;
+    try {
+        row = q.next();
+        m_record = q.record();
+        if (finish || !row)
+            q.finish();
+    } catch (const std::exception &e) {
+        qCritical() << "Standard exception while advancing a database query:" << e.what();
+        return false;
+    } catch (...) {
+        qCritical() << "Unknown exception while advancing a database query.";
+        return false;
+    }
+    if (!row)
+        return false;
+    if (!entry)
+        return true;
+    for (EntryColumn &c : *entry) {
+        const int i = m_record.indexOf(c.name);
+        c.value = i < 0 ? QVariant() : m_record.value(i);
+        c.valueSet = true;
+    }
+    return true;
+}
+
+bool QueryExecuter::execNext(const QString &sql, EntryStructure *entry)
+{
+    return exec(sql) && next(entry, true);
+}
+
+bool QueryExecuter::prepareExec(const QString &sql)
+{
+    return prepare(sql) && exec(sql);
+}
+
+bool QueryExecuter::prepareExec(const DatabaseQuery &dq)
+{
+    return prepare(dq) && exec(dq.text());
+}
+
+bool QueryExecuter::prepareExecNext(const QString &sql, EntryStructure *entry)
+{
+    return prepareExec(sql) && next(entry, true);
+}
+
+bool QueryExecuter::prepareExecNext(const DatabaseQuery &dq, EntryStructure *entry)
+{
+    return prepareExec(dq) && next(entry, true);
+}
+
+QVariant QueryExecuter::get(const QString &column) const
+{
+    const int i = m_record.indexOf(column);
+    return i < 0 ? QVariant() : m_record.value(i);
+}
+
+int QueryExecuter::getID(const QString &sql)
+{
+    if (!prepareExecNext(sql))
+        return -1;
+    return get(QStringLiteral("ID")).toInt();
+}
+
+int QueryExecuter::getID(const DatabaseQuery &dq)
+{
+    if (!prepareExecNext(dq))
+        return -1;
+    return get(QStringLiteral("ID")).toInt();
+}
+
+int QueryExecuter::getMaxID(const QString &table)
+{
+    const QString t = DatabaseQuery::quotedTable(table);
+    return getID(QStringLiteral("SELECT ID FROM ") + t + QStringLiteral(" WHERE ID=(SELECT MAX(ID) FROM ") + t
+                 + QStringLiteral(");"));
+}
+
+QVariant QueryExecuter::getValueWhere(const QString &column, const QString &table, const QString &conditionColumn,
+                                      const QVariant &conditionValue, int where)
+{
+    DatabaseQuery dq;
+    dq.select(table).filter(conditionColumn, conditionValue, where);
+    if (!prepareExecNext(dq))
+        return QVariant();
+    return get(column);
+}
+
+bool QueryExecuter::setValueWhere(const QString &column, const QVariant &value, const QString &table,
+                                  const QString &conditionColumn, const QVariant &conditionValue, int where)
+{
+    DatabaseQuery dq;
+    dq.update(table).set(column, value).filter(conditionColumn, conditionValue, where);
+    return prepareExec(dq);
+}
+
+QString QueryExecuter::typeText(int metaType)
+{
+    switch (metaType) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return QStringLiteral("NUM");
+    case QMetaType::QString:
+        return QStringLiteral("TEXT");
+    default:
+        return QStringLiteral("BLOB");
+    }
+}
+
+EntryStructure QueryExecuter::structureFromRecord(const QSqlRecord &record, bool withValues)
+{
+    EntryStructure result;
+    for (int i = 0; i < record.count(); ++i) {
+        const QSqlField f = record.field(i);
+        const QVariant v = withValues ? record.value(i) : QVariant(QString());
+        result.append(EntryColumn(f.name(), typeText(int(f.type())), v));
+    }
+    return result;
+}
+
+EntryStructure QueryExecuter::record() const
+{
+    return structureFromRecord(m_record, true);
+}
+
+EntryStructure QueryExecuter::tableRecord(const QString &table)
+{
+    const QSqlDatabase db = ThreadConnection::forCurrentThread(m_database);
+    if (!db.driver())
+        return EntryStructure();
+    return structureFromRecord(db.driver()->record(table), false);
+}
+
+int QueryExecuter::insert(const QString &table, const EntryStructure &entry, bool invertSortId)
+{
+    QStringList names;
+    for (const EntryColumn &c : entry) {
+        if (c.name != QLatin1String("ID") && !c.name.isEmpty())
+            names << c.name;
+    }
+    QString sql = QStringLiteral("INSERT INTO ") + DatabaseQuery::quotedTable(table) + QStringLiteral(" (");
+    QString marks;
+    for (const QString &n : names) {
+        sql += n + QLatin1Char(',');
+        marks += QLatin1Char(':') + n + QLatin1Char(',');
+    }
+    sql.chop(1);
+    marks.chop(1);
+    sql += QStringLiteral(") VALUES(") + marks + QStringLiteral(");");
+    if (!prepare(sql))
+        return -1;
+    for (const EntryColumn &c : entry) {
+        if (c.name != QLatin1String("ID") && !c.name.isEmpty())
+            bindValue(QLatin1Char(':') + c.name, c.value);
+    }
+    if (!exec(sql))
+        return -1;
+    bool ok = false;
+    const int id = query().lastInsertId().toInt(&ok);
+    if (!ok || id <= 0)
+        return -1;
+    DatabaseQuery dq;
+    dq.update(table).set(QStringLiteral("SortID"), invertSortId ? -id : id).filter(QStringLiteral("ID"), id, WHERE_EQUAL);
+    if (!prepareExec(dq))
+        return -1;
+    return id;
+}
+
+void QueryExecuter::handleError()
+{
+    try {
+        if (!m_query)
+            return;
+        const QSqlError error = m_query->lastError();
+        if (!error.isValid() || error.type() == QSqlError::NoError)
+            return;
+        const QString text = error.databaseText();
+        if (error.type() == QSqlError::StatementError
+            && (text.contains(QLatin1String("already exists")) || text.contains(QLatin1String("duplicate"))))
+            return;
+        qWarning() << "Handle Error:" << int(error.type()) << "-" << error.text();
+        m_lastError = QStringLiteral("Database Error =") + QString::number(int(error.type())) + QStringLiteral("=: ")
+                      + error.text();
+        qCritical() << m_query->lastQuery();
+        qCritical() << m_lastError;
+    } catch (const std::exception &e) {
+        qCritical() << "Standard exception while handling a database error:" << e.what();
+    } catch (...) {
+        qCritical() << "Unknown exception while handling a database error.";
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "common/database/database_entrystructure.h"
+#include "common/database/databasequery.h"
+
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QSqlQuery;
+class QThread;
+
+// Runs the statements of one table. Never throws; failures are answered with
+// false, -1 or an invalid value and logged. Takes no lock: the owning table
+// serialises its steps under the process-wide database mutex.
+//
+// Statements run on the calling thread's own connection to the file
+// (ThreadConnection); a statement left open by one thread is not continued
+// by another.
+class QueryExecuter
+{
+public:
+    explicit QueryExecuter(const QSqlDatabase &database);
+    ~QueryExecuter();
+
+    // Prepares the text and binds the query's values in order.
+    bool prepare(const DatabaseQuery &query);
+    bool prepare(const QString &sql);
+    void bindValue(const QString &placeholder, const QVariant &value);
+    void addBindValue(const QVariant &value);
+    // Executes the statement prepared last; false when the last prepare failed.
+    bool exec(const QString &sql);
+    bool exec(const DatabaseQuery &query) { return exec(query.text()); }
+    bool next(EntryStructure *entry = nullptr, bool finish = true);
+    bool execNext(const QString &sql, EntryStructure *entry = nullptr);
+    bool execNext(const DatabaseQuery &query, EntryStructure *entry = nullptr) { return execNext(query.text(), entry); }
+    bool prepareExec(const QString &sql);
+    bool prepareExec(const DatabaseQuery &query);
+    bool prepareExecNext(const QString &sql, EntryStructure *entry = nullptr);
+    bool prepareExecNext(const DatabaseQuery &query, EntryStructure *entry = nullptr);
+
+    QVariant get(const QString &column) const;
+    int getID(const QString &sql);
+    int getID(const DatabaseQuery &query);
+    int getMaxID(const QString &table);
+    QVariant getValueWhere(const QString &column, const QString &table, const QString &conditionColumn,
+                           const QVariant &conditionValue, int where);
+    bool setValueWhere(const QString &column, const QVariant &value, const QString &table,
+                       const QString &conditionColumn, const QVariant &conditionValue, int where);
+    EntryStructure record() const;
+    EntryStructure tableRecord(const QString &table);
+    // Inserts one row; the new row's id (the database's own rowid of this
+    // insert, not the largest id, which another writer may have taken), or -1.
+    int insert(const QString &table, const EntryStructure &entry, bool invertSortId);
+
+    bool isActive();
+    void finish();
+    void handleError();
+    QString lastErrorText() const { return m_lastError; }
+    QString lastQueryText() const;
+
+    static QString typeText(int metaType);
+
+private:
+    QSqlQuery &query();
+    static EntryStructure structureFromRecord(const QSqlRecord &record, bool withValues);
+
+    QSqlDatabase m_database;
+    std::unique_ptr<QSqlQuery> m_query;
+    QThread *m_queryThread = nullptr;
+    QSqlRecord m_record;
+    QString m_lastError;
+    bool m_prepared = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// A Qt SQL connection may only be used by the thread that opened it. This
+// gives the calling thread its own connection to the same file: the base
+// connection itself in the thread that opened it, in any other thread a
+// clone registered under the base name with the thread's address appended,
+// opened on first use and kept for that thread.
+class ThreadConnection
+{
+public:
+    static QSqlDatabase forCurrentThread(const QSqlDatabase &base);
+    // Closes and unregisters every clone of the base connection.
+    static void removeClones(const QString &baseName);
+    // Applied to every connection: waits for a lock held by another
+    // connection (or the other program) instead of failing at once.
+    static QString connectOptions();
+};

@@ -1,0 +1,433 @@
+#include "databasetestutil.h"
+
+#include "common/database/database_entrystructure.h"
+#include "common/database/database_manager.h"
+#include "common/database/database_table.h"
+#include "common/database/databasequery.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QThread>
+#include <QTransform>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using DbTest::LogCapture;
+
+namespace {
+
+class NamedTable : public Table
+{
+public:
+    NamedTable(QSqlDatabase db, QString name) : Table(db, name)
+    {
+        addColumn("Name", "TEXT", QString());
+        addColumn("Data", "TEXT", QString());
+        addColumn("Folder", "NUM", 0);
+        createTable();
+    }
+};
+
+struct Fixture
+{
+    explicit Fixture(const QString &file = "core.db3")
+        : path(DbTest::freshPath(file)), manager(std::make_unique<DatabaseManager>(path))
+    {
+        table = DatabaseManager::makeTable<NamedTable>(manager->database(), "Items");
+        manager->appendTable(table);
+    }
+    int addRow(const QString &name, int folder = 0, const QString &data = QString())
+    {
+        EntryStructure e = table->structure();
+        e.set("Name", name);
+        e.set("Folder", folder);
+        e.set("Data", data);
+        return table->add(e);
+    }
+    QString path;
+    std::unique_ptr<DatabaseManager> manager;
+    std::shared_ptr<NamedTable> table;
+};
+
+} // namespace
+
+// ---- row record ---------------------------------------------------------------
+
+TEST(EntryStructure, MissingColumnsAndFirstOfDuplicates)
+{
+    EntryStructure e;
+    e.append(EntryColumn("a", "TEXT", "1"));
+    e.append(EntryColumn("a", "TEXT", "2"));
+    LogCapture log;
+    EXPECT_FALSE(e.get("missing").isValid());
+    EXPECT_FALSE(e.set("missing", 3));
+    EXPECT_EQ(e.size(), 2);
+    EXPECT_TRUE(log.contains("does not exist"));
+    EXPECT_TRUE(e.set("a", "x"));
+    EXPECT_EQ(e.at(0).value.toString(), "x");
+    EXPECT_EQ(e.at(1).value.toString(), "2");
+    e.remove("a");
+    ASSERT_EQ(e.size(), 1);
+    EXPECT_EQ(e.get("a").toString(), "2");
+}
+
+TEST(EntryStructure, NullDefaultsCopiesAndVariantMap)
+{
+    EntryStructure e;
+    e.append(EntryColumn("a", "TEXT", "d"));
+    e.append(EntryColumn("b", "NUM", 5));
+    e.append(EntryColumn("c", "NUM", 6));
+    EntryStructure copy = e;
+    copy.set("a", "changed");
+    EXPECT_EQ(e.get("a").toString(), "d");
+
+    EntryStructure nulls = copy;
+    nulls.setAllNull();
+    for (const auto &c : nulls) {
+        EXPECT_FALSE(nulls.isValid(c.name));
+        EXPECT_TRUE(nulls.columnValueHasBeenSet(c.name));
+    }
+    EXPECT_EQ(copy.setToDefaults().get("a").toString(), "d");
+
+    QVariantMap map{{"b", 7}, {"a", "x"}, {"x", 1}};
+    const EntryStructure built = EntryStructure::fromVariantMap(map, e);
+    ASSERT_EQ(built.size(), 2);
+    EXPECT_EQ(built.at(0).name, "a");
+    EXPECT_EQ(built.at(1).name, "b");
+    EXPECT_EQ(built.at(1).defaultValue.toInt(), 7);
+    EXPECT_FALSE(built.at(1).valueSet);
+}
+
+// ---- query builder ------------------------------------------------------------
+
+TEST(DatabaseQuery, StatementTextsAndBoundValues)
+{
+    struct Case
+    {
+        DatabaseQuery query;
+        QString text;
+        QVector<QVariant> values;
+    };
+    DatabaseQuery alt;
+    alt.orWhere(DatabaseQuery().filter("C", 3, WHERE_EQUAL), DatabaseQuery().filter("D", "d", WHERE_LIKE));
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(1700000000);
+    const Case cases[] = {
+        {DatabaseQuery().select("Jobs").filter("ID", 5, WHERE_EQUAL), "SELECT * FROM 'Jobs' WHERE ID=?", {5}},
+        {DatabaseQuery().select("Jobs").selectAll(), "SELECT * FROM 'Jobs' WHERE ID LIKE ? ESCAPE '\\'", {"%%"}},
+        {DatabaseQuery().select("O'Neil").filter("Name", "ab", WHERE_CONTAINS),
+         "SELECT * FROM 'O''Neil' WHERE Name LIKE ? ESCAPE '\\'", {"%ab%"}},
+        {DatabaseQuery().select("T").filter("Name", "50%_a\\", WHERE_STARTS_WITH),
+         "SELECT * FROM 'T' WHERE Name LIKE ? ESCAPE '\\'", {"50\\%\\_a\\\\%"}},
+        {DatabaseQuery().select("T").filter("ID", QVariant::fromValue(std::set<int>{3, 1, 2}), WHERE_IN),
+         "SELECT * FROM 'T' WHERE ID IN (?, ?, ?)", {1, 2, 3}},
+        {DatabaseQuery().select("T").filter("ID", QVariant::fromValue(std::set<int>{}), WHERE_IN),
+         "SELECT * FROM 'T' WHERE ID IN ()", {}},
+        {DatabaseQuery().count("T").filter("Date", when, WHERE_EQUAL),
+         "SELECT count(*) as Count, * FROM 'T' WHERE Date=?", {qint64(1700000000)}},
+        {DatabaseQuery().update("T").set("Name", "it's").filter("ID", 7, WHERE_EQUAL),
+         "UPDATE 'T' SET Name=? WHERE ID=?", {"it's", 7}},
+        {DatabaseQuery().select("T").andWhere(DatabaseQuery().filter("A", 1, WHERE_EQUAL),
+                                              DatabaseQuery().filter("B", 2, WHERE_EQUAL), alt),
+         "SELECT * FROM 'T' WHERE (A=? AND B=? AND (C=? OR D LIKE ? ESCAPE '\\'))", {1, 2, 3, "d"}},
+        {DatabaseQuery().select("T").andWhere(DatabaseQuery().filter("A", 1, WHERE_EQUAL), DatabaseQuery()),
+         "SELECT * FROM 'T' WHERE (A=?)", {1}},
+        {DatabaseQuery().select("T").between("S", 1, 9).orderBy("S", false),
+         "SELECT * FROM 'T' WHERE (cast(S as integer) BETWEEN ? AND ?) ORDER BY S DESC", {1, 9}},
+        {DatabaseQuery().select("T").filter("F", 1, WHERE_EQUAL).groupByFirstLetter("Name").orderBy("Name", true),
+         "SELECT * FROM 'T' WHERE F=? GROUP BY upper(substr(Name, 1, 1)) ORDER BY Name ASC", {1}},
+        {DatabaseQuery().deleteFrom("T").filter("Name", "x", WHERE_NOT_LIKE),
+         "DELETE FROM 'T' WHERE Name NOT LIKE ? ESCAPE '\\'", {"x"}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.query.text(), c.text);
+        EXPECT_EQ(c.query.boundValues(), c.values) << c.text.toStdString();
+    }
+}
+
+TEST(DatabaseQuery, MalformedPartsAreRefused)
+{
+    LogCapture log;
+    DatabaseQuery order;
+    order.select("T").orderBy("ID", true);
+    EXPECT_EQ(order.text(), "SELECT * FROM 'T' WHERE");
+    EXPECT_TRUE(log.contains("Order must be preceded by a get"));
+
+    DatabaseQuery twice;
+    twice.select("T").filter("A", 1, WHERE_EQUAL).filter("B", 2, WHERE_EQUAL);
+    EXPECT_EQ(twice.text(), "SELECT * FROM 'T' WHERE A=?");
+    EXPECT_EQ(twice.boundValues().size(), 1);
+    EXPECT_TRUE(log.contains("Get must be preceded only by an action"));
+
+    DatabaseQuery setOnSelect;
+    setOnSelect.select("T").set("A", 1);
+    EXPECT_TRUE(log.contains("Set must be preceded only by an update"));
+    DatabaseQuery twoActions;
+    twoActions.select("T").select("U");
+    EXPECT_EQ(twoActions.text(), "SELECT * FROM 'T' WHERE");
+    EXPECT_TRUE(log.contains("Count and Select must not be preceded"));
+
+    // A column name that is not a plain name never reaches the text.
+    DatabaseQuery bad;
+    bad.select("T").filter("ID=1 OR 1", 1, WHERE_EQUAL);
+    EXPECT_EQ(bad.text(), "SELECT * FROM 'T' WHERE");
+}
+
+// ---- executer and table on a real file -------------------------------------
+
+TEST(Table, AddSaveAndSelectOnRealFile)
+{
+    Fixture f;
+    EXPECT_EQ(f.table->getInsertID(), -1);
+    EXPECT_EQ(f.table->countEntries(), 0);
+    EXPECT_EQ(f.addRow("first"), 1);
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT ID, SortID, Name FROM Items;"), "1|1|first");
+
+    EntryStructure e = f.table->structure();
+    e.set("Name", "second");
+    EXPECT_EQ(f.table->add(e, true), -2);
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT SortID FROM Items WHERE ID=2;"), "-2");
+    EXPECT_EQ(f.table->countEntries(), 2);
+    EXPECT_EQ(f.table->getInsertID(), 2);
+
+    ASSERT_TRUE(f.table->selectFirst("Name", "FIRST"));
+    EXPECT_EQ(f.table->get("ID").toInt(), 1);
+    f.table->set("Data", "it's ' OR '1'='1");
+    f.table->set("Nope", 1); // ignored
+    ASSERT_TRUE(f.table->saveEntry());
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT Data FROM Items WHERE ID=1;"), "it's ' OR '1'='1");
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT Name FROM Items WHERE ID=2;"), "second");
+
+    EXPECT_FALSE(f.table->selectFirst("Name", "absent"));
+    EXPECT_EQ(f.table->get("ID").toInt(), 1); // current row unchanged
+
+    ASSERT_TRUE(f.table->selectOrderedEntries("ID", QString(), WHERE_CONTAINS, "SortID", false));
+    EXPECT_EQ(f.table->getSelectionIds(), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(f.table->removeEntry(99));
+    EXPECT_EQ(f.table->countEntries(), 2);
+}
+
+TEST(Table, LikeMatchesUserTextLiterally)
+{
+    Fixture f;
+    f.addRow("50% off");
+    f.addRow("500 off");
+    f.addRow("a_b");
+    f.addRow("axb");
+    f.addRow("back\\slash");
+    EXPECT_EQ(f.table->countEntries("Name", "50%", WHERE_STARTS_WITH), 1);
+    EXPECT_EQ(f.table->countEntries("Name", "a_b", WHERE_LIKE), 1);
+    EXPECT_EQ(f.table->countEntries("Name", "_", WHERE_CONTAINS), 1);
+    EXPECT_EQ(f.table->countEntries("Name", "k\\s", WHERE_CONTAINS), 1);
+    EXPECT_EQ(f.table->countEntries("Name", "AXB", WHERE_LIKE), 1); // ASCII case ignored
+    EXPECT_EQ(f.table->countEntries("Name", "' OR 1=1 --", WHERE_CONTAINS), 0);
+    EXPECT_EQ(f.table->countEntries("Name", "x", WHERE_NOT_LIKE), 5);
+}
+
+TEST(Table, FailuresAreReportedAsFailures)
+{
+    Fixture f;
+    f.addRow("one");
+    LogCapture log;
+    // A statement that fails to prepare is not replaced by the one before.
+    ASSERT_TRUE(f.table->prepare("DELETE FROM Items;"));
+    EXPECT_FALSE(f.table->prepare("DELETE FROM NoSuchTable;"));
+    EXPECT_TRUE(log.contains("Handle Error:"));
+    EXPECT_FALSE(f.table->exec("DELETE FROM NoSuchTable;"));
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT count(*) FROM Items;"), "1");
+
+    // Stepping a finished query.
+    ASSERT_TRUE(f.table->prepareExecNext(DatabaseQuery().select("Items").selectAll()));
+    log.clear();
+    EXPECT_FALSE(f.table->next());
+    EXPECT_TRUE(log.contains("Table::next failed, query is not active"));
+
+    // Expected statement errors are silent but still fail.
+    log.clear();
+    EXPECT_FALSE(f.table->prepareExec("ALTER TABLE 'Items' ADD COLUMN Name TEXT;"));
+    EXPECT_FALSE(log.contains("Handle Error:"));
+}
+
+TEST(Table, NewIdIsTheRowOfThisInsertNotTheLargest)
+{
+    Fixture f;
+    DatabaseManager other(f.path);
+    auto otherTable = DatabaseManager::makeTable<NamedTable>(other.database(), "Items");
+    // Another writer's row with a larger id exists when ours is inserted.
+    DbTest::sqlite(f.path, "INSERT INTO Items (ID, SortID, Name) VALUES (50, 50, 'foreign');");
+    ASSERT_TRUE(f.manager->transaction());
+    const int id = f.addRow("mine");
+    ASSERT_TRUE(f.manager->commit());
+    EXPECT_EQ(id, 51);
+    EXPECT_EQ(otherTable->add(otherTable->structure()), 52);
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT Name FROM Items WHERE ID=51;"), "mine");
+}
+
+TEST(Table, BulkUpdatesCombineAndSeparate)
+{
+    Fixture f;
+    f.addRow("a", 1, "da");
+    f.addRow("b", 2, "db");
+    ASSERT_TRUE(f.table->transferValuesFromColumnToColumn("Name", "Data"));
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT quote(Name) || ':' || quote(Data) FROM Items ORDER BY ID;"), "'da':''\n'db':''");
+    ASSERT_TRUE(f.table->setFieldValuesToValue("Data", "z", "Folder", 2, WHERE_EQUAL));
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT quote(Data) FROM Items ORDER BY ID;"), "''\n'z'");
+    ASSERT_TRUE(f.table->updateSortId(1, 10));
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT SortID FROM Items WHERE ID=1;"), "10");
+    EXPECT_EQ(f.table->countEntries_BetweenL("SortID", "Name", 2, 20, "da", WHERE_LIKE), 1);
+
+    EntryStructure a, b;
+    a.append(EntryColumn("Name", "TEXT", "x"));
+    b.append(EntryColumn("Speed", "NUM", 1));
+    LogCapture log;
+    EXPECT_TRUE(Table::combine({a, b}, {"x_"}).isEmpty());
+    EXPECT_TRUE(log.contains("same number ofentries"));
+    const EntryStructure combined = Table::combine({a, b}, {"x_", "y_"});
+    ASSERT_EQ(combined.size(), 2);
+    EXPECT_EQ(combined.at(0).name, "x_Name");
+    EXPECT_EQ(combined.at(1).name, "y_Speed");
+
+    EntryStructure two;
+    two.append(EntryColumn("Name", "TEXT", "other"));
+    two.append(EntryColumn("Extra", "TEXT", "e"));
+    const EntryStructure merged = Table::combineTwo(a, two);
+    EXPECT_EQ(merged.get("Name").toString(), "other");
+    EXPECT_EQ(merged.at(1).name, "Extra");
+
+    EntryStructure row;
+    row.append(EntryColumn("Global_Speed", "TEXT", 1));
+    row.append(EntryColumn("Default_Speed", "TEXT", 2));
+    row.append(EntryColumn("Name", "TEXT", 3));
+    const auto parts = Table::separate({{"Global_", true}, {"Default_", false}}, row);
+    EXPECT_EQ(parts.value("Global_").at(0).name, "Speed");
+    EXPECT_EQ(parts.value("Default_").at(0).name, "Default_Speed");
+    EXPECT_EQ(parts.value("").at(0).name, "Name");
+}
+
+TEST(Table, CopyAllTableContentsWithRename)
+{
+    Fixture f;
+    f.addRow("n1", 3, "d1");
+    class Other : public Table
+    {
+    public:
+        Other(QSqlDatabase db) : Table(db, "Copy")
+        {
+            addColumn("Name", "TEXT", QString());
+            addColumn("Info", "TEXT", QString());
+            addColumn("Missing", "TEXT", QString());
+            createTable();
+        }
+    };
+    auto copy = DatabaseManager::makeTable<Other>(f.manager->database());
+    ASSERT_TRUE(copy->copyAllTableContents(f.table, {{"Info", "Data"}}));
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT ID, Name, Info, Missing IS NULL FROM Copy;"), "1|n1|d1|1");
+}
+
+TEST(Table, EachThreadUsesItsOwnConnection)
+{
+    Fixture f;
+    f.addRow("main");
+    int count = -1;
+    QString connection;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        count = f.table->countEntries();
+        f.addRow("worker");
+        connection = QSqlDatabase::connectionNames().filter("@thread").join(",");
+    }));
+    thread->start();
+    ASSERT_TRUE(thread->wait(20000));
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(connection.isEmpty());
+    EXPECT_EQ(f.table->countEntries(), 2);
+}
+
+// ---- connection ---------------------------------------------------------------
+
+TEST(DatabaseManager, ConnectionNamesPragmasAndMoveToTop)
+{
+    const QString path = DbTest::freshPath("names.db3");
+    auto first = std::make_unique<DatabaseManager>(path);
+    DatabaseManager second(path);
+    const int n1 = first->connectionName().mid(5).toInt();
+    EXPECT_EQ(second.connectionName(), "DBASE" + QString::number(n1 + 1));
+    const QString firstName = first->connectionName();
+    first.reset();
+    DatabaseManager third(path);
+    EXPECT_EQ(third.connectionName(), firstName);
+
+    DatabaseManager closed(path);
+    closed.close();
+    LogCapture log;
+    EXPECT_EQ(closed.compressablePercent(), 0);
+    EXPECT_TRUE(log.contains("database is not open"));
+    EXPECT_GE(third.compressablePercent(), 0);
+    EXPECT_FALSE(third.getPragmaValue("page_count; DROP TABLE x").isValid());
+
+    Fixture f("move.db3");
+    for (int i = 0; i < 4; ++i)
+        f.addRow(QString("r%1").arg(i), 7);
+    f.addRow("elsewhere", 8);
+    f.manager->moveItemToTopOfSubfolder(3, 7, "Items", "Folder", false);
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT group_concat(SortID) FROM (SELECT SortID FROM Items WHERE Folder=7 ORDER BY ID);"),
+              "2,3,1,4");
+    log.clear();
+    f.manager->moveItemToTopOfSubfolder(5, 7, "Items", "Folder", false);
+    EXPECT_TRUE(log.contains("Cannot move item to top of subfolder"));
+    EXPECT_TRUE(f.manager->sortedSubfolderEntries(-1, "Items", "Folder", false).empty());
+    const auto desc = f.manager->sortedSubfolderEntries(7, "Items", "Folder", true);
+    ASSERT_EQ(desc.size(), 4u);
+    EXPECT_EQ(desc.front().get("SortID").toInt(), 4);
+}
+
+TEST(DatabaseManager, FailedOpenIsReported)
+{
+    LogCapture log;
+    DatabaseManager bad("/proc/no-such-dir/x.db3");
+    EXPECT_FALSE(bad.isOpen());
+    EXPECT_TRUE(log.contains("Could not open database"));
+}
+
+// ---- list-valued columns ----------------------------------------------------
+
+TEST(TableXml, ListCodecs)
+{
+    EXPECT_EQ(Table::stringListToXmlString({"a", "b"}), "<list><element val=\"a\"/><element val=\"b\"/></list>");
+    EXPECT_EQ(Table::stringListToXmlString({}), "<list/>");
+    EXPECT_EQ(Table::xmlStringToIntList(Table::intListToXmlString({3, -4})), (QList<int>{3, -4}));
+    EXPECT_EQ(Table::xmlStringToIntList("<list><element val=\"x\"/></list>"), (QList<int>{0}));
+    EXPECT_EQ(Table::realListToXmlString({0.5, 1234567.0}),
+              "<list><element val=\"0.5\"/><element val=\"1.23457e+06\"/></list>");
+    EXPECT_EQ(Table::stringMapToXmlString({{"b", "2"}, {"a", "1"}}),
+              "<map><element key=\"a\" val=\"1\"/><element key=\"b\" val=\"2\"/></map>");
+    EXPECT_EQ(Table::xmlStringToStringMap("42", "Power"), (QMap<QString, QString>{{"Power", "42"}}));
+    EXPECT_EQ(Table::xmlStringToStringMap("", "Power"), (QMap<QString, QString>{{"Power", ""}}));
+    LogCapture log;
+    EXPECT_EQ(Table::xmlStringToStringMap("<map><element key=\"k\" val=\"v\"/><broken"),
+              (QMap<QString, QString>{{"k", "v"}}));
+    EXPECT_TRUE(log.contains("XML error:"));
+    EXPECT_EQ(Table::xmlStringToStringList("<a><b><element val=\"deep\"/></b></a>"), (QList<QString>{"deep"}));
+
+    const QList<QPair<QString, QString>> pairs{{"CO2", "40"}, {"Fiber", "30*"}};
+    EXPECT_EQ(Table::xmlStringToStringPairList(Table::stringPairListToXmlString(pairs)), pairs);
+    const QList<std::tuple<QString, QString, QString>> triples{{"a", "b", "c"}};
+    EXPECT_EQ(Table::xmlStringToStringTripletList(Table::stringTripletListToXmlString(triples)), triples);
+    const QList<QMap<QString, QString>> maps{{{"k", "v"}}, {}};
+    EXPECT_EQ(Table::xmlStringToStringMapList(Table::stringMapListToXmlString(maps)), maps);
+
+    EXPECT_EQ(Table::transformToXmlString(QTransform::fromTranslate(10, 20)),
+              "<transform m11=\"1\" m12=\"0\" m13=\"0\" m21=\"0\" m22=\"1\" m23=\"0\" m31=\"10\" m32=\"20\" m33=\"1\"/>");
+    EXPECT_EQ(Table::xmlStringToTransform("<transform/>"), QTransform(0, 0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_TRUE(Table::xmlStringToTransform("").isIdentity());
+
+    QImage image(20, 10, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    const QString xml = Table::imageListToXmlString({image});
+    EXPECT_TRUE(xml.startsWith("<imagelist><image x=\"0\" y=\"0\" width=\"20\" height=\"10\"><![CDATA["));
+    const QList<QImage> back = Table::xmlStringToImageList(xml);
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(back.first().size(), QSize(20, 10));
+    const QList<QImage> junk = Table::xmlStringToImageList("<imagelist><image>notbase64</image></imagelist>");
+    ASSERT_EQ(junk.size(), 1);
+    EXPECT_TRUE(junk.first().isNull());
+}

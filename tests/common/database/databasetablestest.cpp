@@ -1,0 +1,3 @@
+#include "databasetestutil.h"
+#include <gtest/gtest.h>
+TEST(Placeholder, Nothing) {}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace DbTest {
+
+// A fresh database file path inside the test's private data folder.
+QString freshPath(const QString &name);
+// Runs the sqlite3 command-line tool on a file; its standard output, trimmed.
+QString sqlite(const QString &file, const QString &sql);
+// Column names of a table as the file declares them.
+QStringList columns(const QString &file, const QString &table);
+
+// Collects the log messages while it lives.
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+    QStringList messages() const;
+    bool contains(const QString &text) const;
+    void clear();
+};
+
+}
+
+#include <ostream>
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
