@@ -1,0 +1,242 @@
+// Travel order of paths: greedy nearest-end order, optionally level by level
+// over a containment tree so that nested paths come before their containers.
+#include "common/utilities/vector/qpainterpathtools.h"
+
+#include "common/utilities/common/mathutil.h"
+#include "common/utilities/point/pointcomparison.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+
+namespace {
+
+using Chunk = QPainterPathTools::PathChunk;
+using SortInfo = QPainterPathTools::PathSortInfo;
+using Record = QPainterPathTools::ContainmentRecord;
+
+void orderLevel(std::vector<SortInfo> &list, QPointF &position, std::set<const Chunk *> &placed)
+{
+    for (size_t a = 0; a < list.size(); ++a) {
+        if (list[a].chunk->outline.isEmpty())
+            continue;
+        if (placed.count(list[a].chunk)) {
+            list[a].include = false;
+            continue;
+        }
+        size_t winner = a;
+        double bestDistance = std::numeric_limits<double>::infinity();
+        QPainterPathTools::Candidate best;
+        for (size_t j = a; j < list.size(); ++j) {
+            if (list[j].chunk->outline.isEmpty() || placed.count(list[j].chunk))
+                continue;
+            QPainterPathTools::Candidate candidate;
+            if (list[j].children.empty())
+                QPainterPathTools::nearestEnd(list[j], position, candidate);
+            else
+                QPainterPathTools::nearestLeafEnd(list[j].children, position, candidate);
+            if (MathUtil::fuzzyLess(candidate.distance, bestDistance)) {
+                bestDistance = candidate.distance;
+                best = candidate;
+                winner = j;
+            }
+        }
+        if (best.reverse)
+            list[winner].reversed = !list[winner].reversed;
+        std::swap(list[winner], list[a]);
+        placed.insert(list[a].chunk);
+        orderLevel(list[a].children, position, placed);
+        position = QPainterPathTools::getPathEnd(list[a]);
+    }
+}
+
+SortInfo buildSortInfo(Chunk *chunk, const std::unordered_map<const Chunk *, Record *> &records,
+                       std::set<const Chunk *> &ancestors)
+{
+    SortInfo info;
+    info.chunk = chunk;
+    ancestors.insert(chunk);
+    for (Chunk *child : records.at(chunk)->children) {
+        // Outlines that contain each other would otherwise recurse forever.
+        if (ancestors.count(child))
+            continue;
+        info.children.push_back(buildSortInfo(child, records, ancestors));
+    }
+    ancestors.erase(chunk);
+    return info;
+}
+
+} // namespace
+
+QPointF QPainterPathTools::getPathStart(const PathSortInfo &info)
+{
+    const QPainterPath &p = info.chunk->path;
+    if (p.isEmpty()) {
+        qCritical() << "Cannot get path end of empty path";
+        return QPointF(0, 0);
+    }
+    const QPainterPath::Element e = p.elementAt(info.reversed ? p.elementCount() - 1 : 0);
+    return QPointF(e.x, e.y);
+}
+
+QPointF QPainterPathTools::getPathEnd(const PathSortInfo &info)
+{
+    const QPainterPath &p = info.chunk->path;
+    if (p.isEmpty()) {
+        qCritical() << "Cannot get path end of empty path";
+        return QPointF(0, 0);
+    }
+    const QPainterPath::Element e = p.elementAt(info.reversed ? 0 : p.elementCount() - 1);
+    return QPointF(e.x, e.y);
+}
+
+void QPainterPathTools::nearestEnd(const PathSortInfo &node, const QPointF &position, Candidate &candidate)
+{
+    const double dS = PointComparison::distanceSquared(position, getPathStart(node));
+    const double dE = PointComparison::distanceSquared(position, getPathEnd(node));
+    const double m = std::min(dE, dS);
+    if (MathUtil::fuzzyLess(m, candidate.distance)) {
+        candidate.reverse = MathUtil::fuzzyLess(dE, dS);
+        candidate.distance = m;
+    }
+}
+
+void QPainterPathTools::nearestLeafEnd(std::vector<PathSortInfo> nodes, const QPointF &position, Candidate &candidate)
+{
+    for (const PathSortInfo &node : nodes) {
+        if (node.children.empty())
+            nearestEnd(node, position, candidate);
+        else
+            nearestLeafEnd(node.children, position, candidate);
+    }
+}
+
+void QPainterPathTools::orderSortInfos(std::vector<PathSortInfo> &list, QPointF &position)
+{
+    std::set<const Chunk *> placed;
+    orderLevel(list, position, placed);
+}
+
+std::multimap<int, QPainterPathTools::ContainmentRecord>
+QPainterPathTools::containmentByDepth(const std::vector<PathChunk> &chunks)
+{
+    std::vector<ContainmentRecord> records;
+    records.reserve(chunks.size());
+    for (const PathChunk &c : chunks) {
+        ContainmentRecord r;
+        r.chunk = const_cast<PathChunk *>(&c);
+        r.rect = c.outline.boundingRect();
+        records.push_back(r);
+    }
+    for (ContainmentRecord &r : records) {
+        for (ContainmentRecord &q : records) {
+            if (&r == &q)
+                continue;
+            if (r.rect.intersected(q.rect) == q.rect && r.chunk->outline.contains(q.chunk->outline))
+                q.containers.push_back(r.chunk);
+        }
+    }
+    std::multimap<int, ContainmentRecord> out;
+    for (ContainmentRecord &r : records)
+        out.emplace(static_cast<int>(r.containers.size()), r);
+    return out;
+}
+
+std::vector<QPainterPathTools::PathSortInfo>
+QPainterPathTools::chunkListToPathInfoTree(const std::vector<PathChunk> &chunks)
+{
+    std::vector<PathSortInfo> roots;
+    if (chunks.empty())
+        return roots;
+    std::multimap<int, ContainmentRecord> byDepth = containmentByDepth(chunks);
+    std::unordered_map<const PathChunk *, ContainmentRecord *> records;
+    std::unordered_map<const PathChunk *, int> depthOf;
+    for (auto &entry : byDepth) {
+        records[entry.second.chunk] = &entry.second;
+        depthOf[entry.second.chunk] = entry.first;
+    }
+    const int maxDepth = byDepth.rbegin()->first;
+    for (int d = maxDepth; d >= 1; --d) {
+        const auto range = byDepth.equal_range(d);
+        for (auto it = range.first; it != range.second; ++it) {
+            ContainmentRecord &r = it->second;
+            std::stable_sort(r.containers.begin(), r.containers.end(),
+                             [&](const PathChunk *a, const PathChunk *b) { return depthOf[a] < depthOf[b]; });
+            const int parentDepth = depthOf[r.containers.back()];
+            for (PathChunk *container : r.containers)
+                if (depthOf[container] == parentDepth)
+                    records[container]->children.push_back(r.chunk);
+        }
+    }
+    const auto range = byDepth.equal_range(0);
+    std::set<const PathChunk *> ancestors;
+    for (auto it = range.first; it != range.second; ++it)
+        roots.push_back(buildSortInfo(it->second.chunk, records, ancestors));
+    return roots;
+}
+
+std::vector<QPainterPathTools::PathChunk>
+QPainterPathTools::pathInfoTreeToChunkList(const std::vector<PathSortInfo> &nodes)
+{
+    std::vector<PathChunk> out;
+    for (const PathSortInfo &node : nodes) {
+        if (!node.include || node.chunk->path.isEmpty())
+            continue;
+        const std::vector<PathChunk> inner = pathInfoTreeToChunkList(node.children);
+        out.insert(out.end(), inner.begin(), inner.end());
+        out.push_back({node.chunk->outline, node.reversed ? node.chunk->path.toReversed() : node.chunk->path});
+    }
+    return out;
+}
+
+std::vector<QPainterPathTools::PathChunk> QPainterPathTools::orderChunksInsideOut(std::vector<PathChunk> chunks,
+                                                                                  QPointF start)
+{
+    std::vector<PathSortInfo> tree = chunkListToPathInfoTree(chunks);
+    orderSortInfos(tree, start);
+    return pathInfoTreeToChunkList(tree);
+}
+
+std::vector<QPainterPathTools::PathChunk> QPainterPathTools::orderChunksOptimized(std::vector<PathChunk> chunks,
+                                                                                  QPointF start)
+{
+    std::vector<PathSortInfo> nodes;
+    nodes.reserve(chunks.size());
+    for (PathChunk &c : chunks) {
+        PathSortInfo info;
+        info.chunk = &c;
+        nodes.push_back(info);
+    }
+    orderSortInfos(nodes, start);
+    return pathInfoTreeToChunkList(nodes);
+}
+
+std::vector<QPainterPathTools::PathChunk> QPainterPathTools::pathsToChunks(const std::vector<QPainterPath> &paths)
+{
+    std::vector<PathChunk> out;
+    out.reserve(paths.size());
+    for (const QPainterPath &p : paths)
+        out.push_back({p, p});
+    return out;
+}
+
+std::vector<QPainterPath> QPainterPathTools::chunksToPaths(const std::vector<PathChunk> &chunks)
+{
+    std::vector<QPainterPath> out;
+    out.reserve(chunks.size());
+    for (const PathChunk &c : chunks)
+        out.push_back(c.path);
+    return out;
+}
+
+std::vector<QPainterPath> QPainterPathTools::sortPathsInsideOut(std::vector<QPainterPath> paths, QPointF start)
+{
+    return chunksToPaths(orderChunksInsideOut(pathsToChunks(paths), start));
+}
+
+std::vector<QPainterPath> QPainterPathTools::sortPathsOptimized(std::vector<QPainterPath> paths, QPointF start)
+{
+    return chunksToPaths(orderChunksOptimized(pathsToChunks(paths), start));
+}
