@@ -1,3 +1,247 @@
 #include "databasetestutil.h"
+
+#include "common/database/configurationtable.h"
+#include "common/database/databasenames.h"
+#include "common/database/dblibrary.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobdatatable.h"
+#include "common/database/jobtable.h"
+#include "common/database/machinetable.h"
+#include "common/database/materialfoldertable.h"
+#include "common/database/materialtable.h"
+#include "common/database/settingstable.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
 #include <gtest/gtest.h>
-TEST(Placeholder, Nothing) {}
+
+using DbTest::columns;
+using DbTest::sqlite;
+
+TEST(DatabaseNames, FilesLieInTheDataFolder)
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    EXPECT_EQ(DatabaseNames::jobDatabasePath(), data + "/Talvex Laser/TalvexJobManagement.db3");
+    EXPECT_EQ(DatabaseNames::configDatabasePath(), data + "/Talvex Laser/TalvexJobManagementConfig.db3");
+    EXPECT_EQ(DatabaseNames::materialLibraryPath(), data + "/Talvex Laser/data/MaterialLibrary.db3");
+    EXPECT_EQ(DatabaseNames::listModelCount(), 18);
+    EXPECT_EQ(DatabaseNames::listModelName(3), "jobs");
+    EXPECT_EQ(DatabaseNames::listModelName(17), "subfoldersSaveAsDropdown");
+}
+
+TEST(DBMain, NewFileHoldsTheTenTables)
+{
+    const QString path = DbTest::freshPath("jobs.db3");
+    DBMain db(path);
+    EXPECT_EQ(sqlite(path, "SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE type='table' "
+                           "AND name NOT LIKE 'sqlite%' ORDER BY rowid);"),
+              "Configuration,Machines,Settings,MaterialFolders,MaterialSubfolders,Jobs,JobData,JobFolders,"
+              "JobSubfolders,NewJobs");
+    EXPECT_EQ(columns(path, "Jobs").join(","),
+              "ID,SortID,CreationDate,Printed,Name,DefaultThumbnail,FolderID,SubFolderID,JobData,JobDataID,"
+              "SettingsID,SettingsHistory,Resolution,Notes,DeleteAfterPrint,MoveAfterSave,MachineTypeAtLastSave,"
+              "TableSizeAtLastSave,Version");
+    EXPECT_EQ(columns(path, "Jobs"), columns(path, "NewJobs"));
+    EXPECT_EQ(columns(path, "MaterialSubfolders"), columns(path, "JobSubfolders"));
+    EXPECT_EQ(columns(path, "Settings").join(","),
+              "ID,SortID,MachineID,FolderID,SubFolderID,GlobalSettings,ProcessSettings,OriginalProcessSettings,"
+              "CreationDate,PrintDate,Name,Notes,TalvexProvided");
+    EXPECT_EQ(columns(path, "Machines").size(), 15);
+    EXPECT_EQ(columns(path, "Configuration").size(), 27);
+    EXPECT_EQ(sqlite(path, "SELECT type FROM pragma_table_info('JobFolders') WHERE name='Subfolders';"), "BLOB");
+    EXPECT_EQ(sqlite(path, "SELECT type FROM pragma_table_info('MaterialFolders') WHERE name='Subfolders';"), "TEXT");
+    EXPECT_EQ(db.table("Jobs"), std::static_pointer_cast<Table>(db.jobTable()));
+    EXPECT_EQ(db.tables().size(), 10u);
+}
+
+TEST(DBMain, OlderFileIsUpgradedAndKeepsEveryRow)
+{
+    const QString path = DbTest::freshPath("old.db3");
+    // An older file: Jobs without SortID and without the later columns, a
+    // column the program no longer declares, and no Settings table at all.
+    sqlite(path, "CREATE TABLE 'Jobs' (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Legacy TEXT);"
+                 "INSERT INTO Jobs (ID, Name, Legacy) VALUES (3, 'it''s old', 'keep'), (8, 'two', NULL);"
+                 "CREATE TABLE 'Machines' (ID INTEGER PRIMARY KEY AUTOINCREMENT, SortID NUM, Name TEXT, "
+                 "LaserType TEXT, LaserPower TEXT);"
+                 "INSERT INTO Machines (ID, SortID, Name, LaserType, LaserPower) VALUES (1, 1, 'M', 'CO2', '40');");
+    {
+        DBMain db(path);
+        EXPECT_EQ(sqlite(path, "SELECT ID, SortID, Name, Legacy, MachineTypeAtLastSave, quote(Notes), "
+                               "quote(DeleteAfterPrint) FROM Jobs ORDER BY ID;"),
+                  "3|3|it's old|keep|-1|''|0\n8|8|two||-1|''|0");
+        EXPECT_EQ(sqlite(path, "SELECT count(*) FROM Settings;"), "0");
+        EXPECT_EQ(sqlite(path, "SELECT Type, IPAddress FROM Machines;"), "21|192.168.1.1");
+
+        // The migration step turns the old laser columns into the pair list.
+        auto machines = db.machineTable();
+        machines->setStructure(machines->actualBaseStructure());
+        ASSERT_TRUE(machines->selectFirst("ID", 1));
+        machines->upgradeLaserColumns();
+        EXPECT_EQ(sqlite(path, "SELECT LaserType FROM Machines;"),
+                  "<pairlist><element val1=\"CO2\" val2=\"40\"/></pairlist>");
+    }
+    // Opening again changes nothing.
+    DBMain again(path);
+    EXPECT_EQ(sqlite(path, "SELECT count(*) FROM Jobs;"), "2");
+}
+
+TEST(DBLibrary, NewFileHoldsTheMaterialTables)
+{
+    const QString path = DbTest::freshPath("lib.db3");
+    sqlite(path, "CREATE TABLE 'Sorvek30W' (ID INTEGER PRIMARY KEY AUTOINCREMENT, SortID NUM, _01_Name TEXT);"
+                 "INSERT INTO Sorvek30W (_01_Name) VALUES ('Acrylic');");
+    DBLibrary lib(path);
+    EXPECT_EQ(lib.tables().size(), 59u);
+    EXPECT_EQ(sqlite(path, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite%';"), "59");
+    EXPECT_EQ(lib.tables().front()->name(), "Folders");
+    EXPECT_TRUE(lib.table("QuorviSorvek10w"));
+    EXPECT_FALSE(lib.table("QuorviSorvek10W"));
+    EXPECT_EQ(columns(path, "Pazu60W").join(","),
+              "ID,SortID,_01_Name,_02_Thickness,_03_Offset,_04_ProcessType,_05_Speed,_06_Power,_07_Frequency,"
+              "_08_Waveform,_09_DPI,_10_Hatches,_11_Notes,_12_FolderID");
+    EXPECT_EQ(columns(path, "K5HatchWaveform50W").join(","), columns(path, "K5Hatch30W").join(","));
+    EXPECT_TRUE(columns(path, "K5Hatch30W").contains("TalvexProvided"));
+    EXPECT_EQ(sqlite(path, "SELECT _01_Name, quote(_12_FolderID) FROM Sorvek30W;"), "Acrylic|''");
+    EXPECT_EQ(MaterialTable::processStructure().size(), 14);
+    EXPECT_EQ(MaterialTable::processStructure().at(13).name, "hatches");
+}
+
+TEST(RowPacking, SettingsRowsCarryGlobalAndDefaultColumns)
+{
+    DBMain db(DbTest::freshPath("settings.db3"));
+    auto settings = db.settingsTable();
+    settings->set("GlobalSettings", Table::stringMapToXmlString({{"width", "12"}, {"foreign", "x"}}));
+    const EntryStructure unpacked = settings->unpackStructure();
+    ASSERT_TRUE(unpacked.has("Global_width"));
+    EXPECT_EQ(unpacked.get("Global_width").toString(), "12");
+    EXPECT_TRUE(unpacked.columnValueHasBeenSet("Global_width"));
+    EXPECT_FALSE(unpacked.has("Global_foreign"));
+    EXPECT_TRUE(unpacked.has("Default_passes"));
+    EXPECT_EQ(SettingsTable::globalSettingsMap(unpacked, "GlobalSettings").value("foreign"), "x");
+
+    EntryStructure edited = unpacked;
+    edited.set("Global_height", "3");
+    SettingsTable::packGlobalSettings(edited, "GlobalSettings");
+    const EntryStructure packed = settings->packStructure(edited);
+    EXPECT_FALSE(packed.has("Global_width"));
+    EXPECT_FALSE(packed.has("Default_passes"));
+    const auto map = Table::xmlStringToStringMap(packed.get("GlobalSettings").toString());
+    EXPECT_EQ(map.value("height"), "3");
+    EXPECT_EQ(map.value("foreign"), "x");
+
+    const int id = settings->add(edited);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(settings->actualBaseStructure().size(), settings->structure().size());
+
+    EXPECT_FALSE(SettingsTable::hasRegistrationProcess({}));
+    EXPECT_FALSE(SettingsTable::hasRegistrationProcess({{{"registration", "true"}}}));
+    EXPECT_TRUE(SettingsTable::hasRegistrationProcess({{}, {{"registration", "1"}}}));
+}
+
+TEST(RowPacking, JobRowsCombineWithSettings)
+{
+    DBMain db(DbTest::freshPath("combine.db3"));
+    const EntryStructure combined = db.jobTable()->combine({db.settingsTable(), nullptr});
+    EXPECT_TRUE(combined.has("Settings_Name"));
+    EXPECT_TRUE(combined.has("Settings_GlobalSettings"));
+    EXPECT_TRUE(combined.has("Global_width"));
+    EXPECT_TRUE(combined.has("Default_passes"));
+    EXPECT_FALSE(combined.has("Settings_Global_width"));
+
+    EntryStructure row = db.jobTable()->structure();
+    row.append(EntryColumn("Global_width", "TEXT", "1"));
+    row.append(EntryColumn("global_lower", "TEXT", "1"));
+    const EntryStructure packed = db.jobTable()->packStructure(row);
+    EXPECT_FALSE(packed.has("Global_width"));
+    EXPECT_TRUE(packed.has("global_lower"));
+    EXPECT_TRUE(packed.has("GlobalSettings") || !row.has("GlobalSettings"));
+}
+
+TEST(RowPacking, MachineLaserColumns)
+{
+    const struct
+    {
+        QList<QPair<QString, QString>> stored;
+        QStringList shown; // type1, power1, type2, power2
+    } cases[] = {
+        {{{"CO2", "40"}, {"Fiber", "30*"}}, {"CO2", "40", "Fiber", "30*"}},
+        {{}, {"", "", "", ""}},
+    };
+    DBMain db(DbTest::freshPath("machines.db3"));
+    auto machines = db.machineTable();
+    for (const auto &c : cases) {
+        machines->set("LaserType", Table::stringPairListToXmlString(c.stored));
+        const EntryStructure unpacked = machines->unpackStructure();
+        EXPECT_EQ((QStringList{unpacked.get("LaserType_1").toString(), unpacked.get("LaserPower_1").toString(),
+                               unpacked.get("LaserType_2").toString(), unpacked.get("LaserPower_2").toString()}),
+                  c.shown);
+        const EntryStructure packed = machines->packStructure(unpacked);
+        EXPECT_EQ(Table::xmlStringToStringPairList(packed.get("LaserType").toString()), c.stored);
+        EXPECT_FALSE(packed.has("LaserType_1"));
+        EXPECT_FALSE(packed.has("IPAddressAlternative"));
+    }
+    EntryStructure row = machines->unpackStructure();
+    row.set("LaserType_1", "CO2");
+    row.set("LaserPower_1", "0");
+    row.set("LaserType_2", "");
+    row.set("LaserPower_2", "0");
+    EXPECT_EQ(Table::xmlStringToStringPairList(machines->packStructure(row).get("LaserType").toString()),
+              (QList<QPair<QString, QString>>{{"CO2", ""}}));
+}
+
+TEST(RowPacking, FoldersHuntingAndJobRemoval)
+{
+    DBMain &db = DBMain::inst();
+    auto folders = db.materialFolderTable();
+    const int a = folders->folderId("Wood", 2, false);
+    EXPECT_GT(a, 0);
+    EXPECT_EQ(folders->folderId("Wood", 2, false), a);
+    EXPECT_NE(folders->folderId("Wood", 2, true), a);
+    EXPECT_EQ(folders->countEntries(), 2);
+    // Names are matched literally.
+    EXPECT_NE(folders->folderId("W%", 2, false), a);
+
+    auto data = db.jobDataTable();
+    EntryStructure d = data->structure();
+    d.set("JobData", "<svg/>");
+    const int dataId = data->add(d);
+    QSignalSpy found(data.get(), &JobDataTable::dataRetreivedForHunting);
+    QSignalSpy failed(data.get(), &JobDataTable::dataRetreivalFailed);
+    data->getDataForHunting(5, dataId, 2);
+    data->getDataForHunting(5, 999, 2);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.at(0).at(2).value<EntryStructure>().get("JobData").toString(), "<svg/>");
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed.at(0).at(0).toInt(), 999);
+
+    auto settings = db.settingsTable();
+    const int s1 = settings->add(settings->structure());
+    const int s2 = settings->add(settings->structure());
+    const int keep = settings->add(settings->structure());
+    auto jobs = db.jobTable();
+    EntryStructure job = jobs->structure();
+    job.set("SettingsID", s1);
+    job.set("SettingsHistory", Table::stringPairListToXmlString({{"old", QString::number(s2)}}));
+    job.set("JobDataID", dataId);
+    const int jobId = jobs->add(job);
+    EXPECT_EQ(JobTable::dataIdsOfJob(jobs, jobId), (QList<int>{s1, s2}));
+    JobTable::removeJobAndData(jobs, jobId + 100); // no such job: nothing removed
+    EXPECT_EQ(settings->countEntries(), 3);
+    JobTable::removeJobAndData(jobs, jobId);
+    EXPECT_EQ(settings->countEntries(), 1);
+    EXPECT_TRUE(settings->selectFirst("ID", keep, WHERE_EQUAL));
+    EXPECT_EQ(data->countEntries(), 0);
+    EXPECT_EQ(jobs->countEntries(), 0);
+}
+
+TEST(RowPacking, JobRowFromJobXml)
+{
+    DBMain db(DbTest::freshPath("jobxml.db3"));
+    auto jobs = db.jobTable();
+    const int id = jobs->add(jobs->structure());
+    ASSERT_TRUE(jobs->selectFirst("ID", id));
+    jobs->updateFromJobXml("<root><job name=\"A\" resolution=\"300\"/><job name=\"B\" globalsettings=\"7\"/></root>");
+    EXPECT_EQ(sqlite(db.path(), "SELECT Name, quote(Resolution), SettingsID FROM Jobs;"), "B|NULL|7");
+}
