@@ -1,0 +1,137 @@
+#include "common/utilities/point/pointcomparison.h"
+#include "common/utilities/vector/beziertools.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace BezierTools;
+
+namespace {
+PathSection sectionOf(std::vector<PathSegment *> segs)
+{
+    if (!segs.empty())
+        segs.front()->startsSubpath = true;
+    return PathSection(segs);
+}
+
+PathSection polySection(std::initializer_list<QPointF> pts)
+{
+    std::vector<PathSegment *> segs;
+    const std::vector<QPointF> v(pts);
+    for (size_t i = 1; i < v.size(); ++i)
+        segs.push_back(new Line(v[i - 1], v[i]));
+    return sectionOf(segs);
+}
+} // namespace
+
+TEST(LineIntersection, Cases)
+{
+    const Line a(QPointF(0, 0), QPointF(10, 10));
+    const Line b(QPointF(0, 10), QPointF(10, 0));
+    EXPECT_EQ(intersectionLineToLine(a, b), (ParameterPairs{{0.5, 0.5}}));
+    EXPECT_EQ(intersectionLineToLine(a, a), (ParameterPairs{{0, 0}, {1, 1}}));
+    EXPECT_EQ(intersectionLineToLine(a, Line(a.end(), a.start())), (ParameterPairs{{0, 1}, {1, 0}}));
+    EXPECT_EQ(intersectionLineToLine(Line(QPointF(0, 0), QPointF(10, 0)), Line(QPointF(5, 0), QPointF(15, 0))),
+              (ParameterPairs{{0.5, 0}, {1, 0.5}}));
+    // Slightly beyond the end: accepted unclamped.
+    const ParameterPairs beyond
+        = intersectionLineToLine(Line(QPointF(0, 0), QPointF(10, 0)), Line(QPointF(10.01, -5), QPointF(10.01, 5)));
+    ASSERT_EQ(beyond.size(), 1u);
+    EXPECT_NEAR(beyond[0].first, 1.001, 1e-12);
+    EXPECT_TRUE(intersectionLineToLine(Line(QPointF(0, 0), QPointF(10, 0)), Line(QPointF(0, 0.01), QPointF(10, 0.01)))
+                    .empty());
+    EXPECT_EQ(
+        intersectionLineToLine(Line(QPointF(0, 0), QPointF(10, 0)), Line(QPointF(2, 0.004), QPointF(8, 0.004))).size(),
+        2u);
+}
+
+TEST(BezierIntersection, LinesAndCurves)
+{
+    const Bezier arch(QPointF(0, 0), QPointF(0, 10), QPointF(10, 10), QPointF(10, 0));
+    const Line across(QPointF(-1, 5), QPointF(11, 5));
+    const ParameterPairs r = intersectionBezierToLine(arch, across);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_LT(r[0].first, r[1].first);
+    for (const auto &p : r)
+        EXPECT_TRUE(PointComparison::ptEqual(arch.pointAt(p.first), across.pointAt(p.second), 1e-6));
+    const ParameterPairs swapped = intersectionLineToBezier(across, arch);
+    ASSERT_EQ(swapped.size(), 2u);
+    EXPECT_EQ(swapped[0].first, r[0].second);
+
+    Bezier reversed(arch);
+    reversed.reverse();
+    EXPECT_EQ(intersectionBezierToBezier(arch, reversed), (ParameterPairs{{0, 1}, {1, 0}}));
+    const Bezier tiny1(QPointF(0, 0), QPointF(0.001, 0), QPointF(0.002, 0.001), QPointF(0.003, 0));
+    const Bezier tiny2(QPointF(0, 0.001), QPointF(0.001, -0.001), QPointF(0.002, 0.001), QPointF(0.003, -0.001));
+    EXPECT_TRUE(intersectionBezierToBezier(tiny1, tiny2).empty());
+}
+
+TEST(BezierIntersection, RandomPairsMeetAtTheSamePoint)
+{
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> coord(0, 100);
+    int found = 0;
+    for (int i = 0; i < 150; ++i) {
+        const Bezier a(QPointF(coord(rng), coord(rng)), QPointF(coord(rng), coord(rng)),
+                       QPointF(coord(rng), coord(rng)), QPointF(coord(rng), coord(rng)));
+        const Bezier b(QPointF(coord(rng), coord(rng)), QPointF(coord(rng), coord(rng)),
+                       QPointF(coord(rng), coord(rng)), QPointF(coord(rng), coord(rng)));
+        for (const auto &pair : intersectionSegmentToSegment(a, b)) {
+            ++found;
+            EXPECT_LE(PointComparison::distance(a.pointAt(pair.first), b.pointAt(pair.second)), 0.1)
+                << "pair " << i << " at " << pair.first << ", " << pair.second;
+        }
+        const Line l(QPointF(coord(rng), coord(rng)), QPointF(coord(rng), coord(rng)));
+        for (const auto &pair : intersectionSegmentToSegment(a, l))
+            EXPECT_LE(PointComparison::distance(a.pointAt(pair.first), l.pointAt(pair.second)), 1e-6);
+    }
+    EXPECT_GT(found, 20);
+}
+
+TEST(SectionIntersection, JointsLoopsAndOverlap)
+{
+    const PathSection a = polySection({{0, 0}, {10, 0}});
+    const PathSection b = polySection({{10, 0}, {10, 10}});
+    const auto touching = intersectSections(a, b);
+    ASSERT_EQ(touching.size(), 1u);
+    EXPECT_EQ(touching[0].parameterA, 1);
+    EXPECT_EQ(touching[0].parameterB, 0);
+    EXPECT_TRUE(intersectSections(a, polySection({{50, 50}, {60, 60}})).empty());
+
+    EXPECT_TRUE(sectionSelfIntersections(polySection({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}})).empty());
+    const auto eight = sectionSelfIntersections(polySection({{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}));
+    EXPECT_EQ(eight.size(), 2u);
+    EXPECT_EQ(eight[0].indexA, eight[1].indexB);
+    EXPECT_TRUE(PointComparison::ptEqual(eight[0].point, QPointF(5, 5)));
+    // A spike retracing its first segment keeps every record of that pair.
+    const auto spike = sectionSelfIntersections(polySection({{0, 0}, {10, 0}, {0, 0}}));
+    EXPECT_EQ(spike.size(), 4u);
+
+    const Bezier loop(QPointF(0, 0), QPointF(20, 10), QPointF(-10, 10), QPointF(10, 0));
+    const ParameterPairs self = bezierSelfIntersections(loop);
+    ASSERT_EQ(self.size(), 1u);
+    const double split = loopSplitParameter(loop);
+    EXPECT_LT(self[0].first, split);
+    EXPECT_GT(self[0].second, split);
+    EXPECT_LE(PointComparison::distance(loop.pointAt(self[0].first), loop.pointAt(self[0].second)), 0.05);
+    EXPECT_TRUE(bezierSelfIntersections(Bezier(QPointF(0, 0), QPointF(5, 5), QPointF(-5, 5), QPointF(0, 0))).empty());
+}
+
+TEST(PathOverlap, ContainmentWithoutCrossing)
+{
+    QPainterPath big, small, far, line;
+    big.addRect(0, 0, 100, 100);
+    small.addRect(40, 40, 10, 10);
+    far.addRect(200, 200, 10, 10);
+    line.moveTo(10, 10);
+    line.lineTo(20, 20);
+    EXPECT_TRUE(pathsOverlap(fromPainterPath(big), fromPainterPath(small), true));
+    EXPECT_FALSE(pathsOverlap(fromPainterPath(big), fromPainterPath(far), true));
+    EXPECT_FALSE(pathsOverlap(fromPainterPath(big), fromPainterPath(line), false));
+    EXPECT_TRUE(pathsOverlap(fromPainterPath(big), fromPainterPath(line), true));
+    EXPECT_FALSE(outlinesIntersect(big, small));
+    QPainterPath crossing;
+    crossing.addRect(90, 90, 20, 20);
+    EXPECT_TRUE(outlinesIntersect(big, crossing));
+}
