@@ -1,0 +1,10 @@
+#include "common/gui/jobgraphicsdisplay.h"
+
+JobGraphicsDisplay::JobGraphicsDisplay(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+}
+
+void JobGraphicsDisplay::paint(QPainter *)
+{
+}

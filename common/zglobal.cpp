@@ -1,0 +1,197 @@
+#include "common/zglobal.h"
+
+#include "common/autofocustypes.h"
+#include "common/calibrationsteps.h"
+#include "common/centeringtypes.h"
+#include "common/controltypes.h"
+#include "common/dialogtypes.h"
+#include "common/engravetypes.h"
+#include "common/filedialogmodes.h"
+#include "common/gui/camgraphicsdisplay.h"
+#include "common/gui/graphicsdisplayinfo.h"
+#include "common/gui/jobgraphicsdisplay.h"
+#include "common/gui/proxytabbase.h"
+#include "common/gui/qmlnotificationbox.h"
+#include "common/gui/qmltranslator.h"
+#include "common/gui/stampcontrol.h"
+#include "common/hatchingtypes.h"
+#include "common/jobsavetypes.h"
+#include "common/k5fieldsizes.h"
+#include "common/manualsteps.h"
+#include "common/messagetypes.h"
+#include "common/modeltypes.h"
+#include "common/newjobstates.h"
+#include "common/origincorners.h"
+#include "common/previewerrortypes.h"
+#include "common/previewtypes.h"
+#include "common/print-generation/settingsgenerator.h"
+#include "common/processquerycategories.h"
+#include "common/processtypes.h"
+#include "common/qmlmodels/xmlmodelhatching.h"
+#include "common/qmlmodels/xmlmodelreadonly.h"
+#include "common/rotarytypes.h"
+#include "common/settingssources.h"
+#include "common/sorttypes.h"
+#include "common/uiexpansiontypes.h"
+#include "common/unittypes.h"
+#include "common/vision/huntfailure.h"
+#include "common/vision/visionglobal.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <QImage>
+#include <QList>
+#include <QLocalSocket>
+#include <QMap>
+#include <QPixmap>
+#include <QPointF>
+#include <QProcess>
+#include <QQmlEngine>
+#include <QRect>
+#include <QSizeF>
+#include <QTransform>
+#include <QVariant>
+#include <QVector>
+
+#include <thrift/TOutput.h>
+
+#include <exception>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::vector<QPointF>)
+Q_DECLARE_METATYPE(std::exception)
+Q_DECLARE_METATYPE(ModelTypes::Model_Types)
+Q_DECLARE_METATYPE(ProcessTypes::Type)
+Q_DECLARE_METATYPE(SortTypes::Sort_Types)
+Q_DECLARE_METATYPE(OriginCorners::Origin_Corners)
+Q_DECLARE_METATYPE(SettingsSources::Settings_Sources)
+Q_DECLARE_METATYPE(ProcessQueryCategories::Process_Query_Categories)
+Q_DECLARE_METATYPE(FileDialogModes::File_Dialog_Mode)
+Q_DECLARE_METATYPE(NewJobStates::State)
+Q_DECLARE_METATYPE(CenteringTypes::Centering)
+Q_DECLARE_METATYPE(RotaryTypes::Rotary_Types)
+Q_DECLARE_METATYPE(JobSaveTypes::SaveType)
+Q_DECLARE_METATYPE(HatchingTypes::Hatch_Types)
+Q_DECLARE_METATYPE(VisionGlobal::VisionHighResCancelReason)
+Q_DECLARE_METATYPE(VisionGlobal::VisionHighResInvalidateType)
+
+namespace {
+
+template<typename T>
+void registerModule(const char *name)
+{
+    qmlRegisterType<T>(name, 1, 0, name);
+}
+
+}
+
+namespace ZGlobal {
+
+void registerQmlTypes()
+{
+    registerModule<MessageTypes>("QmlMessageTypes");
+    registerModule<DialogTypes>("QmlDialogTypes");
+    registerModule<UiExpansionTypes>("TrExpand");
+    registerModule<UnitTypes>("QmlUnitTypes");
+    registerModule<ManualSteps>("QmlManualSteps");
+    registerModule<PreviewTypes>("QmlPreviewTypes");
+    registerModule<PreviewErrorTypes>("QmlPreviewErrors");
+    registerModule<SortTypes>("QmlSortTypes");
+    registerModule<OriginCorners>("QmlOriginCorners");
+    registerModule<CalibrationSteps>("QmlCalibrationSteps");
+    registerModule<HatchingTypes>("QmlHatchTypes");
+    registerModule<ModelTypes>("QmlModelTypes");
+    registerModule<ControlTypes>("SpfControls");
+    registerModule<ProcessTypes>("QmlProcessTypes");
+    registerModule<EngraveTypes>("QmlEngraveTypes");
+    registerModule<QmlTranslator>("Translation");
+    registerModule<K5FieldSizes>("QmlK5FieldSizes");
+    registerModule<AutoFocusTypes>("QmlAutoFocusTypes");
+    registerModule<ProcessQueryCategories>("QmlProcessQueryCategories");
+    registerModule<SettingsSources>("QmlSettingsSources");
+    registerModule<FileDialogModes>("QmlFileDialogModes");
+    registerModule<RotaryTypes>("QmlRotaryTypes");
+    registerModule<NewJobStates>("QmlNewJobStates");
+    registerModule<CenteringTypes>("QmlCenteringTypes");
+    qmlRegisterUncreatableType<SettingsGenerator>("QmlSettingsGen", 1, 0, "QmlSettingsGen",
+                                                  QStringLiteral("This class is uncreatable"));
+    registerModule<JobSaveTypes>("QmlJobSaveTypes");
+    VisionGlobal::registerQmlType();
+}
+
+void registerMetaTypes()
+{
+    qRegisterMetaType<QLocalSocket::LocalSocketError>("QLocalSocket::LocalSocketError");
+    qRegisterMetaType<QString>("QString");
+    qRegisterMetaType<QByteArray>("QByteArray");
+    qRegisterMetaType<int>("int");
+    qRegisterMetaType<bool>("bool");
+    qRegisterMetaType<QVector<int>>("QVector<int>");
+    qRegisterMetaType<QVariant>("QVariant");
+    qRegisterMetaType<QList<int>>("QList<int>");
+    qRegisterMetaType<QList<qint32>>("QList<qint32>");
+    qRegisterMetaType<QRect>("QRect");
+    qRegisterMetaType<QPixmap>("QPixmap");
+    qRegisterMetaType<QImage>("QImage");
+    qRegisterMetaType<QList<QPointF>>("QList<QPointF>");
+    qRegisterMetaType<std::vector<QPointF>>("std::vector<QPointF>");
+    qRegisterMetaType<QSizeF>("QSizeF");
+    qRegisterMetaType<QList<QSizeF>>("QList<QSizeF>");
+    qRegisterMetaType<std::exception>("std::exception");
+    qRegisterMetaType<QMap<QByteArray, QByteArray>>("QMap<QByteArray,QByteArray>");
+    qRegisterMetaType<QMap<QString, QString>>("QMap<QString,QString>");
+    qRegisterMetaType<QTransform>("QTransform");
+    qRegisterMetaType<QList<QVariant>>("QList<QVariant>");
+    qRegisterMetaType<QProcess::ExitStatus>("QProcess::ExitStatus");
+    qRegisterMetaType<QList<QImage>>("QList<QImage>");
+    qRegisterMetaType<GraphicsDisplayInfo *>("GraphicsDisplayInfo*");
+    qRegisterMetaType<ModelTypes::Model_Types>("ModelTypes::Model_Types");
+    qRegisterMetaType<ProcessTypes::Type>("ProcessTypes::Type");
+    qRegisterMetaType<SortTypes::Sort_Types>("SortTypes::Sort_Types");
+    qRegisterMetaType<OriginCorners::Origin_Corners>("OriginCorners::Origin_Corners");
+    qRegisterMetaType<SettingsSources::Settings_Sources>("SettingsSources::Settings_Sources");
+    qRegisterMetaType<ProcessQueryCategories::Process_Query_Categories>(
+        "ProcessQueryCategories::Process_Query_Categories");
+    qRegisterMetaType<FileDialogModes::File_Dialog_Mode>("FileDialogModes::File_Dialog_Mode");
+    qRegisterMetaType<NewJobStates::State>("NewJobStates::State");
+    qRegisterMetaType<CenteringTypes::Centering>("CenteringTypes::Centering");
+    qRegisterMetaType<RotaryTypes::Rotary_Types>("RotaryTypes::Rotary_Types");
+    qRegisterMetaType<JobSaveTypes::SaveType>("JobSaveTypes::SaveType");
+    qRegisterMetaType<HatchingTypes::Hatch_Types>("HatchingTypes::Hatch_Types");
+    qRegisterMetaType<HuntFailure::Reason>("HuntFailure::Reason");
+    qRegisterMetaType<VisionGlobal::VisionHighResCancelReason>("VisionGlobal::VisionHighResCancelReason");
+    qRegisterMetaType<VisionGlobal::VisionHighResInvalidateType>("VisionGlobal::VisionHighResInvalidateType");
+}
+
+void registerQmlVisualTypes()
+{
+    qmlRegisterType<QmlNotificationBox>("NotificationBox", 1, 0, "NotificationBox");
+    qmlRegisterType<StampControl>("Stamp", 1, 0, "StampControl");
+    qmlRegisterType<ProxyTabBase>("ProxyTabBase", 1, 0, "ProxyTabBase");
+    qmlRegisterType<GraphicsDisplayInfo>("GraphicsDisplay", 1, 0, "GraphicsDisplayInfo");
+    qmlRegisterType<JobGraphicsDisplay>("GraphicsDisplay", 1, 0, "JobGraphicsDisplayBase");
+    qmlRegisterType<CamGraphicsDisplay>("GraphicsDisplay", 1, 0, "CamGraphicsDisplayBase");
+    qmlRegisterType<XmlModelHatching>("XmlModel", 1, 0, "XmlModelHatching");
+    qmlRegisterType<XmlModelReadOnly>("XmlModel", 1, 0, "XmlModelReadOnly");
+}
+
+void installThriftOutputFunction()
+{
+    apache::thrift::GlobalOutput.setOutputFunction(&customThriftOutputFunction);
+}
+
+}
+
+bool isIgnoredThriftMessage(const QString &message)
+{
+    return message.startsWith(QLatin1String("TSocket::open() timed out"))
+        || message.startsWith(QLatin1String("TSocket::open() error on socket (after THRIFT_POLL)"));
+}
+
+void customThriftOutputFunction(const char *message)
+{
+    const QString text = QString::fromUtf8(message ? message : "");
+    if (isIgnoredThriftMessage(text))
+        return;
+    qWarning() << "Thrift:" << text;
+}
