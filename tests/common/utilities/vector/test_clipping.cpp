@@ -1,4 +1,6 @@
+#include "common/utilities/point/pointcomparison.h"
 #include "common/utilities/vector/beziertools.h"
+#include "common/utilities/vector/qpolygontools.h"
 
 #include <gtest/gtest.h>
 
@@ -77,4 +79,186 @@ TEST(ClipPath, OverlappingSquares)
     const Path uni = clipPath(a, b, Unite);
     ASSERT_EQ(uni.closedSections.size(), 1u);
     EXPECT_NEAR(area(uni), 175, 0.5);
+}
+
+namespace {
+
+QPainterPath polylinePath(std::initializer_list<QPointF> pts)
+{
+    QPainterPath p;
+    bool first = true;
+    for (const QPointF &pt : pts) {
+        if (first)
+            p.moveTo(pt);
+        else
+            p.lineTo(pt);
+        first = false;
+    }
+    return p;
+}
+
+// Area of a path filled odd-even, by fine flattening and Clipper's union.
+double exactArea(const Path &p)
+{
+    QList<QPolygonF> polys;
+    for (const QPolygonF &poly : toPolygons(closedSectionsOnly(p), 0.0001))
+        polys.append(poly);
+    double total = 0;
+    for (const QPolygonF &poly : QPolygonTools::united(polys, 0)) {
+        double s = 0;
+        for (int i = 1; i < poly.size(); ++i)
+            s += poly[i - 1].x() * poly[i].y() - poly[i].x() * poly[i - 1].y();
+        total += s / 2;
+    }
+    return std::abs(total);
+}
+
+// A closed, star-shaped path of cubic segments around a centre.
+Path randomBlob(std::mt19937 &rng, QPointF centre)
+{
+    std::uniform_real_distribution<double> radius(20, 35);
+    std::uniform_int_distribution<int> count(3, 7);
+    const int n = count(rng);
+    std::vector<QPointF> pts;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * i / n;
+        const double r = radius(rng);
+        pts.push_back(centre + QPointF(r * std::cos(a), r * std::sin(a)));
+    }
+    QPainterPath qp(pts[0]);
+    for (int i = 0; i < n; ++i) {
+        const QPointF p0 = pts[i], p3 = pts[(i + 1) % n];
+        const QPointF prev = pts[(i + n - 1) % n], next = pts[(i + 2) % n];
+        qp.cubicTo(p0 + (p3 - prev) / 6, p3 - (next - p0) / 6, p3);
+    }
+    return fromPainterPath(qp);
+}
+
+double distanceToOutline(const QPointF &p, const Path &path)
+{
+    double best = std::numeric_limits<double>::max();
+    for (const QPolygonF &poly : toPolygons(path, 0.0001))
+        for (int i = 1; i < poly.size(); ++i)
+            best = std::min(best, PointComparison::distanceToSegment(p, QLineF(poly[i - 1], poly[i])));
+    return best;
+}
+
+} // namespace
+
+TEST(ClipPath, RandomBlobsSatisfyAreaIdentitiesAndContainment)
+{
+    std::mt19937 rng(2024);
+    std::uniform_real_distribution<double> offset(-30, 30);
+    for (int i = 0; i < 40; ++i) {
+        const Path a = randomBlob(rng, QPointF(0, 0));
+        const Path b = randomBlob(rng, QPointF(offset(rng), offset(rng)));
+        ASSERT_EQ(a.closedSections.size(), 1u);
+        const double areaA = exactArea(a), areaB = exactArea(b);
+        const Path uni = clipPath(a, b, Unite);
+        const Path inter = clipPath(a, b, IntersectAreas);
+        const Path diff = clipPath(a, b, SubtractAreas);
+        const double u = exactArea(uni), n = exactArea(inter), d = exactArea(diff);
+        const double tolerance = 0.005 * (areaA + areaB);
+        EXPECT_NEAR(u + n, areaA + areaB, tolerance) << "pair " << i;
+        EXPECT_NEAR(d + n, areaA, tolerance) << "pair " << i;
+        // No point of A - B lies strictly inside B.
+        QPainterPath qb = toPainterPath(b);
+        for (const QPolygonF &poly : toPolygons(diff, 0.2))
+            for (const QPointF &p : poly)
+                if (qb.contains(p))
+                    EXPECT_LT(distanceToOutline(p, b), 0.05) << "pair " << i;
+        // Every result section is closed and starts a sub-path.
+        for (const PathSection &s : uni.closedSections) {
+            EXPECT_TRUE(s.segments.front()->startsSubpath);
+            EXPECT_EQ(s.start(), s.end());
+        }
+    }
+}
+
+TEST(ClipPath, OutlinesAndOpenSections)
+{
+    const Path a = rect(0, 0, 10, 10);
+    const Path big = rect(-5, -5, 20, 20);
+    const Path inside = clipPath(a, big, OutlinesInside);
+    EXPECT_TRUE(inside.closedSections.empty());
+    EXPECT_EQ(inside.openSections.size(), 1u);
+    EXPECT_TRUE(clipPath(a, big, OutlinesOutside).isEmpty());
+
+    // Square A with an open line crossing B: Intersect keeps the part inside B.
+    Path withLine = rect(0, 0, 10, 10);
+    withLine.openSections = fromPainterPath(polylinePath({{-2, 7}, {12, 7}})).openSections;
+    const Path b = rect(5, 5, 15, 15);
+    const Path clipped = clipPath(withLine, b, Intersect);
+    ASSERT_EQ(clipped.openSections.size(), 1u);
+    EXPECT_NEAR(clipped.openSections[0].start().x(), 5, 1e-9);
+    EXPECT_NEAR(clipped.openSections[0].end().x(), 12, 1e-9);
+    EXPECT_EQ(clipped.closedSections.size(), 1u);
+    EXPECT_TRUE(clipPath(withLine, b, IntersectAreas).openSections.empty());
+    // Unite keeps A's open sections, cut where they cross B.
+    EXPECT_GE(clipPath(withLine, b, Unite).openSections.size(), 2u);
+
+    // An open piece lying on B's boundary.
+    Path onEdge;
+    onEdge.openSections = fromPainterPath(polylinePath({{5, 5}, {5, 15}})).openSections;
+    EXPECT_EQ(clipPath(onEdge, b, Intersect).openSections.size(), 1u);
+    EXPECT_EQ(clipPath(onEdge, b, OutlinesInside).openSections.size(), 1u);
+    EXPECT_TRUE(clipPath(onEdge, b, OutlinesOutside).openSections.empty());
+}
+
+TEST(ClipPath, PiecesOfBInsideA)
+{
+    const Path a = rect(0, 0, 20, 20);
+    const Path hole = rect(5, 5, 10, 10);
+    // B entirely inside A: Unite drops it, SubtractAreas keeps it as a hole.
+    const Path uni = clipPath(a, hole, Unite);
+    EXPECT_EQ(uni.closedSections.size(), 1u);
+    const Path sub = clipPath(a, hole, SubtractAreas);
+    EXPECT_EQ(sub.closedSections.size(), 2u);
+    EXPECT_NEAR(exactArea(sub), 400 - 25, 0.5);
+    EXPECT_NEAR(exactArea(clipPath(a, hole, IntersectAreas)), 25, 0.5);
+}
+
+TEST(ClipPath, InvalidOperator)
+{
+    const Path a = rect(0, 0, 10, 10);
+    EXPECT_EQ(clipPath(a, Path(), static_cast<PathOperator>(6)).closedSections.size(), 1u);
+    EXPECT_TRUE(clipPath(a, rect(50, 50, 60, 60), static_cast<PathOperator>(6)).isEmpty());
+    EXPECT_DEATH(clipPath(a, rect(5, 5, 15, 15), static_cast<PathOperator>(6)), "Invalid evaluator: 6");
+}
+
+TEST(ClipPainterPath, EqualAndEmptyInputs)
+{
+    const QPainterPath a = rectPath(0, 0, 10, 10);
+    const int subtract = SubtractAreas, intersect = IntersectAreas, unite = Unite;
+    EXPECT_TRUE(clipPainterPath(a, a, &subtract).isEmpty());
+    EXPECT_EQ(clipPainterPath(a, a, &intersect), a);
+    EXPECT_EQ(clipPainterPath(a, QPainterPath(), &intersect), a);
+    EXPECT_EQ(clipPainterPath(QPainterPath(), a, &unite), a);
+    const QPainterPath r = clipPainterPath(a, rectPath(5, 5, 15, 15), &intersect);
+    EXPECT_NEAR(r.boundingRect().width(), 5, 1e-9);
+}
+
+TEST(ResolveSelfIntersections, SimpleNestedAndFigureEight)
+{
+    Path simple = rect(0, 0, 10, 10);
+    simple.windingFill = true;
+    simple.resolveSelfIntersections();
+    EXPECT_FALSE(simple.windingFill);
+    EXPECT_EQ(simple.closedSections.size(), 1u);
+
+    QPainterPath nested;
+    nested.addRect(0, 0, 20, 20);
+    nested.addRect(5, 5, 10, 10); // same direction
+    nested.setFillRule(Qt::WindingFill);
+    const Path resolved = resolvedPath(fromPainterPath(nested));
+    ASSERT_EQ(resolved.closedSections.size(), 1u);
+    EXPECT_NEAR(resolved.boundingRect().width(), 20, 1e-9);
+    EXPECT_FALSE(resolved.windingFill);
+
+    QPainterPath eight = polylinePath({{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}});
+    eight.setFillRule(Qt::WindingFill);
+    const Path lobes = resolvedPath(fromPainterPath(eight));
+    EXPECT_FALSE(lobes.closedSections.empty());
+    EXPECT_NEAR(exactArea(lobes), 50, 0.5);
+    EXPECT_EQ(resolvedPainterPath(rectPath(0, 0, 1, 1)), rectPath(0, 0, 1, 1)); // odd-even: unchanged
 }
