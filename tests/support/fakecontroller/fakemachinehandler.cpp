@@ -230,6 +230,8 @@ config::ConfigResult::type FakeMachineHandler::setString(const std::string& key,
 bool FakeMachineHandler::getCanControlAirAssist() { return state().canControlAirAssist; }
 void FakeMachineHandler::getBedSize(std::vector<int32_t>& _return) { _return = state().bedSize; }
 
+void FakeMachineHandler::getBedMargins(std::vector<double>& _return) { _return = state().bedMargins; }
+
 void FakeMachineHandler::setBedSize(const int32_t width, const int32_t height)
 {
     record("setBedSize", joined(std::vector<int32_t>{width, height}));

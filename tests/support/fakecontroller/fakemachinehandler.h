@@ -39,6 +39,7 @@ struct FakeMachineState
     std::map<std::string, std::string> all{{"units", "0"}};
     config::ConfigResult::type setStringAnswer = config::ConfigResult::OK;
     std::vector<int32_t> bedSize{24, 12};
+    std::vector<double> bedMargins{1, 2, 3, 4};
     std::vector<int32_t> laserDelays;
     std::string passcodeStored;
     std::string passcodeDisplay;
@@ -117,6 +118,7 @@ public:
     config::ConfigResult::type setString(const std::string& key, const std::string& value) override;
     bool getCanControlAirAssist() override;
     void getBedSize(std::vector<int32_t>& _return) override;
+    void getBedMargins(std::vector<double>& _return) override;
     void setBedSize(const int32_t width, const int32_t height) override;
     void setBedMargins(const double left, const double top, const double right,
                        const double bottom) override;

@@ -1,0 +1,132 @@
+#include "common/machine-control/rpc/client/connectioninstance.h"
+
+#include "common/machine-control/rpc/client/tsocketnolookupifhostisip.h"
+
+#include <QDebug>
+
+#include <thrift/TApplicationException.h>
+#include <thrift/TConfiguration.h>
+#include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/protocol/TMultiplexedProtocol.h>
+#include <thrift/transport/TTransportException.h>
+
+#include <iomanip>
+#include <sstream>
+
+using namespace apache::thrift;
+
+namespace {
+QString text(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+std::string quotedText(const std::string &s)
+{
+    std::ostringstream out;
+    out << std::quoted(s);
+    return out.str();
+}
+} // namespace
+
+ConnectionInstance::ConnectionInstance(const std::string &protocolName, const ConnectionLimits &limits)
+    : m_protocolName(protocolName), m_limits(limits)
+{
+}
+
+ConnectionInstance::~ConnectionInstance()
+{
+    disconnect();
+}
+
+int ConnectionInstance::connect(const std::string &host, int port, int timeoutMs)
+{
+    return open(host, port, timeoutMs, true);
+}
+
+int ConnectionInstance::connectNonMultiplexed(const std::string &host, int port, int timeoutMs)
+{
+    return open(host, port, timeoutMs, false);
+}
+
+int ConnectionInstance::open(const std::string &host, int port, int timeoutMs, bool multiplexed)
+{
+    const std::string name = multiplexed ? "ConnectionInstance::connect" : "ConnectionInstance::connectNonMultiplexed";
+    qInfo().noquote() << text(name + " for protocol name " + m_protocolName + " host: " + host
+                              + " port: " + std::to_string(port));
+    m_host = host;
+    m_port = port;
+    m_timeoutMs = timeoutMs;
+    if (host.empty()) {
+        qCritical().noquote() << text(name + " failed because the host name is empty for protocol name "
+                                      + quotedText(m_protocolName) + " host: \"" + host + "\" port: "
+                                      + std::to_string(port));
+        return 7;
+    }
+
+    auto config = std::make_shared<TConfiguration>(m_limits.maxMessageBytes);
+    m_transport = std::make_shared<TSocketNoLookupIfHostIsIP>(host, port, config);
+    // A connect time-out of 0 would leave the system's own (minutes); every
+    // wait stays bounded.
+    m_transport->setConnTimeout(timeoutMs > 0 ? timeoutMs : m_limits.connectTimeoutMs);
+    m_transport->setSendTimeout(m_limits.sendTimeoutMs);
+    m_transport->setRecvTimeout(m_limits.receiveTimeoutMs);
+    try {
+        m_transport->open();
+    } catch (const transport::TTransportException &e) {
+        qWarning().noquote() << text(name + " for protocol name " + quotedText(m_protocolName) + " : " + e.what());
+        m_client.reset();
+        return 1;
+    }
+
+    auto binary = std::make_shared<protocol::TBinaryProtocol>(m_transport, m_limits.maxMessageBytes,
+                                                              m_limits.maxMessageBytes, false, true);
+    if (multiplexed)
+        m_protocol = std::make_shared<protocol::TMultiplexedProtocol>(binary, m_protocolName);
+    else
+        m_protocol = binary;
+    m_multiplexed = multiplexed;
+    m_client = std::make_shared<talvex::machinerpc::MachineRpcServiceClient>(m_protocol);
+    return 0;
+}
+
+int ConnectionInstance::disconnect()
+{
+    qWarning().noquote() << text("ConnectionInstance::disconnect for protocol name " + m_protocolName);
+    m_client.reset();
+    m_protocol.reset();
+    m_transport.reset();
+    return 0;
+}
+
+bool ConnectionInstance::isValidConnection()
+{
+    if (m_client) {
+        bool failed = false;
+        bool unknownMethod = false;
+        try {
+            m_client->heartbeat();
+        } catch (const TApplicationException &e) {
+            qWarning().noquote() << text(std::string("ConnectionInstance::isValidConnection TApplicationException: ")
+                                         + e.what());
+            failed = true;
+            unknownMethod = e.getType() == TApplicationException::UNKNOWN_METHOD;
+        } catch (const TException &e) {
+            qWarning().noquote() << text(std::string("ConnectionInstance::isValidConnection TException:") + e.what());
+            failed = true;
+        } catch (...) {
+            qWarning() << "ConnectionInstance::isValidConnection exception";
+            failed = true;
+        }
+        if (failed) {
+            // A server that does not know the multiplexed name is a plain
+            // server: reconnecting multiplexed would fail every later call.
+            if (m_multiplexed && unknownMethod)
+                connectNonMultiplexed(m_host, m_port, m_timeoutMs);
+            else if (m_multiplexed)
+                connect(m_host, m_port, m_timeoutMs);
+            else
+                connectNonMultiplexed(m_host, m_port, m_timeoutMs);
+        }
+    }
+    return m_client && m_transport && m_transport->isOpen();
+}

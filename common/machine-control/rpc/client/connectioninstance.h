@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/machine-control/rpc/client/connectionlimits.h"
+
+#include "MachineRpcService.h"
+
+#include <memory>
+#include <string>
+
+class TSocketNoLookupIfHostIsIP;
+
+// One connection to a machine's RPC service: socket, binary protocol
+// (multiplexed under the protocol name, or plain) and the generated client.
+class ConnectionInstance
+{
+public:
+    explicit ConnectionInstance(const std::string &protocolName,
+                                const ConnectionLimits &limits = ConnectionLimits::command());
+    ~ConnectionInstance();
+    ConnectionInstance(const ConnectionInstance &) = delete;
+    ConnectionInstance &operator=(const ConnectionInstance &) = delete;
+
+    // 0 on success, 1 when the socket does not open, 7 for an empty host.
+    int connect(const std::string &host, int port, int timeoutMs);
+    int connectNonMultiplexed(const std::string &host, int port, int timeoutMs);
+    int disconnect();
+    // The probe: a heartbeat on the client; after a failed one the
+    // connection is opened again. Valid when a client exists on an open socket.
+    bool isValidConnection();
+
+    std::shared_ptr<talvex::machinerpc::MachineRpcServiceClient> client() const { return m_client; }
+    bool isMultiplexed() const { return m_multiplexed; }
+    const std::string &host() const { return m_host; }
+    int port() const { return m_port; }
+    int timeoutMs() const { return m_timeoutMs; }
+    const ConnectionLimits &limits() const { return m_limits; }
+
+private:
+    int open(const std::string &host, int port, int timeoutMs, bool multiplexed);
+
+    std::shared_ptr<TSocketNoLookupIfHostIsIP> m_transport;
+    std::shared_ptr<apache::thrift::protocol::TProtocol> m_protocol;
+    std::shared_ptr<talvex::machinerpc::MachineRpcServiceClient> m_client;
+    std::string m_protocolName;
+    std::string m_host = "uninitialized-connection-host";
+    int m_port = 23130;
+    int m_timeoutMs = 23130;
+    bool m_multiplexed = true;
+    ConnectionLimits m_limits;
+};

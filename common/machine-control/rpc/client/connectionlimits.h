@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+// Time-outs and size caps of one machine connection. Every wait on the
+// socket is bounded: a machine that accepts the connection and then stalls
+// fails the call after the receive time-out instead of holding the caller.
+struct ConnectionLimits
+{
+    int connectTimeoutMs = 5000; // used when a connect is given 0
+    int sendTimeoutMs = 15000;
+    int receiveTimeoutMs = 15000;
+    // Largest string, binary or container a reply may carry; checked before
+    // anything is allocated.
+    int32_t maxMessageBytes = 100 * 1024 * 1024;
+
+    // The Command connection: quick queries and commands.
+    static ConnectionLimits command() { return {}; }
+    // The Job connection carries whole archives (logs, jobs, configuration,
+    // screen captures, job files) in one message, and the machine may take
+    // long to produce them: longer time-outs and a raised but capped size.
+    static ConnectionLimits job()
+    {
+        ConnectionLimits l;
+        l.sendTimeoutMs = 120000;
+        l.receiveTimeoutMs = 120000;
+        l.maxMessageBytes = 1024 * 1024 * 1024;
+        return l;
+    }
+};

@@ -1,0 +1,364 @@
+#pragma once
+
+#include "common/machine-control/rpc/client/connectioninstance.h"
+#include "common/machine-control/rpc/client/connectionresult.h"
+
+#include <QDebug>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The program's client of a machine's RPC service. It holds two independent
+// connections to the machine: the Job connection for operations that keep
+// the machine busy or move whole archives, and the Command connection for
+// everything else, so that a long call does not hold up quick ones. Every
+// operation returns a ConnectionResult (int); out-parameters are written only
+// when the call succeeded unless noted otherwise.
+class MachineRpcClient
+{
+public:
+    using Coordinate = std::pair<double, double>;
+
+    MachineRpcClient(const std::string &host, int port,
+                     const ConnectionLimits &jobLimits = ConnectionLimits::job(),
+                     const ConnectionLimits &commandLimits = ConnectionLimits::command());
+    ~MachineRpcClient();
+    MachineRpcClient(const MachineRpcClient &) = delete;
+    MachineRpcClient &operator=(const MachineRpcClient &) = delete;
+
+    // 0, 1 (a multiplexed connect failed) or 5 (the plain fallback failed).
+    int connect(const std::string &host, int port, int timeoutMs);
+    int disconnect();
+    bool isValidConnection();
+
+    ConnectionInstance &jobConnection() { return *m_job; }
+    ConnectionInstance &commandConnection() { return *m_command; }
+
+    // Hand-written operations
+    int abortJoystickCal();
+    int abortTableOperation();
+    int applyConfigZip();
+    int autoFocusPlungerAt(float x, float y, int32_t timeoutMs);
+    int beep(int32_t ms);
+    int calibrateAutoFocus(float offset);
+    int calibrateFocusOffset(int32_t index, float offset);
+    int calibrateJoystick();
+    int calibrateTable();
+    int cancelJob();
+    int clearLogs();
+    // 5 when the machine answers that it did not clear the archive.
+    int clearLogsZip();
+    int deleteAllJobs();
+    int deleteJob(const std::string &jobPath);
+    int dewarpEnable(bool enable);
+    int disableM4();
+    int enableDiagnosticMode(bool enable, bool &result);
+    int enableMotorLogStreaming(bool enable, int32_t nodeID);
+    int flushConfiguration();
+    int generateCutTestJobs();
+    int getBedMargins(double &first, double &second, double &third, double &fourth);
+    int getBedSize(double &width, double &height);
+    // The centre point; 2 without a connection, 3 when the call fails (the
+    // point is then left as it was).
+    int getCenterPoint(float &x, float &y);
+    int getConfig(std::string &configZip);
+    int getConfigFile(std::string &config);
+    int getFieldSize(float &x, float &y);
+    int getFilterEnable(bool &enabled);
+    int getInterlocksClosedDebounced(std::vector<bool> &closed);
+    int getJobsZip(std::string &jobsZip);
+    int getLensType(talvex::config::LensType::type &lensType);
+    int getLogSizes(std::vector<talvex::machinerpc::LogFileTypeSize> &sizes,
+                    const std::set<talvex::machinerpc::LogFileType::type> &logTypes);
+    int getLogs(std::string &logs);
+    int getPartialLog(std::string &log, int64_t offset, int64_t size);
+    int getProductionMode(bool &mode);
+    int getSafetyMode(bool &mode);
+    int getScreenCapturePNG(std::string &png, const std::string &fileName);
+    int getTimeEstimatorInstaller(std::string &installer);
+    int getUiStarted(bool &started);
+    int gotoPoint(double x, double y, int32_t timeoutMs);
+    int hasSimulatorBasedTimeEstimation(bool &has);
+    int hasValidFieldParameters(bool &valid);
+    int homeAxis(int32_t timeoutMs);
+    int homeTable(int32_t timeoutMs);
+    int initializeM4System();
+    int lockoutGpio(bool lockout);
+    int logMaintenance(int32_t type, const std::string &userId, const std::string &statisticsSnapshot,
+                       int32_t newInterval);
+    int moveDoor(bool up);
+    int prepareCalibrationJob(std::string &result, int32_t id, const talvex::job::Process &process);
+    int prepareFirstEngraving(bool &result);
+    int prepareTable(int32_t laserModel);
+    int printRealtimeHeapStats();
+    int queryCurrentPosition();
+    int queryJobData(const std::string &filePath, talvex::job::JobData &data);
+    int queryJobList(std::vector<std::string> &jobs);
+    int queryJoystickCal();
+    int queryJoystickPos();
+    int querySystemMessage(int32_t id, int32_t subid);
+    int queryTableHeight();
+    int readGPIO(int32_t pin, int32_t &value);
+    int refreshMdnsInformation();
+    int reportAutoFocusState(int32_t state);
+    int requestAlignmentMode(bool mode);
+    int requestFocusCalibrationMode(bool mode);
+    int requestFocusMode(bool mode);
+    int requestGotoPoints(std::vector<Coordinate> points);
+    int requestJobMode(bool mode);
+    int requestMaintenanceItems(std::vector<talvex::machinerpc::MaintenanceData> &items);
+    int requestMaintenanceLogs(std::vector<talvex::machinerpc::MaintenanceData> &logs, int32_t fromNewestIndex,
+                               int32_t numLogs);
+    int requestSystemState();
+    int requestTracePoints(std::vector<Coordinate> points, bool isCenterJob);
+    int restoreFactoryTouchscreenCalibration();
+    int runJob(const char *data, int64_t length);
+    int runJobFile(const std::string &jobFilePath);
+    // 5 when the machine answers that it did not save the log.
+    int saveLog(const std::string &fileName, const std::string &contents);
+    int saveLogsByType(int64_t &size, const std::set<talvex::machinerpc::LogFileType::type> &logTypes);
+    int saveLogsToFile(int64_t &size, const std::set<std::string> &filesToIgnore,
+                       const std::set<std::string> &directoriesToIgnore);
+    int saveScreenCapturePNG(const std::string &fileName);
+    int sendBinaryJob(const std::string &jobFilePath);
+    int setBedMargins(double left, double top, double right, double bottom);
+    int setBedSize(double width, double height);
+    int setCenterPoint(double x, double y);
+    int setConfigZip(const std::string &configZip);
+    int setConfiguration(const std::string &configString);
+    int setFilterEnable(bool enable);
+    int setFireLaserParams(float power, float freq);
+    int setFreqPercent(float speed);
+    int setGuideLaser(bool enabled);
+    int setJobsZip(const std::string &jobZip);
+    int setJoystickPosition(double x, double y);
+    int setLanguage(talvex::config::Language::type language);
+    int setLaserDelays(const std::vector<int32_t> &delays);
+    int setLensType(talvex::config::LensType::type lensType);
+    // 5 when the machine refuses the model.
+    int setMachineType(talvex::machinerpc::MachineModel::type machine);
+    int setMoveYRail(double x, double y);
+    int setPauseState(bool isPaused);
+    int setPowerPercent(float power);
+    int setProfilingEnable(bool enable);
+    int setRotaryDiameter(float diameter, bool userOveride);
+    int setSerialNumber(const std::string &value, bool &result);
+    int setSimmer(int32_t value);
+    int setSpeedPercent(float speed);
+    int setStackLightOperational(bool enable);
+    // 5 when the machine answers anything but OK.
+    int setString(const std::string &key, const std::string &value);
+    int setTableHeight(double height, bool blocking, int32_t timeoutMs);
+    int setUnits(talvex::config::Units::type units);
+    int setupDewarpEngine(const std::vector<double> &xEqnCoeffs, const std::vector<double> &yEqnCoeffs);
+    int shippingModeComplete();
+    int stopTracing();
+    int toggleDoor();
+    int toggleParkRotary();
+    int toggleSaveJob(const std::string &jobPath, std::string &resultPath, int32_t &result);
+    int uiStarted();
+    int updateAxisPosition();
+    int updateFocusAdjustment(int32_t value, int32_t laserType);
+    int updateMappingObject(int32_t mappingIndex, int32_t objectIndex, int32_t nodeID);
+    int updatePowerAdjustment(int32_t value, int32_t laserType);
+    int updateProcessItem(const std::string &filePath, int32_t processID, int32_t setting,
+                          const talvex::job::ProcessItem &item);
+    // 0 valid, 6 missing files, 7 another fault reported.
+    int verifyConfiguration(std::string &report);
+
+    // Operations of the remote-call template (Command connection, no lock).
+    int canDoFullSpeedBezier(bool &value) { return callGet(&talvex::machinerpc::MachineRpcServiceIf::canDoFullSpeedBezier, value); }
+    int canGetPartialLogs(bool &value) { return callGet(&talvex::machinerpc::MachineRpcServiceIf::canGetPartialLogs, value); }
+    int canShowThumbnails(bool &value) { return callGet(&talvex::machinerpc::MachineRpcServiceIf::canShowThumbnails, value); }
+    int enableHomeOffset(bool enable) { return callSet(&talvex::config::ConfigServiceIf::enableHomeOffset, enable); }
+    int getAccelOffset(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getAccelOffset, value); }
+    int getAirAssistDelay(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getAirAssistDelay, value); }
+    int getAll(std::map<std::string, std::string> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getAll, value); }
+    int getAutoDelete(bool &value) { return callGet(&talvex::config::ConfigServiceIf::getAutoDelete, value); }
+    int getBackplaneType(talvex::config::BackplaneType::type &value) { return callGet(&talvex::config::ConfigServiceIf::getBackplaneType, value); }
+    int getCameraRecalNeeded(bool &value) { return callGet(&talvex::config::ConfigServiceIf::getCameraRecalNeeded, value); }
+    int getCanControlAirAssist(bool &value) { return callGet(&talvex::config::ConfigServiceIf::getCanControlAirAssist, value); }
+    int getCo2FiberOffset(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getCo2FiberOffset, value); }
+    int getDecelOffset(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getDecelOffset, value); }
+    int getDewarpEnabled(bool &value) { return callGet(&talvex::config::ConfigServiceIf::getDewarpEnabled, value); }
+    int getDisableTableHoming(bool &value) { return callGet(&talvex::config::ConfigServiceIf::getDisableTableHoming, value); }
+    int getEncoderRotary(double &value) { return callGet(&talvex::config::ConfigServiceIf::getEncoderRotary, value); }
+    int getEncoderX(double &value) { return callGet(&talvex::config::ConfigServiceIf::getEncoderX, value); }
+    int getEncoderY(double &value) { return callGet(&talvex::config::ConfigServiceIf::getEncoderY, value); }
+    int getExpectedCarriageCameras(int32_t &value) { return callGet(&talvex::machinerpc::MachineRpcServiceIf::getExpectedCarriageCameras, value); }
+    int getExpectedOverheadCameras(int32_t &value) { return callGet(&talvex::machinerpc::MachineRpcServiceIf::getExpectedOverheadCameras, value); }
+    int getFiberLaserMatch(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getFiberLaserMatch, value); }
+    int getFiberLaserMatchOffset(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getFiberLaserMatchOffset, value); }
+    int getFocusOffset(std::vector<int32_t> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getFocusOffset, value); }
+    int getHomeOffset(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getHomeOffset, value); }
+    int getJoystickCenterX(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getJoystickCenterX, value); }
+    int getJoystickCenterY(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getJoystickCenterY, value); }
+    int getJoystickDeadzone(double &value) { return callGet(&talvex::config::ConfigServiceIf::getJoystickDeadzone, value); }
+    int getJoystickLimitX(std::vector<int32_t> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getJoystickLimitX, value); }
+    int getJoystickLimitY(std::vector<int32_t> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getJoystickLimitY, value); }
+    int getLanguage(talvex::config::Language::type &value) { return callGet(&talvex::config::ConfigServiceIf::getLanguage, value); }
+    int getLaserMatch(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getLaserMatch, value); }
+    int getLaserMatchOffset(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getLaserMatchOffset, value); }
+    int getLaserModel(std::vector<int32_t> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getLaserModel, value); }
+    int getMachineName(std::string &value) { return callGetRef(&talvex::config::ConfigServiceIf::getMachineName, value); }
+    int getMachineType(talvex::machinerpc::MachineModel::type &value) { return callGet(&talvex::machinerpc::MachineRpcServiceIf::getMachineType, value); }
+    int getMaxVelOffset(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getMaxVelOffset, value); }
+    int getMinPowerComp(double &value) { return callGet(&talvex::config::ConfigServiceIf::getMinPowerComp, value); }
+    int getMotionParamType(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getMotionParamType, value); }
+    int getOverheadFramerate(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getOverheadFramerate, value); }
+    int getParkPosition(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getParkPosition, value); }
+    int getPasscodeDisplay(std::string &value) { return callGetRef(&talvex::config::ConfigServiceIf::getPasscodeDisplay, value); }
+    int getPasscodeStored(std::string &value) { return callGetRef(&talvex::config::ConfigServiceIf::getPasscodeStored, value); }
+    int getPlungerHomeOffset(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getPlungerHomeOffset, value); }
+    int getPowerOffsets(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getPowerOffsets, value); }
+    int getPrivacyPolicyVersion(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getPrivacyPolicyVersion, value); }
+    int getRotaryCurrent(double &value) { return callGet(&talvex::config::ConfigServiceIf::getRotaryCurrent, value); }
+    int getRotaryOffset(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getRotaryOffset, value); }
+    int getRotaryTableHeight(double &value) { return callGet(&talvex::config::ConfigServiceIf::getRotaryTableHeight, value); }
+    int getScale(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getScale, value); }
+    int getSerialNumber(std::string &value) { return callGetRef(&talvex::machinerpc::MachineRpcServiceIf::getSerialNumber, value); }
+    int getShowUserWizard(bool &value) { return callGet(&talvex::config::ConfigServiceIf::getShowUserWizard, value); }
+    int getSwitchLocations(std::vector<int32_t> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getSwitchLocations, value); }
+    int getTableResolution(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getTableResolution, value); }
+    int getThreeJawEncoderRotary(double &value) { return callGet(&talvex::config::ConfigServiceIf::getThreeJawEncoderRotary, value); }
+    int getThreeJawRotaryCurrent(double &value) { return callGet(&talvex::config::ConfigServiceIf::getThreeJawRotaryCurrent, value); }
+    int getThreeJawRotaryOffset(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getThreeJawRotaryOffset, value); }
+    int getThreeJawRotaryTableHeight(double &value) { return callGet(&talvex::config::ConfigServiceIf::getThreeJawRotaryTableHeight, value); }
+    int getTickleDuration(double &value) { return callGet(&talvex::config::ConfigServiceIf::getTickleDuration, value); }
+    int getTickleFreq(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getTickleFreq, value); }
+    int getTickleHoldOff(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getTickleHoldOff, value); }
+    int getTicklePulseStretch(double &value) { return callGet(&talvex::config::ConfigServiceIf::getTicklePulseStretch, value); }
+    int getUnits(talvex::config::Units::type &value) { return callGet(&talvex::config::ConfigServiceIf::getUnits, value); }
+    int getVersion(std::string &value) { return callGetRef(&talvex::machinerpc::MachineRpcServiceIf::getVersion, value); }
+    int getYSkew(double &value) { return callGet(&talvex::config::ConfigServiceIf::getYSkew, value); }
+    int setAccelOffset(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setAccelOffset, value); }
+    int setDecelOffset(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setDecelOffset, value); }
+    int setFiberLaserMatch(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setFiberLaserMatch, value); }
+    int setFiberLaserMatchOffset(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setFiberLaserMatchOffset, value); }
+    int setJoystickCenterX(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setJoystickCenterX, value); }
+    int setJoystickCenterY(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setJoystickCenterY, value); }
+    int setLaserMatch(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setLaserMatch, value); }
+    int setLaserMatchOffset(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setLaserMatchOffset, value); }
+    int setMaxVelOffset(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setMaxVelOffset, value); }
+    int setMotionParamType(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setMotionParamType, value); }
+    int setOverheadFrameRate(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setOverheadFrameRate, value); }
+    int setTableResolution(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setTableResolution, value); }
+    int setTickleFreq(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setTickleFreq, value); }
+    int setTickleHoldOff(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setTickleHoldOff, value); }
+    int setEncoderRotary(double value) { return callSet(&talvex::config::ConfigServiceIf::setEncoderRotary, value); }
+    int setEncoderX(double value) { return callSet(&talvex::config::ConfigServiceIf::setEncoderX, value); }
+    int setEncoderY(double value) { return callSet(&talvex::config::ConfigServiceIf::setEncoderY, value); }
+    int setJoystickDeadzone(double value) { return callSet(&talvex::config::ConfigServiceIf::setJoystickDeadzone, value); }
+    int setMinPowerComp(double value) { return callSet(&talvex::config::ConfigServiceIf::setMinPowerComp, value); }
+    int setRotaryCurrent(double value) { return callSet(&talvex::config::ConfigServiceIf::setRotaryCurrent, value); }
+    int setRotaryTableHeight(double value) { return callSet(&talvex::config::ConfigServiceIf::setRotaryTableHeight, value); }
+    int setThreeJawEncoderRotary(double value) { return callSet(&talvex::config::ConfigServiceIf::setThreeJawEncoderRotary, value); }
+    int setThreeJawRotaryCurrent(double value) { return callSet(&talvex::config::ConfigServiceIf::setThreeJawRotaryCurrent, value); }
+    int setThreeJawRotaryTableHeight(double value) { return callSet(&talvex::config::ConfigServiceIf::setThreeJawRotaryTableHeight, value); }
+    int setTickleDuration(double value) { return callSet(&talvex::config::ConfigServiceIf::setTickleDuration, value); }
+    int setTicklePulseStretch(double value) { return callSet(&talvex::config::ConfigServiceIf::setTicklePulseStretch, value); }
+    int setYSkew(double value) { return callSet(&talvex::config::ConfigServiceIf::setYSkew, value); }
+    int setAutoDelete(bool value) { return callSet(&talvex::config::ConfigServiceIf::setAutoDelete, value); }
+    int setCameraRecalNeeded(bool value) { return callSet(&talvex::config::ConfigServiceIf::setCameraRecalNeeded, value); }
+    int setDisableTableHoming(bool value) { return callSet(&talvex::config::ConfigServiceIf::setDisableTableHoming, value); }
+    int setFocusOffset(const std::vector<int32_t> &value) { return callSet(&talvex::config::ConfigServiceIf::setFocusOffset, value); }
+    int setJoystickLimitX(const std::vector<int32_t> &value) { return callSet(&talvex::config::ConfigServiceIf::setJoystickLimitX, value); }
+    int setJoystickLimitY(const std::vector<int32_t> &value) { return callSet(&talvex::config::ConfigServiceIf::setJoystickLimitY, value); }
+    int setLaserModel(const std::vector<int32_t> &value) { return callSet(&talvex::config::ConfigServiceIf::setLaserModel, value); }
+    int setSwitchLocations(const std::vector<int32_t> &value) { return callSet(&talvex::config::ConfigServiceIf::setSwitchLocations, value); }
+    int setAirAssistDelay(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setAirAssistDelay, value); }
+    int setCo2FiberOffset(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setCo2FiberOffset, value); }
+    int setHomeOffset(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setHomeOffset, value); }
+    int setParkPosition(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setParkPosition, value); }
+    int setPlungerHomeOffset(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setPlungerHomeOffset, value); }
+    int setPowerOffsets(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setPowerOffsets, value); }
+    int setRotaryOffset(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setRotaryOffset, value); }
+    int setScale(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setScale, value); }
+    int setThreeJawRotaryOffset(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setThreeJawRotaryOffset, value); }
+    int setMachineName(const std::string &value) { return callSet(&talvex::config::ConfigServiceIf::setMachineName, value); }
+    int setPasscodeDisplay(const std::string &value) { return callSet(&talvex::config::ConfigServiceIf::setPasscodeDisplay, value); }
+    int setPasscodeStored(const std::string &value) { return callSet(&talvex::config::ConfigServiceIf::setPasscodeStored, value); }
+
+private:
+    enum class Channel { Job, Command };
+    enum class Catch { Logged, Silent, SilentAny };
+    enum class Locking { Hold, Try, None };
+
+    ConnectionInstance &connection(Channel channel) { return channel == Channel::Job ? *m_job : *m_command; }
+    std::mutex &mutexOf(Channel channel) { return channel == Channel::Job ? m_jobMutex : m_commandMutex; }
+    static void logException(const char *what, const char *prefix);
+    static int mapRpcResult(const talvex::machinerpc::RpcResult &result);
+
+    // The hand-written shape: lock, probe, call, convert, and turn an
+    // exception into result 3.
+    template <typename F>
+    int run(Channel channel, Catch mode, F &&call, Locking locking = Locking::Hold, const char *prefix = "")
+    {
+        std::unique_lock<std::mutex> guard(mutexOf(channel), std::defer_lock);
+        if (locking == Locking::Hold)
+            guard.lock();
+        else if (locking == Locking::Try && !guard.try_lock())
+            return ConnectionResult::Success;
+        ConnectionInstance &conn = connection(channel);
+        if (!conn.isValidConnection())
+            return ConnectionResult::NotConnected;
+        return invoke(conn.client(), mode, std::forward<F>(call), prefix);
+    }
+
+    template <typename F>
+    static int invoke(std::shared_ptr<talvex::machinerpc::MachineRpcServiceClient> client, Catch mode, F &&call,
+                      const char *prefix = "")
+    {
+        if (!client)
+            return ConnectionResult::NotConnected;
+        try {
+            return call(*client);
+        } catch (const std::exception &e) {
+            if (mode == Catch::Logged)
+                logException(e.what(), prefix);
+            return ConnectionResult::RemoteError;
+        } catch (...) {
+            if (mode == Catch::SilentAny)
+                return ConnectionResult::RemoteError;
+            throw;
+        }
+    }
+
+    // The remote-call template: Command connection, probe, no lock.
+    template <typename Call> int callRpc(Call &&call)
+    {
+        if (!m_command->isValidConnection())
+            return ConnectionResult::NotConnected;
+        return invoke(m_command->client(), Catch::Logged, [&](talvex::machinerpc::MachineRpcServiceClient &c) {
+            call(c);
+            return int(ConnectionResult::Success);
+        });
+    }
+    template <typename T, typename C> int callGet(T (C::*method)(), T &out)
+    {
+        return callRpc([&](talvex::machinerpc::MachineRpcServiceClient &c) { out = (c.*method)(); });
+    }
+    template <typename T, typename C> int callGetRef(void (C::*method)(T &), T &out)
+    {
+        return callRpc([&](talvex::machinerpc::MachineRpcServiceClient &c) { (c.*method)(out); });
+    }
+    template <typename P, typename C, typename V> int callSet(void (C::*method)(P), const V &value)
+    {
+        return callRpc([&](talvex::machinerpc::MachineRpcServiceClient &c) { (c.*method)(value); });
+    }
+
+    std::unique_ptr<ConnectionInstance> m_job;
+    std::mutex m_jobMutex;
+    std::unique_ptr<ConnectionInstance> m_command;
+    std::mutex m_commandMutex;
+    ConnectionLimits m_jobLimits;
+    ConnectionLimits m_commandLimits;
+    std::string m_host;
+    int m_port;
+};

@@ -1,0 +1,321 @@
+#include "common/machine-control/rpc/client/machinerpcclient.h"
+#include "tests/common/machine-control/rpc/rpctestsupport.h"
+#include "tests/support/fakecontroller/fakecontroller.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+using talvex::test::FakeController;
+using talvex::test::FakeMachineState;
+using talvex::test::ScriptedAction;
+using namespace talvex;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Connected
+{
+    FakeController controller;
+    std::unique_ptr<MachineRpcClient> client;
+
+    explicit Connected(FakeController::Protocol protocol = FakeController::Protocol::Multiplexed,
+                       ConnectionLimits job = quickLimits(), ConnectionLimits command = quickLimits())
+        : controller(protocol)
+    {
+        EXPECT_TRUE(controller.start());
+        client = std::make_unique<MachineRpcClient>("::", 9191, job, command);
+        EXPECT_EQ(client->connect(controller.host(), controller.port(), 1000), 0);
+    }
+};
+
+} // namespace
+
+TEST(MachineRpcClient, ConnectsMultiplexedAndCallsBothShapes)
+{
+    Connected c;
+    EXPECT_TRUE(c.client->jobConnection().isMultiplexed());
+    EXPECT_TRUE(c.client->commandConnection().isMultiplexed());
+
+    machinerpc::MachineModel::type model{};
+    EXPECT_EQ(c.client->getMachineType(model), 0);
+    EXPECT_EQ(model, machinerpc::MachineModel::VANTA_24_24);
+    std::map<std::string, std::string> all;
+    EXPECT_EQ(c.client->getAll(all), 0);
+    EXPECT_EQ(all.at("units"), "0");
+    EXPECT_EQ(c.client->setOverheadFrameRate(25), 0);
+    EXPECT_EQ(c.controller.machine().lastArguments("setOverheadFrameRate"), "25");
+
+    std::string config;
+    EXPECT_EQ(c.client->getConfig(config), 0);
+    EXPECT_EQ(config, "config-archive");
+    EXPECT_EQ(c.client->setJobsZip(std::string("\0zip", 4)), 0);
+    EXPECT_EQ(c.controller.machine().lastArguments("setJobsZip"), std::string("\0zip", 4));
+
+    // Every call on a connection is preceded by its heartbeat.
+    c.controller.clearCalls();
+    EXPECT_EQ(c.client->toggleDoor(), 0);
+    EXPECT_EQ(c.controller.calls(), (std::vector<std::string>{"heartbeat", "toggleDoor"}));
+}
+
+TEST(MachineRpcClient, ConversionsOfArgumentsAndAnswers)
+{
+    Connected c;
+    auto &machine = c.controller.machine();
+
+    struct RpcCase
+    {
+        int callingRpcResult;
+        int expected;
+    };
+    for (const RpcCase rc : {RpcCase{0, 0}, RpcCase{1, 0}, RpcCase{2, 8}, RpcCase{3, 9}, RpcCase{4, 0}}) {
+        machine.update([&](FakeMachineState &s) { s.rpcResult.callingRpcResult = rc.callingRpcResult; });
+        EXPECT_EQ(c.client->autoFocusPlungerAt(1.5f, 2.5f, 100), rc.expected) << rc.callingRpcResult;
+        EXPECT_EQ(c.client->gotoPoint(1, 2, 100), rc.expected);
+        EXPECT_EQ(c.client->homeTable(100), rc.expected);
+        EXPECT_EQ(c.client->setTableHeight(1, true, 100), rc.expected);
+    }
+
+    double m[4] = {-1, -1, -1, -1};
+    EXPECT_EQ(c.client->getBedMargins(m[0], m[1], m[2], m[3]), 0);
+    EXPECT_EQ(std::vector<double>(m, m + 4), (std::vector<double>{2, 1, 4, 3}));
+    machine.update([](FakeMachineState &s) { s.bedMargins = {9, 9, 9}; });
+    EXPECT_EQ(c.client->getBedMargins(m[0], m[1], m[2], m[3]), 7);
+    EXPECT_EQ(std::vector<double>(m, m + 4), (std::vector<double>{2, 1, 4, 3}));
+
+    double w = 0, h = 0;
+    machine.update([](FakeMachineState &s) { s.bedSize = {600, 400, 7}; });
+    EXPECT_EQ(c.client->getBedSize(w, h), 0);
+    EXPECT_EQ(w, 600.0);
+    EXPECT_EQ(h, 400.0);
+    machine.update([](FakeMachineState &s) { s.bedSize = {600}; });
+    EXPECT_EQ(c.client->getBedSize(w, h), 7);
+
+    EXPECT_EQ(c.client->setBedSize(24.9, -3.7), 0);
+    EXPECT_EQ(machine.lastArguments("setBedSize"), "24,-3");
+
+    EXPECT_EQ(c.client->requestTracePoints({{1, 2}, {3, 4}}, true), 0);
+    EXPECT_EQ(machine.lastArguments("requestTracePoints"), "1,2;3,4|0|1");
+    EXPECT_EQ(c.client->requestGotoPoints({}), 0);
+    EXPECT_EQ(machine.lastArguments("requestGotoPoints"), "");
+
+    float x = 0, y = 0;
+    EXPECT_EQ(c.client->getCenterPoint(x, y), 0);
+    EXPECT_FLOAT_EQ(x, 12.5f);
+    EXPECT_EQ(c.client->getFieldSize(x, y), 0);
+    EXPECT_FLOAT_EQ(x, 4.0f);
+
+    std::string path;
+    int32_t code = -1;
+    machine.update([](FakeMachineState &s) {
+        s.toggleSaveJobAnswer.jobPath = "/jobs/a";
+        s.toggleSaveJobAnswer.result = machinerpc::JobResultCode::CHECKSUM;
+    });
+    EXPECT_EQ(c.client->toggleSaveJob("/jobs/a", path, code), 0);
+    EXPECT_EQ(path, "/jobs/a");
+    EXPECT_EQ(code, 4);
+
+    int64_t size = 0;
+    machine.update([](FakeMachineState &s) { s.savedLogSize = -1; });
+    EXPECT_EQ(c.client->saveLogsToFile(size, {}, {"/a"}), 7);
+    machine.update([](FakeMachineState &s) { s.savedLogSize = 0; });
+    EXPECT_EQ(c.client->saveLogsToFile(size, {}, {}), 0);
+    EXPECT_EQ(size, 0);
+}
+
+TEST(MachineRpcClient, MachineAnswersOfFailureAreReportedAsFailures)
+{
+    Connected c;
+    auto &machine = c.controller.machine();
+    machine.update([](FakeMachineState &s) {
+        s.clearLogsZipAnswer = false;
+        s.saveLogAnswer = false;
+        s.setMachineTypeAnswer = false;
+        s.setStringAnswer = config::ConfigResult::INVALID_KEY;
+    });
+    EXPECT_EQ(c.client->clearLogsZip(), ConnectionResult::Refused);
+    EXPECT_EQ(c.client->saveLog("a.log", "text"), ConnectionResult::Refused);
+    EXPECT_EQ(c.client->setMachineType(machinerpc::MachineModel::TARVO_12), ConnectionResult::Refused);
+    EXPECT_EQ(c.client->setString("units", "1"), ConnectionResult::Refused);
+
+    machine.update([](FakeMachineState &s) {
+        s.clearLogsZipAnswer = true;
+        s.saveLogAnswer = true;
+        s.setMachineTypeAnswer = true;
+        s.setStringAnswer = config::ConfigResult::OK;
+    });
+    EXPECT_EQ(c.client->clearLogsZip(), 0);
+    EXPECT_EQ(c.client->saveLog("a.log", "text"), 0);
+    EXPECT_EQ(c.client->setMachineType(machinerpc::MachineModel::TARVO_12), 0);
+    EXPECT_EQ(c.client->setString("units", "1"), 0);
+
+    struct VerifyCase
+    {
+        std::string answer;
+        int expected;
+    };
+    for (const auto &vc : {VerifyCase{"", 0}, VerifyCase{"Missing files: a.cfg", 6}, VerifyCase{"Missing files:", 7},
+                           VerifyCase{"bad checksum", 7}}) {
+        machine.update([&](FakeMachineState &s) { s.verifyAnswer = vc.answer; });
+        std::string report = "stale";
+        EXPECT_EQ(c.client->verifyConfiguration(report), vc.expected) << vc.answer;
+        EXPECT_EQ(report, vc.answer);
+    }
+
+    // setLaserDelays sends exactly five values or nothing.
+    c.controller.clearCalls();
+    EXPECT_EQ(c.client->setLaserDelays({1, 2, 3, 4}), ConnectionResult::Refused);
+    EXPECT_EQ(c.controller.callCount("setLaserDelays"), 0);
+    EXPECT_EQ(c.client->setLaserDelays({1, 2, 3, 4, 5}), 0);
+    EXPECT_EQ(machine.lastArguments("setLaserDelays"), "1,2,3,4,5");
+}
+
+TEST(MachineRpcClient, BrokenRepliesFailTheCallAndTheNextCallReconnects)
+{
+    Connected c;
+    struct Case
+    {
+        const char *name;
+        ScriptedAction action;
+    };
+    const Case cases[] = {
+        {"exception", ScriptedAction::exception(0, "controller error", 1)},
+        {"missing result", ScriptedAction::missingResult(1)},
+        {"malformed", ScriptedAction::raw("\x80\x01\x00\x02garbage-that-is-no-reply", false, 1)},
+        {"short", ScriptedAction::raw(std::string("\x80\x01\x00\x02\x00\x00\x00\x09getV", 12), true, 1)},
+        {"closed mid-call", ScriptedAction::close(1)},
+        {"stalled", ScriptedAction::stall(10s, 1)},
+    };
+    for (const Case &k : cases) {
+        c.controller.script("getVersion", k.action);
+        std::string version = "unchanged";
+        const auto before = std::chrono::steady_clock::now();
+        EXPECT_EQ(c.client->getVersion(version), ConnectionResult::RemoteError) << k.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - before, 3s) << k.name;
+        // The probe of the next call reconnects when the stream is spoiled.
+        version.clear();
+        EXPECT_EQ(c.client->getVersion(version), 0) << k.name;
+        EXPECT_EQ(version, "1.2.3") << k.name;
+    }
+}
+
+TEST(MachineRpcClient, PlainServerIsReachedThroughTheFallback)
+{
+    Connected c(FakeController::Protocol::Plain);
+    EXPECT_FALSE(c.client->jobConnection().isMultiplexed());
+    EXPECT_FALSE(c.client->commandConnection().isMultiplexed());
+    bool thumbnails = false;
+    EXPECT_EQ(c.client->canShowThumbnails(thumbnails), 0);
+    EXPECT_TRUE(thumbnails);
+    // The probe keeps working on the plain connection.
+    EXPECT_TRUE(c.client->isValidConnection());
+    EXPECT_EQ(c.client->cancelJob(), 0);
+}
+
+TEST(MachineRpcClient, NothingListeningOrNeverConnected)
+{
+    MachineRpcClient client("::", 9191, quickLimits(), quickLimits());
+    const int port = FakeController::unusedPort();
+    ASSERT_NE(port, 0);
+    EXPECT_EQ(client.connect("127.0.0.1", port, 500), ConnectionResult::ConnectFailed);
+    EXPECT_EQ(client.connect("127.0.0.1", 70000, 500), ConnectionResult::ConnectFailed);
+
+    bool b = true;
+    int32_t value = 17;
+    std::string installer = "old";
+    float x = 5, y = 6;
+    EXPECT_EQ(client.canShowThumbnails(b), ConnectionResult::NotConnected);
+    EXPECT_EQ(client.getAccelOffset(value), ConnectionResult::NotConnected);
+    EXPECT_EQ(value, 17);
+    EXPECT_EQ(client.getTimeEstimatorInstaller(installer), ConnectionResult::NotConnected);
+    EXPECT_EQ(installer, "");
+    EXPECT_EQ(client.getCenterPoint(x, y), ConnectionResult::NotConnected);
+    EXPECT_EQ(x, 5.0f);
+    EXPECT_FALSE(client.isValidConnection());
+
+    ConnectionInstance empty("MachineRpcService");
+    EXPECT_EQ(empty.connect("", 1, 100), 7);
+}
+
+TEST(MachineRpcClient, EmptyHostUsesTheDefaultHostAndPort)
+{
+    FakeController controller;
+    ASSERT_TRUE(controller.start());
+    MachineRpcClient client(controller.host(), controller.port(), quickLimits(), quickLimits());
+    EXPECT_EQ(client.connect("", 1, 500), 0);
+    EXPECT_EQ(client.commandConnection().port(), controller.port());
+}
+
+TEST(MachineRpcClient, JobConnectionCarriesLargeArchivesUpToItsCap)
+{
+    ConnectionLimits job = quickLimits();
+    job.maxMessageBytes = 64 * 1024;
+    ConnectionLimits command = quickLimits();
+    command.maxMessageBytes = 1024;
+    Connected c(FakeController::Protocol::Multiplexed, job, command);
+    c.controller.machine().update([](FakeMachineState &s) {
+        s.config = std::string(32 * 1024, 'c');
+        s.logs = std::string(128 * 1024, 'l');
+        s.version = std::string(4096, 'v');
+    });
+    std::string bytes;
+    EXPECT_EQ(c.client->getConfig(bytes), 0);
+    EXPECT_EQ(bytes.size(), 32u * 1024);
+    EXPECT_EQ(c.client->getLogs(bytes), ConnectionResult::RemoteError);
+    EXPECT_EQ(c.client->getVersion(bytes), ConnectionResult::RemoteError);
+    // After the refused reply the connection is opened again.
+    bool b = false;
+    EXPECT_EQ(c.client->canGetPartialLogs(b), 0);
+    EXPECT_GE(ConnectionLimits::job().maxMessageBytes, 100 * 1024 * 1024);
+}
+
+TEST(MachineRpcClient, LongCallOnTheJobConnectionLeavesTheCommandConnectionFree)
+{
+    Connected c;
+    c.controller.script("gotoPoint", ScriptedAction::stall(400ms, 1));
+    auto job = std::async(std::launch::async, [&] { return c.client->gotoPoint(1, 2, 100); });
+    std::this_thread::sleep_for(50ms);
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(c.client->cancelJob(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 300ms);
+    EXPECT_EQ(job.get(), 0);
+}
+
+TEST(MachineRpcClient, PasscodesAreNeverLogged)
+{
+    Connected c;
+    LogCapture log;
+    const std::string secret = "s3cr3t-pass";
+    EXPECT_EQ(c.client->setPasscodeStored(secret), 0);
+    EXPECT_EQ(c.client->setPasscodeDisplay(secret), 0);
+    std::string read;
+    EXPECT_EQ(c.client->getPasscodeStored(read), 0);
+    EXPECT_EQ(read, secret);
+    EXPECT_EQ(c.client->setString("passcodeStored", secret), 0);
+    c.controller.script("setPasscodeStored", ScriptedAction::close(1));
+    EXPECT_EQ(c.client->setPasscodeStored(secret), ConnectionResult::RemoteError);
+    EXPECT_FALSE(log.lines().isEmpty());
+    EXPECT_FALSE(log.contains(QString::fromStdString(secret))) << log.lines().join('\n').toStdString();
+}
+
+TEST(MachineRpcClient, LogsTheSocketPathAndDisconnects)
+{
+    LogCapture log;
+    FakeController controller;
+    ASSERT_TRUE(controller.start());
+    {
+        MachineRpcClient client("::", 9191, quickLimits(), quickLimits());
+        EXPECT_EQ(client.connect("127.0.0.1", controller.port(), 500), 0);
+        EXPECT_EQ(client.dewarpEnable(false), 0);
+    }
+    EXPECT_TRUE(log.contains("TSocketNoLookupIfHostIsIP host is already a valid IP address \"127.0.0.1\""));
+    EXPECT_TRUE(log.contains("MachineRpcClient::dewarpEnable: disable"));
+    EXPECT_TRUE(log.contains("Job connection connected multiplexed"));
+    EXPECT_GE(log.count("ConnectionInstance::disconnect for protocol name MachineRpcService"), 4);
+
+    MachineRpcClient byName("::", 9191, quickLimits(), quickLimits());
+    EXPECT_EQ(byName.connect("localhost", controller.port(), 500), 0);
+    EXPECT_TRUE(log.contains("TSocketNoLookupIfHostIsIP looking up host \"localhost\""));
+}
