@@ -1,0 +1,487 @@
+#include "common/database/config.h"
+
+#include "common/database/configurationtable.h"
+#include "common/database/database_manager.h"
+#include "common/database/databasenames.h"
+#include "common/messages/messagedialog.h"
+
+#include <QDebug>
+#include <QNetworkProxyFactory>
+#include <QQmlContext>
+
+#include <atomic>
+
+Config &Config::inst()
+{
+    static Config instance(DatabaseNames::configDatabasePath());
+    return instance;
+}
+
+const std::map<QString, void (Config::*)()> &Config::keyTable()
+{
+    static const std::map<QString, void (Config::*)()> table = {
+        {QStringLiteral("BackupFolder"), &Config::backupFolderChanged},
+        {QStringLiteral("DisableLineStitching"), &Config::lineStitchDisabledChanged},
+        {QStringLiteral("Language"), &Config::languageChanged},
+        {QStringLiteral("MachineID"), &Config::machineIdChanged},
+        {QStringLiteral("NoDelConfirm_Folders"), &Config::noDelConfirmFoldersChanged},
+        {QStringLiteral("NoDelConfirm_Items"), &Config::noDelConfirmItemsChanged},
+        {QStringLiteral("NoDelConfirm_Machines"), &Config::noDelConfirmMachinesChanged},
+        {QStringLiteral("NoDelConfirm_SubFolders"), &Config::noDelConfirmSubfoldersChanged},
+        {QStringLiteral("UnitType"), &Config::unitTypeChanged},
+        {QStringLiteral("Version"), &Config::versionChanged},
+        {QStringLiteral("CountdownMessages"), &Config::doCountdownInMessagesChanged},
+        {QStringLiteral("DefaultPrintSettingsType"), &Config::defaultSettingsTypeChanged},
+        {QStringLiteral("AutoOpenJM"), &Config::autoOpenJMChanged},
+        {QStringLiteral("AutoDiscardAfterPrint"), &Config::autoDiscardAfterPrintChanged},
+        {QStringLiteral("AutoCloseAfterSaveJM"), &Config::autoCloseAfterSaveJMChanged},
+        {QStringLiteral("AutoCloseAfterPrintJM"), &Config::autoCloseAfterPrintJMChanged},
+        {QStringLiteral("OpenDashboardAsMaximized"), &Config::openDasboardAsMaximizedChanged},
+        {QStringLiteral("OpenJMAsMaximized"), &Config::openJMAsMaximizedChanged},
+        {QStringLiteral("SeparateWhitespaceFromNewJobs"), &Config::separateWhitespaceFromNewJobsChanged},
+        {QStringLiteral("AutoExtendMargins"), &Config::autoExtendMarginsForNewJobsChanged},
+        {QStringLiteral("ProxySolutionEnabled"), &Config::proxySolutionEnabledChanged},
+        {QStringLiteral("CameraSystemDisabled"), &Config::camerasDisabledChanged},
+        {QStringLiteral("VideoOnByDefault"), &Config::videoOnByDefaultChanged},
+        {QStringLiteral("HairlineThreshold"), &Config::hairlineThresholdChanged},
+        {QStringLiteral("HasShownHDPlusZoomNotification"), &Config::hasShownHDPlusZoomNotificationChanged},
+    };
+    return table;
+}
+
+Config::Config(const QString &path, QObject *parent) : QObject(parent)
+{
+    m_manager = std::shared_ptr<DatabaseManager>(new DatabaseManager(path), [](DatabaseManager *m) { m->deleteLater(); });
+    auto table = DatabaseManager::makeTable<ConfigurationTable>(m_manager->database(), QStringLiteral("Configuration"));
+    m_manager->appendTable(table);
+    populateEntry(false);
+    connect(this, &Config::proxySolutionEnabledChanged, this, &Config::setupNetworkProxyConfiguration);
+}
+
+Config::~Config()
+{
+    m_table.reset();
+}
+
+void Config::registerToQml(QQmlContext *context)
+{
+    if (context)
+        context->setContextProperty(QStringLiteral("config"), this);
+}
+
+void Config::connectRelays()
+{
+    for (const auto &k : keyTable())
+        m_relays << connect(this, k.second, this, &Config::valueHasChanged);
+}
+
+void Config::disconnectRelays()
+{
+    for (const auto &c : m_relays)
+        disconnect(c);
+    m_relays.clear();
+}
+
+void Config::populateEntry(bool keepRelays)
+{
+    EntryStructure source;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_table = m_manager->table(QStringLiteral("Configuration"));
+        const bool selected = m_table && m_table->selectAllEntries();
+        m_valid = selected && m_table->next(true, true);
+        if (!m_valid)
+            qWarning() << "Could not get config:" << selected << m_valid;
+        if (m_table)
+            source = m_table->structure();
+        if (!m_valid)
+            source.setToDefaults();
+        if (m_entry.isEmpty())
+            m_entry = source;
+    }
+    if (!keepRelays)
+        disconnectRelays();
+    for (const EntryColumn &c : source) {
+        QVariant current;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            current = m_entry.get(c.name);
+        }
+        if (current != c.value)
+            set(c.name, c.value);
+    }
+    if (!keepRelays)
+        connectRelays();
+    if (m_valid)
+        setupNetworkProxyConfiguration();
+}
+
+QVariant Config::get(const QString &column) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_valid)
+        return m_entry.get(column);
+    qWarning() << "Cannot read configuration:" << column;
+    if (!m_entry.has(column))
+        return QVariant();
+    const QVariant value = m_entry.get(column);
+    qWarning() << "Using default value:" << value;
+    return value;
+}
+
+bool Config::set(const QString &column, const QVariant &value)
+{
+    if (!m_valid) {
+        qWarning() << "Cannot modify configuration";
+        return false;
+    }
+    bool ok = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_entry.has(column) && m_entry.get(column) == value)
+            return true;
+        m_entry.set(column, value);
+        ok = m_table && m_table->save(m_entry);
+    }
+    emitSignalForProperty(column);
+    return ok;
+}
+
+void Config::emitSignalForProperty(const QString &key)
+{
+    const auto &table = keyTable();
+    const auto it = table.find(key);
+    if (it == table.end()) {
+        qCritical() << "Could not emit update signal for configuration property!" << key;
+        return;
+    }
+    emit(this->*(it->second))();
+}
+
+void Config::resample()
+{
+    populateEntry(false);
+}
+
+void Config::clear()
+{
+    if (!m_valid) {
+        qWarning() << "Cannot modify configuration";
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_manager->transaction();
+        for (const auto &t : m_manager->tables())
+            t->clearTable();
+        m_manager->commit();
+    }
+    populateEntry(true);
+}
+
+void Config::close()
+{
+    m_manager->close();
+    m_valid = false;
+}
+
+void Config::setupNetworkProxyConfiguration()
+{
+    QNetworkProxyFactory::setUseSystemConfiguration(!proxySolutionEnabled());
+}
+
+bool Config::canShowHDPlusZoomNotification() const
+{
+    return get(QStringLiteral("HasShownHDPlusZoomNotification")).toInt() >= 0;
+}
+
+bool Config::hasShownHDPlusZoomNotification() const
+{
+    if (!canShowHDPlusZoomNotification())
+        return true;
+    return get(QStringLiteral("HasShownHDPlusZoomNotification")).toBool();
+}
+
+bool Config::setHasShownHDPlusZoomNotification(bool value)
+{
+    if (!canShowHDPlusZoomNotification())
+        return false;
+    return set(QStringLiteral("HasShownHDPlusZoomNotification"), value);
+}
+
+bool Config::setNeverShowHDPlusZoomNotificationAgain()
+{
+    return set(QStringLiteral("HasShownHDPlusZoomNotification"), -1);
+}
+
+bool Config::setAllowShowHDPlusZoomNotification(bool value)
+{
+    return set(QStringLiteral("HasShownHDPlusZoomNotification"), value);
+}
+
+bool Config::setCamerasDisabled(bool value)
+{
+    const bool ok = set(QStringLiteral("CameraSystemDisabled"), value ? 1 : 0);
+    if (!ok)
+        return ok;
+    MessageDialog *dialog = MessageDialog::inst();
+    if (!dialog)
+        return ok;
+    const MessageDialogResultPtr result = dialog->showModalMessage(
+        QMessageBox::Question, tr("Reboot Notification"),
+        tr("The program must restart for this to take effect.") + QStringLiteral("\n\n")
+            + tr("Would you like to restart the program now?"),
+        false, QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes);
+    if (!result)
+        return ok;
+    // An automatic answer may already be there; handle the answer once.
+    auto handled = std::make_shared<std::atomic<bool>>(false);
+    connect(result.data(), &MessageDialogResult::finished, this, [this, handled](MessageDialogResultInfo info) {
+        if (!handled->exchange(true))
+            handleProgramRestartQuestion(info);
+    });
+    if (result->isFinished() && !handled->exchange(true))
+        handleProgramRestartQuestion(result->info());
+    return ok;
+}
+
+void Config::handleProgramRestartQuestion(const MessageDialogResultInfo &info)
+{
+    if (info.button == QDialogButtonBox::Yes)
+        emit requestProgramRestart();
+}
+
+QString Config::backupFolder() const
+{
+    return get(QStringLiteral("BackupFolder")).toString();
+}
+
+bool Config::setBackupFolder(const QString &value)
+{
+    return set(QStringLiteral("BackupFolder"), value);
+}
+
+bool Config::lineStitchDisabled() const
+{
+    return get(QStringLiteral("DisableLineStitching")).toBool();
+}
+
+bool Config::setLineStitchDisabled(bool value)
+{
+    return set(QStringLiteral("DisableLineStitching"), value ? 1 : 0);
+}
+
+QString Config::language() const
+{
+    return get(QStringLiteral("Language")).toString();
+}
+
+bool Config::setLanguage(const QString &value)
+{
+    return set(QStringLiteral("Language"), value);
+}
+
+int Config::machineId() const
+{
+    return get(QStringLiteral("MachineID")).toInt();
+}
+
+bool Config::setMachineId(int value)
+{
+    return set(QStringLiteral("MachineID"), value);
+}
+
+bool Config::noDelConfirmFolders() const
+{
+    return get(QStringLiteral("NoDelConfirm_Folders")).toBool();
+}
+
+bool Config::setNoDelConfirmFolders(bool value)
+{
+    return set(QStringLiteral("NoDelConfirm_Folders"), value ? 1 : 0);
+}
+
+bool Config::noDelConfirmItems() const
+{
+    return get(QStringLiteral("NoDelConfirm_Items")).toBool();
+}
+
+bool Config::setNoDelConfirmItems(bool value)
+{
+    return set(QStringLiteral("NoDelConfirm_Items"), value ? 1 : 0);
+}
+
+bool Config::noDelConfirmMachines() const
+{
+    return get(QStringLiteral("NoDelConfirm_Machines")).toBool();
+}
+
+bool Config::setNoDelConfirmMachines(bool value)
+{
+    return set(QStringLiteral("NoDelConfirm_Machines"), value ? 1 : 0);
+}
+
+bool Config::noDelConfirmSubfolders() const
+{
+    return get(QStringLiteral("NoDelConfirm_SubFolders")).toBool();
+}
+
+bool Config::setNoDelConfirmSubfolders(bool value)
+{
+    return set(QStringLiteral("NoDelConfirm_SubFolders"), value ? 1 : 0);
+}
+
+int Config::unitType() const
+{
+    return get(QStringLiteral("UnitType")).toInt();
+}
+
+bool Config::setUnitType(int value)
+{
+    return set(QStringLiteral("UnitType"), value);
+}
+
+QString Config::version() const
+{
+    return get(QStringLiteral("Version")).toString();
+}
+
+bool Config::setVersion(const QString &value)
+{
+    return set(QStringLiteral("Version"), value);
+}
+
+bool Config::doCountdownInMessages() const
+{
+    return get(QStringLiteral("CountdownMessages")).toBool();
+}
+
+bool Config::setDoCountdownInMessages(bool value)
+{
+    return set(QStringLiteral("CountdownMessages"), value ? 1 : 0);
+}
+
+int Config::defaultSettingsType() const
+{
+    return get(QStringLiteral("DefaultPrintSettingsType")).toInt();
+}
+
+bool Config::setDefaultSettingsType(int value)
+{
+    return set(QStringLiteral("DefaultPrintSettingsType"), value);
+}
+
+bool Config::autoOpenJM() const
+{
+    return get(QStringLiteral("AutoOpenJM")).toBool();
+}
+
+bool Config::setAutoOpenJM(bool value)
+{
+    return set(QStringLiteral("AutoOpenJM"), value ? 1 : 0);
+}
+
+bool Config::autoDiscardAfterPrint() const
+{
+    return get(QStringLiteral("AutoDiscardAfterPrint")).toBool();
+}
+
+bool Config::setAutoDiscardAfterPrint(bool value)
+{
+    return set(QStringLiteral("AutoDiscardAfterPrint"), value ? 1 : 0);
+}
+
+bool Config::autoCloseAfterSaveJM() const
+{
+    return get(QStringLiteral("AutoCloseAfterSaveJM")).toBool();
+}
+
+bool Config::setAutoCloseAfterSaveJM(bool value)
+{
+    return set(QStringLiteral("AutoCloseAfterSaveJM"), value ? 1 : 0);
+}
+
+bool Config::autoCloseAfterPrintJM() const
+{
+    return get(QStringLiteral("AutoCloseAfterPrintJM")).toBool();
+}
+
+bool Config::setAutoCloseAfterPrintJM(bool value)
+{
+    return set(QStringLiteral("AutoCloseAfterPrintJM"), value ? 1 : 0);
+}
+
+bool Config::openDasboardAsMaximized() const
+{
+    return get(QStringLiteral("OpenDashboardAsMaximized")).toBool();
+}
+
+bool Config::setOpenDasboardAsMaximized(bool value)
+{
+    return set(QStringLiteral("OpenDashboardAsMaximized"), value ? 1 : 0);
+}
+
+bool Config::openJMAsMaximized() const
+{
+    return get(QStringLiteral("OpenJMAsMaximized")).toBool();
+}
+
+bool Config::setOpenJMAsMaximized(bool value)
+{
+    return set(QStringLiteral("OpenJMAsMaximized"), value ? 1 : 0);
+}
+
+bool Config::separateWhitespaceFromNewJobs() const
+{
+    return get(QStringLiteral("SeparateWhitespaceFromNewJobs")).toBool();
+}
+
+bool Config::setSeparateWhitespaceFromNewJobs(bool value)
+{
+    return set(QStringLiteral("SeparateWhitespaceFromNewJobs"), value ? 1 : 0);
+}
+
+bool Config::autoExtendMarginsForNewJobs() const
+{
+    return get(QStringLiteral("AutoExtendMargins")).toBool();
+}
+
+bool Config::setAutoExtendMarginsForNewJobs(bool value)
+{
+    return set(QStringLiteral("AutoExtendMargins"), value ? 1 : 0);
+}
+
+bool Config::proxySolutionEnabled() const
+{
+    return get(QStringLiteral("ProxySolutionEnabled")).toBool();
+}
+
+bool Config::setProxySolutionEnabled(bool value)
+{
+    return set(QStringLiteral("ProxySolutionEnabled"), value ? 1 : 0);
+}
+
+bool Config::camerasDisabled() const
+{
+    return get(QStringLiteral("CameraSystemDisabled")).toBool();
+}
+
+bool Config::videoOnByDefault() const
+{
+    return get(QStringLiteral("VideoOnByDefault")).toBool();
+}
+
+bool Config::setVideoOnByDefault(bool value)
+{
+    return set(QStringLiteral("VideoOnByDefault"), value ? 1 : 0);
+}
+
+double Config::hairlineThreshold() const
+{
+    return get(QStringLiteral("HairlineThreshold")).toDouble();
+}
+
+bool Config::setHairlineThreshold(double value)
+{
+    return set(QStringLiteral("HairlineThreshold"), value);
+}
