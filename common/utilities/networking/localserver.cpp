@@ -1,0 +1,93 @@
+#include "common/utilities/networking/localserver.h"
+
+#include "common/utilities/networking/localsocketpath.h"
+#include "common/utilities/networking/localsocketworker.h"
+#include "common/utilities/networking/socket.h"
+
+#include <QDebug>
+#include <QLocalSocket>
+#include <QTimer>
+
+#include <exception>
+
+LocalServer::LocalServer(const QString &serverName, QObject *parent)
+    : QLocalServer(parent), m_serverName(serverName)
+{
+    setSocketOptions(QLocalServer::UserAccessOption);
+}
+
+void LocalServer::startServer()
+{
+    const QString path = LocalSocketPath::fullPath(m_serverName);
+    // Listening would replace whatever is at the path; only a stale socket
+    // file (its server gone) may be replaced.
+    const bool occupied = LocalSocketPath::exists(path) && !LocalSocketPath::removeIfStale(path);
+    if (!occupied && listen(path)) {
+        qDebug() << QStringLiteral("Server: ") + m_serverName + QStringLiteral(" is up and Listening");
+        return;
+    }
+    qDebug() << QStringLiteral("Could not start server (") + m_serverName + QStringLiteral("):")
+             << (occupied ? QStringLiteral("the name is in use") : errorString());
+    QTimer::singleShot(kRetryInterval, this, &LocalServer::startServer);
+}
+
+void LocalServer::incomingConnection(quintptr socketDescriptor)
+{
+    try {
+        if (!LocalSocketPath::peerIsSameUser(qintptr(socketDescriptor))) {
+            qWarning() << "Local Server refused a peer of another user:" << m_serverName;
+            refuse(socketDescriptor);
+            return;
+        }
+        if (!m_clientSlots.tryAcquire()) {
+            qDebug() << "Local Server Out of sockets";
+            refuse(socketDescriptor);
+            return;
+        }
+        auto *worker = new LocalSocketWorker;
+        worker->setSocketDescriptor(qintptr(socketDescriptor), m_byteOrder, m_commandType);
+        connect(worker, &LocalSocketWorker::signal_commandReady, this, &LocalServer::signal_commandReady);
+        connect(worker, &LocalSocketWorker::signal_rawCommandReady, this, &LocalServer::signal_rawCommandReady);
+        connect(worker, &LocalSocketWorker::signal_socketFinished, this, &LocalServer::socketFinished);
+        connect(this, &LocalServer::signal_write, worker,
+                QOverload<QString, QByteArray>::of(&LocalSocketWorker::write));
+        connect(worker, &LocalSocketWorker::signal_socketDone, worker, &QObject::deleteLater);
+    } catch (const std::exception &e) {
+        qCritical("%s{%s}", e.what(), Q_FUNC_INFO);
+    } catch (...) {
+        qCritical("Some really bad happened...");
+    }
+}
+
+void LocalServer::refuse(quintptr socketDescriptor)
+{
+    QLocalSocket socket;
+    if (socket.setSocketDescriptor(qintptr(socketDescriptor), QLocalSocket::ConnectedState, QIODevice::ReadWrite))
+        socket.disconnectFromServer();
+}
+
+void LocalServer::socketFinished(QString id)
+{
+    m_clientSlots.release();
+    emit signal_socketDisconnected(id);
+}
+
+void LocalServer::write(const QString &command)
+{
+    emit signal_write(command, QByteArray());
+}
+
+void LocalServer::write(const QString &command, const QByteArray &data)
+{
+    emit signal_write(command, data);
+}
+
+void LocalServer::write(const QString &command, const QVariantList &arguments)
+{
+    write(command, Socket::serializeArguments(arguments));
+}
+
+void LocalServer::write(const QString &command, const QVariant &argument)
+{
+    write(command, QVariantList{argument});
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QSemaphore>
+#include <QVariant>
+#include <QVariantList>
+
+// A per-user local server (socket file in the user's runtime folder,
+// reachable by that user only) that admits at most ten clients at a time,
+// each in a LocalSocketWorker with its own thread, and accepts only peers
+// that run as the same user.
+class LocalServer : public QLocalServer
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaximumClients = 10;
+    static constexpr int kRetryInterval = 1000;
+
+    explicit LocalServer(const QString &serverName, QObject *parent = nullptr);
+
+    void setByteOrder(int byteOrder) { m_byteOrder = byteOrder; }
+    void setCommandType(int commandType) { m_commandType = commandType; }
+
+    void write(const QString &command);
+    void write(const QString &command, const QByteArray &data);
+    void write(const QString &command, const QVariantList &arguments);
+    void write(const QString &command, const QVariant &argument);
+
+    int freeClientSlots() const { return m_clientSlots.available(); }
+
+signals:
+    void signal_commandReady(QString id, QString command, QVariantList data);
+    void signal_rawCommandReady(QString id, QString command, QByteArray data);
+    void signal_socketDisconnected(QString id);
+    void signal_write(QString command, QByteArray data);
+
+public slots:
+    void startServer();
+    void socketFinished(QString id);
+
+protected:
+    void incomingConnection(quintptr socketDescriptor) override;
+
+private:
+    void refuse(quintptr socketDescriptor);
+
+    QSemaphore m_clientSlots{kMaximumClients};
+    QString m_serverName;
+    int m_byteOrder = 0;
+    int m_commandType = 0;
+};

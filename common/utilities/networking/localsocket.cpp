@@ -1,0 +1,95 @@
+#include "common/utilities/networking/localsocket.h"
+
+#include "common/utilities/networking/localsocketpath.h"
+
+#include <QThread>
+
+LocalSocket::LocalSocket(const QString &serverName, QObject *parent)
+    : Socket(parent), m_serverName(serverName)
+{
+}
+
+LocalSocket::LocalSocket(const char *serverName, QObject *parent)
+    : LocalSocket(QString::fromUtf8(serverName), parent)
+{
+}
+
+LocalSocket::LocalSocket(qintptr socketDescriptor, QObject *parent)
+    : Socket(parent), m_socketDescriptor(socketDescriptor), m_serverSide(true)
+{
+}
+
+LocalSocket::~LocalSocket()
+{
+    if (!m_socket)
+        return;
+    // In its own thread (the usual case, during that thread's end) it goes at
+    // once, so that its descriptor is closed; elsewhere by deferred deletion.
+    if (m_socket->thread() == QThread::currentThread())
+        delete m_socket.data();
+    else
+        m_socket->deleteLater();
+}
+
+QIODevice *LocalSocket::device()
+{
+    if (!m_socket) {
+        m_socket = new QLocalSocket;
+        connect(m_socket, &QLocalSocket::errorOccurred, this,
+                QOverload<QLocalSocket::LocalSocketError>::of(&LocalSocket::signal_error));
+        connect(m_socket, &QLocalSocket::connected, this, &LocalSocket::signal_connected);
+        connect(m_socket, &QLocalSocket::disconnected, this, &LocalSocket::signal_disconnected);
+    }
+    return m_socket;
+}
+
+bool LocalSocket::openDevice()
+{
+    auto *socket = static_cast<QLocalSocket *>(device());
+    if (m_serverSide) {
+        if (!socket->setSocketDescriptor(m_socketDescriptor, QLocalSocket::ConnectedState, QIODevice::ReadWrite))
+            return false;
+        m_id = QString::number(m_socketDescriptor);
+        return true;
+    }
+    socket->setServerName(LocalSocketPath::fullPath(m_serverName));
+    socket->connectToServer(QIODevice::ReadWrite);
+    m_id = m_serverName;
+    return true;
+}
+
+void LocalSocket::disconnectDevice()
+{
+    if (m_socket)
+        m_socket->disconnectFromServer();
+}
+
+QString LocalSocket::errorText(QLocalSocket::LocalSocketError error)
+{
+    switch (int(error)) {
+    case 0:
+        return QStringLiteral("The connection was refused by the peer (or timed out).");
+    case 1:
+        return QStringLiteral("The remote socket closed the connection. Note that the client socket (i.e., this "
+                              "socket) will be closed after the remote close notification has been sent.");
+    case 2:
+        return QStringLiteral("The local socket name was not found.");
+    case 3:
+        return QStringLiteral("The socket operation failed because the application lacked the required privileges.");
+    case 4:
+        return QStringLiteral("The local system ran out of resources (e.g., too many sockets).");
+    case 5:
+        return QStringLiteral("The socket operation timed out.");
+    case 6:
+        return QStringLiteral("he datagram was larger than the operating system's limit (which can be as low as "
+                              "8192 bytes).");
+    case 7:
+        return QStringLiteral("An error occurred with the connection.");
+    case 10:
+        return QStringLiteral("The requested socket operation is not supported by the local operating system.");
+    case 19:
+        return QStringLiteral("An operation was attempted while the socket was in a state that did not permit it.");
+    default:
+        return QStringLiteral("An unidentified error occurred.");
+    }
+}

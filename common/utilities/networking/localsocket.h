@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/utilities/networking/socket.h"
+
+#include "common/utilities/networking/localsocketerror.h"
+
+#include <QLocalSocket>
+#include <QPointer>
+
+// A frame socket on a QLocalSocket: the client end (built from a server
+// name, resolved in the user's runtime folder) or the server end of an
+// accepted connection (built from a socket descriptor).
+class LocalSocket : public Socket
+{
+    Q_OBJECT
+
+public:
+    LocalSocket(const QString &serverName, QObject *parent = nullptr);
+    LocalSocket(const char *serverName, QObject *parent = nullptr);
+    LocalSocket(qintptr socketDescriptor, QObject *parent = nullptr);
+    ~LocalSocket() override;
+
+    QIODevice *device() override;
+    void disconnectDevice() override;
+    bool openDevice() override;
+
+    static QString errorText(QLocalSocket::LocalSocketError error);
+
+signals:
+    void signal_error(QLocalSocket::LocalSocketError error);
+    void signal_connected();
+    void signal_disconnected();
+
+private:
+    QPointer<QLocalSocket> m_socket;
+    qintptr m_socketDescriptor = 0;
+    QString m_serverName;
+    bool m_serverSide = false;
+};

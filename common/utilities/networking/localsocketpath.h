@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Local-socket servers live as socket files in the user's runtime folder
+// (XDG_RUNTIME_DIR, which only the user can enter). A name that is already
+// an absolute path is taken as it is.
+namespace LocalSocketPath {
+
+QString fullPath(const QString &serverName);
+
+// True when the connecting peer of the socket descriptor runs as the same
+// user as this process (SO_PEERCRED).
+bool peerIsSameUser(qintptr descriptor);
+
+// Something (of any kind) is at the path.
+bool exists(const QString &path);
+
+// A socket file left behind by a server that is gone: something at the
+// path is a socket, and connecting to it is refused. Only then is it
+// removed; returns whether it was.
+bool removeIfStale(const QString &path);
+
+}

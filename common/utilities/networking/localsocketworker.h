@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/utilities/networking/localsocketerror.h"
+
+#include <QLocalSocket>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QVariantList>
+
+class LocalSocket;
+class QThread;
+
+// Holds one local-socket connection: owns its LocalSocket, runs it in a
+// thread of its own, relays its signals to the owner's thread and forwards
+// the owner's writes to it.
+class LocalSocketWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LocalSocketWorker(QObject *parent = nullptr);
+    ~LocalSocketWorker() override;
+
+    void connectToServer(const QString &serverName, int byteOrder, int commandType);
+    void connectToServer(const char *serverName, int byteOrder, int commandType);
+    void setSocketDescriptor(qintptr socketDescriptor, int byteOrder, int commandType);
+
+    int lastError() const { return m_lastError; }
+
+signals:
+    void signal_close();
+    void signal_writeCommand(QString command, QByteArray data);
+    void signal_error(QLocalSocket::LocalSocketError error);
+    void signal_showError(QString title, QString message);
+    void signal_showErrorAndQuit(QString title, QString message, int exitCode);
+    void signal_commandReady(QString id, QString command, QVariantList data);
+    void signal_rawCommandReady(QString id, QString command, QByteArray data);
+    void signal_socketFinished(QString id);
+    void signal_connected();
+    void signal_disconnected();
+    void signal_socketDone();
+
+public slots:
+    bool write(QString command, QByteArray data);
+    bool write(QString command, QVariant data);
+    bool write(QString command, QVariantList data);
+    void handle_error(QLocalSocket::LocalSocketError error);
+    void showStandardErrorMessage();
+
+private:
+    void setupSocket(int byteOrder, int commandType);
+    void deleteSocket();
+
+    int m_lastError = -2;
+    bool m_errorMessageShown = false;
+    QPointer<LocalSocket> m_socket;
+    QPointer<QThread> m_thread;
+};

@@ -1,0 +1,263 @@
+#include "common/utilities/networking/socket.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QIODevice>
+#include <QTimer>
+#include <QtEndian>
+
+#include <atomic>
+#include <exception>
+
+namespace {
+
+std::atomic<quint64> maximumFrameBytes{Socket::kDefaultMaximumFrameSize};
+std::atomic<int> inactivityMilliseconds{Socket::kDefaultInactivityInterval};
+
+constexpr quint32 kNullSize = 0xFFFFFFFFu;
+
+void logException(const std::exception &e, const char *function)
+{
+    qCritical("%s{%s}", e.what(), function);
+}
+
+void logUnknownException()
+{
+    qCritical("Some really bad happened...");
+}
+
+// Reads a QString or QByteArray size field and checks that the contents fit
+// in what is left of the frame.
+bool readSizedField(QDataStream &in, qint64 remaining, quint32 &size)
+{
+    in >> size;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    return size == kNullSize || qint64(size) <= remaining - 4;
+}
+
+} // namespace
+
+Socket::Socket(QObject *parent) : QObject(parent) {}
+
+Socket::~Socket() = default;
+
+void Socket::setMaximumFrameSize(quint64 bytes) { maximumFrameBytes.store(bytes); }
+quint64 Socket::maximumFrameSize() { return maximumFrameBytes.load(); }
+void Socket::setInactivityInterval(int milliseconds) { inactivityMilliseconds.store(milliseconds); }
+int Socket::inactivityInterval() { return inactivityMilliseconds.load(); }
+
+QByteArray Socket::buildFrame(const QString &command, const QByteArray &data)
+{
+    QByteArray frame;
+    QDataStream out(&frame, QIODevice::WriteOnly);
+    out.setVersion(kDataStreamVersion);
+    out << quint64(0) << command << data;
+    out.device()->seek(0);
+    out << quint64(frame.size() - 8);
+    return frame;
+}
+
+QByteArray Socket::serializeArguments(const QVariantList &arguments)
+{
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    for (const QVariant &argument : arguments)
+        out << argument;
+    return data;
+}
+
+bool Socket::deserializeArguments(const QByteArray &data, QVariantList &arguments)
+{
+    QDataStream in(data);
+    while (!in.atEnd()) {
+        QVariant argument;
+        in >> argument;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        arguments.append(argument);
+    }
+    return true;
+}
+
+void Socket::connectSocket()
+{
+    try {
+        m_blockSize = 0;
+        if (!openDevice()) {
+            emit signal_error(QStringLiteral("Cannot Open Device"));
+            return;
+        }
+        QIODevice *dev = device();
+        connect(dev, &QIODevice::readyRead, this, &Socket::readyRead, Qt::QueuedConnection);
+        connect(dev, &QIODevice::readChannelFinished, this, &Socket::readChannelFinished);
+        if (m_commandType == 1 && !m_inactivityTimer) {
+            m_inactivityTimer = new QTimer(this);
+            m_inactivityTimer->setInterval(inactivityInterval());
+            m_inactivityTimer->setSingleShot(true);
+            connect(m_inactivityTimer, &QTimer::timeout, this, &Socket::forceDisconnect);
+        }
+    } catch (const std::exception &e) {
+        logException(e, Q_FUNC_INFO);
+    } catch (...) {
+        logUnknownException();
+    }
+}
+
+void Socket::write(QString command, QByteArray data)
+{
+    QIODevice *dev = device();
+    if (!dev || !dev->isWritable())
+        return;
+    dev->write(buildFrame(command, data));
+    dev->waitForBytesWritten(1000);
+}
+
+void Socket::readyRead()
+{
+    try {
+        QIODevice *dev = device();
+        if (!dev) {
+            emit signal_error(QStringLiteral("No Socket Found!"));
+            return;
+        }
+        if (m_cut) {
+            dev->readAll();
+            return;
+        }
+        while (readOneFrame(dev)) {
+        }
+    } catch (const std::exception &e) {
+        logException(e, Q_FUNC_INFO);
+    } catch (...) {
+        logUnknownException();
+    }
+}
+
+// Takes one complete frame off the device; false when none is complete
+// (or the connection was cut).
+bool Socket::readOneFrame(QIODevice *dev)
+{
+    if (m_blockSize == 0) {
+        if (dev->bytesAvailable() < 8)
+            return false;
+        const QByteArray prefix = dev->read(8);
+        const quint64 length = m_byteOrder == QDataStream::LittleEndian
+            ? qFromLittleEndian<quint64>(prefix.constData())
+            : qFromBigEndian<quint64>(prefix.constData());
+        if (length > maximumFrameSize()) {
+            protocolViolation(QStringLiteral("Frame of %1 bytes exceeds the limit of %2 bytes")
+                                  .arg(length)
+                                  .arg(maximumFrameSize()));
+            return false;
+        }
+        if (length == 0)
+            return dev->bytesAvailable() >= 8; // an empty frame carries nothing
+        m_blockSize = length;
+    }
+    if (quint64(dev->bytesAvailable()) < m_blockSize)
+        return false;
+
+    const QByteArray body = dev->read(qint64(m_blockSize));
+    m_blockSize = 0;
+
+    if (m_commandType == 0) {
+        QDataStream in(body);
+        in.setVersion(kDataStreamVersion);
+        in.setByteOrder(QDataStream::ByteOrder(m_byteOrder));
+        quint32 size = 0;
+        QString command;
+        if (!readSizedField(in, body.size() - in.device()->pos(), size) || (size != kNullSize && size % 2)) {
+            protocolViolation(QStringLiteral("Command does not fit in its frame"));
+            return false;
+        }
+        if (size != kNullSize) {
+            command.resize(int(size / 2));
+            for (int i = 0; i < command.size(); ++i) {
+                quint16 unit = 0;
+                in >> unit;
+                command[i] = QChar(unit);
+            }
+        }
+        QByteArray data;
+        if (!readSizedField(in, body.size() - in.device()->pos(), size)) {
+            protocolViolation(QStringLiteral("Data does not fit in its frame"));
+            return false;
+        }
+        if (size != kNullSize) {
+            data.resize(int(size));
+            in.readRawData(data.data(), int(size));
+        }
+        emitCommandReady(m_id, command, data);
+    } else if (m_commandType == 1) {
+        if (m_inactivityTimer)
+            m_inactivityTimer->start();
+        const QString command = readRawCommand(body);
+        QByteArray data = m_rawCommandLength < body.size() ? body.mid(m_rawCommandLength) : QByteArray();
+        while (data.endsWith('\0'))
+            data.chop(1);
+        emit signal_rawCommandReady(m_id, command, data);
+        if (m_inactivityTimer && data.contains('\x04'))
+            m_inactivityTimer->stop();
+    } else {
+        qWarning() << "CommandType Unrecognized";
+    }
+    return dev->bytesAvailable() >= 8;
+}
+
+QString Socket::readRawCommand(const QByteArray &body)
+{
+    m_rawCommandLength = 0;
+    QByteArray collected;
+    for (int i = 0; i < body.size(); ++i) {
+        if (i + 1 == body.size()) {
+            // The last byte of the frame: nothing would follow the command.
+            m_rawCommandLength = body.size();
+            break;
+        }
+        ++m_rawCommandLength;
+        const char byte = body.at(i);
+        if (byte == '\0')
+            break;
+        collected.append(byte);
+    }
+    return QString::fromUtf8(collected);
+}
+
+void Socket::emitCommandReady(const QString &id, const QString &command, const QByteArray &data)
+{
+    QVariantList arguments;
+    if (!deserializeArguments(data, arguments)) {
+        protocolViolation(QStringLiteral("Unreadable arguments of command %1").arg(command));
+        return;
+    }
+    emit signal_commandReady(id, command, arguments);
+}
+
+void Socket::protocolViolation(const QString &reason)
+{
+    qWarning() << "Local socket connection cut:" << reason << m_id;
+    m_blockSize = 0;
+    m_cut = true;
+    emit signal_error(reason);
+    forceDisconnect();
+}
+
+void Socket::readChannelFinished()
+{
+    if (m_finishedEmitted)
+        return;
+    readyRead();
+    m_finishedEmitted = true;
+    emit finished();
+    emit deviceFinished(m_id);
+}
+
+void Socket::forceDisconnect()
+{
+    try {
+        disconnectDevice();
+    } catch (const std::exception &e) {
+        qCritical("%s", e.what());
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+class QIODevice;
+class QTimer;
+
+// Reader and writer of the frames that cross a local socket.
+//
+// Command type 0 (variant commands), QDataStream version 13:
+//   quint64 length of the rest (always written big-endian), QString command
+//   (a decimal code), QByteArray of QVariants (default stream version).
+// Command type 1 (raw commands, received only):
+//   quint64 length in the socket's byte order, a NUL-terminated UTF-8
+//   command, then raw bytes; a 0x04 byte in the data ends a transfer.
+//
+// Every frame is read only when all of its bytes have arrived, and is
+// parsed within its own bytes. A frame longer than maximumFrameSize() or
+// whose fields do not fit inside it cuts the connection.
+class Socket : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDataStreamVersion = 13; // the version of Qt 5.0
+    static constexpr quint64 kDefaultMaximumFrameSize = 64ull * 1024 * 1024;
+    static constexpr int kDefaultInactivityInterval = 60000;
+
+    explicit Socket(QObject *parent = nullptr);
+    ~Socket() override;
+
+    virtual QIODevice *device() = 0;
+    virtual void disconnectDevice() = 0;
+    virtual bool openDevice() = 0;
+
+    void setByteOrder(int byteOrder) { m_byteOrder = byteOrder; }
+    void setCommandType(int commandType) { m_commandType = commandType; }
+
+    QString id() const { return m_id; }
+
+    // Process-wide limits; the interval is the raw-connection inactivity
+    // cut (the timers take it when they are created).
+    static void setMaximumFrameSize(quint64 bytes);
+    static quint64 maximumFrameSize();
+    static void setInactivityInterval(int milliseconds);
+    static int inactivityInterval();
+
+    // A complete type-0 frame for the command and argument bytes.
+    static QByteArray buildFrame(const QString &command, const QByteArray &data);
+    // The argument bytes of a list of variants, and back.
+    static QByteArray serializeArguments(const QVariantList &arguments);
+    static bool deserializeArguments(const QByteArray &data, QVariantList &arguments);
+
+signals:
+    void signal_commandReady(QString id, QString command, QVariantList data);
+    void signal_rawCommandReady(QString id, QString command, QByteArray data);
+    void signal_error(QString error);
+    void finished();
+    void deviceFinished(QString id);
+
+public slots:
+    void write(QString command, QByteArray data);
+    void readyRead();
+    void forceDisconnect();
+    void connectSocket();
+    void readChannelFinished();
+
+protected:
+    void emitCommandReady(const QString &id, const QString &command, const QByteArray &data);
+    // Reads the command of a raw frame from the frame's body; the raw command
+    // length counts the bytes it took, the terminating 0x00 included.
+    QString readRawCommand(const QByteArray &body);
+
+    QString m_id;
+
+private:
+    bool readOneFrame(QIODevice *device);
+    void protocolViolation(const QString &reason);
+
+    quint64 m_blockSize = 0;
+    int m_byteOrder = 0;
+    int m_commandType = 0;
+    int m_rawCommandLength = 0;
+    QTimer *m_inactivityTimer = nullptr;
+    bool m_finishedEmitted = false;
+    bool m_cut = false; // a broken frame ended the connection: read nothing more
+};

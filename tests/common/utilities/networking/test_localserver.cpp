@@ -1,0 +1,204 @@
+// The local server and its workers over real sockets: client limit, socket
+// file access and stale files, retries, writes and the link-error message.
+#include "common/utilities/networking/localserver.h"
+#include "common/utilities/networking/localsocketpath.h"
+#include "common/utilities/networking/localsocketworker.h"
+
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+QString uniqueName()
+{
+    return "TalvexTest" + QUuid::createUuid().toString(QUuid::Id128);
+}
+
+TEST(LocalServer, EleventhClientIsClosedUntilASlotFrees)
+{
+    const QString name = uniqueName();
+    LocalServer server(name);
+    QSignalSpy gone(&server, &LocalServer::signal_socketDisconnected);
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+
+    std::vector<std::unique_ptr<QLocalSocket>> clients;
+    for (int i = 0; i < 10; ++i) {
+        clients.push_back(std::make_unique<QLocalSocket>());
+        clients.back()->connectToServer(LocalSocketPath::fullPath(name));
+        ASSERT_TRUE(clients.back()->waitForConnected(2000));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(server.freeClientSlots(), 0, 2000);
+
+    QLocalSocket eleventh;
+    QSignalSpy eleventhGone(&eleventh, &QLocalSocket::disconnected);
+    eleventh.connectToServer(LocalSocketPath::fullPath(name));
+    QTRY_COMPARE_WITH_TIMEOUT(eleventhGone.count(), 1, 2000);
+
+    clients.front()->disconnectFromServer();
+    QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, 2000);
+    EXPECT_EQ(server.freeClientSlots(), 1);
+
+    QLocalSocket next;
+    next.connectToServer(LocalSocketPath::fullPath(name));
+    ASSERT_TRUE(next.waitForConnected(2000));
+    QTRY_COMPARE_WITH_TIMEOUT(server.freeClientSlots(), 0, 2000);
+    QTest::qWait(200);
+    EXPECT_EQ(next.state(), QLocalSocket::ConnectedState);
+}
+
+TEST(LocalServer, SocketFileIsInTheRuntimeFolderForItsUserOnly)
+{
+    const QString name = uniqueName();
+    LocalServer server(name);
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    const QString path = LocalSocketPath::fullPath(name);
+    EXPECT_TRUE(path.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/"));
+    const QFileInfo info(path);
+    ASSERT_TRUE(info.exists());
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                    | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+}
+
+TEST(LocalServer, PeerCredentialsOfTheSameUserAreAccepted)
+{
+    int pair[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    EXPECT_TRUE(LocalSocketPath::peerIsSameUser(pair[0]));
+    ::close(pair[0]);
+    ::close(pair[1]);
+    EXPECT_FALSE(LocalSocketPath::peerIsSameUser(-1));
+}
+
+// A socket file whose server is gone: bound, then closed without unlinking.
+void leaveStaleSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    struct sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    ::close(fd);
+}
+
+TEST(LocalServer, StaleSocketFileIsReplacedButALiveServerIsNot)
+{
+    const QString name = uniqueName();
+    const QString path = LocalSocketPath::fullPath(name);
+    leaveStaleSocket(path);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    LocalServer server(name);
+    server.startServer();
+    EXPECT_TRUE(server.isListening());
+
+    // A second server on the same name does not take over; it retries each
+    // second and comes up once the first one is gone.
+    LocalServer second(name);
+    second.startServer();
+    EXPECT_FALSE(second.isListening());
+    QTest::qWait(300);
+    QLocalSocket client;
+    client.connectToServer(path);
+    EXPECT_TRUE(client.waitForConnected(1000));
+    client.disconnectFromServer();
+    server.close();
+    QTRY_VERIFY_WITH_TIMEOUT(second.isListening(), 3000);
+
+    // A file that is no socket is never removed.
+    const QString other = LocalSocketPath::fullPath(uniqueName());
+    QFile plain(other);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_FALSE(LocalSocketPath::removeIfStale(other));
+    EXPECT_TRUE(QFileInfo::exists(other));
+}
+
+TEST(LocalServer, WritesReachEveryClientWorkerAndNobodyWhenEmpty)
+{
+    const QString name = uniqueName();
+    LocalServer server(name);
+    server.startServer();
+    server.write("28"); // no client yet: nothing happens
+
+    LocalSocketWorker first, second;
+    QSignalSpy firstCommands(&first, &LocalSocketWorker::signal_commandReady);
+    QSignalSpy secondCommands(&second, &LocalSocketWorker::signal_commandReady);
+    QSignalSpy connected(&first, &LocalSocketWorker::signal_connected);
+    first.connectToServer(name, 0, 0);
+    second.connectToServer(name, 0, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(server.freeClientSlots(), 8, 2000);
+    EXPECT_GE(connected.count(), 1);
+
+    server.write("6", QVariant(3));
+    QTRY_COMPARE_WITH_TIMEOUT(firstCommands.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(secondCommands.count(), 1, 2000);
+    EXPECT_EQ(firstCommands.first().at(0).toString(), name);
+    EXPECT_EQ(firstCommands.first().at(1).toString(), "6");
+    EXPECT_EQ(firstCommands.first().at(2).toList(), QVariantList{3});
+
+    // And the other way: a client worker's command reaches the server.
+    QSignalSpy serverCommands(&server, &LocalServer::signal_commandReady);
+    EXPECT_TRUE(first.write("8", QVariantList{12, 3, QVariant::fromValue(QTransform::fromScale(2, 2))}));
+    QTRY_COMPARE_WITH_TIMEOUT(serverCommands.count(), 1, 2000);
+    const QVariantList arguments = serverCommands.first().at(2).toList();
+    ASSERT_EQ(arguments.size(), 3);
+    EXPECT_EQ(arguments.at(2).value<QTransform>(), QTransform::fromScale(2, 2));
+}
+
+TEST(LocalSocketWorker, ServerClosingGivesTheLinkErrorOnceAndWritesFail)
+{
+    const QString name = uniqueName();
+    QLocalServer server;
+    ASSERT_TRUE(server.listen(LocalSocketPath::fullPath(name)));
+
+    LocalSocketWorker worker;
+    QSignalSpy quit(&worker, &LocalSocketWorker::signal_showErrorAndQuit);
+    QSignalSpy connected(&worker, &LocalSocketWorker::signal_connected);
+    worker.connectToServer(name, 0, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 2000);
+    ASSERT_TRUE(server.waitForNewConnection(2000));
+    QLocalSocket *serverEnd = server.nextPendingConnection();
+    ASSERT_TRUE(serverEnd);
+
+    serverEnd->disconnectFromServer(); // the server end closes the connection
+    QTRY_COMPARE_WITH_TIMEOUT(quit.count(), 1, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(worker.lastError() != -2, 2000);
+    EXPECT_FALSE(worker.write("0", QByteArray()));
+    EXPECT_FALSE(worker.write("2", QVariant(1)));
+    QTest::qWait(100);
+    ASSERT_EQ(quit.count(), 1);
+    EXPECT_EQ(quit.first().at(0).toString(), "Communication Link Error");
+    EXPECT_EQ(quit.first().at(1).toString(),
+              "The Talvex Job Manager cannot link to the Talvex Dashboard.\n\n"
+              "This is commonly because the Talvex Dashboard is not currently running.\n\n"
+              "The program will now exit.");
+    EXPECT_EQ(quit.first().at(2).toInt(), 1);
+}
+
+TEST(LocalSocketWorker, MissingServerIsAnErrorThatRefusesWrites)
+{
+    LocalSocketWorker worker;
+    QSignalSpy errors(&worker, &LocalSocketWorker::signal_error);
+    QSignalSpy quit(&worker, &LocalSocketWorker::signal_showErrorAndQuit);
+    worker.connectToServer(uniqueName(), 0, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 2000);
+    EXPECT_EQ(errors.first().first().value<QLocalSocket::LocalSocketError>(), QLocalSocket::ServerNotFoundError);
+    EXPECT_FALSE(worker.write("0", QByteArray()));
+    EXPECT_FALSE(worker.write("0", QByteArray()));
+    EXPECT_EQ(quit.count(), 1);
+}
+
+}
