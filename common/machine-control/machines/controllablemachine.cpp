@@ -1,0 +1,1 @@
+#include "common/machine-control/machines/controllablemachine.h"

@@ -1,0 +1,6 @@
+#include "common/machine-control/machines/sorvekdumomachine.h"
+
+std::shared_ptr<MachineRpcLink> SorvekDumoMachine::createRpcManager()
+{
+    return createNetworkManager(false, MachineRpcCapabilities(false, true, false, 100.0));
+}

@@ -1,0 +1,6 @@
+#include "common/machine-control/machines/sorvekkeltomachine.h"
+
+std::shared_ptr<MachineRpcLink> SorvekKeltoMachine::createRpcManager()
+{
+    return createNetworkManager(false, MachineRpcCapabilities(false, true, false, 100.0));
+}

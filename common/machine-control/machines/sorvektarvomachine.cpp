@@ -1,0 +1,6 @@
+#include "common/machine-control/machines/sorvektarvomachine.h"
+
+std::shared_ptr<MachineRpcLink> SorvekTarvoMachine::createRpcManager()
+{
+    return createNetworkManager(false, MachineRpcCapabilities(true, true, true, 100.0));
+}

@@ -1,0 +1,6 @@
+#include "common/machine-control/machines/sorvekvantamachine.h"
+
+std::shared_ptr<MachineRpcLink> SorvekVantaMachine::createRpcManager()
+{
+    return createNetworkManager(false, MachineRpcCapabilities(false, isNewSorvekVanta(), isNewSorvekVanta(), isNewSorvekVanta() ? 100.0 : 20.0));
+}
