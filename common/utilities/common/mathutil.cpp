@@ -22,49 +22,6 @@ int toInt(double v)
 }
 } // namespace
 
-double relativeEpsilon(double x)
-{
-    return x * relativeFactor;
-}
-
-bool fuzzyEqual(double a, double b, double eps)
-{
-    if (a == b)
-        return true;
-    if (std::isinf(a) || std::isinf(b))
-        return false;
-    return std::abs(a - b) <= std::max(absoluteEpsilon, eps);
-}
-
-bool fuzzyEqual(double a, double b)
-{
-    return fuzzyEqual(a, b, relativeEpsilon(std::max(a, b)));
-}
-
-bool isFuzzyZero(double x)
-{
-    return std::abs(x) < absoluteEpsilon;
-}
-
-bool fuzzyLessOrEqual(double a, double b) { return a <= b || fuzzyEqual(a, b); }
-bool fuzzyLessOrEqual(double a, double b, double eps) { return a <= b || fuzzyEqual(a, b, eps); }
-bool fuzzyGreaterOrEqual(double a, double b) { return a >= b || fuzzyEqual(a, b); }
-bool fuzzyGreaterOrEqual(double a, double b, double eps) { return a >= b || fuzzyEqual(a, b, eps); }
-bool fuzzyLess(double a, double b) { return !fuzzyGreaterOrEqual(a, b); }
-bool fuzzyLess(double a, double b, double eps) { return !fuzzyGreaterOrEqual(a, b, eps); }
-bool fuzzyGreater(double a, double b) { return !fuzzyLessOrEqual(a, b); }
-bool fuzzyGreater(double a, double b, double eps) { return !fuzzyLessOrEqual(a, b, eps); }
-
-bool fuzzyInRange(double x, double low, double high)
-{
-    return !std::isinf(x) && fuzzyGreaterOrEqual(x, low) && fuzzyLessOrEqual(x, high);
-}
-
-bool fuzzyInRange(double x, double low, double high, double eps)
-{
-    return !std::isinf(x) && fuzzyGreaterOrEqual(x, low, eps) && fuzzyLessOrEqual(x, high, eps);
-}
-
 double fuzzyClamp(double value, double low, double high)
 {
     if (fuzzyLessOrEqual(value, low))
@@ -101,20 +58,6 @@ int fuzzyCeil(double x)
 
 int fuzzyRoundAwayFromZero(double x) { return x < 0 ? fuzzyFloor(x) : fuzzyCeil(x); }
 int fuzzyTruncate(double x) { return x < 0 ? fuzzyCeil(x) : fuzzyFloor(x); }
-
-int fuzzySign(double x)
-{
-    if (isFuzzyZero(x))
-        return 0;
-    return x < 0 ? -1 : 1;
-}
-
-int fuzzySign(double x, double eps)
-{
-    if (fuzzyEqual(x, 0.0, eps))
-        return 0;
-    return x < 0 ? -1 : 1;
-}
 
 int positiveModulo(int a, int b)
 {

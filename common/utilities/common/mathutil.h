@@ -6,6 +6,9 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <algorithm>
+#include <cmath>
+
 // Free numeric helpers shared by the geometry code: tolerant comparisons of
 // doubles, rounding that forgives floating-point noise, angle normalisation
 // and small rectangle and transform builders. Stateless and thread-safe.
@@ -14,22 +17,63 @@ namespace MathUtil {
 constexpr double absoluteEpsilon = 1e-5;
 constexpr double relativeFactor = 1e-10;
 
-double relativeEpsilon(double x);
+// Hot comparisons are inline: the geometry code calls them in its inner loops.
+inline double relativeEpsilon(double x)
+{
+    return x * relativeFactor;
+}
 
-bool fuzzyEqual(double a, double b, double eps);
-bool fuzzyEqual(double a, double b);
-bool isFuzzyZero(double x);
+inline bool fuzzyEqual(double a, double b, double eps)
+{
+    if (a == b)
+        return true;
+    if (std::isinf(a) || std::isinf(b))
+        return false;
+    return std::abs(a - b) <= std::max(absoluteEpsilon, eps);
+}
 
-bool fuzzyLessOrEqual(double a, double b);
-bool fuzzyLessOrEqual(double a, double b, double eps);
-bool fuzzyGreaterOrEqual(double a, double b);
-bool fuzzyGreaterOrEqual(double a, double b, double eps);
-bool fuzzyLess(double a, double b);
-bool fuzzyLess(double a, double b, double eps);
-bool fuzzyGreater(double a, double b);
-bool fuzzyGreater(double a, double b, double eps);
-bool fuzzyInRange(double x, double low, double high);
-bool fuzzyInRange(double x, double low, double high, double eps);
+inline bool fuzzyEqual(double a, double b)
+{
+    return fuzzyEqual(a, b, relativeEpsilon(std::max(a, b)));
+}
+
+inline bool isFuzzyZero(double x)
+{
+    return std::abs(x) < absoluteEpsilon;
+}
+
+inline bool fuzzyLessOrEqual(double a, double b) { return a <= b || fuzzyEqual(a, b); }
+inline bool fuzzyLessOrEqual(double a, double b, double eps) { return a <= b || fuzzyEqual(a, b, eps); }
+inline bool fuzzyGreaterOrEqual(double a, double b) { return a >= b || fuzzyEqual(a, b); }
+inline bool fuzzyGreaterOrEqual(double a, double b, double eps) { return a >= b || fuzzyEqual(a, b, eps); }
+inline bool fuzzyLess(double a, double b) { return !fuzzyGreaterOrEqual(a, b); }
+inline bool fuzzyLess(double a, double b, double eps) { return !fuzzyGreaterOrEqual(a, b, eps); }
+inline bool fuzzyGreater(double a, double b) { return !fuzzyLessOrEqual(a, b); }
+inline bool fuzzyGreater(double a, double b, double eps) { return !fuzzyLessOrEqual(a, b, eps); }
+
+inline bool fuzzyInRange(double x, double low, double high)
+{
+    return !std::isinf(x) && fuzzyGreaterOrEqual(x, low) && fuzzyLessOrEqual(x, high);
+}
+
+inline bool fuzzyInRange(double x, double low, double high, double eps)
+{
+    return !std::isinf(x) && fuzzyGreaterOrEqual(x, low, eps) && fuzzyLessOrEqual(x, high, eps);
+}
+
+inline int fuzzySign(double x)
+{
+    if (isFuzzyZero(x))
+        return 0;
+    return x < 0 ? -1 : 1;
+}
+
+inline int fuzzySign(double x, double eps)
+{
+    if (fuzzyEqual(x, 0.0, eps))
+        return 0;
+    return x < 0 ? -1 : 1;
+}
 
 double fuzzyClamp(double value, double low, double high);
 double clamp(double value, double low, double high);
@@ -38,8 +82,6 @@ int fuzzyFloor(double x);
 int fuzzyCeil(double x);
 int fuzzyRoundAwayFromZero(double x);
 int fuzzyTruncate(double x);
-int fuzzySign(double x);
-int fuzzySign(double x, double eps);
 
 int positiveModulo(int a, int b);
 double normalizeAngle2Pi(double x);

@@ -3,6 +3,8 @@
 #include "common/utilities/common/mathutil.h"
 #include "common/utilities/point/pointcomparison.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -133,18 +135,102 @@ void Bezier::update(bool markDirty)
         cacheDirty = true;
 }
 
-void Bezier::flattenWith(double tolerance, bool includeStart, int subdivisions,
-                         const std::function<void(double, const QPointF &)> &append, int) const
+namespace {
+// Parameter list that stays on the stack for the usual few entries.
+class SmallVector
 {
-    if (isPoint()) {
-        if (includeStart)
-            append(0.0, startPoint);
-        return;
+public:
+    void push_back(double v)
+    {
+        if (count < inlineSize && heap.empty()) {
+            local[count++] = v;
+            return;
+        }
+        if (heap.empty())
+            heap.assign(local, local + count);
+        heap.push_back(v);
+        ++count;
     }
-    std::map<double, bool> entries{{0.0, false}, {1.0, true}};
-    const Coefficients k = coefficients(startPoint, control1Point, control2Point, endPoint);
+    double *begin() { return heap.empty() ? local : heap.data(); }
+    double *end() { return begin() + count; }
+    const double *begin() const { return heap.empty() ? local : heap.data(); }
+    const double *end() const { return begin() + count; }
+    size_t size() const { return count; }
+    double operator[](size_t i) const { return begin()[i]; }
+    void resize(size_t n)
+    {
+        count = n;
+        if (!heap.empty())
+            heap.resize(n);
+    }
 
-    std::vector<double> candidates;
+private:
+    static constexpr size_t inlineSize = 24;
+    double local[inlineSize];
+    std::vector<double> heap;
+    size_t count = 0;
+};
+
+struct Cubic
+{
+    QPointF p0, p1, p2, p3;
+};
+
+// The same arithmetic as splitBezier, without building segments.
+Cubic splitCubic(const Cubic &c, double t, bool firstHalf)
+{
+    const QPointF p01 = lerp(c.p0, c.p1, t), p12 = lerp(c.p1, c.p2, t), p23 = lerp(c.p2, c.p3, t);
+    const QPointF p012 = lerp(p01, p12, t), p123 = lerp(p12, p23, t);
+    const QPointF s = horner(coefficients(c.p0, c.p1, c.p2, c.p3), c.p0, t);
+    if (firstHalf)
+        return {c.p0, p01, p012, s};
+    return {s, p123, p23, c.p3};
+}
+
+Cubic cubicPiece(const Cubic &c, double t0, double t1)
+{
+    if (t0 >= 1)
+        return {c.p3, c.p3, c.p3, c.p3};
+    return splitCubic(splitCubic(c, t0, false), (t1 - t0) / (1 - t0), true);
+}
+
+// True when the piece over [t0, t1] needs no further subdivision.
+bool pieceDone(const Cubic &whole, double t0, double t1, double tolerance)
+{
+    if (MathUtil::fuzzyEqual(t0, t1))
+        return true;
+    const Cubic piece = cubicPiece(whole, t0, t1);
+    const double minX = std::min({piece.p0.x(), piece.p1.x(), piece.p2.x(), piece.p3.x()});
+    const double maxX = std::max({piece.p0.x(), piece.p1.x(), piece.p2.x(), piece.p3.x()});
+    const double minY = std::min({piece.p0.y(), piece.p1.y(), piece.p2.y(), piece.p3.y()});
+    const double maxY = std::max({piece.p0.y(), piece.p1.y(), piece.p2.y(), piece.p3.y()});
+    if (tolerance > std::max(maxX - minX, maxY - minY))
+        return true;
+    if (PointComparison::chebyshevDistance(piece.p0, piece.p3) <= tolerance / 3)
+        return false;
+    const QPointF chord = piece.p3 - piece.p0;
+    const double L = dot(chord, chord);
+    const double k1 = dot(piece.p1 - piece.p0, chord);
+    const double e1 = MathUtil::fuzzySign(k1) * PointComparison::lengthSquared(chord * (k1 / L));
+    const double k2 = dot(piece.p2 - piece.p3, chord);
+    const double e2 = -MathUtil::fuzzySign(k2) * PointComparison::lengthSquared(chord * (k2 / L));
+    const QLineF chordLine(piece.p0, piece.p3);
+    return MathUtil::fuzzyInRange(e1, 0, L) && MathUtil::fuzzyInRange(e2, 0, L)
+        && MathUtil::fuzzyLessOrEqual(PointComparison::distanceToLineSquared(piece.p1, chordLine), tolerance)
+        && MathUtil::fuzzyLessOrEqual(PointComparison::distanceToLineSquared(piece.p2, chordLine), tolerance);
+}
+
+// Adaptive flattening. Every interval between neighbouring start parameters
+// (0, inflection candidates, seeds, 1) is halved until its piece is flat or
+// smaller than the tolerance; the accepted parameters come out ascending.
+template<typename Append>
+void flattenCubic(const Cubic &c, double tolerance, bool includeStart, int subdivisions, Append &&append)
+{
+    const Coefficients k = coefficients(c.p0, c.p1, c.p2, c.p3);
+    SmallVector starts;
+    starts.push_back(0.0);
+    starts.push_back(1.0);
+    SmallVector candidates;
     const double m = cross(k.c, k.a) / (2 * cross(k.a, k.b));
     auto inside = [](double x) {
         return std::isfinite(x) && MathUtil::fuzzyGreater(x, 0) && MathUtil::fuzzyLess(x, 1);
@@ -161,66 +247,53 @@ void Bezier::flattenWith(double tolerance, bool includeStart, int subdivisions,
                 candidates.push_back(m + r);
         }
     }
-    for (double c : candidates)
-        entries[c] = true;
-
+    for (double cand : candidates)
+        starts.push_back(cand);
     if (subdivisions >= 1) {
         const double step = 1.0 / (subdivisions + 1);
         for (double u = step; u < 1; u += step) {
             bool nearCandidate = false;
-            for (double c : candidates)
-                nearCandidate = nearCandidate || MathUtil::fuzzyEqual(u, c);
+            for (double cand : candidates)
+                nearCandidate = nearCandidate || MathUtil::fuzzyEqual(u, cand);
             if (!nearCandidate)
-                entries[u] = true;
+                starts.push_back(u);
         }
     }
+    std::sort(starts.begin(), starts.end());
+    starts.resize(static_cast<size_t>(std::unique(starts.begin(), starts.end()) - starts.begin()));
 
-    bool pending = true;
-    while (pending && entries.size() < maxFlatteningEntries) {
-        pending = false;
-        auto prev = entries.begin();
-        for (auto it = std::next(entries.begin()); it != entries.end(); prev = it, ++it) {
-            if (!it->second)
-                continue;
-            const double t0 = prev->first;
-            const double t1 = it->first;
-            if (MathUtil::fuzzyEqual(t0, t1)) {
-                it->second = false;
-                continue;
-            }
-            const Bezier piece = bezierPiece(*this, t0, t1);
-            const QRectF &box = piece.controlBounds;
-            if (tolerance > std::max(box.width(), box.height())) {
-                it->second = false;
+    if (includeStart)
+        append(0.0, horner(k, c.p0, 0.0));
+    size_t emitted = 0;
+    double stack[64];
+    for (size_t i = 1; i < starts.size(); ++i) {
+        double t0 = starts[i - 1];
+        int top = 0;
+        stack[top++] = starts[i];
+        while (top > 0) {
+            const double t1 = stack[top - 1];
+            if (top < 64 && emitted < maxFlatteningEntries && !pieceDone(c, t0, t1, tolerance)) {
+                stack[top++] = (t0 + t1) * 0.5;
                 continue;
             }
-            if (PointComparison::chebyshevDistance(piece.startPoint, piece.endPoint) > tolerance / 3) {
-                const QPointF chord = piece.endPoint - piece.startPoint;
-                const double L = dot(chord, chord);
-                const double k1 = dot(piece.control1Point - piece.startPoint, chord);
-                const double e1 = MathUtil::fuzzySign(k1) * PointComparison::lengthSquared(chord * (k1 / L));
-                const double k2 = dot(piece.control2Point - piece.endPoint, chord);
-                const double e2 = -MathUtil::fuzzySign(k2) * PointComparison::lengthSquared(chord * (k2 / L));
-                const QLineF chordLine(piece.startPoint, piece.endPoint);
-                if (MathUtil::fuzzyInRange(e1, 0, L) && MathUtil::fuzzyInRange(e2, 0, L)
-                    && MathUtil::fuzzyLessOrEqual(PointComparison::distanceToLineSquared(piece.control1Point, chordLine),
-                                                  tolerance)
-                    && MathUtil::fuzzyLessOrEqual(PointComparison::distanceToLineSquared(piece.control2Point, chordLine),
-                                                  tolerance)) {
-                    it->second = false;
-                    continue;
-                }
-            }
-            entries.emplace_hint(it, (t0 + t1) * 0.5, true);
-            pending = true;
+            append(t1, horner(k, c.p0, t1));
+            ++emitted;
+            t0 = t1;
+            --top;
         }
     }
+}
+} // namespace
 
-    for (const auto &entry : entries) {
-        if (!includeStart && entry.first == 0.0)
-            continue;
-        append(entry.first, horner(k, startPoint, entry.first));
+void Bezier::flattenWith(double tolerance, bool includeStart, int subdivisions,
+                         const std::function<void(double, const QPointF &)> &append, int) const
+{
+    if (isPoint()) {
+        if (includeStart)
+            append(0.0, startPoint);
+        return;
     }
+    flattenCubic({startPoint, control1Point, control2Point, endPoint}, tolerance, includeStart, subdivisions, append);
 }
 
 int Bezier::flattenedPointCount(double tolerance, bool includeStart, int subdivisions)
@@ -232,20 +305,23 @@ int Bezier::flattenedPointCount(double tolerance, bool includeStart, int subdivi
 
 QVector<QPointF> Bezier::flattenedPoints(double tolerance, bool includeStart, int subdivisions)
 {
-    if (hasCachedPoints(tolerance)) {
-        if (!includeStart)
-            return cachedPoints;
-        QVector<QPointF> out;
-        out.reserve(cachedPoints.size() + 1);
-        out.append(startPoint);
-        out.append(cachedPoints);
-        return out;
+    if (!hasCachedPoints(tolerance)) {
+        if (isPoint())
+            return includeStart ? QVector<QPointF>{startPoint} : QVector<QPointF>{};
+        QVarLengthArray<QPointF, 128> points;
+        flattenCubic({startPoint, control1Point, control2Point, endPoint}, tolerance, false, subdivisions,
+                     [&points](double, const QPointF &p) { points.append(p); });
+        cacheDirty = false;
+        cachedPoints.resize(points.size());
+        std::copy(points.begin(), points.end(), cachedPoints.begin());
+        cachedTolerance = tolerance;
     }
+    if (!includeStart)
+        return cachedPoints;
     QVector<QPointF> out;
-    flattenWith(tolerance, includeStart, subdivisions, [&out](double, const QPointF &p) { out.append(p); });
-    cacheDirty = false;
-    cachedPoints = includeStart && !out.isEmpty() ? out.mid(1) : out;
-    cachedTolerance = tolerance;
+    out.reserve(cachedPoints.size() + 1);
+    out.append(startPoint);
+    out.append(cachedPoints);
     return out;
 }
 

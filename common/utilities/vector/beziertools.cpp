@@ -273,11 +273,23 @@ QVector<QPointF> flattenPath(const Path &path, double tolerance, int subdivision
         first = &path.openSections.front();
     if (!first)
         return out;
-    out.append(first->start());
+    int count = 1;
     for (const auto *list : {&path.closedSections, &path.openSections})
         for (const PathSection &s : *list)
             for (PathSegment *seg : s.segments)
-                out += seg->flattenedPoints(tolerance, true, subdivisions);
+                count += 1 + seg->flattenedPointCount(tolerance, false, subdivisions);
+    out.reserve(count);
+    out.append(first->start());
+    // Each segment contributes its start point followed by the points after
+    // it, which is what flattenedPoints gives with includeStart.
+    for (const auto *list : {&path.closedSections, &path.openSections}) {
+        for (const PathSection &s : *list) {
+            for (PathSegment *seg : s.segments) {
+                out.append(seg->start());
+                out += seg->flattenedPoints(tolerance, false, subdivisions);
+            }
+        }
+    }
     return out;
 }
 

@@ -807,7 +807,9 @@ Path clipPath(Path a, Path b, PathOperator op)
 
 QPainterPath clipPainterPath(const QPainterPath &a, const QPainterPath &b, const int *op)
 {
-    const int value = op ? *op : -1;
+    if (!op)
+        return a;
+    const int value = *op;
     if (a == b)
         return value == SubtractAreas ? QPainterPath() : a;
     if (!a.isEmpty() && !b.isEmpty())

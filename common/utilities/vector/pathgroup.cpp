@@ -7,11 +7,10 @@
 namespace BezierTools {
 
 namespace {
+// Wider or higher than zero (Qt's fuzzy size comparison).
 bool hasContent(const Path &p)
 {
-    const QSizeF size = p.controlBounds().size();
-    return !(qFuzzyCompare(size.width() + 1, 1.0) && qFuzzyCompare(size.height() + 1, 1.0))
-        && size != QSizeF(0, 0);
+    return p.controlBounds().size() != QSizeF(0, 0);
 }
 } // namespace
 

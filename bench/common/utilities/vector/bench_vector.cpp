@@ -150,9 +150,10 @@ const QPainterPath &cubicPath()
 void BM_FlattenToolkitFirstPass(benchmark::State &state)
 {
     const Path source = fromPainterPath(cubicPath());
+    Path fresh;
     for (auto _ : state) {
         state.PauseTiming();
-        Path fresh(source);
+        fresh = source;
         for (auto *list : {&fresh.closedSections, &fresh.openSections})
             for (PathSection &s : *list)
                 for (PathSegment *seg : s.segments)
@@ -168,6 +169,7 @@ void BM_FlattenToolkitCached(benchmark::State &state)
     flattenPath(cached, 0.2, 0);
     for (auto _ : state)
         benchmark::DoNotOptimize(flattenPath(cached, 0.2, 0));
+    state.counters["points"] = flattenPath(cached, 0.2, 0).size();
 }
 
 void BM_FlattenQt(benchmark::State &state)
@@ -175,6 +177,10 @@ void BM_FlattenQt(benchmark::State &state)
     const QPainterPath &p = cubicPath();
     for (auto _ : state)
         benchmark::DoNotOptimize(p.toSubpathPolygons());
+    int points = 0;
+    for (const QPolygonF &poly : p.toSubpathPolygons())
+        points += poly.size();
+    state.counters["points"] = points;
 }
 
 BENCHMARK(BM_FlattenToolkitFirstPass)->Unit(benchmark::kMillisecond);
