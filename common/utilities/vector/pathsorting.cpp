@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -17,10 +18,21 @@ using Chunk = QPainterPathTools::PathChunk;
 using SortInfo = QPainterPathTools::PathSortInfo;
 using Record = QPainterPathTools::ContainmentRecord;
 
-void orderLevel(std::vector<SortInfo> &list, QPointF &position, std::set<const Chunk *> &placed)
+using PlacedSet = std::unordered_set<const Chunk *>;
+
+void orderLevel(std::vector<SortInfo> &list, QPointF &position, PlacedSet &placed)
 {
+    // Ends of the leaf entries, kept beside the list so that the quadratic
+    // search does not read the paths again; they change only for the winner.
+    std::vector<std::pair<QPointF, QPointF>> ends(list.size());
+    std::vector<char> usable(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        usable[i] = !list[i].chunk->outline.isEmpty();
+        if (usable[i] && list[i].children.empty())
+            ends[i] = {QPainterPathTools::getPathStart(list[i]), QPainterPathTools::getPathEnd(list[i])};
+    }
     for (size_t a = 0; a < list.size(); ++a) {
-        if (list[a].chunk->outline.isEmpty())
+        if (!usable[a])
             continue;
         if (placed.count(list[a].chunk)) {
             list[a].include = false;
@@ -30,13 +42,20 @@ void orderLevel(std::vector<SortInfo> &list, QPointF &position, std::set<const C
         double bestDistance = std::numeric_limits<double>::infinity();
         QPainterPathTools::Candidate best;
         for (size_t j = a; j < list.size(); ++j) {
-            if (list[j].chunk->outline.isEmpty() || placed.count(list[j].chunk))
+            if (!usable[j] || placed.count(list[j].chunk))
                 continue;
             QPainterPathTools::Candidate candidate;
-            if (list[j].children.empty())
-                QPainterPathTools::nearestEnd(list[j], position, candidate);
-            else
+            if (list[j].children.empty()) {
+                const double dS = PointComparison::distanceSquared(position, ends[j].first);
+                const double dE = PointComparison::distanceSquared(position, ends[j].second);
+                const double m = std::min(dE, dS);
+                if (MathUtil::fuzzyLess(m, candidate.distance)) {
+                    candidate.reverse = MathUtil::fuzzyLess(dE, dS);
+                    candidate.distance = m;
+                }
+            } else {
                 QPainterPathTools::nearestLeafEnd(list[j].children, position, candidate);
+            }
             if (MathUtil::fuzzyLess(candidate.distance, bestDistance)) {
                 bestDistance = candidate.distance;
                 best = candidate;
@@ -46,6 +65,8 @@ void orderLevel(std::vector<SortInfo> &list, QPointF &position, std::set<const C
         if (best.reverse)
             list[winner].reversed = !list[winner].reversed;
         std::swap(list[winner], list[a]);
+        std::swap(ends[winner], ends[a]);
+        std::swap(usable[winner], usable[a]);
         placed.insert(list[a].chunk);
         orderLevel(list[a].children, position, placed);
         position = QPainterPathTools::getPathEnd(list[a]);
@@ -115,7 +136,7 @@ void QPainterPathTools::nearestLeafEnd(std::vector<PathSortInfo> nodes, const QP
 
 void QPainterPathTools::orderSortInfos(std::vector<PathSortInfo> &list, QPointF &position)
 {
-    std::set<const Chunk *> placed;
+    PlacedSet placed;
     orderLevel(list, position, placed);
 }
 
