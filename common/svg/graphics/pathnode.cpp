@@ -1,0 +1,53 @@
+#include "common/svg/graphics/pathnode.h"
+
+#include "common/svg/nodes/nodebasics.h"
+
+#include <QPainter>
+
+PathNode::PathNode(const QPainterPath &path, bool vectorCut, SNode *parent)
+    : GraphicsNode(TypePath, vectorCut, parent)
+{
+    engraveVisible = true;
+    vectorVisible = true;
+    setVectorCut(vectorCut);
+    setPath(path);
+}
+
+PathNode::PathNode(bool vectorCut, SNode *parent)
+    : PathNode(QPainterPath(), vectorCut, parent)
+{
+}
+
+SNode *PathNode::clone(SNode *newParent) const
+{
+    auto *copy = new PathNode(path, vectorCut, newParent);
+    baseSNodeClone(copy, this);
+    copy->copyGraphicsState(this);
+    return copy;
+}
+
+QRectF PathNode::boundingRect(bool asRead, const QTransform &t) const
+{
+    return styledRect(path.boundingRect(), asRead, t, true, path);
+}
+
+bool PathNode::isEmpty() const
+{
+    return path.isEmpty();
+}
+
+QPainterPath PathNode::shape() const
+{
+    return path;
+}
+
+void PathNode::drawShape(QPainter *p, const QPen &pen, const QBrush &brush, bool minimumWidth)
+{
+    setupPainter(p, pen, brush, minimumWidth);
+    p->drawPath(path);
+}
+
+void PathNode::setPath(const QPainterPath &p)
+{
+    path = Nodes::withoutTrailingMoves(p);
+}

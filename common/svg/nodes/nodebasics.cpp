@@ -1,0 +1,633 @@
+#include "common/svg/nodes/nodebasics.h"
+
+#include "common/svg/graphics/constructionlinenode.h"
+#include "common/svg/graphics/ellipsenode.h"
+#include "common/svg/graphics/imagenode.h"
+#include "common/svg/graphics/pathnode.h"
+#include "common/svg/graphics/roundedrectnode.h"
+#include "common/svg/graphics/textnode.h"
+#include "common/svg/nodes/defsnode.h"
+#include "common/svg/nodes/groupnode.h"
+#include "common/svg/nodes/pagenode.h"
+#include "common/svg/svgdoc.h"
+#include "common/utilities/common/mathutil.h"
+#include "common/utilities/point/pointcomparison.h"
+#include "common/utilities/vector/beziertools.h"
+#include "common/utilities/vector/qpainterpathtools.h"
+
+#include <QDebug>
+#include <QPainterPathStroker>
+
+#include <cmath>
+
+namespace Nodes {
+
+namespace {
+bool hasType(const SNode *node, int type)
+{
+    return node && node->getType() == type;
+}
+
+template <typename T>
+T *castIf(SNode *node, bool ok)
+{
+    return ok ? static_cast<T *>(node) : nullptr;
+}
+} // namespace
+
+bool isGraphicsNode(const SNode *node)
+{
+    if (!node)
+        return false;
+    switch (node->getType()) {
+    case SNode::TypeEllipse: case SNode::TypePath: case SNode::TypeRect: case SNode::TypeRoundedRect:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isAssignable(const SNode *node)
+{
+    return isGraphicsNode(node) || hasType(node, SNode::TypeImage) || hasType(node, SNode::TypeConstructionLine);
+}
+
+bool isConstructionLine(const SNode *node) { return hasType(node, SNode::TypeConstructionLine); }
+bool isEllipse(const SNode *node) { return hasType(node, SNode::TypeEllipse); }
+bool isGroup(const SNode *node) { return hasType(node, SNode::TypeGroup); }
+bool isPage(const SNode *node) { return hasType(node, SNode::TypePage); }
+bool isPath(const SNode *node) { return hasType(node, SNode::TypePath); }
+bool isImage(const SNode *node) { return hasType(node, SNode::TypeImage); }
+bool isRect(const SNode *node) { return hasType(node, SNode::TypeRect); }
+bool isRoundedRect(const SNode *node) { return hasType(node, SNode::TypeRoundedRect); }
+bool isText(const SNode *node) { return hasType(node, SNode::TypeText); }
+
+GraphicsNode *asGraphicsNode(SNode *node) { return castIf<GraphicsNode>(node, isGraphicsNode(node)); }
+const GraphicsNode *asGraphicsNode(const SNode *node)
+{
+    return isGraphicsNode(node) ? static_cast<const GraphicsNode *>(node) : nullptr;
+}
+ConstructionLineNode *asConstructionLine(SNode *node)
+{
+    return castIf<ConstructionLineNode>(node, isConstructionLine(node));
+}
+EllipseNode *asEllipse(SNode *node) { return castIf<EllipseNode>(node, isEllipse(node)); }
+GroupNode *asGroup(SNode *node) { return castIf<GroupNode>(node, isGroup(node)); }
+PageNode *asPage(SNode *node) { return castIf<PageNode>(node, isPage(node)); }
+PathNode *asPath(SNode *node) { return castIf<PathNode>(node, isPath(node)); }
+ImageNode *asImageNode(SNode *node) { return castIf<ImageNode>(node, isImage(node)); }
+const ImageNode *asImageNode(const SNode *node)
+{
+    return isImage(node) ? static_cast<const ImageNode *>(node) : nullptr;
+}
+RectNode *asRect(SNode *node) { return castIf<RectNode>(node, isRect(node) || isRoundedRect(node)); }
+RoundedRectNode *asRoundedRect(SNode *node) { return castIf<RoundedRectNode>(node, isRoundedRect(node)); }
+TextNode *asText(SNode *node) { return castIf<TextNode>(node, isText(node)); }
+
+bool penIsVisible(const QPen &pen)
+{
+    return pen.style() != Qt::NoPen && pen.color().alpha() != 0 && !MathUtil::isFuzzyZero(pen.widthF());
+}
+
+bool brushIsVisible(const QBrush &brush)
+{
+    return brush.style() != Qt::NoBrush && (brush.color().alpha() != 0 || brush.gradient() != nullptr);
+}
+
+bool isWhiteColor(const QColor &color)
+{
+    return color.red() >= 250 && color.green() >= 250 && color.blue() >= 250 && color.alpha() > 0;
+}
+
+QColor invertedColor(const QColor &color)
+{
+    return QColor(255 - color.red(), 255 - color.green(), 255 - color.blue(), color.alpha());
+}
+
+bool isWhiteNode(const SNode *node)
+{
+    const GraphicsNode *g = asGraphicsNode(node);
+    if (!g)
+        return false;
+    return (brushIsVisible(g->getBrush()) && isWhiteColor(g->getBrush().color()))
+        || (penIsVisible(g->getPen()) && isWhiteColor(g->getPen().color()));
+}
+
+QPen getPen(const SNode *node, const QPen &defaultPen)
+{
+    const GraphicsNode *g = asGraphicsNode(node);
+    return g ? g->getPen() : defaultPen;
+}
+
+QBrush getBrush(const SNode *node, const QBrush &defaultBrush)
+{
+    const GraphicsNode *g = asGraphicsNode(node);
+    return g ? g->getBrush() : defaultBrush;
+}
+
+void setPen(SNode *node, const QPen &pen)
+{
+    if (GraphicsNode *g = asGraphicsNode(node))
+        g->setPen(pen);
+}
+
+void setBrush(SNode *node, const QBrush &brush)
+{
+    if (GraphicsNode *g = asGraphicsNode(node))
+        g->setBrush(brush);
+}
+
+void setVectorCut(SNode *node, bool cut)
+{
+    if (GraphicsNode *g = asGraphicsNode(node))
+        g->setVectorCut(cut);
+}
+
+bool isVectorCut(const SNode *node)
+{
+    const GraphicsNode *g = asGraphicsNode(node);
+    return g && g->isVectorCut();
+}
+
+void setGraphicsNodeVectorCut(SNode *node, bool cut, bool recursive)
+{
+    if (!node || !hasVisibleStroke(node, true))
+        return;
+    if (GraphicsNode *g = asGraphicsNode(node)) {
+        g->setVectorCut(cut);
+    } else if ((isGroup(node) || isPage(node)) && recursive) {
+        for (SNode *child : node->getChildren())
+            setGraphicsNodeVectorCut(child, cut, recursive);
+    }
+}
+
+bool hasVisibleStroke(const SNode *node, bool ignoreAlpha)
+{
+    if (!node)
+        return false;
+    if (const GraphicsNode *g = asGraphicsNode(node)) {
+        const QPen &p = g->getDisplayPen();
+        return !MathUtil::isFuzzyZero(p.widthF()) && (ignoreAlpha || p.color().alpha() != 0);
+    }
+    if (isGroup(node) || isPage(node)) {
+        for (const SNode *child : node->childList())
+            if (hasVisibleStroke(child, false))
+                return true;
+    }
+    return false;
+}
+
+bool graphicsNodeIsEmpty(const SNode *node)
+{
+    if (!node)
+        return true;
+    if (const GraphicsNode *g = asGraphicsNode(node)) {
+        const QPen &p = g->getDisplayPen();
+        const QBrush &b = g->getDisplayBrush();
+        const bool strokeShows = p.color().alpha() != 0 && !MathUtil::isFuzzyZero(p.widthF());
+        const bool fillShows = b.color().alpha() != 0 || b.gradient() != nullptr;
+        if (!strokeShows && !fillShows)
+            return true;
+    }
+    auto rectEmpty = [](const QRectF &r) {
+        return MathUtil::isFuzzyZero(r.width()) && MathUtil::isFuzzyZero(r.height());
+    };
+    switch (node->getType()) {
+    case SNode::TypeGroup:
+    case SNode::TypePage:
+        return node->childList().empty();
+    case SNode::TypeEllipse:
+        return rectEmpty(static_cast<const EllipseNode *>(node)->getRect());
+    case SNode::TypeRect:
+    case SNode::TypeRoundedRect:
+        return rectEmpty(static_cast<const RectNode *>(node)->getRect());
+    case SNode::TypePath:
+        return rectEmpty(static_cast<const PathNode *>(node)->getPath().controlPointRect());
+    case SNode::TypeImage:
+        return static_cast<const ImageNode *>(node)->getImage().size().isEmpty();
+    default:
+        qCritical() << "Invalid node type. Cannot determine if empty.";
+        return true;
+    }
+}
+
+bool isInvisible(const SNode *node)
+{
+    if (!node)
+        return true;
+    if (const GraphicsNode *g = asGraphicsNode(node)) {
+        if (!g->getBrush().gradient() && g->getBrush().color().alpha() == 0 && g->getPen().color().alpha() == 0)
+            return true;
+    }
+    const QRectF r = getBoundingRect(node, false, false, QTransform());
+    return r.width() == 0 && r.height() == 0;
+}
+
+QTransform sceneTransform(const SNode *node)
+{
+    QTransform t;
+    int levels = 0;
+    for (const SNode *n = node; n && levels < 10000; n = n->getParent(), ++levels)
+        t = t * n->localTransform();
+    return t;
+}
+
+QTransform getTransform(const SNode *node, const QTransform &transform)
+{
+    return sceneTransform(node) * transform;
+}
+
+QRectF getBoundingRect(const SNode *node, bool applyOwnTransform, bool recursive, const QTransform &transform)
+{
+    if (!node)
+        return QRectF();
+    const QTransform t = (applyOwnTransform ? node->localTransform() : QTransform()) * transform;
+    switch (node->getType()) {
+    case SNode::TypeDocument:
+    case SNode::TypeGroup:
+    case SNode::TypePage: {
+        QRectF r;
+        if (recursive)
+            for (const SNode *child : node->childList())
+                r |= getBoundingRect(child, applyOwnTransform, recursive, t);
+        return r;
+    }
+    case SNode::TypeEllipse:
+    case SNode::TypeImage:
+    case SNode::TypePath:
+    case SNode::TypeRect:
+    case SNode::TypeRoundedRect:
+        return node->boundingRect(true, t);
+    default:
+        return t.mapRect(node->visibleBoundingRect());
+    }
+}
+
+QPainterPath pathForGraphicsNode(const SNode *node, bool includeImages, bool recursive, bool simplify)
+{
+    if (!node)
+        return QPainterPath();
+    QPainterPath outline;
+    bool fellBack = false;
+    switch (node->getType()) {
+    case SNode::TypeGroup:
+    case SNode::TypePage:
+        if (recursive) {
+            const auto &kids = node->childList();
+            if (simplify && kids.size() >= 50) {
+                fellBack = true;
+            } else {
+                for (const SNode *child : kids) {
+                    const QPainterPath childPath = pathForGraphicsNode(child, includeImages, recursive, simplify);
+                    if (simplify && outline.elementCount() + childPath.elementCount() >= 5000) {
+                        fellBack = true;
+                        break;
+                    }
+                    outline = outline.united(childPath);
+                }
+            }
+            if (fellBack) {
+                outline = QPainterPath();
+                outline.addRect(getBoundingRect(node, true, true, QTransform()));
+            }
+        }
+        break;
+    case SNode::TypeEllipse:
+        outline.addEllipse(static_cast<const EllipseNode *>(node)->getRect());
+        break;
+    case SNode::TypeRect:
+        outline.addRect(static_cast<const RectNode *>(node)->getRect());
+        break;
+    case SNode::TypeRoundedRect: {
+        const auto *rr = static_cast<const RoundedRectNode *>(node);
+        outline.addRoundedRect(rr->getRect(), rr->getRx(), rr->getRy(), Qt::AbsoluteSize);
+        break;
+    }
+    case SNode::TypePath:
+        outline = static_cast<const PathNode *>(node)->getPath();
+        break;
+    case SNode::TypeConstructionLine: {
+        const QLineF line = static_cast<const ConstructionLineNode *>(node)->getLine();
+        outline.moveTo(line.p1());
+        outline.lineTo(line.p2());
+        break;
+    }
+    case SNode::TypeImage:
+        if (includeImages) {
+            const QImage &img = static_cast<const ImageNode *>(node)->getImage();
+            outline.addRect(QRectF(0, 0, img.width(), img.height()));
+        }
+        break;
+    default:
+        qCritical() << "Invalid node type. Cannot get path.";
+        return QPainterPath();
+    }
+
+    bool strokeCounts = false;
+    bool fillCounts = false;
+    QPen strokePen;
+    if (const GraphicsNode *g = asGraphicsNode(node)) {
+        const QPen &p = g->getDisplayPen();
+        const QBrush &b = g->getDisplayBrush();
+        strokeCounts = p.color().alpha() != 0 && !MathUtil::isFuzzyZero(p.widthF());
+        fillCounts = b.color().alpha() != 0 || b.gradient() != nullptr;
+        strokePen = p;
+        if (strokePen.isCosmetic()) {
+            strokePen.setCosmetic(false);
+            strokePen.setWidthF(1.0);
+        }
+    } else if (isGroup(node) || isImage(node) || isConstructionLine(node)) {
+        fillCounts = true;
+    }
+
+    QPainterPath strokeArea;
+    if (strokeCounts) {
+        QPainterPathStroker stroker(strokePen);
+        strokeArea = stroker.createStroke(outline);
+    }
+    if (!fellBack) {
+        const QTransform local = node->localTransform();
+        strokeArea = local.map(strokeArea);
+        outline = local.map(outline);
+    }
+    QPainterPath result = fillCounts ? outline : QPainterPath();
+    return result.united(strokeArea);
+}
+
+namespace {
+template <typename Graphics, typename Image, typename Other>
+void showRecursive(SNode *node, Graphics g, Image i, Other o)
+{
+    if (!node || node->isDeleted())
+        return;
+    if (GraphicsNode *gn = asGraphicsNode(node))
+        g(gn);
+    else if (ImageNode *in = asImageNode(node))
+        i(in);
+    else
+        o(node);
+    for (SNode *child : node->getChildren())
+        showRecursive(child, g, i, o);
+}
+} // namespace
+
+void showAsUnassigned(SNode *node)
+{
+    showRecursive(node, [](GraphicsNode *g) { g->showAll(); }, [](ImageNode *i) { i->showAll(); },
+                  [](SNode *n) { n->setVisible(true); });
+}
+
+void showAsEngrave(SNode *node)
+{
+    showRecursive(node, [](GraphicsNode *g) { g->showEngraveOnly(); }, [](ImageNode *i) { i->showEngraveOnly(); },
+                  [](SNode *n) { n->setVisible(true); });
+}
+
+void showAsVector(SNode *node)
+{
+    showRecursive(node, [](GraphicsNode *g) { g->showVectorOnly(); }, [](ImageNode *i) { i->showVectorOnly(); },
+                  [](SNode *n) { n->setVisible(true); });
+}
+
+void showOnlyGradientFills(SNode *node)
+{
+    showRecursive(node, [](GraphicsNode *g) { g->setVisible(g->getBrush().gradient() != nullptr); },
+                  [](ImageNode *) {}, [](SNode *) {});
+}
+
+void normalizeWhiteColors(SNode *node, SvgDoc *document)
+{
+    if (!node || (document && static_cast<SNode *>(document->defsNode()) == node))
+        return;
+    for (SNode *child : node->getChildren())
+        normalizeWhiteColors(child, document);
+    if (GraphicsNode *g = asGraphicsNode(node)) {
+        QBrush b = g->getBrush();
+        if (brushIsVisible(b) && isWhiteColor(b.color())) {
+            QColor c(255, 255, 255, b.color().alpha());
+            b.setColor(c);
+            g->setBrush(b);
+        }
+        QPen p = g->getPen();
+        if (penIsVisible(p) && isWhiteColor(p.color())) {
+            p.setColor(QColor(255, 255, 255, p.color().alpha()));
+            g->setPen(p);
+        }
+    }
+}
+
+QPen minimumWidthPen(const QTransform &transform, const QPen &pen, double minimumWidth)
+{
+    const QTransform linear(transform.m11(), transform.m12(), transform.m21(), transform.m22(), 0, 0);
+    const QPointF v = linear.map(QPointF(pen.widthF(), 0));
+    const double length = std::hypot(v.x(), v.y());
+    if (MathUtil::fuzzyGreater(length, minimumWidth))
+        return pen;
+    QPen copy = pen;
+    copy.setWidthF(pen.widthF() * (minimumWidth / length));
+    return copy;
+}
+
+QBrush highlightBrush(const QBrush &brush, const QTransform &first, const QTransform &second)
+{
+    QBrush copy = brush;
+    QColor c = invertedColor(brush.color());
+    c.setAlphaF(c.alphaF() * 0.35);
+    copy.setColor(c);
+    copy.setStyle(Qt::Dense5Pattern);
+    copy.setTransform((second * first).inverted());
+    return copy;
+}
+
+QPen highlightPen(const QPen &pen, const QTransform &first, const QTransform &second)
+{
+    QPen copy = pen;
+    copy.setBrush(highlightBrush(QBrush(pen.color(), Qt::SolidPattern), first, second));
+    return copy;
+}
+
+QPen vectorMarkerPen(const QPen &pen)
+{
+    QPen copy = pen;
+    copy.setColor(invertedColor(pen.color()));
+    copy.setDashPattern({1, 3});
+    return copy;
+}
+
+namespace {
+
+// One point of a path with the directions of the segments at it: u points
+// from the following point towards it, v from the preceding point towards it.
+struct PathPoint {
+    QPointF p;
+    bool hasU = false;
+    QPointF u;
+    bool hasV = false;
+    QPointF v;
+};
+
+QPointF unit(const QPointF &d)
+{
+    const double len = std::hypot(d.x(), d.y());
+    return len > 0 ? d / len : QPointF();
+}
+
+std::vector<PathPoint> pathPointInfo(const QPainterPath &path)
+{
+    std::vector<PathPoint> out;
+    const int n = path.elementCount();
+    if (n == 0 || path.elementAt(0).type != QPainterPath::MoveToElement)
+        return out;
+    // Split into sub-paths of end points with the tangents at each end.
+    struct Seg { QPointF from, to, startTangent, endTangent; };
+    int i = 0;
+    while (i < n) {
+        const QPointF start(path.elementAt(i).x, path.elementAt(i).y);
+        ++i;
+        std::vector<Seg> segs;
+        QPointF current = start;
+        while (i < n && path.elementAt(i).type != QPainterPath::MoveToElement) {
+            const auto &e = path.elementAt(i);
+            if (e.type == QPainterPath::CurveToElement && i + 2 < n) {
+                const QPointF c1(e.x, e.y), c2(path.elementAt(i + 1).x, path.elementAt(i + 1).y);
+                const QPointF end(path.elementAt(i + 2).x, path.elementAt(i + 2).y);
+                QPointF st = c1 - current, et = end - c2;
+                if (st.isNull()) st = c2 - current;
+                if (st.isNull()) st = end - current;
+                if (et.isNull()) et = end - c1;
+                if (et.isNull()) et = end - current;
+                segs.push_back({current, end, st, et});
+                current = end;
+                i += 3;
+            } else {
+                const QPointF to(e.x, e.y);
+                segs.push_back({current, to, to - current, to - current});
+                current = to;
+                ++i;
+            }
+        }
+        if (segs.empty()) {
+            PathPoint lone;
+            lone.p = start;
+            out.push_back(lone);
+            continue;
+        }
+        const bool closed = segs.back().to == start;
+        const size_t count = closed ? segs.size() : segs.size() + 1;
+        for (size_t k = 0; k < count; ++k) {
+            PathPoint pp;
+            pp.p = k < segs.size() ? segs[k].from : segs.back().to;
+            if (k < segs.size()) {
+                pp.hasU = true;
+                pp.u = unit(-segs[k].startTangent);
+            }
+            if (k > 0) {
+                pp.hasV = true;
+                pp.v = unit(segs[k - 1].endTangent);
+            } else if (closed) {
+                pp.hasV = true;
+                pp.v = unit(segs.back().endTangent);
+            }
+            out.push_back(pp);
+        }
+    }
+    return out;
+}
+
+void addSquare(QRectF &r, const QPointF &p, double d)
+{
+    r = MathUtil::extendRect(r, p + QPointF(d, d));
+    r = MathUtil::extendRect(r, p - QPointF(d, d));
+}
+
+void addBevel(QRectF &r, const PathPoint &pp, double d)
+{
+    const QPointF pu = PointComparison::perpendicular(pp.u * d);
+    const QPointF pv = PointComparison::perpendicular(pp.v * d);
+    r = MathUtil::extendRect(r, pp.p + pu);
+    r = MathUtil::extendRect(r, pp.p - pu);
+    r = MathUtil::extendRect(r, pp.p + pv);
+    r = MathUtil::extendRect(r, pp.p - pv);
+}
+
+} // namespace
+
+QRectF strokedBoundingRect(const QRectF &rect, const QTransform &t, const QPen &pen, const QBrush &brush,
+                           bool exact, const QPainterPath &path)
+{
+    const bool penVisible = penIsVisible(pen);
+    if ((!penVisible && !brushIsVisible(brush)) || rect.isNull())
+        return QRectF();
+    QRectF r = rect;
+    if (penVisible && !pen.isCosmetic()) {
+        const double d = pen.style() == Qt::NoPen ? 0.0 : pen.widthF() / 2.0;
+        if (exact && !(pen.joinStyle() == Qt::RoundJoin && pen.capStyle() == Qt::RoundCap)) {
+            for (const PathPoint &pp : pathPointInfo(path)) {
+                if (!pp.hasU && !pp.hasV) {
+                    addSquare(r, pp.p, d);
+                } else if (pp.hasU && pp.hasV) {
+                    const Qt::PenJoinStyle join = pen.joinStyle();
+                    if (join == Qt::MiterJoin || join == Qt::SvgMiterJoin) {
+                        const double theta =
+                            PointComparison::signedAngleBetweenPoints(pp.p - pp.u, pp.p, pp.p - pp.v);
+                        const double m = std::fabs(d / std::sin(theta / 2.0));
+                        const double limit = join == Qt::MiterJoin ? std::max(d, pen.widthF() * pen.miterLimit())
+                                                                   : pen.miterLimit() * d;
+                        if (!(limit > m)) {
+                            addBevel(r, pp, d);
+                        } else {
+                            const QPointF dir = unit(unit(pp.v) + unit(pp.u));
+                            if (!dir.isNull() && std::isfinite(dir.x()) && std::isfinite(dir.y()))
+                                r = MathUtil::extendRect(r, pp.p + dir * m);
+                        }
+                    } else if (join == Qt::BevelJoin) {
+                        addBevel(r, pp, d);
+                    } else {
+                        addSquare(r, pp.p, d);
+                    }
+                } else {
+                    const QPointF w = pp.hasU ? pp.u : pp.v;
+                    const QPointF perp = PointComparison::perpendicular(w * d);
+                    switch (pen.capStyle()) {
+                    case Qt::FlatCap:
+                        r = MathUtil::extendRect(r, pp.p + perp);
+                        r = MathUtil::extendRect(r, pp.p - perp);
+                        break;
+                    case Qt::SquareCap:
+                        r = MathUtil::extendRect(r, pp.p + w * d + perp);
+                        r = MathUtil::extendRect(r, pp.p + w * d - perp);
+                        break;
+                    default:
+                        addSquare(r, pp.p, d);
+                        break;
+                    }
+                }
+            }
+            return t.mapRect(r);
+        }
+        r.adjust(-d, -d, d, d);
+    }
+    return t.mapRect(r);
+}
+
+QPainterPath clipPaths(const QPainterPath &a, const QPainterPath &b)
+{
+    const int intersection = 2;
+    return BezierTools::clipPainterPath(a, b, &intersection);
+}
+
+QPainterPath withoutTrailingMoves(const QPainterPath &path)
+{
+    QPainterPath result = path;
+    while (result.elementCount() > 0
+           && result.elementAt(result.elementCount() - 1).type == QPainterPath::MoveToElement) {
+        const int before = result.elementCount();
+        result = QPainterPathTools::removeElementAt(result, before - 1, false);
+        if (result.elementCount() >= before)
+            break;
+    }
+    result.setFillRule(path.fillRule());
+    return result;
+}
+
+} // namespace Nodes

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "common/svg/nodes/snode.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPen>
+
+class SvgDoc;
+class GraphicsNode;
+class ImageNode;
+class PathNode;
+class RectNode;
+class RoundedRectNode;
+class EllipseNode;
+class TextNode;
+class GroupNode;
+class PageNode;
+class ConstructionLineNode;
+
+// Questions and actions that work on any node without knowing its class.
+namespace Nodes {
+
+bool isGraphicsNode(const SNode *node);
+bool isAssignable(const SNode *node);
+bool isConstructionLine(const SNode *node);
+bool isEllipse(const SNode *node);
+bool isGroup(const SNode *node);
+bool isPage(const SNode *node);
+bool isPath(const SNode *node);
+bool isImage(const SNode *node);
+bool isRect(const SNode *node);
+bool isRoundedRect(const SNode *node);
+bool isText(const SNode *node);
+
+GraphicsNode *asGraphicsNode(SNode *node);
+const GraphicsNode *asGraphicsNode(const SNode *node);
+ConstructionLineNode *asConstructionLine(SNode *node);
+EllipseNode *asEllipse(SNode *node);
+GroupNode *asGroup(SNode *node);
+PageNode *asPage(SNode *node);
+PathNode *asPath(SNode *node);
+ImageNode *asImageNode(SNode *node);
+const ImageNode *asImageNode(const SNode *node);
+RectNode *asRect(SNode *node);
+RoundedRectNode *asRoundedRect(SNode *node);
+TextNode *asText(SNode *node);
+
+bool penIsVisible(const QPen &pen);
+bool brushIsVisible(const QBrush &brush);
+bool isWhiteColor(const QColor &color);
+QColor invertedColor(const QColor &color);
+bool isWhiteNode(const SNode *node);
+
+QPen getPen(const SNode *node, const QPen &defaultPen = QPen(Qt::NoPen));
+QBrush getBrush(const SNode *node, const QBrush &defaultBrush = QBrush(Qt::NoBrush));
+void setPen(SNode *node, const QPen &pen);
+void setBrush(SNode *node, const QBrush &brush);
+void setVectorCut(SNode *node, bool cut);
+bool isVectorCut(const SNode *node);
+void setGraphicsNodeVectorCut(SNode *node, bool cut, bool recursive);
+bool hasVisibleStroke(const SNode *node, bool ignoreAlpha);
+
+bool graphicsNodeIsEmpty(const SNode *node);
+bool isInvisible(const SNode *node);
+
+QTransform sceneTransform(const SNode *node);
+QTransform getTransform(const SNode *node, const QTransform &transform);
+QRectF getBoundingRect(const SNode *node, bool applyOwnTransform, bool recursive,
+                       const QTransform &transform = QTransform());
+QPainterPath pathForGraphicsNode(const SNode *node, bool includeImages, bool recursive, bool simplify);
+
+void showAsUnassigned(SNode *node);
+void showAsEngrave(SNode *node);
+void showAsVector(SNode *node);
+void showOnlyGradientFills(SNode *node);
+
+void normalizeWhiteColors(SNode *node, SvgDoc *document);
+
+QPen minimumWidthPen(const QTransform &transform, const QPen &pen, double minimumWidth);
+QBrush highlightBrush(const QBrush &brush, const QTransform &first, const QTransform &second);
+QPen highlightPen(const QPen &pen, const QTransform &first, const QTransform &second);
+QPen vectorMarkerPen(const QPen &pen);
+
+// Bounds of a shape's rectangle grown by what its stroke adds, mapped by t.
+// With exact set, the joins and caps at the path's points are measured.
+QRectF strokedBoundingRect(const QRectF &rect, const QTransform &t, const QPen &pen, const QBrush &brush,
+                           bool exact, const QPainterPath &path);
+
+// Intersection of two paths.
+QPainterPath clipPaths(const QPainterPath &a, const QPainterPath &b);
+// The path without the move-to elements at its end.
+QPainterPath withoutTrailingMoves(const QPainterPath &path);
+
+} // namespace Nodes

@@ -1,0 +1,441 @@
+#include "common/svg/nodes/snode.h"
+
+#include "common/svg/nodes/defsnode.h"
+#include "common/svg/nodes/nodebasics.h"
+#include "common/svg/svgdoc.h"
+
+#include <QDebug>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+SNode::SNode(int type, SNode *parent, bool clipEnabled)
+    : type(type), clipEnabled(clipEnabled)
+{
+    setParent(parent);
+}
+
+SNode::~SNode()
+{
+    for (SNode *child : children)
+        delete child;
+    children.clear();
+}
+
+std::vector<QPointF> SNode::grabPoints() const { return {}; }
+QPointF SNode::moveGrabPoint(int, const QPointF &position, bool) { return position; }
+std::vector<SnapPoint> SNode::snapPoints() const { return {}; }
+std::vector<SnapPoint> SNode::snapPointsNear(const QPointF &) const { return {}; }
+std::vector<QPointF> SNode::lineIntersections(const QLineF &) const { return {}; }
+std::vector<SnapPoint> SNode::intersectionSnapPoints(const SNode *) const { return {}; }
+std::vector<AngleSnap> SNode::angleSnapsAt(const QPointF &) const { return {}; }
+
+QRectF SNode::visibleBoundingRect() const
+{
+    return visible ? boundingRect(false, QTransform()) : QRectF();
+}
+
+QRectF SNode::totalBoundingRect() const
+{
+    QRectF r = visibleBoundingRect();
+    for (const SNode *child : children)
+        r |= child->localTransform().mapRect(child->totalBoundingRect());
+    return r;
+}
+
+void SNode::updateClipState() { clipActive = false; }
+
+std::pair<bool, QPainterPath> SNode::getCombinedClipPathInPageCoords(bool includeDisabled) const
+{
+    std::vector<const SNode *> chain;
+    for (const SNode *n = this; n; n = n->parent) {
+        chain.push_back(n);
+        if (n->type == TypePage)
+            break;
+    }
+    if (chain.empty()) {
+        qCritical() << "Unable to find recursive clip path, bad chain.";
+        return {false, QPainterPath()};
+    }
+    if (chain.back()->type != TypePage) {
+        qCritical() << "Unable to find recursive clip path, chain doesn't start at page.";
+        return {false, QPainterPath()};
+    }
+    QTransform accumulated;
+    bool found = false;
+    QPainterPath result;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const SNode *n = *it;
+        if (!n) {
+            qCritical() << "Unable to find recursive clip path, invalid graphics object.";
+            return {false, QPainterPath()};
+        }
+        accumulated = n->localTransform() * accumulated;
+        if (n->clipPath && (includeDisabled || n->clipEnabled)) {
+            const QPainterPath mapped = accumulated.map(n->effectiveClipPath(includeDisabled));
+            if (!found) {
+                result = mapped;
+                found = true;
+            } else {
+                result = Nodes::clipPaths(result, mapped);
+            }
+        }
+    }
+    return {found, result};
+}
+
+void SNode::requestUpdate()
+{
+    if (parent)
+        parent->requestUpdate();
+}
+
+void SNode::addChild(SNode *child)
+{
+    if (!child) {
+        qWarning() << "Attempted at add null child to" << this;
+        return;
+    }
+    if (std::find(children.begin(), children.end(), child) != children.end()) {
+        qWarning() << "Child has already been added to node:" << this << child;
+        return;
+    }
+    const double z = child->zValue;
+    auto pos = children.begin();
+    for (auto it = children.end(); it != children.begin();) {
+        --it;
+        if ((*it)->zValue <= z) {
+            pos = it + 1;
+            break;
+        }
+    }
+    children.insert(pos, child);
+    requestUpdate();
+}
+
+void SNode::removeChild(SNode *child)
+{
+    auto it = std::find(children.begin(), children.end(), child);
+    if (it != children.end())
+        children.erase(it);
+    requestUpdate();
+}
+
+void SNode::setParent(SNode *newParent)
+{
+    if (parent)
+        parent->removeChild(this);
+    parent = newParent;
+    if (parent)
+        parent->addChild(this);
+}
+
+void SNode::setZValue(double z)
+{
+    if (z == zValue)
+        return;
+    zValue = z;
+    if (parent)
+        parent->sortChildren();
+}
+
+void SNode::sortChildren()
+{
+    std::stable_sort(children.begin(), children.end(),
+                     [](const SNode *a, const SNode *b) { return a->zValue < b->zValue; });
+    requestUpdate();
+}
+
+SvgDoc *SNode::document() const
+{
+    for (const SNode *n = this; n; n = n->parent) {
+        if (n->type == TypeDocument)
+            return static_cast<SvgDoc *>(const_cast<SNode *>(n));
+    }
+    return nullptr;
+}
+
+void SNode::setId(const QString &id)
+{
+    if (id == getId())
+        return;
+    if (SvgDoc *doc = document())
+        doc->unregisterId(getId());
+    assignId(id);
+}
+
+void SNode::assignId(const QString &id)
+{
+    if (id == getId())
+        return;
+    style.fields[Style::Id] = id;
+    if (SvgDoc *doc = document())
+        doc->registerId(id, this);
+}
+
+void SNode::setStyle(const Style &s)
+{
+    style = s;
+    if (parent && parent->type == TypeDefs && !getId().isEmpty())
+        static_cast<DefsNode *>(parent)->idMap[getId()] = this;
+}
+
+Style SNode::parentStyle() const
+{
+    return parent ? parent->style : Style();
+}
+
+void SNode::setSelected(bool value)
+{
+    selected = value;
+    for (SNode *child : children)
+        child->setSelected(value);
+}
+
+void SNode::setVisible(bool value)
+{
+    if (visible == value)
+        return;
+    std::vector<SNode *> pending{this};
+    while (!pending.empty()) {
+        SNode *n = pending.back();
+        pending.pop_back();
+        if (n->visible == value)
+            continue;
+        n->visible = value;
+        for (SNode *c : n->children)
+            pending.push_back(c);
+    }
+    requestUpdate();
+}
+
+void SNode::setHidden(bool value)
+{
+    if (hidden == value)
+        return;
+    std::vector<SNode *> pending{this};
+    while (!pending.empty()) {
+        SNode *n = pending.back();
+        pending.pop_back();
+        if (n->hidden == value)
+            continue;
+        n->hidden = value;
+        for (SNode *c : n->children)
+            pending.push_back(c);
+    }
+    requestUpdate();
+}
+
+void SNode::setDeleted(bool value)
+{
+    deleted.store(value);
+    setVisible(!value);
+    for (SNode *child : children)
+        child->setDeleted(value);
+}
+
+QTransform SNode::localTransform() const
+{
+    return transform * QTransform::fromTranslate(offset.x(), offset.y());
+}
+
+QPainterPath SNode::effectiveClipPath(bool force) const
+{
+    if (clipPath && (clipEnabled || force))
+        return *clipPath;
+    return QPainterPath();
+}
+
+void SNode::setClipPath(const QPainterPath &path)
+{
+    if (!clipPath)
+        clipPath = std::make_unique<QPainterPath>();
+    *clipPath = path;
+    updateClipState();
+}
+
+void SNode::clearClipPath()
+{
+    clipActive = false;
+    clipPath.reset();
+}
+
+void SNode::setDashedPath(const QPainterPath &path)
+{
+    hasDashedPath = !path.isEmpty();
+    dashedPath = path;
+}
+
+void SNode::clearDashedPath()
+{
+    setDashedPath(QPainterPath());
+}
+
+QPainterPath SNode::combinedPath(bool useDashedPath, bool recursive, bool transformed, bool unite) const
+{
+    if (useDashedPath && hasDashedPath)
+        return dashedPath;
+    QPainterPath result = shape();
+    if (recursive) {
+        for (const SNode *child : children) {
+            const QPainterPath childPath = child->combinedPath(useDashedPath, recursive, transformed, unite);
+            if (!unite)
+                result.addPath(childPath);
+            else if (result.elementCount() == 0)
+                result = childPath;
+            else
+                result = result.united(childPath);
+        }
+    }
+    if (transformed)
+        result = transform.map(result);
+    return result;
+}
+
+namespace {
+// Drops the registry entries that name a node of the given subtree.
+void unregisterSubtree(SvgDoc *doc, SNode *node)
+{
+    if (!doc)
+        return;
+    doc->unregisterNode(node);
+    for (SNode *c : node->childList())
+        unregisterSubtree(doc, c);
+}
+} // namespace
+
+void SNode::removeEmptyChildren()
+{
+    bool removed = false;
+    SvgDoc *doc = document();
+    for (int i = int(children.size()) - 1; i >= 0; --i) {
+        SNode *child = children[i];
+        child->removeEmptyChildren();
+        if (child->isEmpty()) {
+            children.erase(children.begin() + i);
+            // The node is unreachable once taken out: free it and make sure
+            // the id registry no longer names it or anything below it.
+            unregisterSubtree(doc, child);
+            child->parent = nullptr;
+            delete child;
+            removed = true;
+        }
+    }
+    if (removed)
+        requestUpdate();
+}
+
+void SNode::render(QPainter *p, int flags, const QTransform &t)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (hidden && !(flags & ShowHidden))
+        p->setOpacity(0.0);
+    else if (selected && (flags & DimSelected))
+        p->setOpacity(p->opacity() * 0.5);
+    if (clipPath && clipEnabled)
+        p->setClipPath(*clipPath, Qt::IntersectClip);
+    paint(p, flags, t);
+}
+
+void SNode::baseSNodeClone(SNode *destination, const SNode *source)
+{
+    if (!destination || !source) {
+        qCritical() << "Attempted to clone to/from null svg node:" << destination << source;
+        return;
+    }
+    destination->type = source->type;
+    destination->style = source->style;
+    destination->selected = source->selected;
+    destination->deleted.store(source->deleted.load());
+    destination->rotation = source->rotation;
+    destination->clipPath = source->clipPath ? std::make_unique<QPainterPath>(*source->clipPath) : nullptr;
+    destination->clipActive = source->clipActive;
+    destination->hasDashedPath = source->hasDashedPath;
+    destination->dashedPath = source->dashedPath;
+    destination->clipEnabled = source->clipEnabled;
+    destination->transform = source->transform;
+    destination->offset = source->offset;
+    destination->zValue = source->zValue;
+    destination->visible = source->visible;
+    destination->hidden = source->hidden;
+    destination->opacity = source->opacity;
+    if (SvgDoc *doc = destination->document())
+        doc->registerId(destination->getId(), destination);
+}
+
+void SNode::allGraphicsNodes(std::set<SNode *> &normal, std::set<SNode *> &white, bool separateWhite,
+                             SNode *node)
+{
+    if (!node)
+        return;
+    if (Nodes::isAssignable(node) && !Nodes::isInvisible(node)) {
+        if (separateWhite && Nodes::isWhiteNode(node))
+            white.insert(node);
+        else
+            normal.insert(node);
+    }
+    for (SNode *child : node->children)
+        allGraphicsNodes(normal, white, separateWhite, child);
+}
+
+void SNode::applyDashPattern(const std::vector<double> &pattern, double dashOffset, double penWidth,
+                             double tolerance)
+{
+    // Join zero-length entries with their neighbours.
+    std::vector<double> clean = pattern;
+    for (int i = int(clean.size()) - 1; i >= 0; --i) {
+        if (i >= int(clean.size()) || std::fabs(clean[i]) >= 1e-5)
+            continue;
+        if (i > 0 && i + 1 < int(clean.size())) {
+            clean[i - 1] += clean[i + 1];
+            clean.erase(clean.begin() + i, clean.begin() + i + 2);
+        } else {
+            clean.erase(clean.begin() + i);
+        }
+    }
+    if (clean.empty() || !(penWidth > 0) || !std::isfinite(penWidth)) {
+        clearDashedPath();
+        return;
+    }
+    const double step = std::max(tolerance, 1e-3);
+    QPainterPath out;
+    const QList<QPolygonF> polygons = shape().toSubpathPolygons(QTransform::fromScale(1, 1));
+    for (const QPolygonF &poly : polygons) {
+        if (poly.size() < 2)
+            continue;
+        size_t index = 0;
+        double run = 0.0;
+        double boundary = (dashOffset + clean[0]) * penWidth;
+        bool pending = true;
+        for (int k = 1; k < poly.size(); ++k) {
+            QPointF a = poly[k - 1];
+            const QPointF b = poly[k];
+            double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+            while (length > 0 && boundary <= run + length) {
+                const double f = (boundary - run) / length;
+                const QPointF cut = a + (b - a) * std::clamp(f, 0.0, 1.0);
+                if (index % 2 == 0) {
+                    if (pending)
+                        out.moveTo(a);
+                    out.lineTo(cut);
+                }
+                pending = true;
+                index = (index + 1) % clean.size();
+                length -= std::hypot(cut.x() - a.x(), cut.y() - a.y());
+                a = cut;
+                run = boundary;
+                const double next = penWidth * clean[index];
+                boundary += next > step * 1e-3 ? next : step * 1e-3;
+            }
+            if (index % 2 == 0 && length > 0) {
+                if (pending)
+                    out.moveTo(a);
+                out.lineTo(b);
+                pending = false;
+            }
+            run += length;
+        }
+    }
+    setDashedPath(out);
+}

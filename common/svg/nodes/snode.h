@@ -1,0 +1,169 @@
+#pragma once
+
+#include "common/svg/nodes/style.h"
+
+#include <QLineF>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
+
+class QPainter;
+class SvgDoc;
+
+// Bits passed to node painting.
+enum RenderFlag {
+    DimSelected = 0x1,
+    EditorView = 0x2,
+    Highlight = 0x4,
+    MinimumPenWidth = 0x8,
+    ShowHidden = 0x10,
+};
+
+// A point the editor may snap to, with its weight.
+struct SnapPoint {
+    QPointF point;
+    double weight = 0.0;
+};
+
+// A guide line through a point: end point, start point and angle in radians.
+struct AngleSnap {
+    QPointF p2;
+    QPointF p1;
+    double angle = 0.0;
+};
+
+// Base of the drawing's node tree. A node owns its children, which are kept
+// sorted by z value; its local transform maps into the parent's coordinates
+// by `transform`, then by the translation `offset`.
+class SNode {
+public:
+    enum Type {
+        TypeDocument = 1, TypeGroup = 2, TypeDefs = 3, TypeSwitch = 4, TypePageSet = 5,
+        TypePage = 6, TypeArc = 7, TypeEllipse = 9, TypeImage = 10, TypeLine = 11,
+        TypePath = 12, TypePolygon = 13, TypePolyline = 14, TypeRect = 15,
+        TypeRoundedRect = 16, TypeText = 17, TypeConstructionLine = 19,
+        TypeBrushStyle = 21, TypeFillStyle = 22, TypeTSpan = 23,
+    };
+
+    SNode(int type, SNode *parent, bool clipEnabled);
+    SNode(const SNode &) = delete;
+    SNode &operator=(const SNode &) = delete;
+    virtual ~SNode();
+
+    virtual SNode *clone(SNode *parent) const = 0;
+    virtual std::vector<QPointF> grabPoints() const;
+    virtual QPointF moveGrabPoint(int index, const QPointF &position, bool snapToAngle);
+    virtual std::vector<SnapPoint> snapPoints() const;
+    virtual std::vector<SnapPoint> snapPointsNear(const QPointF &position) const;
+    virtual std::vector<QPointF> lineIntersections(const QLineF &line) const;
+    virtual std::vector<SnapPoint> intersectionSnapPoints(const SNode *other) const;
+    virtual std::vector<AngleSnap> angleSnapsAt(const QPointF &position) const;
+    virtual QRectF boundingRect(bool asRead, const QTransform &t) const = 0;
+    virtual QRectF visibleBoundingRect() const;
+    virtual QRectF totalBoundingRect() const;
+    virtual bool isEmpty() const = 0;
+    virtual void paint(QPainter *p, int flags, const QTransform &t) = 0;
+    virtual QPainterPath shape() const = 0;
+    virtual void updateClipState();
+    virtual std::pair<bool, QPainterPath> getCombinedClipPathInPageCoords(bool includeDisabled) const;
+    virtual void requestUpdate();
+
+    // Tree
+    SNode *getParent() const { return parent; }
+    int getType() const { return type; }
+    std::vector<SNode *> getChildren() const { return children; }
+    const std::vector<SNode *> &childList() const { return children; }
+    void addChild(SNode *child);
+    void removeChild(SNode *child);
+    void setParent(SNode *newParent);
+    double getZValue() const { return zValue; }
+    void setZValue(double z);
+    void sortChildren();
+    SvgDoc *document() const;
+
+    // Identifiers and style
+    const QString &getId() const { return style.fields[Style::Id]; }
+    void setId(const QString &id);
+    void assignId(const QString &id);
+    const Style &getStyle() const { return style; }
+    void setStyle(const Style &s);
+    Style parentStyle() const;
+
+    // State flags
+    bool isSelected() const { return selected; }
+    void setSelected(bool value);
+    bool isVisible() const { return visible; }
+    void setVisible(bool value);
+    bool isHidden() const { return hidden; }
+    void setHidden(bool value);
+    void setDeleted(bool value);
+    bool isDeleted() const { return deleted.load(); }
+    double getRotation() const { return rotation; }
+    void setRotation(double r) { rotation = r; }
+    double getOpacity() const { return opacity; }
+    void setOpacity(double o) { opacity = o; }
+
+    // Transform
+    const QTransform &getTransform() const { return transform; }
+    void setTransform(const QTransform &t) { transform = t; }
+    const QPointF &getOffset() const { return offset; }
+    void setOffset(const QPointF &o) { offset = o; }
+    QTransform localTransform() const;
+
+    // Clip path
+    bool hasClipPath() const { return clipPath != nullptr; }
+    const QPainterPath *getClipPath() const { return clipPath.get(); }
+    QPainterPath effectiveClipPath(bool force) const;
+    void setClipPath(const QPainterPath &path);
+    void clearClipPath();
+    bool isClipActive() const { return clipActive; }
+    bool isClipEnabled() const { return clipEnabled; }
+
+    // Dashed path
+    bool getHasDashedPath() const { return hasDashedPath; }
+    const QPainterPath &getDashedPath() const { return dashedPath; }
+    void setDashedPath(const QPainterPath &path);
+    void clearDashedPath();
+    void applyDashPattern(const std::vector<double> &pattern, double dashOffset, double penWidth,
+                          double tolerance);
+
+    // Geometry and painting
+    QPainterPath combinedPath(bool useDashedPath, bool recursive, bool transformed, bool unite) const;
+    void removeEmptyChildren();
+    void render(QPainter *p, int flags, const QTransform &t);
+
+    static void baseSNodeClone(SNode *destination, const SNode *source);
+    static void allGraphicsNodes(std::set<SNode *> &normal, std::set<SNode *> &white,
+                                 bool separateWhite, SNode *node);
+
+protected:
+    SNode *parent = nullptr;
+    int type;
+    Style style;
+    bool selected = false;
+    std::atomic<bool> deleted{false};
+    double rotation = 0.0;
+    std::vector<SNode *> children;
+    std::unique_ptr<QPainterPath> clipPath;
+    bool clipActive = false;
+    bool hasDashedPath = false;
+    QPainterPath dashedPath;
+    bool clipEnabled;
+    QTransform transform;
+    QPointF offset;
+    double zValue = 0.0;
+    bool visible = true;
+    bool hidden = false;
+    double opacity = 1.0;
+    std::mutex mutex;
+
+    friend class SvgDoc;
+};

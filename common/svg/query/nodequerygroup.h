@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/svg/query/nodequerybase.h"
+
+// A query made of child queries.
+class NodeQueryGroup : public NodeQueryBase {
+public:
+    NodeQueryGroup(std::vector<std::shared_ptr<INodeQuery>> children, Operator op)
+        : NodeQueryBase(op), childQueries(std::move(children))
+    {
+    }
+    bool isGroup() const override { return true; }
+    ProcessQueryCategories::Process_Query_Categories category() const override
+    {
+        return ProcessQueryCategories::Process_Query_Categories::QueryComplex;
+    }
+    InfoNode info() const override;
+    QString defaultProcessName() const override;
+    virtual QString separator() const = 0;
+    std::vector<std::shared_ptr<INodeQuery>> children() const { return childQueries; }
+
+protected:
+    std::vector<std::shared_ptr<INodeQuery>> childQueries;
+};

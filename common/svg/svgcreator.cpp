@@ -1,0 +1,430 @@
+#include "common/svg/svgcreator.h"
+
+#include "common/svg/graphics/constructionlinenode.h"
+#include "common/svg/graphics/ellipsenode.h"
+#include "common/svg/graphics/imagenode.h"
+#include "common/svg/graphics/pathnode.h"
+#include "common/svg/graphics/roundedrectnode.h"
+#include "common/svg/nodes/nodebasics.h"
+#include "common/svg/nodes/pagenode.h"
+#include "common/svg/svgdoc.h"
+#include "common/svg/svgwriter.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QGraphicsItem>
+#include <QPen>
+
+namespace {
+
+const QString strokeKey = QStringLiteral("stroke");
+
+QString number(double v)
+{
+    return TagWriter::numberText(v);
+}
+
+void processPen(SNode *node, SvgWriter &writer)
+{
+    if (!Nodes::isGraphicsNode(node))
+        return;
+    const QPen pen = Nodes::getPen(node, QPen(Qt::NoPen));
+    switch (pen.style()) {
+    case Qt::NoPen:
+        writer.writeAttribute(strokeKey, QStringLiteral("none"));
+        return;
+    case Qt::SolidLine: {
+        const auto color = SvgCreator::translateColor(pen.color());
+        writer.writeAttribute(strokeKey, color.first);
+        writer.writeAttribute(QStringLiteral("stroke-opacity"), color.second);
+        break;
+    }
+    case Qt::DashLine:
+    case Qt::DotLine:
+    case Qt::DashDotLine:
+    case Qt::DashDotDotLine:
+    case Qt::CustomDashLine: {
+        const double factor = qRound(pen.widthF()) != 0 ? pen.widthF() : 1.0;
+        const auto color = SvgCreator::translateColor(pen.color());
+        writer.writeAttribute(strokeKey, color.first);
+        writer.writeAttribute(QStringLiteral("stroke-opacity"), color.second);
+        writer.writeAttribute(QStringLiteral("stroke-dasharray"), SvgCreator::translateDashPattern(pen, factor));
+        writer.writeAttribute(QStringLiteral("stroke-dashoffset"), pen.dashOffset() * factor);
+        writer.writeAttribute(QStringLiteral("hasDashedPath"), node->getHasDashedPath() ? 1 : 0);
+        if (node->getHasDashedPath())
+            writer.writeAttribute(QStringLiteral("dashedPath"), SvgCreator::pathToString(node->getDashedPath()));
+        break;
+    }
+    default:
+        qWarning() << "Unsupported pen style";
+        break;
+    }
+    if (pen.widthF() == 0.0)
+        writer.writeAttribute(QStringLiteral("stroke-width"), QStringLiteral("1"));
+    else
+        writer.writeAttribute(QStringLiteral("stroke-width"), pen.widthF());
+    switch (pen.capStyle()) {
+    case Qt::FlatCap: writer.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("butt")); break;
+    case Qt::SquareCap: writer.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("square")); break;
+    case Qt::RoundCap: writer.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("round")); break;
+    default: qWarning() << "Unhandled cap style"; break;
+    }
+    switch (pen.joinStyle()) {
+    case Qt::MiterJoin:
+    case Qt::SvgMiterJoin:
+        writer.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("miter"));
+        writer.writeAttribute(QStringLiteral("stroke-miterlimit"), pen.miterLimit());
+        break;
+    case Qt::BevelJoin: writer.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("bevel")); break;
+    case Qt::RoundJoin: writer.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("round")); break;
+    default: qWarning() << "Unhandled join style"; break;
+    }
+}
+
+void writeStops(TagWriter &w, const QGradient &gradient)
+{
+    w.writeAttribute(QStringLiteral("gradientUnits"), gradient.coordinateMode() == QGradient::ObjectBoundingMode
+                                                          ? QStringLiteral("objectBoundingBox")
+                                                          : QStringLiteral("userSpaceOnUse"));
+    for (const QGradientStop &stop : gradient.stops()) {
+        w.writeStartElement(QStringLiteral("stop"));
+        const auto color = SvgCreator::translateColor(stop.second);
+        w.writeAttribute(QStringLiteral("offset"), stop.first);
+        w.writeAttribute(QStringLiteral("stop-color"), color.first);
+        w.writeAttribute(QStringLiteral("stop-opacity"), color.second);
+        w.writeEndElement();
+    }
+}
+
+QString saveLinearGradientBrush(const QBrush &brush, SvgWriter &writer)
+{
+    const auto *g = static_cast<const QLinearGradient *>(brush.gradient());
+    if (!g)
+        return QString();
+    TagWriter w(QStringLiteral("linearGradient"));
+    w.writeAttribute(QStringLiteral("x1"), g->start().x());
+    w.writeAttribute(QStringLiteral("y1"), g->start().y());
+    w.writeAttribute(QStringLiteral("x2"), g->finalStop().x());
+    w.writeAttribute(QStringLiteral("y2"), g->finalStop().y());
+    writeStops(w, *g);
+    return writer.addDef(w.rootTag());
+}
+
+QString saveRadialGradientBrush(const QBrush &brush, SvgWriter &writer)
+{
+    const auto *g = static_cast<const QRadialGradient *>(brush.gradient());
+    if (!g)
+        return QString();
+    TagWriter w(QStringLiteral("radialGradient"));
+    w.writeAttribute(QStringLiteral("cx"), g->center().x());
+    w.writeAttribute(QStringLiteral("cy"), g->center().y());
+    w.writeAttribute(QStringLiteral("r"), g->radius());
+    w.writeAttribute(QStringLiteral("fx"), g->focalPoint().x());
+    w.writeAttribute(QStringLiteral("fy"), g->focalPoint().y());
+    writeStops(w, *g);
+    return writer.addDef(w.rootTag());
+}
+
+QString saveConicalGradientBrush(const QBrush &, SvgWriter &)
+{
+    qWarning() << "svg's don't support conical gradients!";
+    return QString();
+}
+
+void processBrush(SNode *node, SvgWriter &writer)
+{
+    if (!Nodes::isGraphicsNode(node))
+        return;
+    const QBrush brush = Nodes::getBrush(node, QBrush(Qt::NoBrush));
+    QString id;
+    switch (brush.style()) {
+    case Qt::NoBrush:
+        writer.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
+        return;
+    case Qt::SolidPattern: {
+        const auto color = SvgCreator::translateColor(brush.color());
+        writer.writeAttribute(QStringLiteral("fill"), color.first);
+        writer.writeAttribute(QStringLiteral("fill-opacity"), color.second);
+        return;
+    }
+    case Qt::LinearGradientPattern:
+        id = saveLinearGradientBrush(brush, writer);
+        break;
+    case Qt::RadialGradientPattern:
+        id = saveRadialGradientBrush(brush, writer);
+        break;
+    case Qt::ConicalGradientPattern:
+        id = saveConicalGradientBrush(brush, writer);
+        break;
+    default:
+        qWarning() << "Unsupported brush style";
+        return;
+    }
+    if (!id.isEmpty())
+        writer.writeAttribute(QStringLiteral("fill"), QStringLiteral("url(#%1)").arg(id));
+}
+
+void writePathAttributes(TagWriter &w, const QPainterPath &path, const QPointF &offset, bool vector,
+                         const QString &ruleKey)
+{
+    w.writeAttribute(QStringLiteral("x"), offset.x());
+    w.writeAttribute(QStringLiteral("y"), offset.y());
+    w.writeAttribute(ruleKey, path.fillRule() == Qt::WindingFill ? QStringLiteral("nonzero")
+                                                                 : QStringLiteral("evenodd"));
+    w.writeAttribute(QStringLiteral("isVector"), vector ? 1 : 0);
+    w.writeAttribute(QStringLiteral("d"), SvgCreator::pathToString(path));
+}
+
+void processClipPath(SNode *node, SvgWriter &writer)
+{
+    const QPainterPath *clip = node->getClipPath();
+    if (!clip)
+        return;
+    TagWriter w(QStringLiteral("clipPath"));
+    w.writeStartElement(QStringLiteral("path"));
+    writePathAttributes(w, Nodes::withoutTrailingMoves(*clip), QPointF(0, 0), true, QStringLiteral("clip-rule"));
+    w.writeEndElement();
+    const QString id = writer.addDef(w.rootTag());
+    if (!id.isEmpty())
+        writer.writeAttribute(QStringLiteral("clip-path"), QStringLiteral("url(#%1)").arg(id));
+}
+
+QString elementName(int type)
+{
+    switch (type) {
+    case SNode::TypeGroup: return QStringLiteral("g");
+    case SNode::TypeDefs: return QStringLiteral("defs");
+    case SNode::TypeSwitch: return QStringLiteral("switch");
+    case SNode::TypePageSet: return QStringLiteral("pageSet");
+    case SNode::TypePage: return QStringLiteral("page");
+    case SNode::TypeArc: return QStringLiteral("arc");
+    case SNode::TypeEllipse: return QStringLiteral("ellipse");
+    case SNode::TypeImage: return QStringLiteral("image");
+    case SNode::TypeLine: return QStringLiteral("line");
+    case SNode::TypePath: return QStringLiteral("path");
+    case SNode::TypePolygon: return QStringLiteral("polygon");
+    case SNode::TypePolyline: return QStringLiteral("polyline");
+    case SNode::TypeRect:
+    case SNode::TypeRoundedRect: return QStringLiteral("rect");
+    case SNode::TypeConstructionLine: return QStringLiteral("constructionLine");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+SvgCreator::SvgCreator(std::shared_ptr<SvgDoc> doc)
+    : doc(std::move(doc))
+{
+}
+
+QString SvgCreator::getTransformString(const QTransform &t)
+{
+    if (t.isIdentity())
+        return QString();
+    if (t.type() == QTransform::TxProject)
+        qWarning() << "Saved non-affine transform to svg:" << t;
+    return QStringLiteral("matrix(") + number(t.m11()) + QLatin1Char(',') + number(t.m12()) + QLatin1Char(',')
+        + number(t.m21()) + QLatin1Char(',') + number(t.m22()) + QLatin1Char(',') + number(t.dx())
+        + QLatin1Char(',') + number(t.dy()) + QLatin1Char(')');
+}
+
+QString SvgCreator::pathToString(const QPainterPath &path)
+{
+    QString out;
+    const int n = path.elementCount();
+    out.reserve(n * 16);
+    for (int i = 0; i < n; ++i) {
+        const auto &e = path.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            out += QLatin1Char('M');
+            break;
+        case QPainterPath::LineToElement:
+            out += QLatin1Char('L');
+            break;
+        case QPainterPath::CurveToElement:
+            out += QLatin1Char('C');
+            break;
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+        out += number(e.x);
+        out += QLatin1Char(',');
+        out += number(e.y);
+        if (i + 1 < n)
+            out += QLatin1Char(' ');
+    }
+    return out;
+}
+
+std::pair<QString, QString> SvgCreator::translateColor(const QColor &color)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red(), color.green(), color.blue());
+    return {QString::fromLatin1(text), number(color.alphaF())};
+}
+
+QString SvgCreator::translateDashPattern(const QPen &pen, double factor)
+{
+    QString out;
+    for (double entry : pen.dashPattern()) {
+        out += number(entry * factor);
+        out += QLatin1Char(',');
+    }
+    if (!out.isEmpty())
+        out.chop(1);
+    return out;
+}
+
+QByteArray SvgCreator::createSvg(const QString &id)
+{
+    SvgWriter writer;
+    if (!id.isEmpty())
+        writer.writeAttribute(QStringLiteral("id"), id);
+    createSvgElement(doc.get(), writer, true);
+    return writer.toByteArray();
+}
+
+QByteArray SvgCreator::createSvg(const std::unordered_set<SNode *> &nodes, const QString &id)
+{
+    SvgWriter writer;
+    if (!id.isEmpty())
+        writer.writeAttribute(QStringLiteral("id"), id);
+    createSvgElement(doc.get(), writer, false);
+    for (SNode *node : nodes)
+        createSvgElement(node, writer, true);
+    return writer.toByteArray();
+}
+
+QByteArray SvgCreator::createSvg(const QList<QGraphicsItem *> &items, const QString &id)
+{
+    SvgWriter writer;
+    if (!id.isEmpty())
+        writer.writeAttribute(QStringLiteral("id"), id);
+    createSvgElement(doc.get(), writer, false);
+    for (QGraphicsItem *item : items)
+        if (auto *node = dynamic_cast<SNode *>(item))
+            createSvgElement(node, writer, true);
+    return writer.toByteArray();
+}
+
+QByteArray SvgCreator::createSvg(SNode *node, const QString &id)
+{
+    return createSvg(std::unordered_set<SNode *>{node}, id);
+}
+
+void SvgCreator::createSvgElement(SNode *node, SvgWriter &writer, bool withChildren)
+{
+    if (!node || node->isDeleted() || (node->getType() == SNode::TypeDefs && writer.hasDefs()))
+        return;
+    const bool isDocument = node->getType() == SNode::TypeDocument;
+    const QString name = isDocument ? QString() : elementName(node->getType());
+    if (isDocument && doc) {
+        auto group = doc->constructionGroup();
+        createSvgElement(group.get(), writer, true);
+    }
+    if (node->getType() == SNode::TypeGroup && node->childList().empty())
+        return;
+    const bool opens = !name.isEmpty();
+    if (opens && !writer.writeStartElement(name)) {
+        writer.writeEndElement();
+        return;
+    }
+    if ((opens || isDocument) && name != QLatin1String("defs"))
+        processNode(node, writer);
+    if (withChildren && name != QLatin1String("defs"))
+        for (SNode *child : node->getChildren())
+            createSvgElement(child, writer, true);
+    if (opens)
+        writer.writeEndElement();
+}
+
+void SvgCreator::processNode(SNode *node, SvgWriter &writer)
+{
+    if (!node->getId().isEmpty())
+        writer.writeAttribute(QStringLiteral("id"), node->getId());
+    writer.writeAttribute(QStringLiteral("transform"), getTransformString(node->getTransform()));
+    writer.writeAttribute(QStringLiteral("rotation"), node->getRotation());
+    processPen(node, writer);
+    processBrush(node, writer);
+    processClipPath(node, writer);
+    const QPointF offset = node->getOffset();
+    switch (node->getType()) {
+    case SNode::TypeDocument: {
+        auto *d = static_cast<SvgDoc *>(node);
+        writer.writeAttribute(QStringLiteral("width"), number(d->getSize().width() / 96.0) + QStringLiteral("in"));
+        writer.writeAttribute(QStringLiteral("height"), number(d->getSize().height() / 96.0) + QStringLiteral("in"));
+        const QRectF vb = d->getViewBox();
+        writer.writeAttribute(QStringLiteral("viewBox"), number(vb.x()) + QLatin1Char(' ') + number(vb.y())
+                                                              + QLatin1Char(' ') + number(vb.width())
+                                                              + QLatin1Char(' ') + number(vb.height()));
+        break;
+    }
+    case SNode::TypeGroup:
+        writer.writeAttribute(QStringLiteral("x"), offset.x());
+        writer.writeAttribute(QStringLiteral("y"), offset.y());
+        break;
+    case SNode::TypePage:
+        writer.writeAttribute(QStringLiteral("x"), offset.x());
+        writer.writeAttribute(QStringLiteral("y"), offset.y());
+        writer.writeAttribute(QStringLiteral("ignore"), static_cast<PageNode *>(node)->ignore ? 1 : 0);
+        break;
+    case SNode::TypeEllipse: {
+        auto *e = static_cast<EllipseNode *>(node);
+        const QRectF r = e->getRect();
+        writer.writeAttribute(QStringLiteral("cx"), r.center().x());
+        writer.writeAttribute(QStringLiteral("cy"), r.center().y());
+        writer.writeAttribute(QStringLiteral("rx"), r.width() / 2.0);
+        writer.writeAttribute(QStringLiteral("ry"), r.height() / 2.0);
+        writer.writeAttribute(QStringLiteral("isVector"), e->isVectorCut() ? 1 : 0);
+        break;
+    }
+    case SNode::TypeImage: {
+        auto *img = static_cast<ImageNode *>(node);
+        writer.writeAttribute(QStringLiteral("x"), offset.x());
+        writer.writeAttribute(QStringLiteral("y"), offset.y());
+        writer.writeAttribute(QStringLiteral("width"), img->getImage().width());
+        writer.writeAttribute(QStringLiteral("height"), img->getImage().height());
+        writer.writeAttribute(QStringLiteral("preserveAspectRatio"), QStringLiteral("none"));
+        writer.writeAttribute(QStringLiteral("predithered"), img->isPredithered() ? 1 : 0);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        img->getImage().save(&buffer, "PNG");
+        writer.writeAttribute(QStringLiteral("xlink:href"),
+                              QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
+        break;
+    }
+    case SNode::TypePath: {
+        auto *p = static_cast<PathNode *>(node);
+        writePathAttributes(writer, p->getPath(), offset, p->isVectorCut(), QStringLiteral("fill-rule"));
+        break;
+    }
+    case SNode::TypeRect:
+    case SNode::TypeRoundedRect: {
+        auto *r = static_cast<RectNode *>(node);
+        writer.writeAttribute(QStringLiteral("x"), r->getRect().x() + offset.x());
+        writer.writeAttribute(QStringLiteral("y"), r->getRect().y() + offset.y());
+        writer.writeAttribute(QStringLiteral("width"), r->getRect().width());
+        writer.writeAttribute(QStringLiteral("height"), r->getRect().height());
+        writer.writeAttribute(QStringLiteral("isVector"), r->isVectorCut() ? 1 : 0);
+        if (node->getType() == SNode::TypeRoundedRect) {
+            auto *rr = static_cast<RoundedRectNode *>(node);
+            writer.writeAttribute(QStringLiteral("rx"), rr->getRx());
+            writer.writeAttribute(QStringLiteral("ry"), rr->getRy());
+        }
+        break;
+    }
+    case SNode::TypeConstructionLine: {
+        const QLineF line = static_cast<ConstructionLineNode *>(node)->getLine();
+        writer.writeAttribute(QStringLiteral("x1"), line.x1());
+        writer.writeAttribute(QStringLiteral("y1"), line.y1());
+        writer.writeAttribute(QStringLiteral("x2"), line.x2());
+        writer.writeAttribute(QStringLiteral("y2"), line.y2());
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,589 @@
+#include "common/svg/svgdoc.h"
+
+#include "common/messages/messagedialog.h"
+#include "common/svg/graphics/ellipsenode.h"
+#include "common/svg/graphics/pathnode.h"
+#include "common/svg/graphics/rectnode.h"
+#include "common/svg/nodes/defsnode.h"
+#include "common/svg/nodes/nodebasics.h"
+#include "common/svg/nodes/pagenode.h"
+#include "common/svg/nodes/pagesetnode.h"
+#include "common/utilities/common/mathutil.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+SvgDoc::SvgDoc(bool clipEnabled)
+    : QObject(nullptr), GroupNode(TypeDocument, nullptr, clipEnabled)
+{
+}
+
+SvgDoc::~SvgDoc()
+{
+    idRegistry.clear();
+    constructionGroupNode.reset();
+    sourceData.clear();
+    styleSheet.clear();
+}
+
+void SvgDoc::cloneInto(SvgDoc *copy) const
+{
+    baseSNodeClone(copy, this);
+    for (const SNode *child : SNode::children)
+        child->clone(copy);
+    if (constructionGroupNode)
+        copy->constructionGroupNode.reset(static_cast<GroupNode *>(constructionGroupNode->clone(nullptr)));
+    else
+        qWarning() << "Construction group was null and therefore not cloned.";
+    copy->viewBox = viewBox;
+    copy->size = size;
+    copy->currentPage = currentPage;
+    copy->pageCount = pageCount;
+    copy->drawingModified = drawingModified;
+    copy->hasOriginalJobData = hasOriginalJobData;
+    copy->idCounter = idCounter;
+    copy->idRegistrationEnabled = idRegistrationEnabled;
+}
+
+std::shared_ptr<SvgDoc> SvgDoc::clone() const
+{
+    auto copy = std::make_shared<SvgDoc>(clipEnabled);
+    cloneInto(copy.get());
+    return copy;
+}
+
+SNode *SvgDoc::clone(SNode *newParent) const
+{
+    if (newParent)
+        qWarning() << "SvgDoc::clone() does not use parent";
+    auto *copy = new SvgDoc(clipEnabled);
+    cloneInto(copy);
+    return copy;
+}
+
+void SvgDoc::requestUpdate()
+{
+    emit requestUpateSignal(QRectF());
+}
+
+PageSetNode *SvgDoc::pageSet() const
+{
+    for (SNode *child : SNode::children)
+        if (child->getType() == TypePageSet)
+            return static_cast<PageSetNode *>(child);
+    return nullptr;
+}
+
+SNode *SvgDoc::page(int index) const
+{
+    if (index == -2)
+        return constructionGroupNode.get();
+    if (index == -1)
+        index = currentPage;
+    if (index < 0)
+        return nullptr;
+    const PageSetNode *set = pageSet();
+    if (!set)
+        return nullptr;
+    int count = 0;
+    for (SNode *child : set->childList()) {
+        if (child->getType() != TypePage)
+            continue;
+        if (count == index)
+            return child;
+        ++count;
+    }
+    return nullptr;
+}
+
+void SvgDoc::showPage(int index)
+{
+    currentPage = -1;
+    PageSetNode *set = pageSet();
+    if (!set) {
+        qWarning() << "Page set not found";
+        return;
+    }
+    int count = 0;
+    for (SNode *child : set->getChildren()) {
+        if (child->getType() != TypePage)
+            continue;
+        child->setVisible(count == index);
+        if (count == index)
+            currentPage = index;
+        ++count;
+    }
+    if (currentPage == -1)
+        qWarning() << "Page item not found:" << index << "of" << pageCount;
+}
+
+int SvgDoc::activePageCount() const
+{
+    const PageSetNode *set = pageSet();
+    if (!set) {
+        qWarning() << "Page set not found";
+        return 0;
+    }
+    int count = 0;
+    for (const SNode *child : set->childList())
+        if (child->getType() == TypePage && !static_cast<const PageNode *>(child)->ignore)
+            ++count;
+    return count;
+}
+
+namespace {
+PageNode *asPageNode(SNode *node)
+{
+    return node && node->getType() == SNode::TypePage ? static_cast<PageNode *>(node) : nullptr;
+}
+} // namespace
+
+bool SvgDoc::ignorePage(const int &index) const
+{
+    if (pageCount == 0)
+        return false;
+    if (PageNode *p = asPageNode(page(index)))
+        return p->ignore;
+    qWarning() << "Could not get ignore flag:" << index << "of" << pageCount;
+    return false;
+}
+
+void SvgDoc::setIgnorePage(const int &index, const bool &value)
+{
+    if (PageNode *p = asPageNode(page(index)))
+        p->ignore = value;
+    else
+        qWarning() << "Could not set ignore flag:" << index << "of" << pageCount;
+}
+
+std::unordered_set<SNode *> SvgDoc::allChildrenOnPage(int index) const
+{
+    SNode *p = page(index);
+    if (!p) {
+        qCritical() << "No page is selected:" << currentPage << pageCount;
+        return {};
+    }
+    const auto &kids = p->childList();
+    return std::unordered_set<SNode *>(kids.begin(), kids.end());
+}
+
+std::pair<std::set<SNode *>, std::set<SNode *>> SvgDoc::graphicsNodesOnPage(int index, bool separateWhite) const
+{
+    std::pair<std::set<SNode *>, std::set<SNode *>> result;
+    if (SNode *p = page(index))
+        allGraphicsNodes(result.first, result.second, separateWhite, p);
+    return result;
+}
+
+void SvgDoc::showCurrentPageAsUnassigned()
+{
+    Nodes::showAsUnassigned(page(currentPage));
+}
+
+void SvgDoc::showCurrentPageAsEngrave()
+{
+    Nodes::showAsEngrave(page(currentPage));
+}
+
+QRectF SvgDoc::getPageClip(int index) const
+{
+    SNode *p = page(index);
+    if (!p) {
+        qCritical() << "Get page clip, page is invalid:" << index << pageCount;
+        return QRectF();
+    }
+    return p->getClipPath() ? p->getClipPath()->boundingRect() : QRectF();
+}
+
+QRectF SvgDoc::getCurrentPageClip() const
+{
+    return getPageClip(currentPage);
+}
+
+bool SvgDoc::hasPageClip(int index) const
+{
+    SNode *p = page(index);
+    if (!p) {
+        qCritical() << "Get has page clip, page is invalid:" << index << pageCount;
+        return false;
+    }
+    return p->hasClipPath();
+}
+
+void SvgDoc::setPageClip(int index, const QRectF &rect)
+{
+    SNode *p = page(index);
+    if (!p) {
+        qCritical() << "Set page clip, page is invalid:" << index << pageCount;
+        return;
+    }
+    QPainterPath path;
+    path.addRect(rect);
+    p->setClipPath(path);
+}
+
+void SvgDoc::setCurrentPageClip(const QRectF &rect)
+{
+    setPageClip(currentPage, rect);
+}
+
+void SvgDoc::clearPageClip(int index)
+{
+    SNode *p = page(index);
+    if (!p) {
+        qCritical() << "Clear page clip, page is invalid:" << index << pageCount;
+        return;
+    }
+    p->clearClipPath();
+}
+
+void SvgDoc::clearAllPageClips()
+{
+    for (int i = 0; i < pageCount; ++i)
+        clearPageClip(i);
+}
+
+QPolygonF SvgDoc::pageClipPolygon(int index) const
+{
+    return transform.map(QPolygonF(getPageClip(index)));
+}
+
+namespace {
+// The one-off move of the editor's move command (not put on any undo stack):
+// every node's offset moves by the shift.
+void moveNodes(const std::unordered_set<SNode *> &nodes, const QPointF &shift)
+{
+    for (SNode *node : nodes) {
+        if (!node)
+            continue;
+        node->setOffset(node->getOffset() + shift);
+        node->requestUpdate();
+    }
+}
+} // namespace
+
+void SvgDoc::shiftPage(int index, const QPointF &shift)
+{
+    SNode *p = page(index);
+    if (!p) {
+        qCritical() << "Shift page, page is invalid:" << index << pageCount;
+        return;
+    }
+    const auto &kids = p->childList();
+    const std::unordered_set<SNode *> nodes(kids.begin(), kids.end());
+    const QRectF clip = getPageClip(index);
+    moveNodes(nodes, shift);
+    setPageClip(index, clip.translated(shift));
+}
+
+void SvgDoc::shiftAllPages(const QPointF &shift)
+{
+    for (int i = 0; i < pageCount; ++i)
+        shiftPage(i, shift);
+}
+
+QString SvgDoc::getNewObjectId()
+{
+    QString id = QStringLiteral("obj%1").arg(idCounter++);
+    while (idRegistry.contains(id))
+        id = QStringLiteral("obj%1").arg(idCounter++);
+    return id;
+}
+
+void SvgDoc::registerId(const QString &id, SNode *node)
+{
+    if (!idRegistrationEnabled || id.isEmpty() || !node)
+        return;
+    if (!idRegistry.contains(id))
+        idRegistry.insert(id, node);
+}
+
+void SvgDoc::unregisterId(const QString &id)
+{
+    idRegistry.remove(id);
+}
+
+void SvgDoc::unregisterNode(const SNode *node)
+{
+    for (auto it = idRegistry.begin(); it != idRegistry.end();) {
+        if (it.value() == node)
+            it = idRegistry.erase(it);
+        else
+            ++it;
+    }
+}
+
+void SvgDoc::resetIds()
+{
+    idCounter = 0;
+    idRegistrationEnabled = true;
+    idRegistry.clear();
+}
+
+std::pair<QString, QString> SvgDoc::getStrokeAndFillIds(const QString &id)
+{
+    return {id + QStringLiteral("-stroke"), id + QStringLiteral("-fill")};
+}
+
+DefsNode *SvgDoc::defsNode() const
+{
+    if (cachedDefsNode)
+        return cachedDefsNode;
+    for (SNode *child : SNode::children) {
+        if (child->getType() == TypeDefs) {
+            cachedDefsNode = static_cast<DefsNode *>(child);
+            return cachedDefsNode;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<GroupNode> SvgDoc::constructionGroup()
+{
+    if (!constructionGroupNode)
+        constructionGroupNode = std::make_shared<GroupNode>(nullptr, true);
+    return constructionGroupNode;
+}
+
+double SvgDoc::scaleX() const
+{
+    return viewBox.width() / (size.width() / 96.0);
+}
+
+double SvgDoc::scaleY() const
+{
+    return viewBox.height() / (size.height() / 96.0);
+}
+
+QPointF SvgDoc::scale() const
+{
+    return QPointF(scaleX(), scaleY());
+}
+
+QRectF SvgDoc::walkContent(const SNode *node, QTransform accumulated, bool includeHidden, bool clipToRect,
+                           const QRectF &clipRect, bool useFilter, const std::set<SNode *> &filter) const
+{
+    if (!node)
+        return QRectF();
+    accumulated = node->localTransform() * accumulated;
+    if ((!node->isVisible() && !includeHidden) || node->isDeleted())
+        return QRectF();
+    const QRectF ownClip = accumulated.mapRect(node->effectiveClipPath(false).boundingRect());
+    const bool clips = node->hasClipPath() && node->isClipEnabled();
+    switch (node->getType()) {
+    case TypeDocument:
+    case TypeGroup:
+    case TypePageSet:
+    case TypePage: {
+        QRectF result;
+        for (const SNode *child : node->childList()) {
+            QRectF r = walkContent(child, accumulated, includeHidden, clipToRect, clipRect, useFilter, filter);
+            if (clips)
+                r = MathUtil::intersectRects(r, ownClip);
+            result = MathUtil::uniteRects(result, r);
+        }
+        return result;
+    }
+    default: {
+        if (useFilter && filter.find(const_cast<SNode *>(node)) == filter.end())
+            return QRectF();
+        QRectF r = (node->isVisible() || includeHidden)
+            ? Nodes::getBoundingRect(node, false, false, accumulated)
+            : QRectF();
+        if (clips)
+            r = MathUtil::intersectRects(r, ownClip);
+        if (clipToRect)
+            r = MathUtil::intersectRects(r, clipRect);
+        return r;
+    }
+    }
+}
+
+QRectF SvgDoc::getBoundingRect(bool includeHidden) const
+{
+    return walkContent(this, QTransform(), includeHidden, false, QRectF(), false, {});
+}
+
+QRectF SvgDoc::getContentRect(int pageIndex, bool includeHidden, bool clipToPageClip, bool useFilter,
+                              const std::set<SNode *> &filter) const
+{
+    SNode *p = page(pageIndex);
+    if (!p)
+        return QRectF();
+    bool clipToRect = false;
+    QRectF clipRect;
+    if (clipToPageClip && p->hasClipPath()) {
+        clipRect = p->getClipPath()->boundingRect();
+        clipToRect = true;
+    }
+    const QRectF r = walkContent(p, QTransform(), includeHidden, clipToRect, clipRect, useFilter, filter);
+    return transform.mapRect(r);
+}
+
+namespace {
+QRectF nodeBounds(const SNode *node)
+{
+    return node->localTransform().mapRect(node->totalBoundingRect());
+}
+} // namespace
+
+QRectF SvgDoc::childrenBoundingRect(const std::unordered_set<SNode *> &nodes, double angle)
+{
+    if (nodes.empty())
+        return QRectF();
+    const QTransform r = MathUtil::rotationAround(QPointF(0, 0), -angle);
+    QRectF total;
+    for (const SNode *node : nodes) {
+        if (!node)
+            continue;
+        const QTransform t = node->localTransform() * r;
+        QRectF a = node->totalBoundingRect();
+        QRectF b = node->visibleBoundingRect();
+        const bool any = !a.isNull() || !b.isNull();
+        if (!a.isNull())
+            a = MathUtil::grownRect(t.mapRect(a), 1e-6);
+        if (!b.isNull())
+            b = MathUtil::grownRect(t.mapRect(b), 1e-6);
+        QRectF u = MathUtil::uniteRects(a, b);
+        if (any)
+            u = MathUtil::grownRect(u, -1e-6);
+        if (!u.isNull())
+            total = MathUtil::uniteRects(total, u);
+    }
+    const QPointF c = total.center();
+    const QPointF c2 = r.inverted().map(c);
+    return total.translated(c2 - c);
+}
+
+std::vector<SNode *> SvgDoc::childrenTouchingRect(const QRectF &rect, int pageIndex, bool firstOnly) const
+{
+    std::vector<SNode *> result;
+    SNode *p = page(pageIndex);
+    if (!p) {
+        qCritical() << "No page is selected:" << currentPage << pageCount;
+        return result;
+    }
+    const auto &kids = p->childList();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        SNode *child = *it;
+        if (!child || !child->isVisible())
+            continue;
+        const QRectF grown = MathUtil::grownRect(nodeBounds(child), 1e-6);
+        const QRectF inter = rect.intersected(grown);
+        if (inter.isNull())
+            continue;
+        if (inter == grown) {
+            result.push_back(child);
+            continue;
+        }
+        const QPainterPath outline = Nodes::pathForGraphicsNode(child, true, true, true);
+        if (outline.contains(rect.center()) || outline.intersects(rect)) {
+            result.push_back(child);
+            if (firstOnly)
+                break;
+        }
+    }
+    return result;
+}
+
+SNode *SvgDoc::firstChildTouchingRect(const QRectF &rect, int pageIndex) const
+{
+    const auto found = childrenTouchingRect(rect, pageIndex, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<SNode *> SvgDoc::childrenWithinRect(const QRectF &rect) const
+{
+    std::vector<SNode *> result;
+    SNode *p = page(currentPage);
+    if (!p) {
+        qCritical() << "No page is selected:" << currentPage << pageCount;
+        return result;
+    }
+    const auto &kids = p->childList();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        SNode *child = *it;
+        if (!child)
+            continue;
+        const QRectF grown = MathUtil::grownRect(nodeBounds(child), 1e-6);
+        if (MathUtil::fuzzyEqualRect(rect.intersected(grown), grown))
+            result.push_back(child);
+    }
+    return result;
+}
+
+std::pair<bool, std::vector<QColor>> SvgDoc::collectColors(const std::shared_ptr<SvgDoc> &doc, bool ignoreWhite,
+                                                           bool warnWhenTooMany)
+{
+    return collect(doc, nullptr, warnWhenTooMany, ignoreWhite);
+}
+
+std::pair<bool, std::vector<QColor>> SvgDoc::collectColors(const std::shared_ptr<SvgDoc> &doc,
+                                                           const std::set<SNode *> &nodes, bool warnWhenTooMany,
+                                                           bool ignoreWhite)
+{
+    return collect(doc, &nodes, warnWhenTooMany, ignoreWhite);
+}
+
+std::pair<bool, std::vector<QColor>> SvgDoc::collect(const std::shared_ptr<SvgDoc> &doc,
+                                                     const std::set<SNode *> *nodes, bool warnWhenTooMany,
+                                                     bool ignoreWhite)
+{
+    std::vector<QColor> colors;
+    if (!doc)
+        return {true, colors};
+    bool abort = false;
+    auto offer = [&](const QColor &color, bool accepted) {
+        if (!accepted)
+            return;
+        if (warnWhenTooMany && colors.size() == 16) {
+            const QString text = tr("There are more than %1 colors in this job.").arg(16)
+                + tr("Would you like to continue?");
+            const auto answer = MessageDialog::inst()->showSynchronousMessage(
+                QMessageBox::Warning, tr("Continue?"), text, false, QDialogButtonBox::Yes | QDialogButtonBox::No,
+                QDialogButtonBox::No);
+            if (answer.button != QDialogButtonBox::Yes) {
+                abort = true;
+                return;
+            }
+        }
+        colors.push_back(color);
+    };
+    std::vector<SNode *> pending{doc.get()};
+    while (!pending.empty() && !abort) {
+        SNode *node = pending.back();
+        pending.pop_back();
+        const auto &kids = node->childList();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            pending.push_back(*it);
+        const int type = node->getType();
+        if (type != TypeEllipse && type != TypePath && type != TypeRect && type != TypeRoundedRect)
+            continue;
+        QRectF geometry;
+        if (type == TypePath)
+            geometry = static_cast<PathNode *>(node)->getPath().boundingRect();
+        else if (type == TypeEllipse)
+            geometry = static_cast<EllipseNode *>(node)->getRect();
+        else
+            geometry = static_cast<RectNode *>(node)->getRect();
+        if (geometry.isNull())
+            continue;
+        const bool accepted = !nodes || nodes->count(node) > 0;
+        const QBrush brush = Nodes::getBrush(node, QBrush());
+        const QPen pen = Nodes::getPen(node, QPen());
+        const QColor candidates[2] = {brush.color(), pen.color()};
+        const bool styled[2] = {brush != QBrush(), pen != QPen(Qt::NoPen)};
+        for (int i = 0; i < 2 && !abort; ++i) {
+            const QColor &c = candidates[i];
+            if (!styled[i] || c.alpha() == 0 || (ignoreWhite && Nodes::isWhiteColor(c)))
+                continue;
+            if (std::find(colors.begin(), colors.end(), c) != colors.end())
+                continue;
+            offer(c, accepted);
+        }
+    }
+    if (abort)
+        return {false, {}};
+    return {true, colors};
+}

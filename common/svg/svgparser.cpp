@@ -1,0 +1,838 @@
+#include "common/svg/svgparser.h"
+
+#include "common/svg/graphics/constructionlinenode.h"
+#include "common/svg/graphics/ellipsenode.h"
+#include "common/svg/graphics/fillstylenode.h"
+#include "common/svg/graphics/imagenode.h"
+#include "common/svg/graphics/pathnode.h"
+#include "common/svg/graphics/roundedrectnode.h"
+#include "common/svg/graphics/textnode.h"
+#include "common/svg/graphics/tspannode.h"
+#include "common/svg/nodes/defsnode.h"
+#include "common/svg/nodes/nodebasics.h"
+#include "common/svg/nodes/pagenode.h"
+#include "common/svg/nodes/pagesetnode.h"
+#include "common/svg/svgdoc.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QBuffer>
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Factory = SNode *(*)(SNode *, const QXmlStreamAttributes &, SvgParser *);
+
+struct FactoryEntry {
+    const char *name;
+    Factory factory;
+};
+
+double plainNumber(const QXmlStreamAttributes &attributes, const char *name)
+{
+    const QString value = attributes.value(QLatin1String(name)).toString();
+    const QChar *cursor = value.constData();
+    while (cursor->isSpace())
+        ++cursor;
+    const double v = SvgParser::parseNumber(cursor);
+    while (cursor->isSpace())
+        ++cursor;
+    // A number followed by anything else (a unit, for example) reads as 0.
+    return cursor->isNull() ? v : 0.0;
+}
+
+double lengthInPixels(const QXmlStreamAttributes &attributes, const char *name, SvgParser *parser)
+{
+    SvgParser::LengthUnit unit;
+    const double v = SvgParser::parseLength(attributes.value(QLatin1String(name)).toString(), unit, parser);
+    return SvgParser::lengthToPixels(v, unit);
+}
+
+double numberOrPercent(const QXmlStreamAttributes &attributes, const char *name, double missing)
+{
+    if (!attributes.hasAttribute(QLatin1String(name)))
+        return missing;
+    SvgParser::LengthUnit unit;
+    double v = SvgParser::parseLength(attributes.value(QLatin1String(name)).toString(), unit, nullptr);
+    if (unit == SvgParser::UnitPercent)
+        v /= 100.0;
+    return v;
+}
+
+int intAttribute(const QXmlStreamAttributes &attributes, const char *name)
+{
+    return attributes.value(QLatin1String(name)).toInt();
+}
+
+SNode *finishShape(SNode *node, SvgParser *)
+{
+    if (GraphicsNode *g = Nodes::asGraphicsNode(node)) {
+        g->setPen(SvgParser::defaultPen());
+        g->setBrush(SvgParser::defaultBrush());
+    }
+    return node;
+}
+
+SNode *createConstructionLine(SNode *, const QXmlStreamAttributes &a, SvgParser *parser)
+{
+    if (!parser->document())
+        return nullptr;
+    auto group = parser->document()->constructionGroup();
+    return new ConstructionLineNode(QPointF(plainNumber(a, "x1"), plainNumber(a, "y1")),
+                                    QPointF(plainNumber(a, "x2"), plainNumber(a, "y2")), group.get());
+}
+
+SNode *createDefs(SNode *parent, const QXmlStreamAttributes &, SvgParser *parser)
+{
+    if (parser->document())
+        if (DefsNode *defs = parser->document()->defsNode())
+            return defs;
+    return new DefsNode(parent);
+}
+
+SNode *createPage(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parser)
+{
+    const bool ignore = a.value(QLatin1String("ignore")) == QLatin1String("1");
+    auto *page = new PageNode(ignore, parent);
+    page->setVisible(false);
+    page->setOffset(QPointF(plainNumber(a, "x"), plainNumber(a, "y")));
+    page->requestUpdate();
+    if (parser->document())
+        parser->document()->addPageCount();
+    return page;
+}
+
+SNode *createPageSet(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
+{
+    auto *set = new PageSetNode(parent);
+    set->setOffset(QPointF(plainNumber(a, "x"), plainNumber(a, "y")));
+    set->requestUpdate();
+    return set;
+}
+
+SNode *createEllipse(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parser)
+{
+    const double cx = plainNumber(a, "cx"), cy = plainNumber(a, "cy");
+    double rx, ry;
+    if (a.hasAttribute(QLatin1String("r"))) {
+        rx = ry = plainNumber(a, "r");
+    } else {
+        rx = plainNumber(a, "rx");
+        ry = plainNumber(a, "ry");
+    }
+    return finishShape(new EllipseNode(QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry), intAttribute(a, "isVector") != 0,
+                                       parent),
+                       parser);
+}
+
+SNode *createRect(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parser)
+{
+    const double x = plainNumber(a, "x"), y = plainNumber(a, "y");
+    const double w = lengthInPixels(a, "width", parser), h = lengthInPixels(a, "height", parser);
+    const bool hasRx = a.hasAttribute(QLatin1String("rx")), hasRy = a.hasAttribute(QLatin1String("ry"));
+    double rx = std::min(plainNumber(a, "rx"), w / 2.0);
+    double ry = std::min(plainNumber(a, "ry"), h / 2.0);
+    if (!hasRx && hasRy)
+        rx = ry;
+    if (!hasRy && hasRx)
+        ry = rx;
+    const bool vector = intAttribute(a, "isVector") != 0;
+    SNode *node;
+    if (rx > 0 || ry > 0)
+        node = new RoundedRectNode(QRectF(x, y, w, h), rx, ry, vector, parent);
+    else
+        node = new RectNode(QRectF(x, y, w, h), vector, parent);
+    return finishShape(node, parser);
+}
+
+SNode *makePathNode(SNode *parent, QPainterPath path, const QXmlStreamAttributes &a, const QPointF &offset)
+{
+    path.setFillRule(Qt::WindingFill);
+    auto *node = new PathNode(path, intAttribute(a, "isVector") != 0, parent);
+    finishShape(node, nullptr);
+    node->setOffset(offset);
+    node->requestUpdate();
+    return node;
+}
+
+SNode *createLine(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
+{
+    QPainterPath path;
+    path.moveTo(plainNumber(a, "x1"), plainNumber(a, "y1"));
+    path.lineTo(plainNumber(a, "x2"), plainNumber(a, "y2"));
+    return makePathNode(parent, path, a, QPointF());
+}
+
+QPainterPath pointsPath(const QXmlStreamAttributes &a)
+{
+    const QString text = a.value(QLatin1String("points")).toString();
+    const QChar *cursor = text.constData();
+    const QVector<double> v = SvgParser::parseNumberList(cursor);
+    QPainterPath path;
+    for (int i = 0; i + 1 < v.size(); i += 2) {
+        if (i == 0)
+            path.moveTo(v[i], v[i + 1]);
+        else
+            path.lineTo(v[i], v[i + 1]);
+    }
+    return path;
+}
+
+SNode *createPolygon(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
+{
+    QPainterPath path = pointsPath(a);
+    path.closeSubpath();
+    return makePathNode(parent, path, a, QPointF());
+}
+
+SNode *createPolyline(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
+{
+    return makePathNode(parent, pointsPath(a), a, QPointF());
+}
+
+SNode *createPath(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
+{
+    QPainterPath path;
+    SvgParser::parsePathData(a.value(QLatin1String("d")).toString(), path);
+    return makePathNode(parent, path, a, QPointF(plainNumber(a, "x"), plainNumber(a, "y")));
+}
+
+SNode *createText(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
+{
+    SvgParser::LengthUnit unit;
+    const double x = SvgParser::parseLength(a.value(QLatin1String("x")).toString(), unit, nullptr);
+    const double y = SvgParser::parseLength(a.value(QLatin1String("y")).toString(), unit, nullptr);
+    auto *text = new TextNode(false, parent);
+    text->setOffset(QPointF(x, y));
+    text->requestUpdate();
+    return text;
+}
+
+SNode *createClipPath(SNode *parent, const QXmlStreamAttributes &, SvgParser *)
+{
+    auto *group = new GroupNode(parent, true);
+    group->setVisible(false);
+    return group;
+}
+
+SNode *createSolidColor(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parser)
+{
+    QString opacity = a.value(QLatin1String("solid-opacity")).toString();
+    if (!a.hasAttribute(QLatin1String("solid-opacity")))
+        opacity = a.value(QLatin1String("opacity")).toString();
+    QColor color;
+    if (!SvgParser::parseColorAndOpacity(a.value(QLatin1String("solid-color")).toString(), opacity, color, parser))
+        return nullptr;
+    return new FillStyleNode(QBrush(color, Qt::SolidPattern), QTransform(), parent);
+}
+
+SNode *createLinearGradient(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
+{
+    QLinearGradient gradient(numberOrPercent(a, "x1", 0), numberOrPercent(a, "y1", 0), numberOrPercent(a, "x2", 1),
+                             numberOrPercent(a, "y2", 0));
+    gradient.setInterpolationMode(QGradient::ComponentInterpolation);
+    return new FillStyleNode(QBrush(gradient), QTransform(), parent);
+}
+
+SNode *createRadialGradient(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
+{
+    const double cx = numberOrPercent(a, "cx", 0.5), cy = numberOrPercent(a, "cy", 0.5);
+    const double r = numberOrPercent(a, "r", 0.5);
+    QRadialGradient gradient(cx, cy, r, numberOrPercent(a, "fx", cx), numberOrPercent(a, "fy", cy));
+    gradient.setInterpolationMode(QGradient::ComponentInterpolation);
+    return new FillStyleNode(QBrush(gradient), QTransform(), parent);
+}
+
+const FactoryEntry constructionTable[] = {
+    {"constructionGroup", &SvgParser::createConstructionGroup},
+    {"constructionLine", &createConstructionLine},
+};
+const FactoryEntry groupTable[] = {
+    {"defs", &createDefs}, {"g", &SvgParser::createGroup}, {"page", &createPage}, {"pageSet", &createPageSet},
+};
+const FactoryEntry shapeTable[] = {
+    {"circle", &createEllipse}, {"ellipse", &createEllipse}, {"image", &SvgParser::createImageNode},
+    {"line", &createLine}, {"path", &createPath}, {"polygon", &createPolygon},
+    {"polyline", &createPolyline}, {"rect", &createRect}, {"text", &createText},
+};
+const FactoryEntry paintTable[] = {
+    {"clipPath", &createClipPath}, {"linearGradient", &createLinearGradient},
+    {"radialGradient", &createRadialGradient}, {"solidcolor", &createSolidColor},
+};
+
+// First letter exact (lower case), the rest without regard to case.
+template <size_t N>
+Factory lookup(const FactoryEntry (&table)[N], const QString &name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    const ushort first = name.at(0).unicode();
+    for (const auto &entry : table) {
+        if (first != ushort(entry.name[0]))
+            continue;
+        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
+            return entry.factory;
+    }
+    return nullptr;
+}
+
+bool isStop(const QString &name)
+{
+    return !name.isEmpty() && name.at(0) == QLatin1Char('s') && name.compare(QLatin1String("stop"), Qt::CaseInsensitive) == 0;
+}
+
+// Reads the file an image link names: only regular local files up to the
+// size limit; devices, pipes, sockets and remote locations are refused.
+QByteArray readLinkedImage(const QString &link)
+{
+    QString path = link;
+    if (link.contains(QLatin1String("://"))) {
+        const QUrl url(link);
+        if (!url.isLocalFile()) {
+            qWarning() << "SvgParser::createImageNode: Refused non-local image link:" << link;
+            return QByteArray();
+        }
+        path = url.toLocalFile();
+    }
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    if (native.isEmpty() || ::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        qWarning() << "SvgParser::createImageNode: Image link is not a regular file:" << link;
+        return QByteArray();
+    }
+    if (st.st_size > SvgParser::maxLinkedImageBytes) {
+        qWarning() << "SvgParser::createImageNode: Image file too large:" << link << st.st_size;
+        return QByteArray();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return QByteArray();
+    // Re-check what was actually opened: the name may have changed meanwhile.
+    struct stat opened;
+    if (::fstat(file.handle(), &opened) != 0 || !S_ISREG(opened.st_mode)
+        || opened.st_size > SvgParser::maxLinkedImageBytes)
+        return QByteArray();
+    const QByteArray bytes = file.read(SvgParser::maxLinkedImageBytes + 1);
+    if (bytes.size() > SvgParser::maxLinkedImageBytes)
+        return QByteArray();
+    const QImage image = QImage::fromData(bytes);
+    if (image.isNull())
+        return QByteArray();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// A fill or stroke colour: every form the Qt colour parser knows, and also
+// the functional rgb() form that other programs write.
+QColor paintColor(const QString &text, SvgParser *parser)
+{
+    QColor color(text);
+    if (!color.isValid())
+        SvgParser::parseColor(text, color, parser);
+    return color;
+}
+
+} // namespace
+
+SvgParser::SvgParser(std::shared_ptr<SvgDoc> doc)
+    : doc(std::move(doc)), progressClock(QDateTime::currentDateTime())
+{
+}
+
+QPen SvgParser::defaultPen()
+{
+    QPen pen(QBrush(Qt::transparent, Qt::SolidPattern), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(4);
+    return pen;
+}
+
+QBrush SvgParser::defaultBrush()
+{
+    return QBrush(Qt::transparent, Qt::SolidPattern);
+}
+
+void SvgParser::parse(const QByteArray &data)
+{
+    prepare(data);
+    while (!parseUntilEndElement(data)) {
+    }
+    xml.clear();
+}
+
+void SvgParser::prepare(const QByteArray &data)
+{
+    if (doc) {
+        doc->resetIds();
+        doc->sourceData = data;
+    }
+    xml.clear();
+    xml.addData(data);
+    xml.setNamespaceProcessing(false);
+    unit = UnitPixel;
+    progressClock = QDateTime::currentDateTime();
+    nodeStack.clear();
+    nodeStack.push_back(doc.get());
+}
+
+void SvgParser::reportProgress(const QByteArray &data)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    if (progressClock < now) {
+        progressClock = now.addMSecs(100);
+        const double percent = data.isEmpty() ? 100.0 : double(xml.characterOffset()) / data.size() * 100.0;
+        qDebug() << "Parsing Svg:" << percent << "%";
+    }
+}
+
+bool SvgParser::parseUntilEndElement(const QByteArray &data)
+{
+    if (xml.atEnd())
+        return true;
+    bool svgEnded = false;
+    bool endProcessed = false;
+    while (!xml.atEnd() && !svgEnded && !endProcessed) {
+        reportProgress(data);
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartDocument:
+        case QXmlStreamReader::EndDocument:
+            break;
+        case QXmlStreamReader::StartElement: {
+            const QString name = xml.name().toString();
+            if (name == QLatin1String("defs") && doc)
+                doc->setIdRegistration(false);
+            startElement(name, xml.attributes());
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (xml.name() == QLatin1String("defs") && doc)
+                doc->setIdRegistration(true);
+            endElement();
+            svgEnded = xml.name() == QLatin1String("svg");
+            endProcessed = true;
+            break;
+        case QXmlStreamReader::Characters:
+            characters(xml.text().toString());
+            break;
+        default:
+            qDebug() << "Unhandled SVG element" << xml.tokenString() << xml.text();
+            break;
+        }
+    }
+    return xml.atEnd() || svgEnded;
+}
+
+bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &attributes)
+{
+    SNode *top = nodeStack.isEmpty() ? nullptr : nodeStack.back();
+    if (name == QLatin1String("svg")) {
+        if (doc) {
+            const QString viewBoxText = attributes.value(QLatin1String("viewBox")).toString().simplified();
+            const QStringList parts = viewBoxText.split(QLatin1Char(' '));
+            if (parts.size() == 4)
+                doc->setViewBox(parts[0].toDouble(), parts[1].toDouble(), parts[2].toDouble(), parts[3].toDouble());
+            LengthUnit u;
+            const double w = parseLength(attributes.value(QLatin1String("width")).toString().simplified(), u, this);
+            const double wp = lengthToPixels(w, u);
+            const double h = parseLength(attributes.value(QLatin1String("height")).toString().simplified(), u, this);
+            const double hp = lengthToPixels(h, u);
+            doc->setSize(QSizeF(wp, hp));
+            resolveStyle(doc.get(), name, attributes, false);
+        }
+        nodeStack.push_back(doc.get());
+        return true;
+    }
+
+    SNode *node = nullptr;
+    bool made = false;
+    bool madeNode = false;
+    if (Factory f = lookup(constructionTable, name)) {
+        made = true;
+        node = f(nullptr, attributes, this);
+        if (!node)
+            qCritical() << "Node could not be cast to svg node type (SNode)";
+        madeNode = node != nullptr;
+        // Construction elements get no presentation attributes.
+    } else if (Factory f = lookup(groupTable, name)) {
+        made = true;
+        node = f(top, attributes, this);
+        if (!node)
+            qCritical() << "Node could not be cast to svg node type (SNode)";
+        else
+            resolveStyle(node, name, attributes, false);
+        madeNode = node != nullptr;
+    } else if (Factory f = lookup(shapeTable, name)) {
+        made = true;
+        node = f(top, attributes, this);
+        if (!node)
+            qCritical() << "Node could not be cast to svg node type (SNode)";
+        else
+            resolveStyle(node, name, attributes, true);
+        madeNode = node != nullptr;
+    } else if (Factory f = lookup(paintTable, name)) {
+        made = true;
+        SNode *defs = doc ? static_cast<SNode *>(doc->defsNode()) : nullptr;
+        if (!defs && doc)
+            defs = new DefsNode(doc.get());
+        node = f(defs, attributes, this);
+        if (!node) {
+            qCritical() << "Node could not be cast to svg node type (SNode)";
+        } else {
+            resolveStyle(node, name, attributes, false);
+            if (node->getType() == SNode::TypeFillStyle
+                && (name.compare(QLatin1String("linearGradient"), Qt::CaseInsensitive) == 0
+                    || name.compare(QLatin1String("radialGradient"), Qt::CaseInsensitive) == 0)) {
+                auto *fill = static_cast<FillStyleNode *>(node);
+                if (const QGradient *g = fill->getBrush().gradient()) {
+                    QGradient gradient = *g;
+                    if (attributes.hasAttribute(QLatin1String("gradientTransform")))
+                        fill->setPaintTransform(
+                            parseTransformList(attributes.value(QLatin1String("gradientTransform")).toString()));
+                    const auto spread = attributes.value(QLatin1String("spreadMethod"));
+                    if (spread == QLatin1String("pad"))
+                        gradient.setSpread(QGradient::PadSpread);
+                    else if (spread == QLatin1String("reflect"))
+                        gradient.setSpread(QGradient::ReflectSpread);
+                    else if (spread == QLatin1String("repeat"))
+                        gradient.setSpread(QGradient::RepeatSpread);
+                    const auto units = attributes.value(QLatin1String("gradientUnits"));
+                    gradient.setCoordinateMode(units.isEmpty() || units == QLatin1String("objectBoundingBox")
+                                                   ? QGradient::ObjectBoundingMode
+                                                   : QGradient::LogicalMode);
+                    fill->setBrush(QBrush(gradient));
+                }
+            }
+        }
+        madeNode = node != nullptr;
+    } else if (isStop(name)) {
+        made = true;
+        if (addStop(top, attributes)) {
+            nodeStack.push_back(doc.get());
+            return true;
+        }
+        qWarning("Problem parsing %s", qPrintable(name));
+    }
+    Q_UNUSED(made);
+    nodeStack.push_back(madeNode ? node : top);
+    return true;
+}
+
+void SvgParser::endElement()
+{
+    if (!nodeStack.isEmpty())
+        nodeStack.pop_back();
+}
+
+void SvgParser::characters(const QString &text)
+{
+    SNode *top = nodeStack.isEmpty() ? nullptr : nodeStack.back();
+    if (top && top->getType() == SNode::TypeText)
+        top->addChild(new TSpanNode(text));
+}
+
+SNode *SvgParser::nodeFromId(const QString &id) const
+{
+    if (!doc) {
+        qCritical() << "The svg document was null";
+        return nullptr;
+    }
+    DefsNode *defs = doc->defsNode();
+    if (!defs)
+        return nullptr;
+    return defs->idMap.value(id, nullptr);
+}
+
+SNode *SvgParser::createConstructionGroup(SNode *, const QXmlStreamAttributes &, SvgParser *parser)
+{
+    if (!parser || !parser->doc) {
+        qCritical() << "Cannot create construction group, null document.";
+        return nullptr;
+    }
+    auto group = std::make_shared<GroupNode>(nullptr, true);
+    parser->doc->setConstructionGroup(group);
+    return group.get();
+}
+
+SNode *SvgParser::createGroup(SNode *parent, const QXmlStreamAttributes &attributes, SvgParser *)
+{
+    auto *group = new GroupNode(parent, true);
+    group->setOffset(QPointF(plainNumber(attributes, "x"), plainNumber(attributes, "y")));
+    group->requestUpdate();
+    return group;
+}
+
+SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parser)
+{
+    const double x = plainNumber(a, "x"), y = plainNumber(a, "y");
+    const double w = lengthInPixels(a, "width", parser), h = lengthInPixels(a, "height", parser);
+    const QString link = a.value(QLatin1String("xlink:href")).toString().trimmed();
+    const bool predithered = a.value(QLatin1String("predithered")) == QLatin1String("1");
+    QByteArray bytes;
+    if (link.startsWith(QLatin1String("data"))) {
+        const int at = link.lastIndexOf(QLatin1String("base64,"));
+        if (at < 0) {
+            qWarning() << "SvgParser::createImageNode: Unrecognized inline image format!";
+        } else {
+            bytes = QByteArray::fromBase64(link.mid(at + 7).toLatin1());
+            if (!bytes.isEmpty() && uchar(bytes[0]) != 0x89
+                && (link.contains(QLatin1String("png")) || link.contains(QLatin1String("PNG")))) {
+                qWarning() << "Invalid png command type:" << uchar(bytes[0]);
+                bytes[0] = char(0x89);
+            }
+        }
+    } else {
+        bytes = readLinkedImage(link);
+    }
+    auto *node = new ImageNode(bytes, predithered, QSizeF(w, h), parent);
+    node->setOffset(QPointF(x, y));
+    node->requestUpdate();
+    return node;
+}
+
+bool SvgParser::addStop(SNode *target, const QXmlStreamAttributes &attributes)
+{
+    if (!target || target->getType() != SNode::TypeFillStyle)
+        return false;
+    auto *fill = static_cast<FillStyleNode *>(target);
+    const QGradient *existing = fill->getBrush().gradient();
+    if (!existing)
+        return false;
+    QGradient gradient = *existing;
+    const Style stopStyle(attributes);
+    LengthUnit u;
+    bool ok = false;
+    double offset = parseLength(stopStyle[Style::Offset], u, this, &ok);
+    if (!ok || !std::isfinite(offset))
+        offset = 0;
+    else if (u == UnitPercent)
+        offset /= 100.0;
+    QString colorText = stopStyle[Style::StopColor];
+    if (colorText.isEmpty())
+        colorText = QStringLiteral("#000000");
+    QColor color;
+    parseColorAndOpacity(colorText, stopStyle[Style::StopOpacity], color, this);
+    offset = std::clamp(offset, 0.0, 1.0);
+    QGradientStops stops = gradient.stops();
+    constexpr double step = 1.1920928955078125e-07;
+    if (fill->stopsSet && !stops.isEmpty() && stops.last().first >= offset)
+        offset = stops.last().first + step;
+    if (offset > 1.0) {
+        if (stops.size() == 1 || (stops.size() >= 2 && stops[stops.size() - 2].first < 1.0 - step))
+            stops.last().first = 1.0 - step;
+        offset = 1.0;
+    }
+    if (!fill->stopsSet)
+        stops.clear();
+    stops.append(QGradientStop(offset, color));
+    gradient.setStops(stops);
+    fill->setBrush(QBrush(gradient));
+    fill->stopsSet = true;
+    return true;
+}
+
+void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamAttributes &attributes, bool newId)
+{
+    QList<QPair<QString, QString>> classPairs;
+    const QString lowerName = name.toLower();
+    const QStringList classes = attributes.value(QLatin1String("class")).toString().simplified().toLower().split(
+        QLatin1Char(' '));
+    for (const QString &cls : classes) {
+        if (!cls.contains(QLatin1Char('.'))) {
+            classPairs.append({lowerName, cls});
+        } else {
+            const QStringList parts = cls.split(QLatin1Char('.'));
+            if (parts.size() >= 2)
+                classPairs.append({parts[0].isEmpty() ? lowerName : parts[0].toLower(), parts[1].toLower()});
+        }
+    }
+    Style classStyle;
+    if (doc)
+        for (const auto &pair : classPairs)
+            classStyle.fillFrom(styleForClass(doc->styleSheet, pair.first, pair.second));
+    Style own(attributes);
+    own.fillFrom(classStyle);
+    Style effective = mergeStyles(own, node->parentStyle());
+    effective[Style::Transform] = own[Style::Transform];
+    effective[Style::Rotation] = own[Style::Rotation];
+    if (newId && doc) {
+        if (effective[Style::Id].isEmpty())
+            effective[Style::Id] = doc->getNewObjectId();
+        doc->registerId(effective[Style::Id], node);
+    }
+    node->setStyle(effective);
+    applyToNode(node, node->getStyle(), this);
+}
+
+void SvgParser::applyToNode(SNode *node, Style s, SvgParser *parser)
+{
+    if (!node)
+        return;
+    node->clearClipPath();
+
+    const QString clipId = referencedId(s[Style::ClipPath]);
+    if (!clipId.isEmpty() && parser) {
+        if (SNode *clip = parser->nodeFromId(clipId)) {
+            QPainterPath path = clip->combinedPath(false, true, true, false);
+            const QString rule = clip->getStyle()[Style::FillRule];
+            if (!rule.isEmpty()) {
+                if (rule == QLatin1String("nonzero")) {
+                    path.setFillRule(Qt::WindingFill);
+                } else if (rule == QLatin1String("evenodd")) {
+                    path.setFillRule(Qt::OddEvenFill);
+                } else {
+                    qWarning() << "Not an acceptable clip-rule:" << rule;
+                    path.setFillRule(Qt::WindingFill);
+                }
+            }
+            node->setClipPath(path);
+        }
+    }
+
+    GraphicsNode *graphics = Nodes::asGraphicsNode(node);
+    QPen pen = graphics ? graphics->getPen() : QPen();
+    if (!s[Style::Stroke].isEmpty()) {
+        if (s[Style::Stroke] == QLatin1String("none"))
+            pen.setColor(Qt::transparent);
+        else
+            pen.setColor(paintColor(s[Style::Stroke], parser));
+    }
+    if (!s[Style::StrokeWidth].isEmpty()) {
+        bool ok = false;
+        double w = s[Style::StrokeWidth].toDouble(&ok);
+        if (!ok || !std::isfinite(w)) {
+            qWarning() << "Not an acceptable stroke-width:" << s[Style::StrokeWidth];
+            w = 0.00002;
+        }
+        pen.setWidthF(std::max(w, 0.00002));
+    }
+    pen.setJoinStyle(Qt::SvgMiterJoin);
+    if (s[Style::StrokeLinejoin] == QLatin1String("bevel"))
+        pen.setJoinStyle(Qt::BevelJoin);
+    else if (s[Style::StrokeLinejoin] == QLatin1String("round"))
+        pen.setJoinStyle(Qt::RoundJoin);
+    pen.setMiterLimit(4);
+    if (!s[Style::StrokeMiterlimit].isEmpty()) {
+        bool ok = false;
+        const double limit = s[Style::StrokeMiterlimit].toDouble(&ok);
+        if (!ok)
+            qWarning() << "Not an acceptable stroke-miterlimit:" << s[Style::StrokeMiterlimit];
+        pen.setMiterLimit(ok ? limit : 0.0);
+    }
+    pen.setCapStyle(Qt::FlatCap);
+    if (s[Style::StrokeLinecap] == QLatin1String("square"))
+        pen.setCapStyle(Qt::SquareCap);
+    else if (s[Style::StrokeLinecap] == QLatin1String("round"))
+        pen.setCapStyle(Qt::RoundCap);
+    if (!s[Style::StrokeOpacity].isEmpty()) {
+        bool ok = false;
+        double o = s[Style::StrokeOpacity].toDouble(&ok);
+        if (!ok) {
+            qWarning() << "Not an acceptable value for stroke-opacity:" << s[Style::StrokeOpacity];
+            o = 0;
+        }
+        QColor c = pen.color();
+        c.setAlphaF(std::clamp(o, 0.0, 1.0));
+        pen.setColor(c);
+    }
+    if (!s[Style::StrokeDasharray].isEmpty()) {
+        static const QRegularExpression separators(QStringLiteral("[ ,]"));
+        const QString value = s[Style::StrokeDasharray];
+        QVector<qreal> pattern;
+        for (const QString &part : value.split(separators)) {
+            bool ok = false;
+            const double v = part.toDouble(&ok);
+            if (!ok) {
+                qWarning() << "Issue parsing dash pattern array:" << value << "(" << part
+                           << "cannot be converted to double" << ")";
+                continue;
+            }
+            pattern.append(v / pen.widthF());
+        }
+        pen.setDashPattern(pattern);
+    }
+    if (!s[Style::HasDashedPath].isEmpty() && !s[Style::DashedPath].isEmpty()
+        && s[Style::HasDashedPath].toInt() != 0) {
+        QPainterPath dashed;
+        parsePathData(s[Style::DashedPath], dashed);
+        node->setDashedPath(dashed);
+    }
+    if (!s[Style::StrokeDashoffset].isEmpty()) {
+        bool ok = false;
+        const double o = s[Style::StrokeDashoffset].toDouble(&ok);
+        if (!ok)
+            qWarning() << "Not an acceptable value for stroke-dashoffset:" << s[Style::StrokeDashoffset];
+        else
+            pen.setDashOffset(o / pen.widthF());
+    }
+    if (!s[Style::IsVector].isEmpty()) {
+        bool ok = false;
+        const int v = s[Style::IsVector].toInt(&ok);
+        if (!ok)
+            qWarning() << "Not an acceptable value for isVector:" << s[Style::IsVector];
+        else if (graphics)
+            graphics->setVectorCut(v != 0);
+    }
+    if (graphics)
+        graphics->setPen(pen);
+
+    QBrush brush = graphics ? graphics->getBrush() : QBrush();
+    const QString fill = s[Style::Fill];
+    if (!fill.isEmpty()) {
+        const QString ref = referencedId(fill);
+        if (!ref.isEmpty()) {
+            SNode *server = parser ? parser->nodeFromId(ref) : nullptr;
+            if (server && server->getType() == SNode::TypeFillStyle)
+                brush = static_cast<FillStyleNode *>(server)->getBrush();
+        } else if (fill == QLatin1String("none")) {
+            brush.setColor(Qt::transparent);
+        } else {
+            brush.setColor(paintColor(fill, parser));
+        }
+    }
+    if (!s[Style::FillOpacity].isEmpty()) {
+        bool ok = false;
+        double o = s[Style::FillOpacity].toDouble(&ok);
+        if (!ok) {
+            qWarning() << "Not an acceptable value for fill-opacity:" << s[Style::FillOpacity];
+            o = 0;
+        }
+        QColor c = brush.color();
+        c.setAlphaF(std::clamp(o, 0.0, 1.0));
+        brush.setColor(c);
+    }
+    if (graphics)
+        graphics->setBrush(brush);
+
+    if (PathNode *path = Nodes::asPath(node)) {
+        const QString rule = s[Style::FillRule];
+        QPainterPath p = path->getPath();
+        if (rule.isEmpty() || rule == QLatin1String("nonzero")) {
+            p.setFillRule(Qt::WindingFill);
+        } else if (rule == QLatin1String("evenodd")) {
+            p.setFillRule(Qt::OddEvenFill);
+        } else {
+            qWarning() << "Not an acceptable fill-rule:" << rule;
+            p.setFillRule(Qt::WindingFill);
+        }
+        path->setPath(p);
+    }
+
+    if (!s[Style::Transform].isEmpty()) {
+        node->setTransform(parseTransformList(s[Style::Transform].trimmed()) * node->getTransform());
+        node->requestUpdate();
+    }
+    if (!s[Style::Rotation].isEmpty())
+        node->setRotation(s[Style::Rotation].toDouble());
+}

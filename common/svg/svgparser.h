@@ -1,0 +1,78 @@
+#pragma once
+
+#include "common/svg/nodes/style.h"
+
+#include <QBrush>
+#include <QByteArray>
+#include <QColor>
+#include <QDateTime>
+#include <QPainterPath>
+#include <QPen>
+#include <QTransform>
+#include <QVector>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+class SNode;
+class SvgDoc;
+
+// Reads SVG text into the node tree of a document, in one call or one end
+// element at a time.
+class SvgParser {
+public:
+    enum LengthUnit {
+        UnitPercent, UnitPixel, UnitPica, UnitPoint, UnitMillimetre, UnitCentimetre, UnitInch, UnitNone
+    };
+    // Largest image file that a non-inline image link may name.
+    static constexpr qint64 maxLinkedImageBytes = 64 * 1024 * 1024;
+
+    explicit SvgParser(std::shared_ptr<SvgDoc> doc);
+
+    void parse(const QByteArray &data);
+    void prepare(const QByteArray &data);
+    bool parseUntilEndElement(const QByteArray &data);
+    void clearReader() { xml.clear(); }
+    qint64 characterOffset() const { return xml.characterOffset(); }
+    bool startElement(const QString &name, const QXmlStreamAttributes &attributes);
+    void endElement();
+    void characters(const QString &text);
+    SNode *nodeFromId(const QString &id) const;
+    const std::shared_ptr<SvgDoc> &document() const { return doc; }
+    LengthUnit defaultUnit() const { return unit; }
+    const Style &ownStyle() const { return style; }
+
+    static void applyToNode(SNode *node, Style style, SvgParser *parser);
+    static QPen defaultPen();
+    static QBrush defaultBrush();
+    static SNode *createImageNode(SNode *parent, const QXmlStreamAttributes &attributes, SvgParser *parser);
+    static SNode *createConstructionGroup(SNode *parent, const QXmlStreamAttributes &attributes, SvgParser *parser);
+    static SNode *createGroup(SNode *parent, const QXmlStreamAttributes &attributes, SvgParser *parser);
+
+    // Value parsers
+    static double parseNumber(const QChar *&str);
+    static QVector<double> parseNumberList(const QChar *&str);
+    static QVector<double> parseNumberListWithPercent(const QChar *&str);
+    static double parseLength(const QString &text, LengthUnit &unit, const SvgParser *parser, bool *ok = nullptr);
+    static double lengthToPixels(double value, LengthUnit unit);
+    static bool parseColor(const QString &text, QColor &color, const SvgParser *parser);
+    static bool parseColorAndOpacity(const QString &colorText, const QString &opacityText, QColor &color,
+                                     const SvgParser *parser);
+    static bool parseHexColor(const QByteArray &text, QRgb &rgb);
+    static QTransform parseTransformList(const QString &text);
+    static bool parsePathData(const QString &text, QPainterPath &path);
+    static QString referencedId(const QString &value);
+
+private:
+    using Factory = SNode *(*)(SNode *, const QXmlStreamAttributes &, SvgParser *);
+    void resolveStyle(SNode *node, const QString &name, const QXmlStreamAttributes &attributes, bool newId);
+    bool addStop(SNode *target, const QXmlStreamAttributes &attributes);
+    void reportProgress(const QByteArray &data);
+
+    QXmlStreamReader xml;
+    Style style;
+    LengthUnit unit = UnitPixel;
+    std::shared_ptr<SvgDoc> doc;
+    QVector<SNode *> nodeStack;
+    QDateTime progressClock;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QThread>
+#include <QTransform>
+
+#include <memory>
+
+class SvgDoc;
+
+// Reads one drawing into a document on a thread of its own.
+class SvgParserThread : public QThread {
+    Q_OBJECT
+public:
+    SvgParserThread(std::shared_ptr<SvgDoc> doc, const QByteArray &bytes, const QTransform &transform,
+                    QObject *parent = nullptr);
+    SvgParserThread(std::shared_ptr<SvgDoc> doc, int jobDataId, bool useOriginal, const QTransform &transform,
+                    QObject *parent = nullptr);
+
+    void deleteWhenFinished();
+
+signals:
+    void parsingFinished(std::shared_ptr<SvgDoc> doc, QByteArray backup);
+    void parsingAborted();
+    void progressUpdated(double progress);
+
+protected:
+    void run() override;
+
+private:
+    void reportProgress(qint64 offset);
+
+    std::shared_ptr<SvgDoc> doc;
+    QByteArray bytes;
+    QByteArray backup;
+    QTransform transform;
+    int jobDataId = -1;
+    bool useOriginal = false;
+    bool aborted = false;
+    QDateTime progressClock;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+// One element of a generic XML element tree. Always owned through a shared
+// pointer and made by make_tag.
+class Tag : public std::enable_shared_from_this<Tag> {
+public:
+    static std::shared_ptr<Tag> make_tag(const std::shared_ptr<Tag> &parent, const QString &name, bool prepend,
+                                         const QMap<QString, QString> &attributes);
+
+    void setParent(const std::shared_ptr<Tag> &newParent, bool prepend);
+    void setAttribute(const QString &name, const QString &value);
+    void appendToAttribute(const QString &name, const QString &text);
+    void prependToAttribute(const QString &name, const QString &text);
+    QString attribute(const QString &name) const;
+    void removeAttribute(const QString &name);
+    void renameAttribute(const QString &oldName, const QString &newName);
+    QByteArray serialize(const QString &indent) const;
+
+    QString name;
+    QMap<QString, QString> attributes;
+    QList<std::shared_ptr<Tag>> children;
+    std::weak_ptr<Tag> parent;
+
+private:
+    Tag(const QString &name, const QMap<QString, QString> &attributes);
+    void serializeInto(QByteArray &out, QByteArray &indent) const;
+};

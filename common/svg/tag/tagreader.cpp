@@ -1,0 +1,109 @@
+#include "common/svg/tag/tagreader.h"
+
+#include <QDebug>
+#include <QFile>
+
+namespace {
+std::shared_ptr<Tag> findDefs(const std::shared_ptr<Tag> &tag)
+{
+    if (!tag)
+        return nullptr;
+    if (tag->name == QLatin1String("defs"))
+        return tag;
+    for (const auto &child : tag->children)
+        if (auto found = findDefs(child))
+            return found;
+    return nullptr;
+}
+
+const QString charactersKey = QStringLiteral("_characters_");
+} // namespace
+
+TagReader::TagReader(const QByteArray &data)
+    : data(data)
+{
+}
+
+TagReader::TagReader(const QString &fileName)
+{
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly))
+        data = file.readAll();
+}
+
+TagReader::~TagReader() = default;
+
+void TagReader::parse()
+{
+    reader.clear();
+    reader.addData(data);
+    beginParse();
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::Invalid:
+            qCritical() << "Invalid Tag:" << reader.name() << reader.errorString();
+            break;
+        case QXmlStreamReader::StartElement:
+            startElement(reader.name().toString(), reader.attributes());
+            break;
+        case QXmlStreamReader::EndElement:
+            endElement();
+            break;
+        case QXmlStreamReader::Characters:
+            characters(reader.text().toString());
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+std::shared_ptr<Tag> TagReader::defsTag()
+{
+    if (!defs)
+        defs = findDefs(root);
+    return defs;
+}
+
+void TagReader::startElement(const QString &name, const QXmlStreamAttributes &attributes)
+{
+    std::shared_ptr<Tag> parent = tagStack.isEmpty() ? nullptr : tagStack.back();
+    auto tag = Tag::make_tag(parent, name, false, {});
+    if (!root)
+        root = tag;
+    for (const auto &a : attributes)
+        tag->attributes.insert(a.qualifiedName().toString(), a.value().toString());
+    tagStack.push_back(tag);
+}
+
+void TagReader::characters(const QString &text)
+{
+    if (tagStack.isEmpty())
+        return;
+    QString t = text.trimmed();
+    t.remove(QLatin1Char('\n'));
+    t.remove(QLatin1Char('\r'));
+    t.remove(QLatin1Char('\t'));
+    if (!t.isEmpty())
+        tagStack.back()->setAttribute(charactersKey, t.trimmed());
+}
+
+void TagReader::endElement()
+{
+    if (tagStack.isEmpty())
+        return;
+    std::shared_ptr<Tag> tag = tagStack.back();
+    processCurrentTag(tag);
+    tag->removeAttribute(charactersKey);
+    if (removeCurrentTag) {
+        tag->setParent(nullptr, false);
+        removeCurrentTag = false;
+    } else if (moveCurrentTagToDefs) {
+        if (auto d = defsTag())
+            tag->setParent(d, false);
+        else
+            tag->setParent(nullptr, false);
+        moveCurrentTagToDefs = false;
+    }
+    tagStack.pop_back();
+}

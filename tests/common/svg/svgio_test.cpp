@@ -1,0 +1,495 @@
+// Value parsers, the reader, the writer's stored form, round trips, the
+// parser thread and drawings written by other programs.
+#include "common/svg/graphics/constructionlinenode.h"
+#include "common/svg/graphics/ellipsenode.h"
+#include "common/svg/graphics/fillstylenode.h"
+#include "common/svg/graphics/imagenode.h"
+#include "common/svg/graphics/pathnode.h"
+#include "common/svg/graphics/roundedrectnode.h"
+#include "common/svg/graphics/textnode.h"
+#include "common/svg/graphics/tspannode.h"
+#include "common/svg/nodes/nodebasics.h"
+#include "common/svg/nodes/pagenode.h"
+#include "common/svg/nodes/pagesetnode.h"
+#include "common/svg/svgcreator.h"
+#include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
+#include "common/svg/svgparserthread.h"
+#include "common/svg/svgservices.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+std::shared_ptr<SvgDoc> read(const QByteArray &svg)
+{
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser(doc).parse(svg);
+    return doc;
+}
+
+QByteArray write(const std::shared_ptr<SvgDoc> &doc)
+{
+    return SvgCreator(doc).createSvg();
+}
+
+void walk(SNode *node, const std::function<void(SNode *)> &f)
+{
+    f(node);
+    for (SNode *c : node->getChildren())
+        walk(c, f);
+}
+
+std::vector<SNode *> nodesOfType(SNode *root, int type)
+{
+    std::vector<SNode *> out;
+    walk(root, [&](SNode *n) {
+        if (n->getType() == type)
+            out.push_back(n);
+    });
+    return out;
+}
+
+QByteArray wrap(const QByteArray &content)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"24in\" "
+           "height=\"12in\" viewBox=\"0 0 1728 864\"><pageSet><page>"
+        + content + "</page></pageSet></svg>";
+}
+
+} // namespace
+
+TEST(SvgValueParsers, PathData)
+{
+    struct Case {
+        const char *d;
+        bool ok;
+        std::vector<QPointF> points;
+    };
+    const Case cases[] = {
+        {"M10 20 30 40", true, {{10, 20}, {30, 40}}},
+        {"m10 20 30 40", true, {{10, 20}, {40, 60}}},
+        {"M0 0 L10", true, {{0, 0}}},
+        {"M0 0 X5", false, {{0, 0}}},
+        {"M1e999 0 A1e999 5 0 0 1 20 0", true, {}},
+        {"M0 0 A nan 5 0 0 1 20 0", false, {{0, 0}}},
+        {"M0 0 A1e999 5 0 0 1 20 0 L1 1", true, {{0, 0}, {1, 1}}},
+    };
+    for (const auto &c : cases) {
+        QPainterPath path;
+        EXPECT_EQ(SvgParser::parsePathData(QString::fromLatin1(c.d), path), c.ok) << c.d;
+        if (!c.points.empty()) {
+            ASSERT_EQ(path.elementCount(), int(c.points.size())) << c.d;
+            for (size_t i = 0; i < c.points.size(); ++i)
+                EXPECT_EQ(QPointF(path.elementAt(int(i))), c.points[i]) << c.d;
+        }
+    }
+    QPainterPath half;
+    SvgParser::parsePathData(QStringLiteral("M0 0 A10 10 0 0 1 20 0"), half);
+    EXPECT_EQ(half.elementCount(), 1 + 2 * 3);
+    QPainterPath none;
+    SvgParser::parsePathData(QStringLiteral("M0 0 A10 10 0 1 1 0 0"), none);
+    EXPECT_EQ(none.elementCount(), 1);
+}
+
+TEST(SvgValueParsers, TransformsColoursLengthsAndReferences)
+{
+    EXPECT_EQ(SvgParser::parseTransformList(QStringLiteral("translate(10) scale(2)")).map(QPointF(1, 1)),
+              QPointF(12, 2));
+    const QPointF r = SvgParser::parseTransformList(QStringLiteral("rotate(90, 10, 10)")).map(QPointF(20, 10));
+    EXPECT_NEAR(r.x(), 10, 1e-9);
+    EXPECT_NEAR(r.y(), 20, 1e-9);
+    EXPECT_TRUE(SvgParser::parseTransformList(QStringLiteral("translate(10,20")).isIdentity());
+    EXPECT_EQ(SvgParser::parseTransformList(QStringLiteral("scale(2) foo(1)")), QTransform::fromScale(2, 2));
+
+    struct ColorCase {
+        const char *text;
+        bool ok;
+        QColor color;
+    };
+    const ColorCase colors[] = {
+        {"rgb(255,0,0)", true, QColor(255, 0, 0)}, {"rgb(100%,0%,0%)", true, QColor(255, 0, 0)},
+        {"rgb(50%,50%,50%)", true, QColor(127, 127, 127)}, {"rgb(1,2)", false, QColor()},
+        {"#f0c", true, QColor(255, 0, 204)}, {"#12345", false, QColor()}, {"inherit", false, QColor()},
+        {"navy", true, QColor(0, 0, 128)},
+    };
+    for (const auto &c : colors) {
+        QColor out;
+        EXPECT_EQ(SvgParser::parseColor(QString::fromLatin1(c.text), out, nullptr), c.ok) << c.text;
+        if (c.ok)
+            EXPECT_EQ(out, c.color) << c.text;
+    }
+
+    const std::pair<const char *, double> lengths[] = {{"2in", 192}, {"72pt", 96}, {"25.4mm", 96},
+                                                       {"2.54cm", 96}, {"3pc", 3}};
+    for (const auto &l : lengths) {
+        SvgParser::LengthUnit unit;
+        const double v = SvgParser::parseLength(QString::fromLatin1(l.first), unit, nullptr);
+        EXPECT_NEAR(SvgParser::lengthToPixels(v, unit), l.second, 1e-9) << l.first;
+    }
+    EXPECT_EQ(SvgParser::referencedId(QStringLiteral(" url( #grad1 ) ")), QStringLiteral("grad1"));
+    EXPECT_TRUE(SvgParser::referencedId(QStringLiteral("red")).isEmpty());
+    const QString number = QStringLiteral("1.5.3");
+    const QChar *cursor = number.constData();
+    EXPECT_DOUBLE_EQ(SvgParser::parseNumber(cursor), 1.5);
+    EXPECT_DOUBLE_EQ(SvgParser::parseNumber(cursor), 0.3);
+}
+
+TEST(SvgReader, ElementsStylesAndReferences)
+{
+    const QByteArray svg = wrap(
+        "<defs><linearGradient id=\"before\"><stop offset=\"0.5\" stop-color=\"red\"/>"
+        "<stop offset=\"0.3\" stop-color=\"blue\"/></linearGradient></defs>"
+        "<path id=\"p1\" d=\"M0 0 L10 10\" fill=\"url(#before)\"/>"
+        "<path id=\"p2\" d=\"M0 0 L10 10\" fill=\"url(#after)\"/>"
+        "<defs><radialGradient id=\"after\"/></defs>"
+        "<g stroke=\"red\" transform=\"translate(5 5)\"><path id=\"p3\" d=\"M0 0 L1 1\"/></g>"
+        "<rect x=\"0\" y=\"0\" width=\"20\" height=\"20\" rx=\"5\"/>"
+        "<rect x=\"0\" y=\"0\" width=\"1pc\" height=\"20\"/>"
+        "<circle cx=\"10px\" cy=\"5\" r=\"2\"/>"
+        "<Path d=\"M0 0 L1 1\"/><stop offset=\"1\"/>"
+        "<text x=\"3\" y=\"4\">one<!-- c -->two<tspan>three</tspan></text><path id=\"after-text\" d=\"M0 0 L2 2\"/>"
+        "<path d=\"M0 0 L3 3\" stroke-width=\"0\"/><path d=\"M0 0 L3 3\" stroke-width=\"thin\"/>");
+    auto doc = read(svg);
+    EXPECT_EQ(doc->getSize(), QSizeF(2304, 1152));
+    EXPECT_EQ(doc->getViewBox(), QRectF(0, 0, 1728, 864));
+    EXPECT_EQ(doc->getPageCount(), 1);
+    SNode *page = doc->page(0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->isVisible());
+
+    auto *p1 = static_cast<PathNode *>(doc->nodeForId(QStringLiteral("p1")));
+    auto *p2 = static_cast<PathNode *>(doc->nodeForId(QStringLiteral("p2")));
+    ASSERT_TRUE(p1 && p2);
+    ASSERT_NE(p1->getBrush().gradient(), nullptr);
+    const auto stops = p1->getBrush().gradient()->stops();
+    ASSERT_EQ(stops.size(), 2);
+    EXPECT_DOUBLE_EQ(stops[1].first, 0.5 + 1.1920928955078125e-07);
+    EXPECT_EQ(p2->getBrush().gradient(), nullptr);
+    EXPECT_EQ(p2->getBrush().color().alpha(), 0);
+
+    auto *p3 = static_cast<PathNode *>(doc->nodeForId(QStringLiteral("p3")));
+    ASSERT_NE(p3, nullptr);
+    EXPECT_EQ(p3->getPen().color(), QColor(Qt::red));
+    EXPECT_TRUE(p3->getStyle()[Style::Transform].isEmpty());
+
+    const auto rects = nodesOfType(page, SNode::TypeRoundedRect);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(static_cast<RoundedRectNode *>(rects[0])->getRy(), 5.0);
+    const auto plain = nodesOfType(page, SNode::TypeRect);
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(static_cast<RectNode *>(plain[0])->getRect().width(), 1.0);
+    const auto ellipses = nodesOfType(page, SNode::TypeEllipse);
+    ASSERT_EQ(ellipses.size(), 1u);
+    EXPECT_EQ(static_cast<EllipseNode *>(ellipses[0])->getRect().center().x(), 0.0);
+
+    const auto texts = nodesOfType(page, SNode::TypeText);
+    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_EQ(texts[0]->childList().size(), 3u);
+    EXPECT_EQ(static_cast<TSpanNode *>(texts[0]->childList()[1])->getText(), QStringLiteral("two"));
+    EXPECT_EQ(static_cast<TSpanNode *>(texts[0]->childList()[2])->getText(), QStringLiteral("three"));
+    EXPECT_EQ(doc->nodeForId(QStringLiteral("after-text"))->getParent(), page);
+
+    int thinPens = 0;
+    for (SNode *n : nodesOfType(page, SNode::TypePath))
+        if (static_cast<PathNode *>(n)->getPen().widthF() == 0.00002)
+            ++thinPens;
+    EXPECT_EQ(thinPens, 2);
+    // Shapes without ids get fresh ones; the upper-case "Path" makes nothing.
+    EXPECT_EQ(nodesOfType(page, SNode::TypePath).size(), 6u);
+}
+
+TEST(SvgReader, RootIgnoreAndViewBoxForms)
+{
+    auto commas = read("<svg width=\"1in\" height=\"1in\" viewBox=\"0,0,96,96\"><pageset>"
+                       "<page ignore=\"true\"/><page ignore=\"1\"/></pageset></svg>");
+    EXPECT_TRUE(commas->getViewBox().isNull());
+    EXPECT_EQ(commas->getPageCount(), 2);
+    EXPECT_FALSE(commas->ignorePage(0));
+    EXPECT_TRUE(commas->ignorePage(1));
+    auto nested = read("<svg width=\"1in\" height=\"1in\"><svg viewBox=\"0 0 5 5\"/><g id=\"late\"/></svg>");
+    EXPECT_EQ(nested->getViewBox(), QRectF(0, 0, 5, 5));
+    EXPECT_EQ(nested->childList().size(), 0u);
+}
+
+TEST(SvgReader, ImageLinksOnlyOpenRegularLocalFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage img(4, 2, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const QString good = dir.filePath(QStringLiteral("ok.png"));
+    ASSERT_TRUE(img.save(good));
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString links[] = {fifo, QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("missing.png")),
+                             QStringLiteral("http://127.0.0.1:1/x.png"), dir.path()};
+    for (const QString &link : links) {
+        auto doc = read(wrap("<image width=\"4\" height=\"2\" xlink:href=\"" + link.toUtf8() + "\"/>"));
+        const auto images = nodesOfType(doc.get(), SNode::TypeImage);
+        ASSERT_EQ(images.size(), 1u) << qPrintable(link);
+        EXPECT_TRUE(images[0]->isEmpty()) << qPrintable(link);
+    }
+    auto doc = read(wrap("<image width=\"4\" height=\"2\" xlink:href=\"" + good.toUtf8() + "\"/>"));
+    const auto images = nodesOfType(doc.get(), SNode::TypeImage);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(static_cast<ImageNode *>(images[0])->getImage().size(), QSize(4, 2));
+
+    // A damaged PNG signature byte in an inline link is repaired.
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    png[0] = char(0x88);
+    auto inlineDoc = read(wrap("<image xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>"));
+    EXPECT_FALSE(nodesOfType(inlineDoc.get(), SNode::TypeImage)[0]->isEmpty());
+}
+
+TEST(SvgWriter, StoredFormIsByteExact)
+{
+    auto doc = std::make_shared<SvgDoc>();
+    doc->setSize(QSizeF(2304, 1152));
+    doc->setViewBox(0, 0, 1728, 864);
+    EXPECT_EQ(write(doc), QByteArray("<svg height=\"12in\" rotation=\"0\" transform=\"\" version=\"1.2\" "
+                                     "viewBox=\"0 0 1728 864\" width=\"24in\" xmlns=\"http://www.w3.org/2000/svg\" "
+                                     "xmlns:xlink=\"http://www.w3.org/1999/xlink\"/>\n"));
+
+    auto *set = new PageSetNode(doc.get());
+    auto *page = new PageNode(false, set);
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.lineTo(0.1, 1234567);
+    path.cubicTo(1, 2, 3, 4, 5, 6);
+    auto *node = new PathNode(path, true, page);
+    node->assignId(QStringLiteral("p\t1"));
+    node->setTransform(QTransform(2, 0, 0, 2, 10, 20));
+    QPen pen(QColor(255, 0, 128, 128), 2, Qt::DashLine, Qt::RoundCap, Qt::MiterJoin);
+    pen.setDashPattern({1, 2});
+    node->setPen(pen);
+    QLinearGradient g(0, 0, 1, 0);
+    g.setColorAt(0, Qt::red);
+    g.setColorAt(1, Qt::blue);
+    g.setCoordinateMode(QGradient::ObjectBoundingMode);
+    node->setBrush(QBrush(g));
+    QPainterPath clip;
+    clip.addRect(0, 0, 1, 1);
+    node->setClipPath(clip);
+    new GroupNode(page);
+    const QByteArray expected =
+        "<svg height=\"12in\" rotation=\"0\" transform=\"\" version=\"1.2\" viewBox=\"0 0 1728 864\" width=\"24in\" "
+        "xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n"
+        "\t<defs>\n"
+        "\t\t<linearGradient gradientUnits=\"objectBoundingBox\" id=\"def0\" x1=\"0\" x2=\"1\" y1=\"0\" y2=\"0\">\n"
+        "\t\t\t<stop offset=\"0\" stop-color=\"#ff0000\" stop-opacity=\"1\"/>\n"
+        "\t\t\t<stop offset=\"1\" stop-color=\"#0000ff\" stop-opacity=\"1\"/>\n"
+        "\t\t</linearGradient>\n"
+        "\t\t<clipPath id=\"def1\">\n"
+        "\t\t\t<path clip-rule=\"evenodd\" d=\"M0,0 L1,0 L1,1 L0,1 L0,0\" isVector=\"1\" x=\"0\" y=\"0\"/>\n"
+        "\t\t</clipPath>\n"
+        "\t</defs>\n"
+        "\t<pageSet rotation=\"0\" transform=\"\">\n"
+        "\t\t<page ignore=\"0\" rotation=\"0\" transform=\"\" x=\"0\" y=\"0\">\n"
+        "\t\t\t<path clip-path=\"url(#def1)\" d=\"M0,0 L0.1,1.23457e+06 C1,2 3,4 5,6\" fill=\"url(#def0)\" "
+        "fill-rule=\"evenodd\" hasDashedPath=\"0\" id=\"p&#9;1\" isVector=\"1\" rotation=\"0\" "
+        "stroke=\"#ff0080\" stroke-dasharray=\"2,4\" stroke-dashoffset=\"0\" stroke-linecap=\"round\" "
+        "stroke-linejoin=\"miter\" stroke-miterlimit=\"2\" stroke-opacity=\"0.501961\" stroke-width=\"2\" "
+        "transform=\"matrix(2,0,0,2,10,20)\" x=\"0\" y=\"0\"/>\n"
+        "\t\t</page>\n"
+        "\t</pageSet>\n"
+        "</svg>\n";
+    const QByteArray written = write(doc);
+    EXPECT_EQ(written.toStdString(), expected.toStdString());
+}
+
+TEST(SvgWriter, RoundTripGivesEqualTreesAndBytes)
+{
+    QImage img(3, 3, QImage::Format_ARGB32);
+    img.fill(QColor(10, 20, 30, 200));
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    const QByteArray svg = wrap(
+        "<g id=\"grp\" transform=\"rotate(30)\" x=\"1\" y=\"2\">"
+        "<path id=\"a\" d=\"M0 0 C1 1 2 2 3 3 Z\" stroke=\"#123456\" stroke-width=\"0.5\" fill=\"none\" "
+        "fill-rule=\"evenodd\" isVector=\"1\" stroke-dasharray=\"1 2\" hasDashedPath=\"1\" dashedPath=\"M0,0 L1,1\"/>"
+        "<rect id=\"b\" x=\"1\" y=\"2\" width=\"3\" height=\"4\" rx=\"1\" fill=\"#abcdef\" fill-opacity=\"0.5\"/>"
+        "<ellipse id=\"c\" cx=\"5\" cy=\"5\" rx=\"2\" ry=\"1\" stroke=\"blue\" stroke-linejoin=\"bevel\"/>"
+        "</g><image id=\"i\" x=\"7\" y=\"8\" predithered=\"1\" xlink:href=\"data:image/png;base64,"
+        + png.toBase64() + "\"/>");
+    auto first = read(svg);
+    new ConstructionLineNode(QLineF(1, 2, 3, 4), first->constructionGroup().get());
+    const QByteArray once = write(first);
+    auto second = read(once);
+    const QByteArray twice = write(second);
+    EXPECT_EQ(once, twice);
+    auto third = read(twice);
+    EXPECT_EQ(write(third), once);
+    // The trees agree node for node.
+    std::vector<SNode *> a, b;
+    walk(second.get(), [&](SNode *n) { a.push_back(n); });
+    walk(third.get(), [&](SNode *n) { b.push_back(n); });
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i]->getType(), b[i]->getType());
+        EXPECT_EQ(a[i]->getId(), b[i]->getId());
+        EXPECT_EQ(a[i]->getTransform(), b[i]->getTransform());
+    }
+    EXPECT_EQ(third->constructionGroup()->childList().size(), 1u);
+    auto *image = static_cast<ImageNode *>(third->nodeForId(QStringLiteral("i")));
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->isPredithered());
+    const QRgb pixel = image->getImage().convertToFormat(QImage::Format_ARGB32).pixel(1, 1);
+    EXPECT_EQ(qAlpha(pixel), 200);
+    EXPECT_NEAR(qRed(pixel), 10, 1);
+    EXPECT_NEAR(qBlue(pixel), 30, 1);
+}
+
+TEST(SvgParserThread, BytesRowsAndInterruption)
+{
+    const QByteArray svg = wrap("<path d=\"M0 0 L1 1\"/>");
+    {
+        auto doc = std::make_shared<SvgDoc>();
+        SvgParserThread thread(doc, svg, QTransform::fromScale(2, 2));
+        QSignalSpy finished(&thread, &SvgParserThread::parsingFinished);
+        QSignalSpy aborted(&thread, &SvgParserThread::parsingAborted);
+        thread.start();
+        ASSERT_TRUE(thread.wait(10000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_EQ(aborted.count(), 0);
+        EXPECT_TRUE(finished.at(0).at(1).toByteArray().isEmpty());
+        EXPECT_EQ(doc->getTransform(), QTransform::fromScale(2, 2));
+        EXPECT_EQ(nodesOfType(doc.get(), SNode::TypePath).size(), 1u);
+    }
+    SvgServices::setJobDataLoader([&](int id, QByteArray &current, QByteArray &original) {
+        if (id != 7)
+            return false;
+        current = svg;
+        original = wrap("");
+        return true;
+    });
+    for (bool useOriginal : {false, true}) {
+        auto doc = std::make_shared<SvgDoc>();
+        SvgParserThread thread(doc, 7, useOriginal, QTransform());
+        QSignalSpy finished(&thread, &SvgParserThread::parsingFinished);
+        thread.start();
+        ASSERT_TRUE(thread.wait(10000));
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(finished.at(0).at(1).toByteArray().isEmpty(), useOriginal);
+        EXPECT_EQ(nodesOfType(doc.get(), SNode::TypePath).size(), useOriginal ? 0u : 1u);
+    }
+    {
+        auto doc = std::make_shared<SvgDoc>();
+        SvgParserThread thread(doc, 8, false, QTransform());
+        QSignalSpy aborted(&thread, &SvgParserThread::parsingAborted);
+        thread.start();
+        ASSERT_TRUE(thread.wait(10000));
+        EXPECT_EQ(aborted.count(), 1);
+        EXPECT_TRUE(doc->sourceData.isEmpty());
+    }
+    {
+        // A stop request while a large drawing is read ends it early.
+        QByteArray many;
+        for (int i = 0; i < 200000; ++i)
+            many += "<path d=\"M0 0 L1 1\"/>";
+        auto doc = std::make_shared<SvgDoc>();
+        SvgParserThread thread(doc, wrap(many), QTransform::fromTranslate(1, 1));
+        QSignalSpy aborted(&thread, &SvgParserThread::parsingAborted);
+        QSignalSpy finished(&thread, &SvgParserThread::parsingFinished);
+        thread.start();
+        thread.requestInterruption();
+        ASSERT_TRUE(thread.wait(30000));
+        EXPECT_EQ(aborted.count(), 1);
+        EXPECT_EQ(finished.count(), 0);
+        EXPECT_EQ(doc->getTransform(), QTransform::fromTranslate(1, 1));
+    }
+    SvgServices::setJobDataLoader(nullptr);
+}
+
+// A PDF made here with groups, clips, curves, text and an image is turned into
+// SVG by the system's converter; reading it must keep every drawn shape.
+TEST(SvgRealArtwork, ConverterOutputIsReadWithoutLosses)
+{
+    const QString converter = QStandardPaths::findExecutable(QStringLiteral("pdftocairo"));
+    if (converter.isEmpty())
+        GTEST_SKIP() << "pdftocairo not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("art.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(72);
+        QPainter p(&writer);
+        p.setPen(QPen(Qt::red, 2));
+        p.setBrush(QColor(0, 128, 0));
+        p.drawRect(20, 20, 100, 60);
+        p.save();
+        p.setClipRect(150, 20, 50, 50);
+        p.translate(160, 30);
+        p.rotate(20);
+        p.drawEllipse(0, 0, 80, 40);
+        p.restore();
+        QPainterPath arc;
+        arc.moveTo(20, 200);
+        arc.arcTo(20, 150, 100, 100, 180, -180);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::blue, 1, Qt::DashLine));
+        p.drawPath(arc);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(20, 300), QStringLiteral("Hello"));
+        QImage img(16, 16, QImage::Format_RGB32);
+        img.fill(Qt::magenta);
+        p.drawImage(QRectF(200, 200, 32, 32), img);
+    }
+    const QString out = dir.filePath(QStringLiteral("art.svg"));
+    QProcess proc;
+    proc.start(converter, {QStringLiteral("-svg"), pdf, out});
+    ASSERT_TRUE(proc.waitForFinished(30000));
+    ASSERT_EQ(proc.exitCode(), 0);
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+
+    auto doc = read(svg);
+    EXPECT_GT(doc->getSize().width(), 0);
+    int paths = 0, images = 0, clipped = 0, filledGreen = 0, redStroke = 0;
+    walk(doc.get(), [&](SNode *n) {
+        if (n->getType() == SNode::TypePath) {
+            ++paths;
+            auto *p = static_cast<PathNode *>(n);
+            // The converter prints colours as rounded percentages.
+            const QColor fill = p->getBrush().color();
+            if (fill.alpha() == 255 && fill.red() == 0 && fill.blue() == 0 && std::abs(fill.green() - 128) <= 1)
+                ++filledGreen;
+            if (p->getPen().color() == QColor(Qt::red) && p->getPen().widthF() > 1)
+                ++redStroke;
+        }
+        if (n->getType() == SNode::TypeImage && !n->isEmpty())
+            ++images;
+        if (n->hasClipPath())
+            ++clipped;
+    });
+    EXPECT_GE(paths, 4);
+    EXPECT_GE(filledGreen, 1);
+    EXPECT_GE(redStroke, 1);
+    EXPECT_GE(images, 1);
+    EXPECT_GE(clipped, 1);
+    // What was read is written and read back unchanged.
+    const QByteArray stored = write(doc);
+    EXPECT_EQ(write(read(stored)), stored);
+}
