@@ -629,12 +629,12 @@ bool outlinesIntersect(const Path &a, const Path &b)
     const QRectF rb = b.controlBounds().adjusted(-1, -1, 1, 1);
     if (!ra.intersects(rb))
         return false;
-    const std::vector<PathSection> sa = a.allSections();
-    const std::vector<PathSection> sb = b.allSections();
-    for (const PathSection &x : sa)
-        for (const PathSection &y : sb)
-            if (!intersectSections(x, y).empty())
-                return true;
+    for (const auto *la : {&a.closedSections, &a.openSections})
+        for (const PathSection &x : *la)
+            for (const auto *lb : {&b.closedSections, &b.openSections})
+                for (const PathSection &y : *lb)
+                    if (!intersectSections(x, y).empty())
+                        return true;
     return false;
 }
 

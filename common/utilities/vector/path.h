@@ -12,6 +12,8 @@ class Path
 public:
     Path() = default;
     Path(const Path &other) = default;
+    Path(Path &&other) noexcept = default;
+    Path &operator=(Path &&other) noexcept = default;
     Path(std::vector<PathSection> closed, std::vector<PathSection> open, bool windingFill);
     Path &operator=(const Path &other);
     ~Path() = default;

@@ -80,16 +80,18 @@ Sections piecesAtMarks(const PathSection &s)
     return pieces;
 }
 
-Sections replaceByPieces(const Sections &list, const PieceMap &pieces)
+Sections replaceByPieces(Sections &list, PieceMap &pieces)
 {
     Sections out;
     out.reserve(list.size() + pieces.size());
     for (size_t i = 0; i < list.size(); ++i) {
         const auto it = pieces.find(i);
-        if (it == pieces.end())
-            out.push_back(list[i]);
-        else
-            out.insert(out.end(), it->second.begin(), it->second.end());
+        if (it == pieces.end()) {
+            out.push_back(std::move(list[i]));
+        } else {
+            for (PathSection &piece : it->second)
+                out.push_back(std::move(piece));
+        }
     }
     return out;
 }
@@ -557,21 +559,21 @@ void classifySections(Sections &ca, Sections &oa, Sections &bb, bool fillA, bool
             continue;
         switch (entry.second.group) {
         case FirstClosed:
-            newCa.push_back(*entry.second.section);
+            newCa.push_back(std::move(*entry.second.section));
             break;
         case FirstOpen:
-            newOa.push_back(*entry.second.section);
+            newOa.push_back(std::move(*entry.second.section));
             break;
         case Second:
-            newBb.push_back(*entry.second.section);
+            newBb.push_back(std::move(*entry.second.section));
             break;
         default:
             break;
         }
     }
-    ca = newCa;
-    oa = newOa;
-    bb = newBb;
+    ca = std::move(newCa);
+    oa = std::move(newOa);
+    bb = std::move(newBb);
 }
 
 std::vector<size_t> sectionsToRemove(Sections &sections)
@@ -648,20 +650,19 @@ Path assembleSections(const Sections &ca, const Sections &oa, const Sections &bb
     Path out;
     out.windingFill = fill;
     for (const Entry &e : entries) {
-        PathSection copy(*e.section);
-        if (copy.isPoint())
+        if (e.section->isPoint())
             continue;
+        PathSection copy(e.section->clonedSegments());
         if (!e.used || out.closedSections.empty()) {
-            PathSection fresh(copy.clonedSegments());
-            out.closedSections.push_back(fresh);
+            out.closedSections.push_back(std::move(copy));
             continue;
         }
         if (e.reversed)
             copy.reverse();
         PathSection &last = out.closedSections.back();
         copy.segments.front()->setStart(last.end());
-        for (PathSegment *seg : copy.segments)
-            last.segments.push_back(seg->clone());
+        last.segments.insert(last.segments.end(), copy.segments.begin(), copy.segments.end());
+        copy.segments.clear();
     }
     out.openSections.insert(out.openSections.end(), oa.begin(), oa.end());
     for (PathSection &s : out.closedSections) {
@@ -711,7 +712,7 @@ void Path::resolveSelfIntersections()
             ++r;
             continue;
         }
-        kept.push_back(closedSections[i]);
+        kept.push_back(std::move(closedSections[i]));
     }
     *this = assembleSections(kept, openSections, {}, windingFill);
     windingFill = false;
@@ -748,8 +749,8 @@ Path clipPath(Path a, Path b, PathOperator op)
     // after the resolution.
     const bool fillA = a.windingFill;
 
-    Sections ca = a.closedSections;
-    Sections oa = a.openSections;
+    Sections ca = std::move(a.closedSections);
+    Sections oa = std::move(a.openSections);
     int mode = 0;
     bool linesOnly = false;
     switch (op) {

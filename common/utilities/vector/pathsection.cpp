@@ -28,6 +28,28 @@ PathSection::PathSection(const PathSection &other)
 {
 }
 
+PathSection::PathSection(PathSection &&other) noexcept
+    : segments(std::move(other.segments))
+    , intersections(std::move(other.intersections))
+    , splitFlag(other.splitFlag)
+    , id(generateId())
+{
+    other.segments.clear();
+}
+
+PathSection &PathSection::operator=(PathSection &&other) noexcept
+{
+    if (this != &other) {
+        clear();
+        segments = std::move(other.segments);
+        other.segments.clear();
+        intersections = std::move(other.intersections);
+        splitFlag = other.splitFlag;
+    }
+    id = generateId();
+    return *this;
+}
+
 PathSection::PathSection(std::vector<PathSegment *> segs)
     : segments(std::move(segs))
     , id(generateId())

@@ -14,8 +14,12 @@ class PathSection
 public:
     PathSection();
     PathSection(const PathSection &other);
+    // A move takes the segments over without cloning them; it still draws a
+    // new id, like every construction and assignment.
+    PathSection(PathSection &&other) noexcept;
     explicit PathSection(std::vector<PathSegment *> segments);
     PathSection &operator=(const PathSection &other);
+    PathSection &operator=(PathSection &&other) noexcept;
     ~PathSection();
 
     QPointF start() const;
