@@ -31,9 +31,10 @@ QVector<QPointF> convexHull(const QVector<QPointF> &input)
     }
     std::swap(pts[0], pts[pivot]);
     const QPointF p0 = pts[0];
-    // The ordering is not a strict weak order for every input, so a merge
-    // sort (which never reads outside the range) is used.
-    std::stable_sort(pts.begin() + 1, pts.end(), [&p0](const QPointF &a, const QPointF &b) {
+    // The ordering is not a strict weak order for every input, so only
+    // sorts that never read outside the range are used: insertion sort for
+    // the short lists of the curve clipping, a merge sort otherwise.
+    const auto before = [&p0](const QPointF &a, const QPointF &b) {
         if (a == b)
             return false;
         const QPointF u = a - p0;
@@ -46,7 +47,14 @@ QVector<QPointF> convexHull(const QVector<QPointF> &input)
         if (c < 0)
             return false;
         return PointComparison::lengthSquared(u) < PointComparison::lengthSquared(w);
-    });
+    };
+    if (n <= 16) {
+        for (int i = 2; i < n; ++i)
+            for (int j = i; j > 1 && before(pts[j], pts[j - 1]); --j)
+                std::swap(pts[j], pts[j - 1]);
+    } else {
+        std::stable_sort(pts.begin() + 1, pts.end(), before);
+    }
     if (n == 3)
         return pts;
     int g = 2;

@@ -273,7 +273,7 @@ std::vector<QLineF> toLines(const QVector<QPointF> &points, bool byY)
     lines.reserve(points.size());
     for (int i = 1; i < points.size(); ++i)
         lines.emplace_back(points[i - 1], points[i]);
-    std::stable_sort(lines.begin(), lines.end(), [byY](const QLineF &a, const QLineF &b) {
+    std::sort(lines.begin(), lines.end(), [byY](const QLineF &a, const QLineF &b) {
         return byY ? std::min(a.y1(), a.y2()) < std::min(b.y1(), b.y2())
                    : std::min(a.x1(), a.x2()) < std::min(b.x1(), b.x2());
     });
