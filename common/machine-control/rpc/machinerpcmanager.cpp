@@ -1,0 +1,298 @@
+#include "common/machine-control/rpc/machinerpcmanager.h"
+
+#include "common/machine-control/rpc/client/machinerpcclient.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+
+MachineRpcManager::MachineRpcManager(bool useRpcClient, bool galvo, const QString &address,
+                                     const MachineRpcCapabilities &defaults, int port, const Timing &timing,
+                                     const ConnectionLimits &limits)
+    : MachineRpcLink(useRpcClient, galvo, address, defaults)
+    , m_client(useRpcClient ? std::make_shared<MachineRpcClient>("::", 9191, limits, limits)
+                            : nullptr)
+    , m_supportsCommunication(useRpcClient)
+    , m_currentAddress(address)
+    , m_requestedAddress(address)
+    , m_capabilities(defaults)
+    , m_defaults(defaults)
+    , m_port(port)
+    , m_timing(timing)
+    , m_limits(limits)
+{
+    setState(Idle);
+}
+
+MachineRpcManager::~MachineRpcManager()
+{
+    // The base class cannot reach our loop once this part is gone: stop it
+    // here. Every wait of the loop is interruptible and every remote call
+    // bounded, so this ends within the connections' time-outs.
+    if (isRunning()) {
+        prepareToQuit();
+        const unsigned long bound = unsigned(2 * m_limits.receiveTimeoutMs + 2 * m_limits.sendTimeoutMs
+                                             + m_timing.connectTimeoutMs + 1000);
+        if (!wait(bound)) {
+            qCritical() << "Machine rpc manager thread did not stop in time";
+            wait();
+        }
+    }
+}
+
+ConnectionLimits MachineRpcManager::connectionLimits()
+{
+    ConnectionLimits limits = ConnectionLimits::command();
+    limits.connectTimeoutMs = 1000;
+    limits.sendTimeoutMs = 3000;
+    limits.receiveTimeoutMs = 3000;
+    return limits;
+}
+
+void MachineRpcManager::setState(int s)
+{
+    if (!m_supportsCommunication && s != NewAddress) {
+        m_state = Idle;
+        return;
+    }
+    if (m_state.load() == s)
+        return;
+    m_state = s;
+    m_attempts = 0;
+}
+
+void MachineRpcManager::requestState(int s)
+{
+    if (!m_supportsCommunication && s != NewAddress) {
+        m_pending = false;
+        m_pendingState = Idle;
+        m_state = Idle;
+        return;
+    }
+    m_pendingState = s;
+    m_pending = true;
+}
+
+void MachineRpcManager::takeRequest()
+{
+    bool expected = true;
+    if (m_pending.compare_exchange_strong(expected, false))
+        m_state = m_pendingState.load();
+}
+
+void MachineRpcManager::setActive(bool on)
+{
+    if (on == isActive())
+        return;
+    QMutexLocker lock(&m_loopMutex);
+    requestState(on ? NewAddress : Disconnect);
+    m_wake.wakeAll();
+}
+
+bool MachineRpcManager::isActive() const
+{
+    const int s = m_pending.load() ? m_pendingState.load() : m_state.load();
+    return s > Idle;
+}
+
+void MachineRpcManager::setIpAddress(const QString &address)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_addressMutex);
+        if (address == m_requestedAddress)
+            return;
+        m_requestedAddress = address;
+    }
+    MachineRpcLink::setIpAddress(address);
+    // A machine that is turned off keeps the new address for its next start.
+    if (m_state.load() != Idle || m_pending.load()) {
+        QMutexLocker lock(&m_loopMutex);
+        requestState(NewAddress);
+        m_wake.wakeAll();
+    }
+}
+
+MachineRpcCapabilities MachineRpcManager::capabilities() const
+{
+    std::lock_guard<std::mutex> lock(m_capabilitiesMutex);
+    return m_capabilities;
+}
+
+bool MachineRpcManager::capabilitiesKnown() const
+{
+    std::lock_guard<std::mutex> lock(m_capabilitiesMutex);
+    return !m_supportsCommunication || m_capabilitiesCollected;
+}
+
+QString MachineRpcManager::currentIpAddress() const
+{
+    std::lock_guard<std::mutex> lock(m_addressMutex);
+    return m_currentAddress;
+}
+
+void MachineRpcManager::prepareToQuit()
+{
+    qDebug() << "Prepare to quit machine rpc manager thread";
+    QMutexLocker lock(&m_loopMutex);
+    m_quit = true;
+    m_wake.wakeAll();
+}
+
+void MachineRpcManager::connectionAccepted()
+{
+    qInfo().noquote() << "Machine at " + currentIpAddress() + " connected back to system message relay.";
+}
+
+void MachineRpcManager::systemMessage(int32_t, int32_t, int32_t, const std::string &) {}
+
+void MachineRpcManager::pause(int ms)
+{
+    if (m_pauseFunction) {
+        m_pauseFunction(ms);
+        return;
+    }
+    QMutexLocker lock(&m_loopMutex);
+    QElapsedTimer timer;
+    timer.start();
+    while (!shouldWake()) {
+        const qint64 left = ms - timer.elapsed();
+        if (left <= 0)
+            break;
+        m_wake.wait(&m_loopMutex, static_cast<unsigned long>(left));
+    }
+}
+
+void MachineRpcManager::resetCapabilities()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_capabilitiesMutex);
+        m_capabilitiesCollected = false;
+        m_capabilities = m_defaults;
+    }
+    emit capabilitiesChanged();
+}
+
+void MachineRpcManager::disconnectMachine()
+{
+    if (m_client)
+        m_client->disconnect();
+    if (isActive())
+        setState(Connect);
+    resetCapabilities();
+}
+
+void MachineRpcManager::connectOnce()
+{
+    const int r = m_client->connect(currentIpAddress().toStdString(), m_port, m_timing.connectTimeoutMs);
+    if (r == 0) {
+        setState(CollectCapabilities);
+        return;
+    }
+    if (m_attempts >= m_timing.announcedAttempts) {
+        pause(m_timing.longRetryPauseMs);
+        return;
+    }
+    qWarning() << "Could not connect to rpc:" << r << m_attempts + 1;
+    ++m_attempts;
+    if (m_attempts == m_timing.announcedAttempts)
+        qInfo() << "Attempted to connect to rpc" << m_attempts
+                << "times, will increase wait time and stop showing messages.";
+    pause(m_timing.retryPauseMs);
+}
+
+void MachineRpcManager::collectCapabilities()
+{
+    qInfo() << "Collecting machine capabilities";
+    if (!m_client->isValidConnection()) {
+        disconnectMachine();
+        return;
+    }
+    talvex::machinerpc::MachineModel::type model{};
+    bool thumbnails = false;
+    bool fullSpeedBezier = false;
+    bool airAssist = false;
+    const int modelResult = m_client->getMachineType(model);
+    if (modelResult != 0)
+        qWarning() << "Failed to determine the machine type." << modelResult;
+    const int thumbnailResult = m_client->canShowThumbnails(thumbnails);
+    if (thumbnailResult != 0)
+        qWarning() << "Failed to determine if machine can send thumbnails." << thumbnailResult;
+    const int bezierResult = m_client->canDoFullSpeedBezier(fullSpeedBezier);
+    if (bezierResult != 0)
+        qWarning() << "Failed to determine if machine can do full-speed beziers." << bezierResult;
+    const int airResult = m_client->getCanControlAirAssist(airAssist);
+    if (airResult != 0)
+        qWarning() << "Failed to determine if machine can do air assist control." << airResult;
+
+    {
+        std::lock_guard<std::mutex> lock(m_capabilitiesMutex);
+        if (modelResult == 0)
+            m_capabilities.m_isTableTop = model == talvex::machinerpc::MachineModel::DUMO_24_24_TT
+                                          || model == talvex::machinerpc::MachineModel::DUMO_36_24_TT;
+        if (thumbnailResult == 0)
+            m_capabilities.m_canSendThumbnails = thumbnails;
+        if (bezierResult == 0)
+            m_capabilities.m_maxBezierSpeed = fullSpeedBezier ? 100.0
+                                              : m_defaults.forceMaxBezierSpeed ? m_defaults.forcedMaxBezierSpeed
+                                                                               : m_defaults.m_maxBezierSpeed;
+        if (airResult == 0)
+            m_capabilities.m_canControlAirAssist = airAssist;
+        m_capabilitiesCollected = true;
+        const MachineRpcCapabilities &c = m_capabilities;
+        auto flag = [](bool b) { return QString(b ? "true" : "false"); };
+        qDebug().noquote() << "Capabilities collected:" << flag(m_capabilitiesCollected)
+                           << "MachineRpcCapabilities(canSendThumbnails=" + flag(c.m_canSendThumbnails)
+                                  + ",canControlAirAssist=" + flag(c.m_canControlAirAssist)
+                                  + ",forceMaxBezierSpeed=" + flag(c.forceMaxBezierSpeed)
+                                  + ",forcedMaxBezierSpeed=" + QString::number(c.forcedMaxBezierSpeed)
+                                  + ",maxBezierSpeed=" + QString::number(c.m_maxBezierSpeed) + ")";
+    }
+    emit capabilitiesChanged();
+    setState(Connected);
+}
+
+void MachineRpcManager::run()
+{
+    while (!m_quit.load()) {
+        takeRequest();
+        if (!m_supportsCommunication && m_state.load() != Idle) {
+            qCritical() << "Tried to connect to machine that does not support communications.";
+            setState(Idle);
+        }
+        switch (m_state.load()) {
+        case Disconnect:
+            disconnectMachine();
+            setState(Idle);
+            break;
+        case Idle: {
+            QMutexLocker lock(&m_loopMutex);
+            if (!shouldWake())
+                m_wake.wait(&m_loopMutex);
+            break;
+        }
+        case NewAddress:
+            {
+                std::lock_guard<std::mutex> lock(m_addressMutex);
+                m_currentAddress = m_requestedAddress;
+            }
+            disconnectMachine();
+            setState(Connect);
+            break;
+        case Connect:
+            connectOnce();
+            break;
+        case CollectCapabilities:
+            collectCapabilities();
+            break;
+        case Connected:
+            if (m_client->isValidConnection())
+                pause(m_timing.probePeriodMs);
+            else
+                disconnectMachine();
+            break;
+        default:
+            break;
+        }
+    }
+    qDebug() << "Quitting machine rpc manager thread";
+    disconnectMachine();
+}

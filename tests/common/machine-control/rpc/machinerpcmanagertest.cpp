@@ -1,0 +1,252 @@
+#include "common/machine-control/rpc/machinerpcmanager.h"
+#include "tests/common/machine-control/rpc/rpctestsupport.h"
+#include "tests/support/fakecontroller/fakecontroller.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <vector>
+
+using talvex::test::FakeController;
+using talvex::test::FakeMachineState;
+using talvex::test::ScriptedAction;
+using namespace talvex;
+
+namespace {
+
+template <typename P> bool waitFor(P predicate, int ms = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!predicate()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+MachineRpcTiming quickTiming()
+{
+    MachineRpcTiming t;
+    t.connectTimeoutMs = 500;
+    t.retryPauseMs = 20;
+    t.longRetryPauseMs = 50;
+    t.probePeriodMs = 20;
+    return t;
+}
+
+MachineRpcCapabilities presets()
+{
+    MachineRpcCapabilities c(false, false, true, 20.0);
+    return c;
+}
+
+struct Manager
+{
+    std::unique_ptr<MachineRpcManager> manager;
+    std::atomic<int> changes{0};
+
+    Manager(bool client, int port, MachineRpcCapabilities defaults = presets(), MachineRpcTiming timing = quickTiming(),
+            QString address = "127.0.0.1")
+        : manager(std::make_unique<MachineRpcManager>(client, false, address, defaults, port, timing, quickLimits()))
+    {
+        QObject::connect(manager.get(), &MachineRpcLink::capabilitiesChanged, manager.get(), [this] { ++changes; },
+                         Qt::DirectConnection);
+    }
+    ~Manager()
+    {
+        manager->prepareToQuit();
+        manager->wait(10000);
+    }
+    MachineRpcManager *operator->() { return manager.get(); }
+};
+
+} // namespace
+
+TEST(MachineRpcManager, StaysIdleUntilActivatedThenCollectsCapabilities)
+{
+    struct Case
+    {
+        int model;
+        bool fullSpeedBezier;
+        bool forceMax;
+        bool tableTop;
+        double maxBezierSpeed;
+    };
+    const Case cases[] = {
+        {12, true, false, true, 100.0},
+        {13, false, false, true, 20.0},
+        {7, false, true, false, 35.0},
+        {-1, true, true, false, 100.0},
+    };
+    for (const Case &k : cases) {
+        FakeController controller;
+        controller.machine().update([&](FakeMachineState &s) {
+            s.machineType = machinerpc::MachineModel::type(k.model);
+            s.canDoFullSpeedBezier = k.fullSpeedBezier;
+            s.canShowThumbnails = true;
+            s.canControlAirAssist = false;
+        });
+        ASSERT_TRUE(controller.start());
+        MachineRpcCapabilities defaults = presets();
+        defaults.forceMaxBezierSpeed = k.forceMax;
+        defaults.forcedMaxBezierSpeed = 35.0;
+        Manager m(true, controller.port(), defaults);
+        m->start();
+        QThread::msleep(50);
+        EXPECT_EQ(m->state(), MachineRpcManager::Idle);
+        EXPECT_EQ(controller.connectionCount(), 0);
+        EXPECT_FALSE(m->capabilitiesKnown());
+
+        m->setActive(true);
+        ASSERT_TRUE(waitFor([&] { return m->state() == MachineRpcManager::Connected; })) << k.model;
+        EXPECT_TRUE(m->capabilitiesKnown());
+        const MachineRpcCapabilities c = m->capabilities();
+        EXPECT_EQ(c.m_isTableTop, k.tableTop) << k.model;
+        EXPECT_TRUE(c.m_canSendThumbnails);
+        EXPECT_FALSE(c.m_canControlAirAssist);
+        EXPECT_DOUBLE_EQ(c.m_maxBezierSpeed, k.maxBezierSpeed) << k.model;
+        EXPECT_GE(m.changes.load(), 1);
+
+        m->setActive(true); // already active: nothing requested
+        m->setActive(false);
+        ASSERT_TRUE(waitFor([&] { return m->state() == MachineRpcManager::Idle; }));
+        EXPECT_FALSE(m->capabilitiesKnown());
+        EXPECT_DOUBLE_EQ(m->capabilities().m_maxBezierSpeed, 20.0);
+    }
+}
+
+TEST(MachineRpcManager, FailedQueriesKeepThePresets)
+{
+    FakeController controller(FakeController::Protocol::Plain);
+    for (const char *method : {"getMachineType", "canShowThumbnails", "canDoFullSpeedBezier", "getCanControlAirAssist"})
+        controller.script(method, ScriptedAction::exception(0, "not here"));
+    ASSERT_TRUE(controller.start());
+    LogCapture log;
+    Manager m(true, controller.port());
+    m->start();
+    m->setActive(true);
+    ASSERT_TRUE(waitFor([&] { return m->state() == MachineRpcManager::Connected; }));
+    EXPECT_TRUE(m->capabilitiesKnown());
+    const MachineRpcCapabilities c = m->capabilities();
+    EXPECT_FALSE(c.m_isTableTop);
+    EXPECT_FALSE(c.m_canSendThumbnails);
+    EXPECT_TRUE(c.m_canControlAirAssist);
+    EXPECT_DOUBLE_EQ(c.m_maxBezierSpeed, 20.0);
+    for (const char *text : {"Failed to determine the machine type.", "Failed to determine if machine can send thumbnails.",
+                             "Failed to determine if machine can do full-speed beziers.",
+                             "Failed to determine if machine can do air assist control."})
+        EXPECT_EQ(log.count(text), 1) << text;
+}
+
+TEST(MachineRpcManager, RetryTimingForAnUnreachableMachine)
+{
+    const int port = FakeController::unusedPort();
+    LogCapture log;
+    Manager m(true, port, presets(), MachineRpcTiming{});
+    std::mutex mutex;
+    std::vector<int> pauses;
+    m->setPauseFunction([&](int ms) {
+        std::lock_guard<std::mutex> lock(mutex);
+        pauses.push_back(ms);
+        if (pauses.size() == 6)
+            m->prepareToQuit();
+    });
+    m->start();
+    m->setActive(true);
+    ASSERT_TRUE(m->wait(10000));
+    EXPECT_EQ(pauses, (std::vector<int>{1000, 1000, 1000, 10000, 10000, 10000}));
+    EXPECT_EQ(log.count("Could not connect to rpc:"), 3);
+    for (int attempt = 1; attempt <= 3; ++attempt)
+        EXPECT_TRUE(log.contains(QString("Could not connect to rpc: 1 %1").arg(attempt))) << attempt;
+    EXPECT_EQ(log.count("Attempted to connect to rpc 3 times, will increase wait time and stop showing messages."), 1);
+}
+
+TEST(MachineRpcManager, WaitsAreInterruptedByRequestsAndQuit)
+{
+    // Real timing: the 10 s pause after the announced attempts must not hold
+    // up a switch-off or the end of the program.
+    MachineRpcTiming timing;
+    timing.retryPauseMs = 10;
+    Manager m(true, FakeController::unusedPort(), presets(), timing);
+    m->start();
+    m->setActive(true);
+    QThread::msleep(300); // now in a 10 s pause
+    QElapsedTimer timer;
+    timer.start();
+    m->setActive(false);
+    ASSERT_TRUE(waitFor([&] { return m->state() == MachineRpcManager::Idle; }, 3000));
+    m->prepareToQuit();
+    EXPECT_TRUE(m->wait(3000));
+    EXPECT_LT(timer.elapsed(), 2000);
+}
+
+TEST(MachineRpcManager, StalledMachineDoesNotHoldShutdown)
+{
+    FakeController controller;
+    ASSERT_TRUE(controller.start());
+    Manager m(true, controller.port());
+    m->start();
+    m->setActive(true);
+    ASSERT_TRUE(waitFor([&] { return m->state() == MachineRpcManager::Connected; }));
+    controller.script("heartbeat", ScriptedAction::stall(std::chrono::seconds(30)));
+    QThread::msleep(100); // a probe is now stuck in the machine
+    QElapsedTimer timer;
+    timer.start();
+    m->prepareToQuit();
+    EXPECT_TRUE(m->wait(5000));
+    EXPECT_LT(timer.elapsed(), 3000);
+}
+
+TEST(MachineRpcManager, LostConnectionResetsAndReconnects)
+{
+    auto controller = std::make_unique<FakeController>();
+    ASSERT_TRUE(controller->start());
+    Manager m(true, controller->port());
+    m->start();
+    m->setActive(true);
+    ASSERT_TRUE(waitFor([&] { return m->state() == MachineRpcManager::Connected; }));
+    controller.reset();
+    ASSERT_TRUE(waitFor([&] { return m->state() == MachineRpcManager::Connect; }));
+    EXPECT_FALSE(m->capabilitiesKnown());
+    EXPECT_TRUE(m->isActive());
+}
+
+TEST(MachineRpcManager, NewAddressReconnectsAndSameAddressIsIgnored)
+{
+    FakeController first;
+    FakeController second;
+    ASSERT_TRUE(first.start());
+    ASSERT_TRUE(second.start());
+    Manager m(true, first.port(), presets(), quickTiming(), "127.0.0.1");
+    m->start();
+    m->setActive(true);
+    ASSERT_TRUE(waitFor([&] { return m->state() == MachineRpcManager::Connected; }));
+    const int connections = first.connectionCount();
+    m->setIpAddress("127.0.0.1");
+    QThread::msleep(100);
+    EXPECT_EQ(first.connectionCount(), connections);
+    // Both fakes listen on 127.0.0.1; a new address on the same port set is
+    // enough to see the reconnect.
+    m->setIpAddress("127.0.0.2");
+    ASSERT_TRUE(waitFor([&] { return m->currentIpAddress() == "127.0.0.2"; }));
+    EXPECT_EQ(m->ipAddress(), "127.0.0.2");
+}
+
+TEST(MachineRpcManager, ManagerWithoutClientStaysIdle)
+{
+    LogCapture log;
+    Manager m(false, 1);
+    m->start();
+    m->setActive(true);
+    ASSERT_TRUE(waitFor([&] { return log.contains("Tried to connect to machine that does not support communications."); }));
+    ASSERT_TRUE(waitFor([&] { return !m->isActive(); }));
+    EXPECT_EQ(m->state(), MachineRpcManager::Idle);
+    EXPECT_TRUE(m->capabilitiesKnown());
+    EXPECT_EQ(log.count("Tried to connect to machine that does not support communications."), 1);
+}
