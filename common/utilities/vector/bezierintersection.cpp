@@ -438,22 +438,25 @@ ParameterPairs intersectionBezierToBezier(const Bezier &a, const Bezier &b)
     return findBezierIntersections(a.controlPolygon(), b.controlPolygon(), 0.025);
 }
 
-ParameterPairs intersectionBezierToLine(const Bezier &c, const Line &l)
+namespace {
+ParameterPairs pairedBezierLine(const Bezier &c, const Line &l, bool bezierFirst)
 {
     const auto r = intersectBezierWithLine(c, l);
     ParameterPairs out;
     for (size_t i = 0; i < r.first.size(); ++i)
-        out.emplace_back(r.first[i], r.second[i]);
+        out.emplace_back(bezierFirst ? r.first[i] : r.second[i], bezierFirst ? r.second[i] : r.first[i]);
     return out;
+}
+} // namespace
+
+ParameterPairs intersectionBezierToLine(const Bezier &c, const Line &l)
+{
+    return pairedBezierLine(c, l, true);
 }
 
 ParameterPairs intersectionLineToBezier(const Line &l, const Bezier &c)
 {
-    const auto r = intersectBezierWithLine(c, l);
-    ParameterPairs out;
-    for (size_t i = 0; i < r.first.size(); ++i)
-        out.emplace_back(r.second[i], r.first[i]);
-    return out;
+    return pairedBezierLine(c, l, false);
 }
 
 // ---- sections ----

@@ -96,22 +96,31 @@ std::vector<SegmentIntersection> segmentIntersections(quint64 indexA, quint64 in
     return out;
 }
 
-Path openedPath(const Path &path)
+namespace {
+// Copy of a path whose sections all go to one list: the target list's own
+// sections first, then those of the other list.
+Path regrouped(const Path &path, bool toClosed)
 {
     Path out;
     out.windingFill = path.windingFill;
-    out.openSections = path.openSections;
-    out.openSections.insert(out.openSections.end(), path.closedSections.begin(), path.closedSections.end());
+    std::vector<PathSection> &target = toClosed ? out.closedSections : out.openSections;
+    const std::vector<PathSection> &own = toClosed ? path.closedSections : path.openSections;
+    const std::vector<PathSection> &other = toClosed ? path.openSections : path.closedSections;
+    target.reserve(own.size() + other.size());
+    target.insert(target.end(), own.begin(), own.end());
+    target.insert(target.end(), other.begin(), other.end());
     return out;
+}
+} // namespace
+
+Path openedPath(const Path &path)
+{
+    return regrouped(path, false);
 }
 
 Path closedPath(const Path &path)
 {
-    Path out;
-    out.windingFill = path.windingFill;
-    out.closedSections = path.closedSections;
-    out.closedSections.insert(out.closedSections.end(), path.openSections.begin(), path.openSections.end());
-    return out;
+    return regrouped(path, true);
 }
 
 Path closedSectionsOnly(const Path &path)

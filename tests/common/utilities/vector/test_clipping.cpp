@@ -2,6 +2,8 @@
 #include "common/utilities/vector/beziertools.h"
 #include "common/utilities/vector/qpolygontools.h"
 
+#include "tests/common/utilities/vector/testpaths.h"
+
 #include <gtest/gtest.h>
 
 #include <QPainterPath>
@@ -82,20 +84,6 @@ TEST(ClipPath, OverlappingSquares)
 }
 
 namespace {
-
-QPainterPath polylinePath(std::initializer_list<QPointF> pts)
-{
-    QPainterPath p;
-    bool first = true;
-    for (const QPointF &pt : pts) {
-        if (first)
-            p.moveTo(pt);
-        else
-            p.lineTo(pt);
-        first = false;
-    }
-    return p;
-}
 
 // Area of a path filled odd-even, by fine flattening and Clipper's union.
 double exactArea(const Path &p)

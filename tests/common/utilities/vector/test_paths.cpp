@@ -1,24 +1,12 @@
 #include "common/utilities/vector/beziertools.h"
 
+#include "tests/common/utilities/vector/testpaths.h"
+
 #include <gtest/gtest.h>
 
 using namespace BezierTools;
 
 namespace {
-QPainterPath polyline(std::initializer_list<QPointF> pts)
-{
-    QPainterPath p;
-    bool first = true;
-    for (const QPointF &pt : pts) {
-        if (first)
-            p.moveTo(pt);
-        else
-            p.lineTo(pt);
-        first = false;
-    }
-    return p;
-}
-
 PathSection lineSection(std::initializer_list<QPointF> pts)
 {
     std::vector<PathSegment *> segs;
@@ -86,8 +74,8 @@ TEST(Paths, ClosingOpenSections)
 
 TEST(PathGroups, AlternateFollowsOrDetaches)
 {
-    const Path p = fromPainterPath(polyline({{0, 0}, {10, 0}, {10, 10}, {0, 0}}));
-    const Path q = fromPainterPath(polyline({{20, 0}, {30, 0}, {30, 10}, {20, 0}}));
+    const Path p = fromPainterPath(polylinePath({{0, 0}, {10, 0}, {10, 10}, {0, 0}}));
+    const Path q = fromPainterPath(polylinePath({{20, 0}, {30, 0}, {30, 10}, {20, 0}}));
     PathGroup g(p, Path());
     EXPECT_TRUE(g.alternateShared);
     EXPECT_EQ(g.alternatePath().openSections.size(), 1u);
@@ -106,7 +94,7 @@ TEST(PathGroups, AlternateFollowsOrDetaches)
     PathGroup pg;
     pg.setPath(pointsOnly);
     EXPECT_FALSE(pg.hasPath());
-    pg.setPath(fromPainterPath(polyline({{0, 0}, {5, 0}})));
+    pg.setPath(fromPainterPath(polylinePath({{0, 0}, {5, 0}})));
     EXPECT_TRUE(pg.hasPath()); // zero height, positive width
 
     PathGroup moved(p, Path());
@@ -121,25 +109,25 @@ TEST(PathConversion, FromPainterPath)
     moves.moveTo(1, 1);
     moves.moveTo(5, 5);
     EXPECT_TRUE(fromPainterPath(moves).isEmpty());
-    EXPECT_TRUE(fromPainterPath(polyline({{1, 1}, {1.000001, 1.000001}})).isEmpty());
+    EXPECT_TRUE(fromPainterPath(polylinePath({{1, 1}, {1.000001, 1.000001}})).isEmpty());
 
     QPainterPath rect;
     rect.addRect(0, 0, 10, 5);
     const Path r = fromPainterPath(rect);
     ASSERT_EQ(r.closedSections.size(), 1u);
     EXPECT_EQ(r.closedSections[0].segments.size(), 4u);
-    EXPECT_EQ(fromPainterPath(polyline({{0, 0}, {5, 0}, {5, 5}})).openSections.size(), 1u);
+    EXPECT_EQ(fromPainterPath(polylinePath({{0, 0}, {5, 0}, {5, 5}})).openSections.size(), 1u);
 
     // Closing is Qt's point equality: relative 1e-12 away from zero, absolute
     // 1e-12 at zero.
-    EXPECT_EQ(fromPainterPath(polyline({{100, 100}, {150, 100}, {150, 150}, {100 + 1e-11, 100}})).closedSections.size(),
+    EXPECT_EQ(fromPainterPath(polylinePath({{100, 100}, {150, 100}, {150, 150}, {100 + 1e-11, 100}})).closedSections.size(),
               1u);
-    EXPECT_EQ(fromPainterPath(polyline({{100, 100}, {150, 100}, {150, 150}, {100 + 1e-9, 100}})).openSections.size(),
+    EXPECT_EQ(fromPainterPath(polylinePath({{100, 100}, {150, 100}, {150, 150}, {100 + 1e-9, 100}})).openSections.size(),
               1u);
-    EXPECT_EQ(fromPainterPath(polyline({{0, 0}, {5, 0}, {5, 5}, {1e-11, 0}})).openSections.size(), 1u);
+    EXPECT_EQ(fromPainterPath(polylinePath({{0, 0}, {5, 0}, {5, 5}, {1e-11, 0}})).openSections.size(), 1u);
 
     // A degenerate sub-path is dropped.
-    QPainterPath mixed = polyline({{0, 0}, {5, 0}});
+    QPainterPath mixed = polylinePath({{0, 0}, {5, 0}});
     mixed.moveTo(7, 7);
     mixed.lineTo(7, 7);
     EXPECT_EQ(fromPainterPath(mixed).openSections.size(), 1u);
@@ -161,16 +149,16 @@ TEST(PathConversion, RoundTripFlattenAndPolygons)
     EXPECT_EQ(again.closedSections[0].segments[0]->type(), 1);
     EXPECT_EQ(again.closedSections[0].segments[1]->type(), 2);
 
-    const QVector<QPointF> flat = flattenPath(polyline({{0, 0}, {1, 0}, {1, 1}}), 0.5, 0);
+    const QVector<QPointF> flat = flattenPath(polylinePath({{0, 0}, {1, 0}, {1, 1}}), 0.5, 0);
     EXPECT_EQ(flat, (QVector<QPointF>{{0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 1}}));
 
-    const QList<QPolygonF> polys = toPolygons(fromPainterPath(polyline({{0, 0}, {4, 0}, {0, 3}, {0, 0}})), 0.2);
+    const QList<QPolygonF> polys = toPolygons(fromPainterPath(polylinePath({{0, 0}, {4, 0}, {0, 3}, {0, 0}})), 0.2);
     ASSERT_EQ(polys.size(), 1);
     EXPECT_EQ(polys[0].first(), polys[0].last());
 
     const Path moved = translatedPath(p, QPointF(3, 4));
     EXPECT_EQ(moved.closedSections[0].start(), QPointF(3, 4));
     EXPECT_EQ(moved.closedSections[0].segments[0]->type(), 1);
-    EXPECT_EQ(closedPath(fromPainterPath(polyline({{0, 0}, {5, 0}}))).closedSections.size(), 1u);
+    EXPECT_EQ(closedPath(fromPainterPath(polylinePath({{0, 0}, {5, 0}}))).closedSections.size(), 1u);
     EXPECT_TRUE(openSectionsOnly(p).isEmpty());
 }

@@ -1,5 +1,7 @@
 #include "common/utilities/vector/qpainterpathtools.h"
 
+#include "tests/common/utilities/vector/testpaths.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -10,20 +12,6 @@
 using PT = QPainterPathTools;
 
 namespace {
-QPainterPath polyline(std::initializer_list<QPointF> pts)
-{
-    QPainterPath p;
-    bool first = true;
-    for (const QPointF &pt : pts) {
-        if (first)
-            p.moveTo(pt);
-        else
-            p.lineTo(pt);
-        first = false;
-    }
-    return p;
-}
-
 QPainterPath squarePath(double x, double y, double size)
 {
     QPainterPath p;
@@ -50,7 +38,7 @@ std::vector<int> types(const QPainterPath &p)
 
 TEST(PathEditing, SplitAndDuplicates)
 {
-    QPainterPath p = polyline({{0, 0}, {1, 0}});
+    QPainterPath p = polylinePath({{0, 0}, {1, 0}});
     p.moveTo(5, 5);
     p.cubicTo(6, 6, 7, 6, 8, 5);
     p.moveTo(10, 10);
@@ -60,20 +48,20 @@ TEST(PathEditing, SplitAndDuplicates)
     EXPECT_EQ(types(parts[1]), (std::vector<int>{0, 2, 3, 3}));
     EXPECT_TRUE(PT::pathDlmByMoveTo(QPainterPath()).isEmpty());
 
-    EXPECT_EQ(points(PT::removeDuplicatePoints(polyline({{0, 0}, {1, 0}, {1, 0}, {2, 0}}))),
+    EXPECT_EQ(points(PT::removeDuplicatePoints(polylinePath({{0, 0}, {1, 0}, {1, 0}, {2, 0}}))),
               (std::vector<QPointF>{{0, 0}, {1, 0}, {2, 0}}));
-    QPainterPath joined = polyline({{0, 0}, {1, 0}});
+    QPainterPath joined = polylinePath({{0, 0}, {1, 0}});
     joined.moveTo(1, 0);
     joined.lineTo(2, 0);
     EXPECT_EQ(types(PT::removeDuplicatePoints(joined)), (std::vector<int>{0, 1, 1}));
-    EXPECT_EQ(PT::removeDuplicatePoints(polyline({{0, 0}, {0, 2e-12}})).elementCount(), 2);
+    EXPECT_EQ(PT::removeDuplicatePoints(polylinePath({{0, 0}, {0, 2e-12}})).elementCount(), 2);
     const QPainterPath single(QPointF(3, 3));
     EXPECT_EQ(PT::removeDuplicatePoints(single), single);
 }
 
 TEST(PathEditing, RemoveElementAt)
 {
-    const QPainterPath p = polyline({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    const QPainterPath p = polylinePath({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     const QPainterPath noGap = PT::removeElementAt(p, 2, false);
     EXPECT_EQ(points(noGap), (std::vector<QPointF>{{0, 0}, {1, 0}, {3, 0}}));
     EXPECT_EQ(types(noGap), (std::vector<int>{0, 1, 1}));
@@ -92,7 +80,7 @@ TEST(PathEditing, RemoveElementAt)
 
 TEST(PathEditing, CloseTravelTouchingAndKinds)
 {
-    QPainterPath two = polyline({{0, 0}, {5, 0}, {5, 5}});
+    QPainterPath two = polylinePath({{0, 0}, {5, 0}, {5, 5}});
     two.moveTo(10, 0);
     two.lineTo(15, 0);
     two.lineTo(15, 5);
@@ -100,15 +88,15 @@ TEST(PathEditing, CloseTravelTouchingAndKinds)
     EXPECT_EQ(closed.elementCount(), 8);
     EXPECT_EQ(points(closed)[3], QPointF(0, 0));
     EXPECT_EQ(points(closed).back(), QPointF(10, 0));
-    const QPainterPath already = polyline({{0, 0}, {5, 0}, {5, 5}, {0, 0}});
+    const QPainterPath already = polylinePath({{0, 0}, {5, 0}, {5, 5}, {0, 0}});
     EXPECT_EQ(PT::closeAllSubpaths(already).elementCount(), 4);
 
     const QPainterPath travel = PT::travelMovesPath(two, QPointF(-5, 0));
     EXPECT_EQ(points(travel), (std::vector<QPointF>{{-5, 0}, {0, 0}, {5, 5}, {10, 0}}));
 
-    const QPainterPath ref = polyline({{0, 0}, {10, 0}});
-    const QPainterPath sharing = polyline({{10, 0}, {10, 10}});
-    const QPainterPath crossing = polyline({{5, -5}, {5, 5}});
+    const QPainterPath ref = polylinePath({{0, 0}, {10, 0}});
+    const QPainterPath sharing = polylinePath({{10, 0}, {10, 10}});
+    const QPainterPath crossing = polylinePath({{5, -5}, {5, 5}});
     const auto kept = PT::pathsNotTouching({sharing, crossing}, ref);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0], crossing);
@@ -127,39 +115,39 @@ TEST(PathEditing, TextWriters)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("path.txt");
-    PT::writePathToFile(file, polyline({{0, 0}, {1.5, 2}}), QIODevice::WriteOnly | QIODevice::Text);
+    PT::writePathToFile(file, polylinePath({{0, 0}, {1.5, 2}}), QIODevice::WriteOnly | QIODevice::Text);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("0,0,0\n1,1.5,2\n"));
-    PT::writePathsToFiles(dir.filePath("many"), {polyline({{0, 0}, {1, 1}}), polyline({{2, 2}, {3, 3}})}, true);
+    PT::writePathsToFiles(dir.filePath("many"), {polylinePath({{0, 0}, {1, 1}}), polylinePath({{2, 2}, {3, 3}})}, true);
     EXPECT_TRUE(QFile::exists(dir.filePath("many.1")));
 }
 
 TEST(PathSorting, OptimizedOrder)
 {
     EXPECT_TRUE(PT::sortPathsOptimized({}, QPointF()).empty());
-    const QPainterPath far = polyline({{100, 0}, {110, 0}});
-    const QPainterPath near = polyline({{5, 0}, {1, 0}}); // end nearer the start point
-    const QPainterPath mid = polyline({{20, 0}, {30, 0}});
+    const QPainterPath far = polylinePath({{100, 0}, {110, 0}});
+    const QPainterPath near = polylinePath({{5, 0}, {1, 0}}); // end nearer the start point
+    const QPainterPath mid = polylinePath({{20, 0}, {30, 0}});
     const auto sorted = PT::sortPathsOptimized({far, QPainterPath(), near, mid}, QPointF(0, 0));
     ASSERT_EQ(sorted.size(), 3u);
     EXPECT_EQ(points(sorted[0]).front(), QPointF(1, 0)); // reversed
     EXPECT_EQ(points(sorted[1]).front(), QPointF(20, 0));
     EXPECT_EQ(points(sorted[2]).front(), QPointF(100, 0));
     // Equal end distances keep the direction; equal candidates keep list order.
-    const QPainterPath sym = polyline({{0, 5}, {0, -5}});
-    const QPainterPath sym2 = polyline({{5, 0}, {-5, 0}});
+    const QPainterPath sym = polylinePath({{0, 5}, {0, -5}});
+    const QPainterPath sym2 = polylinePath({{5, 0}, {-5, 0}});
     const auto ties = PT::sortPathsOptimized({sym, sym2}, QPointF(0, 0));
     EXPECT_EQ(points(ties[0]).front(), QPointF(0, 5));
 
     // Chunks order by their path members and keep their outlines.
-    const std::vector<PT::PathChunk> chunks{{squarePath(0, 0, 1), polyline({{50, 0}, {60, 0}})},
-                                            {squarePath(5, 5, 1), polyline({{2, 0}, {3, 0}})}};
+    const std::vector<PT::PathChunk> chunks{{squarePath(0, 0, 1), polylinePath({{50, 0}, {60, 0}})},
+                                            {squarePath(5, 5, 1), polylinePath({{2, 0}, {3, 0}})}};
     const auto ordered = PT::orderChunksOptimized(chunks, QPointF(0, 0));
     EXPECT_EQ(ordered[0].outline, squarePath(5, 5, 1));
     // A chunk with an empty outline keeps its place and direction.
-    const std::vector<PT::PathChunk> withEmpty{{QPainterPath(), polyline({{90, 0}, {80, 0}})},
-                                               {polyline({{9, 0}, {1, 0}}), polyline({{9, 0}, {1, 0}})}};
+    const std::vector<PT::PathChunk> withEmpty{{QPainterPath(), polylinePath({{90, 0}, {80, 0}})},
+                                               {polylinePath({{9, 0}, {1, 0}}), polylinePath({{9, 0}, {1, 0}})}};
     const auto kept = PT::orderChunksOptimized(withEmpty, QPointF(0, 0));
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(points(kept[0].path).front(), QPointF(90, 0));
@@ -192,7 +180,7 @@ TEST(PathSorting, InsideOut)
 
 TEST(PathPointInfo, DirectionsAndClosing)
 {
-    const auto open = PT::getPathPointInfo(polyline({{0, 0}, {10, 0}, {10, 10}}), false);
+    const auto open = PT::getPathPointInfo(polylinePath({{0, 0}, {10, 0}, {10, 10}}), false);
     ASSERT_EQ(open.size(), 3u);
     EXPECT_TRUE(open[0].hasOut);
     EXPECT_FALSE(open[0].hasIn);
@@ -203,12 +191,12 @@ TEST(PathPointInfo, DirectionsAndClosing)
     EXPECT_FALSE(open[2].hasOut);
     EXPECT_EQ(open[2].fromPreviousY, 1);
 
-    const auto closed = PT::getPathPointInfo(polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}), false);
+    const auto closed = PT::getPathPointInfo(polylinePath({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}), false);
     ASSERT_EQ(closed.size(), 4u);
     for (const auto &p : closed)
         EXPECT_TRUE(p.hasIn && p.hasOut);
-    EXPECT_EQ(PT::getPathPointInfo(polyline({{0, 0}, {10, 0}, {10, 10}, {0, 0}, {5, 5}}), false).size(), 5u);
-    EXPECT_EQ(PT::getPathPointInfo(polyline({{0, 0}, {10, 0}, {10, 0}}), false).size(), 2u);
+    EXPECT_EQ(PT::getPathPointInfo(polylinePath({{0, 0}, {10, 0}, {10, 10}, {0, 0}, {5, 5}}), false).size(), 5u);
+    EXPECT_EQ(PT::getPathPointInfo(polylinePath({{0, 0}, {10, 0}, {10, 0}}), false).size(), 2u);
 
     QPainterPath arch(QPointF(0, 0));
     arch.cubicTo(3, 10, 7, 10, 10, 0);
