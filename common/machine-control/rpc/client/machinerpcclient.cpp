@@ -108,11 +108,8 @@ int MachineRpcClient::applyConfigZip() { return VOID_CALL(Job, SilentAny, applyC
 int MachineRpcClient::autoFocusPlungerAt(float x, float y, int32_t timeoutMs)
 {
     entry("MachineRpcClient::autoFocusPlungerAt");
-    return run(Channel::Job, Catch::Logged, [&](Client &c) {
-        machinerpc::RpcResult result;
-        c.autoFocusPlungerAt(result, double(x), double(y), timeoutMs);
-        return mapRpcResult(result);
-    });
+    return runRpcResult(Channel::Job,
+                        [&](Client &c, machinerpc::RpcResult &r) { c.autoFocusPlungerAt(r, double(x), double(y), timeoutMs); });
 }
 
 int MachineRpcClient::beep(int32_t ms) { return VOID_CALL(Command, Silent, beep(ms)); }
@@ -329,11 +326,8 @@ int MachineRpcClient::getUiStarted(bool &started)
 int MachineRpcClient::gotoPoint(double x, double y, int32_t timeoutMs)
 {
     entry("MachineRpcClient::gotoPoint");
-    return run(Channel::Job, Catch::Logged, [&](Client &c) {
-        machinerpc::RpcResult result;
-        c.gotoPoint(result, x, y, timeoutMs);
-        return mapRpcResult(result);
-    });
+    return runRpcResult(Channel::Job,
+                        [&](Client &c, machinerpc::RpcResult &result) { c.gotoPoint(result, x, y, timeoutMs); });
 }
 
 int MachineRpcClient::hasSimulatorBasedTimeEstimation(bool &has)
@@ -357,21 +351,15 @@ int MachineRpcClient::hasValidFieldParameters(bool &valid)
 int MachineRpcClient::homeAxis(int32_t timeoutMs)
 {
     entry("MachineRpcClient::homeAxis");
-    return run(Channel::Job, Catch::Logged, [&](Client &c) {
-        machinerpc::RpcResult result;
-        c.homeAxis(result, timeoutMs);
-        return mapRpcResult(result);
-    });
+    return runRpcResult(Channel::Job,
+                        [&](Client &c, machinerpc::RpcResult &result) { c.homeAxis(result, timeoutMs); });
 }
 
 int MachineRpcClient::homeTable(int32_t timeoutMs)
 {
     entry("MachineRpcClient::homeTable");
-    return run(Channel::Job, Catch::Logged, [&](Client &c) {
-        machinerpc::RpcResult result;
-        c.homeTable(result, timeoutMs);
-        return mapRpcResult(result);
-    });
+    return runRpcResult(Channel::Job,
+                        [&](Client &c, machinerpc::RpcResult &result) { c.homeTable(result, timeoutMs); });
 }
 
 int MachineRpcClient::initializeM4System() { return VOID_CALL(Command, Silent, initializeM4System()); }
@@ -753,11 +741,8 @@ int MachineRpcClient::setString(const std::string &key, const std::string &value
 int MachineRpcClient::setTableHeight(double height, bool blocking, int32_t timeoutMs)
 {
     entry("MachineRpcClient::setTableHeight");
-    return run(Channel::Command, Catch::Logged, [&](Client &c) {
-        machinerpc::RpcResult result;
-        c.setTableHeight(result, height, blocking, timeoutMs);
-        return mapRpcResult(result);
-    });
+    return runRpcResult(Channel::Command,
+                        [&](Client &c, machinerpc::RpcResult &r) { c.setTableHeight(r, height, blocking, timeoutMs); });
 }
 
 int MachineRpcClient::setUnits(config::Units::type units) { return VOID_CALL(Command, Logged, setUnits(units)); }

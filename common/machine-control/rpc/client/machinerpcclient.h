@@ -22,6 +22,9 @@
 // when the call succeeded unless noted otherwise.
 class MachineRpcClient
 {
+    using MachineIf = talvex::machinerpc::MachineRpcServiceIf;
+    using ConfigIf = talvex::config::ConfigServiceIf;
+
 public:
     using Coordinate = std::pair<double, double>;
 
@@ -173,117 +176,117 @@ public:
     int verifyConfiguration(std::string &report);
 
     // Operations of the remote-call template (Command connection, no lock).
-    int canDoFullSpeedBezier(bool &value) { return callGet(&talvex::machinerpc::MachineRpcServiceIf::canDoFullSpeedBezier, value); }
-    int canGetPartialLogs(bool &value) { return callGet(&talvex::machinerpc::MachineRpcServiceIf::canGetPartialLogs, value); }
-    int canShowThumbnails(bool &value) { return callGet(&talvex::machinerpc::MachineRpcServiceIf::canShowThumbnails, value); }
-    int enableHomeOffset(bool enable) { return callSet(&talvex::config::ConfigServiceIf::enableHomeOffset, enable); }
-    int getAccelOffset(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getAccelOffset, value); }
-    int getAirAssistDelay(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getAirAssistDelay, value); }
-    int getAll(std::map<std::string, std::string> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getAll, value); }
-    int getAutoDelete(bool &value) { return callGet(&talvex::config::ConfigServiceIf::getAutoDelete, value); }
-    int getBackplaneType(talvex::config::BackplaneType::type &value) { return callGet(&talvex::config::ConfigServiceIf::getBackplaneType, value); }
-    int getCameraRecalNeeded(bool &value) { return callGet(&talvex::config::ConfigServiceIf::getCameraRecalNeeded, value); }
-    int getCanControlAirAssist(bool &value) { return callGet(&talvex::config::ConfigServiceIf::getCanControlAirAssist, value); }
-    int getCo2FiberOffset(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getCo2FiberOffset, value); }
-    int getDecelOffset(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getDecelOffset, value); }
-    int getDewarpEnabled(bool &value) { return callGet(&talvex::config::ConfigServiceIf::getDewarpEnabled, value); }
-    int getDisableTableHoming(bool &value) { return callGet(&talvex::config::ConfigServiceIf::getDisableTableHoming, value); }
-    int getEncoderRotary(double &value) { return callGet(&talvex::config::ConfigServiceIf::getEncoderRotary, value); }
-    int getEncoderX(double &value) { return callGet(&talvex::config::ConfigServiceIf::getEncoderX, value); }
-    int getEncoderY(double &value) { return callGet(&talvex::config::ConfigServiceIf::getEncoderY, value); }
-    int getExpectedCarriageCameras(int32_t &value) { return callGet(&talvex::machinerpc::MachineRpcServiceIf::getExpectedCarriageCameras, value); }
-    int getExpectedOverheadCameras(int32_t &value) { return callGet(&talvex::machinerpc::MachineRpcServiceIf::getExpectedOverheadCameras, value); }
-    int getFiberLaserMatch(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getFiberLaserMatch, value); }
-    int getFiberLaserMatchOffset(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getFiberLaserMatchOffset, value); }
-    int getFocusOffset(std::vector<int32_t> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getFocusOffset, value); }
-    int getHomeOffset(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getHomeOffset, value); }
-    int getJoystickCenterX(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getJoystickCenterX, value); }
-    int getJoystickCenterY(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getJoystickCenterY, value); }
-    int getJoystickDeadzone(double &value) { return callGet(&talvex::config::ConfigServiceIf::getJoystickDeadzone, value); }
-    int getJoystickLimitX(std::vector<int32_t> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getJoystickLimitX, value); }
-    int getJoystickLimitY(std::vector<int32_t> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getJoystickLimitY, value); }
-    int getLanguage(talvex::config::Language::type &value) { return callGet(&talvex::config::ConfigServiceIf::getLanguage, value); }
-    int getLaserMatch(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getLaserMatch, value); }
-    int getLaserMatchOffset(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getLaserMatchOffset, value); }
-    int getLaserModel(std::vector<int32_t> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getLaserModel, value); }
-    int getMachineName(std::string &value) { return callGetRef(&talvex::config::ConfigServiceIf::getMachineName, value); }
-    int getMachineType(talvex::machinerpc::MachineModel::type &value) { return callGet(&talvex::machinerpc::MachineRpcServiceIf::getMachineType, value); }
-    int getMaxVelOffset(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getMaxVelOffset, value); }
-    int getMinPowerComp(double &value) { return callGet(&talvex::config::ConfigServiceIf::getMinPowerComp, value); }
-    int getMotionParamType(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getMotionParamType, value); }
-    int getOverheadFramerate(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getOverheadFramerate, value); }
-    int getParkPosition(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getParkPosition, value); }
-    int getPasscodeDisplay(std::string &value) { return callGetRef(&talvex::config::ConfigServiceIf::getPasscodeDisplay, value); }
-    int getPasscodeStored(std::string &value) { return callGetRef(&talvex::config::ConfigServiceIf::getPasscodeStored, value); }
-    int getPlungerHomeOffset(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getPlungerHomeOffset, value); }
-    int getPowerOffsets(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getPowerOffsets, value); }
-    int getPrivacyPolicyVersion(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getPrivacyPolicyVersion, value); }
-    int getRotaryCurrent(double &value) { return callGet(&talvex::config::ConfigServiceIf::getRotaryCurrent, value); }
-    int getRotaryOffset(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getRotaryOffset, value); }
-    int getRotaryTableHeight(double &value) { return callGet(&talvex::config::ConfigServiceIf::getRotaryTableHeight, value); }
-    int getScale(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getScale, value); }
-    int getSerialNumber(std::string &value) { return callGetRef(&talvex::machinerpc::MachineRpcServiceIf::getSerialNumber, value); }
-    int getShowUserWizard(bool &value) { return callGet(&talvex::config::ConfigServiceIf::getShowUserWizard, value); }
-    int getSwitchLocations(std::vector<int32_t> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getSwitchLocations, value); }
-    int getTableResolution(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getTableResolution, value); }
-    int getThreeJawEncoderRotary(double &value) { return callGet(&talvex::config::ConfigServiceIf::getThreeJawEncoderRotary, value); }
-    int getThreeJawRotaryCurrent(double &value) { return callGet(&talvex::config::ConfigServiceIf::getThreeJawRotaryCurrent, value); }
-    int getThreeJawRotaryOffset(std::vector<double> &value) { return callGetRef(&talvex::config::ConfigServiceIf::getThreeJawRotaryOffset, value); }
-    int getThreeJawRotaryTableHeight(double &value) { return callGet(&talvex::config::ConfigServiceIf::getThreeJawRotaryTableHeight, value); }
-    int getTickleDuration(double &value) { return callGet(&talvex::config::ConfigServiceIf::getTickleDuration, value); }
-    int getTickleFreq(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getTickleFreq, value); }
-    int getTickleHoldOff(int32_t &value) { return callGet(&talvex::config::ConfigServiceIf::getTickleHoldOff, value); }
-    int getTicklePulseStretch(double &value) { return callGet(&talvex::config::ConfigServiceIf::getTicklePulseStretch, value); }
-    int getUnits(talvex::config::Units::type &value) { return callGet(&talvex::config::ConfigServiceIf::getUnits, value); }
-    int getVersion(std::string &value) { return callGetRef(&talvex::machinerpc::MachineRpcServiceIf::getVersion, value); }
-    int getYSkew(double &value) { return callGet(&talvex::config::ConfigServiceIf::getYSkew, value); }
-    int setAccelOffset(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setAccelOffset, value); }
-    int setDecelOffset(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setDecelOffset, value); }
-    int setFiberLaserMatch(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setFiberLaserMatch, value); }
-    int setFiberLaserMatchOffset(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setFiberLaserMatchOffset, value); }
-    int setJoystickCenterX(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setJoystickCenterX, value); }
-    int setJoystickCenterY(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setJoystickCenterY, value); }
-    int setLaserMatch(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setLaserMatch, value); }
-    int setLaserMatchOffset(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setLaserMatchOffset, value); }
-    int setMaxVelOffset(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setMaxVelOffset, value); }
-    int setMotionParamType(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setMotionParamType, value); }
-    int setOverheadFrameRate(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setOverheadFrameRate, value); }
-    int setTableResolution(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setTableResolution, value); }
-    int setTickleFreq(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setTickleFreq, value); }
-    int setTickleHoldOff(int32_t value) { return callSet(&talvex::config::ConfigServiceIf::setTickleHoldOff, value); }
-    int setEncoderRotary(double value) { return callSet(&talvex::config::ConfigServiceIf::setEncoderRotary, value); }
-    int setEncoderX(double value) { return callSet(&talvex::config::ConfigServiceIf::setEncoderX, value); }
-    int setEncoderY(double value) { return callSet(&talvex::config::ConfigServiceIf::setEncoderY, value); }
-    int setJoystickDeadzone(double value) { return callSet(&talvex::config::ConfigServiceIf::setJoystickDeadzone, value); }
-    int setMinPowerComp(double value) { return callSet(&talvex::config::ConfigServiceIf::setMinPowerComp, value); }
-    int setRotaryCurrent(double value) { return callSet(&talvex::config::ConfigServiceIf::setRotaryCurrent, value); }
-    int setRotaryTableHeight(double value) { return callSet(&talvex::config::ConfigServiceIf::setRotaryTableHeight, value); }
-    int setThreeJawEncoderRotary(double value) { return callSet(&talvex::config::ConfigServiceIf::setThreeJawEncoderRotary, value); }
-    int setThreeJawRotaryCurrent(double value) { return callSet(&talvex::config::ConfigServiceIf::setThreeJawRotaryCurrent, value); }
-    int setThreeJawRotaryTableHeight(double value) { return callSet(&talvex::config::ConfigServiceIf::setThreeJawRotaryTableHeight, value); }
-    int setTickleDuration(double value) { return callSet(&talvex::config::ConfigServiceIf::setTickleDuration, value); }
-    int setTicklePulseStretch(double value) { return callSet(&talvex::config::ConfigServiceIf::setTicklePulseStretch, value); }
-    int setYSkew(double value) { return callSet(&talvex::config::ConfigServiceIf::setYSkew, value); }
-    int setAutoDelete(bool value) { return callSet(&talvex::config::ConfigServiceIf::setAutoDelete, value); }
-    int setCameraRecalNeeded(bool value) { return callSet(&talvex::config::ConfigServiceIf::setCameraRecalNeeded, value); }
-    int setDisableTableHoming(bool value) { return callSet(&talvex::config::ConfigServiceIf::setDisableTableHoming, value); }
-    int setFocusOffset(const std::vector<int32_t> &value) { return callSet(&talvex::config::ConfigServiceIf::setFocusOffset, value); }
-    int setJoystickLimitX(const std::vector<int32_t> &value) { return callSet(&talvex::config::ConfigServiceIf::setJoystickLimitX, value); }
-    int setJoystickLimitY(const std::vector<int32_t> &value) { return callSet(&talvex::config::ConfigServiceIf::setJoystickLimitY, value); }
-    int setLaserModel(const std::vector<int32_t> &value) { return callSet(&talvex::config::ConfigServiceIf::setLaserModel, value); }
-    int setSwitchLocations(const std::vector<int32_t> &value) { return callSet(&talvex::config::ConfigServiceIf::setSwitchLocations, value); }
-    int setAirAssistDelay(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setAirAssistDelay, value); }
-    int setCo2FiberOffset(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setCo2FiberOffset, value); }
-    int setHomeOffset(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setHomeOffset, value); }
-    int setParkPosition(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setParkPosition, value); }
-    int setPlungerHomeOffset(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setPlungerHomeOffset, value); }
-    int setPowerOffsets(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setPowerOffsets, value); }
-    int setRotaryOffset(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setRotaryOffset, value); }
-    int setScale(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setScale, value); }
-    int setThreeJawRotaryOffset(const std::vector<double> &value) { return callSet(&talvex::config::ConfigServiceIf::setThreeJawRotaryOffset, value); }
-    int setMachineName(const std::string &value) { return callSet(&talvex::config::ConfigServiceIf::setMachineName, value); }
-    int setPasscodeDisplay(const std::string &value) { return callSet(&talvex::config::ConfigServiceIf::setPasscodeDisplay, value); }
-    int setPasscodeStored(const std::string &value) { return callSet(&talvex::config::ConfigServiceIf::setPasscodeStored, value); }
+    int canDoFullSpeedBezier(bool &value) { return callGet(&MachineIf::canDoFullSpeedBezier, value); }
+    int canGetPartialLogs(bool &value) { return callGet(&MachineIf::canGetPartialLogs, value); }
+    int canShowThumbnails(bool &value) { return callGet(&MachineIf::canShowThumbnails, value); }
+    int enableHomeOffset(bool enable) { return callSet(&ConfigIf::enableHomeOffset, enable); }
+    int getAccelOffset(int32_t &value) { return callGet(&ConfigIf::getAccelOffset, value); }
+    int getAirAssistDelay(std::vector<double> &value) { return callGetRef(&ConfigIf::getAirAssistDelay, value); }
+    int getAll(std::map<std::string, std::string> &value) { return callGetRef(&ConfigIf::getAll, value); }
+    int getAutoDelete(bool &value) { return callGet(&ConfigIf::getAutoDelete, value); }
+    int getBackplaneType(talvex::config::BackplaneType::type &value) { return callGet(&ConfigIf::getBackplaneType, value); }
+    int getCameraRecalNeeded(bool &value) { return callGet(&ConfigIf::getCameraRecalNeeded, value); }
+    int getCanControlAirAssist(bool &value) { return callGet(&ConfigIf::getCanControlAirAssist, value); }
+    int getCo2FiberOffset(std::vector<double> &value) { return callGetRef(&ConfigIf::getCo2FiberOffset, value); }
+    int getDecelOffset(int32_t &value) { return callGet(&ConfigIf::getDecelOffset, value); }
+    int getDewarpEnabled(bool &value) { return callGet(&ConfigIf::getDewarpEnabled, value); }
+    int getDisableTableHoming(bool &value) { return callGet(&ConfigIf::getDisableTableHoming, value); }
+    int getEncoderRotary(double &value) { return callGet(&ConfigIf::getEncoderRotary, value); }
+    int getEncoderX(double &value) { return callGet(&ConfigIf::getEncoderX, value); }
+    int getEncoderY(double &value) { return callGet(&ConfigIf::getEncoderY, value); }
+    int getExpectedCarriageCameras(int32_t &value) { return callGet(&MachineIf::getExpectedCarriageCameras, value); }
+    int getExpectedOverheadCameras(int32_t &value) { return callGet(&MachineIf::getExpectedOverheadCameras, value); }
+    int getFiberLaserMatch(int32_t &value) { return callGet(&ConfigIf::getFiberLaserMatch, value); }
+    int getFiberLaserMatchOffset(int32_t &value) { return callGet(&ConfigIf::getFiberLaserMatchOffset, value); }
+    int getFocusOffset(std::vector<int32_t> &value) { return callGetRef(&ConfigIf::getFocusOffset, value); }
+    int getHomeOffset(std::vector<double> &value) { return callGetRef(&ConfigIf::getHomeOffset, value); }
+    int getJoystickCenterX(int32_t &value) { return callGet(&ConfigIf::getJoystickCenterX, value); }
+    int getJoystickCenterY(int32_t &value) { return callGet(&ConfigIf::getJoystickCenterY, value); }
+    int getJoystickDeadzone(double &value) { return callGet(&ConfigIf::getJoystickDeadzone, value); }
+    int getJoystickLimitX(std::vector<int32_t> &value) { return callGetRef(&ConfigIf::getJoystickLimitX, value); }
+    int getJoystickLimitY(std::vector<int32_t> &value) { return callGetRef(&ConfigIf::getJoystickLimitY, value); }
+    int getLanguage(talvex::config::Language::type &value) { return callGet(&ConfigIf::getLanguage, value); }
+    int getLaserMatch(int32_t &value) { return callGet(&ConfigIf::getLaserMatch, value); }
+    int getLaserMatchOffset(int32_t &value) { return callGet(&ConfigIf::getLaserMatchOffset, value); }
+    int getLaserModel(std::vector<int32_t> &value) { return callGetRef(&ConfigIf::getLaserModel, value); }
+    int getMachineName(std::string &value) { return callGetRef(&ConfigIf::getMachineName, value); }
+    int getMachineType(talvex::machinerpc::MachineModel::type &value) { return callGet(&MachineIf::getMachineType, value); }
+    int getMaxVelOffset(int32_t &value) { return callGet(&ConfigIf::getMaxVelOffset, value); }
+    int getMinPowerComp(double &value) { return callGet(&ConfigIf::getMinPowerComp, value); }
+    int getMotionParamType(int32_t &value) { return callGet(&ConfigIf::getMotionParamType, value); }
+    int getOverheadFramerate(int32_t &value) { return callGet(&ConfigIf::getOverheadFramerate, value); }
+    int getParkPosition(std::vector<double> &value) { return callGetRef(&ConfigIf::getParkPosition, value); }
+    int getPasscodeDisplay(std::string &value) { return callGetRef(&ConfigIf::getPasscodeDisplay, value); }
+    int getPasscodeStored(std::string &value) { return callGetRef(&ConfigIf::getPasscodeStored, value); }
+    int getPlungerHomeOffset(std::vector<double> &value) { return callGetRef(&ConfigIf::getPlungerHomeOffset, value); }
+    int getPowerOffsets(std::vector<double> &value) { return callGetRef(&ConfigIf::getPowerOffsets, value); }
+    int getPrivacyPolicyVersion(int32_t &value) { return callGet(&ConfigIf::getPrivacyPolicyVersion, value); }
+    int getRotaryCurrent(double &value) { return callGet(&ConfigIf::getRotaryCurrent, value); }
+    int getRotaryOffset(std::vector<double> &value) { return callGetRef(&ConfigIf::getRotaryOffset, value); }
+    int getRotaryTableHeight(double &value) { return callGet(&ConfigIf::getRotaryTableHeight, value); }
+    int getScale(std::vector<double> &value) { return callGetRef(&ConfigIf::getScale, value); }
+    int getSerialNumber(std::string &value) { return callGetRef(&MachineIf::getSerialNumber, value); }
+    int getShowUserWizard(bool &value) { return callGet(&ConfigIf::getShowUserWizard, value); }
+    int getSwitchLocations(std::vector<int32_t> &value) { return callGetRef(&ConfigIf::getSwitchLocations, value); }
+    int getTableResolution(int32_t &value) { return callGet(&ConfigIf::getTableResolution, value); }
+    int getThreeJawEncoderRotary(double &value) { return callGet(&ConfigIf::getThreeJawEncoderRotary, value); }
+    int getThreeJawRotaryCurrent(double &value) { return callGet(&ConfigIf::getThreeJawRotaryCurrent, value); }
+    int getThreeJawRotaryOffset(std::vector<double> &value) { return callGetRef(&ConfigIf::getThreeJawRotaryOffset, value); }
+    int getThreeJawRotaryTableHeight(double &value) { return callGet(&ConfigIf::getThreeJawRotaryTableHeight, value); }
+    int getTickleDuration(double &value) { return callGet(&ConfigIf::getTickleDuration, value); }
+    int getTickleFreq(int32_t &value) { return callGet(&ConfigIf::getTickleFreq, value); }
+    int getTickleHoldOff(int32_t &value) { return callGet(&ConfigIf::getTickleHoldOff, value); }
+    int getTicklePulseStretch(double &value) { return callGet(&ConfigIf::getTicklePulseStretch, value); }
+    int getUnits(talvex::config::Units::type &value) { return callGet(&ConfigIf::getUnits, value); }
+    int getVersion(std::string &value) { return callGetRef(&MachineIf::getVersion, value); }
+    int getYSkew(double &value) { return callGet(&ConfigIf::getYSkew, value); }
+    int setAccelOffset(int32_t value) { return callSet(&ConfigIf::setAccelOffset, value); }
+    int setDecelOffset(int32_t value) { return callSet(&ConfigIf::setDecelOffset, value); }
+    int setFiberLaserMatch(int32_t value) { return callSet(&ConfigIf::setFiberLaserMatch, value); }
+    int setFiberLaserMatchOffset(int32_t value) { return callSet(&ConfigIf::setFiberLaserMatchOffset, value); }
+    int setJoystickCenterX(int32_t value) { return callSet(&ConfigIf::setJoystickCenterX, value); }
+    int setJoystickCenterY(int32_t value) { return callSet(&ConfigIf::setJoystickCenterY, value); }
+    int setLaserMatch(int32_t value) { return callSet(&ConfigIf::setLaserMatch, value); }
+    int setLaserMatchOffset(int32_t value) { return callSet(&ConfigIf::setLaserMatchOffset, value); }
+    int setMaxVelOffset(int32_t value) { return callSet(&ConfigIf::setMaxVelOffset, value); }
+    int setMotionParamType(int32_t value) { return callSet(&ConfigIf::setMotionParamType, value); }
+    int setOverheadFrameRate(int32_t value) { return callSet(&ConfigIf::setOverheadFrameRate, value); }
+    int setTableResolution(int32_t value) { return callSet(&ConfigIf::setTableResolution, value); }
+    int setTickleFreq(int32_t value) { return callSet(&ConfigIf::setTickleFreq, value); }
+    int setTickleHoldOff(int32_t value) { return callSet(&ConfigIf::setTickleHoldOff, value); }
+    int setEncoderRotary(double value) { return callSet(&ConfigIf::setEncoderRotary, value); }
+    int setEncoderX(double value) { return callSet(&ConfigIf::setEncoderX, value); }
+    int setEncoderY(double value) { return callSet(&ConfigIf::setEncoderY, value); }
+    int setJoystickDeadzone(double value) { return callSet(&ConfigIf::setJoystickDeadzone, value); }
+    int setMinPowerComp(double value) { return callSet(&ConfigIf::setMinPowerComp, value); }
+    int setRotaryCurrent(double value) { return callSet(&ConfigIf::setRotaryCurrent, value); }
+    int setRotaryTableHeight(double value) { return callSet(&ConfigIf::setRotaryTableHeight, value); }
+    int setThreeJawEncoderRotary(double value) { return callSet(&ConfigIf::setThreeJawEncoderRotary, value); }
+    int setThreeJawRotaryCurrent(double value) { return callSet(&ConfigIf::setThreeJawRotaryCurrent, value); }
+    int setThreeJawRotaryTableHeight(double value) { return callSet(&ConfigIf::setThreeJawRotaryTableHeight, value); }
+    int setTickleDuration(double value) { return callSet(&ConfigIf::setTickleDuration, value); }
+    int setTicklePulseStretch(double value) { return callSet(&ConfigIf::setTicklePulseStretch, value); }
+    int setYSkew(double value) { return callSet(&ConfigIf::setYSkew, value); }
+    int setAutoDelete(bool value) { return callSet(&ConfigIf::setAutoDelete, value); }
+    int setCameraRecalNeeded(bool value) { return callSet(&ConfigIf::setCameraRecalNeeded, value); }
+    int setDisableTableHoming(bool value) { return callSet(&ConfigIf::setDisableTableHoming, value); }
+    int setFocusOffset(const std::vector<int32_t> &value) { return callSet(&ConfigIf::setFocusOffset, value); }
+    int setJoystickLimitX(const std::vector<int32_t> &value) { return callSet(&ConfigIf::setJoystickLimitX, value); }
+    int setJoystickLimitY(const std::vector<int32_t> &value) { return callSet(&ConfigIf::setJoystickLimitY, value); }
+    int setLaserModel(const std::vector<int32_t> &value) { return callSet(&ConfigIf::setLaserModel, value); }
+    int setSwitchLocations(const std::vector<int32_t> &value) { return callSet(&ConfigIf::setSwitchLocations, value); }
+    int setAirAssistDelay(const std::vector<double> &value) { return callSet(&ConfigIf::setAirAssistDelay, value); }
+    int setCo2FiberOffset(const std::vector<double> &value) { return callSet(&ConfigIf::setCo2FiberOffset, value); }
+    int setHomeOffset(const std::vector<double> &value) { return callSet(&ConfigIf::setHomeOffset, value); }
+    int setParkPosition(const std::vector<double> &value) { return callSet(&ConfigIf::setParkPosition, value); }
+    int setPlungerHomeOffset(const std::vector<double> &value) { return callSet(&ConfigIf::setPlungerHomeOffset, value); }
+    int setPowerOffsets(const std::vector<double> &value) { return callSet(&ConfigIf::setPowerOffsets, value); }
+    int setRotaryOffset(const std::vector<double> &value) { return callSet(&ConfigIf::setRotaryOffset, value); }
+    int setScale(const std::vector<double> &value) { return callSet(&ConfigIf::setScale, value); }
+    int setThreeJawRotaryOffset(const std::vector<double> &value) { return callSet(&ConfigIf::setThreeJawRotaryOffset, value); }
+    int setMachineName(const std::string &value) { return callSet(&ConfigIf::setMachineName, value); }
+    int setPasscodeDisplay(const std::string &value) { return callSet(&ConfigIf::setPasscodeDisplay, value); }
+    int setPasscodeStored(const std::string &value) { return callSet(&ConfigIf::setPasscodeStored, value); }
 
 private:
     enum class Channel { Job, Command };
@@ -309,6 +312,16 @@ private:
         if (!conn.isValidConnection())
             return ConnectionResult::NotConnected;
         return invoke(conn.client(), mode, std::forward<F>(call), prefix);
+    }
+
+    // An operation answered by an RpcResult: callingRpcResult 2 and 3 are failures.
+    template <typename F> int runRpcResult(Channel channel, F &&call)
+    {
+        return run(channel, Catch::Logged, [&](talvex::machinerpc::MachineRpcServiceClient &c) {
+            talvex::machinerpc::RpcResult result;
+            call(c, result);
+            return mapRpcResult(result);
+        });
     }
 
     template <typename F>

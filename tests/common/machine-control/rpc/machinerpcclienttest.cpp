@@ -318,4 +318,8 @@ TEST(MachineRpcClient, LogsTheSocketPathAndDisconnects)
     MachineRpcClient byName("::", 9191, quickLimits(), quickLimits());
     EXPECT_EQ(byName.connect("localhost", controller.port(), 500), 0);
     EXPECT_TRUE(log.contains("TSocketNoLookupIfHostIsIP looking up host \"localhost\""));
+
+    MachineRpcClient v6("::", 9191, quickLimits(), quickLimits());
+    EXPECT_EQ(v6.connect("::1", FakeController::unusedPort(), 500), ConnectionResult::ConnectFailed);
+    EXPECT_TRUE(log.contains("TSocketNoLookupIfHostIsIP host is already a valid IP address \"::1\""));
 }
