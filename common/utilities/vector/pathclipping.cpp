@@ -48,7 +48,11 @@ struct SectionIntersection
 struct SectionLines
 {
     PathSection *section = nullptr;
-    std::vector<QLineF> lines;
+    // The section flattened at 0.2 as lines sorted by their smallest y
+    // (byY) or x; built when a scan line first needs them.
+    mutable std::vector<QLineF> lines;
+    mutable bool linesBuilt = false;
+    bool byY = false;
     QRectF bounds;
     int index = 0;
 };
@@ -296,8 +300,9 @@ std::vector<const SectionLines *> scanLineCandidates(const InfoMap &map, const s
             break;
         if (high < u - band)
             continue;
-        const SectionInfo &info = map.at(rec.section->id);
-        if (!rec.section->toPoints(info.tolerance, true, 10).isEmpty())
+        // A section with segments always flattens to at least its start.
+        (void)map;
+        if (!rec.section->segments.empty())
             out.push_back(&rec);
     }
     return out;
@@ -396,6 +401,10 @@ CrossingMap scanLineCrossings(InfoMap &map, const std::vector<const SectionLines
         for (const SectionLines *rec : candidates) {
             const SectionInfo &info = map.at(rec->section->id);
             std::vector<QLineF> rebuilt;
+            if (!rec->linesBuilt) {
+                rec->lines = toLines(rec->section->toPoints(0.2, true, 10), rec->byY);
+                rec->linesBuilt = true;
+            }
             const std::vector<QLineF> *lines = &rec->lines;
             if (refineLines) {
                 rebuilt = toLines(rec->section->toPoints(info.tolerance, true, 10), horizontal);
@@ -477,10 +486,8 @@ void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, 
         rec.section = entry.second.section;
         rec.bounds = entry.second.section->controlBounds();
         rec.index = index++;
-        const QVector<QPointF> points = rec.section->toPoints(0.2, true, 10);
-        rec.lines = toLines(points, false);
         listX.push_back(rec);
-        rec.lines = toLines(points, true);
+        rec.byY = true;
         listY.push_back(rec);
     }
     std::stable_sort(listX.begin(), listX.end(),
