@@ -281,6 +281,29 @@ TEST(MachineRpcClient, LongCallOnTheJobConnectionLeavesTheCommandConnectionFree)
     EXPECT_EQ(c.client->cancelJob(), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - before, 300ms);
     EXPECT_EQ(job.get(), 0);
+
+    // The position and table-height queries give way to a call in progress.
+    c.controller.script("cancelJob", ScriptedAction::stall(400ms, 1));
+    auto command = std::async(std::launch::async, [&] { return c.client->cancelJob(); });
+    std::this_thread::sleep_for(50ms);
+    c.controller.clearCalls();
+    EXPECT_EQ(c.client->queryCurrentPosition(), 0);
+    EXPECT_EQ(c.client->queryTableHeight(), 0);
+    EXPECT_EQ(command.get(), 0);
+    EXPECT_EQ(c.controller.callCount("queryCurrentPosition"), 0);
+    EXPECT_EQ(c.controller.callCount("queryTableHeight"), 0);
+}
+
+TEST(MachineRpcClient, FailingHeartbeatReconnectsBeforeEveryCall)
+{
+    Connected c;
+    c.controller.script("heartbeat", ScriptedAction::exception(0, "busy"));
+    const int connections = c.controller.connectionCount();
+    std::string version;
+    EXPECT_EQ(c.client->getVersion(version), 0);
+    EXPECT_EQ(c.client->getVersion(version), 0);
+    EXPECT_EQ(c.controller.connectionCount(), connections + 2);
+    EXPECT_TRUE(c.client->commandConnection().isMultiplexed());
 }
 
 TEST(MachineRpcClient, PasscodesAreNeverLogged)
