@@ -1,0 +1,7 @@
+#include "common/printing/printinghelper.h"
+
+PrintingHelper *PrintingHelper::inst()
+{
+    static PrintingHelper *instance = new PrintingHelper();
+    return instance;
+}

@@ -1,0 +1,123 @@
+#include "job-manager/googlecrashpad.h"
+
+#include "common/utilities/common/file_utils.h"
+#include "common/utilities/logging/logfolder.h"
+
+#include <QDebug>
+#include <QDir>
+
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <execinfo.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Filled before the handler is installed; the handler only reads it.
+char g_reportPrefix[4096];
+const int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// Writes the decimal digits of value into out; returns the count.
+int formatNumber(char *out, unsigned long long value)
+{
+    char digits[32];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value && n < 32);
+    for (int i = 0; i < n; ++i)
+        out[i] = digits[n - 1 - i];
+    return n;
+}
+
+void writeText(int fd, const char *text)
+{
+    ssize_t ignored = ::write(fd, text, std::strlen(text));
+    (void)ignored;
+}
+
+void fatalSignalHandler(int signal)
+{
+    char path[4200];
+    std::size_t len = std::strlen(g_reportPrefix);
+    std::memcpy(path, g_reportPrefix, len);
+    len += formatNumber(path + len, static_cast<unsigned long long>(std::time(nullptr)));
+    path[len++] = '-';
+    len += formatNumber(path + len, static_cast<unsigned long long>(::getpid()));
+    std::memcpy(path + len, ".txt", 5);
+
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        char number[32];
+        const int n = formatNumber(number, static_cast<unsigned long long>(signal));
+        number[n] = '\0';
+        writeText(fd, "Fatal signal: ");
+        writeText(fd, number);
+        writeText(fd, " (");
+        writeText(fd, strsignal(signal));
+        writeText(fd, ")\nBacktrace:\n");
+        void *frames[64];
+        const int count = ::backtrace(frames, 64);
+        ::backtrace_symbols_fd(frames, count, fd);
+        ::close(fd);
+    }
+    // Let the default action end the process.
+    std::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+}
+
+GoogleCrashpad &GoogleCrashpad::inst()
+{
+    static GoogleCrashpad instance;
+    return instance;
+}
+
+GoogleCrashpad::GoogleCrashpad()
+{
+    LogFolder(reportFolder(), 10).clearOldestLogs(true);
+}
+
+QString GoogleCrashpad::databaseFolder()
+{
+    return FileUtil::appDataDirectory(QStringLiteral("crashpad")).absolutePath();
+}
+
+QString GoogleCrashpad::reportFolder()
+{
+    return QStringLiteral("%1/reports").arg(databaseFolder());
+}
+
+bool GoogleCrashpad::start()
+{
+    if (m_running) {
+        qWarning() << "Crash detection system is already running.";
+        return true;
+    }
+    if (!FileUtil::ensurePathExists(reportFolder()))
+        return false;
+    const QByteArray prefix = QDir(reportFolder()).absoluteFilePath(QStringLiteral("crash-")).toLocal8Bit();
+    if (prefix.size() >= int(sizeof(g_reportPrefix)))
+        return false;
+    std::memcpy(g_reportPrefix, prefix.constData(), prefix.size() + 1);
+
+    // Load the unwinder now: backtrace() may allocate on its first call.
+    void *frames[2];
+    ::backtrace(frames, 2);
+
+    struct sigaction action;
+    std::memset(&action, 0, sizeof(action));
+    action.sa_handler = fatalSignalHandler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    for (int signal : kSignals) {
+        if (::sigaction(signal, &action, nullptr) != 0)
+            return false;
+    }
+    m_running = true;
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The crash reporter: a handler for fatal signals (segmentation fault, bus
+// error, floating-point error, illegal instruction, abort) that writes a
+// report file into the report folder "crashpad/reports" of the data folder,
+// which keeps its ten newest files. After writing, the signal's default
+// action ends the process as before.
+class GoogleCrashpad
+{
+public:
+    static GoogleCrashpad &inst();
+
+    // Installs the handler; true when it runs (also when it already ran,
+    // which logs a warning).
+    bool start();
+    bool isRunning() const { return m_running; }
+
+    // "<data folder>/crashpad" and its "reports" folder.
+    static QString databaseFolder();
+    static QString reportFolder();
+
+private:
+    GoogleCrashpad();
+    bool m_running = false;
+};

@@ -1,0 +1,166 @@
+// Entry point of the job manager.
+#include "common/commandlineparser.h"
+#include "common/messages/messagedialog.h"
+#include "common/project-version/version.h"
+#include "common/utilities/logging/applicationlog.h"
+#include "common/zglobal.h"
+#include "job-manager/googlecrashpad.h"
+#include "job-manager/jobmanagerapplication.h"
+#include "job-manager/nativeeventfilter.h"
+#include "job-manager/singleinstancelock.h"
+#include "job-manager/startupregistrations.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const int kRestartCode = -123456789;
+const char *const kMutexName = "TalvexJobManagerID";
+
+QString rule()
+{
+    return QString(60, QLatin1Char('-'));
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    // 1. Version query: nothing else has run yet.
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-v") == 0 || std::strcmp(argv[i], "--version") == 0) {
+            std::printf("%s\n", ProjectVersion::buildVersionString().toLocal8Bit().constData());
+            return 0;
+        }
+    }
+
+    // 2.-3. Logging first, so every later step is logged.
+    JobManagerApplication::initializeLogging();
+    qDebug().noquote() << rule();
+    qDebug().noquote() << "Start Program:" << QStringLiteral("%1.exe").arg(QStringLiteral("TalvexJobManager"));
+    qDebug().noquote() << "Build Version:" << ProjectVersion::buildVersionString();
+    qDebug().noquote() << rule();
+    qDebug().noquote() << "";
+
+    // 4. Crash reporter.
+    if (!GoogleCrashpad::inst().start()) {
+        qCritical() << "Failed to start crash detection system.";
+        return -1;
+    }
+
+    // 5. Parser and options.
+    auto parser = std::make_unique<CommandLineParser>(QStringLiteral("Talvex Job Manager"), false,
+                                                      QStringLiteral("options_jm.txt"));
+    const QCommandLineOption startOption(QStringLiteral("start"), QStringLiteral("Force start the job manager"));
+    const QCommandLineOption advancedOption(QStringLiteral("advanced"),
+                                            QStringLiteral("Force start the job manager in advanced mode"));
+    const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                           QStringLiteral("Print out the version"));
+    const QCommandLineOption fromVersionOption(
+        QStringLiteral("from-version"), QStringLiteral("The program was updated from the specified previous version."),
+        QStringLiteral("previous-version"));
+    const QCommandLineOption ignoreHighDpiOption(QStringLiteral("ignore-high-dpi"),
+                                                 QStringLiteral("Do not adjust for high-dpi displays"));
+    const QCommandLineOption ignoreOpenGLOption(QStringLiteral("ignore-opengl"), QStringLiteral("Ignore OpenGL Check"));
+    const QCommandLineOption hideBetaTagOption(QStringLiteral("hide-beta-tag"), QStringLiteral("Hide the beta tag"));
+    parser->addOption(startOption);
+    parser->addOption(advancedOption);
+    parser->addOption(versionOption);
+    parser->addOption(fromVersionOption);
+    parser->addOption(ignoreHighDpiOption);
+    parser->addOption(ignoreOpenGLOption);
+    if (!ProjectVersion::isReleaseBuild())
+        parser->addOption(hideBetaTagOption);
+
+    // 6. Arguments without the QML debugger's port setting.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromUtf8(argv[i]);
+        if (i > 0 && argument.startsWith(QLatin1String("-qmljsdebugger")))
+            continue;
+        arguments << argument;
+    }
+    parser->process(arguments);
+
+    // 7.
+    if (!ProjectVersion::isReleaseBuild())
+        ProjectVersion::setHideBetaTag(parser->isSet(hideBetaTagOption));
+
+    // 8. One instance per user: a second copy ends silently.
+    SingleInstanceLock instanceLock(QString::fromLatin1(kMutexName));
+    if (!instanceLock.tryAcquire())
+        return 0;
+
+    // 9.
+    if (!parser->isSet(ignoreHighDpiOption))
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+
+    // 10.
+    auto app = std::make_unique<JobManagerApplication>(argc, argv);
+    ApplicationLog::programLog().setCrashHandlingEnabled(true);
+    QCoreApplication::setAttribute(Qt::AA_NativeWindows);
+
+    // 11.
+    qDebug().noquote() << "Build Time:   " << ProjectVersion::buildDateTimeString();
+    qDebug().noquote() << "Build Version:" << ProjectVersion::buildVersionString();
+
+    // 12.
+    const bool started = parser->isSet(startOption) || parser->isSet(advancedOption);
+    const bool advanced = started && parser->isSet(advancedOption);
+    Version previousVersion;
+    if (parser->isSet(fromVersionOption) && !parser->value(fromVersionOption).isEmpty())
+        previousVersion = Version(parser->value(fromVersionOption));
+
+    // 13.
+    ZGlobal::registerQmlTypes();
+    ZGlobal::registerMetaTypes();
+    ZGlobal::registerQmlVisualTypes();
+    ZGlobal::installThriftOutputFunction();
+    StartupRegistrations::registerIntSetMetaType();
+    StartupRegistrations::registerVisionMetaTypes();
+
+    int result = 0;
+    if (!started) {
+        // 14.
+        qDebug() << "Cannot start the program without the --start command or the --advanced command.";
+        MessageDialog::showPlainMessageBox(
+            QMessageBox::Critical, QObject::tr("Program Error"),
+            QObject::tr("The %1 can only be started through the %2.")
+                .arg(QStringLiteral("Job Manager"), QStringLiteral("Dashboard")),
+            QMessageBox::Ok, QMessageBox::Ok, true);
+    } else {
+        // 15.
+        const bool openGLSupported = QTalvexApplication::checkOpenGLSupport(parser->isSet(ignoreOpenGLOption));
+        if (openGLSupported || parser->isSet(ignoreOpenGLOption)) {
+            // 16.
+            do {
+                app->startDatabaseThread();
+                app->createMainWindow(advanced, previousVersion);
+                app->createSorvekVision(advanced);
+                app->connectMachineSignals();
+                auto filter = std::make_unique<NativeEventFilter>();
+                app->installNativeEventFilter(filter.get());
+                result = app->exec();
+                app->shutdown();
+                app->removeNativeEventFilter(filter.get());
+            } while (result == kRestartCode);
+            instanceLock.release();
+
+            // 17.
+            qDebug().noquote() << "";
+            qDebug().noquote() << rule();
+            qDebug().noquote() << "End Program" << result;
+            qDebug().noquote() << rule();
+        }
+    }
+
+    // 18.
+    app.reset();
+    parser.reset();
+    return result;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// A named lock shared by all processes of one user: a lock file in the
+// user's runtime folder held with flock. The kernel releases it when the
+// holder ends, also after a crash.
+class SingleInstanceLock
+{
+public:
+    explicit SingleInstanceLock(const QString &name);
+    ~SingleInstanceLock();
+    SingleInstanceLock(const SingleInstanceLock &) = delete;
+    SingleInstanceLock &operator=(const SingleInstanceLock &) = delete;
+
+    // True when this process now holds the lock; false when another
+    // process holds it (or the lock file cannot be opened).
+    bool tryAcquire();
+    void release();
+    bool isHeld() const { return m_fd >= 0; }
+    QString path() const { return m_path; }
+
+private:
+    QString m_path;
+    int m_fd = -1;
+};

@@ -1,0 +1,158 @@
+// The job manager's application object driven through passes of its run
+// loop in this process, as main does it.
+#include "common/qmlmodels/listmanager.h"
+#include "common/vision/visionsystemqml.h"
+#include "common/vision/visiontargetqml.h"
+#include "job-manager/jobmanagerapplication.h"
+#include "job-manager/machineselection.h"
+#include "job-manager/mainwindowjm.h"
+#include "job-manager/vision/sorvek-vision/sorvekvision.h"
+
+#include <QQmlContext>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+QTemporaryDir *g_home = nullptr;
+JobManagerApplication *g_app = nullptr;
+
+JobManagerApplication &app()
+{
+    if (!g_app) {
+        g_home = new QTemporaryDir();
+        for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+            const QString path = g_home->filePath(QLatin1String(name));
+            QDir().mkpath(path);
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            ::setenv(name, path.toLocal8Bit().constData(), 1);
+        }
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::setenv("QT_QUICK_BACKEND", "software", 1);
+        ::setenv("TALVEX_MESSAGE_AUTOANSWER", "1", 1);
+        static int argc = 1;
+        static char name[] = "TalvexJobManager";
+        static char *argv[] = {name, nullptr};
+        g_app = new JobManagerApplication(argc, argv);
+    }
+    return *g_app;
+}
+
+QObject *contextObject(MainWindowJM *window, const char *name)
+{
+    return window->view()->rootContext()->contextProperty(QLatin1String(name)).value<QObject *>();
+}
+
+}
+
+// A restart (-123456789) runs a new pass in the same process: a new window
+// with the vision objects on its context, a new database thread, and the
+// database objects handed from the ended thread to the next one.
+TEST(JobManagerApplication, RestartPassesRebuildWindowAndDatabaseThread)
+{
+    JobManagerApplication &application = app();
+    QObject databaseObject;
+    JobManagerApplication::setDatabaseObjectsSource([&] { return QList<QObject *>{&databaseObject}; });
+    QSignalSpy listCalls(ListManager::inst(), &ListManager::called);
+
+    QList<int> codes{-123456789, 7};
+    QList<QThread *> threads;
+    QList<MainWindowJM *> windows;
+    int result = 0;
+    do {
+        application.startDatabaseThread();
+        threads << application.databaseThread();
+        EXPECT_EQ(databaseObject.thread(), application.databaseThread());
+        application.createMainWindow(false, Version());
+        application.createSorvekVision(true);
+        application.connectMachineSignals();
+        MainWindowJM *window = application.mainWindow();
+        windows << window;
+        ASSERT_TRUE(window && window->view());
+        EXPECT_EQ(window->view()->status(), QQuickView::Ready);
+        EXPECT_EQ(contextObject(window, "vision_refactor"), static_cast<QObject *>(application.visionSystem().get()));
+        EXPECT_EQ(contextObject(window, "vision_target"), static_cast<QObject *>(application.visionTarget().get()));
+        EXPECT_EQ(contextObject(window, "sorvek_vision"), static_cast<QObject *>(application.sorvekVision().get()));
+        EXPECT_EQ(application.sorvekVision()->option(), 1);
+        const int code = codes.takeFirst();
+        QTimer::singleShot(0, &application, [&application, code] { application.exit(code); });
+        result = application.exec();
+        application.shutdown();
+        // Back on the GUI thread before the ended thread goes away.
+        EXPECT_EQ(databaseObject.thread(), application.thread());
+        EXPECT_EQ(application.databaseThread(), nullptr);
+    } while (result == -123456789);
+
+    EXPECT_EQ(result, 7);
+    ASSERT_EQ(threads.size(), 2);
+    EXPECT_NE(threads.at(0), threads.at(1));
+    EXPECT_EQ(windows.size(), 2);
+    EXPECT_EQ(listCalls.count(), 8); // four list fills per pass
+    JobManagerApplication::setDatabaseObjectsSource({});
+    JobManagerApplication::setDatabaseObjectsSource([] { return QList<QObject *>{}; });
+}
+
+TEST(JobManagerApplication, MachineSelectionDrivesTheVisionStacks)
+{
+    JobManagerApplication &application = app();
+    JobManagerApplication::setDatabaseObjectsSource([] { return QList<QObject *>{}; });
+    application.startDatabaseThread();
+    application.createMainWindow(false, Version());
+    application.createSorvekVision(false);
+    SorvekVision *sorvek = application.sorvekVision().get();
+    VisionTargetQml *target = application.visionTarget().get();
+    QSignalSpy forced(sorvek, &SorvekVision::signal_forcedDisconnect);
+
+    SelectedMachine machine;
+    bool camerasDisabled = false;
+    MachineSelection::setSource([&] { return machine; }, [&] { return camerasDisabled; });
+
+    // The empty default machine: neither stack is touched.
+    application.selectMachine_ConnectCamera();
+    EXPECT_EQ(forced.count(), 0);
+    EXPECT_FALSE(target->connectedToMachine());
+
+    // A machine of the RPC family: the target connects, the older stack lets go.
+    machine.id = 4;
+    machine.type = 18;
+    machine.isSorvekRpcMachine = true;
+    application.selectMachine_ConnectCamera();
+    EXPECT_EQ(forced.count(), 1);
+    EXPECT_TRUE(target->connectedToMachine());
+    application.streamCarriageSnapshots();
+    EXPECT_EQ(target->desiredState(), VisionGlobal::WantStreamCarriage);
+    application.turnOffVideoStream();
+    EXPECT_EQ(target->desiredState(), VisionGlobal::WantIdle);
+
+    // Cameras switched off in the settings: nothing happens.
+    camerasDisabled = true;
+    machine.isSorvekRpcMachine = false;
+    application.selectMachine_ConnectCamera();
+    EXPECT_EQ(forced.count(), 1);
+    EXPECT_TRUE(target->connectedToMachine());
+
+    // An older-family machine that is not of the machine class: logged, not connected.
+    camerasDisabled = false;
+    machine.isSorvek = true;
+    machine.camEnabled = true;
+    application.selectMachine_ConnectCamera();
+    EXPECT_EQ(forced.count(), 1);
+    EXPECT_FALSE(target->connectedToMachine());
+    application.streamCarriageSnapshots();
+    EXPECT_EQ(sorvek->streamingMode(), 3);
+    application.updateOverheadFocusLeft(12);
+    EXPECT_EQ(sorvek->getFocus(0), 12);
+
+    MachineSelection::setSource({}, {});
+    QTimer::singleShot(0, &application, [&application] { application.exit(0); });
+    application.exec();
+    application.shutdown();
+}

@@ -1,0 +1,154 @@
+// Runs the real job manager as a child process: headless, with private
+// application-data and runtime folders, and with messages answered by
+// themselves.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class JobManagerProcess : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_home.isValid());
+        for (const char *dir : {"data", "runtime", "config", "cache", "work"})
+            QDir(m_home.path()).mkpath(QLatin1String(dir));
+        QFile::setPermissions(m_home.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    static QString program()
+    {
+        return qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/job-manager/TalvexJobManager");
+    }
+
+    void prepare(QProcess &process)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.filePath(QStringLiteral("runtime")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(workDir());
+        process.setProgram(program());
+    }
+
+    // Runs to the end; returns the exit code.
+    int run(const QStringList &arguments, QByteArray *out = nullptr)
+    {
+        QProcess process;
+        prepare(process);
+        process.setArguments(arguments);
+        process.start();
+        EXPECT_TRUE(process.waitForStarted(10000));
+        EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
+        if (out)
+            *out = process.readAllStandardOutput();
+        return process.exitCode();
+    }
+
+    QString workDir() const { return m_home.filePath(QStringLiteral("work")); }
+    QString dataFolder(const QString &name) const
+    {
+        return m_home.filePath(QStringLiteral("data/Talvex Laser/data/") + name);
+    }
+
+    QStringList logFiles() const { return QDir(dataFolder(QStringLiteral("jm-logs"))).entryList(QDir::Files, QDir::Name); }
+
+    QString allLogs() const
+    {
+        QString text;
+        for (const QString &name : logFiles()) {
+            QFile file(dataFolder(QStringLiteral("jm-logs/")) + name);
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll());
+        }
+        return text;
+    }
+
+    bool waitForLog(const QString &text, int milliseconds)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < milliseconds) {
+            if (allLogs().contains(text))
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    QTemporaryDir m_home;
+};
+
+}
+
+TEST_F(JobManagerProcess, VersionOptionPrintsTheBuildVersionAndStartsNothing)
+{
+    for (const QStringList &arguments : {QStringList{QStringLiteral("--version")},
+                                         QStringList{QStringLiteral("--start"), QStringLiteral("-v")}}) {
+        QByteArray out;
+        EXPECT_EQ(run(arguments, &out), 0);
+        EXPECT_TRUE(QString::fromUtf8(out).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+\\.\\d+\\.\\S+\n$"))))
+            << out.toStdString();
+    }
+    EXPECT_FALSE(QDir(dataFolder(QStringLiteral("jm-logs"))).exists());
+}
+
+TEST_F(JobManagerProcess, WithoutStartItRefusesWithTheMessageAndExitsZero)
+{
+    EXPECT_EQ(run({}), 0);
+    const QString log = allLogs();
+    EXPECT_TRUE(log.contains(QStringLiteral("Start Program: TalvexJobManager.exe")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Cannot start the program without the --start command or the --advanced command.")));
+    EXPECT_TRUE(log.contains(QStringLiteral("The Job Manager can only be started through the Dashboard.")));
+    EXPECT_FALSE(log.contains(QStringLiteral("End Program")));
+}
+
+TEST_F(JobManagerProcess, UnknownOptionIsAParseError)
+{
+    EXPECT_EQ(run({QStringLiteral("--no-such-option")}), 1);
+}
+
+TEST_F(JobManagerProcess, StartsAndKeepsOneInstance)
+{
+    // Options from the file (also those with inner dashes) start it.
+    QFile options(workDir() + QStringLiteral("/options_jm.txt"));
+    ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+    options.write("start\nignore-opengl\n");
+    options.close();
+
+    QProcess first;
+    prepare(first);
+    first.setArguments({QStringLiteral("-qmljsdebugger=port:1234")});
+    first.start();
+    ASSERT_TRUE(first.waitForStarted(10000));
+    ASSERT_TRUE(waitForLog(QStringLiteral("Build Time:"), 30000)) << allLogs().toStdString();
+    // Still running after the window was built.
+    EXPECT_FALSE(first.waitForFinished(3000)) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    const int logsBefore = logFiles().size();
+    EXPECT_EQ(run({QStringLiteral("--start"), QStringLiteral("--ignore-opengl")}), 0);
+    // The second copy logged its start, but ended before running anything.
+    EXPECT_EQ(logFiles().size(), logsBefore + 1);
+    EXPECT_FALSE(allLogs().contains(QStringLiteral("End Program")));
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.terminate();
+    first.waitForFinished(10000);
+}
