@@ -333,6 +333,14 @@ ParameterPairs findBezierIntersections(const QVector<QPointF> &a, const QVector<
     ParameterPairs out;
     if (controlPolygonCollapsed(a, 0.005) || controlPolygonCollapsed(b, 0.005))
         return out;
+    // Each curve lies inside the box of its control points: boxes further
+    // apart than the tolerance cannot hold points that the clipping would
+    // accept as one crossing.
+    const QRectF boxA = QPolygonF(a).boundingRect();
+    const QRectF boxB = QPolygonF(b).boundingRect();
+    if (boxA.left() - boxB.right() > tolerance || boxB.left() - boxA.right() > tolerance
+        || boxA.top() - boxB.bottom() > tolerance || boxB.top() - boxA.bottom() > tolerance)
+        return out;
     std::vector<Interval> r1, r2;
     intersectBezierByClip(r1, r2, a, b, {0, 1}, {0, 1}, tolerance, a, b, 0);
     if (r1.size() != r2.size())
