@@ -68,7 +68,7 @@ QString pOne(Machine::MachineType, ProcessTypes::Type)
 }
 QString pProcessType(Machine::MachineType t, ProcessTypes::Type)
 {
-    return QString::number(galvo(t) ? ProcessTypes::ProcessHatching : ProcessTypes::ProcessEngrave);
+    return QString::number(galvo(t) ? int(ProcessTypes::Type::ProcessHatching) : int(ProcessTypes::Type::ProcessEngrave));
 }
 QString pSpeedPower(Machine::MachineType t, ProcessTypes::Type)
 {
@@ -90,7 +90,7 @@ QString pPulse(Machine::MachineType t, ProcessTypes::Type)
 }
 QString pAirAssist(Machine::MachineType t, ProcessTypes::Type p)
 {
-    if (p == ProcessTypes::ProcessEngrave)
+    if (p == ProcessTypes::Type::ProcessEngrave)
         return QStringLiteral("0");
     return rpcSeries(t) ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -113,15 +113,15 @@ QString hName(Machine::MachineType)
 }
 QString hSpeed(Machine::MachineType t)
 {
-    return pSpeedPower(t, ProcessTypes::ProcessHatching);
+    return pSpeedPower(t, ProcessTypes::Type::ProcessHatching);
 }
 QString hFrequency(Machine::MachineType t)
 {
-    return pFrequency(t, ProcessTypes::ProcessHatching);
+    return pFrequency(t, ProcessTypes::Type::ProcessHatching);
 }
 QString hPulse(Machine::MachineType t)
 {
-    return pPulse(t, ProcessTypes::ProcessHatching);
+    return pPulse(t, ProcessTypes::Type::ProcessHatching);
 }
 QString hSpacing(Machine::MachineType t)
 {

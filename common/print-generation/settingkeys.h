@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/database/processes/processtypes.h"
+#include "common/processtypes.h"
 #include "common/machine-control/machines/machine.h"
 
 #include <QString>

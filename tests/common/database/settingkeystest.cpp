@@ -21,7 +21,7 @@ Machine::MachineType typeOfSeries(int series)
     return Machine::INVALID_MACHINE;
 }
 
-QString processDefault(const char *key, int series, ProcessTypes::Type process = ProcessTypes::ProcessEngrave)
+QString processDefault(const char *key, int series, ProcessTypes::Type process = ProcessTypes::Type::ProcessEngrave)
 {
     return defaultText(processSettingKey(key), typeOfSeries(series), process);
 }
@@ -42,24 +42,24 @@ TEST(SettingKeys, TablesAndDefaults)
         ProcessTypes::Type process;
         const char *expected;
     } cases[] = {
-        {"processType", 8, ProcessTypes::ProcessEngrave, "4"},
-        {"processType", 0, ProcessTypes::ProcessEngrave, "1"},
-        {"rasterSpeed", 4, ProcessTypes::ProcessEngrave, "100"},
-        {"rasterSpeed", 6, ProcessTypes::ProcessEngrave, "50"},
-        {"rasterFreq", 4, ProcessTypes::ProcessEngrave, "1"},
-        {"rasterFreq", 6, ProcessTypes::ProcessEngrave, "50"},
-        {"rasterFreq", 0, ProcessTypes::ProcessEngrave, "50.4"},
-        {"rasterPulse", 8, ProcessTypes::ProcessEngrave, "10"},
-        {"vectorSort", 6, ProcessTypes::ProcessEngrave, "1"},
-        {"vectorSort", 4, ProcessTypes::ProcessEngrave, "2"},
-        {"airAssist", 6, ProcessTypes::ProcessEngrave, "0"},
-        {"airAssist", 6, ProcessTypes::ProcessVector, "1"},
-        {"airAssist", 0, ProcessTypes::ProcessVector, "0"},
-        {"hatches", 0, ProcessTypes::ProcessEngrave, "<list></list>"},
+        {"processType", 8, ProcessTypes::Type::ProcessEngrave, "4"},
+        {"processType", 0, ProcessTypes::Type::ProcessEngrave, "1"},
+        {"rasterSpeed", 4, ProcessTypes::Type::ProcessEngrave, "100"},
+        {"rasterSpeed", 6, ProcessTypes::Type::ProcessEngrave, "50"},
+        {"rasterFreq", 4, ProcessTypes::Type::ProcessEngrave, "1"},
+        {"rasterFreq", 6, ProcessTypes::Type::ProcessEngrave, "50"},
+        {"rasterFreq", 0, ProcessTypes::Type::ProcessEngrave, "50.4"},
+        {"rasterPulse", 8, ProcessTypes::Type::ProcessEngrave, "10"},
+        {"vectorSort", 6, ProcessTypes::Type::ProcessEngrave, "1"},
+        {"vectorSort", 4, ProcessTypes::Type::ProcessEngrave, "2"},
+        {"airAssist", 6, ProcessTypes::Type::ProcessEngrave, "0"},
+        {"airAssist", 6, ProcessTypes::Type::ProcessVector, "1"},
+        {"airAssist", 0, ProcessTypes::Type::ProcessVector, "0"},
+        {"hatches", 0, ProcessTypes::Type::ProcessEngrave, "<list></list>"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(processDefault(c.key, c.series, c.process), c.expected) << c.key << " " << c.series;
-    EXPECT_EQ(defaultText(processSettingKey("rasterFreq"), Machine::QUORVI_V3_24, ProcessTypes::ProcessEngrave), "9");
+    EXPECT_EQ(defaultText(processSettingKey("rasterFreq"), Machine::QUORVI_V3_24, ProcessTypes::Type::ProcessEngrave), "9");
     EXPECT_EQ(defaultText(hatchSettingKey("speed"), typeOfSeries(4)), "100");
     EXPECT_EQ(defaultText(hatchSettingKey("spacing"), typeOfSeries(4)), "0.002");
     EXPECT_TRUE(processSettingKey("airAssist").autoRefresh);
@@ -68,7 +68,7 @@ TEST(SettingKeys, TablesAndDefaults)
     const ProcessSettingKeyInfo none = processSettingKey("noSuchKey");
     EXPECT_EQ(none.type, 0);
     EXPECT_EQ(none.defaultValue, nullptr);
-    EXPECT_EQ(defaultText(none, typeOfSeries(0), ProcessTypes::ProcessEngrave), "");
+    EXPECT_EQ(defaultText(none, typeOfSeries(0), ProcessTypes::Type::ProcessEngrave), "");
 
     EXPECT_EQ(convertSettingText(Integer, "2.6"), QVariant(3));
     EXPECT_EQ(convertSettingText(Integer, "-0.4"), QVariant(0));

@@ -1,0 +1,525 @@
+#include "common/database/processes/qmlstructureprocess.h"
+
+#include "common/database/database_table.h"
+#include "common/print-generation/settingkeys.h"
+
+#include <QDebug>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+const QString kTimeEstimation = QStringLiteral("timeEstimation");
+
+std::mutex &sourceMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::function<int()> &machineTypeSource()
+{
+    static std::function<int()> source;
+    return source;
+}
+
+QString escapedTwice(QString text)
+{
+    text.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    text.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    text.replace(QLatin1Char('\''), QLatin1String("&apos;"));
+    text.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    text.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    return text;
+}
+
+QString unescaped(QString text)
+{
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    return text;
+}
+
+} // namespace
+
+QmlStructureProcess::QmlStructureProcess(std::shared_ptr<QThreadPool> pool) : m_threadPool(std::move(pool))
+{
+    loadTimeEstimates();
+}
+
+QmlStructureProcess::QmlStructureProcess(std::shared_ptr<QThreadPool> pool, const EntryStructure &settings)
+    : QmlStructure(settings), m_threadPool(std::move(pool))
+{
+    loadTimeEstimates();
+}
+
+EntryStructure QmlStructureProcess::defaultSettingsEntry()
+{
+    EntryStructure entry;
+    for (const ProcessSettingKeyInfo &info : processSettingKeys())
+        entry.append(EntryColumn(info.key, QStringLiteral("TEXT"), QString()));
+    return entry;
+}
+
+void QmlStructureProcess::setCurrentMachineTypeSource(std::function<int()> source)
+{
+    std::lock_guard<std::mutex> lock(sourceMutex());
+    machineTypeSource() = std::move(source);
+}
+
+int QmlStructureProcess::currentMachineType()
+{
+    std::function<int()> source;
+    {
+        std::lock_guard<std::mutex> lock(sourceMutex());
+        source = machineTypeSource();
+    }
+    return source ? source() : -1;
+}
+
+void QmlStructureProcess::loadDefaultSettings(bool keepSet)
+{
+    const Machine::MachineType machineType = Machine::MachineType(currentMachineType());
+    int count = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        count = entry.size();
+    }
+    for (int i = 0; i < count; ++i) {
+        EntryColumn column;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (i >= entry.size())
+                break;
+            column = entry.at(i);
+        }
+        const QVariant before = column.value;
+        if (!(keepSet && column.valueSet)) {
+            const ProcessSettingKeyInfo info = processSettingKey(column.name);
+            QString text = before.toString();
+            if (text.isEmpty())
+                text = defaultText(info, machineType, ProcessTypes::Type(processType()));
+            column.value = convertSettingText(info.type, text);
+            column.valueSet = true;
+        }
+        column.defaultValue = before;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (i < entry.size() && entry.at(i).name == column.name)
+            entry[i] = column;
+    }
+}
+
+void QmlStructureProcess::refreshProcessTypeDefaults()
+{
+    const Machine::MachineType machineType = Machine::MachineType(currentMachineType());
+    const EntryStructure columns = entries();
+    for (int i = 0; i < columns.size(); ++i) {
+        const EntryColumn &c = columns.at(i);
+        const ProcessSettingKeyInfo info = processSettingKey(c.name);
+        if (!c.valueSet || !info.autoRefresh)
+            continue;
+        const QString text = defaultText(info, machineType, ProcessTypes::Type(processType()));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (i < entry.size() && entry.at(i).name == c.name)
+            entry[i].value = text;
+    }
+}
+
+bool QmlStructureProcess::set(const QString &name, const QVariant &value)
+{
+    const bool ok = QmlStructure::set(name, value);
+    if (name == kTimeEstimation)
+        loadTimeEstimates();
+    return ok;
+}
+
+QString QmlStructureProcess::processName() const
+{
+    return get(QStringLiteral("processName")).toString();
+}
+
+void QmlStructureProcess::setProcessName(const QString &name)
+{
+    set(QStringLiteral("processName"), name);
+}
+
+int QmlStructureProcess::processType() const
+{
+    if (!has(QStringLiteral("processType")))
+        return 0;
+    return get(QStringLiteral("processType")).toInt();
+}
+
+bool QmlStructureProcess::isProcessType(int mask) const
+{
+    return (mask & processType()) != 0;
+}
+
+QMap<QString, QString> QmlStructureProcess::settingsMap() const
+{
+    QMap<QString, QString> map;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const EntryColumn &c : entry)
+        map[c.name] = c.value.toString();
+    return map;
+}
+
+QList<QMap<QString, QString>> QmlStructureProcess::settingsMaps(
+    const std::vector<std::shared_ptr<QmlStructureProcess>> &processes)
+{
+    QList<QMap<QString, QString>> maps;
+    for (const auto &p : processes)
+        maps << (p ? p->settingsMap() : QMap<QString, QString>());
+    return maps;
+}
+
+QString QmlStructureProcess::thumbnail(int page) const
+{
+    const QString text = has(QStringLiteral("thumbnails")) ? get(QStringLiteral("thumbnails")).toString() : QString();
+    return Table::xmlStringToStringMap(text, QString()).value(QString::number(page));
+}
+
+// ---- pages ---------------------------------------------------------------------
+
+std::shared_ptr<ProcessPage> QmlStructureProcess::createPageRecord(const std::shared_ptr<QThreadPool> &pool)
+{
+    std::shared_ptr<ProcessPage> record(new ProcessPage(pool), [](ProcessPage *p) { p->deleteLater(); });
+    connect(record.get(), &ProcessPage::svgNodesChanged, this, &QmlStructureProcess::svgNodesChanged);
+    connect(record.get(), &ProcessPage::timeEstimationReceived, this, &QmlStructureProcess::timeEstimationReceived);
+    return record;
+}
+
+std::shared_ptr<ProcessPage> QmlStructureProcess::pageRecord(int page, bool create)
+{
+    auto it = m_pages.find(page);
+    if (it != m_pages.end())
+        return it->second;
+    if (!create)
+        return nullptr;
+    auto record = createPageRecord(m_threadPool);
+    m_pages.emplace(page, record);
+    return record;
+}
+
+std::shared_ptr<ProcessPage> QmlStructureProcess::existingPageRecord(int page) const
+{
+    auto it = m_pages.find(page);
+    return it == m_pages.end() ? nullptr : it->second;
+}
+
+std::set<SNode *> QmlStructureProcess::svgNodes(int page) const
+{
+    const auto r = existingPageRecord(page);
+    return r ? r->svgNodes() : std::set<SNode *>();
+}
+
+std::set<SNode *> QmlStructureProcess::whiteSvgNodes(int page) const
+{
+    const auto r = existingPageRecord(page);
+    return r ? r->whiteSvgNodes() : std::set<SNode *>();
+}
+
+void QmlStructureProcess::setSvgNodes(int page, const std::set<SNode *> &nodes)
+{
+    pageRecord(page, true)->setSvgNodes(nodes);
+}
+
+void QmlStructureProcess::setWhiteSvgNodes(int page, const std::set<SNode *> &nodes)
+{
+    pageRecord(page, true)->setWhiteSvgNodes(nodes);
+}
+
+void QmlStructureProcess::addSvgNode(int page, SNode *node)
+{
+    pageRecord(page, true)->addSvgNode(node);
+}
+
+void QmlStructureProcess::addWhiteSvgNode(int page, SNode *node)
+{
+    pageRecord(page, true)->addWhiteSvgNode(node);
+}
+
+void QmlStructureProcess::addWhiteSvgNodes(int page, const std::set<SNode *> &nodes)
+{
+    pageRecord(page, true)->addWhiteSvgNodes(nodes);
+}
+
+std::set<SNode *> QmlStructureProcess::allSvgNodes() const
+{
+    std::set<SNode *> all;
+    for (const auto &p : m_pages) {
+        const auto s = p.second->svgNodes();
+        all.insert(s.begin(), s.end());
+    }
+    return all;
+}
+
+std::set<SNode *> QmlStructureProcess::allWhiteSvgNodes() const
+{
+    std::set<SNode *> all;
+    for (const auto &p : m_pages) {
+        const auto s = p.second->whiteSvgNodes();
+        all.insert(s.begin(), s.end());
+    }
+    return all;
+}
+
+std::set<SNode *> QmlStructureProcess::allNodesOfPage(int page) const
+{
+    std::set<SNode *> all = svgNodes(page);
+    const auto white = whiteSvgNodes(page);
+    all.insert(white.begin(), white.end());
+    return all;
+}
+
+std::set<SNode *> QmlStructureProcess::allNodes() const
+{
+    std::set<SNode *> all;
+    for (const auto &p : m_pages) {
+        const auto s = allNodesOfPage(p.first);
+        all.insert(s.begin(), s.end());
+    }
+    return all;
+}
+
+std::set<SNode *> QmlStructureProcess::activeNodesOfPage(const std::vector<std::shared_ptr<QmlStructureProcess>> &processes,
+                                                         int page)
+{
+    std::set<SNode *> all;
+    for (const auto &p : processes) {
+        if (!p || p->processType() == 0)
+            continue;
+        const auto s = p->allNodesOfPage(page);
+        all.insert(s.begin(), s.end());
+    }
+    return all;
+}
+
+std::set<SNode *> QmlStructureProcess::registrationNodes(const std::vector<std::shared_ptr<QmlStructureProcess>> &processes,
+                                                         int page)
+{
+    std::set<SNode *> all;
+    for (const auto &p : processes) {
+        if (!p || p->settingsMap().value(QStringLiteral("registration")) != QLatin1String("1"))
+            continue;
+        const auto s = p->svgNodes(page);
+        all.insert(s.begin(), s.end());
+    }
+    return all;
+}
+
+void QmlStructureProcess::copyPages(const std::map<int, std::shared_ptr<ProcessPage>> &pages, bool withThreadPool,
+                                    bool clearFirst)
+{
+    if (clearFirst)
+        m_pages.clear();
+    for (const auto &p : pages) {
+        auto record = createPageRecord(withThreadPool ? m_threadPool : nullptr);
+        record->setSvgNodes(p.second->svgNodes());
+        record->setWhiteSvgNodes(p.second->whiteSvgNodes());
+        m_pages.emplace(p.first, record);
+    }
+}
+
+// ---- copying ---------------------------------------------------------------------
+
+QmlStructureProcess *QmlStructureProcess::clone(bool withThreadPool) const
+{
+    auto *p = new QmlStructureProcess(withThreadPool ? m_threadPool : nullptr);
+    p->setSettingsFromOther(this);
+    p->setProcessName(processName());
+    p->m_query = m_query; // the same query object is shared
+    p->copyPages(m_pages, withThreadPool, true);
+    return p;
+}
+
+void QmlStructureProcess::setSettingsFromOther(const QmlStructureProcess *other)
+{
+    if (!other) {
+        qCritical() << "Cannot copy settings from null process";
+        return;
+    }
+    if (other == this)
+        return; // the row already holds these settings
+    const EntryStructure columns = other->entries();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        entry.clear();
+        for (const EntryColumn &c : columns) {
+            if (!entry.has(c.name))
+                entry.append(c);
+        }
+    }
+    m_timeEstimates = other->m_timeEstimates;
+}
+
+// ---- time estimates ------------------------------------------------------------
+
+void QmlStructureProcess::timeEstimationReceived(int pageNumber, int machineId, double time)
+{
+    m_timeEstimates[pageNumber][machineId] = time;
+    storeTimeEstimates();
+    emit timeEstimationChanged();
+}
+
+double QmlStructureProcess::getStoredTimeEstimation(int page, int machineId) const
+{
+    const auto p = m_timeEstimates.find(page);
+    if (p == m_timeEstimates.end())
+        return -1;
+    const auto m = p->second.find(machineId);
+    return m == p->second.end() ? -1 : m->second;
+}
+
+bool QmlStructureProcess::hasValidTimeEstimation(int page, int machineId) const
+{
+    const double v = getStoredTimeEstimation(page, machineId);
+    return v >= 0 || std::abs(v) < 1e-5;
+}
+
+void QmlStructureProcess::startEstimate(const std::shared_ptr<ProcessPage> &record, const std::shared_ptr<SvgDoc> &doc,
+                                        const QMap<QString, QString> &globalSettings,
+                                        const QList<std::shared_ptr<QmlStructure>> &rows, int machineId,
+                                        Machine::MachineType machineType, const QSizeF &tableSize,
+                                        MachineRpcCapabilities machineCapabilities, const QString &forcedLaserType,
+                                        bool jobIsPriorToVersion2, bool stitchVectors, int pageNumber)
+{
+    std::vector<std::shared_ptr<QmlStructureProcess>> snapshot;
+    for (const auto &row : rows) {
+        const auto *process = qobject_cast<const QmlStructureProcess *>(row.get());
+        snapshot.emplace_back(process ? process->clone(false) : new QmlStructureProcess(nullptr),
+                              [](QmlStructureProcess *p) { p->deleteLater(); });
+    }
+    record->getTimeEstimation(doc, globalSettings, snapshot, ProcessPage::indexOfProcess(rows, this), machineId,
+                              machineType, tableSize, machineCapabilities, forcedLaserType, jobIsPriorToVersion2,
+                              stitchVectors, pageNumber);
+}
+
+double QmlStructureProcess::getTimeEstimation(const std::shared_ptr<SvgDoc> &doc,
+                                              const QMap<QString, QString> &globalSettings,
+                                              const QList<std::shared_ptr<QmlStructure>> &rows, int machineId,
+                                              Machine::MachineType machineType, const QSizeF &tableSize,
+                                              MachineRpcCapabilities machineCapabilities,
+                                              const QString &forcedLaserType, bool jobIsPriorToVersion2,
+                                              bool stitchVectors, int pageNumber)
+{
+    if (!doc)
+        return -1;
+    if (hasValidTimeEstimation(pageNumber, machineId))
+        return getStoredTimeEstimation(pageNumber, machineId);
+    if (svgNodes(pageNumber).empty() && m_threadPool) {
+        m_timeEstimates[pageNumber][machineId] = 0;
+        storeTimeEstimates();
+        emit timeEstimationChanged();
+        return 0;
+    }
+    const auto record = existingPageRecord(pageNumber);
+    if (record && m_threadPool)
+        startEstimate(record, doc, globalSettings, rows, machineId, machineType, tableSize, machineCapabilities,
+                      forcedLaserType, jobIsPriorToVersion2, stitchVectors, pageNumber);
+    return -1;
+}
+
+void QmlStructureProcess::refreshTimeEstimations(const std::shared_ptr<SvgDoc> &doc,
+                                                 const QMap<QString, QString> &globalSettings,
+                                                 const QList<std::shared_ptr<QmlStructure>> &rows, int machineId,
+                                                 Machine::MachineType machineType, const QSizeF &tableSize,
+                                                 MachineRpcCapabilities machineCapabilities,
+                                                 const QString &forcedLaserType, bool jobIsPriorToVersion2,
+                                                 bool stitchVectors)
+{
+    m_timeEstimates.clear();
+    storeTimeEstimates();
+    for (const auto &p : m_pages) {
+        if (m_threadPool)
+            startEstimate(p.second, doc, globalSettings, rows, machineId, machineType, tableSize,
+                          machineCapabilities, forcedLaserType, jobIsPriorToVersion2, stitchVectors, p.first);
+    }
+    emit timeEstimationChanged();
+}
+
+void QmlStructureProcess::refreshTimeEstimationsForPage(const std::shared_ptr<SvgDoc> &doc,
+                                                        const QMap<QString, QString> &globalSettings,
+                                                        const QList<std::shared_ptr<QmlStructure>> &rows,
+                                                        int machineId, Machine::MachineType machineType,
+                                                        const QSizeF &tableSize,
+                                                        MachineRpcCapabilities machineCapabilities,
+                                                        const QString &forcedLaserType, bool jobIsPriorToVersion2,
+                                                        bool stitchVectors, int pageNumber)
+{
+    auto cached = m_timeEstimates.find(pageNumber);
+    if (cached != m_timeEstimates.end())
+        cached->second.clear();
+    storeTimeEstimates();
+    if (const auto record = existingPageRecord(pageNumber))
+        startEstimate(record, doc, globalSettings, rows, machineId, machineType, tableSize, machineCapabilities,
+                      forcedLaserType, jobIsPriorToVersion2, stitchVectors, pageNumber);
+}
+
+QString QmlStructureProcess::timeEstimatesToText(const std::map<int, std::map<int, double>> &estimates)
+{
+    QString text;
+    QXmlStreamWriter writer(&text);
+    writer.setAutoFormatting(false);
+    writer.writeStartElement(QStringLiteral("map"));
+    for (const auto &page : estimates) {
+        QString inner;
+        QXmlStreamWriter machines(&inner);
+        machines.writeStartElement(QStringLiteral("map"));
+        for (const auto &m : page.second) {
+            machines.writeEmptyElement(QStringLiteral("machineId"));
+            machines.writeAttribute(QStringLiteral("type"), QString::number(m.first));
+            machines.writeAttribute(QStringLiteral("time"), QString::number(m.second, 'g', 6));
+        }
+        machines.writeEndElement();
+        writer.writeEmptyElement(QStringLiteral("page"));
+        writer.writeAttribute(QStringLiteral("page"), QString::number(page.first));
+        writer.writeAttribute(QStringLiteral("map"), escapedTwice(inner));
+    }
+    writer.writeEndElement();
+    return text;
+}
+
+std::map<int, std::map<int, double>> QmlStructureProcess::timeEstimatesFromText(const QString &text)
+{
+    std::map<int, std::map<int, double>> result;
+    if (text.isEmpty())
+        return result;
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd() && !reader.hasError()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("page"))
+            continue;
+        const int page = Table::readAttribute(&reader, QStringLiteral("page")).toInt();
+        if (result.count(page))
+            continue;
+        std::map<int, double> &machines = result[page];
+        QXmlStreamReader inner(unescaped(Table::readAttribute(&reader, QStringLiteral("map"))));
+        while (!inner.atEnd() && !inner.hasError()) {
+            if (inner.readNext() != QXmlStreamReader::StartElement || inner.name() != QLatin1String("machineId"))
+                continue;
+            machines.emplace(Table::readAttribute(&inner, QStringLiteral("type")).toInt(),
+                             Table::readAttribute(&inner, QStringLiteral("time")).toDouble());
+        }
+    }
+    return result;
+}
+
+void QmlStructureProcess::loadTimeEstimates()
+{
+    const QString text = has(kTimeEstimation) ? get(kTimeEstimation).toString() : QString();
+    m_timeEstimates = timeEstimatesFromText(text);
+}
+
+void QmlStructureProcess::storeTimeEstimates()
+{
+    const QString text = timeEstimatesToText(m_timeEstimates);
+    if (!has(kTimeEstimation))
+        appendColumn(EntryColumn(kTimeEstimation, QStringLiteral("TEXT"), QString()));
+    set(kTimeEstimation, text);
+}

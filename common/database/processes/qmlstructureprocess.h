@@ -1,0 +1,123 @@
+#pragma once
+
+#include "common/database/processes/processpage.h"
+#include "common/processtypes.h"
+#include "common/qmlmodels/qmlstructure.h"
+
+#include <QMap>
+#include <QThreadPool>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+class INodeQuery;
+class SNode;
+class SvgDoc;
+
+// One print process of a job: a row of settings (one column per process
+// setting key), the nodes it applies to per page, and a cache of estimated
+// print times per page and machine, kept in the "timeEstimation" setting.
+class QmlStructureProcess : public QmlStructure
+{
+    Q_OBJECT
+public:
+    explicit QmlStructureProcess(std::shared_ptr<QThreadPool> pool);
+    QmlStructureProcess(std::shared_ptr<QThreadPool> pool, const EntryStructure &settings);
+
+    // One TEXT column per process setting key, values empty and not set.
+    static EntryStructure defaultSettingsEntry();
+    // Where the defaults find the current machine's model; -1 (no machine)
+    // until the machine list installs its own.
+    static void setCurrentMachineTypeSource(std::function<int()> source);
+    static int currentMachineType();
+
+    void loadDefaultSettings(bool keepSet);
+    void refreshProcessTypeDefaults();
+    bool set(const QString &name, const QVariant &value) override;
+
+    QString processName() const;
+    void setProcessName(const QString &name);
+    int processType() const;
+    bool isProcessType(int mask) const;
+    QMap<QString, QString> settingsMap() const;
+    static QList<QMap<QString, QString>> settingsMaps(const std::vector<std::shared_ptr<QmlStructureProcess>> &processes);
+    QString thumbnail(int page) const;
+
+    std::shared_ptr<INodeQuery> query() const { return m_query; }
+
+    std::shared_ptr<ProcessPage> pageRecord(int page, bool create);
+    std::shared_ptr<ProcessPage> existingPageRecord(int page) const;
+    std::shared_ptr<ProcessPage> createPageRecord(const std::shared_ptr<QThreadPool> &pool);
+    const std::map<int, std::shared_ptr<ProcessPage>> &pages() const { return m_pages; }
+    std::set<SNode *> svgNodes(int page) const;
+    std::set<SNode *> whiteSvgNodes(int page) const;
+    void setSvgNodes(int page, const std::set<SNode *> &nodes);
+    void setWhiteSvgNodes(int page, const std::set<SNode *> &nodes);
+    void addSvgNode(int page, SNode *node);
+    void addWhiteSvgNode(int page, SNode *node);
+    void addWhiteSvgNodes(int page, const std::set<SNode *> &nodes);
+    std::set<SNode *> allSvgNodes() const;
+    std::set<SNode *> allWhiteSvgNodes() const;
+    std::set<SNode *> allNodesOfPage(int page) const;
+    std::set<SNode *> allNodes() const;
+    static std::set<SNode *> activeNodesOfPage(const std::vector<std::shared_ptr<QmlStructureProcess>> &processes,
+                                               int page);
+    static std::set<SNode *> registrationNodes(const std::vector<std::shared_ptr<QmlStructureProcess>> &processes,
+                                               int page);
+    void copyPages(const std::map<int, std::shared_ptr<ProcessPage>> &pages, bool withThreadPool, bool clearFirst);
+
+    QmlStructureProcess *clone(bool withThreadPool) const;
+    void setSettingsFromOther(const QmlStructureProcess *other);
+
+    Q_INVOKABLE void forceUiTimeEstimationUpdate() { emit timeEstimationChanged(); }
+    Q_INVOKABLE bool hasValidTimeEstimation(int page, int machineId) const;
+    Q_INVOKABLE double getStoredTimeEstimation(int page, int machineId) const;
+    // The estimate of a page for a machine: the cached seconds, 0 for a page
+    // without nodes, otherwise -1 while an estimate runs. rows are the
+    // processes of the job in list order (snapshots of them are estimated).
+    double getTimeEstimation(const std::shared_ptr<SvgDoc> &doc, const QMap<QString, QString> &globalSettings,
+                             const QList<std::shared_ptr<QmlStructure>> &rows, int machineId,
+                             Machine::MachineType machineType, const QSizeF &tableSize,
+                             MachineRpcCapabilities machineCapabilities, const QString &forcedLaserType,
+                             bool jobIsPriorToVersion2, bool stitchVectors, int pageNumber);
+    void refreshTimeEstimations(const std::shared_ptr<SvgDoc> &doc, const QMap<QString, QString> &globalSettings,
+                                const QList<std::shared_ptr<QmlStructure>> &rows, int machineId,
+                                Machine::MachineType machineType, const QSizeF &tableSize,
+                                MachineRpcCapabilities machineCapabilities, const QString &forcedLaserType,
+                                bool jobIsPriorToVersion2, bool stitchVectors);
+    void refreshTimeEstimationsForPage(const std::shared_ptr<SvgDoc> &doc,
+                                       const QMap<QString, QString> &globalSettings,
+                                       const QList<std::shared_ptr<QmlStructure>> &rows, int machineId,
+                                       Machine::MachineType machineType, const QSizeF &tableSize,
+                                       MachineRpcCapabilities machineCapabilities, const QString &forcedLaserType,
+                                       bool jobIsPriorToVersion2, bool stitchVectors, int pageNumber);
+
+    // The cache as stored in "timeEstimation" and read back from it.
+    static QString timeEstimatesToText(const std::map<int, std::map<int, double>> &estimates);
+    static std::map<int, std::map<int, double>> timeEstimatesFromText(const QString &text);
+
+signals:
+    void svgNodesChanged();
+    void queryChanged();
+    void timeEstimationChanged();
+
+public slots:
+    void timeEstimationReceived(int pageNumber, int machineId, double time);
+
+private:
+    void loadTimeEstimates();
+    void storeTimeEstimates();
+    void startEstimate(const std::shared_ptr<ProcessPage> &record, const std::shared_ptr<SvgDoc> &doc,
+                       const QMap<QString, QString> &globalSettings, const QList<std::shared_ptr<QmlStructure>> &rows,
+                       int machineId, Machine::MachineType machineType, const QSizeF &tableSize,
+                       MachineRpcCapabilities machineCapabilities, const QString &forcedLaserType,
+                       bool jobIsPriorToVersion2, bool stitchVectors, int pageNumber);
+
+    std::map<int, std::shared_ptr<ProcessPage>> m_pages;
+    std::shared_ptr<INodeQuery> m_query;
+    std::shared_ptr<QThreadPool> m_threadPool;
+    std::map<int, std::map<int, double>> m_timeEstimates;
+};

@@ -1,0 +1,186 @@
+#include "common/database/database_table.h"
+#include "common/database/processes/qmlstructureprocess.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Machine::MachineType typeOfSeries(int series)
+{
+    for (int t = 0; t <= 28; ++t) {
+        if (int(Machine::driverFromType(Machine::MachineType(t))) == series)
+            return Machine::MachineType(t);
+    }
+    return Machine::INVALID_MACHINE;
+}
+
+struct MachineOfSeries
+{
+    explicit MachineOfSeries(int series)
+    {
+        const int type = typeOfSeries(series);
+        QmlStructureProcess::setCurrentMachineTypeSource([type] { return type; });
+    }
+    ~MachineOfSeries() { QmlStructureProcess::setCurrentMachineTypeSource({}); }
+};
+
+std::shared_ptr<QmlStructureProcess> defaultsFor(int series, bool keepSet = false, const char *type = nullptr)
+{
+    MachineOfSeries machine(series);
+    auto p = std::make_shared<QmlStructureProcess>(nullptr, QmlStructureProcess::defaultSettingsEntry());
+    if (type)
+        p->set("processType", type);
+    p->loadDefaultSettings(keepSet);
+    return p;
+}
+
+// Any non-null pointer works as a node: the page records only keep them.
+SNode *node(quintptr n)
+{
+    return reinterpret_cast<SNode *>(n * 16);
+}
+
+bool waitFor(const std::function<bool()> &done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+} // namespace
+
+TEST(QmlStructureProcess, DefaultsByMachineSeries)
+{
+    const struct
+    {
+        int series;
+        QVariant processType, rasterSpeed, rasterFreq, rasterPulse, vectorSort, airAssist;
+    } cases[] = {
+        {4, 4, 100.0, 1.0, 0, 2, 0},
+        {8, 4, 100.0, 1.0, 10, 1, 1},
+        {6, 1, 50.0, 50.0, 0, 1, 0},
+        {0, 1, 50.0, 50.4, 0, 2, 0},
+    };
+    for (const auto &c : cases) {
+        const auto p = defaultsFor(c.series);
+        EXPECT_EQ(p->get("processType"), c.processType) << c.series;
+        EXPECT_EQ(p->get("rasterSpeed"), c.rasterSpeed) << c.series;
+        EXPECT_EQ(p->get("rasterFreq"), c.rasterFreq) << c.series;
+        EXPECT_EQ(p->get("rasterPulse"), c.rasterPulse) << c.series;
+        EXPECT_EQ(p->get("vectorSort"), c.vectorSort) << c.series;
+        EXPECT_EQ(p->get("airAssist"), c.airAssist) << c.series;
+    }
+    EXPECT_EQ(defaultsFor(0, false, "2.6")->get("processType"), QVariant(3));
+    EXPECT_EQ(defaultsFor(0, false, "-0.4")->get("processType"), QVariant(0));
+    EXPECT_EQ(defaultsFor(0)->get("hatches"), QVariant("<list></list>"));
+}
+
+TEST(QmlStructureProcess, KeepSetAndProcessTypeRefresh)
+{
+    MachineOfSeries machine(5);
+    QmlStructureProcess p(nullptr, QmlStructureProcess::defaultSettingsEntry());
+    p.set("rasterSpeed", "33");
+    p.loadDefaultSettings(true);
+    const EntryStructure row = p.entries();
+    EXPECT_EQ(row.get("rasterSpeed"), QVariant("33"));
+    EXPECT_EQ(row.column("rasterSpeed")->defaultValue, QVariant("33"));
+    EXPECT_EQ(row.get("airAssist"), QVariant(0)); // engrave
+
+    p.set("processType", int(ProcessTypes::Type::ProcessVector));
+    p.refreshProcessTypeDefaults();
+    EXPECT_EQ(p.get("airAssist"), QVariant("1"));
+}
+
+TEST(QmlStructureProcess, TimeEstimateCacheRoundTrip)
+{
+    QmlStructureProcess p(nullptr, QmlStructureProcess::defaultSettingsEntry());
+    EXPECT_EQ(p.getStoredTimeEstimation(0, 1), -1);
+    EXPECT_FALSE(p.hasValidTimeEstimation(0, 1));
+    QSignalSpy changed(&p, &QmlStructureProcess::timeEstimationChanged);
+    p.timeEstimationReceived(2, 7, 12.3456789);
+    p.timeEstimationReceived(0, 1, 0);
+    EXPECT_EQ(changed.size(), 2);
+    EXPECT_DOUBLE_EQ(p.getStoredTimeEstimation(2, 7), 12.3457);
+    EXPECT_TRUE(p.hasValidTimeEstimation(0, 1));
+
+    const QString stored = p.get("timeEstimation").toString();
+    EXPECT_TRUE(stored.startsWith("<map><page page=\"0\" map=\"&amp;lt;map&amp;gt;"));
+    QmlStructureProcess copy(nullptr, p.entries());
+    EXPECT_DOUBLE_EQ(copy.getStoredTimeEstimation(2, 7), 12.3457);
+
+    // A broken text keeps what was read before the error.
+    const auto partial = QmlStructureProcess::timeEstimatesFromText(stored.left(stored.indexOf("<page page=\"2\"")) + "<page");
+    EXPECT_EQ(partial.size(), 1u);
+}
+
+TEST(QmlStructureProcess, PagesSettingsAndClone)
+{
+    auto pool = std::make_shared<QThreadPool>();
+    QmlStructureProcess p(pool, QmlStructureProcess::defaultSettingsEntry());
+    QSignalSpy nodes(&p, &QmlStructureProcess::svgNodesChanged);
+    p.addSvgNode(0, nullptr); // creates the page, no signal
+    EXPECT_TRUE(p.existingPageRecord(0));
+    EXPECT_EQ(nodes.size(), 0);
+    p.addSvgNode(0, node(1));
+    p.addWhiteSvgNodes(1, {});
+    p.addWhiteSvgNode(1, node(2));
+    EXPECT_EQ(nodes.size(), 3);
+    EXPECT_EQ(p.allNodes(), (std::set<SNode *>{node(1), node(2)}));
+    EXPECT_EQ(p.allSvgNodes(), (std::set<SNode *>{node(1)}));
+
+    p.set("processName", "Cut");
+    p.set("registration", "1");
+    p.set("thumbnails", Table::stringMapToXmlString({{"1", "png"}}));
+    EXPECT_EQ(p.thumbnail(1), "png");
+    EXPECT_EQ(p.thumbnail(0), "");
+    p.timeEstimationReceived(0, 3, 5);
+
+    std::unique_ptr<QmlStructureProcess> c(p.clone(false));
+    EXPECT_EQ(c->processName(), "Cut");
+    EXPECT_EQ(c->settingsMap(), p.settingsMap());
+    EXPECT_EQ(c->svgNodes(0), p.svgNodes(0));
+    EXPECT_EQ(c->getStoredTimeEstimation(0, 3), 5);
+    auto self = std::shared_ptr<QmlStructureProcess>(p.clone(true));
+    EXPECT_EQ(QmlStructureProcess::registrationNodes({self}, 0), (std::set<SNode *>{node(1)}));
+    self->set("processType", 0);
+    EXPECT_TRUE(QmlStructureProcess::activeNodesOfPage({self}, 0).empty());
+}
+
+TEST(QmlStructureProcess, PageEstimatesOnThePool)
+{
+    MachineOfSeries machine(6);
+    auto pool = std::make_shared<QThreadPool>();
+    auto p = std::make_shared<QmlStructureProcess>(pool, QmlStructureProcess::defaultSettingsEntry());
+    p->loadDefaultSettings(false);
+    const QList<std::shared_ptr<QmlStructure>> rows{p};
+    auto doc = std::shared_ptr<SvgDoc>(reinterpret_cast<SvgDoc *>(16), [](SvgDoc *) {});
+    const auto type = typeOfSeries(6);
+
+    EXPECT_EQ(p->getTimeEstimation(nullptr, {}, rows, 1, type, {}, {}, {}, false, false, 0), -1);
+    // A page without nodes costs nothing and is cached at once.
+    EXPECT_EQ(p->getTimeEstimation(doc, {}, rows, 1, type, {}, {}, {}, false, false, 3), 0);
+    EXPECT_TRUE(p->hasValidTimeEstimation(3, 1));
+
+    p->addSvgNode(0, node(1));
+    QSignalSpy received(p->existingPageRecord(0).get(), &ProcessPage::timeEstimationReceived);
+    EXPECT_EQ(p->getTimeEstimation(doc, {}, rows, 1, type, {}, {}, {}, false, false, 0), -1);
+    EXPECT_EQ(p->getTimeEstimation(doc, {}, rows, 1, type, {}, {}, {}, false, false, 0), -1);
+    ASSERT_TRUE(waitFor([&] { return p->hasValidTimeEstimation(0, 1); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received.size(), 1); // the answer of the first request is dropped
+    EXPECT_EQ(p->getStoredTimeEstimation(0, 1), 0);
+
+    // Machines outside the estimated series start nothing.
+    p->addSvgNode(4, node(2));
+    QSignalSpy none(p->existingPageRecord(4).get(), &ProcessPage::timeEstimationReceived);
+    EXPECT_EQ(p->getTimeEstimation(doc, {}, rows, 2, typeOfSeries(0), {}, {}, {}, false, false, 4), -1);
+    pool->waitForDone(5000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(none.size(), 0);
+}
