@@ -59,9 +59,16 @@ bool PathSegment::equals(const PathSegment &other) const
 
 bool PathSegment::equalsReversed(const PathSegment &other) const
 {
-    std::unique_ptr<PathSegment> reversed(other.clone());
-    reversed->reverse();
-    return equals(*reversed);
+    // The same as comparing with a reversed clone of other, without the clone.
+    if (type() != other.type() || !PointComparison::ptEqual(startPoint, other.endPoint)
+        || !PointComparison::ptEqual(endPoint, other.startPoint))
+        return false;
+    const QPolygonF mine = controlPolygon();
+    const QPolygonF theirs = other.controlPolygon();
+    for (int i = 1; i + 1 < mine.size(); ++i)
+        if (!PointComparison::ptEqual(mine[i], theirs[theirs.size() - 1 - i]))
+            return false;
+    return true;
 }
 
 void PathSegment::setStart(const QPointF &p)
