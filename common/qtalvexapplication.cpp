@@ -1,5 +1,6 @@
 #include "common/qtalvexapplication.h"
 
+#include "common/database/config.h"
 #include "common/messages/messagedialog.h"
 #include "common/project-version/version.h"
 #include "common/utilities/logging/applicationlog.h"
@@ -95,7 +96,7 @@ QTalvexApplication::QTalvexApplication(int &argc, char **argv, const QString &lo
                                                       &deleteLaterDeleter<VisionTargetQml>);
     m_visionSystem->registerTarget(m_visionTarget);
 
-    setOrganizationName(QStringLiteral("Talvex Laser"));
+    setOrganizationName(QLatin1String(kOrganisationName));
     setOrganizationDomain(QStringLiteral("talvexlaser.com"));
     setApplicationVersion(ProjectVersion::programVersionString());
 
@@ -200,7 +201,7 @@ void QTalvexApplication::setMachineAccess(MachineAccess access)
 void QTalvexApplication::mainWindowActivated()
 {
     const MachineAccess access = currentMachineAccess();
-    if (access.camerasDisabled && access.camerasDisabled())
+    if (Config::inst().camerasDisabled())
         return;
     if (!access.currentIsRpcCameraMachine || !access.currentIsRpcCameraMachine())
         return;

@@ -36,6 +36,11 @@ public:
     // The base name followed directly by the user name.
     static QString perUserServerName(const QString &baseName);
 
+    // Process-wide names of both programs.
+    static constexpr const char *kOrganisationName = "Talvex Laser";
+    static constexpr const char *kHelpFolderName = "talhelp";
+    static constexpr const char *kTroubleshootingFolderName = "troubleshooting";
+
     static void initLogging(const QString &logName, const QString &crashName);
 
     std::shared_ptr<VisionSystemQml> visionSystem() const { return m_visionSystem; }
@@ -55,8 +60,6 @@ public:
         // Switches the current machine's RPC connection on when it has a
         // database id other than -1.
         std::function<void()> enableCurrentRpc;
-        // The program setting that disables the camera system.
-        std::function<bool()> camerasDisabled;
     };
     static void setMachineAccess(MachineAccess access);
 

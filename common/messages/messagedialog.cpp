@@ -1,5 +1,6 @@
 #include "common/messages/messagedialog.h"
 
+#include "common/database/config.h"
 #include "common/messages/messagedialogprivate.h"
 
 #include <QCoreApplication>
@@ -92,7 +93,6 @@ bool isAcceptingButton(QDialogButtonBox::StandardButton button)
 QMutex countdownMutex;
 std::function<bool()> countdownRead;
 std::function<bool(bool)> countdownWrite;
-bool countdownInMemory = false;
 
 void registerTypes()
 {
@@ -318,7 +318,7 @@ void MessageDialog::setCountdownSettingAccess(std::function<bool()> read, std::f
 bool MessageDialog::doCountdownInMessages()
 {
     QMutexLocker lock(&countdownMutex);
-    return countdownRead ? countdownRead() : countdownInMemory;
+    return countdownRead ? countdownRead() : Config::inst().doCountdownInMessages();
 }
 
 bool MessageDialog::setDoCountdownInMessages(bool on)
@@ -326,6 +326,5 @@ bool MessageDialog::setDoCountdownInMessages(bool on)
     QMutexLocker lock(&countdownMutex);
     if (countdownWrite)
         return countdownWrite(on);
-    countdownInMemory = on;
-    return true;
+    return Config::inst().setDoCountdownInMessages(on);
 }

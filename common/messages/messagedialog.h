@@ -96,9 +96,9 @@ public:
     static void setAutoAnswer(bool enabled, Button button = QDialogButtonBox::NoButton);
     static bool autoAnswerEnabled();
 
-    // Where the countdown setting ("CountdownMessages") lives. The program
-    // wires it to its configuration at start-up; until then the setting is
-    // kept in memory and starts switched off.
+    // The countdown setting ("CountdownMessages") of the program
+    // configuration. Tests may put other accessors in its place; empty
+    // functions bring the configuration back.
     static void setCountdownSettingAccess(std::function<bool()> read, std::function<bool(bool)> write);
     static bool doCountdownInMessages();
     static bool setDoCountdownInMessages(bool on);

@@ -1,4 +1,5 @@
 // The application base, with a real application object of its own.
+#include "common/database/config.h"
 #include "common/messages/messagedialog.h"
 #include "common/qtalvexapplication.h"
 #include "common/talvexmainwindow.h"
@@ -149,10 +150,9 @@ TEST(QTalvexApplicationDeathTest, ExceptionInAnEventHandlerIsFatal)
 
 TEST(QTalvexApplication, WindowActivationReachesTheVisionTargetOnlyForRpcCameraMachines)
 {
-    bool rpcCamera = false, camerasDisabled = false;
+    bool rpcCamera = false;
     QTalvexApplication::MachineAccess access;
     access.currentIsRpcCameraMachine = [&] { return rpcCamera; };
-    access.camerasDisabled = [&] { return camerasDisabled; };
     QTalvexApplication::setMachineAccess(access);
     VisionTargetQml &target = *app()->visionTarget();
 
@@ -161,13 +161,9 @@ TEST(QTalvexApplication, WindowActivationReachesTheVisionTargetOnlyForRpcCameraM
     EXPECT_EQ(target.activation(), VisionGlobal::Hidden);
 
     rpcCamera = true;
-    camerasDisabled = true;
-    app()->mainWindowActivated();
-    EXPECT_EQ(target.activation(), VisionGlobal::Hidden);
-    app()->mainWindowDeactivated(); // the setting does not hold this one back
+    ASSERT_FALSE(Config::inst().camerasDisabled());
+    app()->mainWindowDeactivated();
     EXPECT_EQ(target.activation(), VisionGlobal::VisibleAndInactive);
-
-    camerasDisabled = false;
     app()->mainWindowActivated();
     EXPECT_EQ(target.activation(), VisionGlobal::VisibleAndActive);
     app()->mainWindowHidden();

@@ -67,9 +67,11 @@ protected:
     {
         MessageDialog::inst(true);
         MessageDialog::setAutoAnswer(false);
-        MessageDialog::setCountdownSettingAccess(nullptr, nullptr);
-        MessageDialog::setDoCountdownInMessages(false);
+        s_countdown = false;
+        MessageDialog::setCountdownSettingAccess([] { return s_countdown; },
+                                                 [](bool on) { s_countdown = on; return true; });
     }
+    static inline bool s_countdown = false;
     void TearDown() override { closeAllWindows(); }
 };
 
@@ -110,7 +112,6 @@ TEST_F(MessageDialogWindows, CountdownSettingGoesThroughTheProgramsAccess)
     EXPECT_TRUE(MessageDialog::doCountdownInMessages());
     EXPECT_TRUE(MessageDialog::setDoCountdownInMessages(false));
     EXPECT_FALSE(stored);
-    MessageDialog::setCountdownSettingAccess(nullptr, nullptr);
 }
 
 TEST_F(MessageDialogWindows, ClickedButtonIsReportedThroughResultAndSignal)
