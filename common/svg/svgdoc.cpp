@@ -159,11 +159,9 @@ void SvgDoc::setIgnorePage(const int &index, const bool &value)
 
 std::unordered_set<SNode *> SvgDoc::allChildrenOnPage(int index) const
 {
-    SNode *p = page(index);
-    if (!p) {
-        qCritical() << "No page is selected:" << currentPage << pageCount;
+    SNode *p = selectedPage(index);
+    if (!p)
         return {};
-    }
     const auto &kids = p->childList();
     return std::unordered_set<SNode *>(kids.begin(), kids.end());
 }
@@ -306,12 +304,10 @@ void SvgDoc::unregisterId(const QString &id)
 
 void SvgDoc::unregisterNode(const SNode *node)
 {
-    for (auto it = idRegistry.begin(); it != idRegistry.end();) {
-        if (it.value() == node)
-            it = idRegistry.erase(it);
-        else
-            ++it;
-    }
+    // Nodes are registered under their own id.
+    auto it = idRegistry.find(node->getId());
+    if (it != idRegistry.end() && it.value() == node)
+        idRegistry.erase(it);
 }
 
 void SvgDoc::resetIds()
@@ -456,14 +452,20 @@ QRectF SvgDoc::childrenBoundingRect(const std::unordered_set<SNode *> &nodes, do
     return total.translated(c2 - c);
 }
 
+SNode *SvgDoc::selectedPage(int index) const
+{
+    SNode *p = page(index);
+    if (!p)
+        qCritical() << "No page is selected:" << currentPage << pageCount;
+    return p;
+}
+
 std::vector<SNode *> SvgDoc::childrenTouchingRect(const QRectF &rect, int pageIndex, bool firstOnly) const
 {
     std::vector<SNode *> result;
-    SNode *p = page(pageIndex);
-    if (!p) {
-        qCritical() << "No page is selected:" << currentPage << pageCount;
+    SNode *p = selectedPage(pageIndex);
+    if (!p)
         return result;
-    }
     const auto &kids = p->childList();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         SNode *child = *it;
@@ -496,11 +498,9 @@ SNode *SvgDoc::firstChildTouchingRect(const QRectF &rect, int pageIndex) const
 std::vector<SNode *> SvgDoc::childrenWithinRect(const QRectF &rect) const
 {
     std::vector<SNode *> result;
-    SNode *p = page(currentPage);
-    if (!p) {
-        qCritical() << "No page is selected:" << currentPage << pageCount;
+    SNode *p = selectedPage(currentPage);
+    if (!p)
         return result;
-    }
     const auto &kids = p->childList();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         SNode *child = *it;

@@ -60,7 +60,7 @@ public:
     QString getNewObjectId();
     void registerId(const QString &id, SNode *node);
     void unregisterId(const QString &id);
-    // Drops every registry entry that names the node.
+    // Drops the registry entry of the node's id when it names the node.
     void unregisterNode(const SNode *node);
     void resetIds();
     void setIdRegistration(bool enabled) { idRegistrationEnabled = enabled; }
@@ -107,6 +107,8 @@ signals:
 
 private:
     void cloneInto(SvgDoc *copy) const;
+    // The page, or null after logging that no page is selected.
+    SNode *selectedPage(int index) const;
     QRectF walkContent(const SNode *node, QTransform accumulated, bool includeHidden, bool clipToRect,
                        const QRectF &clipRect, bool useFilter, const std::set<SNode *> &filter) const;
     static std::pair<bool, std::vector<QColor>> collect(const std::shared_ptr<SvgDoc> &doc,

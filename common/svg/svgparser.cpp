@@ -339,16 +339,33 @@ QByteArray readLinkedImage(const QString &link)
 // the functional rgb() form that other programs write.
 QColor paintColor(const QString &text, SvgParser *parser)
 {
-    QColor color(text);
+    QColor color;
+    if (text.startsWith(QLatin1String("rgb(")) && SvgParser::parseColor(text, color, parser))
+        return color;
+    color.setNamedColor(text);
     if (!color.isValid())
         SvgParser::parseColor(text, color, parser);
+    return color;
+}
+
+// The colour with its alpha fraction from an opacity text; an unreadable
+// text is reported and counts as 0.
+QColor withOpacity(QColor color, const QString &text, const char *complaint)
+{
+    bool ok = false;
+    double opacity = text.toDouble(&ok);
+    if (!ok) {
+        qWarning() << complaint << text;
+        opacity = 0;
+    }
+    color.setAlphaF(std::clamp(opacity, 0.0, 1.0));
     return color;
 }
 
 } // namespace
 
 SvgParser::SvgParser(std::shared_ptr<SvgDoc> doc)
-    : doc(std::move(doc)), progressClock(QDateTime::currentDateTime())
+    : doc(std::move(doc)), progressClock(std::chrono::steady_clock::now())
 {
 }
 
@@ -382,16 +399,16 @@ void SvgParser::prepare(const QByteArray &data)
     xml.addData(data);
     xml.setNamespaceProcessing(false);
     unit = UnitPixel;
-    progressClock = QDateTime::currentDateTime();
+    progressClock = std::chrono::steady_clock::now();
     nodeStack.clear();
     nodeStack.push_back(doc.get());
 }
 
 void SvgParser::reportProgress(const QByteArray &data)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const auto now = std::chrono::steady_clock::now();
     if (progressClock < now) {
-        progressClock = now.addMSecs(100);
+        progressClock = now + std::chrono::milliseconds(100);
         const double percent = data.isEmpty() ? 100.0 : double(xml.characterOffset()) / data.size() * 100.0;
         qDebug() << "Parsing Svg:" << percent << "%";
     }
@@ -456,41 +473,30 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
     }
 
     SNode *node = nullptr;
-    bool made = false;
     bool madeNode = false;
+    // Makes the node of a table entry; styleMode 0 applies no style, 1 the
+    // style, 2 the style and a fresh id.
+    auto make = [&](Factory f, SNode *parent, int styleMode) {
+        node = f(parent, attributes, this);
+        if (!node)
+            qCritical() << "Node could not be cast to svg node type (SNode)";
+        else if (styleMode > 0)
+            resolveStyle(node, name, attributes, styleMode == 2);
+        madeNode = node != nullptr;
+    };
     if (Factory f = lookup(constructionTable, name)) {
-        made = true;
-        node = f(nullptr, attributes, this);
-        if (!node)
-            qCritical() << "Node could not be cast to svg node type (SNode)";
-        madeNode = node != nullptr;
         // Construction elements get no presentation attributes.
+        make(f, nullptr, 0);
     } else if (Factory f = lookup(groupTable, name)) {
-        made = true;
-        node = f(top, attributes, this);
-        if (!node)
-            qCritical() << "Node could not be cast to svg node type (SNode)";
-        else
-            resolveStyle(node, name, attributes, false);
-        madeNode = node != nullptr;
+        make(f, top, 1);
     } else if (Factory f = lookup(shapeTable, name)) {
-        made = true;
-        node = f(top, attributes, this);
-        if (!node)
-            qCritical() << "Node could not be cast to svg node type (SNode)";
-        else
-            resolveStyle(node, name, attributes, true);
-        madeNode = node != nullptr;
+        make(f, top, 2);
     } else if (Factory f = lookup(paintTable, name)) {
-        made = true;
         SNode *defs = doc ? static_cast<SNode *>(doc->defsNode()) : nullptr;
         if (!defs && doc)
             defs = new DefsNode(doc.get());
-        node = f(defs, attributes, this);
-        if (!node) {
-            qCritical() << "Node could not be cast to svg node type (SNode)";
-        } else {
-            resolveStyle(node, name, attributes, false);
+        make(f, defs, 1);
+        if (node) {
             if (node->getType() == SNode::TypeFillStyle
                 && (name.compare(QLatin1String("linearGradient"), Qt::CaseInsensitive) == 0
                     || name.compare(QLatin1String("radialGradient"), Qt::CaseInsensitive) == 0)) {
@@ -515,16 +521,13 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
                 }
             }
         }
-        madeNode = node != nullptr;
     } else if (isStop(name)) {
-        made = true;
         if (addStop(top, attributes)) {
             nodeStack.push_back(doc.get());
             return true;
         }
         qWarning("Problem parsing %s", qPrintable(name));
     }
-    Q_UNUSED(made);
     nodeStack.push_back(madeNode ? node : top);
     return true;
 }
@@ -644,6 +647,10 @@ bool SvgParser::addStop(SNode *target, const QXmlStreamAttributes &attributes)
 
 void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamAttributes &attributes, bool newId)
 {
+    Style classStyle;
+    // Class rules come only from the document's style sheet; with none there
+    // is nothing to look up.
+    if (doc && !doc->styleSheet.isEmpty()) {
     QList<QPair<QString, QString>> classPairs;
     const QString lowerName = name.toLower();
     const QStringList classes = attributes.value(QLatin1String("class")).toString().simplified().toLower().split(
@@ -657,10 +664,9 @@ void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamA
                 classPairs.append({parts[0].isEmpty() ? lowerName : parts[0].toLower(), parts[1].toLower()});
         }
     }
-    Style classStyle;
-    if (doc)
-        for (const auto &pair : classPairs)
-            classStyle.fillFrom(styleForClass(doc->styleSheet, pair.first, pair.second));
+    for (const auto &pair : classPairs)
+        classStyle.fillFrom(styleForClass(doc->styleSheet, pair.first, pair.second));
+    }
     Style own(attributes);
     own.fillFrom(classStyle);
     Style effective = mergeStyles(own, node->parentStyle());
@@ -735,17 +741,8 @@ void SvgParser::applyToNode(SNode *node, Style s, SvgParser *parser)
         pen.setCapStyle(Qt::SquareCap);
     else if (s[Style::StrokeLinecap] == QLatin1String("round"))
         pen.setCapStyle(Qt::RoundCap);
-    if (!s[Style::StrokeOpacity].isEmpty()) {
-        bool ok = false;
-        double o = s[Style::StrokeOpacity].toDouble(&ok);
-        if (!ok) {
-            qWarning() << "Not an acceptable value for stroke-opacity:" << s[Style::StrokeOpacity];
-            o = 0;
-        }
-        QColor c = pen.color();
-        c.setAlphaF(std::clamp(o, 0.0, 1.0));
-        pen.setColor(c);
-    }
+    if (!s[Style::StrokeOpacity].isEmpty())
+        pen.setColor(withOpacity(pen.color(), s[Style::StrokeOpacity], "Not an acceptable value for stroke-opacity:"));
     if (!s[Style::StrokeDasharray].isEmpty()) {
         static const QRegularExpression separators(QStringLiteral("[ ,]"));
         const QString value = s[Style::StrokeDasharray];
@@ -801,32 +798,23 @@ void SvgParser::applyToNode(SNode *node, Style s, SvgParser *parser)
             brush.setColor(paintColor(fill, parser));
         }
     }
-    if (!s[Style::FillOpacity].isEmpty()) {
-        bool ok = false;
-        double o = s[Style::FillOpacity].toDouble(&ok);
-        if (!ok) {
-            qWarning() << "Not an acceptable value for fill-opacity:" << s[Style::FillOpacity];
-            o = 0;
-        }
-        QColor c = brush.color();
-        c.setAlphaF(std::clamp(o, 0.0, 1.0));
-        brush.setColor(c);
-    }
+    if (!s[Style::FillOpacity].isEmpty())
+        brush.setColor(withOpacity(brush.color(), s[Style::FillOpacity], "Not an acceptable value for fill-opacity:"));
     if (graphics)
         graphics->setBrush(brush);
 
     if (PathNode *path = Nodes::asPath(node)) {
         const QString rule = s[Style::FillRule];
-        QPainterPath p = path->getPath();
-        if (rule.isEmpty() || rule == QLatin1String("nonzero")) {
-            p.setFillRule(Qt::WindingFill);
-        } else if (rule == QLatin1String("evenodd")) {
-            p.setFillRule(Qt::OddEvenFill);
-        } else {
+        Qt::FillRule fillRule = Qt::WindingFill;
+        if (rule == QLatin1String("evenodd"))
+            fillRule = Qt::OddEvenFill;
+        else if (!rule.isEmpty() && rule != QLatin1String("nonzero"))
             qWarning() << "Not an acceptable fill-rule:" << rule;
-            p.setFillRule(Qt::WindingFill);
+        if (path->getPath().fillRule() != fillRule) {
+            QPainterPath p = path->getPath();
+            p.setFillRule(fillRule);
+            path->setPath(p);
         }
-        path->setPath(p);
     }
 
     if (!s[Style::Transform].isEmpty()) {

@@ -5,13 +5,13 @@
 #include <QBrush>
 #include <QByteArray>
 #include <QColor>
-#include <QDateTime>
 #include <QPainterPath>
 #include <QPen>
 #include <QTransform>
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <chrono>
 #include <memory>
 
 class SNode;
@@ -74,5 +74,6 @@ private:
     LengthUnit unit = UnitPixel;
     std::shared_ptr<SvgDoc> doc;
     QVector<SNode *> nodeStack;
-    QDateTime progressClock;
+    // Earliest time of the next progress report (a steady clock: cheap to read).
+    std::chrono::steady_clock::time_point progressClock;
 };

@@ -7,7 +7,7 @@
 SvgParserThread::SvgParserThread(std::shared_ptr<SvgDoc> doc, const QByteArray &bytes, const QTransform &transform,
                                  QObject *parent)
     : QThread(parent), doc(std::move(doc)), bytes(bytes), transform(transform),
-      progressClock(QDateTime::currentDateTime())
+      progressClock(std::chrono::steady_clock::now())
 {
     qRegisterMetaType<std::shared_ptr<SvgDoc>>("std::shared_ptr<SvgDoc>");
 }
@@ -15,7 +15,7 @@ SvgParserThread::SvgParserThread(std::shared_ptr<SvgDoc> doc, const QByteArray &
 SvgParserThread::SvgParserThread(std::shared_ptr<SvgDoc> doc, int jobDataId, bool useOriginal,
                                  const QTransform &transform, QObject *parent)
     : QThread(parent), doc(std::move(doc)), transform(transform), jobDataId(jobDataId), useOriginal(useOriginal),
-      progressClock(QDateTime::currentDateTime())
+      progressClock(std::chrono::steady_clock::now())
 {
     qRegisterMetaType<std::shared_ptr<SvgDoc>>("std::shared_ptr<SvgDoc>");
 }
@@ -27,9 +27,9 @@ void SvgParserThread::deleteWhenFinished()
 
 void SvgParserThread::reportProgress(qint64 offset)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const auto now = std::chrono::steady_clock::now();
     if (progressClock <= now) {
-        progressClock = now.addMSecs(100);
+        progressClock = now + std::chrono::milliseconds(100);
         emit progressUpdated(bytes.isEmpty() ? 1.0 : double(offset) / double(bytes.size()));
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QThread>
 #include <QTransform>
 
+#include <chrono>
 #include <memory>
 
 class SvgDoc;
@@ -38,5 +38,6 @@ private:
     int jobDataId = -1;
     bool useOriginal = false;
     bool aborted = false;
-    QDateTime progressClock;
+    // Earliest time of the next progress report (a steady clock: cheap to read).
+    std::chrono::steady_clock::time_point progressClock;
 };

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -487,8 +488,9 @@ bool SvgParser::parsePathData(const QString &text, QPainterPath &path)
     double x = 0, y = 0;   // current point
     char lastMode = 0;
     QPointF ctrl;
-    QVector<double> numbers;
+    std::vector<double> numbers;
     numbers.reserve(8);
+    path.reserve(path.elementCount() + text.size() / 16);
     while (str < end) {
         while (str < end && isSpace(*str))
             ++str;
@@ -501,18 +503,18 @@ bool SvgParser::parsePathData(const QString &text, QPainterPath &path)
             return false;
         numbers.clear();
         if (pathElem == QLatin1Char('z') || pathElem == QLatin1Char('Z')) {
-            numbers.append(0);
+            numbers.push_back(0);
         } else {
             skipSpaces(str);
             while (startsNumber(*str)) {
-                numbers.append(parseNumber(str));
+                numbers.push_back(parseNumber(str));
                 skipSpaces(str);
                 if (*str == QLatin1Char(','))
                     ++str;
                 skipSpaces(str);
             }
         }
-        const double *num = numbers.constData();
+        const double *num = numbers.data();
         int count = numbers.size();
         char mode = char(pathElem.toLatin1());
         while (count > 0) {

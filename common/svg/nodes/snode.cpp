@@ -97,7 +97,12 @@ void SNode::addChild(SNode *child)
         qWarning() << "Attempted at add null child to" << this;
         return;
     }
-    if (std::find(children.begin(), children.end(), child) != children.end()) {
+    const bool listedHere = child->listCount > 0
+        && (child->listedIn == this
+            || (child->listedIn == nullptr || child->listCount > 1
+                ? std::find(children.begin(), children.end(), child) != children.end()
+                : false));
+    if (listedHere) {
         qWarning() << "Child has already been added to node:" << this << child;
         return;
     }
@@ -111,14 +116,19 @@ void SNode::addChild(SNode *child)
         }
     }
     children.insert(pos, child);
+    child->listedIn = child->listCount == 0 ? this : nullptr;
+    ++child->listCount;
     requestUpdate();
 }
 
 void SNode::removeChild(SNode *child)
 {
     auto it = std::find(children.begin(), children.end(), child);
-    if (it != children.end())
+    if (it != children.end()) {
         children.erase(it);
+        --child->listCount;
+        child->listedIn = nullptr;
+    }
     requestUpdate();
 }
 
@@ -193,20 +203,30 @@ void SNode::setSelected(bool value)
         child->setSelected(value);
 }
 
+namespace {
+// Sets a flag on a node and its subtree; a node that already has the value
+// keeps it together with its subtree.
+void setFlagRecursive(SNode *root, bool value, bool &(*flag)(SNode *), const std::vector<SNode *> &(*kids)(SNode *))
+{
+    std::vector<SNode *> pending{root};
+    while (!pending.empty()) {
+        SNode *n = pending.back();
+        pending.pop_back();
+        if (flag(n) == value)
+            continue;
+        flag(n) = value;
+        for (SNode *c : kids(n))
+            pending.push_back(c);
+    }
+}
+} // namespace
+
 void SNode::setVisible(bool value)
 {
     if (visible == value)
         return;
-    std::vector<SNode *> pending{this};
-    while (!pending.empty()) {
-        SNode *n = pending.back();
-        pending.pop_back();
-        if (n->visible == value)
-            continue;
-        n->visible = value;
-        for (SNode *c : n->children)
-            pending.push_back(c);
-    }
+    setFlagRecursive(this, value, [](SNode *n) -> bool & { return n->visible; },
+                     [](SNode *n) -> const std::vector<SNode *> & { return n->children; });
     requestUpdate();
 }
 
@@ -214,16 +234,8 @@ void SNode::setHidden(bool value)
 {
     if (hidden == value)
         return;
-    std::vector<SNode *> pending{this};
-    while (!pending.empty()) {
-        SNode *n = pending.back();
-        pending.pop_back();
-        if (n->hidden == value)
-            continue;
-        n->hidden = value;
-        for (SNode *c : n->children)
-            pending.push_back(c);
-    }
+    setFlagRecursive(this, value, [](SNode *n) -> bool & { return n->hidden; },
+                     [](SNode *n) -> const std::vector<SNode *> & { return n->children; });
     requestUpdate();
 }
 

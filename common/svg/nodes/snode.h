@@ -164,6 +164,10 @@ protected:
     bool hidden = false;
     double opacity = 1.0;
     std::mutex mutex;
+    // How many child lists hold this node, and the one that does when the
+    // count is 1 and known: lets addChild skip scanning long child lists.
+    int listCount = 0;
+    SNode *listedIn = nullptr;
 
     friend class SvgDoc;
 };

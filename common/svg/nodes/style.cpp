@@ -39,11 +39,73 @@ const NamedField strokeSuffixes[] = {
     {"-width", Style::StrokeWidth},
 };
 
+// True when the text holds nothing but white space.
 bool blankFreeIsEmpty(const QString &text)
 {
-    QString copy = text.simplified();
-    copy.remove(QLatin1Char(' '));
-    return copy.isEmpty();
+    for (const QChar ch : text)
+        if (!ch.isSpace())
+            return false;
+    return true;
+}
+
+} // namespace
+
+namespace {
+inline bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+inline bool isNameChar(QChar c)
+{
+    return isWordChar(c) || c == QLatin1Char('.') || c == QLatin1Char('#') || c == QLatin1Char('-');
+}
+// Values may hold the commas and percent signs of functional colours such as
+// rgb(100%,0%,0%), which converters write into style text.
+inline bool isValueChar(QChar c)
+{
+    return isNameChar(c) || c.isSpace() || c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(',')
+        || c == QLatin1Char('%');
+}
+} // namespace
+
+namespace {
+// Declarations "name: value" separated by semicolons, found anywhere in the
+// text the way a global search for the pattern
+// \s*([\w.#-]*)\s*:\s*([\(\)\w\s.,%#-]*);* finds them.
+template <typename Visit>
+void forEachDeclaration(const QString &text, Visit visit)
+{
+    if (blankFreeIsEmpty(text))
+        return;
+    const int n = text.size();
+    const QChar *c = text.constData();
+    int pos = 0;
+    while (pos < n) {
+        int i = pos;
+        while (i < n && c[i].isSpace())
+            ++i;
+        const int nameStart = i;
+        while (i < n && isNameChar(c[i]))
+            ++i;
+        const int nameEnd = i;
+        while (i < n && c[i].isSpace())
+            ++i;
+        if (i >= n || c[i] != QLatin1Char(':')) {
+            ++pos;
+            continue;
+        }
+        ++i;
+        while (i < n && c[i].isSpace())
+            ++i;
+        const int valueStart = i;
+        while (i < n && isValueChar(c[i]))
+            ++i;
+        const int valueEnd = i;
+        while (i < n && c[i] == QLatin1Char(';'))
+            ++i;
+        visit(QStringView(c + nameStart, nameEnd - nameStart), QStringView(c + valueStart, valueEnd - valueStart));
+        pos = i;
+    }
 }
 
 } // namespace
@@ -55,51 +117,86 @@ Style::Style(const PropertyPairs &pairs)
 
 Style::Style(const QString &styleText)
 {
-    applyProperties(parseStyleDeclarations(styleText));
+    bool haveStyle = false;
+    QString nested;
+    forEachDeclaration(styleText, [&](QStringView name, QStringView value) {
+        applyProperty(name, value, nested, haveStyle);
+    });
+    if (haveStyle)
+        fillFrom(Style(nested));
 }
 
 Style::Style(const QXmlStreamAttributes &attributes)
 {
-    applyProperties(attributePairs(attributes));
+    // The same as applying attributePairs(attributes), without the copies.
+    bool haveStyle = false;
+    QString styleText;
+    for (const auto &a : attributes)
+        applyProperty(a.qualifiedName(), a.value(), styleText, haveStyle);
+    if (haveStyle)
+        fillFrom(Style(styleText));
+}
+
+namespace {
+enum SpecialName { UnknownName = -1, StyleName = -2, XmlIdName = -3 };
+
+// The field a property name fills, dispatched on the first character.
+int fieldForName(QStringView name)
+{
+    if (name.isEmpty())
+        return UnknownName;
+    if (name.startsWith(QLatin1String("stroke"))) {
+        const QStringView rest = name.mid(6);
+        if (rest.isEmpty())
+            return Style::Stroke;
+        for (const auto &s : strokeSuffixes)
+            if (rest == QLatin1String(s.name))
+                return s.field;
+        return UnknownName;
+    }
+    const char first = char(name.at(0).unicode());
+    if (first == 'i' && name == QLatin1String("id"))
+        return Style::Id;
+    if (first == 'x' && name == QLatin1String("xml:id"))
+        return XmlIdName;
+    if (first == 's' && name == QLatin1String("style"))
+        return StyleName;
+    for (const auto &n : plainNames)
+        if (n.name[0] == first && name == QLatin1String(n.name))
+            return n.field;
+    return UnknownName;
+}
+} // namespace
+
+void Style::applyProperty(QStringView name, QStringView value, QString &styleText, bool &haveStyle)
+{
+    const int field = fieldForName(name);
+    switch (field) {
+    case UnknownName:
+        return;
+    case StyleName:
+        haveStyle = true;
+        styleText = value.toString();
+        return;
+    case XmlIdName:
+        if (fields[Id].isEmpty())
+            fields[Id] = value.trimmed().toString();
+        return;
+    case Id:
+        fields[Id] = value.trimmed().toString();
+        return;
+    default:
+        fields[field] = value.toString();
+        return;
+    }
 }
 
 void Style::applyProperties(const PropertyPairs &pairs)
 {
     bool haveStyle = false;
     QString styleText;
-    for (const auto &pair : pairs) {
-        const QString &name = pair.first;
-        if (name.isEmpty())
-            continue;
-        if (name == QLatin1String("id")) {
-            fields[Id] = pair.second.trimmed();
-        } else if (name == QLatin1String("xml:id")) {
-            if (fields[Id].isEmpty())
-                fields[Id] = pair.second.trimmed();
-        } else if (name.startsWith(QLatin1String("stroke"))) {
-            const QStringView rest = QStringView(name).mid(6);
-            if (rest.isEmpty()) {
-                fields[Stroke] = pair.second;
-            } else {
-                for (const auto &s : strokeSuffixes) {
-                    if (rest == QLatin1String(s.name)) {
-                        fields[s.field] = pair.second;
-                        break;
-                    }
-                }
-            }
-        } else if (name == QLatin1String("style")) {
-            haveStyle = true;
-            styleText = pair.second;
-        } else {
-            for (const auto &n : plainNames) {
-                if (name == QLatin1String(n.name)) {
-                    fields[n.field] = pair.second;
-                    break;
-                }
-            }
-        }
-    }
+    for (const auto &pair : pairs)
+        applyProperty(pair.first, pair.second, styleText, haveStyle);
     if (haveStyle)
         fillFrom(Style(styleText));
 }
@@ -132,19 +229,13 @@ Style mergeStyles(const Style &a, const Style &b, const Style &c)
     return mergeStyles(a, mergeStyles(b, c));
 }
 
+
 Style::PropertyPairs parseStyleDeclarations(const QString &text)
 {
     Style::PropertyPairs pairs;
-    if (blankFreeIsEmpty(text))
-        return pairs;
-    // Values may hold the commas and percent signs of functional colours
-    // such as rgb(100%,0%,0%), which converters write into style text.
-    static const QRegularExpression re(QStringLiteral("\\s*([\\w.#-]*)\\s*:\\s*([\\(\\)\\w\\s.,%#-]*);*"));
-    auto it = re.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        pairs.append({m.captured(1), m.captured(2)});
-    }
+    forEachDeclaration(text, [&](QStringView name, QStringView value) {
+        pairs.append({name.toString(), value.toString()});
+    });
     return pairs;
 }
 

@@ -29,6 +29,8 @@ struct Style {
     const QString &id() const { return fields[Id]; }
 
     void applyProperties(const PropertyPairs &pairs);
+    // One property; a "style" text is only remembered, for the caller to apply last.
+    void applyProperty(QStringView name, QStringView value, QString &styleText, bool &haveStyle);
     // Every empty field that is inherited takes the other record's value.
     void fillFrom(Style other);
     bool operator==(const Style &o) const;

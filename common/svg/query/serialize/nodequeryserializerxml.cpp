@@ -136,26 +136,31 @@ std::shared_ptr<INodeQuery> NodeQuerySerializerXml::createNodeQueryContainer(con
     return std::make_shared<NodeQueryContainer>(children.front());
 }
 
-std::shared_ptr<INodeQuery> NodeQuerySerializerXml::createNodeQueryIntersect(const INodeQuery::InfoNode &info)
+namespace {
+// A group of the built children with the stored operator, or null (and the
+// message) when no child could be built.
+template <typename Group>
+std::shared_ptr<INodeQuery> makeGroup(std::vector<std::shared_ptr<INodeQuery>> children, const QString &opText,
+                                      const char *emptyMessage)
 {
-    const auto op = NodeQueryBase::operatorFromText(attributeValue(info, QStringLiteral("operator")));
-    auto children = buildChildren(info);
     if (children.empty()) {
-        qCritical() << "Cannot create NodeQueryIntersect with no children";
+        qCritical() << emptyMessage;
         return nullptr;
     }
-    return std::make_shared<NodeQueryIntersect>(std::move(children), op);
+    return std::make_shared<Group>(std::move(children), NodeQueryBase::operatorFromText(opText));
+}
+} // namespace
+
+std::shared_ptr<INodeQuery> NodeQuerySerializerXml::createNodeQueryIntersect(const INodeQuery::InfoNode &info)
+{
+    return makeGroup<NodeQueryIntersect>(buildChildren(info), attributeValue(info, QStringLiteral("operator")),
+                                         "Cannot create NodeQueryIntersect with no children");
 }
 
 std::shared_ptr<INodeQuery> NodeQuerySerializerXml::createNodeQueryUnion(const INodeQuery::InfoNode &info)
 {
-    const auto op = NodeQueryBase::operatorFromText(attributeValue(info, QStringLiteral("operator")));
-    auto children = buildChildren(info);
-    if (children.empty()) {
-        qCritical() << "Cannot create NodeQueryUnion with no children";
-        return nullptr;
-    }
-    return std::make_shared<NodeQueryUnion>(std::move(children), op);
+    return makeGroup<NodeQueryUnion>(buildChildren(info), attributeValue(info, QStringLiteral("operator")),
+                                     "Cannot create NodeQueryUnion with no children");
 }
 
 std::shared_ptr<INodeQuery> NodeQuerySerializerXml::createNodeQueryAttributeColor(const INodeQuery::InfoNode &info)

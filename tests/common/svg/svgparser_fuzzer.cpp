@@ -1,0 +1,58 @@
+// Untrusted drawings and stored queries: the SVG reader (and writing back
+// what it read), the tag reader and the query reader must survive any input.
+#include "common/svg/query/serialize/nodequeryserializerxml.h"
+#include "common/svg/svgcreator.h"
+#include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
+#include "common/svg/tag/tagreader.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+#include <cstdint>
+
+namespace {
+class PlainTagReader : public TagReader {
+public:
+    using TagReader::TagReader;
+
+protected:
+    void beginParse() override {}
+    void processCurrentTag(std::shared_ptr<Tag>) override {}
+};
+
+// Undecodable images are logged to the application-data folder: keep that
+// inside a private folder.
+void isolateOnce()
+{
+    static QTemporaryDir dir;
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    qputenv("HOME", dir.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    qputenv("QT_LOGGING_RULES", "*=false");
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    isolateOnce();
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser(doc).parse(bytes);
+    const QByteArray written = SvgCreator(doc).createSvg();
+    auto again = std::make_shared<SvgDoc>();
+    SvgParser(again).parse(written);
+
+    PlainTagReader tags(bytes);
+    tags.parse();
+    if (tags.rootTag())
+        tags.rootTag()->serialize(QString());
+
+    NodeQuerySerializerXml queries;
+    queries.deserialize(QString::fromUtf8(bytes));
+    return 0;
+}
