@@ -8,9 +8,9 @@
 
 #include "common/database/database_table.h"
 #include "common/database/machinetable.h"
-#include "common/machine-control/machines/machinedebugsettings.h"
+#include "common/utilities/debugging/debugsettings.h"
 #include "common/machine-control/machines/machinemotionprofile.h"
-#include "common/machine-control/machines/machineprogramsettings.h"
+#include "common/database/config.h"
 #include "common/machine-control/machines/machinerpclink.h"
 #include "common/utilities/common/mathutil.h"
 
@@ -344,9 +344,10 @@ double Machine::maxMaterialOffset(Machine::MachineType type)
     return (d == 1 || d == 3) ? 0.1 : 3.0;
 }
 
-int Machine::maxRotarySpeed(Machine::MachineType type, int rotaryType, double rotaryDiameter, int laserType)
+int Machine::maxRotarySpeed(Machine::MachineType type, RotaryTypes::Rotary_Types rotaryType, double rotaryDiameter,
+                            int laserType)
 {
-    if (rotaryType != Rotary3Jaw || MathUtil::fuzzyLessOrEqual(rotaryDiameter, 0.0))
+    if (rotaryType != RotaryTypes::Rotary_Types::Rotary3Jaw || MathUtil::fuzzyLessOrEqual(rotaryDiameter, 0.0))
         return 100;
     double k = 0;
     double v = 0;
@@ -356,7 +357,7 @@ int Machine::maxRotarySpeed(Machine::MachineType type, int rotaryType, double ro
         v = 10;
     } else if (plungerDriver(type)) {
         k = 1;
-        v = MachineMotionProfile::maxSpeedForLaser(type, rotaryType, laserType) / 25.4;
+        v = MachineMotionProfile::maxSpeedForLaser(type, static_cast<int>(rotaryType), laserType) / 25.4;
     } else if (d == 8) {
         k = 1;
         v = 120;
@@ -369,15 +370,16 @@ int Machine::maxRotarySpeed(Machine::MachineType type, int rotaryType, double ro
     return limit >= 100.0 ? 100 : static_cast<int>(limit);
 }
 
-int Machine::canLimitRotarySpeedForHatch(Machine::MachineType type, int hatchType, double angle)
+int Machine::canLimitRotarySpeedForHatch(Machine::MachineType type, HatchingTypes::Hatch_Types hatchType, double angle)
 {
-    if (driverOf(type) == 8 && std::fabs(angle) <= 0.05 && hatchType != HatchOutline)
+    if (driverOf(type) == 8 && std::fabs(angle) <= 0.05 && hatchType != HatchingTypes::HatchOutline)
         return 0;
     return 1;
 }
 
-int Machine::maxRotarySpeedForHatch(Machine::MachineType type, int rotaryType, double rotaryDiameter, int laserType,
-                                    int hatchType, double angle)
+int Machine::maxRotarySpeedForHatch(Machine::MachineType type, RotaryTypes::Rotary_Types rotaryType,
+                                    double rotaryDiameter, int laserType, HatchingTypes::Hatch_Types hatchType,
+                                    double angle)
 {
     if (canLimitRotarySpeedForHatch(type, hatchType, angle) == 1)
         return maxRotarySpeed(type, rotaryType, rotaryDiameter, laserType);
@@ -409,8 +411,8 @@ double Machine::minimumPlungerLocation(Machine::MachineType type)
 {
     if (!plungerDriver(type))
         return 0.0;
-    if (MachineDebugSettings::hasPlungerMarginsOverride()) {
-        const double value = MachineDebugSettings::plungerMarginsOverride();
+    if (DebugSettings().hasPlungerMarginsOverride()) {
+        const double value = DebugSettings().plungerMarginsOverride();
         return value > 0 ? value : 0.0;
     }
     return 0.75;
@@ -544,7 +546,7 @@ QPointF Machine::originInInches(Machine::MachineType type, QSizeF tableSize)
 
 QPointF Machine::totalOriginOffsetInInches(Machine::MachineType type, QSizeF tableSize)
 {
-    return MachineDebugSettings::originOffset() - originInInches(type, tableSize);
+    return DebugSettings().originOffset() - originInInches(type, tableSize);
 }
 
 // ---------------------------------------------------------------------------
@@ -587,7 +589,7 @@ QList<Laser *> Machine::supportedBlueLasers(Machine::MachineType type)
 {
     if (type != SORVEK_TARVO_12 && type != SORVEK_TARVO_24)
         return {};
-    if (!MachineDebugSettings::enableBlueLasers())
+    if (!DebugSettings().enableBlueLasers())
         return {};
     return lasersAt({BLUE_40});
 }
@@ -735,7 +737,7 @@ int Machine::maxWaveform() const
 
 bool Machine::camEnabled() const
 {
-    if (MachineProgramSettings::camerasDisabled())
+    if (Config::inst().camerasDisabled())
         return false;
     return rowValue(KeyCameraEnabled, false).toBool();
 }

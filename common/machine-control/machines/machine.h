@@ -9,9 +9,11 @@
 
 #include <memory>
 
+#include "common/hatchingtypes.h"
 #include "common/machine-control/machines/laser.h"
 #include "common/machine-control/machines/machinerpccapabilities.h"
 #include "common/qmlmodels/qmlstructure.h"
+#include "common/rotarytypes.h"
 
 class MachineRpcLink;
 
@@ -131,10 +133,6 @@ public:
     };
     Q_ENUM(MachineSeries)
 
-    // Values of the shared rotary and hatch enumerations that the model rules use.
-    enum RotaryValues { RotaryDisabled = -1, RotaryRim = 0, Rotary3Jaw = 1 };
-    enum HatchValues { HatchNone = -1, HatchOutline = 0 };
-
     // Row keys.
     static const QString KeyName, KeyPrintingType, KeyIPAddress, KeyPrinterName, KeySerialNumber, KeyType,
         KeyTableSize, KeyLaserType, KeyLaserType1, KeyLaserPower1, KeyLaserType2, KeyLaserPower2,
@@ -167,11 +165,13 @@ public:
     Q_INVOKABLE static double maxTableFocus(Machine::MachineType type, QSizeF tableSize, bool isTableTop);
     Q_INVOKABLE static double minMaterialOffset(Machine::MachineType type);
     Q_INVOKABLE static double maxMaterialOffset(Machine::MachineType type);
-    Q_INVOKABLE static int maxRotarySpeed(Machine::MachineType type, int rotaryType, double rotaryDiameter,
-                                          int laserType);
-    Q_INVOKABLE static int maxRotarySpeedForHatch(Machine::MachineType type, int rotaryType, double rotaryDiameter,
-                                                  int laserType, int hatchType, double angle);
-    Q_INVOKABLE static int canLimitRotarySpeedForHatch(Machine::MachineType type, int hatchType, double angle);
+    Q_INVOKABLE static int maxRotarySpeed(Machine::MachineType type, RotaryTypes::Rotary_Types rotaryType,
+                                          double rotaryDiameter, int laserType);
+    Q_INVOKABLE static int maxRotarySpeedForHatch(Machine::MachineType type, RotaryTypes::Rotary_Types rotaryType,
+                                                  double rotaryDiameter, int laserType,
+                                                  HatchingTypes::Hatch_Types hatchType, double angle);
+    Q_INVOKABLE static int canLimitRotarySpeedForHatch(Machine::MachineType type, HatchingTypes::Hatch_Types hatchType,
+                                                       double angle);
     Q_INVOKABLE static int maxFrequency(Machine::MachineType type, const QString &laserListText);
     static int maxFrequency(Machine::MachineType type, const LaserPairList &laserList);
     Q_INVOKABLE static double minimumPlungerLocation(Machine::MachineType type);

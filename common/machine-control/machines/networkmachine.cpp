@@ -1,11 +1,11 @@
 #include "common/machine-control/machines/networkmachine.h"
 
-#include "common/machine-control/machines/machineprogramsettings.h"
+#include "common/database/config.h"
 #include "common/machine-control/machines/machinerpclink.h"
 
 bool NetworkMachine::camEnabled() const
 {
-    return !MachineProgramSettings::camerasDisabled();
+    return !Config::inst().camerasDisabled();
 }
 
 bool NetworkMachine::allowsTimeEstimation() const

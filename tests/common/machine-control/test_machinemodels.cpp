@@ -10,6 +10,8 @@
 
 using M = Machine;
 using T = Machine::MachineType;
+using R = RotaryTypes::Rotary_Types;
+constexpr auto HatchConnected = HatchingTypes::HatchConnected;
 
 namespace {
 
@@ -357,30 +359,30 @@ TEST(MachineModels, Resolutions)
 
 TEST(MachineModels, RotarySpeedLimits)
 {
-    EXPECT_EQ(M::maxRotarySpeed(M::SORVEK_32, M::Rotary3Jaw, 1.0, 0), 100);     // 376 limited
-    EXPECT_EQ(M::maxRotarySpeed(M::SORVEK_32, M::Rotary3Jaw, 0.02, 0), 7);      // floor(7.539...)
-    EXPECT_EQ(M::maxRotarySpeed(M::SORVEK_GALVO_K700, M::Rotary3Jaw, 0.3, 0), 0);
-    EXPECT_EQ(M::maxRotarySpeed(M::SORVEK_GALVO_K700, M::Rotary3Jaw, 30, 0), 78);
-    EXPECT_EQ(M::maxRotarySpeed(M::SORVEK_32, M::RotaryRim, 1.0, 0), 100);
-    EXPECT_EQ(M::maxRotarySpeed(M::SORVEK_32, M::RotaryDisabled, 1.0, 0), 100);
-    EXPECT_EQ(M::maxRotarySpeed(M::SORVEK_32, M::Rotary3Jaw, 0.0, 0), 100);
-    EXPECT_EQ(M::maxRotarySpeed(M::PAZU_16, M::Rotary3Jaw, 0.02, 0), 100);
+    EXPECT_EQ(M::maxRotarySpeed(M::SORVEK_32, R::Rotary3Jaw, 1.0, 0), 100);     // 376 limited
+    EXPECT_EQ(M::maxRotarySpeed(M::SORVEK_32, R::Rotary3Jaw, 0.02, 0), 7);      // floor(7.539...)
+    EXPECT_EQ(M::maxRotarySpeed(M::SORVEK_GALVO_K700, R::Rotary3Jaw, 0.3, 0), 0);
+    EXPECT_EQ(M::maxRotarySpeed(M::SORVEK_GALVO_K700, R::Rotary3Jaw, 30, 0), 78);
+    EXPECT_EQ(M::maxRotarySpeed(M::SORVEK_32, R::RotaryRim, 1.0, 0), 100);
+    EXPECT_EQ(M::maxRotarySpeed(M::SORVEK_32, R::RotaryDisabled, 1.0, 0), 100);
+    EXPECT_EQ(M::maxRotarySpeed(M::SORVEK_32, R::Rotary3Jaw, 0.0, 0), 100);
+    EXPECT_EQ(M::maxRotarySpeed(M::PAZU_16, R::Rotary3Jaw, 0.02, 0), 100);
 
     // The networked machines divide their motion-profile speed (mm/s) by 25.4.
     MachineMotionProfile::setProvider([](T type, int rotary, int laser) {
-        return type == M::SORVEK_DUMO_24_12 && rotary == M::Rotary3Jaw && laser == 1 ? 254.0 : 0.0;
+        return type == M::SORVEK_DUMO_24_12 && rotary == static_cast<int>(R::Rotary3Jaw) && laser == 1 ? 254.0 : 0.0;
     });
-    EXPECT_EQ(M::maxRotarySpeed(M::SORVEK_DUMO_24_12, M::Rotary3Jaw, 0.1, 1), 3); // floor(pi*0.1*100/10)
+    EXPECT_EQ(M::maxRotarySpeed(M::SORVEK_DUMO_24_12, R::Rotary3Jaw, 0.1, 1), 3); // floor(pi*0.1*100/10)
     MachineMotionProfile::setProvider({});
 
     // Hatch exceptions on the galvo.
-    EXPECT_EQ(M::canLimitRotarySpeedForHatch(M::SORVEK_GALVO_K700, 1, 0.05), 0);
-    EXPECT_EQ(M::canLimitRotarySpeedForHatch(M::SORVEK_GALVO_K700, 1, -0.05), 0);
-    EXPECT_EQ(M::canLimitRotarySpeedForHatch(M::SORVEK_GALVO_K700, 1, 0.06), 1);
-    EXPECT_EQ(M::canLimitRotarySpeedForHatch(M::SORVEK_GALVO_K700, M::HatchOutline, 0), 1);
-    EXPECT_EQ(M::canLimitRotarySpeedForHatch(M::SORVEK_32, 1, 0), 1);
-    EXPECT_EQ(M::maxRotarySpeedForHatch(M::SORVEK_GALVO_K700, M::Rotary3Jaw, 0.3, 0, 1, 0), 100);
-    EXPECT_EQ(M::maxRotarySpeedForHatch(M::SORVEK_GALVO_K700, M::Rotary3Jaw, 0.3, 0, M::HatchOutline, 0), 0);
+    EXPECT_EQ(M::canLimitRotarySpeedForHatch(M::SORVEK_GALVO_K700, HatchConnected, 0.05), 0);
+    EXPECT_EQ(M::canLimitRotarySpeedForHatch(M::SORVEK_GALVO_K700, HatchConnected, -0.05), 0);
+    EXPECT_EQ(M::canLimitRotarySpeedForHatch(M::SORVEK_GALVO_K700, HatchConnected, 0.06), 1);
+    EXPECT_EQ(M::canLimitRotarySpeedForHatch(M::SORVEK_GALVO_K700, HatchingTypes::HatchOutline, 0), 1);
+    EXPECT_EQ(M::canLimitRotarySpeedForHatch(M::SORVEK_32, HatchConnected, 0), 1);
+    EXPECT_EQ(M::maxRotarySpeedForHatch(M::SORVEK_GALVO_K700, R::Rotary3Jaw, 0.3, 0, HatchConnected, 0), 100);
+    EXPECT_EQ(M::maxRotarySpeedForHatch(M::SORVEK_GALVO_K700, R::Rotary3Jaw, 0.3, 0, HatchingTypes::HatchOutline, 0), 0);
 }
 
 TEST(MachineModels, MaxFrequencyOfTheFiberQuorvi)

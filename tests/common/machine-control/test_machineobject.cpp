@@ -5,13 +5,14 @@
 #include "common/database/machinetable.h"
 #include "common/machine-control/machines/controllablemachine.h"
 #include "common/machine-control/machines/k700machine.h"
-#include "common/machine-control/machines/machineprogramsettings.h"
+#include "common/database/config.h"
 #include "common/machine-control/machines/machinerpclink.h"
 #include "common/machine-control/machines/sorvekdumomachine.h"
 #include "common/machine-control/machines/sorvekkeltomachine.h"
 #include "common/machine-control/machines/sorveklirramachine.h"
 #include "common/machine-control/machines/sorvektarvomachine.h"
 #include "common/machine-control/machines/sorvekvantamachine.h"
+#include "machinetestsupport.h"
 
 namespace {
 
@@ -208,16 +209,17 @@ TEST(MachineClasses, CamerasAndTimeEstimation)
     EXPECT_FALSE(plainOn->camHasAutoExposure());
     EXPECT_FALSE(usb->camHasAutoExposure());
 
-    MachineProgramSettings::setLocalCamerasDisabled(false);
+    MachineTestSupport::prepareConfiguration();
+    ASSERT_TRUE(Config::inst().setCamerasDisabled(false));
     EXPECT_TRUE(vanta->camEnabled());          // whatever its row says
     EXPECT_TRUE(plainOn->camEnabled());
     EXPECT_FALSE(plainOff->camEnabled());
     EXPECT_TRUE(usb->camEnabled());
-    MachineProgramSettings::setLocalCamerasDisabled(true);
+    Config::inst().setCamerasDisabled(true);
     for (Machine *m : {static_cast<Machine *>(vanta.get()), static_cast<Machine *>(k700.get()),
                        static_cast<Machine *>(plainOn.get()), static_cast<Machine *>(usb.get())})
         EXPECT_FALSE(m->camEnabled());
-    MachineProgramSettings::setLocalCamerasDisabled(false);
+    Config::inst().setCamerasDisabled(false);
 }
 
 TEST(MachineClasses, FieldSizeFromTheManagerCarriesTheMachineId)

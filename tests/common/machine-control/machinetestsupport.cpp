@@ -1,0 +1,56 @@
+#include "machinetestsupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include "common/database/config.h"
+#include "common/database/databasenames.h"
+#include "common/messages/messagedialog.h"
+
+namespace MachineTestSupport {
+
+QString sqlite(const QString &path, const QString &sql)
+{
+    QProcess process;
+    process.start(QStringLiteral("sqlite3"), {path, sql});
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+void prepareConfiguration()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const QString path = DatabaseNames::configDatabasePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        Config creator(path);
+    }
+    if (sqlite(path, "SELECT COUNT(*) FROM Configuration;") == "0")
+        sqlite(path, "INSERT INTO Configuration (SortID, MachineID, CameraSystemDisabled, NoDelConfirm_Machines) "
+                     "VALUES (1, -1, '0', '0');");
+}
+
+}
+
+namespace {
+// Every test program of this folder gets a writable configuration before
+// any test touches it.
+class ConfigurationEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        // Messages answer themselves: no test waits for a person.
+        MessageDialog::inst(true);
+        MessageDialog::setAutoAnswer(true);
+        MachineTestSupport::prepareConfiguration();
+    }
+};
+const auto *const configurationEnvironment = ::testing::AddGlobalTestEnvironment(new ConfigurationEnvironment);
+}
