@@ -231,31 +231,31 @@ QString SvgCreator::getTransformString(const QTransform &t)
 
 QString SvgCreator::pathToString(const QPainterPath &path)
 {
-    QString out;
+    QByteArray out;
     const int n = path.elementCount();
     out.reserve(n * 16);
     for (int i = 0; i < n; ++i) {
         const auto &e = path.elementAt(i);
         switch (e.type) {
         case QPainterPath::MoveToElement:
-            out += QLatin1Char('M');
+            out += 'M';
             break;
         case QPainterPath::LineToElement:
-            out += QLatin1Char('L');
+            out += 'L';
             break;
         case QPainterPath::CurveToElement:
-            out += QLatin1Char('C');
+            out += 'C';
             break;
         case QPainterPath::CurveToDataElement:
             break;
         }
-        out += number(e.x);
-        out += QLatin1Char(',');
-        out += number(e.y);
+        TagWriter::appendNumber(out, e.x);
+        out += ',';
+        TagWriter::appendNumber(out, e.y);
         if (i + 1 < n)
-            out += QLatin1Char(' ');
+            out += ' ';
     }
-    return out;
+    return QString::fromLatin1(out);
 }
 
 std::pair<QString, QString> SvgCreator::translateColor(const QColor &color)

@@ -72,20 +72,43 @@ void Tag::renameAttribute(const QString &oldName, const QString &newName)
 namespace {
 // Attribute values escape the markup characters, and also tab, carriage
 // return and line feed, which a reader would otherwise normalise to spaces.
+void appendEscapedChar(QByteArray &out, char c)
+{
+    switch (c) {
+    case '&': out.append("&amp;"); break;
+    case '<': out.append("&lt;"); break;
+    case '"': out.append("&quot;"); break;
+    case '\t': out.append("&#9;"); break;
+    case '\n': out.append("&#10;"); break;
+    case '\r': out.append("&#13;"); break;
+    default: out.append(c); break;
+    }
+}
+
 void appendEscaped(QByteArray &out, const QString &value)
 {
-    const QByteArray utf8 = value.toUtf8();
-    for (char c : utf8) {
-        switch (c) {
-        case '&': out.append("&amp;"); break;
-        case '<': out.append("&lt;"); break;
-        case '"': out.append("&quot;"); break;
-        case '\t': out.append("&#9;"); break;
-        case '\n': out.append("&#10;"); break;
-        case '\r': out.append("&#13;"); break;
-        default: out.append(c); break;
+    for (const QChar ch : value) {
+        if (ch.unicode() >= 0x80) {
+            for (char c : value.toUtf8())
+                appendEscapedChar(out, c);
+            return;
         }
     }
+    for (const QChar ch : value)
+        appendEscapedChar(out, char(ch.unicode()));
+}
+
+// Names are written unchanged.
+void appendName(QByteArray &out, const QString &name)
+{
+    for (const QChar ch : name) {
+        if (ch.unicode() >= 0x80) {
+            out.append(name.toUtf8());
+            return;
+        }
+    }
+    for (const QChar ch : name)
+        out.append(char(ch.unicode()));
 }
 } // namespace
 
@@ -101,10 +124,10 @@ void Tag::serializeInto(QByteArray &out, QByteArray &indent) const
 {
     out.append(indent);
     out.append('<');
-    out.append(name.toUtf8());
+    appendName(out, name);
     for (auto it = attributes.cbegin(); it != attributes.cend(); ++it) {
         out.append(' ');
-        out.append(it.key().toUtf8());
+        appendName(out, it.key());
         out.append("=\"");
         appendEscaped(out, it.value());
         out.append('"');
@@ -120,6 +143,6 @@ void Tag::serializeInto(QByteArray &out, QByteArray &indent) const
     indent.chop(1);
     out.append(indent);
     out.append("</");
-    out.append(name.toUtf8());
+    appendName(out, name);
     out.append(">\n");
 }

@@ -1,5 +1,8 @@
 #include "common/svg/tag/tagwriter.h"
 
+#include <charconv>
+#include <cmath>
+
 TagWriter::TagWriter(const std::shared_ptr<Tag> &root)
     : root(root)
 {
@@ -60,4 +63,26 @@ std::shared_ptr<Tag> TagWriter::createTag(const QString &name, const std::shared
 QByteArray TagWriter::toByteArray() const
 {
     return root ? root->serialize(QString()) : QByteArray();
+}
+
+void TagWriter::appendNumber(QByteArray &out, double value)
+{
+    if (!std::isfinite(value)) {
+        out.append(QString::number(value, 'g', 6).toLatin1());
+        return;
+    }
+    if (value == 0.0) {
+        out.append('0'); // also for -0, as Qt writes it
+        return;
+    }
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    out.append(buffer, int(result.ptr - buffer));
+}
+
+QString TagWriter::numberText(double value)
+{
+    QByteArray text;
+    appendNumber(text, value);
+    return QString::fromLatin1(text);
 }

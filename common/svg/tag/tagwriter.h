@@ -20,8 +20,11 @@ public:
     const std::shared_ptr<Tag> &rootTag() const { return root; }
     std::shared_ptr<Tag> currentTag() const { return tagStack.isEmpty() ? nullptr : tagStack.back(); }
 
-    // The written form of a real number: at most six significant digits.
-    static QString numberText(double value) { return QString::number(value, 'g', 6); }
+    // The written form of a real number: at most six significant digits, the
+    // shorter of fixed and exponent form (as QString::number(value, 'g', 6)).
+    static QString numberText(double value);
+    // The same, appended to a Latin-1 buffer; independent of the C locale.
+    static void appendNumber(QByteArray &out, double value);
 
 protected:
     std::shared_ptr<Tag> root;

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -560,4 +561,17 @@ TEST(SvgNodeTree, DashPatternCleaningAndRenderUnderLock)
     PathNode dashed(line, false);
     dashed.applyDashPattern({10, 10}, 0, 1, 0.1);
     EXPECT_EQ(dashed.getDashedPath().toSubpathPolygons().size(), 5);
+}
+
+TEST(SvgTagTree, NumberFormMatchesSixSignificantDigits)
+{
+    std::mt19937_64 rng(3);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-12, 12);
+    std::vector<double> values = {0.0, -0.0, 0.1, 1234567, 1e-5, 123456, 999999.5, 0.000123456789, 1e21, -2.5,
+                                  std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(mantissa(rng) * std::pow(10.0, exponent(rng)));
+    for (double v : values)
+        EXPECT_EQ(TagWriter::numberText(v), QString::number(v, 'g', 6)) << v;
 }
