@@ -17,6 +17,8 @@
 #include "common/hatchingtypes.h"
 #include "common/jobsavetypes.h"
 #include "common/k5fieldsizes.h"
+#include "common/machine-control/machines/laser.h"
+#include "common/machine-control/machines/machine.h"
 #include "common/manualsteps.h"
 #include "common/messagetypes.h"
 #include "common/modeltypes.h"
@@ -36,6 +38,8 @@
 #include "common/unittypes.h"
 #include "common/vision/huntfailure.h"
 #include "common/vision/visionglobal.h"
+#include "common/zglobalsettings.h"
+#include "common/database/database_entrystructure.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -89,6 +93,9 @@ namespace ZGlobal {
 
 void registerQmlTypes()
 {
+    // Both names expose every enumeration of the machine class.
+    registerModule<Machine>("QmlMachSeries");
+    registerModule<Machine>("QmlMachTypes");
     registerModule<MessageTypes>("QmlMessageTypes");
     registerModule<DialogTypes>("QmlDialogTypes");
     registerModule<UiExpansionTypes>("TrExpand");
@@ -129,6 +136,8 @@ void registerMetaTypes()
     qRegisterMetaType<QVector<int>>("QVector<int>");
     qRegisterMetaType<QVariant>("QVariant");
     qRegisterMetaType<QList<int>>("QList<int>");
+    qRegisterMetaType<QList<Laser *>>("QList<Laser*>");
+    qRegisterMetaType<Laser *>("Laser*");
     qRegisterMetaType<QList<qint32>>("QList<qint32>");
     qRegisterMetaType<QRect>("QRect");
     qRegisterMetaType<QPixmap>("QPixmap");
@@ -138,6 +147,7 @@ void registerMetaTypes()
     qRegisterMetaType<QSizeF>("QSizeF");
     qRegisterMetaType<QList<QSizeF>>("QList<QSizeF>");
     qRegisterMetaType<std::exception>("std::exception");
+    qRegisterMetaType<EntryStructure>("EntryStructure");
     qRegisterMetaType<QMap<QByteArray, QByteArray>>("QMap<QByteArray,QByteArray>");
     qRegisterMetaType<QMap<QString, QString>>("QMap<QString,QString>");
     qRegisterMetaType<QTransform>("QTransform");
@@ -145,6 +155,9 @@ void registerMetaTypes()
     qRegisterMetaType<QProcess::ExitStatus>("QProcess::ExitStatus");
     qRegisterMetaType<QList<QImage>>("QList<QImage>");
     qRegisterMetaType<GraphicsDisplayInfo *>("GraphicsDisplayInfo*");
+    qRegisterMetaType<ZGlobal::GlobalSetting>("ZGlobal::GlobalSetting");
+    qRegisterMetaType<ZGlobal::ProcessSetting>("ZGlobal::ProcessSetting");
+    qRegisterMetaType<ZGlobal::HatchSetting>("ZGlobal::HatchSetting");
     qRegisterMetaType<ModelTypes::Model_Types>("ModelTypes::Model_Types");
     qRegisterMetaType<ProcessTypes::Type>("ProcessTypes::Type");
     qRegisterMetaType<SortTypes::Sort_Types>("SortTypes::Sort_Types");
@@ -161,6 +174,14 @@ void registerMetaTypes()
     qRegisterMetaType<HuntFailure::Reason>("HuntFailure::Reason");
     qRegisterMetaType<VisionGlobal::VisionHighResCancelReason>("VisionGlobal::VisionHighResCancelReason");
     qRegisterMetaType<VisionGlobal::VisionHighResInvalidateType>("VisionGlobal::VisionHighResInvalidateType");
+    qRegisterMetaType<Machine::MachineType>("Machine::MachineType");
+    qRegisterMetaType<Machine::MachineSeries>("Machine::MachineSeries");
+    // The short names make signals declared with the unqualified enumeration
+    // connectable across threads.
+    qRegisterMetaType<Machine::MachineType>("MachineType");
+    qRegisterMetaType<Machine::MachineSeries>("MachineSeries");
+    qRegisterMetaType<Machine *>("Machine*");
+    qRegisterMetaType<EntryStructure>("EntryStructure");
 }
 
 void registerQmlVisualTypes()

@@ -1,6 +1,7 @@
 #include "common/zglobal.h"
 
 #include "common/centeringtypes.h"
+#include "common/machine-control/machines/machine.h"
 #include "common/previewerrortypes.h"
 
 #include <QMetaEnum>
@@ -78,6 +79,9 @@ TEST(ZGlobal, EnumerationModulesAreReadableFromQml)
         {"import QmlSettingsGen 1.0", "QmlSettingsGen.HatchPasses", 10},
         {"import QmlJobSaveTypes 1.0", "QmlJobSaveTypes.SaveAndPrintAsync", 5},
         {"import QmlVision 1.0", "QmlVision.WantHunting", 4},
+        {"import QmlMachSeries 1.0", "QmlMachSeries.QUORVI", 1},
+        {"import QmlMachTypes 1.0", "QmlMachTypes.INVALID_MACHINE", -1},
+        {"import QmlMachTypes 1.0", "QmlMachTypes.SORVEK_LIRRA", 10},
     };
     for (const auto &c : cases) {
         QString error;
@@ -126,8 +130,19 @@ TEST(ZGlobal, MetaTypesAreKnownByName)
     for (const char *name : {"QLocalSocket::LocalSocketError", "QList<QPointF>", "std::vector<QPointF>",
                              "QMap<QByteArray,QByteArray>", "QProcess::ExitStatus", "GraphicsDisplayInfo*",
                              "ProcessTypes::Type", "JobSaveTypes::SaveType", "HuntFailure::Reason",
-                             "VisionGlobal::VisionHighResCancelReason"})
+                             "VisionGlobal::VisionHighResCancelReason", "MachineType", "Machine::MachineSeries",
+                             "Machine*", "EntryStructure", "ZGlobal::ProcessSetting", "QList<Laser*>"})
         EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
+}
+
+// Signals declared with the unqualified machine enumeration find it by that name.
+TEST(ZGlobal, MachineEnumerationsAreRegisteredUnderShortNames)
+{
+    registerOnce();
+    QVariant value = QVariant::fromValue(Machine::SORVEK_VANTA_24);
+    EXPECT_EQ(QMetaType::type("MachineType"), qMetaTypeId<Machine::MachineType>());
+    EXPECT_TRUE(QMetaType::isRegistered(QMetaType::type("ZGlobal::GlobalSetting")));
+    EXPECT_EQ(value.value<Machine::MachineType>(), Machine::SORVEK_VANTA_24);
 }
 
 TEST(ZGlobal, ThriftMessagesAreFilteredAtTheirStartOnly)
