@@ -3,7 +3,9 @@
 #include "common/svg/nodes/nodebasics.h"
 #include "common/utilities/common/appdatafile.h"
 
+#include <QBuffer>
 #include <QDebug>
+#include <QImageReader>
 #include <QPainter>
 
 #include <opencv2/core.hpp>
@@ -14,7 +16,18 @@
 ImageNode::ImageNode(const QByteArray &data, bool predithered, const QSizeF &size, SNode *parent)
     : SNode(TypeImage, parent, true), predithered(predithered)
 {
-    QImage decoded = QImage::fromData(data);
+    // The pixel count is checked before decoding: a small file can claim a
+    // huge image.
+    QBuffer source;
+    source.setData(data);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source);
+    const QSize claimed = reader.size();
+    QImage decoded;
+    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > maxPixels)
+        qWarning() << "Image too large:" << claimed;
+    else
+        decoded = reader.read();
     if (decoded.isNull()) {
         qWarning() << "Could not create image from data:" << data;
         AppDataFile log(QStringLiteral("failedImage.log"), QString());

@@ -10,6 +10,9 @@
 // documents can be read on one thread and painted on others.
 class ImageNode : public SNode {
 public:
+    // Largest decoded image, in pixels (1 GiB as 32-bit pixels).
+    static constexpr qint64 maxPixels = qint64(1) << 28;
+
     ImageNode(const QByteArray &data, bool predithered, const QSizeF &size, SNode *parent = nullptr);
     ImageNode(const QImage &image, bool predithered, SNode *parent = nullptr);
 

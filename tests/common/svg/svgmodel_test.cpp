@@ -575,3 +575,21 @@ TEST(SvgTagTree, NumberFormMatchesSixSignificantDigits)
     for (double v : values)
         EXPECT_EQ(TagWriter::numberText(v), QString::number(v, 'g', 6)) << v;
 }
+
+TEST(SvgGraphicsNodes, ImageClaimingTooManyPixelsIsNotDecoded)
+{
+    // A PNG header claiming 100000 x 100000 pixels.
+    QImage small(1, 1, QImage::Format_RGB32);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    small.save(&buf, "PNG");
+    auto putBE = [&](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = char((v >> (24 - 8 * i)) & 0xff);
+    };
+    putBE(16, 100000);
+    putBE(20, 100000);
+    ImageNode huge(png, false, QSizeF());
+    EXPECT_TRUE(huge.isEmpty());
+}
