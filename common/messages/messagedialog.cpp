@@ -281,18 +281,20 @@ QString MessageDialog::htmlListItem(const QString &text, bool bold)
 
 QString MessageDialog::htmlOrderedList(const QStringList &items)
 {
-    QString list = QStringLiteral("<ol>");
-    for (const QString &item : items)
-        list += htmlListItem(item, false);
-    return list + QStringLiteral("</ol>");
+    return htmlList(QStringLiteral("ol"), items);
 }
 
 QString MessageDialog::htmlUnorderedList(const QStringList &items)
 {
-    QString list = QStringLiteral("<ul>");
+    return htmlList(QStringLiteral("ul"), items);
+}
+
+QString MessageDialog::htmlList(const QString &tag, const QStringList &items)
+{
+    QString list = QStringLiteral("<") + tag + QStringLiteral(">");
     for (const QString &item : items)
         list += htmlListItem(item, false);
-    return list + QStringLiteral("</ul>");
+    return list + QStringLiteral("</") + tag + QStringLiteral(">");
 }
 
 void MessageDialog::setAutoAnswer(bool enabled, Button button)

@@ -117,6 +117,7 @@ private slots:
 
 private:
     MessageDialog();
+    static QString htmlList(const QString &tag, const QStringList &items);
     bool answerAutomatically(const QString &title, const QString &text, Buttons buttons,
                              Button defaultButton, const MessageDialogResultPtr &result);
 };
