@@ -669,9 +669,14 @@ void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamA
     }
     Style own(attributes);
     own.fillFrom(classStyle);
-    Style effective = mergeStyles(own, node->parentStyle());
-    effective[Style::Transform] = own[Style::Transform];
-    effective[Style::Rotation] = own[Style::Rotation];
+    const QString ownTransform = own[Style::Transform];
+    const QString ownRotation = own[Style::Rotation];
+    Style effective = std::move(own);
+    const SNode *parentNode = node->getParent();
+    if (parentNode)
+        effective.fillFrom(parentNode->getStyle());
+    effective[Style::Transform] = ownTransform;
+    effective[Style::Rotation] = ownRotation;
     if (newId && doc) {
         if (effective[Style::Id].isEmpty())
             effective[Style::Id] = doc->getNewObjectId();

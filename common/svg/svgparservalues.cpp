@@ -297,6 +297,8 @@ bool SvgParser::parseColorAndOpacity(const QString &colorText, const QString &op
 
 QString SvgParser::referencedId(const QString &value)
 {
+    if (!value.contains(QLatin1String("url")))
+        return QString();
     static const QRegularExpression re(QStringLiteral("\\s*url\\s*\\(\\s*#([\\w\\s:;.#-]*)\\)\\s*"));
     const auto m = re.match(value);
     return m.hasMatch() ? m.captured(1).trimmed() : QString();

@@ -201,7 +201,7 @@ void Style::applyProperties(const PropertyPairs &pairs)
         fillFrom(Style(styleText));
 }
 
-void Style::fillFrom(Style other)
+void Style::fillFrom(const Style &other)
 {
     for (int i = 0; i < FieldCount; ++i) {
         if (isInherited(i) && fields[i].isEmpty())

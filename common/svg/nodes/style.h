@@ -32,7 +32,7 @@ struct Style {
     // One property; a "style" text is only remembered, for the caller to apply last.
     void applyProperty(QStringView name, QStringView value, QString &styleText, bool &haveStyle);
     // Every empty field that is inherited takes the other record's value.
-    void fillFrom(Style other);
+    void fillFrom(const Style &other);
     bool operator==(const Style &o) const;
 
     QString fields[FieldCount];
