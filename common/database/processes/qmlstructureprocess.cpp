@@ -2,6 +2,12 @@
 
 #include "common/database/database_table.h"
 #include "common/print-generation/settingkeys.h"
+#include "common/svg/nodes/snode.h"
+#include "common/svg/query/nodequerycontainer.h"
+#include "common/svg/query/nodequeryselection.h"
+#include "common/svg/query/serialize/nodequeryserializerforqml.h"
+#include "common/svg/query/serialize/nodequeryserializerxml.h"
+#include "common/svg/svgdoc.h"
 
 #include <QDebug>
 #include <QXmlStreamReader>
@@ -57,6 +63,206 @@ QmlStructureProcess::QmlStructureProcess(std::shared_ptr<QThreadPool> pool, cons
     : QmlStructure(settings), m_threadPool(std::move(pool))
 {
     loadTimeEstimates();
+}
+
+QmlStructureProcess::QmlStructureProcess(std::shared_ptr<QThreadPool> pool, const EntryStructure &settings,
+                                         std::shared_ptr<INodeQuery> query)
+    : QmlStructure(settings), m_threadPool(std::move(pool))
+{
+    setQuery(std::move(query));
+    loadTimeEstimates();
+}
+
+// ---- query ---------------------------------------------------------------------
+
+void QmlStructureProcess::setQuery(std::shared_ptr<INodeQuery> query)
+{
+    if (!query)
+        query = std::make_shared<NodeQuerySelection>();
+    if (query->typeName() == QLatin1String("container"))
+        m_query = query;
+    else
+        m_query = std::make_shared<NodeQueryContainer>(query);
+    emit queryChanged();
+}
+
+std::shared_ptr<INodeQuery> QmlStructureProcess::queryOfProcessQuery(const std::shared_ptr<INodeQuery> &query)
+{
+    if (!query) {
+        qCritical() << "Cannot get child of null query";
+        return nullptr;
+    }
+    if (query->typeName() == QLatin1String("container"))
+        return static_cast<NodeQueryContainer *>(query.get())->query();
+    return query;
+}
+
+QString QmlStructureProcess::displayNameOfQuery(const std::shared_ptr<INodeQuery> &query)
+{
+    return query ? query->displayName() : tr("Selection");
+}
+
+ProcessQueryCategories::Process_Query_Categories QmlStructureProcess::queryCategory() const
+{
+    return m_query ? m_query->category() : ProcessQueryCategories::Process_Query_Categories::QueryNone;
+}
+
+bool QmlStructureProcess::queryIsEmpty() const
+{
+    return !queryOfProcessQuery(m_query);
+}
+
+bool QmlStructureProcess::queryIsPastedItems() const
+{
+    const auto inner = queryOfProcessQuery(m_query);
+    return inner && inner->typeName() == QLatin1String("pasted");
+}
+
+bool QmlStructureProcess::queryIsComplex() const
+{
+    return queryCategory() == ProcessQueryCategories::Process_Query_Categories::QueryComplex;
+}
+
+QString QmlStructureProcess::queryToXml(const std::shared_ptr<INodeQuery> &query)
+{
+    if (!query)
+        return QString();
+    QString text;
+    QXmlStreamWriter writer(&text);
+    writer.writeStartElement(QStringLiteral("query"));
+    NodeQuerySerializerForQml().writeQuery(query, writer);
+    writer.writeEndElement();
+    return text;
+}
+
+// ---- process-list XML ----------------------------------------------------------
+
+void QmlStructureProcess::exportProcessXml(QXmlStreamWriter &writer, const QmlStructureProcess *process,
+                                           bool standalone)
+{
+    if (standalone)
+        writer.writeStartElement(QStringLiteral("list"));
+    writer.writeStartElement(QStringLiteral("process"));
+    const QMap<QString, QString> settings = process->settingsMap();
+    for (auto it = settings.constBegin(); it != settings.constEnd(); ++it)
+        writer.writeAttribute(it.key(), it.value());
+    writer.writeStartElement(QStringLiteral("query"));
+    if (process->m_query)
+        NodeQuerySerializerXml().writeQuery(process->m_query, writer);
+    writer.writeEndElement();
+    writer.writeStartElement(QStringLiteral("objects"));
+    for (const auto &page : process->m_pages) {
+        writer.writeStartElement(QStringLiteral("processPage"));
+        writer.writeAttribute(QStringLiteral("page"), QString::number(page.first));
+        const auto writeNodes = [&writer](const std::set<SNode *> &nodes, const QString &white) {
+            for (SNode *n : nodes) {
+                const QString id = n ? n->getStyle().id() : QString();
+                if (id.isEmpty())
+                    continue;
+                writer.writeStartElement(QStringLiteral("object"));
+                writer.writeAttribute(QStringLiteral("id"), id);
+                writer.writeAttribute(QStringLiteral("isWhite"), white);
+                writer.writeEndElement();
+            }
+        };
+        writeNodes(page.second->svgNodes(), QStringLiteral("0"));
+        writeNodes(page.second->whiteSvgNodes(), QStringLiteral("1"));
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndElement();
+    if (standalone)
+        writer.writeEndDocument();
+}
+
+QString QmlStructureProcess::exportProcessXmlString(const QmlStructureProcess *process, bool standalone)
+{
+    QString text;
+    QXmlStreamWriter writer(&text);
+    writer.setAutoFormatting(false);
+    exportProcessXml(writer, process, standalone);
+    return text;
+}
+
+QString QmlStructureProcess::exportProcessListXml(const std::vector<std::shared_ptr<QmlStructureProcess>> &processes)
+{
+    QString text;
+    QXmlStreamWriter writer(&text);
+    writer.setAutoFormatting(false);
+    writer.writeStartElement(QStringLiteral("list"));
+    for (const auto &p : processes) {
+        if (p)
+            exportProcessXml(writer, p.get(), false);
+    }
+    writer.writeEndDocument();
+    return text;
+}
+
+std::vector<std::shared_ptr<QmlStructureProcess>> QmlStructureProcess::parseProcessXmlDataSharedPtrs(
+    const QString &xml, const std::shared_ptr<SvgDoc> &doc, const std::shared_ptr<QThreadPool> &threadPool,
+    bool fillDefaults)
+{
+    std::vector<std::shared_ptr<QmlStructureProcess>> result;
+    if (xml.isEmpty())
+        return result;
+    const EntryStructure defaults = defaultSettingsEntry();
+    const QMap<QString, SNode *> ids = doc ? doc->registeredIds() : QMap<QString, SNode *>();
+    std::shared_ptr<QmlStructureProcess> current;
+    int page = 0;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        const QStringRef name = reader.name();
+        if (token == QXmlStreamReader::StartElement && name == QLatin1String("process")) {
+            current.reset(new QmlStructureProcess(threadPool), [](QmlStructureProcess *p) { p->deleteLater(); });
+            page = 0;
+            if (fillDefaults)
+                current->setEntry(defaults);
+            for (const QXmlStreamAttribute &a : reader.attributes()) {
+                const QString key = a.name().toString();
+                if (!fillDefaults && !current->has(key)) {
+                    const EntryColumn *c = defaults.column(key);
+                    if (!c)
+                        continue;
+                    current->appendColumn(*c);
+                }
+                if (current->has(key))
+                    current->set(key, a.value().toString());
+            }
+        } else if (token == QXmlStreamReader::StartElement && name == QLatin1String("query")) {
+            if (!current) {
+                qCritical() << "Process entry was null";
+                continue;
+            }
+            // The query reader stops on the end tag of the query's container.
+            current->setQuery(NodeQuerySerializerXml().readQuery(reader));
+        } else if (token == QXmlStreamReader::StartElement && name == QLatin1String("processPage")) {
+            page = Table::readAttribute(&reader, QStringLiteral("page")).toInt();
+        } else if (token == QXmlStreamReader::StartElement && name == QLatin1String("object") && doc) {
+            if (!current) {
+                qCritical() << "Process entry was null";
+                continue;
+            }
+            SNode *node = ids.value(Table::readAttribute(&reader, QStringLiteral("id")), nullptr);
+            if (Table::readAttribute(&reader, QStringLiteral("isWhite")).toInt() != 0)
+                current->addWhiteSvgNode(page, node);
+            else
+                current->addSvgNode(page, node);
+        } else if (token == QXmlStreamReader::EndElement && name == QLatin1String("process")) {
+            if (current)
+                result.push_back(current);
+            else
+                qCritical() << "Process entry was null";
+            current.reset();
+        }
+        if (token != QXmlStreamReader::StartDocument && token != QXmlStreamReader::EndDocument && reader.hasError())
+            qDebug() << "Error parsing processes:" << reader.error() << reader.errorString();
+    }
+    if (current)
+        qCritical() << "Process entry was not added to the list";
+    if (reader.hasError())
+        qWarning() << "XML error:" << reader.errorString();
+    return result;
 }
 
 EntryStructure QmlStructureProcess::defaultSettingsEntry()
@@ -334,7 +540,7 @@ QmlStructureProcess *QmlStructureProcess::clone(bool withThreadPool) const
     auto *p = new QmlStructureProcess(withThreadPool ? m_threadPool : nullptr);
     p->setSettingsFromOther(this);
     p->setProcessName(processName());
-    p->m_query = m_query; // the same query object is shared
+    p->setQuery(m_query); // the same container object is shared
     p->copyPages(m_pages, withThreadPool, true);
     return p;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/database/processes/processpage.h"
+#include "common/processquerycategories.h"
 #include "common/processtypes.h"
 #include "common/qmlmodels/qmlstructure.h"
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 class INodeQuery;
+class QXmlStreamWriter;
 class SNode;
 class SvgDoc;
 
@@ -23,9 +25,15 @@ class SvgDoc;
 class QmlStructureProcess : public QmlStructure
 {
     Q_OBJECT
+    Q_PROPERTY(bool queryIsEmpty READ queryIsEmpty NOTIFY queryChanged)
+    Q_PROPERTY(bool queryIsPastedItems READ queryIsPastedItems NOTIFY queryChanged)
+    Q_PROPERTY(bool queryIsComplex READ queryIsComplex NOTIFY queryChanged)
+    Q_PROPERTY(QString queryXml READ queryXml NOTIFY queryChanged)
 public:
     explicit QmlStructureProcess(std::shared_ptr<QThreadPool> pool);
     QmlStructureProcess(std::shared_ptr<QThreadPool> pool, const EntryStructure &settings);
+    QmlStructureProcess(std::shared_ptr<QThreadPool> pool, const EntryStructure &settings,
+                        std::shared_ptr<INodeQuery> query);
 
     // One TEXT column per process setting key, values empty and not set.
     static EntryStructure defaultSettingsEntry();
@@ -46,7 +54,32 @@ public:
     static QList<QMap<QString, QString>> settingsMaps(const std::vector<std::shared_ptr<QmlStructureProcess>> &processes);
     QString thumbnail(int page) const;
 
+    // The process's query, always a container once set (an empty query
+    // becomes a selection query).
     std::shared_ptr<INodeQuery> query() const { return m_query; }
+    void setQuery(std::shared_ptr<INodeQuery> query);
+    static std::shared_ptr<INodeQuery> queryOfProcessQuery(const std::shared_ptr<INodeQuery> &query);
+    static QString displayNameOfQuery(const std::shared_ptr<INodeQuery> &query);
+    static QString queryToXml(const std::shared_ptr<INodeQuery> &query);
+    Q_INVOKABLE ProcessQueryCategories::Process_Query_Categories queryCategory() const;
+    bool queryIsEmpty() const;
+    bool queryIsPastedItems() const;
+    bool queryIsComplex() const;
+    QString queryXml() const { return queryToXml(m_query); }
+
+    // The process list stored in the "ProcessSettings" column.
+    static void exportProcessXml(QXmlStreamWriter &writer, const QmlStructureProcess *process, bool standalone);
+    static QString exportProcessXmlString(const QmlStructureProcess *process, bool standalone);
+    static QString exportProcessListXml(const std::vector<std::shared_ptr<QmlStructureProcess>> &processes);
+    static std::vector<std::shared_ptr<QmlStructureProcess>> parseProcessXmlDataSharedPtrs(
+        const QString &xml, const std::shared_ptr<SvgDoc> &doc, const std::shared_ptr<QThreadPool> &threadPool,
+        bool fillDefaults);
+    static std::vector<std::shared_ptr<QmlStructureProcess>> parseProcessXmlData(
+        const QString &xml, const std::shared_ptr<SvgDoc> &doc, const std::shared_ptr<QThreadPool> &threadPool,
+        bool fillDefaults)
+    {
+        return parseProcessXmlDataSharedPtrs(xml, doc, threadPool, fillDefaults);
+    }
 
     std::shared_ptr<ProcessPage> pageRecord(int page, bool create);
     std::shared_ptr<ProcessPage> existingPageRecord(int page) const;

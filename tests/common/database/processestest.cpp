@@ -1,11 +1,18 @@
 #include "common/database/database_table.h"
 #include "common/database/processes/qmlstructureprocess.h"
+#include "common/svg/graphics/pathnode.h"
+#include "common/svg/query/nodequeryall.h"
+#include "common/svg/query/nodequeryattributecolor.h"
+#include "common/svg/svgdoc.h"
+#include "databasetestutil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+using DbTest::LogCapture;
 
 namespace {
 
@@ -183,4 +190,96 @@ TEST(QmlStructureProcess, PageEstimatesOnThePool)
     pool->waitForDone(5000);
     QCoreApplication::processEvents();
     EXPECT_EQ(none.size(), 0);
+}
+
+TEST(ProcessListXml, WriteAndReadBack)
+{
+    auto doc = std::make_shared<SvgDoc>();
+    auto *a = new PathNode(false, doc.get());
+    auto *b = new PathNode(false, doc.get());
+    auto *unnamed = new PathNode(false, doc.get());
+    Style sa, sb;
+    sa[Style::Id] = "a";
+    sb[Style::Id] = "b";
+    a->setStyle(sa);
+    b->setStyle(sb);
+    doc->registerId("a", a);
+    doc->registerId("b", b);
+
+    auto p = std::make_shared<QmlStructureProcess>(nullptr, QmlStructureProcess::defaultSettingsEntry(),
+                                                   std::make_shared<NodeQueryAttributeColor>(QColor(Qt::red),
+                                                                                             NodeQueryBase::Equal));
+    p->set("processName", "Cut \"outer\" & <inner>");
+    p->set("hatches", "<list></list>");
+    p->addSvgNode(0, a);
+    p->addSvgNode(0, unnamed);
+    p->addWhiteSvgNode(2, b);
+    auto q = std::make_shared<QmlStructureProcess>(nullptr, QmlStructureProcess::defaultSettingsEntry());
+
+    const QString xml = QmlStructureProcess::exportProcessListXml({p, q});
+    EXPECT_TRUE(xml.startsWith("<list><process airAssist="));
+    const auto back = QmlStructureProcess::parseProcessXmlDataSharedPtrs(xml, doc, nullptr, true);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0]->settingsMap(), p->settingsMap());
+    EXPECT_EQ(back[0]->queryXml(), p->queryXml());
+    EXPECT_EQ(back[0]->svgNodes(0), (std::set<SNode *>{a}));
+    EXPECT_EQ(back[0]->whiteSvgNodes(2), (std::set<SNode *>{b}));
+    EXPECT_TRUE(back[1]->svgNodes(0).empty());
+
+    // Without a document the objects are skipped.
+    const auto noDoc = QmlStructureProcess::parseProcessXmlDataSharedPtrs(xml, nullptr, nullptr, true);
+    ASSERT_EQ(noDoc.size(), 2u);
+    EXPECT_TRUE(noDoc[0]->pages().empty());
+    EXPECT_EQ(QmlStructureProcess::exportProcessListXml({}).trimmed(), "<list/>");
+    EXPECT_TRUE(QmlStructureProcess::exportProcessXmlString(q.get(), true).startsWith("<list><process "));
+}
+
+TEST(ProcessListXml, DefaultsPagesAndBrokenInput)
+{
+    const QString twoKeys = "<list><process processName=\"P\" processType=\"2\" other=\"x\">"
+                            "<objects><processPage><object id=\"n\"/></processPage></objects></process></list>";
+    const auto sparse = QmlStructureProcess::parseProcessXmlDataSharedPtrs(twoKeys, nullptr, nullptr, false);
+    ASSERT_EQ(sparse.size(), 1u);
+    const EntryStructure row = sparse[0]->entries();
+    ASSERT_EQ(row.size(), 2);
+    EXPECT_EQ(row.at(0).name, "processName");
+    EXPECT_EQ(row.at(1).value, QVariant("2"));
+    EXPECT_TRUE(sparse[0]->queryIsEmpty() || sparse[0]->query() == nullptr);
+
+    const auto full = QmlStructureProcess::parseProcessXmlDataSharedPtrs(twoKeys, nullptr, nullptr, true);
+    ASSERT_EQ(full.size(), 1u);
+    EXPECT_EQ(full[0]->entries().size(), 30);
+
+    auto doc = std::make_shared<SvgDoc>();
+    const auto pageZero = QmlStructureProcess::parseProcessXmlDataSharedPtrs(twoKeys, doc, nullptr, true);
+    EXPECT_TRUE(pageZero[0]->existingPageRecord(0)); // unknown id: page made, no node
+    EXPECT_TRUE(pageZero[0]->svgNodes(0).empty());
+
+    LogCapture log;
+    const auto broken = QmlStructureProcess::parseProcessXmlDataSharedPtrs(
+        "<list><process processName=\"A\"></process><process processName=\"B\">", nullptr, nullptr, true);
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(broken[0]->processName(), "A");
+    EXPECT_TRUE(log.contains("Process entry was not added to the list"));
+    EXPECT_TRUE(QmlStructureProcess::parseProcessXmlDataSharedPtrs("", nullptr, nullptr, true).empty());
+}
+
+TEST(QmlStructureProcess, QueryIsWrappedOnce)
+{
+    QmlStructureProcess p(nullptr);
+    EXPECT_FALSE(p.query());
+    LogCapture log;
+    EXPECT_TRUE(p.queryIsEmpty());
+    EXPECT_TRUE(log.contains("Cannot get child of null query"));
+    p.setQuery(nullptr);
+    EXPECT_EQ(QmlStructureProcess::queryOfProcessQuery(p.query())->typeName(), "selection");
+    const auto inner = std::make_shared<NodeQueryAll>();
+    p.setQuery(inner);
+    EXPECT_EQ(p.query()->typeName(), "container");
+    EXPECT_EQ(QmlStructureProcess::queryOfProcessQuery(p.query()), inner);
+    const auto container = p.query();
+    p.setQuery(container);
+    EXPECT_EQ(p.query(), container);
+    std::unique_ptr<QmlStructureProcess> c(p.clone(false));
+    EXPECT_EQ(c->query(), container);
 }
