@@ -152,13 +152,18 @@ void ImageDebugger::drawSegment(const BezierTools::PathSegment &segment, const Q
                 dashed);
 }
 
-void ImageDebugger::drawPolygon(const QPolygonF &polygon, const QColor &color, double width, bool dashed)
+QPolygonF ImageDebugger::mapPolygon(const QPolygonF &polygon) const
 {
-    setPen(color, width, dashed);
     QPolygonF mapped;
     for (const QPointF &p : polygon)
         mapped << map(p);
-    m_painter->drawPolygon(mapped, Qt::OddEvenFill);
+    return mapped;
+}
+
+void ImageDebugger::drawPolygon(const QPolygonF &polygon, const QColor &color, double width, bool dashed)
+{
+    setPen(color, width, dashed);
+    m_painter->drawPolygon(mapPolygon(polygon), Qt::OddEvenFill);
 }
 
 void ImageDebugger::drawPolygons(const QList<QPolygonF> &polygons, const QColor &color, double width, bool dashed)
@@ -170,10 +175,7 @@ void ImageDebugger::drawPolygons(const QList<QPolygonF> &polygons, const QColor 
 void ImageDebugger::drawPolyline(const QPolygonF &polygon, const QColor &color, double width, bool dashed)
 {
     setPen(color, width, dashed);
-    QPolygonF mapped;
-    for (const QPointF &p : polygon)
-        mapped << map(p);
-    m_painter->drawPolyline(mapped);
+    m_painter->drawPolyline(mapPolygon(polygon));
 }
 
 void ImageDebugger::drawPolylines(const QList<QPolygonF> &polygons, const QColor &color, double width, bool dashed)

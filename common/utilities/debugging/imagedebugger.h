@@ -70,6 +70,7 @@ public:
 
 private:
     QPainterPath mapPath(const QPainterPath &path) const;
+    QPolygonF mapPolygon(const QPolygonF &polygon) const;
     void setPixelSafe(int x, int y, const QColor &color);
 
     std::unique_ptr<QPainter> m_painter;
