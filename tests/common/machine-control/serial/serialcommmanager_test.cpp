@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -264,4 +265,26 @@ TEST(SerialLinkPollTest, RequestsOfTwoDevicesCompleteInQueueOrder)
     EXPECT_EQ(complete.at(0).at(0).toInt(), 1);
     EXPECT_EQ(complete.at(0).at(2).toByteArray(), QByteArray("A"));
     EXPECT_EQ(complete.at(1).at(0).toInt(), 2);
+}
+
+TEST_F(SerialLinkTest, RunsOnItsOwnThread)
+{
+    peer->respond = [this](const QByteArray &line) { peer->write(line + "Serial Number: 5\n>"); };
+    QThread thread;
+    manager->moveAllToThread(&thread);
+    thread.start();
+    QList<QByteArray> results;
+    QObject receiver;
+    QObject::connect(manager.get(), &SerialCommManager::signal_requestComplete, &receiver,
+                     [&](int, QString, QByteArray result) { results.append(result); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(manager.get(), "sendCommand", Qt::QueuedConnection, Q_ARG(int, 1234),
+                              Q_ARG(QString, QStringLiteral("Serial Number: ([0-9]+)")),
+                              Q_ARG(QString, QStringLiteral("serialnumber")));
+    EXPECT_TRUE(waitFor([&]() { return results.size() == 1; }));
+    EXPECT_EQ(results.value(0), QByteArray("5"));
+    // Back to this thread before it is destroyed here.
+    QMetaObject::invokeMethod(manager.get(), [this]() { manager->moveAllToThread(QCoreApplication::instance()->thread()); },
+                              Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait(5000);
 }

@@ -1,0 +1,333 @@
+#include "common/machine-control/serial/k5.h"
+#include "common/machine-control/serial/serialcommmanager.h"
+
+#include <QDebug>
+#include <QHostAddress>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+const QString AddressPattern = QStringLiteral("((([0-9]{1,3}\\.){3,5})[0-9])");
+const QString AlignmentReplyPattern = QStringLiteral("Alignment\\[[0-9]\\]: (\\d+\\s+\\d+\\s+[-+]?\\d+\\.*\\d*)");
+const QString DelaysReplyPattern = QStringLiteral(
+    "(Delay\\s*\\(us\\):\\s*Jump:\\s*[0-9]*\\s*LaserOff:\\s*[0-9]*\\s*LaserOn:\\s*[0-9]*\\s*Mark:\\s*[0-9]*"
+    "\\s*Poly:\\s*[0-9]*\\s*)");
+
+const QString CommandSerialNumber = QStringLiteral("serialnumber");
+const QString CommandAddress = QStringLiteral("ifconfig --address");
+const QString CommandNetmask = QStringLiteral("ifconfig --netmask");
+const QString CommandGateway = QStringLiteral("ifconfig --gateway");
+const QString CommandDelays = QStringLiteral("laserdelays");
+
+QString alignmentCommand(int index)
+{
+    return QStringLiteral("alignment %1").arg(index);
+}
+
+bool differs(double a, double b)
+{
+    return !(a == b);   // a NaN always differs
+}
+
+} // namespace
+
+K5::K5(const EntryStructure &row) : ControllableMachine(row)
+{
+    connectToLink();
+    bool ok = false;
+    int serial = rowValue(KeySerialNumber).toString().toInt(&ok, 10);
+    if (!ok)
+        serial = 0;
+    QTimer::singleShot(100, this, [this, serial]() { connectToSerialNumber(serial); });
+}
+
+K5::K5() : ControllableMachine()
+{
+    connectToLink();
+}
+
+void K5::connectToLink()
+{
+    SerialCommManager *link = SerialCommManager::inst();
+    connect(link, &SerialCommManager::signal_deviceConnected, this, [this](int serialNumber) {
+        if (serialNumber == m_deviceSerialNumber)
+            setUsbConnected(true);
+    }, Qt::QueuedConnection);
+    connect(link, &SerialCommManager::signal_deviceDisconnected, this, [this](int serialNumber) {
+        if (serialNumber == m_deviceSerialNumber)
+            setUsbConnected(false);
+    }, Qt::QueuedConnection);
+    connect(link, &SerialCommManager::signal_requestQueueEmpty, this, [this](int serialNumber) {
+        if (serialNumber == m_deviceSerialNumber)
+            setUsbQueueEmpty(true);
+    }, Qt::QueuedConnection);
+    connect(link, &SerialCommManager::signal_requestComplete, this, &K5::processRequest, Qt::QueuedConnection);
+    connect(this, &K5::signal_requestCommand, link,
+            qOverload<int, QString, QString, QStringList, bool, int, int>(&SerialCommManager::sendCommand),
+            Qt::QueuedConnection);
+}
+
+void K5::connectToSerialNumber(int serialNumber)
+{
+    m_deviceSerialNumber = serialNumber;
+    setUsbConnected(SerialCommManager::inst()->deviceIsOpen(serialNumber));
+}
+
+void K5::request(const QString &regexp, const QString &command, const QStringList &arguments, bool writeOnly,
+                 int lines)
+{
+    emit signal_requestCommand(m_deviceSerialNumber, regexp, command, arguments, writeOnly, lines, RequestTimeout);
+}
+
+void K5::requestSerialNumber()
+{
+    request(QStringLiteral("Serial Number: ([0-9]+)"), CommandSerialNumber);
+}
+
+void K5::requestUpdateSerialNumber(int serialNumber)
+{
+    setUsbQueueEmpty(false);
+    request(QString(), CommandSerialNumber, {QString::number(serialNumber)}, true);
+}
+
+void K5::requestIpAddress()
+{
+    request(AddressPattern, CommandAddress);
+}
+
+void K5::requestNetmask()
+{
+    request(AddressPattern, CommandNetmask);
+}
+
+void K5::requestGateway()
+{
+    request(AddressPattern, CommandGateway);
+}
+
+void K5::requestUpdateAddress(const QString &command, const QString &address, const char *refusal)
+{
+    const bool wasEmpty = m_usbQueueEmpty;
+    setUsbQueueEmpty(false);
+    if (!isIpFormat(address)) {
+        qCritical() << refusal << address;
+        // Nothing went out: the control panel must not wait for a queue that
+        // will never report back.
+        setUsbQueueEmpty(wasEmpty);
+        return;
+    }
+    request(QString(), command, {address}, true);
+}
+
+void K5::requestUpdateIpAddress(QString ipAddress)
+{
+    requestUpdateAddress(CommandAddress, ipAddress, "Invalid format for IP address!");
+}
+
+void K5::requestUpdateNetmask(QString netmask)
+{
+    requestUpdateAddress(CommandNetmask, netmask, "Invalid format for netmask!");
+}
+
+void K5::requestUpdateGateway(QString gateway)
+{
+    requestUpdateAddress(CommandGateway, gateway, "Invalid format for gateway!");
+}
+
+void K5::requestAlignment(int index)
+{
+    request(AlignmentReplyPattern, alignmentCommand(index));
+}
+
+void K5::requestAlignment0() { requestAlignment(0); }
+void K5::requestAlignment1() { requestAlignment(1); }
+void K5::requestAlignment2() { requestAlignment(2); }
+
+void K5::requestUpdateAlignment(int index, double offsetX, double offsetY, double angleAdjust)
+{
+    setUsbQueueEmpty(false);
+    request(QString(), alignmentCommand(index),
+            {QString::number(offsetX, 'g', 6), QString::number(offsetY, 'g', 6),
+             QString::number(angleAdjust - AngleOffset, 'g', 6)},
+            true);
+}
+
+void K5::requestUpdateAlignment0(double offsetX, double offsetY, double angleAdjust)
+{
+    requestUpdateAlignment(0, offsetX, offsetY, angleAdjust);
+}
+
+void K5::requestUpdateAlignment1(double offsetX, double offsetY, double angleAdjust)
+{
+    requestUpdateAlignment(1, offsetX, offsetY, angleAdjust);
+}
+
+void K5::requestUpdateAlignment2(double offsetX, double offsetY, double angleAdjust)
+{
+    requestUpdateAlignment(2, offsetX, offsetY, angleAdjust);
+}
+
+void K5::requestDelays()
+{
+    request(DelaysReplyPattern, CommandDelays, {}, false, 6);
+}
+
+void K5::requestUpdateDelays(int jump, int laserOff, int laserOn, int mark, int poly)
+{
+    setUsbQueueEmpty(false);
+    request(QString(), CommandDelays,
+            {QString::number(jump), QString::number(laserOff), QString::number(laserOn), QString::number(mark),
+             QString::number(poly)},
+            true);
+}
+
+void K5::processRequest(int serialNumber, QString command, QByteArray result)
+{
+    if (serialNumber != m_deviceSerialNumber)
+        return;
+    QString text = QString::fromUtf8(result);
+    if (command == CommandSerialNumber) {
+        text.remove(QStringLiteral("Serial Number: "), Qt::CaseInsensitive);
+        bool ok = false;
+        const int number = text.toInt(&ok, 10);
+        setReceivedSerialNumber(ok ? number : 0);
+    } else if (command == CommandAddress) {
+        setIpAddress(text);
+    } else if (command == CommandNetmask) {
+        setNetmask(text);
+    } else if (command == CommandGateway) {
+        setGateway(text);
+    } else if (command == alignmentCommand(0)) {
+        setAlignment(0, text);
+    } else if (command == alignmentCommand(1)) {
+        setAlignment(1, text);
+    } else if (command == alignmentCommand(2)) {
+        setAlignment(2, text);
+    } else if (command == CommandDelays) {
+        setDelays(text);
+    } else {
+        qWarning() << "Invalid result signal:" << command << "->" << result;
+    }
+}
+
+void K5::setUsbConnected(bool usbConnected)
+{
+    if (m_usbConnected == usbConnected)
+        return;
+    m_usbConnected = usbConnected;
+    emit signal_connectedChanged();
+}
+
+void K5::setUsbQueueEmpty(bool queueEmpty)
+{
+    if (m_usbQueueEmpty == queueEmpty)
+        return;
+    m_usbQueueEmpty = queueEmpty;
+    emit signal_usbQueueEmpty();
+}
+
+void K5::setReceivedSerialNumber(int serialNumber)
+{
+    if (m_receivedSerialNumber == serialNumber)
+        return;
+    m_receivedSerialNumber = serialNumber;
+    emit signal_resultsReceieved();
+}
+
+void K5::setIpAddress(QString ipAddress)
+{
+    storeText(m_ipAddress, ipAddress);
+}
+
+void K5::setGateway(QString gateway)
+{
+    storeText(m_gateway, gateway);
+}
+
+void K5::setNetmask(QString netmask)
+{
+    storeText(m_netmask, netmask);
+}
+
+void K5::storeText(QString &field, const QString &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit signal_resultsReceieved();
+}
+
+void K5::setAlignment(int index, QString alignment)
+{
+    if (index < 0 || index > 2)
+        return;
+    static const QRegularExpression pattern(QStringLiteral("(\\d+)\\s*(\\d+)\\s*([-+]?\\d+\\.*\\d*)"));
+    const QString simplified = alignment.simplified();
+    const QRegularExpressionMatch match = pattern.match(simplified);
+    if (!match.hasMatch()) {
+        qCritical() << "Invalid alignment result:" << alignment;
+        return;
+    }
+    const double offsetX = match.captured(1).toDouble();
+    const double offsetY = match.captured(2).toDouble();
+    const double angle = match.captured(3).toDouble() + AngleOffset;
+    Alignment &record = m_alignments[index];
+    if (differs(record.offsetX, offsetX) || differs(record.offsetY, offsetY) || differs(record.angleAdjust, angle)) {
+        record = Alignment {offsetX, offsetY, angle};
+        emit signal_resultsReceieved();
+    }
+}
+
+void K5::setAlignment0(QString alignment) { setAlignment(0, alignment); }
+void K5::setAlignment1(QString alignment) { setAlignment(1, alignment); }
+void K5::setAlignment2(QString alignment) { setAlignment(2, alignment); }
+
+void K5::setDelays(QString delays)
+{
+    static const QRegularExpression header(QStringLiteral("Delay \\(us\\):"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression values[5] = {
+        QRegularExpression(QStringLiteral("\\s*Jump:(\\d+)"), QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(QStringLiteral("\\s*Laser\\s*Off:(\\d+)"), QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(QStringLiteral("\\s*Laser\\s*On:(\\d+)"), QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(QStringLiteral("\\s*Mark:(\\d+)"), QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(QStringLiteral("\\s*Poly:(\\d+)"), QRegularExpression::CaseInsensitiveOption),
+    };
+
+    // A value the reply does not carry keeps its stored value.
+    int parsed[5];
+    std::copy(std::begin(m_delays), std::end(m_delays), parsed);
+    const QStringList lines = delays.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        bool matched = false;
+        for (int i = 0; i < 5 && !matched; ++i) {
+            const QRegularExpressionMatch match = values[i].match(line);
+            if (match.hasMatch()) {
+                parsed[i] = match.captured(1).toInt();
+                matched = true;
+            }
+        }
+        if (!matched && header.match(line).hasMatch()) {
+            qCritical() << "Invalid delay result:" << line;
+            return;
+        }
+    }
+    if (!std::equal(std::begin(parsed), std::end(parsed), std::begin(m_delays))) {
+        std::copy(std::begin(parsed), std::end(parsed), m_delays);
+        emit signal_resultsReceieved();
+    }
+}
+
+bool K5::isIpFormat(QString ip)
+{
+    if (ip.isEmpty())
+        return false;
+    QHostAddress address;
+    if (!address.setAddress(ip))
+        return false;
+    return address.protocol() == QAbstractSocket::IPv4Protocol || address.protocol() == QAbstractSocket::IPv6Protocol;
+}

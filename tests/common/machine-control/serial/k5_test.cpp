@@ -1,0 +1,205 @@
+#include "common/machine-control/serial/k5.h"
+#include "common/machine-control/serial/serialcommmanager.h"
+#include "ptypair.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSerialPort>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+bool waitFor(const std::function<bool()> &condition, int ms = 3000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+// A K5 bound to a device number without a port behind it.
+class K5Test : public ::testing::Test
+{
+protected:
+    void SetUp() override { k5.connectToSerialNumber(77); }
+    K5 k5;
+};
+
+} // namespace
+
+TEST_F(K5Test, SerialNumberRepliesAreFilteredAndNotifiedOnChangeOnly)
+{
+    QSignalSpy results(&k5, &K5::signal_resultsReceieved);
+    k5.processRequest(77, QStringLiteral("serialnumber"), "1234");
+    EXPECT_EQ(k5.receivedSerialNumber(), 1234);
+    EXPECT_EQ(results.count(), 1);
+    k5.processRequest(77, QStringLiteral("serialnumber"), "Serial Number: 1234");
+    EXPECT_EQ(results.count(), 1);
+    k5.processRequest(78, QStringLiteral("serialnumber"), "99");          // another device
+    k5.processRequest(77, QStringLiteral("bogus"), "99");                 // unknown command
+    EXPECT_EQ(k5.receivedSerialNumber(), 1234);
+    k5.processRequest(77, QStringLiteral("serialnumber"), "");            // pattern did not match
+    EXPECT_EQ(k5.receivedSerialNumber(), 0);
+    EXPECT_EQ(k5.property("serialNumber").toInt(), 0);
+
+    k5.processRequest(77, QStringLiteral("ifconfig --address"), "10.0.0.5");
+    k5.processRequest(77, QStringLiteral("ifconfig --netmask"), "255.0.0.0");
+    k5.processRequest(77, QStringLiteral("ifconfig --gateway"), "");
+    EXPECT_EQ(k5.configIpAddress(), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(k5.configNetmask(), QStringLiteral("255.0.0.0"));
+    EXPECT_EQ(k5.configGateway(), QString());
+}
+
+TEST_F(K5Test, AlignmentRepliesAddTheAngleOffset)
+{
+    struct Case { QString reply; int index; double x, y, angle; bool stored; };
+    const QList<Case> cases = {
+        {QStringLiteral("12 3 0.5"), 1, 12, 3, 0.5 + K5::AngleOffset, true},
+        {QStringLiteral("  -12\n 3   -0.25 "), 2, 12, 3, -0.25 + K5::AngleOffset, true},
+        {QStringLiteral("12 x"), 0, 0, 0, 0, false},
+    };
+    for (const Case &c : cases) {
+        QSignalSpy results(&k5, &K5::signal_resultsReceieved);
+        k5.processRequest(77, QStringLiteral("alignment %1").arg(c.index), c.reply.toUtf8());
+        const K5::Alignment a = k5.alignment(c.index);
+        EXPECT_DOUBLE_EQ(a.offsetX, c.x) << c.reply.toStdString();
+        EXPECT_DOUBLE_EQ(a.offsetY, c.y);
+        EXPECT_DOUBLE_EQ(a.angleAdjust, c.angle);
+        EXPECT_EQ(results.count(), c.stored ? 1 : 0);
+    }
+    EXPECT_DOUBLE_EQ(k5.align1AngleAdjust(), 2.0707963267948966);
+    QSignalSpy results(&k5, &K5::signal_resultsReceieved);
+    k5.setAlignment(1, QStringLiteral("12 3 0.5"));   // unchanged
+    k5.setAlignment(3, QStringLiteral("1 2 3"));      // no such record
+    EXPECT_EQ(results.count(), 0);
+}
+
+TEST_F(K5Test, DelayRepliesStoreAllFiveOrAreDropped)
+{
+    QSignalSpy results(&k5, &K5::signal_resultsReceieved);
+    k5.processRequest(77, QStringLiteral("laserdelays"), "Jump:100\nLaserOff:50\nLaser On:60\nmark:70\nPoly:80");
+    EXPECT_EQ(results.count(), 1);
+    EXPECT_EQ(k5.delayJump(), 100);
+    EXPECT_EQ(k5.delayLaserOff(), 50);
+    EXPECT_EQ(k5.delayLaserOn(), 60);
+    EXPECT_EQ(k5.delayMark(), 70);
+    EXPECT_EQ(k5.delayPoly(), 80);
+
+    k5.setDelays(QStringLiteral("Delay (us):\nJump:1\nLaserOff:2\nLaserOn:3\nMark:4\nPoly:5"));
+    EXPECT_EQ(k5.delayJump(), 100);   // a header line on its own drops the reply
+    k5.setDelays(QStringLiteral("Jump: 7\nLaserOff:51"));
+    EXPECT_EQ(k5.delayJump(), 100);   // a blank after the colon matches nothing
+    EXPECT_EQ(k5.delayLaserOff(), 51);
+    EXPECT_EQ(results.count(), 2);
+}
+
+TEST_F(K5Test, RequestsCarryTheirCommandsArgumentsAndPatterns)
+{
+    QSignalSpy sent(&k5, &K5::signal_requestCommand);
+    k5.requestUpdateAlignment1(12.5, -3, 1.5707963267948966);
+    k5.requestSerialNumber();
+    k5.requestDelays();
+    k5.requestUpdateDelays(1, 2, 3, 4, 5);
+    k5.requestUpdateSerialNumber(42);
+    ASSERT_EQ(sent.count(), 5);
+    struct Expected { QString regexp, command; QStringList arguments; bool writeOnly; int lines; };
+    const QList<Expected> expected = {
+        {QString(), QStringLiteral("alignment 1"), {"12.5", "-3", "0"}, true, 1},
+        {QStringLiteral("Serial Number: ([0-9]+)"), QStringLiteral("serialnumber"), {}, false, 1},
+        {QStringLiteral("(Delay\\s*\\(us\\):\\s*Jump:\\s*[0-9]*\\s*LaserOff:\\s*[0-9]*\\s*LaserOn:\\s*[0-9]*\\s*"
+                        "Mark:\\s*[0-9]*\\s*Poly:\\s*[0-9]*\\s*)"),
+         QStringLiteral("laserdelays"), {}, false, 6},
+        {QString(), QStringLiteral("laserdelays"), {"1", "2", "3", "4", "5"}, true, 1},
+        {QString(), QStringLiteral("serialnumber"), {"42"}, true, 1},
+    };
+    for (int i = 0; i < expected.size(); ++i) {
+        const QList<QVariant> args = sent.at(i);
+        EXPECT_EQ(args.at(0).toInt(), 77);
+        EXPECT_EQ(args.at(1).toString(), expected[i].regexp) << i;
+        EXPECT_EQ(args.at(2).toString(), expected[i].command) << i;
+        EXPECT_EQ(args.at(3).toStringList(), expected[i].arguments) << i;
+        EXPECT_EQ(args.at(4).toBool(), expected[i].writeOnly) << i;
+        EXPECT_EQ(args.at(5).toInt(), expected[i].lines) << i;
+        EXPECT_EQ(args.at(6).toInt(), 1000);
+    }
+    EXPECT_FALSE(k5.usbQueueEmpty());
+}
+
+TEST_F(K5Test, RefusedAddressUpdateSendsNothingAndLeavesThePanelUsable)
+{
+    QSignalSpy sent(&k5, &K5::signal_requestCommand);
+    const QStringList refused = {QStringLiteral("192.168.1.300"), QString(), QStringLiteral("host.example")};
+    for (const QString &address : refused) {
+        k5.requestUpdateIpAddress(address);
+        k5.requestUpdateNetmask(address);
+        k5.requestUpdateGateway(address);
+    }
+    EXPECT_EQ(sent.count(), 0);
+    EXPECT_TRUE(k5.usbQueueEmpty());
+
+    k5.requestUpdateGateway(QStringLiteral("fe80::1"));
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent.at(0).at(2).toString(), QStringLiteral("ifconfig --gateway"));
+    EXPECT_FALSE(k5.usbQueueEmpty());
+    k5.requestUpdateIpAddress(QStringLiteral("300.1.1.1"));   // refused while another update is pending
+    EXPECT_FALSE(k5.usbQueueEmpty());
+}
+
+TEST(K5LinkTest, TalksToItsDeviceThroughTheSerialLink)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.isReady());
+    QSerialPort peer;
+    peer.setPortName(pty.peerPath());
+    ASSERT_TRUE(peer.open(QIODevice::ReadWrite));
+    QByteArray heard;
+    QObject::connect(&peer, &QIODevice::readyRead, [&]() {
+        heard += peer.readAll();
+        if (heard.endsWith("serialnumber\n"))
+            peer.write("serialnumber\nSerial Number: 4321\r\n>");
+        else if (heard.endsWith("laserdelays 1 2 3 4 5\n"))
+            peer.write("laserdelays 1 2 3 4 5\n>");
+    });
+
+    SerialPortEntry entry;
+    entry.portName = pty.devicePath();
+    entry.serialNumber = QStringLiteral("4321");
+    entry.hasVendorIdentifier = true;
+    entry.vendorIdentifier = SerialCommManager::VendorId;
+    SerialCommManager *link = SerialCommManager::inst();
+    link->setPortEnumerator([entry]() { return QList<SerialPortEntry>{entry}; });
+    link->checkSerialPortConnections();
+
+    // Made from a row: binds to the row's serial number 100 ms later.
+    EntryStructure row;
+    row.append(EntryColumn(QStringLiteral("SerialNumber"), QStringLiteral("TEXT"), QStringLiteral("4321")));
+    K5 k5(row);
+    EXPECT_EQ(k5.deviceSerialNumber(), -1);
+    ASSERT_TRUE(waitFor([&]() { return k5.usbConnected(); }));
+    EXPECT_EQ(k5.deviceSerialNumber(), 4321);
+
+    k5.requestSerialNumber();
+    ASSERT_TRUE(waitFor([&]() { return k5.receivedSerialNumber() == 4321; }));
+
+    k5.requestUpdateDelays(1, 2, 3, 4, 5);
+    EXPECT_FALSE(k5.usbQueueEmpty());
+    ASSERT_TRUE(waitFor([&]() { return k5.usbQueueEmpty(); }));
+
+    // A silent device: the time-out closes it and the K5 sees it go.
+    k5.requestGateway();
+    ASSERT_TRUE(waitFor([&]() { return !k5.usbConnected(); }, 3000));
+
+    link->setPortEnumerator([]() { return QList<SerialPortEntry>(); });
+    link->checkSerialPortConnections();
+
+    // A K5 destroyed before its delayed binding never runs it.
+    auto early = std::make_unique<K5>(row);
+    early.reset();
+    waitFor([]() { return false; }, 150);
+}
