@@ -2,6 +2,7 @@
 
 #include "common/database/database_table.h"
 #include "common/print-generation/settingkeys.h"
+#include "common/svg/nodes/nodebasics.h"
 #include "common/svg/nodes/snode.h"
 #include "common/svg/query/nodequerycontainer.h"
 #include "common/svg/query/nodequeryselection.h"
@@ -365,6 +366,18 @@ int QmlStructureProcess::processType() const
 bool QmlStructureProcess::isProcessType(int mask) const
 {
     return (mask & processType()) != 0;
+}
+
+bool QmlStructureProcess::svgNodesIsEmpty() const
+{
+    for (SNode *node : allSvgNodes()) {
+        if (!node || node->isDeleted())
+            continue;
+        const QRectF r = Nodes::getBoundingRect(node, false, false, QTransform());
+        if (r.width() != 0 || r.height() != 0)
+            return false;
+    }
+    return true;
 }
 
 QMap<QString, QString> QmlStructureProcess::settingsMap() const

@@ -25,6 +25,7 @@ class SvgDoc;
 class QmlStructureProcess : public QmlStructure
 {
     Q_OBJECT
+    Q_PROPERTY(bool svgNodesIsEmpty READ svgNodesIsEmpty NOTIFY svgNodesChanged)
     Q_PROPERTY(bool queryIsEmpty READ queryIsEmpty NOTIFY queryChanged)
     Q_PROPERTY(bool queryIsPastedItems READ queryIsPastedItems NOTIFY queryChanged)
     Q_PROPERTY(bool queryIsComplex READ queryIsComplex NOTIFY queryChanged)
@@ -50,6 +51,9 @@ public:
     void setProcessName(const QString &name);
     int processType() const;
     bool isProcessType(int mask) const;
+    // No node of any page that is not deleted and has an extent.
+    bool svgNodesIsEmpty() const;
+    bool isPrintable() const { return processType() != 0 && !svgNodesIsEmpty(); }
     QMap<QString, QString> settingsMap() const;
     static QList<QMap<QString, QString>> settingsMaps(const std::vector<std::shared_ptr<QmlStructureProcess>> &processes);
     QString thumbnail(int page) const;

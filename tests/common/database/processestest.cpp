@@ -1,5 +1,8 @@
 #include "common/database/database_table.h"
+#include "common/database/processes/graphicsrendererinfothumbnail.h"
+#include "common/database/processes/processthumbnailprovider.h"
 #include "common/database/processes/qmlstructureprocess.h"
+#include <QPainter>
 #include "common/svg/graphics/pathnode.h"
 #include "common/svg/query/nodequeryall.h"
 #include "common/svg/query/nodequeryattributecolor.h"
@@ -282,4 +285,76 @@ TEST(QmlStructureProcess, QueryIsWrappedOnce)
     EXPECT_EQ(p.query(), container);
     std::unique_ptr<QmlStructureProcess> c(p.clone(false));
     EXPECT_EQ(c->query(), container);
+}
+
+TEST(ProcessThumbnails, FramesBlanksAndTexts)
+{
+    const auto tall = ProcessThumbnailProvider::thumbnailRects(200, QRectF(0, 0, 10, 40), false);
+    EXPECT_EQ(tall.canvas, QRect(0, 0, 50, 200));
+    const auto small = ProcessThumbnailProvider::thumbnailRects(80, QRectF(0, 0, 10, 40), false);
+    EXPECT_EQ(small.canvas.size(), QSize(20, 80));
+    EXPECT_EQ(small.area.width(), 20);
+    const auto stacked = ProcessThumbnailProvider::thumbnailRects(80, QRectF(0, 0, 40, 40), true);
+    EXPECT_EQ(stacked.canvas.size(), QSize(86, 86));
+    EXPECT_EQ(stacked.area.size(), QSize(80, 80));
+    EXPECT_EQ(stacked.inner, QRect(4, 4, 72, 72));
+    EXPECT_EQ(ProcessThumbnailProvider::thumbnailRects(80, QRectF(), false).canvas, QRect(0, 0, 20, 20));
+
+    const QImage single = ProcessThumbnailProvider::blankThumbnail(QImage::Format_ARGB32, QRect(0, 0, 20, 20),
+                                                                   QRect(0, 0, 20, 20), false);
+    EXPECT_EQ(single.pixelColor(0, 0), QColor(Qt::white));
+    const QImage multi = ProcessThumbnailProvider::blankThumbnail(QImage::Format_ARGB32, stacked.canvas,
+                                                                  stacked.area, true);
+    EXPECT_EQ(multi.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(multi.pixelColor(85, 0).alpha(), 0);
+
+    ProcessThumbnailProvider::ThumbnailMap store;
+    store[ProcessThumbnailProvider::jobKey][-1] = single;
+    store[ProcessThumbnailProvider::jobKey][0] = single;
+    store[ProcessThumbnailProvider::jobKey][2] = single;
+    const auto map = Table::xmlStringToStringMap(ProcessThumbnailProvider::thumbnailsText(store, ProcessThumbnailProvider::jobKey));
+    ASSERT_EQ(map.keys(), (QStringList{"0", "1", "2"}));
+    EXPECT_EQ(map.value("1"), "");
+    QImage back;
+    back.loadFromData(QByteArray::fromBase64(map.value("0").toLatin1()), "PNG");
+    EXPECT_EQ(back.size(), QSize(20, 20));
+    EXPECT_EQ(ProcessThumbnailProvider::thumbnailsText(store, 5), "<map/>");
+
+    ProcessThumbnailProvider provider;
+    provider.updateThumbnails(nullptr, {});
+    EXPECT_EQ(provider.requestPixmap("x", nullptr, {}).size(), QSize(20, 20));
+    EXPECT_EQ(provider.requestPixmap("3", nullptr, {}).size(), QSize(20, 20));
+    EXPECT_EQ(provider.lastPage(-1), -1);
+}
+
+TEST(ProcessThumbnails, RendererDrawsOnlyOntoAssignedPainters)
+{
+    QImage first(40, 40, QImage::Format_ARGB32), second(40, 40, QImage::Format_ARGB32);
+    first.fill(Qt::white);
+    second.fill(Qt::white);
+    QPainter p1(&first), p2(&second);
+    std::map<int, QPainter *> main{{0, &p1}};
+    std::map<std::pair<size_t, int>, QPainter *> processes{{{0, 0}, &p2}, {{1, 0}, nullptr}};
+    processes.erase({1, 0});
+    QPainterPath square;
+    square.addRect(0, 0, 10, 10);
+    PathNode assigned(square, false);
+    PathNode unassigned(square, false);
+    std::multimap<SNode *, QPainter *> nodes{{&assigned, &p2}};
+    GraphicsRendererInfoThumbnail renderer(&main, &processes, &nodes, {{0, QRectF(0, 0, 40, 40)}},
+                                           {{0, QRectF(0, 0, 20, 20)}}, {{0, QRectF(0, 0, 20, 20)}},
+                                           {{0, QRectF(0, 0, 20, 20)}}, 1);
+    renderer.setTransform(QTransform());
+    EXPECT_EQ(renderer.mapRect(QRectF(0, 0, 10, 10)), QRectF(0, 0, 20, 20));
+    renderer.drawNode(&unassigned, 0);
+    renderer.drawNode(&assigned, 0);
+    renderer.restore();
+    p1.end();
+    p2.end();
+    QImage white(40, 40, QImage::Format_ARGB32);
+    white.fill(Qt::white);
+    EXPECT_EQ(first, white);  // the unassigned node is drawn nowhere
+    EXPECT_NE(second, white); // the assigned one onto its process picture
+    // Drawn within the 20 x 20 target only (scaled twice, clipped).
+    EXPECT_EQ(second.pixelColor(30, 30), QColor(Qt::white));
 }
