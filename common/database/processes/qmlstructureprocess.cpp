@@ -4,7 +4,14 @@
 #include "common/print-generation/settingkeys.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/nodes/snode.h"
+#include "common/database/config.h"
+#include "common/messages/messagedialog.h"
+#include "common/svg/query/nodequeryall.h"
+#include "common/svg/query/nodequeryattributecolor.h"
+#include "common/svg/query/nodequeryattributestrokewidth.h"
 #include "common/svg/query/nodequerycontainer.h"
+#include "common/svg/query/nodequeryintersect.h"
+#include "common/svg/query/nodequeryisimage.h"
 #include "common/svg/query/nodequeryselection.h"
 #include "common/svg/query/serialize/nodequeryserializerforqml.h"
 #include "common/svg/query/serialize/nodequeryserializerxml.h"
@@ -106,6 +113,96 @@ QString QmlStructureProcess::displayNameOfQuery(const std::shared_ptr<INodeQuery
 ProcessQueryCategories::Process_Query_Categories QmlStructureProcess::queryCategory() const
 {
     return m_query ? m_query->category() : ProcessQueryCategories::Process_Query_Categories::QueryNone;
+}
+
+std::shared_ptr<INodeQuery> QmlStructureProcess::queryFromCategory(
+    ProcessQueryCategories::Process_Query_Categories category, const QColor &color)
+{
+    using C = ProcessQueryCategories::Process_Query_Categories;
+    const auto strokeWidth = [](NodeQueryBase::Operator op) { return std::make_shared<NodeQueryAttributeStrokeWidth>(op); };
+    const auto colour = [&color] { return std::make_shared<NodeQueryAttributeColor>(color, NodeQueryBase::Equal); };
+    switch (category) {
+    case C::QueryEverything:
+        return std::make_shared<NodeQueryAll>();
+    case C::QueryColorOnly:
+        return colour();
+    case C::QueryImagesOnly:
+        return std::make_shared<NodeQueryIsImage>(NodeQueryBase::Equal);
+    case C::QueryHairlinesOnly:
+        return strokeWidth(NodeQueryBase::LessOrEqual);
+    case C::QueryFillsOnly:
+        return strokeWidth(NodeQueryBase::Greater);
+    case C::QueryColorAndHairlines:
+        return std::make_shared<NodeQueryIntersect>(
+            std::vector<std::shared_ptr<INodeQuery>>{strokeWidth(NodeQueryBase::LessOrEqual), colour()},
+            NodeQueryBase::Equal);
+    case C::QueryColorAndFills:
+        return std::make_shared<NodeQueryIntersect>(
+            std::vector<std::shared_ptr<INodeQuery>>{strokeWidth(NodeQueryBase::Greater), colour()},
+            NodeQueryBase::Equal);
+    default:
+        return std::make_shared<NodeQuerySelection>();
+    }
+}
+
+void QmlStructureProcess::setQueryFromCategory(ProcessQueryCategories::Process_Query_Categories category,
+                                               const QColor &color)
+{
+    setQuery(queryFromCategory(category, color));
+}
+
+namespace {
+// The first query of the process's query (or of its group children) that
+// is an attribute query of that name.
+std::shared_ptr<INodeQuery> attributeQuery(const std::shared_ptr<INodeQuery> &query, const QString &name)
+{
+    if (!query)
+        return nullptr;
+    const auto matches = [&name](const std::shared_ptr<INodeQuery> &q) {
+        return q && q->typeName() == QLatin1String("attribute")
+               && static_cast<NodeQueryAttribute *>(q.get())->attributeName() == name;
+    };
+    if (matches(query))
+        return query;
+    if (query->typeName() == QLatin1String("intersection") || query->typeName() == QLatin1String("union")) {
+        for (const auto &child : static_cast<NodeQueryGroup *>(query.get())->children()) {
+            if (matches(child))
+                return child;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+QColor QmlStructureProcess::colorOfQuery() const
+{
+    const auto inner = m_query ? queryOfProcessQuery(m_query) : nullptr;
+    const auto q = attributeQuery(inner, QStringLiteral("color"));
+    return q ? static_cast<NodeQueryAttributeColor *>(q.get())->color() : QColor(Qt::black);
+}
+
+double QmlStructureProcess::hairlineThresholdOfQuery() const
+{
+    const double configured = Config::inst().hairlineThreshold();
+    const auto inner = m_query ? queryOfProcessQuery(m_query) : nullptr;
+    const auto q = attributeQuery(inner, QStringLiteral("strokeWidth"));
+    return q ? static_cast<NodeQueryAttributeStrokeWidth *>(q.get())->strokeWidthThreshold() : configured;
+}
+
+bool QmlStructureProcess::userAcceptsComplexQueryEdit() const
+{
+    if (queryCategory() != ProcessQueryCategories::Process_Query_Categories::QueryComplex)
+        return true;
+    MessageDialog *dialog = MessageDialog::inst();
+    if (!dialog)
+        return false;
+    const MessageDialogResultInfo info = dialog->showSynchronousMessage(
+        QMessageBox::Warning, tr("Warning"),
+        tr("You are about to edit a complex process query. Only simple queries can be created or edited.")
+            + QStringLiteral("\n\n") + tr("Complex queries will be overwritten if changes are saved.")
+            + QStringLiteral("\n\n") + tr("Would you like to continue?"),
+        false, QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);
+    return info.accepted;
 }
 
 bool QmlStructureProcess::queryIsEmpty() const

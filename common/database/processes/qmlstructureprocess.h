@@ -5,6 +5,7 @@
 #include "common/processtypes.h"
 #include "common/qmlmodels/qmlstructure.h"
 
+#include <QColor>
 #include <QMap>
 #include <QThreadPool>
 
@@ -66,6 +67,14 @@ public:
     static QString displayNameOfQuery(const std::shared_ptr<INodeQuery> &query);
     static QString queryToXml(const std::shared_ptr<INodeQuery> &query);
     Q_INVOKABLE ProcessQueryCategories::Process_Query_Categories queryCategory() const;
+    static std::shared_ptr<INodeQuery> queryFromCategory(ProcessQueryCategories::Process_Query_Categories category,
+                                                         const QColor &color);
+    Q_INVOKABLE void setQueryFromCategory(ProcessQueryCategories::Process_Query_Categories category,
+                                          const QColor &color);
+    Q_INVOKABLE QColor colorOfQuery() const;
+    Q_INVOKABLE double hairlineThresholdOfQuery() const;
+    // Asks before a complex query is replaced by a simple one.
+    Q_INVOKABLE bool userAcceptsComplexQueryEdit() const;
     bool queryIsEmpty() const;
     bool queryIsPastedItems() const;
     bool queryIsComplex() const;

@@ -358,3 +358,24 @@ TEST(ProcessThumbnails, RendererDrawsOnlyOntoAssignedPainters)
     // Drawn within the 20 x 20 target only (scaled twice, clipped).
     EXPECT_EQ(second.pixelColor(30, 30), QColor(Qt::white));
 }
+
+TEST(QmlStructureProcess, QueriesFromCategories)
+{
+    using C = ProcessQueryCategories::Process_Query_Categories;
+    const struct
+    {
+        C category;
+        const char *type;
+    } cases[] = {{C::QueryEverything, "all"},          {C::QueryColorOnly, "attribute"},
+                 {C::QueryImagesOnly, "images"},       {C::QueryHairlinesOnly, "attribute"},
+                 {C::QueryColorAndFills, "intersection"}, {C::QueryComplex, "selection"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(QmlStructureProcess::queryFromCategory(c.category, Qt::red)->typeName(), c.type);
+
+    QmlStructureProcess p(nullptr);
+    EXPECT_EQ(p.colorOfQuery(), QColor(Qt::black));
+    p.setQueryFromCategory(C::QueryColorAndHairlines, QColor(Qt::blue));
+    EXPECT_EQ(p.colorOfQuery(), QColor(Qt::blue));
+    EXPECT_GT(p.hairlineThresholdOfQuery(), 0);
+    EXPECT_TRUE(p.userAcceptsComplexQueryEdit());
+}
