@@ -3,6 +3,11 @@
 #include "common/svg/nodes/defsnode.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/svgdoc.h"
+#include "common/utilities/common/mathutil.h"
+#include "common/utilities/point/pointcomparison.h"
+#include "common/utilities/vector/beziertools.h"
+#include "common/utilities/vector/path.h"
+#include "common/utilities/vector/pathsection.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -406,48 +411,82 @@ void SNode::applyDashPattern(const std::vector<double> &pattern, double dashOffs
             clean.erase(clean.begin() + i);
         }
     }
-    if (clean.empty() || !(penWidth > 0) || !std::isfinite(penWidth)) {
+    if (clean.empty()) {
         clearDashedPath();
         return;
     }
-    const double step = std::max(tolerance, 1e-3);
-    QPainterPath out;
-    const QList<QPolygonF> polygons = shape().toSubpathPolygons(QTransform::fromScale(1, 1));
-    for (const QPolygonF &poly : polygons) {
-        if (poly.size() < 2)
+    // A pattern that cannot advance along the outline (a negative or
+    // non-finite entry or width) or that would cut it into more pieces than
+    // any drawing needs would never finish: such a stroke stays undashed.
+    constexpr double maxPieces = 1e6;
+    double patternLength = 0.0;
+    for (double entry : clean) {
+        if (!(entry > 0) || !std::isfinite(entry)) {
+            clearDashedPath();
+            return;
+        }
+        patternLength += entry;
+    }
+    const QPainterPath outline = shape();
+    const double outlineLength = outline.length();
+    if (!(penWidth > 0) || !std::isfinite(penWidth) || !std::isfinite(dashOffset)
+        || outlineLength / (patternLength * penWidth) * double(clean.size()) > maxPieces) {
+        qWarning() << "Dash pattern cannot be applied:" << clean << penWidth;
+        clearDashedPath();
+        return;
+    }
+
+    const BezierTools::Path source = BezierTools::fromPainterPath(outline);
+    BezierTools::PathSection pieces;
+    for (const BezierTools::PathSection &section : source.allSections()) {
+        if (section.isPoint())
             continue;
         size_t index = 0;
         double run = 0.0;
         double boundary = (dashOffset + clean[0]) * penWidth;
         bool pending = true;
-        for (int k = 1; k < poly.size(); ++k) {
-            QPointF a = poly[k - 1];
-            const QPointF b = poly[k];
-            double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-            while (length > 0 && boundary <= run + length) {
-                const double f = (boundary - run) / length;
-                const QPointF cut = a + (b - a) * std::clamp(f, 0.0, 1.0);
-                if (index % 2 == 0) {
-                    if (pending)
-                        out.moveTo(a);
-                    out.lineTo(cut);
-                }
-                pending = true;
-                index = (index + 1) % clean.size();
-                length -= std::hypot(cut.x() - a.x(), cut.y() - a.y());
-                a = cut;
-                run = boundary;
-                const double next = penWidth * clean[index];
-                boundary += next > step * 1e-3 ? next : step * 1e-3;
-            }
-            if (index % 2 == 0 && length > 0) {
-                if (pending)
-                    out.moveTo(a);
-                out.lineTo(b);
+        for (BezierTools::PathSegment *segment : section.segments) {
+            const auto points = segment->flattenedPointsWithParameters(tolerance, true, 0);
+            if (points.isEmpty())
+                continue;
+            double pieceStart = 0.0;
+            QPointF previous = points[0].second;
+            double previousT = points[0].first;
+            auto append = [&](double t0, double t1) {
+                BezierTools::PathSegment *piece = segment->subSegment(t0, t1);
+                piece->startsSubpath = pending || !MathUtil::isFuzzyZero(t0);
                 pending = false;
+                pieces.segments.push_back(piece);
+            };
+            for (int k = 1; k < points.size();) {
+                const QPointF current = points[k].second;
+                const double currentT = points[k].first;
+                const double distance = PointComparison::distance(previous, current);
+                const double newRun = run + distance;
+                if (boundary <= newRun) {
+                    double t = previousT + (currentT - previousT) * (boundary - run) / distance;
+                    if (MathUtil::fuzzyEqual(run, newRun) || !std::isfinite(t))
+                        t = previousT;
+                    if (index % 2 == 0)
+                        append(pieceStart, t);
+                    index = (index + 1) % clean.size();
+                    previous = segment->pointAt(t);
+                    previousT = t;
+                    run = boundary;
+                    pieceStart = t;
+                    boundary += penWidth * clean[index];
+                } else {
+                    previous = current;
+                    previousT = currentT;
+                    run = newRun;
+                    ++k;
+                }
             }
-            run += length;
+            if (index % 2 == 0)
+                append(pieceStart, 1.0);
         }
     }
-    setDashedPath(out);
+    BezierTools::Path result;
+    result.openSections.push_back(std::move(pieces));
+    setDashedPath(BezierTools::toPainterPath(result));
 }

@@ -561,6 +561,22 @@ TEST(SvgNodeTree, DashPatternCleaningAndRenderUnderLock)
     PathNode dashed(line, false);
     dashed.applyDashPattern({10, 10}, 0, 1, 0.1);
     EXPECT_EQ(dashed.getDashedPath().toSubpathPolygons().size(), 5);
+    // Curves keep their shape inside each dash.
+    QPainterPath curve;
+    curve.moveTo(0, 0);
+    curve.cubicTo(30, 40, 60, 40, 90, 0);
+    PathNode arc(curve, false);
+    arc.applyDashPattern({10, 5}, 0, 1, 0.01);
+    ASSERT_TRUE(arc.getHasDashedPath());
+    EXPECT_NEAR(arc.getDashedPath().boundingRect().top(), curve.boundingRect().top(), 0.5);
+    EXPECT_NEAR(arc.getDashedPath().length(), curve.length() * 10.0 / 15.0, curve.length() * 0.1);
+    // Patterns that cannot advance, or would need millions of pieces, leave the stroke undashed.
+    for (const auto &bad : std::vector<std::pair<std::vector<double>, double>>{
+             {{-1, 2}, 1}, {{1, 1}, 0}, {{1, 1}, 1e-9}, {{1, HUGE_VAL}, 1}}) {
+        PathNode p(line, false);
+        p.applyDashPattern(bad.first, 0, bad.second, 0.1);
+        EXPECT_FALSE(p.getHasDashedPath());
+    }
 }
 
 TEST(SvgTagTree, NumberFormMatchesSixSignificantDigits)
