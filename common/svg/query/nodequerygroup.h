@@ -20,5 +20,10 @@ public:
     std::vector<std::shared_ptr<INodeQuery>> children() const { return childQueries; }
 
 protected:
+    // The result for the operator: the matched nodes for Equal, the rest of
+    // the selection for NotEqual, nothing (and a message naming the class)
+    // for any other operator.
+    NodeSet byOperator(const NodeSet &selection, NodeSet matched, const char *className) const;
+
     std::vector<std::shared_ptr<INodeQuery>> childQueries;
 };

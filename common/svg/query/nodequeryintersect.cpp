@@ -1,9 +1,5 @@
 #include "common/svg/query/nodequeryintersect.h"
 
-#include <QDebug>
-
-#include <algorithm>
-#include <iterator>
 
 ProcessQueryCategories::Process_Query_Categories NodeQueryIntersect::category() const
 {
@@ -28,17 +24,5 @@ INodeQuery::NodeSet NodeQueryIntersect::doFilterSelection(const NodeSet &selecti
     for (const auto &child : childQueries)
         if (child)
             working = child->matchingNodes(working, doc);
-    switch (op) {
-    case Equal:
-        return working;
-    case NotEqual: {
-        NodeSet result;
-        std::set_difference(selection.begin(), selection.end(), working.begin(), working.end(),
-                            std::inserter(result, result.end()));
-        return result;
-    }
-    default:
-        qCritical() << "Cannot use operator for NodeQueryIntersect:" << int(op);
-        return {};
-    }
+    return byOperator(selection, std::move(working), "NodeQueryIntersect");
 }
