@@ -190,9 +190,7 @@ MessageDialogResultPtr MessageDialog::doShowMessage(Icon icon, const QString &ti
 
     bool inOwnThread = true;
     if (synchronous) {
-        QObject *probe = new QObject;
-        inOwnThread = probe->thread() == thread();
-        probe->deleteLater();
+        inOwnThread = QThread::currentThread() == thread();
         if (!inOwnThread)
             qWarning() << "Synchronous message has been called from another thread." << title << text;
     }

@@ -141,6 +141,8 @@ TEST_F(RawInactivity, SilentConnectionAfterAFrameIsCut)
     EXPECT_EQ(c.client.state(), QLocalSocket::ConnectedState);
     c.send(rawFrame(QByteArray("JOB\0part one", 12)));
     QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 3000);
+    // The cut connection gives its client slot back.
+    QTRY_COMPARE_WITH_TIMEOUT(c.server.freeClientSlots(), LocalServer::kMaximumClients, 2000);
 }
 
 TEST_F(RawInactivity, EndOfJobByteStopsTheCut)
@@ -161,6 +163,7 @@ TEST(SocketFrame, OversizedLengthCutsTheConnectionBeforeAllocating)
     c.send(quint64Bytes(0xFFFFFFFFFFFFFFF0ull, true) + QByteArray("JOB\0x", 5));
     QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 2000);
     EXPECT_EQ(raw.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(c.server.freeClientSlots(), LocalServer::kMaximumClients, 2000);
 }
 
 TEST(SocketFrame, FieldsRunningPastTheirFrameCutTheConnection)
