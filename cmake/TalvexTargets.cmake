@@ -24,6 +24,10 @@ function(talvex_library name)
   if(cpp)
     add_library(${name} STATIC ${srcs})
     target_link_libraries(${name} PUBLIC ${A_LIBS})
+    # The subsystem libraries call each other both ways (the frame registers
+    # machine and database types, the database uses the frame's helpers):
+    # repeat a cycle of static libraries often enough on the link line.
+    set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${A_LIBS})
