@@ -472,64 +472,18 @@ QPointF unit(const QPointF &d)
     return len > 0 ? d / len : QPointF();
 }
 
+// The path's points with closed sub-paths joined at their start.
 std::vector<PathPoint> pathPointInfo(const QPainterPath &path)
 {
     std::vector<PathPoint> out;
-    const int n = path.elementCount();
-    if (n == 0 || path.elementAt(0).type != QPainterPath::MoveToElement)
-        return out;
-    // Split into sub-paths of end points with the tangents at each end.
-    struct Seg { QPointF from, to, startTangent, endTangent; };
-    int i = 0;
-    while (i < n) {
-        const QPointF start(path.elementAt(i).x, path.elementAt(i).y);
-        ++i;
-        std::vector<Seg> segs;
-        QPointF current = start;
-        while (i < n && path.elementAt(i).type != QPainterPath::MoveToElement) {
-            const auto &e = path.elementAt(i);
-            if (e.type == QPainterPath::CurveToElement && i + 2 < n) {
-                const QPointF c1(e.x, e.y), c2(path.elementAt(i + 1).x, path.elementAt(i + 1).y);
-                const QPointF end(path.elementAt(i + 2).x, path.elementAt(i + 2).y);
-                QPointF st = c1 - current, et = end - c2;
-                if (st.isNull()) st = c2 - current;
-                if (st.isNull()) st = end - current;
-                if (et.isNull()) et = end - c1;
-                if (et.isNull()) et = end - current;
-                segs.push_back({current, end, st, et});
-                current = end;
-                i += 3;
-            } else {
-                const QPointF to(e.x, e.y);
-                segs.push_back({current, to, to - current, to - current});
-                current = to;
-                ++i;
-            }
-        }
-        if (segs.empty()) {
-            PathPoint lone;
-            lone.p = start;
-            out.push_back(lone);
-            continue;
-        }
-        const bool closed = segs.back().to == start;
-        const size_t count = closed ? segs.size() : segs.size() + 1;
-        for (size_t k = 0; k < count; ++k) {
-            PathPoint pp;
-            pp.p = k < segs.size() ? segs[k].from : segs.back().to;
-            if (k < segs.size()) {
-                pp.hasU = true;
-                pp.u = unit(-segs[k].startTangent);
-            }
-            if (k > 0) {
-                pp.hasV = true;
-                pp.v = unit(segs[k - 1].endTangent);
-            } else if (closed) {
-                pp.hasV = true;
-                pp.v = unit(segs.back().endTangent);
-            }
-            out.push_back(pp);
-        }
+    for (const auto &info : QPainterPathTools::getPathPointInfo(path, false)) {
+        PathPoint pp;
+        pp.p = info.point;
+        pp.hasU = info.hasOut;
+        pp.u = QPointF(info.awayFromNextX, info.awayFromNextY);
+        pp.hasV = info.hasIn;
+        pp.v = QPointF(info.fromPreviousX, info.fromPreviousY);
+        out.push_back(pp);
     }
     return out;
 }

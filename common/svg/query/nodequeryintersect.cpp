@@ -1,6 +1,5 @@
 #include "common/svg/query/nodequeryintersect.h"
 
-
 ProcessQueryCategories::Process_Query_Categories NodeQueryIntersect::category() const
 {
     using C = ProcessQueryCategories::Process_Query_Categories;

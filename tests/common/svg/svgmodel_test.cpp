@@ -262,6 +262,18 @@ TEST(SvgNodeHelpers, VisibilityWhiteAndBounds)
     miter.setPen(pen);
     EXPECT_LT(bevel.boundingRect(true, QTransform()).height(), miter.boundingRect(true, QTransform()).height());
 
+    // Caps of an open line: flat adds only across, square also along it.
+    QPainterPath h;
+    h.moveTo(0, 0);
+    h.lineTo(10, 0);
+    const std::pair<Qt::PenCapStyle, QRectF> caps[] = {{Qt::FlatCap, QRectF(0, -1, 10, 2)},
+                                                      {Qt::SquareCap, QRectF(-1, -1, 12, 2)}};
+    for (const auto &c : caps) {
+        PathNode line(h, false);
+        line.setPen(QPen(Qt::black, 2, Qt::SolidLine, c.first, Qt::MiterJoin));
+        EXPECT_EQ(line.boundingRect(true, QTransform()), c.second) << c.first;
+    }
+
     auto doc = makeDoc(1);
     filledRect(doc->page(0), QRectF(0, 0, 5, 5), Qt::white);
     filledRect(doc->page(0), QRectF(0, 0, 5, 5), Qt::black);
