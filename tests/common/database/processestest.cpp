@@ -1,6 +1,9 @@
 #include "common/database/database_table.h"
 #include "common/database/processes/graphicsrendererinfothumbnail.h"
 #include "common/database/processes/processthumbnailprovider.h"
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/svg/query/nodequerycontainer.h"
+#include "common/svg/query/nodequerygroup.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include <QPainter>
 #include "common/svg/graphics/pathnode.h"
@@ -378,4 +381,113 @@ TEST(QmlStructureProcess, QueriesFromCategories)
     EXPECT_EQ(p.colorOfQuery(), QColor(Qt::blue));
     EXPECT_GT(p.hairlineThresholdOfQuery(), 0);
     EXPECT_TRUE(p.userAcceptsComplexQueryEdit());
+}
+
+namespace {
+std::shared_ptr<QmlStructureProcess> processOfType(int type, const QString &name)
+{
+    auto p = std::make_shared<QmlStructureProcess>(nullptr, QmlStructureProcess::defaultSettingsEntry());
+    p->set("processType", type);
+    p->setProcessName(name);
+    return p;
+}
+
+QStringList namesOf(const QmlProcessModel &model)
+{
+    QStringList names;
+    for (int i = 0; i < model.count(); ++i)
+        names << model.processAt(i)->processName();
+    return names;
+}
+} // namespace
+
+TEST(QmlProcessModel, OrderMovesAndMachineTypes)
+{
+    QmlProcessModel model(nullptr, nullptr);
+    model.prepareAddItem(processOfType(0, "off"), -1);
+    model.prepareAddItem(processOfType(2, "vector"), -1);
+    model.prepareAddItem(processOfType(1, "engrave"), -1);
+    model.prepareAddItem(processOfType(4, "hatch"), -1);
+    model.sort();
+    EXPECT_EQ(namesOf(model).first(), "engrave");
+    EXPECT_EQ(namesOf(model).last(), "off");
+    EXPECT_TRUE(model.canMoveItem(1, 2));  // vector and hatching share a weight
+    EXPECT_FALSE(model.canMoveItem(0, 1)); // engrave above vector stays
+    EXPECT_FALSE(model.canMoveItem(0, 9));
+
+    model.correctProcessTypes(false, false);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(model.processAt(i)->processType(), 2) << i;
+    EXPECT_EQ(model.processAt(3)->processType(), 0);
+
+    for (int i = 0; i < model.count(); ++i)
+        model.processAt(i)->timeEstimationReceived(0, 5, 10);
+    EXPECT_EQ(model.getTotalTimeEstimation(0, 5, 0), 40);
+    EXPECT_EQ(model.getTotalTimeEstimation(0, 5, 3), 120);
+    EXPECT_EQ(model.getTotalTimeEstimation(0, 6, 3), -1);
+}
+
+TEST(QmlProcessModel, QueryAlgebra)
+{
+    const auto red = std::make_shared<NodeQueryAttributeColor>(QColor(Qt::red), NodeQueryBase::Equal);
+    const auto green = std::make_shared<NodeQueryAttributeColor>(QColor(Qt::green), NodeQueryBase::Equal);
+    const auto blue = std::make_shared<NodeQueryAttributeColor>(QColor(Qt::blue), NodeQueryBase::Equal);
+    const auto both = QmlProcessModel::queryUnion(green, blue);
+    const auto three = QmlProcessModel::queryUnion(red, both);
+    ASSERT_EQ(three->typeName(), "union");
+    const auto children = static_cast<NodeQueryGroup *>(three.get())->children();
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(children.back(), red);
+    const auto all = std::make_shared<NodeQueryAll>();
+    EXPECT_EQ(QmlProcessModel::queryUnion(all, red), all);
+    EXPECT_EQ(QmlProcessModel::queryIntersection(std::make_shared<NodeQueryContainer>(all), red), red);
+
+    EXPECT_TRUE(QmlProcessModel::queriesConflict(red, std::make_shared<NodeQueryContainer>(three), false));
+    EXPECT_FALSE(QmlProcessModel::queriesConflict(green, blue, false));
+    EXPECT_FALSE(QmlProcessModel::queriesConflict(all, red, false));
+    EXPECT_TRUE(QmlProcessModel::queriesConflict(all, red, true));
+    const auto fills = QmlStructureProcess::queryFromCategory(ProcessQueryCategories::Process_Query_Categories::QueryFillsOnly, {});
+    const auto images = QmlStructureProcess::queryFromCategory(ProcessQueryCategories::Process_Query_Categories::QueryImagesOnly, {});
+    EXPECT_TRUE(QmlProcessModel::queriesConflict(images, fills, false));
+
+    QmlProcessModel model(nullptr, nullptr);
+    model.setupDefaultItem(QmlStructureProcess::defaultSettingsEntry(), true);
+    model.addProcessWithQueryFromCategory("Red", ProcessTypes::Type::ProcessVector,
+                                          ProcessQueryCategories::Process_Query_Categories::QueryColorOnly, Qt::red);
+    model.addProcessWithQueryFromCategory("Blue", ProcessTypes::Type::ProcessVector,
+                                          ProcessQueryCategories::Process_Query_Categories::QueryColorOnly, Qt::blue);
+    EXPECT_TRUE(model.newQueryWouldConflict(1, ProcessQueryCategories::Process_Query_Categories::QueryColorOnly,
+                                            Qt::red, false));
+    EXPECT_FALSE(model.newQueryWouldConflict(0, ProcessQueryCategories::Process_Query_Categories::QueryColorOnly,
+                                             Qt::red, false));
+    EXPECT_FALSE(model.newQueryConflictXml(1, ProcessQueryCategories::Process_Query_Categories::QueryColorOnly,
+                                           Qt::red, false).isEmpty());
+}
+
+TEST(QmlProcessModel, DefaultListPastingAndOwnership)
+{
+    QmlProcessModel model(nullptr, nullptr);
+    model.setupDefaultItem(QmlStructureProcess::defaultSettingsEntry(), true);
+    auto doc = std::make_shared<SvgDoc>();
+    model.resetProcessList(doc);
+    ASSERT_EQ(model.count(), 1);
+    EXPECT_EQ(QmlProcessModel::nameOfProcess(model.processAt(0).get()), "all");
+
+    QPainterPath square;
+    square.addRect(0, 0, 10, 10);
+    auto *first = new PathNode(square, false, doc.get());
+    auto *second = new PathNode(square, false, doc.get());
+    model.assignItemsToProcesses({first}, doc, 1, 2, false);
+    ASSERT_EQ(model.count(), 2);
+    const auto pasted = model.processAt(1);
+    EXPECT_EQ(QmlProcessModel::nameOfProcess(pasted.get()), "pasted");
+    model.assignItemsToProcesses({second}, doc, 1, 2, false);
+    EXPECT_EQ(model.count(), 2);
+    EXPECT_EQ(pasted->svgNodes(doc->getCurrentPage()), (std::set<SNode *>{first, second}));
+    EXPECT_FALSE(first->getStyle().id().isEmpty());
+    EXPECT_EQ(model.allItemsHaveSameProcess({first, second}), pasted);
+    EXPECT_EQ(model.allItemsHaveSameProcess({}), nullptr);
+    model.subtractNodesFromProcess(pasted, {first});
+    EXPECT_EQ(pasted->svgNodes(doc->getCurrentPage()), (std::set<SNode *>{second}));
+    EXPECT_EQ(model.allItemsHaveSameProcess({first, second}), nullptr);
 }
