@@ -604,6 +604,11 @@ std::vector<SegmentIntersection> sectionSelfIntersections(const PathSection &s)
             const PathSegment &sj = *s.segments[j];
             if (si.controlBounds.left() > sj.controlBounds.right() || sj.controlBounds.left() > si.controlBounds.right())
                 continue;
+            // Pairs whose grown boxes lie apart in y cannot meet; skip them
+            // before building the intersection machinery.
+            const QRectF &gi = si.grownControlBounds, &gj = sj.grownControlBounds;
+            if (gi.top() > gj.bottom() || gj.top() > gi.bottom())
+                continue;
             const ParameterPairs pairs = intersectionSegmentToSegment(si, sj);
             const bool reversedCopy = pairs.size() == 2 && pairs.front() == std::make_pair(0.0, 1.0)
                 && (pairs.back() == std::make_pair(0.0, 1.0) || pairs.back() == std::make_pair(1.0, 0.0));

@@ -35,6 +35,8 @@ struct SectionInfo
     bool classified = false;
     SectionGroup group = SinglePath;
     double tolerance = 0.2;
+    // The section flattened at 0.2 with its start, kept for the scan lines.
+    QVector<QPointF> points;
 };
 
 struct SectionIntersection
@@ -219,7 +221,8 @@ void buildSectionInfos(Sections &sections, SectionGroup group, InfoMap &map)
         if (s.isPoint()) {
             preRemove(info);
         } else {
-            const QVector<QPointF> points = s.toPoints(0.2, true, 10);
+            info.points = s.toPoints(0.2, true, 10);
+            const QVector<QPointF> &points = info.points;
             info.bounds = QPolygonF(points).boundingRect();
             const QPointF f = points.first();
             QPointF l = points.last();
@@ -273,14 +276,23 @@ double getLinePos(bool horizontal, const QRectF &bounds, const PathSection &sect
 
 std::vector<QLineF> toLines(const QVector<QPointF> &points, bool byY)
 {
+    // Each line carries its sort key so the comparisons read one number.
+    struct Keyed
+    {
+        double key;
+        QLineF line;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(points.size());
+    for (int i = 1; i < points.size(); ++i) {
+        const QPointF &a = points[i - 1], &b = points[i];
+        keyed.push_back({byY ? std::min(a.y(), b.y()) : std::min(a.x(), b.x()), QLineF(a, b)});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) { return a.key < b.key; });
     std::vector<QLineF> lines;
-    lines.reserve(points.size());
-    for (int i = 1; i < points.size(); ++i)
-        lines.emplace_back(points[i - 1], points[i]);
-    std::sort(lines.begin(), lines.end(), [byY](const QLineF &a, const QLineF &b) {
-        return byY ? std::min(a.y1(), a.y2()) < std::min(b.y1(), b.y2())
-                   : std::min(a.x1(), a.x2()) < std::min(b.x1(), b.x2());
-    });
+    lines.reserve(keyed.size());
+    for (const Keyed &k : keyed)
+        lines.push_back(k.line);
     return lines;
 }
 
@@ -402,7 +414,8 @@ CrossingMap scanLineCrossings(InfoMap &map, const std::vector<const SectionLines
             const SectionInfo &info = map.at(rec->section->id);
             std::vector<QLineF> rebuilt;
             if (!rec->linesBuilt) {
-                rec->lines = toLines(rec->section->toPoints(0.2, true, 10), rec->byY);
+                rec->lines = toLines(info.points.isEmpty() ? rec->section->toPoints(0.2, true, 10) : info.points,
+                                     rec->byY);
                 rec->linesBuilt = true;
             }
             const std::vector<QLineF> *lines = &rec->lines;
