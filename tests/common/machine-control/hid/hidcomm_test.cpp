@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
+#include "tests/common/machine-control/serial/eventwait.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,15 +18,6 @@ namespace {
 
 const QString PathA = QStringLiteral("hid#vid_1453&pid_0004#/dev/hidraw3");
 const QString PathB = QStringLiteral("hid#vid_1453&pid_0004#/dev/hidraw7");
-
-bool waitFor(const std::function<bool()> &condition, int ms = 2000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return condition();
-}
 
 class HidLinkTest : public ::testing::Test
 {

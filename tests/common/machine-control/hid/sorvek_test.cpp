@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
+#include "tests/common/machine-control/serial/eventwait.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,15 +16,6 @@
 namespace {
 
 const QString Path = QStringLiteral("hid#vid_1453&pid_0004#/dev/hidraw5");
-
-bool waitFor(const std::function<bool()> &condition, int ms = 2000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return condition();
-}
 
 // A reply report of the given length: the hex bytes from byte 0 on, then zeros.
 QByteArray reply(const char *hex, int length = 64)

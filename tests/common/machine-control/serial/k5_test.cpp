@@ -7,21 +7,14 @@
 #include <QSerialPort>
 #include <QSignalSpy>
 
+#include "tests/common/machine-control/serial/eventwait.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
 namespace {
-
-bool waitFor(const std::function<bool()> &condition, int ms = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
-}
 
 // A K5 bound to a device number without a port behind it.
 class K5Test : public ::testing::Test

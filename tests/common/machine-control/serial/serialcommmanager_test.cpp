@@ -8,21 +8,14 @@
 #include <QThread>
 #include <QTimer>
 
+#include "tests/common/machine-control/serial/eventwait.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
 namespace {
-
-bool waitFor(const std::function<bool()> &condition, int ms = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
-}
 
 // The machine's side of the line: collects what the manager writes and
 // answers each complete line through a script.
