@@ -578,6 +578,54 @@ ParameterPairs bezierSelfIntersections(const Bezier &c)
     return out;
 }
 
+namespace {
+// True when two neighbouring segments, `lead` ending where `trail` starts,
+// can meet nowhere but at that joint: on one axis every other point of
+// `lead` lies strictly before the joint and every other point of `trail`
+// strictly after it (or the other way round). A Bézier curve stays inside
+// the hull of its points, so the two pieces are then apart except there.
+bool meetOnlyAtJoint(const PathSegment &lead, const PathSegment &trail)
+{
+    const QPointF joint = lead.end();
+    if (trail.start() != joint)
+        return false;
+    QPointF before[3], after[3];
+    int nb = 0, na = 0;
+    before[nb++] = lead.start();
+    if (lead.type() == PathSegment::BezierType) {
+        const auto &c = static_cast<const Bezier &>(lead);
+        before[nb++] = c.control1();
+        before[nb++] = c.control2();
+    } else if (lead.type() != PathSegment::LineType) {
+        return false;
+    }
+    after[na++] = trail.end();
+    if (trail.type() == PathSegment::BezierType) {
+        const auto &c = static_cast<const Bezier &>(trail);
+        after[na++] = c.control1();
+        after[na++] = c.control2();
+    } else if (trail.type() != PathSegment::LineType) {
+        return false;
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        auto k = [axis](const QPointF &p) { return axis == 0 ? p.x() : p.y(); };
+        const double j = k(joint);
+        bool beforeLow = true, beforeHigh = true, afterLow = true, afterHigh = true;
+        for (int i = 0; i < nb; ++i) {
+            beforeLow = beforeLow && k(before[i]) < j;
+            beforeHigh = beforeHigh && k(before[i]) > j;
+        }
+        for (int i = 0; i < na; ++i) {
+            afterLow = afterLow && k(after[i]) < j;
+            afterHigh = afterHigh && k(after[i]) > j;
+        }
+        if ((beforeLow && afterHigh) || (beforeHigh && afterLow))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 std::vector<SegmentIntersection> sectionSelfIntersections(const PathSection &s)
 {
     std::vector<SegmentIntersection> out;
@@ -608,6 +656,10 @@ std::vector<SegmentIntersection> sectionSelfIntersections(const PathSection &s)
             // before building the intersection machinery.
             const QRectF &gi = si.grownControlBounds, &gj = sj.grownControlBounds;
             if (gi.top() > gj.bottom() || gj.top() > gi.bottom())
+                continue;
+            // Neighbours that only share their joint give nothing: that
+            // meeting is dropped below anyway.
+            if ((j == i + 1 && meetOnlyAtJoint(si, sj)) || (i == 0 && j == count - 1 && meetOnlyAtJoint(sj, si)))
                 continue;
             const ParameterPairs pairs = intersectionSegmentToSegment(si, sj);
             const bool reversedCopy = pairs.size() == 2 && pairs.front() == std::make_pair(0.0, 1.0)
