@@ -443,7 +443,25 @@ ParameterPairs intersectionBezierToBezier(const Bezier &a, const Bezier &b)
         return {{0, 0}, {1, 1}};
     if (a.equalsReversed(b))
         return {{0, 1}, {1, 0}};
-    return findBezierIntersections(a.controlPolygon(), b.controlPolygon(), 0.025);
+    // The same box test the search starts with, done before copying the
+    // control polygons.
+    constexpr double tolerance = 0.025;
+    auto box = [](const Bezier &c) {
+        const QPointF p[4] = {c.start(), c.control1(), c.control2(), c.end()};
+        double minX = p[0].x(), maxX = minX, minY = p[0].y(), maxY = minY;
+        for (const QPointF &q : p) {
+            minX = std::min(minX, q.x());
+            maxX = std::max(maxX, q.x());
+            minY = std::min(minY, q.y());
+            maxY = std::max(maxY, q.y());
+        }
+        return QRectF(minX, minY, maxX - minX, maxY - minY);
+    };
+    const QRectF boxA = box(a), boxB = box(b);
+    if (boxA.left() - boxB.right() > tolerance || boxB.left() - boxA.right() > tolerance
+        || boxA.top() - boxB.bottom() > tolerance || boxB.top() - boxA.bottom() > tolerance)
+        return {};
+    return findBezierIntersections(a.controlPolygon(), b.controlPolygon(), tolerance);
 }
 
 namespace {

@@ -276,23 +276,23 @@ double getLinePos(bool horizontal, const QRectF &bounds, const PathSection &sect
 
 std::vector<QLineF> toLines(const QVector<QPointF> &points, bool byY)
 {
-    // Each line carries its sort key so the comparisons read one number.
+    // Sort small (key, index) records and build the lines afterwards.
     struct Keyed
     {
         double key;
-        QLineF line;
+        int index;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(points.size());
     for (int i = 1; i < points.size(); ++i) {
         const QPointF &a = points[i - 1], &b = points[i];
-        keyed.push_back({byY ? std::min(a.y(), b.y()) : std::min(a.x(), b.x()), QLineF(a, b)});
+        keyed.push_back({byY ? std::min(a.y(), b.y()) : std::min(a.x(), b.x()), i});
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) { return a.key < b.key; });
     std::vector<QLineF> lines;
     lines.reserve(keyed.size());
     for (const Keyed &k : keyed)
-        lines.push_back(k.line);
+        lines.emplace_back(points[k.index - 1], points[k.index]);
     return lines;
 }
 
