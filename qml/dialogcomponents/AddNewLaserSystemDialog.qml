@@ -1,0 +1,368 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The wizard that adds a laser system: a machine found on the network in
+// one click, or series, model, lasers and connection chosen by hand; every
+// page writes into the machine list's default item, the name page stores it.
+Item {
+    id: dialog
+    property string title: qsTr("New Laser System")
+    readonly property var item: machs.defaultItem
+    readonly property var currentPage: stack.currentItem
+    readonly property string nextButtonText: currentPage && currentPage.isLastPage ? qsTr("Finish")
+                                             : (currentPage && currentPage.nextButtonText !== "" ? currentPage.nextButtonText : qsTr("Next"))
+    readonly property bool nextEnabled: currentPage ? currentPage.canProceed : false
+    readonly property bool previousEnabled: stack.depth > 1
+    property bool searching: false
+    signal saveRequested()
+
+    // Series and model values.
+    readonly property var seriesValue: ({ NONE: -1, SORVEK: 0, QUORVI: 1, ORVATH: 2, PAZU: 3, GALVO: 4, SORVEK_VANTA: 5,
+                                          SORVEK_KELTO: 6, SORVEK_DUMO: 7, SORVEK_GALVO: 8, SORVEK_TARVO: 9, SORVEK_LIRRA: 10 })
+    readonly property int invalidMachine: -1
+
+    function loaded() { machs.resetDefaultItem(); stack.clear(); stack.push(networkPage); searching = true; searchTimer.restart() }
+    function cancel() { machs.resetDefaultItem() }
+    function save() { machs.requestDatabaseAddFromQml() }
+    function next() { if (currentPage) currentPage.next() }
+    function previous() { if (stack.depth > 1) stack.pop() }
+
+    // ---- series and models --------------------------------------------------
+    function seriesChoices() {
+        var s = seriesValue
+        var list = [{ displayText: machs.seriesTextFromSeries(s.SORVEK_VANTA), value: s.SORVEK_VANTA, isOther: false },
+                    { displayText: machs.seriesTextFromSeries(s.SORVEK_TARVO), value: s.SORVEK_TARVO, isOther: false }]
+        if (manager.lirraEnabled)
+            list.push({ displayText: machs.seriesTextFromSeries(s.SORVEK_LIRRA), value: s.SORVEK_LIRRA, isOther: false })
+        list.push({ displayText: machs.seriesTextFromSeries(s.SORVEK_KELTO), value: s.SORVEK_KELTO, isOther: true })
+        list.push({ displayText: machs.seriesTextFromSeries(s.SORVEK_DUMO), value: s.SORVEK_DUMO, isOther: true })
+        list.push({ displayText: machs.seriesTextFromSeries(s.SORVEK_GALVO), value: s.SORVEK_GALVO, isOther: false })
+        var others = [s.SORVEK, s.GALVO, s.QUORVI, s.ORVATH, s.PAZU]
+        for (var i = 0; i < others.length; ++i)
+            list.push({ displayText: machs.seriesTextFromSeries(others[i]), value: others[i], isOther: true })
+        return list
+    }
+    function modelChoices(series) {
+        var table = {}
+        table[seriesValue.SORVEK_VANTA] = [[18, 19, 13], [14]]
+        table[seriesValue.SORVEK_TARVO] = [[26, 27, 28], []]
+        table[seriesValue.SORVEK_LIRRA] = [[25], []]
+        table[seriesValue.SORVEK_KELTO] = [[16, 17, 20], []]
+        table[seriesValue.SORVEK_DUMO] = [[21, 22, 23], []]
+        table[seriesValue.SORVEK_GALVO] = [[24], []]
+        table[seriesValue.SORVEK] = [[10, 11], [0, 2]]
+        table[seriesValue.GALVO] = [[12], []]
+        table[seriesValue.QUORVI] = [[15, 5, 1], []]
+        table[seriesValue.ORVATH] = [[3, 4, 6, 9], []]
+        table[seriesValue.PAZU] = [[7, 8], []]
+        if (series === seriesValue.NONE)
+            return [{ displayText: qsTr("Invalid"), value: invalidMachine, isOther: false }]
+        var entry = table[series]
+        if (entry === undefined) {
+            console.warn("New laser system, selected unknown machine series:", series)
+            return []
+        }
+        var list = []
+        for (var i = 0; i < entry[0].length; ++i)
+            list.push({ displayText: machs.typeTextFromType(entry[0][i]), value: entry[0][i], isOther: false })
+        for (var j = 0; j < entry[1].length; ++j)
+            list.push({ displayText: machs.typeTextFromType(entry[1][j]), value: entry[1][j], isOther: true })
+        return list
+    }
+
+    // ---- lasers -------------------------------------------------------------
+    function laserChoices(kind, type) {
+        var lasers = kind === manager.co2String() ? machs.supportedCO2Lasers(type)
+                   : kind === manager.fiberString() ? machs.supportedFiberLasers(type)
+                   : machs.supportedBlueLasers(type)
+        var list = []
+        if (lasers.length === 0)
+            return list
+        if (machs.typeAllowsDualSource(type))
+            list.push({ displayText: qsTr("Not Installed"), value: "0", isOther: false })
+        for (var i = 0; i < lasers.length; ++i)
+            list.push({ displayText: lasers[i].friendlyName, value: lasers[i].symbolName, isOther: lasers[i].isObsolete })
+        return list
+    }
+    // choices: { co2: value or undefined, fiber: ..., blue: ... }; shown: which rows are shown.
+    function lasersCanProceed(type, choices, shown) {
+        var powered = 0
+        var kinds = ["co2", "fiber", "blue"]
+        for (var i = 0; i < kinds.length; ++i)
+            if (choices[kinds[i]] !== undefined && machs.laserPowerFromSymbol(choices[kinds[i]]) > 0)
+                ++powered
+        if (machs.typeAllowsDualSource(type)) {
+            for (var j = 0; j < kinds.length; ++j)
+                if (shown[kinds[j]] && choices[kinds[j]] === undefined)
+                    return false
+            return powered >= 1 && powered <= 2
+        }
+        var hiddenOrChosen = false
+        for (var k = 0; k < kinds.length; ++k)
+            if (!shown[kinds[k]] || choices[kinds[k]] !== undefined)
+                hiddenOrChosen = true
+        return powered === 1 && hiddenOrChosen
+    }
+    function applyLasers(type, choices) {
+        var co2 = choices.co2 !== undefined
+        var fiber = choices.fiber !== undefined && machs.laserPowerFromSymbol(choices.fiber) > 0
+        var blue = choices.blue !== undefined && machs.laserPowerFromSymbol(choices.blue) > 0
+        if (!co2 && choices.fiber === undefined && choices.blue === undefined) {
+            console.warn("No laser selected, cannot proceed")
+            return false
+        }
+        item.set("LaserType_1", co2 ? manager.co2String() : (fiber ? manager.fiberString() : manager.blueString()))
+        item.set("LaserPower_1", co2 ? choices.co2 : (fiber ? choices.fiber : (choices.blue !== undefined ? choices.blue : "")))
+        if (machs.typeAllowsDualSource(type)) {
+            item.set("LaserType_2", fiber ? manager.fiberString() : (blue ? manager.blueString() : ""))
+            item.set("LaserPower_2", fiber ? choices.fiber : (blue ? choices.blue : ""))
+        } else {
+            item.set("LaserType_2", "")
+            item.set("LaserPower_2", "")
+        }
+        return true
+    }
+
+    // ---- a machine found on the network --------------------------------------
+    function applyDiscovered(found) {
+        var type = mdnsModel.mdnsStringToMachineType(found.machineType)
+        item.set("Type", type)
+        var lasers = []
+        var texts = [found.laserType1, found.laserType2]
+        for (var i = 0; i < texts.length; ++i) {
+            var kind = mdnsModel.mdnsStringToLaserType(texts[i])
+            if (kind !== "" && kind !== "Invalid")
+                lasers.push({ type: kind, power: mdnsModel.mdnsStringToLaserWattage(texts[i]) })
+        }
+        var order = [manager.co2String(), manager.fiberString(), manager.blueString()]
+        lasers.sort(function (a, b) { return order.indexOf(a.type) - order.indexOf(b.type) })
+        item.set("LaserType_1", lasers.length > 0 ? lasers[0].type : manager.co2String())
+        item.set("LaserPower_1", lasers.length > 0 ? lasers[0].power : "0")
+        if (machs.typeAllowsDualSource(type)) {
+            item.set("LaserType_2", lasers.length > 1 ? lasers[1].type : manager.fiberString())
+            item.set("LaserPower_2", lasers.length > 1 ? lasers[1].power : "0")
+        }
+        item.set("PrintingType", 0)
+        item.set("IPAddress", found.ipAddress)
+        item.set("IPAddressAlternative", manager.ipv6Enabled ? found.ipAddressAlternative : "")
+        item.set("PrinterName", "")
+        item.set("SerialNumber", found.serialNumber)
+        item.set("Name", found.name)
+        item.set("CameraEnabled", 1)
+        item.set("TableSize", machs.getTableSizeStringForDatabase(found.fieldSize))
+        stack.push(namePage)
+    }
+
+    function finish(name) {
+        item.set("Name", name)
+        saveRequested()
+        save()
+        mdnsModel.updateModelDelayed(100)
+    }
+
+    Timer { id: searchTimer; interval: 15000; onTriggered: dialog.searching = false }
+
+    StackView { id: stack; anchors.fill: parent }
+
+    Component {
+        id: networkPage
+        AddNewLaserSystemPage {
+            canProceed: true
+            nextButtonText: qsTr("Skip")
+            onNextButtonClicked: stack.push(seriesPage)
+            Column {
+                spacing: 6
+                Label { text: qsTr("Systems on your network") + ":" }
+                Repeater {
+                    model: mdnsModel
+                    delegate: Button {
+                        text: _name_ + "  " + _ipAddress_ + (manager.ipv6Enabled ? "  " + _ipAddressAlternative_ : "")
+                        icon.source: machs.imageFromType(mdnsModel.mdnsStringToMachineType(_machineType_))
+                        onClicked: dialog.applyDiscovered({ name: _name_, ipAddress: _ipAddress_,
+                                                            ipAddressAlternative: _ipAddressAlternative_,
+                                                            machineType: _machineType_, laserType1: _laserType1_,
+                                                            laserType2: _laserType2_, serialNumber: _serialNumber_,
+                                                            fieldSize: _fieldSize_ })
+                    }
+                }
+                BusyIndicator { visible: dialog.searching; running: visible }
+                Label { visible: dialog.searching; text: qsTr("Searching for systems on your network") + "..." }
+                Label {
+                    visible: !dialog.searching && mdnsModel.rowCount() === 0
+                    text: qsTr("No laser systems found on your network!") + "\n"
+                          + qsTr("Make sure the engraver is turned on, plugged in via ethernet or USB, and has the latest firmware.") + "\n"
+                          + qsTr("This feature does not work for the following types of engravers") + ":\n"
+                          + machs.seriesTextFromSeries(0) + " (" + qsTr("Original") + ", R7), "
+                          + [1, 2, 3, 4].map(function (s) { return machs.seriesTextFromSeries(s) }).join(", ") + "\n"
+                }
+                Label { text: qsTr("My system isn't listed") + ":" }
+                Button { text: qsTr("Add Manually"); onClicked: stack.push(seriesPage) }
+            }
+        }
+    }
+
+    Component {
+        id: seriesPage
+        AddNewLaserSystemPage {
+            id: page
+            canProceed: models.selectedItemValue !== dialog.invalidMachine
+            onNextButtonClicked: {
+                dialog.item.set("Type", models.selectedItemValue)
+                stack.push(laserPage, { machineType: models.selectedItemValue })
+            }
+            Column {
+                spacing: 6
+                Label { text: qsTr("Select the system series") + ":" }
+                AddNewLaserSystemSelection {
+                    id: series
+                    model: dialog.seriesChoices()
+                    defaultItemValue: dialog.seriesValue.NONE
+                    onItemSelected: models.model = dialog.modelChoices(value)
+                    onDefaultItemSelected: models.model = dialog.modelChoices(dialog.seriesValue.NONE)
+                    Component.onCompleted: selectMainButtonAtIndex(0)
+                }
+                Label { text: qsTr("Select the model") + ":"; visible: series.itemIsSelected }
+                AddNewLaserSystemSelection {
+                    id: models
+                    visible: series.itemIsSelected
+                    defaultItemValue: dialog.invalidMachine
+                    onItemSelected: page.next()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: laserPage
+        AddNewLaserSystemPage {
+            id: lp
+            property int machineType: -1
+            property var choices: ({})
+            readonly property var shown: ({ co2: co2Row.hasItems, fiber: fiberRow.hasItems,
+                                            blue: blueRow.hasItems && manager.blueLasersEnabled })
+            canProceed: dialog.lasersCanProceed(machineType, choices, shown)
+            function choose(kind, value) {
+                var c = Object.assign({}, choices)
+                if (!machs.typeAllowsDualSource(machineType))
+                    c = {}
+                c[kind] = value
+                choices = c
+                next()
+            }
+            onNextButtonClicked: {
+                if (dialog.applyLasers(machineType, choices))
+                    stack.push(connectionPage, { machineType: machineType })
+            }
+            Column {
+                spacing: 6
+                Label { visible: co2Row.hasItems; text: qsTr("Select which %1 laser is installed").arg(manager.co2String()) + ":" }
+                AddNewLaserSystemSelection { id: co2Row; model: dialog.laserChoices(manager.co2String(), lp.machineType); onItemSelected: lp.choose("co2", value) }
+                Label { visible: fiberRow.hasItems; text: qsTr("Select which %1 laser is installed").arg(manager.fiberString()) + ":" }
+                AddNewLaserSystemSelection { id: fiberRow; model: dialog.laserChoices(manager.fiberString(), lp.machineType); onItemSelected: lp.choose("fiber", value) }
+                Label { visible: blueRow.visible; text: qsTr("Select which %1 laser is installed").arg(manager.blueString()) + ":" }
+                AddNewLaserSystemSelection { id: blueRow; visible: hasItems && manager.blueLasersEnabled; model: dialog.laserChoices(manager.blueString(), lp.machineType); onItemSelected: lp.choose("blue", value) }
+            }
+        }
+    }
+
+    Component {
+        id: connectionPage
+        AddNewLaserSystemPage {
+            id: cp
+            property int machineType: -1
+            property bool byDriver: false
+            readonly property bool isRpc: machs.isSorvekRpcMachine(machineType)
+            readonly property bool showSerial: machs.isSorvek(machineType) || machs.isK5(machineType) || isRpc
+            readonly property bool showCamera: machineType === 10 || machineType === 11
+            readonly property bool showFieldSize: machs.tableSizeOptionsFromType(machineType).length > 1
+            canProceed: byDriver ? printers.currentIndex > 0 : (ip.text !== "" && ip.acceptableInput)
+            onNextButtonClicked: {
+                dialog.item.set("PrintingType", byDriver ? 1 : 0)
+                dialog.item.set("IPAddress", ip.text)
+                dialog.item.set("PrinterName", byDriver ? printers.currentText : "")
+                dialog.item.set("SerialNumber", serial.text)
+                dialog.item.set("CameraEnabled", showCamera && camera.checked ? 1 : 0)
+                if (showFieldSize)
+                    machs.setTableSizeIndexForItem(dialog.item, machineType, fieldSize.currentIndex)
+                stack.push(namePage)
+            }
+            Column {
+                spacing: 6
+                Label { text: qsTr("Provide printing information") + ":" }
+                TextField {
+                    id: ip
+                    visible: !cp.byDriver
+                    placeholderText: qsTr("IP Address")
+                    text: dialog.item.get("IPAddress")
+                    validator: RegularExpressionValidator { regularExpression: /^((25[0-5]|2[0-4][0-9]|1?[0-9]?[0-9])\.){3}(25[0-5]|2[0-4][0-9]|1?[0-9]?[0-9])$/ }
+                }
+                ComboBox { id: printers; visible: cp.byDriver; model: typeof printerModel !== "undefined" ? printerModel : []; textRole: "Name" }
+                Button {
+                    flat: true
+                    visible: !cp.isRpc
+                    text: qsTr("Choose the %1 instead").arg(cp.byDriver ? qsTr("IP Address") : qsTr("Print Driver"))
+                    onClicked: cp.byDriver = !cp.byDriver
+                }
+                Label { visible: cp.showSerial || cp.showCamera || cp.showFieldSize; text: qsTr("Provide additional information (optional)") + ":" }
+                TextField {
+                    id: serial
+                    visible: cp.showSerial
+                    placeholderText: qsTr("Serial Number")
+                    text: dialog.item.get("SerialNumber")
+                    validator: RegularExpressionValidator { regularExpression: /[\s\w-]*/ }
+                    ToolTip.visible: !cp.isRpc && hovered
+                    ToolTip.text: qsTr("This is the serial number seen in the config menu.") + "\n\n"
+                                  + qsTr("This is NOT the serial number printed on the back of the machine.")
+                }
+                CheckBox { id: camera; visible: cp.showCamera; text: qsTr("Pexo System Installed"); checked: Number(dialog.item.get("CameraEnabled")) === 1 }
+                ComboBox {
+                    id: fieldSize
+                    visible: cp.showFieldSize
+                    model: machs.tableSizeOptionsFromType(cp.machineType).map(function (s) {
+                        return +(s.width * unitHandler.unitMultiply).toFixed(2) + " x "
+                               + +(s.height * unitHandler.unitMultiply).toFixed(2) + " " + unitHandler.unitShortText })
+                }
+            }
+        }
+    }
+
+    Component {
+        id: namePage
+        AddNewLaserSystemPage {
+            isLastPage: true
+            canProceed: nameField.text !== "" && !machs.machineHasName(nameField.text)
+            onNextButtonClicked: dialog.finish(nameField.text)
+            Column {
+                spacing: 6
+                Label { text: qsTr("Give this laser system a name") + ":" }
+                TextField {
+                    id: nameField
+                    objectName: "nameField"
+                    text: dialog.item.get("Name")
+                    validator: RegularExpressionValidator { regularExpression: /[\w\-\.\ ]*/ }
+                }
+                Label {
+                    text: nameField.text === "" ? qsTr("The laser system must be given a name")
+                                                : (machs.machineHasName(nameField.text) ? qsTr("The laser system name must be unique") : "")
+                }
+                Image { width: 120; height: 90; fillMode: Image.PreserveAspectFit; source: machs.imageFromType(Number(dialog.item.get("Type"))) }
+                Label { text: machs.typeTextFromType(Number(dialog.item.get("Type"))) }
+                Label { text: qsTr("%1 Laser").arg(dialog.item.get("LaserType_1")) + ": " + machs.laserFriendlyName(dialog.item.get("LaserPower_1")) }
+                Label {
+                    visible: dialog.item.get("LaserType_2") !== ""
+                    text: qsTr("%1 Laser").arg(dialog.item.get("LaserType_2")) + ": " + machs.laserFriendlyName(dialog.item.get("LaserPower_2"))
+                }
+                Label { text: Number(dialog.item.get("PrintingType")) === 0 ? dialog.item.get("IPAddress") : qsTr("Print Driver") + " " + dialog.item.get("PrinterName") }
+                Button {
+                    visible: manager.ipv6Enabled && dialog.item.get("IPAddressAlternative") !== ""
+                    text: qsTr("Use %1 instead").arg(dialog.item.get("IPAddressAlternative"))
+                    onClicked: {
+                        var a = dialog.item.get("IPAddress")
+                        dialog.item.set("IPAddress", dialog.item.get("IPAddressAlternative"))
+                        dialog.item.set("IPAddressAlternative", a)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,377 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// Edits the current machine of the list: name, connection, serial number,
+// field size, laser sources and camera add-on.
+Item {
+    id: editor
+
+    // Dialog types of the main view.
+    readonly property int dialogUpgradeFirmware: 2
+    readonly property int dialogUploadPrintFile: 3
+    readonly property int dialogCalibration: 19
+    readonly property int dialogGalvoControl: 29
+    readonly property int dialogMachineAdvancedOptions: 33
+    readonly property int typeGalvo24: 12
+    readonly property int typeSorvek32R7: 10
+    readonly property int typeSorvek40R7: 11
+
+    property int machineId: -1
+    property string machineName: ""
+    property int printerType: 0
+    property string printerName: ""
+    property string printerIP: ""
+    property string serialNumber: ""
+    property int machineSeries: machs.seriesFromType(machineType)
+    property int machineDriver: machs.driverFromType(machineType)
+    property int machineType: 16
+    property size tableSize: machs.defaultTableSizeFromType(machineType)
+    property bool co2Available: false
+    property bool fiberAvailable: false
+    property bool blueAvailable: false
+    property string laserType1: ""
+    property string laserPower1: ""
+    property string laserType2: ""
+    property string laserPower2: ""
+    property bool loadingNewMachine: false
+    property bool hasUpdates: false
+
+    readonly property bool isRpcType: machs.isSorvekRpcMachine(machineType)
+    readonly property bool isDualSource: machs.typeAllowsDualSource(machineType)
+    readonly property var tableSizeOptions: machs.tableSizeOptionsFromType(machineType)
+    readonly property bool showsSerialNumber: machs.isSorvek(machineType) || machs.isK5(machineType) || isRpcType
+    readonly property bool showsCameraSwitch: machineType === typeSorvek32R7 || machineType === typeSorvek40R7
+    readonly property bool canSave: machineName !== "" && (symbolValid(laserPower1) || symbolValid(laserPower2))
+    readonly property var laserKinds: {
+        var kinds = []
+        if (!isDualSource || co2Available) {
+            if (co2Available || firstKindChoiceShown) kinds.push(manager.co2String())
+        }
+        if (!isDualSource && fiberAvailable) kinds.push(manager.fiberString())
+        if (!isDualSource && blueAvailable && manager.blueLasersEnabled) kinds.push(manager.blueString())
+        return kinds
+    }
+    readonly property bool firstKindChoiceShown: !isDualSource
+        && ((co2Available ? 1 : 0) + (fiberAvailable ? 1 : 0) + (blueAvailable && manager.blueLasersEnabled ? 1 : 0)) > 1
+    readonly property var secondKinds: {
+        var kinds = []
+        if (fiberAvailable) kinds.push(manager.fiberString())
+        if (blueAvailable && manager.blueLasersEnabled) kinds.push(manager.blueString())
+        return kinds
+    }
+
+    signal changed()
+
+    function symbolValid(symbol) {
+        return symbol !== "" && (!isNaN(Number(symbol)) || symbol.indexOf(manager.waveformSymbol()) >= 0)
+    }
+
+    function laserEntries(kind) {
+        var lasers = kind === manager.co2String() ? machs.supportedCO2Lasers(machineType)
+                   : kind === manager.fiberString() ? machs.supportedFiberLasers(machineType)
+                   : machs.supportedBlueLasers(machineType)
+        var entries = []
+        if (isDualSource)
+            entries.push({ text: qsTr("Not Installed"), value: "0" })
+        for (var i = 0; i < lasers.length; ++i)
+            entries.push({ text: lasers[i].friendlyName, value: lasers[i].symbolName })
+        return entries
+    }
+
+    function indexOfValue(entries, value) {
+        for (var i = 0; i < entries.length; ++i)
+            if (entries[i].value === value)
+                return i
+        return 0
+    }
+
+    function sizeText(size) {
+        return (size.width * unitHandler.unitMultiply).toFixed(2) + " x "
+               + (size.height * unitHandler.unitMultiply).toFixed(2) + " " + unitHandler.unitShortText
+    }
+
+    function markChanged() {
+        if (!loadingNewMachine)
+            hasUpdates = true
+    }
+
+    function rowText(row, key) {
+        var value = row.get(key)
+        return value === undefined || value === null ? "" : String(value)
+    }
+
+    function updateMachineInfo() {
+        loadingNewMachine = true
+        var row = machs.currentItem
+        machineId = Number(row.get("ID"))
+        machineName = "-->"
+        machineName = rowText(row, "Name")
+        serialNumber = "-->"
+        serialNumber = rowText(row, "SerialNumber")
+        machineType = Number(row.get("Type"))
+        printerType = isRpcType ? 0 : Number(row.get("PrintingType"))
+        printerName = rowText(row, "PrinterName")
+        printerIP = rowText(row, "IPAddress")
+        var active = machs.activeMachine
+        tableSize = active ? active.currentTableSize : machs.defaultTableSizeFromType(machineType)
+        cameraBox.checked = Number(row.get("CameraEnabled")) === 1 || (active !== null && active.camEnabled)
+        co2Available = machs.supportsCO2Lasers(machineType)
+        fiberAvailable = machs.supportsFiberLasers(machineType)
+        blueAvailable = machs.supportsBlueLasers(machineType)
+        laserType1 = rowText(row, "LaserType_1")
+        laserPower1 = rowText(row, "LaserPower_1")
+        laserType2 = rowText(row, "LaserType_2")
+        laserPower2 = rowText(row, "LaserPower_2")
+        var kindIndex = laserKinds.indexOf(laserType1)
+        kind1.currentIndex = kindIndex >= 0 ? kindIndex : 0
+        power1.model = laserEntries(laserKinds.length > 0 ? laserKinds[kind1.currentIndex] : "")
+        power1.currentIndex = indexOfValue(power1.model, laserPower1)
+        laserPower1 = power1.model.length > 0 ? power1.model[power1.currentIndex].value : ""
+        var kind2Index = secondKinds.indexOf(laserType2)
+        power2.model = secondKinds.length > 0 ? laserEntries(secondKinds[kind2Index >= 0 ? kind2Index : 0]) : []
+        power2.currentIndex = indexOfValue(power2.model, laserPower2)
+        fieldSize.currentIndex = currentSizeIndex()
+        printerBox.currentIndex = printerIndex(printerName)
+        hasUpdates = false
+        loadingNewMachine = false
+    }
+
+    function currentSizeIndex() {
+        for (var i = 0; i < tableSizeOptions.length; ++i)
+            if (Math.abs(tableSizeOptions[i].width - tableSize.width) < 1e-9
+                    && Math.abs(tableSizeOptions[i].height - tableSize.height) < 1e-9)
+                return i
+        return 0
+    }
+
+    function printerIndex(name) {
+        if (typeof printerModel === "undefined" || !printerModel)
+            return -1
+        for (var i = 0; i < printerModel.rowCount(); ++i)
+            if (printerBox.textAt(i) === name)
+                return i
+        return 0
+    }
+
+    function save() {
+        var row = machs.currentItem
+        row.set("Name", machineName)
+        row.set("PrintingType", printerType)
+        row.set("PrinterName", printerBox.currentIndex >= 0 ? printerBox.currentText : "")
+        row.set("IPAddress", printerIP)
+        row.set("SerialNumber", serialNumber)
+        row.set("Type", machineType)
+        row.set("LaserType_1", laserKinds.length > 0 ? laserKinds[kind1.currentIndex] : "")
+        row.set("LaserPower_1", power1.currentIndex >= 0 && power1.model.length > 0 ? power1.model[power1.currentIndex].value : "")
+        var second = isDualSource && power2.model.length > 0
+        row.set("LaserType_2", second ? secondKinds[0] : "")
+        row.set("LaserPower_2", second ? power2.model[power2.currentIndex].value : "")
+        row.set("CameraEnabled", showsCameraSwitch && cameraBox.checked ? 1 : 0)
+        machs.setTableSizeIndexForItem(row, machineType, fieldSize.currentIndex)
+        machs.requestDatabaseSave()
+        if (machs.activeMachine)
+            machs.activeMachine.updateRpcIpAddress()
+        updateMachineInfo()
+    }
+
+    function cancel() {
+        updateMachineInfo()
+    }
+
+    function openDialog(type) {
+        if (typeof mainView !== "undefined" && mainView)
+            mainView.showPrimaryDialog(type)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+            Text { text: editor.machineName; font.bold: true; font.pixelSize: 18; Layout.fillWidth: true }
+            Button {
+                objectName: "controlPanelButton"
+                text: qsTr("Control Panel")
+                visible: machs.currentIndex >= 0 && editor.machineType === editor.typeGalvo24
+                         && machs.activeMachine !== null && machs.activeMachine.usbConnected === true
+                onClicked: editor.openDialog(editor.dialogGalvoControl)
+            }
+            Button {
+                objectName: "cameraButton"
+                text: qsTr("Camera System")
+                visible: machs.currentIndex >= 0 && machs.activeMachine !== null && machs.activeMachine.camEnabled
+                onClicked: editor.openDialog(editor.dialogCalibration)
+            }
+            Button {
+                objectName: "advancedButton"
+                text: qsTr("Advanced Options")
+                visible: machs.currentIndex >= 0 && machs.activeMachine !== null && machs.activeMachine.isSorvekRpcMachine === 1
+                onClicked: editor.openDialog(editor.dialogMachineAdvancedOptions)
+            }
+            Button {
+                objectName: "firmwareButton"
+                text: qsTr("Upload Firmware")
+                visible: machs.currentIndex >= 0 && !editor.isRpcType
+                onClicked: editor.openDialog(editor.dialogUpgradeFirmware)
+            }
+            Button {
+                objectName: "printFileButton"
+                text: qsTr("Upload Print File")
+                visible: machs.currentIndex >= 0 && manager.advancedMode
+                onClicked: editor.openDialog(editor.dialogUploadPrintFile)
+            }
+        }
+
+        GridLayout {
+            columns: 2
+            columnSpacing: 8
+            Label { text: qsTr("Machine Name"); Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            TextField {
+                objectName: "nameField"
+                text: editor.machineName
+                validator: RegularExpressionValidator { regularExpression: /[\w\-\.\ ]*/ }
+                onTextEdited: { editor.machineName = text; editor.markChanged() }
+            }
+            Label { text: qsTr("Printing Type"); visible: !editor.isRpcType; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            ComboBox {
+                objectName: "printingTypeBox"
+                visible: !editor.isRpcType
+                model: editor.isRpcType ? [qsTr("Ethernet")] : [qsTr("Ethernet"), qsTr("Driver")]
+                currentIndex: editor.printerType
+                onActivated: { editor.printerType = index; editor.markChanged() }
+            }
+            Label { text: qsTr("IP Address"); visible: editor.printerType === 0; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            TextField {
+                objectName: "ipField"
+                visible: editor.printerType === 0
+                text: editor.printerIP
+                validator: RegularExpressionValidator { regularExpression: /[0-9a-fA-F:\.]*/ }
+                onTextEdited: { editor.printerIP = text; editor.markChanged() }
+            }
+            Label { text: qsTr("Print Driver"); visible: editor.printerType === 1; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            ComboBox {
+                id: printerBox
+                visible: editor.printerType === 1
+                model: typeof printerModel !== "undefined" ? printerModel : []
+                textRole: "Name"
+                onActivated: editor.markChanged()
+            }
+            Label { text: qsTr("Serial Number"); visible: editor.showsSerialNumber; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            TextField {
+                objectName: "serialField"
+                visible: editor.showsSerialNumber
+                text: editor.serialNumber
+                validator: RegularExpressionValidator { regularExpression: /[\s\w-]*/ }
+                ToolTip.visible: !editor.isRpcType && hovered
+                ToolTip.text: qsTr("This is the serial number seen in the config menu.") + "\n\n"
+                              + qsTr("This is NOT the serial number printed on the back of the machine.")
+                onTextEdited: { editor.serialNumber = text; editor.markChanged() }
+            }
+            Label { text: qsTr("Machine Series"); Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            Label { objectName: "seriesLabel"; text: machs.seriesTextFromSeries(editor.machineSeries) }
+            Label { text: qsTr("Machine Type"); Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            Label { objectName: "typeLabel"; text: machs.typeTextFromType(editor.machineType) }
+            Label { text: qsTr("Field Size"); visible: editor.tableSizeOptions.length > 1; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            ComboBox {
+                id: fieldSize
+                objectName: "fieldSizeBox"
+                visible: editor.tableSizeOptions.length > 1
+                model: {
+                    var texts = []
+                    for (var i = 0; i < editor.tableSizeOptions.length; ++i)
+                        texts.push(editor.sizeText(editor.tableSizeOptions[i]))
+                    return texts
+                }
+                onActivated: editor.markChanged()
+            }
+            Label { text: qsTr("Laser Power") + " (" + qsTr("Watts") + ")"; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            Row {
+                spacing: 4
+                ComboBox {
+                    id: kind1
+                    objectName: "laserKindBox"
+                    visible: editor.firstKindChoiceShown
+                    model: editor.laserKinds
+                    onActivated: {
+                        power1.model = editor.laserEntries(editor.laserKinds[index])
+                        power1.currentIndex = 0
+                        editor.laserPower1 = power1.model.length > 0 ? power1.model[0].value : ""
+                        editor.markChanged()
+                    }
+                }
+                ComboBox {
+                    id: power1
+                    objectName: "laserPower1Box"
+                    textRole: "text"
+                    model: []
+                    onActivated: { editor.laserPower1 = model[index].value; editor.markChanged() }
+                }
+            }
+            Label { text: qsTr("Laser Power") + " (" + qsTr("Watts") + ")"; visible: editor.isDualSource; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            ComboBox {
+                id: power2
+                objectName: "laserPower2Box"
+                visible: editor.isDualSource
+                textRole: "text"
+                model: []
+                onActivated: { editor.laserPower2 = model[index].value; editor.markChanged() }
+            }
+            Label { text: qsTr("Pexo System Installed"); visible: editor.showsCameraSwitch; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            CheckBox {
+                id: cameraBox
+                objectName: "cameraBox"
+                visible: editor.showsCameraSwitch
+                onToggled: editor.markChanged()
+            }
+        }
+
+        Row {
+            spacing: 6
+            Button {
+                objectName: "saveButton"
+                text: qsTr("Save")
+                visible: editor.hasUpdates
+                enabled: editor.canSave
+                onClicked: editor.save()
+            }
+            Button {
+                objectName: "cancelButton"
+                text: qsTr("Cancel")
+                visible: editor.hasUpdates
+                onClicked: editor.cancel()
+            }
+            Label {
+                objectName: "saveError"
+                visible: editor.hasUpdates && !editor.canSave
+                text: "!"
+                color: "red"
+                ToolTip.visible: visible && errorArea.containsMouse
+                ToolTip.text: qsTr("Laser systems need a valid, unique name and at least one valid laser.")
+                MouseArea { id: errorArea; anchors.fill: parent; hoverEnabled: true }
+            }
+        }
+
+        Row {
+            spacing: 6
+            Image {
+                width: 160; height: 120
+                fillMode: Image.PreserveAspectFit
+                source: machs.imageFromType(editor.machineType)
+                asynchronous: true
+            }
+            Column {
+                PowerTag { type_: editor.laserKinds.length > 0 ? editor.laserKinds[kind1.currentIndex] || "" : ""; power_: editor.laserPower1 }
+                PowerTag { type_: editor.isDualSource && editor.secondKinds.length > 0 ? editor.secondKinds[0] : ""; power_: editor.laserPower2 }
+                Label { text: editor.sizeText(editor.tableSize) }
+            }
+        }
+
+        PrintHistoryList {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: typeof printHistory !== "undefined" && printHistory !== null
+        }
+    }
+}

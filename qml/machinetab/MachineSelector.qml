@@ -1,0 +1,50 @@
+import QtQuick 2.15
+
+// The list of configured machines; its current row follows the list's.
+ListView {
+    id: selector
+    signal machineSelected(int index)
+    signal machineChanged(int index)
+
+    model: machs
+    clip: true
+    currentIndex: machs.currentIndex
+    onCurrentIndexChanged: machineChanged(currentIndex)
+
+    function cameraConnected() {
+        var active = machs.activeMachine
+        if (!active)
+            return false
+        if (active.isSorvekRpcMachine === 1)
+            return typeof vision_refactor !== "undefined" && vision_refactor !== null && vision_refactor.isConnected
+        if (active.isSorvek === 1)
+            return typeof sorvek_vision !== "undefined" && sorvek_vision !== null && sorvek_vision.isConnected
+        return false
+    }
+
+    delegate: MachineItem {
+        readonly property var row: (typeof machs_data !== "undefined" && machs_data) ? machs_data[index] : null
+        width: selector.width
+        selected: index === machs.currentIndex
+        title: machs.dataAtIndex(index, "Name")
+        bottomText: Number(machs.dataAtIndex(index, "PrintingType")) === 0
+                    ? machs.dataAtIndex(index, "IPAddress")
+                    : (machs.dataAtIndex(index, "PrinterName") !== ""
+                       ? machs.dataAtIndex(index, "PrinterName") : "[" + qsTr("Select a Printer") + "]")
+        image: row ? row.image : ""
+        laserType1: row ? row.laserType1 : ""
+        laserPower1: row ? row.laserPower1 : ""
+        laserType2: row ? row.laserType2 : ""
+        laserPower2: row ? row.laserPower2 : ""
+        showUsb: row !== null && row.usbConnected !== undefined && row.usbConnected
+        usbConnected: showUsb
+        usbBusy: row !== null && row.usbBusy !== undefined && row.usbBusy
+        isHidFamily: row !== null && row.isSorvek === 1
+        showCamera: selected && row !== null && row.camEnabled
+        cameraConnected: selector.cameraConnected()
+        onClicked: {
+            machs.currentIndex = index
+            selector.machineSelected(index)
+        }
+    }
+}
