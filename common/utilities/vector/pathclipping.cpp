@@ -37,6 +37,8 @@ struct SectionInfo
     double tolerance = 0.2;
     // The section flattened at 0.2 with its start, kept for the scan lines.
     QVector<QPointF> points;
+    // Length of the control polygon, measured when a crossing first asks.
+    double controlLength = -1;
 };
 
 struct SectionIntersection
@@ -432,12 +434,13 @@ CrossingMap scanLineCrossings(InfoMap &map, const std::vector<const SectionLines
     }
 }
 
-bool crossingUsable(const CrossingVector &v, size_t idx, double band)
+bool crossingUsable(const CrossingVector &v, size_t idx, double band, SectionInfo &info)
 {
     const SectionIntersection &s = v[idx].second;
     const double d = band + 0.025;
-    const QPolygonF control = s.section->controlPolygon();
-    if (polylineLength(QVector<QPointF>(control)) >= 2 * d
+    if (info.controlLength < 0)
+        info.controlLength = polylineLength(QVector<QPointF>(s.section->controlPolygon()));
+    if (info.controlLength >= 2 * d
         && (PointComparison::withinChebyshevDistance(s.point, s.section->start(), d)
             || PointComparison::withinChebyshevDistance(s.point, s.section->end(), d)))
         return false;
@@ -541,7 +544,7 @@ void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, 
             SectionInfo &info = map.at(s.section->id);
             if (info.classified || !usableAngle(info, h))
                 continue;
-            if (s.section != o.section && !crossingUsable(v, i, band))
+            if (s.section != o.section && !crossingUsable(v, i, band, info))
                 continue;
             bool onBoundary = false;
             if (s.group == FirstOpen && (flags & 32)) {
