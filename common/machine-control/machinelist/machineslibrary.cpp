@@ -1,0 +1,247 @@
+// The maker-provided material library of a machine: copying the presets of
+// its lasers from the material library into its saved settings, and
+// removing them again.
+#include "common/machine-control/machinelist/machines.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QMap>
+
+#include "common/database/database_table.h"
+#include "common/database/dblibrary.h"
+#include "common/database/dbmain.h"
+#include "common/database/materialfoldertable.h"
+#include "common/database/materialtable.h"
+#include "common/machine-control/machinelist/presetprocesswriter.h"
+
+namespace {
+
+using SymbolMap = QMap<QString, QString>;
+
+const QString sFiber = QStringLiteral("Fiber");
+const QString sCO2 = QStringLiteral("CO2");
+
+bool validSource(const QString &type, const QString &power)
+{
+    return !type.isEmpty() && !power.isEmpty() && power != QLatin1String("0");
+}
+
+SymbolMap fiberTables(Machine::MachineType type)
+{
+    switch (Machine::driverFromType(type)) {
+    case Machine::SORVEK:
+    case Machine::QUORVI:
+        if (type == Machine::QUORVI_24)
+            return {{"10", "Quorvi10w"}, {"20", "Quorvi20W"}, {"30", "Quorvi30W"}, {"50", "Quorvi50W"}};
+        if (type == Machine::QUORVI_V3_24)
+            return {{"30", "V3Quorvi30W"}};
+        return {{"10", "QuorviSorvek10w"}, {"20", "QuorviSorvek20W"}, {"30", "QuorviSorvek30W"},
+                {"50", "QuorviSorvek50W"}};
+    case Machine::GALVO:
+        return {{"30", "K5Hatch30W"}, {"50", "K5Hatch50W"}, {"30*", "K5HatchWaveform30W"}, {"50*", "K5HatchWaveform50W"}};
+    case Machine::SORVEK_VANTA:
+        return {{"30", "SorvekKeltoFiber30W"}, {"50", "Quorvi50W"}, {"30*JPT_", "SorvekVantaFiberWaveform30WExt"},
+                {"60*JPT_", "SorvekVantaFiberWaveform60WExt"}};
+    case Machine::SORVEK_KELTO:
+        return {{"30", "SorvekKeltoFiber30W"}, {"30*JPT_", "SorvekKeltoFiberWaveform30WExt"}};
+    case Machine::SORVEK_GALVO:
+        return {{"30", "KSevenHundred30W"},         {"30*JPT", "KSevenHundredWaveform30W"},
+                {"60*JPT", "KSevenHundredWaveform60W"}, {"100*JPT", "KSevenHundredWaveform100W"},
+                {"30*JPT_", "KSevenHundredWaveform30W"}, {"60*JPT_", "KSevenHundredWaveform60W"}};
+    case Machine::SORVEK_TARVO:
+        return {{"30*JPT_", "SorvekTarvoFiberWaveform30WExt"}, {"60*JPT_", "SorvekTarvoFiberWaveform60WExt"}};
+    default:
+        return {};
+    }
+}
+
+SymbolMap co2Tables(Machine::MachineType type)
+{
+    switch (Machine::driverFromType(type)) {
+    case Machine::SORVEK:
+        return {{"30", "Sorvek30W"}, {"40", "Sorvek40W"}, {"50", "Sorvek50W"}, {"60", "Sorvek60W"},
+                {"75", "Sorvek75W"}, {"80", "Sorvek75W"}, {"120", "Sorvek120W"}};
+    case Machine::ORVATH:
+        return {{"30", "TikoNaxil30W"}, {"40", "TikoNaxil40W"}, {"50", "TikoNaxil50W"}, {"60", "TikoNaxil60W"},
+                {"75", "TikoNaxil75W"}, {"80", "TikoNaxil75W"}, {"120", "TikoNaxil120W"}};
+    case Machine::PAZU:
+        return {{"30", "Pazu30W"}, {"40", "Pazu40W"}, {"50", "Pazu50W"}, {"60", "Pazu60W"}};
+    case Machine::SORVEK_VANTA:
+        return {{"50", "SorvekVanta50W"}, {"60", "SorvekVanta60W"}, {"75", "SorvekVanta80W"}, {"80", "SorvekVanta80W"},
+                {"100", "SorvekVanta100W"}, {"120", "SorvekVanta120W"}, {"200", "SorvekVanta200W"}};
+    case Machine::SORVEK_KELTO:
+        return {{"30", "SorvekKelto30W"}, {"40", "SorvekKelto40W"}, {"50", "SorvekKelto50W"},
+                {"60", "SorvekKelto60W"}, {"80", "SorvekKelto80W"}, {"100", "SorvekKelto100W"}};
+    case Machine::SORVEK_DUMO:
+        return {{"30", "SorvekDumo30W"}, {"40", "SorvekDumo40W"}, {"50", "SorvekDumo50W"}};
+    case Machine::SORVEK_TARVO:
+        return {{"30", "SorvekTarvo30W"}, {"40", "SorvekTarvo40W"}, {"60", "SorvekTarvo60W"}, {"80", "SorvekTarvo80W"}};
+    default:
+        return {};
+    }
+}
+
+QString text(const EntryStructure &row, const char *column)
+{
+    const QString name = QString::fromLatin1(column);
+    return row.has(name) ? row.get(name).toString() : QString();
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+QString Machines::libraryTableName(Machine::MachineType type, const QString &laserType, const QString &laserPower)
+{
+    if (laserType == sFiber)
+        return fiberTables(type).value(laserPower);
+    if (laserType == sCO2)
+        return co2Tables(type).value(laserPower);
+    return QString();
+}
+
+void Machines::createLibrary(int machineId, const QmlStructure &machine)
+{
+    if (machineId == -1)
+        return;
+    DBMain &db = DBMain::inst();
+    db.transaction();
+    const auto type = static_cast<Machine::MachineType>(machine.get(Machine::KeyType).toInt());
+    QList<QPair<QString, QString>> sources;
+    const QString t1 = machine.get(Machine::KeyLaserType1).toString();
+    const QString p1 = machine.get(Machine::KeyLaserPower1).toString();
+    const QString t2 = machine.get(Machine::KeyLaserType2).toString();
+    const QString p2 = machine.get(Machine::KeyLaserPower2).toString();
+    if (validSource(t1, p1))
+        sources.append({t1, p1});
+    if (validSource(t2, p2))
+        sources.append({t2, p2});
+
+    DBLibrary &library = DBLibrary::inst();
+    const auto folders = library.table(QStringLiteral("Folders"));
+    const auto materialFolders =
+        std::dynamic_pointer_cast<MaterialFolderTable>(db.table(QStringLiteral("MaterialFolders")));
+    for (const auto &source : sources) {
+        qDebug() << "Create Library" << source.first << source.second;
+        const QString name = libraryTableName(type, source.first, source.second);
+        if (name.isEmpty()) {
+            qWarning() << "Material library not found:" << source.first << source.second;
+            continue;
+        }
+        const auto presets = library.table(name);
+        if (!presets || !folders || !materialFolders)
+            continue;
+        if (!presets->selectAllEntries())
+            continue;
+        while (presets->next()) {
+            const EntryStructure row = presets->structure();
+            folders->selectFirst(QStringLiteral("ID"), row.has("_12_FolderID") ? row.get("_12_FolderID") : QVariant(),
+                                 WHERE_LIKE);
+            const QString folderName = folders->get(QStringLiteral("Name")).toString();
+            const int folderId = materialFolders->folderId(folderName, machineId, false);
+            insertLibrarySettings(folderId, machineId, source.first, row);
+        }
+    }
+    db.commit();
+}
+
+int Machines::insertLibrarySettings(int folderId, int machineId, const QString &laserType, const EntryStructure &row)
+{
+    const auto settings = DBMain::inst().table(QStringLiteral("Settings"));
+    if (!settings)
+        return -1;
+    const QString name = text(row, "_01_Name");
+    if (settings->selectEntries_LLL(QStringLiteral("Name"), QStringLiteral("MachineID"), QStringLiteral("FolderID"),
+                                    name, machineId, folderId, WHERE_LIKE, WHERE_LIKE, WHERE_LIKE, true)) {
+        qWarning() << "Material already exists in database:" << name << machineId << folderId;
+        return -1;
+    }
+
+    const QString thickness = text(row, "_02_Thickness");
+    const QString offset = text(row, "_03_Offset");
+    const int processType = QVariant(text(row, "_04_ProcessType")).toInt();
+    const double speed = QVariant(text(row, "_05_Speed")).toDouble();
+    const double power = QVariant(text(row, "_06_Power")).toDouble();
+    const QString frequency = text(row, "_07_Frequency");
+    const QString waveform = text(row, "_08_Waveform");
+    const QString dpi = text(row, "_09_DPI");
+    const QString hatches = PresetProcessWriter::hatchListXml(text(row, "_10_Hatches"));
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+
+    EntryStructure process = MaterialTable::processStructure();
+    QMap<QString, QString> globals;
+    if (!thickness.isEmpty()) {
+        const QString value = QString::number(QVariant(thickness).toInt());
+        globals.insert(QStringLiteral("materialThickness"), value);
+        process.set(QStringLiteral("materialThickness"), value);
+    }
+    if (!offset.isEmpty()) {
+        const QString value = QString::number(QVariant(offset).toInt());
+        globals.insert(QStringLiteral("offsetFocus"), value);
+        process.set(QStringLiteral("offsetFocus"), value);
+    }
+    process.set(QStringLiteral("processType"), QString::number(processType));
+    const QString prefix = processType == 1 ? QStringLiteral("raster") : QStringLiteral("vector");
+    if (processType == 1 || processType == 2) {
+        process.set(prefix + "Speed", number(speed));
+        process.set(prefix + "Power", number(power));
+        if (!frequency.isEmpty())
+            process.set(prefix + "Freq", number(QVariant(frequency).toDouble()));
+        if (!waveform.isEmpty())
+            process.set(prefix + "Pulse", QString::number(QVariant(waveform).toInt()));
+    } else if (processType == 4) {
+        process.set(QStringLiteral("hatches"), hatches);
+    }
+    if (!dpi.isEmpty()) {
+        const QString value = QString::number(QVariant(dpi).toInt());
+        globals.insert(QStringLiteral("rasterResolution"), value);
+        process.set(QStringLiteral("rasterResolution"), value);
+    }
+    process.set(QStringLiteral("laserType"),
+                laserType.toLower() == QLatin1String("fiber") ? QStringLiteral("1") : QStringLiteral("0"));
+
+    settings->set(QStringLiteral("Name"), name);
+    settings->set(QStringLiteral("Notes"), text(row, "_11_Notes"));
+    settings->set(QStringLiteral("MachineID"), machineId);
+    settings->set(QStringLiteral("FolderID"), folderId);
+    settings->set(QStringLiteral("CreationDate"), now);
+    settings->set(QStringLiteral("PrintDate"), now);
+    settings->set(QStringLiteral("GlobalSettings"), Table::stringMapToXmlString(globals));
+    settings->set(QStringLiteral("ProcessSettings"), PresetProcessWriter::processListXml(process));
+    settings->set(QStringLiteral("TalvexProvided"), QStringLiteral("1"));
+    // The two columns this operation does not fill start from their defaults
+    // rather than from whatever row the table read last.
+    settings->set(QStringLiteral("SubFolderID"), 0);
+    settings->set(QStringLiteral("OriginalProcessSettings"), QString());
+    return settings->addEntry(false);
+}
+
+void Machines::removeProvidedLibrary(int machineId)
+{
+    if (machineId == -1)
+        return;
+    DBMain &db = DBMain::inst();
+    const auto folders = db.table(QStringLiteral("MaterialFolders"));
+    const auto settings = db.table(QStringLiteral("Settings"));
+    if (!folders || !settings)
+        return;
+    folders->selectEntries_LL(QStringLiteral("MachineID"), QStringLiteral("ForJobSettings"), machineId, 0);
+    const std::vector<int> folderIds = folders->getSelectionIds();
+    for (int folderId : folderIds) {
+        settings->selectEntries(QStringLiteral("FolderID"), folderId, WHERE_LIKE);
+        const std::vector<int> settingIds = settings->getSelectionIds();
+        size_t removed = 0;
+        for (int settingId : settingIds) {
+            if (settings->selectFirst(QStringLiteral("ID"), settingId, WHERE_LIKE)
+                && settings->get(QStringLiteral("TalvexProvided")).toBool()) {
+                if (settings->removeEntry(settingId))
+                    ++removed;
+            }
+        }
+        if (removed == settingIds.size())
+            folders->removeEntry(folderId);
+    }
+}

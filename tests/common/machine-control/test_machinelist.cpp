@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QUuid>
+
+#include "common/database/config.h"
+#include "common/database/database_table.h"
+#include "common/database/databasenames.h"
+#include "common/database/dblibrary.h"
+#include "common/database/dbmain.h"
+#include "common/machine-control/hid/sorvek.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/k700machine.h"
+#include "common/machine-control/machines/sorvekvantamachine.h"
+#include "common/machine-control/serial/k5.h"
+#include "common/messages/messagedialog.h"
+#include "machinetestsupport.h"
+
+namespace {
+
+// A machine list bound to the job database's machines table.
+class MachineList : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        list = std::make_unique<Machines>();
+        list->setTable("Machines", "Name");
+        ASSERT_TRUE(list->table());
+    }
+    void TearDown() override
+    {
+        list.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Adds a machine through the default item, as the add-machine dialog does.
+    bool add(const QString &name, int type, const QString &laserType1 = "CO2", const QString &laserPower1 = "40",
+             const QString &serial = QString())
+    {
+        auto item = list->defaultItem();
+        item->set("Name", name);
+        item->set("Type", type);
+        item->set("LaserType_1", laserType1);
+        item->set("LaserPower_1", laserPower1);
+        item->set("LaserType_2", QString());
+        item->set("LaserPower_2", QString());
+        item->set("SerialNumber", serial);
+        return list->requestDatabaseAddFromQml();
+    }
+
+    static QString unique(const QString &base) { return base + " " + QUuid::createUuid().toString(QUuid::Id128).left(8); }
+
+    std::unique_ptr<Machines> list;
+};
+
+int countRows(const QString &table, const QString &where)
+{
+    return MachineTestSupport::sqlite(DatabaseNames::jobDatabasePath(),
+                                      QString("SELECT COUNT(*) FROM '%1' WHERE %2;").arg(table, where))
+        .toInt();
+}
+
+} // namespace
+
+TEST_F(MachineList, FactoryCreatesTheClassOfTheDriver)
+{
+    const QList<QPair<int, QString>> cases{
+        {0, "Sorvek"},  {1, "Sorvek"},  {2, "Sorvek"},         {10, "Sorvek"},
+        {3, "Machine"}, {5, "Machine"}, {7, "Machine"},        {-1, "Machine"},
+        {12, "K5"},     {13, "SorvekVantaMachine"}, {16, "SorvekKeltoMachine"}, {21, "SorvekDumoMachine"},
+        {24, "K700Machine"}, {26, "SorvekTarvoMachine"}, {25, "SorvekLirraMachine"},
+    };
+    for (const auto &c : cases) {
+        EntryStructure row = list->defaultItem()->entries();
+        row.set("Type", c.first);
+        auto machine = list->createMachine(row);
+        ASSERT_TRUE(machine);
+        EXPECT_EQ(QString(machine->metaObject()->className()), c.second) << c.first;
+        EXPECT_TRUE(machine->has("connect_status"));
+    }
+}
+
+TEST_F(MachineList, DefaultItemOfANewMachine)
+{
+    auto item = list->defaultItem();
+    EXPECT_EQ(item->get("ID").toInt(), -1);
+    EXPECT_EQ(item->get("Name").toString(), "New Machine");
+    EXPECT_EQ(item->get("Type").toInt(), 21);
+    EXPECT_EQ(item->get("IPAddress").toString(), "192.168.1.1");
+    EXPECT_TRUE(item->has("connect_status"));
+    EXPECT_TRUE(list->activeMachineRelay());
+}
+
+TEST_F(MachineList, AddListsTheMachineLastAndSelectsIt)
+{
+    QSignalSpy sync(list.get(), &Machines::signal_synchronize);
+    const QString a = unique("Alpha"), b = unique("Beta");
+    ASSERT_TRUE(add(a, Machine::TIKO_24));
+    ASSERT_TRUE(add(b, Machine::SORVEK_VANTA_24, "CO2", "60"));
+    EXPECT_EQ(sync.count(), 2);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_EQ(list->activeMachine()->name(), b);
+    EXPECT_TRUE(qobject_cast<SorvekVantaMachine *>(list->activeMachine()));
+    const int id = list->activeMachine()->get("ID").toInt();
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(list->activeMachine()->get("SortID").toInt(), id);
+    // The stored row carries no run-time column and its lasers as a pair list.
+    EXPECT_EQ(countRows("Machines", QString("ID=%1 AND Name='%2'").arg(id).arg(b)), 1);
+    const QString stored = MachineTestSupport::sqlite(DatabaseNames::jobDatabasePath(),
+                                                      QString("SELECT LaserType FROM Machines WHERE ID=%1;").arg(id));
+    EXPECT_EQ(Machine::laserListFromText(stored), LaserPairList({{"CO2", "60"}}));
+    // The default item is reset for the next machine.
+    EXPECT_EQ(list->defaultItem()->get("Name").toString(), "New Machine");
+    EXPECT_EQ(list->machineFromId(id)->name(), b);
+    EXPECT_FALSE(list->machineFromId(-5));
+}
+
+TEST_F(MachineList, DuplicateNamesAreRefused)
+{
+    QSignalSpy sync(list.get(), &Machines::signal_synchronize);
+    const QString name = unique("Gamma");
+    ASSERT_TRUE(add(name, Machine::TIKO_24));
+    EXPECT_FALSE(add(name, Machine::TIKO_24));
+    EXPECT_FALSE(add(name.toUpper(), Machine::TIKO_24)); // letter case of ASCII letters is ignored
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(sync.count(), 1);
+    EXPECT_TRUE(list->machineHasName(name));
+    EXPECT_FALSE(list->machineHasName(name.toUpper()));
+    EXPECT_FALSE(list->machineHasName(" " + name));
+}
+
+TEST_F(MachineList, WildcardsInNamesMatchLiterally)
+{
+    const QString name = unique("Delta");
+    ASSERT_TRUE(add(name, Machine::TIKO_24));
+    // "%" and "_" would match the stored name as a pattern; they are plain characters.
+    EXPECT_TRUE(add(name.left(3) + "%", Machine::TIKO_24));
+    EXPECT_TRUE(add("_" + name.mid(1), Machine::TIKO_24));
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_FALSE(add(name.left(3) + "%", Machine::TIKO_24));
+}
+
+TEST_F(MachineList, SerialNumbersCompareTrimmedAndCaseFree)
+{
+    ASSERT_TRUE(add(unique("Epsilon"), Machine::SORVEK_TARVO_12, "CO2", "40", "ab12cd"));
+    EXPECT_TRUE(list->hasMachineWithSerialNumber("  AB12CD "));
+    EXPECT_FALSE(list->hasMachineWithSerialNumber("AB12C"));
+}
+
+TEST_F(MachineList, MovesKeepTheSortOrderAcrossReloads)
+{
+    const QString a = unique("M1"), b = unique("M2");
+    ASSERT_TRUE(add(a, Machine::TIKO_24));
+    ASSERT_TRUE(add(b, Machine::TIKO_24));
+    QSignalSpy sync(list.get(), &Machines::signal_synchronize);
+    QSignalSpy saves(list.get(), &QmlModel::signal_databaseSave);
+    ASSERT_TRUE(list->requestMoveUp());
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(list->activeMachine()->name(), b);
+    EXPECT_EQ(saves.count(), 2);
+    EXPECT_EQ(sync.count(), 1);
+    for (const auto &call : saves)
+        EXPECT_FALSE(call[0].value<EntryStructure>().has("connect_status"));
+    EXPECT_FALSE(list->requestMoveUp());
+    EXPECT_EQ(sync.count(), 2);
+
+    // A new list filled from the table in any order lists by "SortID".
+    Machines reloaded;
+    reloaded.setTable("Machines", "Name");
+    auto table = reloaded.table();
+    ASSERT_TRUE(table->selectEntries(QStringLiteral("ID"), QString(), WHERE_CONTAINS));
+    QList<EntryStructure> rows;
+    while (table->next())
+        rows.prepend(table->unpackStructure());
+    for (const auto &row : rows)
+        reloaded.appendMachine(reloaded.createMachine(row));
+    QStringList names;
+    for (const auto &m : reloaded.allMachines())
+        if (m->name() == a || m->name() == b)
+            names << m->name();
+    EXPECT_EQ(names, QStringList({b, a}));
+}
+
+TEST_F(MachineList, SaveRebuildsTheLibraryOnlyWhenALaserChanges)
+{
+    const QString library = DatabaseNames::materialLibraryPath();
+    DBLibrary::inst();
+    MachineTestSupport::sqlite(library, "INSERT INTO Folders (ID, SortID, Name) VALUES (501, 501, 'Woods');");
+    MachineTestSupport::sqlite(library, "INSERT INTO SorvekDumo40W (_01_Name, _04_ProcessType, _05_Speed, _06_Power, "
+                                        "_12_FolderID) VALUES ('Oak', 1, 50, 60, 501);");
+    MachineTestSupport::sqlite(library, "INSERT INTO SorvekDumo30W (_01_Name, _04_ProcessType, _05_Speed, _06_Power, "
+                                        "_12_FolderID) VALUES ('Pine', 2, 10, 90, 501);");
+    ASSERT_TRUE(add(unique("Zeta"), Machine::SORVEK_DUMO_24_12, "CO2", "40"));
+    const int id = list->activeMachine()->get("ID").toInt();
+    const QString mine = QString("MachineID=%1").arg(id);
+    EXPECT_EQ(countRows("Settings", mine + " AND Name='Oak' AND TalvexProvided=1"), 1);
+
+    // A save without laser change leaves the library alone.
+    list->currentItem()->set("IPAddress", "10.0.0.9");
+    QSignalSpy indexChanged(list.get(), &Machines::currentIndexChanged_);
+    ASSERT_TRUE(list->requestDatabaseSave());
+    EXPECT_EQ(indexChanged.count(), 0);
+    EXPECT_EQ(countRows("Settings", mine), 1);
+    EXPECT_EQ(list->activeMachine()->ipAddress(), "10.0.0.9");
+
+    // A changed laser replaces the provided presets; an operator's setting stays.
+    MachineTestSupport::sqlite(DatabaseNames::jobDatabasePath(),
+                               QString("INSERT INTO Settings (Name, MachineID, FolderID, TalvexProvided) SELECT "
+                                       "'Mine', %1, ID, 0 FROM MaterialFolders WHERE MachineID=%1;")
+                                   .arg(id));
+    list->currentItem()->set("LaserPower_1", "30");
+    ASSERT_TRUE(list->requestDatabaseSave());
+    EXPECT_EQ(countRows("Settings", mine + " AND Name='Oak'"), 0);
+    EXPECT_EQ(countRows("Settings", mine + " AND Name='Pine' AND TalvexProvided=1"), 1);
+    EXPECT_EQ(countRows("Settings", mine + " AND Name='Mine'"), 1);
+    EXPECT_EQ(countRows("MaterialFolders", mine + " AND Name='Woods'"), 1);
+
+    // Only a table-size change refreshes everything that depends on it.
+    list->setTableSizeIndexForItem(list->currentItem().get(), Machine::SORVEK_DUMO_24_12, 3);
+    list->currentItem()->set("TableSize", Machine::getTableSizeStringForDatabase(QSizeF(10, 10)));
+    ASSERT_TRUE(list->requestDatabaseSave());
+    EXPECT_EQ(indexChanged.count(), 1);
+    EXPECT_EQ(list->activeMachine()->currentTableSize(), QSizeF(10, 10));
+}
+
+TEST_F(MachineList, RemovalAsksAndTakesTheProvidedLibraryAlong)
+{
+    ASSERT_TRUE(add(unique("Eta"), Machine::SORVEK_DUMO_24_12, "CO2", "30"));
+    const int id = list->activeMachine()->get("ID").toInt();
+    const QString mine = QString("MachineID=%1").arg(id);
+    ASSERT_TRUE(Config::inst().setNoDelConfirmMachines(false));
+
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::No);
+    EXPECT_FALSE(list->requestDatabaseRemove());
+    EXPECT_EQ(list->count(), 1);
+
+    MessageDialog::setAutoAnswer(true);
+    ASSERT_TRUE(Config::inst().setNoDelConfirmMachines(true));
+    QSignalSpy sync(list.get(), &Machines::signal_synchronize);
+    EXPECT_TRUE(list->requestDatabaseRemove());
+    EXPECT_EQ(sync.count(), 1);
+    EXPECT_EQ(list->count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(countRows("Machines", QString("ID=%1").arg(id)), 0);
+    EXPECT_EQ(countRows("Settings", mine), 0);
+    EXPECT_EQ(countRows("MaterialFolders", mine), 0);
+    Config::inst().setNoDelConfirmMachines(false);
+}
+
+TEST_F(MachineList, ChangingTheFamilyReplacesTheObject)
+{
+    ASSERT_TRUE(add(unique("Theta"), Machine::TIKO_24));
+    Machine *before = list->activeMachine();
+    list->currentItem()->set("Type", static_cast<int>(Machine::PAZU_16));
+    ASSERT_TRUE(list->requestDatabaseSave());
+    EXPECT_EQ(list->activeMachine(), before); // drivers 1..3 share the plain class
+
+    list->currentItem()->set("Type", static_cast<int>(Machine::SORVEK_GALVO_K700));
+    ASSERT_TRUE(list->requestDatabaseSave());
+    EXPECT_NE(list->activeMachine(), before);
+    EXPECT_TRUE(qobject_cast<K700Machine *>(list->activeMachine()));
+    EXPECT_TRUE(list->activeMachine()->rpcManager());
+}
+
+TEST_F(MachineList, FieldSizeReportsOfTheCurrentMachine)
+{
+    ASSERT_TRUE(add(unique("Iota"), Machine::SORVEK_GALVO_K700));
+    const int id = list->activeMachine()->get("ID").toInt();
+    QSignalSpy saves(list.get(), &QmlModel::signal_databaseSave);
+    list->updateCurrentMachineTableSizeInDatabase(id + 1000, QSizeF(6, 6));
+    EXPECT_EQ(saves.count(), 0);
+    list->updateCurrentMachineTableSizeInDatabase(id, QSizeF(4 + 1e-14, 4));
+    EXPECT_EQ(saves.count(), 0);
+    list->updateCurrentMachineTableSizeInDatabase(id, QSizeF(6, 6));
+    EXPECT_EQ(saves.count(), 1);
+    EXPECT_EQ(list->activeMachine()->currentTableSize(), QSizeF(6, 6));
+}
+
+TEST_F(MachineList, DefaultJobSettingsId)
+{
+    list->updateDefaultJobSettingsIdForCurrentMachine(3); // no current row: logged, nothing stored
+    ASSERT_TRUE(add(unique("Kappa"), Machine::TIKO_24));
+    EXPECT_FALSE(list->anyMachineUsesJobSettings(77));
+    QSignalSpy changed(list.get(), &Machines::machineDefaultJobSettingsMayHaveChanged);
+    list->updateDefaultJobSettingsIdForCurrentMachine(77);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(list->anyMachineUsesJobSettings(77));
+    EXPECT_FALSE(list->oneOrMoreMachinesHaveDefaultJobSettings()); // no settings row 77
+}
+
+TEST_F(MachineList, SignalsOfTheActiveSorvekReachTheRelay)
+{
+    ASSERT_TRUE(add(unique("Lambda"), Machine::SORVEK_32_R7));
+    auto *sorvek = qobject_cast<Sorvek *>(list->activeMachine());
+    ASSERT_TRUE(sorvek);
+    QSignalSpy relayed(list->activeMachineRelay().get(), &Sorvek::signal_stateChanged);
+    emit sorvek->signal_stateChanged();
+    EXPECT_EQ(relayed.count(), 1);
+    // Selecting again does not connect twice.
+    list->setCurrentIndex(0, true, false);
+    emit sorvek->signal_stateChanged();
+    EXPECT_EQ(relayed.count(), 2);
+}
