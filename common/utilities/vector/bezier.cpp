@@ -194,6 +194,25 @@ Cubic cubicPiece(const Cubic &c, double t0, double t1)
     return splitCubic(splitCubic(c, t0, false), (t1 - t0) / (1 - t0), true);
 }
 
+// Local copies of the point measures the flatness test calls for every
+// piece, with the same arithmetic, so the compiler can inline them.
+double squaredLength(const QPointF &v) { return v.x() * v.x() + v.y() * v.y(); }
+
+double chebyshev(const QPointF &p, const QPointF &q)
+{
+    return std::max(std::abs(p.x() - q.x()), std::abs(p.y() - q.y()));
+}
+
+double squaredDistanceToLine(const QPointF &point, const QPointF &a, const QPointF &b)
+{
+    const double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+    const double n = (y1 - point.y()) * (x2 - x1) - (x1 - point.x()) * (y2 - y1);
+    const double q = (n * n) / ((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    if (!std::isfinite(q))
+        return squaredLength(a - point);
+    return q;
+}
+
 // True when the piece over [t0, t1] needs no further subdivision.
 bool pieceDone(const Cubic &whole, double t0, double t1, double tolerance)
 {
@@ -206,18 +225,17 @@ bool pieceDone(const Cubic &whole, double t0, double t1, double tolerance)
     const double maxY = std::max({piece.p0.y(), piece.p1.y(), piece.p2.y(), piece.p3.y()});
     if (tolerance > std::max(maxX - minX, maxY - minY))
         return true;
-    if (PointComparison::chebyshevDistance(piece.p0, piece.p3) <= tolerance / 3)
+    if (chebyshev(piece.p0, piece.p3) <= tolerance / 3)
         return false;
     const QPointF chord = piece.p3 - piece.p0;
     const double L = dot(chord, chord);
     const double k1 = dot(piece.p1 - piece.p0, chord);
-    const double e1 = MathUtil::fuzzySign(k1) * PointComparison::lengthSquared(chord * (k1 / L));
+    const double e1 = MathUtil::fuzzySign(k1) * squaredLength(chord * (k1 / L));
     const double k2 = dot(piece.p2 - piece.p3, chord);
-    const double e2 = -MathUtil::fuzzySign(k2) * PointComparison::lengthSquared(chord * (k2 / L));
-    const QLineF chordLine(piece.p0, piece.p3);
+    const double e2 = -MathUtil::fuzzySign(k2) * squaredLength(chord * (k2 / L));
     return MathUtil::fuzzyInRange(e1, 0, L) && MathUtil::fuzzyInRange(e2, 0, L)
-        && MathUtil::fuzzyLessOrEqual(PointComparison::distanceToLineSquared(piece.p1, chordLine), tolerance)
-        && MathUtil::fuzzyLessOrEqual(PointComparison::distanceToLineSquared(piece.p2, chordLine), tolerance);
+        && MathUtil::fuzzyLessOrEqual(squaredDistanceToLine(piece.p1, piece.p0, piece.p3), tolerance)
+        && MathUtil::fuzzyLessOrEqual(squaredDistanceToLine(piece.p2, piece.p0, piece.p3), tolerance);
 }
 
 // Adaptive flattening. Every interval between neighbouring start parameters
