@@ -176,8 +176,9 @@ struct Cubic
     QPointF p0, p1, p2, p3;
 };
 
-// The same arithmetic as splitBezier, without building segments.
-Cubic splitCubic(const Cubic &c, double t, bool firstHalf)
+// The same arithmetic as splitBezier, without building segments. Inlined:
+// the flatness test runs it twice for every piece.
+[[gnu::always_inline]] inline Cubic splitCubic(const Cubic &c, double t, bool firstHalf)
 {
     const QPointF p01 = lerp(c.p0, c.p1, t), p12 = lerp(c.p1, c.p2, t), p23 = lerp(c.p2, c.p3, t);
     const QPointF p012 = lerp(p01, p12, t), p123 = lerp(p12, p23, t);
@@ -187,7 +188,7 @@ Cubic splitCubic(const Cubic &c, double t, bool firstHalf)
     return {s, p123, p23, c.p3};
 }
 
-Cubic cubicPiece(const Cubic &c, double t0, double t1)
+[[gnu::always_inline]] inline Cubic cubicPiece(const Cubic &c, double t0, double t1)
 {
     if (t0 >= 1)
         return {c.p3, c.p3, c.p3, c.p3};
