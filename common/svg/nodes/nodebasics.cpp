@@ -572,15 +572,49 @@ QPainterPath clipPaths(const QPainterPath &a, const QPainterPath &b)
 
 QPainterPath withoutTrailingMoves(const QPainterPath &path)
 {
-    QPainterPath result = path;
-    while (result.elementCount() > 0
-           && result.elementAt(result.elementCount() - 1).type == QPainterPath::MoveToElement) {
-        const int before = result.elementCount();
-        result = QPainterPathTools::removeElementAt(result, before - 1, false);
-        if (result.elementCount() >= before)
-            break;
-    }
+    int end = path.elementCount();
+    while (end > 0 && path.elementAt(end - 1).type == QPainterPath::MoveToElement)
+        --end;
+    if (end == path.elementCount())
+        return path;
+    // Built again through moveTo/lineTo/cubicTo in one pass, into storage
+    // reserved once: most drawings end every path with a move (a closed
+    // figure followed by the move back to its start).
+    QPainterPath result;
     result.setFillRule(path.fillRule());
+    if (end == 0)
+        return result;
+    result.reserve(end);
+    result.moveTo(path.elementAt(0).x, path.elementAt(0).y);
+    QPointF run[3];
+    int runLength = 0;
+    auto flushRun = [&]() {
+        if (runLength == 2)
+            result.quadTo(run[0], run[1]);
+        else if (runLength == 3)
+            result.cubicTo(run[0], run[1], run[2]);
+        else
+            qWarning() << "withoutTrailingMoves: curve with" << runLength << "points dropped";
+        runLength = 0;
+    };
+    QPainterPath::ElementType previous = path.elementAt(0).type;
+    for (int i = 1; i < end; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (previous == QPainterPath::CurveToDataElement && e.type != QPainterPath::CurveToDataElement)
+            flushRun();
+        if (e.type == QPainterPath::MoveToElement) {
+            result.moveTo(e.x, e.y);
+        } else if (e.type == QPainterPath::LineToElement) {
+            result.lineTo(e.x, e.y);
+        } else {
+            if (runLength < 3)
+                run[runLength] = QPointF(e.x, e.y);
+            ++runLength;
+        }
+        previous = e.type;
+    }
+    if (runLength > 0)
+        flushRun();
     return result;
 }
 
