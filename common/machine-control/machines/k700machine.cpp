@@ -2,5 +2,5 @@
 
 std::shared_ptr<MachineRpcLink> K700Machine::createRpcManager()
 {
-    return createNetworkManager(true, MachineRpcCapabilities(false, true, false, 100.0));
+    return makeRpcManager(true, ipAddress(), MachineRpcCapabilities(false, true, false, 100.0));
 }

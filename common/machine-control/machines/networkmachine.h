@@ -15,8 +15,4 @@ public:
     bool camHasAutoExposure() const override { return true; }
     bool camEnabled() const override;
     bool allowsTimeEstimation() const override;
-
-protected:
-    // A connection thread with the network client on and these defaults.
-    std::shared_ptr<MachineRpcLink> createNetworkManager(bool galvo, const MachineRpcCapabilities &defaults);
 };

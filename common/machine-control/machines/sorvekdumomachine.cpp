@@ -2,5 +2,5 @@
 
 std::shared_ptr<MachineRpcLink> SorvekDumoMachine::createRpcManager()
 {
-    return createNetworkManager(false, MachineRpcCapabilities(false, true, false, 100.0));
+    return makeRpcManager(false, ipAddress(), MachineRpcCapabilities(false, true, false, 100.0));
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "common/machine-control/machines/networkmachine.h"
+#include "common/machine-control/rpc/morivrpcmachine.h"
 
-class SorvekDumoMachine : public NetworkMachine
+class SorvekDumoMachine : public MorivRpcMachine
 {
     Q_OBJECT
 public:
-    explicit SorvekDumoMachine(const EntryStructure &row) : NetworkMachine(EntryStructure(row)) {}
-    SorvekDumoMachine() : NetworkMachine() {}
+    explicit SorvekDumoMachine(const EntryStructure &row) : MorivRpcMachine(EntryStructure(row)) {}
+    SorvekDumoMachine() : MorivRpcMachine() {}
 
 protected:
     std::shared_ptr<MachineRpcLink> createRpcManager() override;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "common/machine-control/machines/networkmachine.h"
+#include "common/machine-control/rpc/morivrpcmachine.h"
 
-class SorvekKeltoMachine : public NetworkMachine
+class SorvekKeltoMachine : public MorivRpcMachine
 {
     Q_OBJECT
 public:
-    explicit SorvekKeltoMachine(const EntryStructure &row) : NetworkMachine(EntryStructure(row)) {}
-    SorvekKeltoMachine() : NetworkMachine() {}
+    explicit SorvekKeltoMachine(const EntryStructure &row) : MorivRpcMachine(EntryStructure(row)) {}
+    SorvekKeltoMachine() : MorivRpcMachine() {}
 
 protected:
     std::shared_ptr<MachineRpcLink> createRpcManager() override;

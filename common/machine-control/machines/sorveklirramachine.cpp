@@ -2,5 +2,5 @@
 
 std::shared_ptr<MachineRpcLink> SorvekLirraMachine::createRpcManager()
 {
-    return createNetworkManager(false, MachineRpcCapabilities(true, true, false, 100.0));
+    return makeRpcManager(false, ipAddress(), MachineRpcCapabilities(true, true, false, 100.0));
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "common/machine-control/machines/networkmachine.h"
+#include "common/machine-control/rpc/morivrpcmachine.h"
 
-class SorvekLirraMachine : public NetworkMachine
+class SorvekLirraMachine : public MorivRpcMachine
 {
     Q_OBJECT
 public:
-    explicit SorvekLirraMachine(const EntryStructure &row) : NetworkMachine(EntryStructure(row)) {}
-    SorvekLirraMachine() : NetworkMachine() {}
+    explicit SorvekLirraMachine(const EntryStructure &row) : MorivRpcMachine(EntryStructure(row)) {}
+    SorvekLirraMachine() : MorivRpcMachine() {}
 
 protected:
     std::shared_ptr<MachineRpcLink> createRpcManager() override;

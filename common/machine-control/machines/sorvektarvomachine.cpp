@@ -2,5 +2,5 @@
 
 std::shared_ptr<MachineRpcLink> SorvekTarvoMachine::createRpcManager()
 {
-    return createNetworkManager(false, MachineRpcCapabilities(true, true, true, 100.0));
+    return makeRpcManager(false, ipAddress(), MachineRpcCapabilities(true, true, true, 100.0));
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "common/machine-control/machines/networkmachine.h"
+#include "common/machine-control/rpc/morivrpcmachine.h"
 
-class SorvekTarvoMachine : public NetworkMachine
+class SorvekTarvoMachine : public MorivRpcMachine
 {
     Q_OBJECT
 public:
-    explicit SorvekTarvoMachine(const EntryStructure &row) : NetworkMachine(EntryStructure(row)) {}
-    SorvekTarvoMachine() : NetworkMachine() {}
+    explicit SorvekTarvoMachine(const EntryStructure &row) : MorivRpcMachine(EntryStructure(row)) {}
+    SorvekTarvoMachine() : MorivRpcMachine() {}
 
 protected:
     std::shared_ptr<MachineRpcLink> createRpcManager() override;

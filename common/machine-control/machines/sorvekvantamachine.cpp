@@ -2,5 +2,5 @@
 
 std::shared_ptr<MachineRpcLink> SorvekVantaMachine::createRpcManager()
 {
-    return createNetworkManager(false, MachineRpcCapabilities(false, isNewSorvekVanta(), isNewSorvekVanta(), isNewSorvekVanta() ? 100.0 : 20.0));
+    return makeRpcManager(false, ipAddress(), MachineRpcCapabilities(false, isNewSorvekVanta(), isNewSorvekVanta(), isNewSorvekVanta() ? 100.0 : 20.0));
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "common/machine-control/machines/networkmachine.h"
+#include "common/machine-control/rpc/morivrpcmachine.h"
 
-class SorvekVantaMachine : public NetworkMachine
+class SorvekVantaMachine : public MorivRpcMachine
 {
     Q_OBJECT
 public:
-    explicit SorvekVantaMachine(const EntryStructure &row) : NetworkMachine(EntryStructure(row)) {}
-    SorvekVantaMachine() : NetworkMachine() {}
+    explicit SorvekVantaMachine(const EntryStructure &row) : MorivRpcMachine(EntryStructure(row)) {}
+    SorvekVantaMachine() : MorivRpcMachine() {}
 
 protected:
     std::shared_ptr<MachineRpcLink> createRpcManager() override;
