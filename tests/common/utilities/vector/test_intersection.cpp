@@ -135,3 +135,46 @@ TEST(PathOverlap, ContainmentWithoutCrossing)
     crossing.addRect(90, 90, 20, 20);
     EXPECT_TRUE(outlinesIntersect(big, crossing));
 }
+
+// Neighbouring curves that lie on either side of their joint are not
+// searched; the full search must agree that they meet only there, and
+// neighbours that fold back over each other must still be searched.
+TEST(SectionIntersection, NeighboursMeetingOnlyAtTheirJoint)
+{
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> d(0.5, 20);
+    std::uniform_real_distribution<double> s(-20, 20);
+    for (int n = 0; n < 300; ++n) {
+        const bool alongX = n % 2 == 0;
+        auto pt = [alongX](double along, double across) {
+            return alongX ? QPointF(along, across) : QPointF(across, along);
+        };
+        const QPointF joint = pt(0, s(rng));
+        auto *lead = new Bezier(pt(-d(rng), s(rng)), pt(-d(rng), s(rng)), pt(-d(rng), s(rng)), joint);
+        auto *trail = new Bezier(joint, pt(d(rng), s(rng)), pt(d(rng), s(rng)), pt(d(rng), s(rng)));
+        for (const auto &pair : intersectionSegmentToSegment(*lead, *trail)) {
+            EXPECT_NEAR(pair.first, 1, 0.05) << n;
+            EXPECT_NEAR(pair.second, 0, 0.05) << n;
+            EXPECT_LT(PointComparison::chebyshevDistance(lead->pointAt(pair.first), joint), 0.025) << n;
+        }
+        // Random curves may loop on themselves; only pair records count here.
+        for (const SegmentIntersection &r : sectionSelfIntersections(sectionOf({lead, trail})))
+            EXPECT_EQ(r.indexA, r.indexB) << n;
+    }
+
+    // An arch followed by a curve that turns back down through it.
+    const PathSection folded = sectionOf({new Bezier(QPointF(0, 0), QPointF(4, 4), QPointF(8, 4), QPointF(10, 0)),
+                                          new Bezier(QPointF(10, 0), QPointF(10, 8), QPointF(5, 8), QPointF(5, -2))});
+    const auto records = sectionSelfIntersections(folded);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.size() % 2, 0u);
+    bool throughTheArch = false;
+    for (const SegmentIntersection &r : records) {
+        EXPECT_NE(r.indexA, r.indexB);
+        EXPECT_LT(PointComparison::distance(folded.segments[r.indexA]->pointAt(r.parameterA),
+                                            folded.segments[r.indexB]->pointAt(r.parameterB)),
+                  0.05);
+        throughTheArch = throughTheArch || (r.point.y() > 2 && r.point.x() < 9);
+    }
+    EXPECT_TRUE(throughTheArch);
+}
