@@ -683,7 +683,7 @@ void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamA
         doc->registerId(effective[Style::Id], node);
     }
     node->setStyle(effective);
-    applyToNode(node, node->getStyle(), this);
+    applyToNode(node, std::move(effective), this);
 }
 
 void SvgParser::applyToNode(SNode *node, Style s, SvgParser *parser)

@@ -168,6 +168,22 @@ int fieldForName(QStringView name)
 }
 } // namespace
 
+namespace {
+// The text of a field shared with the last value read into the same field on
+// this thread: drawings repeat most values ("none", "1", "bevel", the same
+// transform), and a shared copy takes neither an allocation nor memory.
+QString sharedValue(int field, QStringView value)
+{
+    thread_local QString last[Style::FieldCount];
+    QString &previous = last[field];
+    if (value.isEmpty())
+        return value.toString();
+    if (QStringView(previous) != value)
+        previous = value.toString();
+    return previous;
+}
+} // namespace
+
 void Style::applyProperty(QStringView name, QStringView value, QString &styleText, bool &haveStyle)
 {
     const int field = fieldForName(name);
@@ -186,7 +202,7 @@ void Style::applyProperty(QStringView name, QStringView value, QString &styleTex
         fields[Id] = value.trimmed().toString();
         return;
     default:
-        fields[field] = value.toString();
+        fields[field] = sharedValue(field, value);
         return;
     }
 }
