@@ -373,6 +373,8 @@ ParameterPairs findBezierIntersections(const QVector<QPointF> &a, const QVector<
 
 ParameterPairs intersectionSegmentToSegment(const PathSegment &a, const PathSegment &b)
 {
+    if (boxesApart(a.grownControlBounds, b.grownControlBounds))
+        return {};
     const QRectF meet = a.grownControlBounds.intersected(b.grownControlBounds);
     if (meet.width() == 0 && meet.height() == 0)
         return {};
@@ -492,7 +494,8 @@ std::vector<SegmentIntersection> intersectSections(const PathSection &a, const P
     std::vector<SegmentIntersection> out;
     for (size_t i = 0; i < a.segments.size(); ++i) {
         for (size_t j = 0; j < b.segments.size(); ++j) {
-            if (a.segments[i]->grownControlBounds.intersected(b.segments[j]->grownControlBounds).isNull())
+            const QRectF &ga = a.segments[i]->grownControlBounds, &gb = b.segments[j]->grownControlBounds;
+            if (boxesApart(ga, gb) || ga.intersected(gb).isNull())
                 continue;
             const auto records = segmentIntersections(i, j, *a.segments[i], *b.segments[j]);
             out.insert(out.end(), records.begin(), records.end());

@@ -808,11 +808,16 @@ Path clipPath(Path a, Path b, PathOperator op)
     }
 
     Sections bb = closedSectionsCopy(b);
-    auto collect = [&bb](Sections &list) {
+    std::vector<QRectF> bbBoxes;
+    bbBoxes.reserve(bb.size());
+    for (const PathSection &t : bb)
+        bbBoxes.push_back(grown(t.controlBounds()));
+    auto collect = [&bb, &bbBoxes](Sections &list) {
         for (PathSection &s : list) {
             const QRectF sBox = grown(s.controlBounds());
-            for (PathSection &t : bb) {
-                if (sBox.intersected(grown(t.controlBounds())).isNull())
+            for (size_t k = 0; k < bb.size(); ++k) {
+                PathSection &t = bb[k];
+                if (boxesApart(sBox, bbBoxes[k]) || sBox.intersected(bbBoxes[k]).isNull())
                     continue;
                 const auto records = intersectSections(s, t);
                 s.intersections.insert(s.intersections.end(), records.begin(), records.end());

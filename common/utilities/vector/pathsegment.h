@@ -15,6 +15,13 @@ namespace BezierTools {
 struct SegmentIntersection;
 class PathSection;
 
+// True when two boxes with non-negative sizes lie strictly apart on an axis;
+// such boxes share no area, so the cheap test can go before intersecting them.
+inline bool boxesApart(const QRectF &a, const QRectF &b)
+{
+    return a.right() < b.left() || b.right() < a.left() || a.bottom() < b.top() || b.bottom() < a.top();
+}
+
 // One piece of an outline over the parameter range [0, 1]: a cubic Bézier
 // (type 1) or a straight line (type 2). Bézier segments cache their
 // adaptive flattening; the cache makes a segment unsafe for concurrent reads.
