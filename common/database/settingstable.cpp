@@ -1,5 +1,7 @@
 #include "common/database/settingstable.h"
 
+#include "common/print-generation/settingkeys.h"
+
 namespace {
 const QString kGlobal = QStringLiteral("Global_");
 const QString kDefault = QStringLiteral("Default_");
@@ -23,23 +25,23 @@ SettingsTable::SettingsTable(QSqlDatabase database, QString name) : Table(databa
 
 QStringList SettingsTable::globalSettingsKeys()
 {
-    static const QStringList keys = {
-        "rasterType", "rasterOrder", "width", "height", "leftOffset", "topOffset", "copies",
-        "autoFocus", "autoFocusType", "rasterResolution", "vectorSpeedComp", "vectorPowerComp", "centerEngraving",
-        "centerOffsetX", "centerOffsetY", "registrationSize", "rotaryEnable", "rotaryType", "rotaryDiameter",
-        "vectorGrid", "allowHighContrast", "stampShoulder", "stampWidening", "stampFence", "stampFenceMargins",
-        "stampProfile"};
+    static const QStringList keys = [] {
+        QStringList k;
+        for (const SettingKeyInfo &info : jobSettingKeys())
+            k << info.key;
+        return k;
+    }();
     return keys;
 }
 
 QStringList SettingsTable::processSettingsKeys()
 {
-    static const QStringList keys = {
-        "processName", "processType", "thumbnails", "timeEstimation", "passes", "optimizeVectorPasses",
-        "rasterSpeed", "rasterPower", "rasterFreq", "rasterPulse", "vectorSpeed", "vectorAllowBezier",
-        "vectorPower", "vectorFreq", "vectorPulse", "laserType", "airAssist", "vectorSort", "rasterOrder",
-        "materialThickness", "offsetFocus", "registration", "rasterResolution", "engraveUnidirectional",
-        "engraveHighQuality", "dithering", "transform", "hatches", "isolateHatchShapes", "optimizeHatching"};
+    static const QStringList keys = [] {
+        QStringList k;
+        for (const ProcessSettingKeyInfo &info : processSettingKeys())
+            k << info.key;
+        return k;
+    }();
     return keys;
 }
 

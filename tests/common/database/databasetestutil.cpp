@@ -10,6 +10,15 @@
 
 namespace DbTest {
 
+Machine::MachineType typeOfSeries(int series)
+{
+    for (int t = 0; t <= 28; ++t) {
+        if (int(Machine::driverFromType(Machine::MachineType(t))) == series)
+            return Machine::MachineType(t);
+    }
+    return Machine::INVALID_MACHINE;
+}
+
 QString freshPath(const QString &name)
 {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/dbtest-"

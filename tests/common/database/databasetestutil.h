@@ -3,7 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/machine-control/machines/machine.h"
+
 namespace DbTest {
+
+// The first machine model of a driver series.
+Machine::MachineType typeOfSeries(int series);
 
 // A fresh database file path inside the test's private data folder.
 QString freshPath(const QString &name);

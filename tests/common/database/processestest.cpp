@@ -22,14 +22,7 @@ using DbTest::LogCapture;
 
 namespace {
 
-Machine::MachineType typeOfSeries(int series)
-{
-    for (int t = 0; t <= 28; ++t) {
-        if (int(Machine::driverFromType(Machine::MachineType(t))) == series)
-            return Machine::MachineType(t);
-    }
-    return Machine::INVALID_MACHINE;
-}
+using DbTest::typeOfSeries;
 
 struct MachineOfSeries
 {

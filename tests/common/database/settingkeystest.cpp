@@ -6,20 +6,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "databasetestutil.h"
+
 #include <gtest/gtest.h>
 
 using namespace EngineValueConverters;
 
 namespace {
-// A machine type of the given driver series.
-Machine::MachineType typeOfSeries(int series)
-{
-    for (int t = 0; t <= 28; ++t) {
-        if (int(Machine::driverFromType(Machine::MachineType(t))) == series)
-            return Machine::MachineType(t);
-    }
-    return Machine::INVALID_MACHINE;
-}
+using DbTest::typeOfSeries;
 
 QString processDefault(const char *key, int series, ProcessTypes::Type process = ProcessTypes::Type::ProcessEngrave)
 {
