@@ -6,13 +6,15 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QMap>
+#include <QThreadPool>
 
 #include "common/database/database_table.h"
 #include "common/database/dblibrary.h"
 #include "common/database/dbmain.h"
 #include "common/database/materialfoldertable.h"
 #include "common/database/materialtable.h"
-#include "common/machine-control/machinelist/presetprocesswriter.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/machine-control/machinelist/presethatchlist.h"
 
 namespace {
 
@@ -168,7 +170,7 @@ int Machines::insertLibrarySettings(int folderId, int machineId, const QString &
     const QString frequency = text(row, "_07_Frequency");
     const QString waveform = text(row, "_08_Waveform");
     const QString dpi = text(row, "_09_DPI");
-    const QString hatches = PresetProcessWriter::hatchListXml(text(row, "_10_Hatches"));
+    const QString hatches = PresetHatchList::canonicalXml(text(row, "_10_Hatches"));
     const qint64 now = QDateTime::currentSecsSinceEpoch();
 
     EntryStructure process = MaterialTable::processStructure();
@@ -210,7 +212,11 @@ int Machines::insertLibrarySettings(int folderId, int machineId, const QString &
     settings->set(QStringLiteral("CreationDate"), now);
     settings->set(QStringLiteral("PrintDate"), now);
     settings->set(QStringLiteral("GlobalSettings"), Table::stringMapToXmlString(globals));
-    settings->set(QStringLiteral("ProcessSettings"), PresetProcessWriter::processListXml(process));
+    // The process object serves only to write the process XML.
+    auto *record = new QmlStructureProcess(std::shared_ptr<QThreadPool>(QThreadPool::globalInstance(), [](QThreadPool *) {}),
+                                           process);
+    settings->set(QStringLiteral("ProcessSettings"), QmlStructureProcess::exportProcessXmlString(record, true));
+    record->deleteLater();
     settings->set(QStringLiteral("TalvexProvided"), QStringLiteral("1"));
     // The two columns this operation does not fill start from their defaults
     // rather than from whatever row the table read last.

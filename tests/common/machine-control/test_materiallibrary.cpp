@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "common/database/database_table.h"
+#include "common/database/databasenames.h"
+#include "common/database/dblibrary.h"
+#include "common/database/dbmain.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "machinetestsupport.h"
+
+using MachineTestSupport::sqlite;
+
+namespace {
+
+int nextMachineId()
+{
+    static int id = 90000;
+    return ++id;
+}
+
+QmlStructure machineRow(int type, const QString &t1, const QString &p1, const QString &t2 = {}, const QString &p2 = {})
+{
+    EntryStructure row;
+    for (const auto &[key, value] : std::initializer_list<std::pair<QString, QVariant>>{
+             {"Type", type}, {"LaserType_1", t1}, {"LaserPower_1", p1}, {"LaserType_2", t2}, {"LaserPower_2", p2}}) {
+        EntryColumn column(key, "TEXT", QVariant());
+        column.value = value;
+        row.append(column);
+    }
+    return QmlStructure(row);
+}
+
+QString job(const QString &sql)
+{
+    return sqlite(DatabaseNames::jobDatabasePath(), sql);
+}
+
+class MaterialLibrary : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        DBLibrary::inst();
+        DBMain::inst();
+        const QString lib = DatabaseNames::materialLibraryPath();
+        sqlite(lib, "INSERT INTO Folders (ID, SortID, Name) VALUES (701, 701, 'Acrylic'), (702, 702, 'Wood');");
+        // Three presets of one CO2 table, two of them in the same folder.
+        sqlite(lib, "INSERT INTO SorvekVanta80W (_01_Name, _02_Thickness, _03_Offset, _04_ProcessType, _05_Speed, "
+                    "_06_Power, _07_Frequency, _09_DPI, _11_Notes, _12_FolderID) VALUES "
+                    "('Cast', 3, 1, 1, 55.5, 40, 5000, 500, 'n1', 701), "
+                    "('Cut', '', '', 2, 1.25, 100, '', '', '', 701), "
+                    "('Birch', '', '', 2, 2, 90, '', '', '', 702);");
+        sqlite(lib, "INSERT INTO Sorvek75W (_01_Name, _04_ProcessType, _05_Speed, _06_Power, _12_FolderID) VALUES "
+                    "('Felt', 1, 10, 20, 702), ('Felt', 2, 10, 20, 702);");
+        sqlite(lib, "INSERT INTO Quorvi50W (_01_Name, _04_ProcessType, _05_Speed, _06_Power, _08_Waveform, _10_Hatches, "
+                    "_12_FolderID) VALUES ('Steel', 4, 80, 70, 3, '<list>  <hatch b=\"2\" a=\"1\"/></list>', 701);");
+    }
+    Machines list;
+};
+
+} // namespace
+
+TEST(MaterialLibraryTables, ByDriverLaserTypeAndSymbol)
+{
+    struct Case { int type; const char *laser; const char *power; const char *table; };
+    const Case cases[] = {
+        {Machine::SORVEK_32, "CO2", "80", "Sorvek75W"},
+        {Machine::SORVEK_32, "CO2", "75", "Sorvek75W"},
+        {Machine::SORVEK_40_R7, "Fiber", "10", "QuorviSorvek10w"},
+        {Machine::SORVEK_32_QUORVI, "Fiber", "50", "QuorviSorvek50W"},
+        {Machine::QUORVI_24, "Fiber", "10", "Quorvi10w"},
+        {Machine::QUORVI_V3_24, "Fiber", "30", "V3Quorvi30W"},
+        {Machine::QUORVI_V3_24, "Fiber", "50", ""},
+        {Machine::QUORVI_24, "CO2", "30", ""},
+        {Machine::TIKO_18, "CO2", "80", "TikoNaxil75W"},
+        {Machine::BRIX_36, "CO2", "120", "TikoNaxil120W"},
+        {Machine::PAZU_24, "CO2", "60", "Pazu60W"},
+        {Machine::PAZU_24, "CO2", "80", ""},
+        {Machine::GALVO_24, "Fiber", "30*", "K5HatchWaveform30W"},
+        {Machine::GALVO_24, "Fiber", "50", "K5Hatch50W"},
+        {Machine::SORVEK_VANTA_48, "CO2", "75", "SorvekVanta80W"},
+        {Machine::SORVEK_VANTA_24, "Fiber", "50", "Quorvi50W"},
+        {Machine::SORVEK_VANTA_36, "Fiber", "60*JPT_", "SorvekVantaFiberWaveform60WExt"},
+        {Machine::SORVEK_KELTO_24_12, "Fiber", "30*JPT_", "SorvekKeltoFiberWaveform30WExt"},
+        {Machine::SORVEK_KELTO_36_24, "CO2", "100", "SorvekKelto100W"},
+        {Machine::SORVEK_DUMO_24_24, "CO2", "40", "SorvekDumo40W"},
+        {Machine::SORVEK_DUMO_24_24, "Fiber", "30", ""},
+        {Machine::SORVEK_GALVO_K700, "Fiber", "100*JPT", "KSevenHundredWaveform100W"},
+        {Machine::SORVEK_GALVO_K700, "Fiber", "60*JPT_", "KSevenHundredWaveform60W"},
+        {Machine::SORVEK_GALVO_K700, "Fiber", "30", "KSevenHundred30W"},
+        {Machine::SORVEK_TARVO_24, "Fiber", "60*JPT_", "SorvekTarvoFiberWaveform60WExt"},
+        {Machine::SORVEK_TARVO_24, "CO2", "80", "SorvekTarvo80W"},
+        {Machine::SORVEK_TARVO_12, "Blue", "40", ""},
+        {Machine::SORVEK_LIRRA_12, "CO2", "40", ""},
+        {Machine::SORVEK_DUMO_24_12, "co2", "40", ""},
+        {Machine::INVALID_MACHINE, "CO2", "40", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Machines::libraryTableName(static_cast<Machine::MachineType>(c.type), c.laser, c.power), c.table)
+            << c.type << " " << c.laser << " " << c.power;
+}
+
+TEST_F(MaterialLibrary, PresetsBecomeProvidedSettingsInFoldersOfTheMachine)
+{
+    const int id = nextMachineId();
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    list.createLibrary(id, machineRow(Machine::SORVEK_VANTA_48, "CO2", "75", "Fiber", "0"));
+    const QString mine = QString("MachineID=%1").arg(id);
+    EXPECT_EQ(job("SELECT COUNT(*) FROM Settings WHERE " + mine + " AND TalvexProvided=1;"), "3");
+    EXPECT_EQ(job("SELECT Name FROM MaterialFolders WHERE " + mine + " AND ForJobSettings=0 ORDER BY Name;"),
+              "Acrylic\nWood");
+    EXPECT_EQ(job("SELECT COUNT(DISTINCT FolderID) FROM Settings WHERE " + mine + " AND Name IN ('Cast','Cut');"), "1");
+    const qint64 created = job("SELECT CreationDate FROM Settings WHERE " + mine + " AND Name='Cast';").toLongLong();
+    EXPECT_GE(created, before);
+    EXPECT_LE(created, QDateTime::currentSecsSinceEpoch());
+    EXPECT_EQ(job("SELECT Notes FROM Settings WHERE " + mine + " AND Name='Cast';"), "n1");
+
+    const QString globals = job("SELECT GlobalSettings FROM Settings WHERE " + mine + " AND Name='Cast';");
+    const auto map = Table::xmlStringToStringMap(globals);
+    EXPECT_EQ(map.value("materialThickness"), "3");
+    EXPECT_EQ(map.value("offsetFocus"), "1");
+    EXPECT_EQ(map.value("rasterResolution"), "500");
+    const QString process = job("SELECT ProcessSettings FROM Settings WHERE " + mine + " AND Name='Cast';");
+    EXPECT_TRUE(process.startsWith("<list><process")) << process.toStdString();
+    for (const char *attribute : {"processType=\"1\"", "rasterSpeed=\"55.5\"", "rasterPower=\"40\"",
+                                  "rasterFreq=\"5000\"", "laserType=\"0\""})
+        EXPECT_TRUE(process.contains(attribute)) << attribute << " in " << process.toStdString();
+    const QString cut = job("SELECT ProcessSettings FROM Settings WHERE " + mine + " AND Name='Cut';");
+    EXPECT_TRUE(cut.contains("vectorSpeed=\"1.25\"")) << cut.toStdString();
+    EXPECT_TRUE(Table::xmlStringToStringMap(job("SELECT GlobalSettings FROM Settings WHERE " + mine
+                                                + " AND Name='Cut';")).isEmpty());
+
+    // A second run adds no second copy; an existing folder is reused.
+    list.createLibrary(id, machineRow(Machine::SORVEK_VANTA_48, "CO2", "75"));
+    EXPECT_EQ(job("SELECT COUNT(*) FROM Settings WHERE " + mine + ";"), "3");
+    EXPECT_EQ(job("SELECT COUNT(*) FROM MaterialFolders WHERE " + mine + ";"), "2");
+}
+
+TEST_F(MaterialLibrary, SameNameInOneFolderGivesOneRowAndAliasesResolve)
+{
+    const int id = nextMachineId();
+    list.createLibrary(id, machineRow(Machine::SORVEK_32, "CO2", "80"));
+    EXPECT_EQ(job(QString("SELECT COUNT(*) FROM Settings WHERE MachineID=%1 AND Name='Felt';").arg(id)), "1");
+}
+
+TEST_F(MaterialLibrary, FiberPresetsWithHatchesAndWaveform)
+{
+    const int id = nextMachineId();
+    list.createLibrary(id, machineRow(Machine::SORVEK_VANTA_24, "CO2", "0", "Fiber", "50"));
+    const QString process = job(QString("SELECT ProcessSettings FROM Settings WHERE MachineID=%1 AND Name='Steel';").arg(id));
+    EXPECT_TRUE(process.contains("laserType=\"1\"")) << process.toStdString();
+    EXPECT_TRUE(process.contains("processType=\"4\""));
+    // The hatch list is stored in its canonical written form, not as the library held it.
+    EXPECT_TRUE(process.contains("&lt;list>&lt;hatch a=\"1\" b=\"2\"/>&lt;/list>")
+                || process.contains("&lt;list&gt;&lt;hatch a=&quot;1&quot; b=&quot;2&quot;/&gt;&lt;/list&gt;"))
+        << process.toStdString();
+    EXPECT_TRUE(process.contains("rasterPulse=\"\"")); // only engrave and vector presets carry a pulse
+}
+
+TEST_F(MaterialLibrary, SourcesWithoutLibraryAndEmptySlots)
+{
+    for (const auto &row : {machineRow(Machine::SORVEK_DUMO_24_12, "Fiber", "30"),
+                            machineRow(Machine::SORVEK_LIRRA_12, "CO2", "40"),
+                            machineRow(Machine::SORVEK_TARVO_12, "Blue", "40", "", "30"),
+                            machineRow(Machine::SORVEK_DUMO_24_12, "", "40")}) {
+        const int id = nextMachineId();
+        list.createLibrary(id, row);
+        EXPECT_EQ(job(QString("SELECT COUNT(*) FROM Settings WHERE MachineID=%1;").arg(id)), "0");
+    }
+    list.createLibrary(-1, machineRow(Machine::SORVEK_VANTA_48, "CO2", "75"));
+    EXPECT_EQ(job("SELECT COUNT(*) FROM Settings WHERE MachineID=-1;"), "0");
+}
