@@ -170,7 +170,7 @@ void splitSectionsAtCrossings(Sections &sections, bool &changed)
                 continue;
             if (r.bounds.left() > p.bounds.right())
                 break;
-            if (p.bounds.intersected(r.bounds).isEmpty())
+            if (boxesApart(p.bounds, r.bounds) || p.bounds.intersected(r.bounds).isEmpty())
                 continue;
             const auto more = intersectSections(*p.section, *r.section);
             records.insert(records.end(), more.begin(), more.end());
