@@ -2,6 +2,7 @@
 
 #include "common/database/dbmain.h"
 #include "common/database/machinetable.h"
+#include "common/machine-control/machinelist/machines.h"
 #include "common/printing/printinghelper.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/vision/visionsystemqml.h"
@@ -175,6 +176,14 @@ void JobManagerApplication::createSorvekVision(bool advanced)
 
 void JobManagerApplication::connectMachineSignals()
 {
+    // Unique: a restart runs this again with the same application object and
+    // machine list, and one selection must reach each slot once.
+    Machines &machines = Machines::inst();
+    connect(&machines, &QmlModel::currentIndexChanged, this, &JobManagerApplication::selectMachine,
+            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    connect(&machines, &Machines::currentMachineUpdated, this, &JobManagerApplication::currentMachineUpdated,
+            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+
     ListManager *lists = ListManager::inst();
     lists->populateMachineList();
     lists->populateJobFolderList(lists->jobFolderModel(), -1, true);
