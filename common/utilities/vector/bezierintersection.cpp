@@ -610,24 +610,24 @@ bool meetOnlyAtJoint(const PathSegment &lead, const PathSegment &trail)
     const QPointF joint = lead.end();
     if (trail.start() != joint)
         return false;
+    // The points of a segment other than the joint: its far end and, for a
+    // curve, its control points; zero for a segment of another kind.
+    auto farPoints = [](const PathSegment &seg, const QPointF &farEnd, QPointF out[3]) {
+        out[0] = farEnd;
+        if (seg.type() == PathSegment::LineType)
+            return 1;
+        if (seg.type() != PathSegment::BezierType)
+            return 0;
+        const auto &c = static_cast<const Bezier &>(seg);
+        out[1] = c.control1();
+        out[2] = c.control2();
+        return 3;
+    };
     QPointF before[3], after[3];
-    int nb = 0, na = 0;
-    before[nb++] = lead.start();
-    if (lead.type() == PathSegment::BezierType) {
-        const auto &c = static_cast<const Bezier &>(lead);
-        before[nb++] = c.control1();
-        before[nb++] = c.control2();
-    } else if (lead.type() != PathSegment::LineType) {
+    const int nb = farPoints(lead, lead.start(), before);
+    const int na = farPoints(trail, trail.end(), after);
+    if (nb == 0 || na == 0)
         return false;
-    }
-    after[na++] = trail.end();
-    if (trail.type() == PathSegment::BezierType) {
-        const auto &c = static_cast<const Bezier &>(trail);
-        after[na++] = c.control1();
-        after[na++] = c.control2();
-    } else if (trail.type() != PathSegment::LineType) {
-        return false;
-    }
     for (int axis = 0; axis < 2; ++axis) {
         auto k = [axis](const QPointF &p) { return axis == 0 ? p.x() : p.y(); };
         const double j = k(joint);
