@@ -17,6 +17,7 @@
 #include "common/machine-control/machines/sorveklirramachine.h"
 #include "common/machine-control/machines/sorvektarvomachine.h"
 #include "common/machine-control/machines/sorvekvantamachine.h"
+#include "common/machine-control/rpc/morivrpcmachine.h"
 #include "common/machine-control/serial/k5.h"
 #include "common/messages/messagedialog.h"
 
@@ -55,6 +56,8 @@ Machines &Machines::inst()
 
 Machines::Machines() : QmlDatabaseModel(nullptr)
 {
+    // The rotary speed limit of the networked machines reads their motion profiles.
+    MorivRpcMachine::registerMotionProfileProvider();
     setDefaultItem(makeShared(new Machine(EntryStructure())));
     defaultItem()->setToDefaults();
     m_relay = std::static_pointer_cast<Sorvek>(makeShared(new Sorvek(EntryStructure())));

@@ -81,6 +81,13 @@ TEST_F(MachineList, FactoryCreatesTheClassOfTheDriver)
     }
 }
 
+TEST_F(MachineList, NetworkMachinesLimitTheirRotarySpeedByTheirMotionProfile)
+{
+    const auto jaw = RotaryTypes::Rotary_Types::Rotary3Jaw;
+    EXPECT_LT(Machine::maxRotarySpeed(Machine::SORVEK_VANTA_24, jaw, 0.01, 0), 100);
+    EXPECT_EQ(Machine::maxRotarySpeed(Machine::SORVEK_VANTA_24, RotaryTypes::Rotary_Types::RotaryRim, 0.01, 0), 100);
+}
+
 TEST_F(MachineList, DefaultItemOfANewMachine)
 {
     auto item = list->defaultItem();
