@@ -3,6 +3,7 @@
 #include "common/database/dbmain.h"
 #include "common/database/machinetable.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machinerpclink.h"
 #include "common/printing/printinghelper.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/vision/visionsystemqml.h"
@@ -27,9 +28,52 @@ JobManagerApplication::DatabaseObjectsSource &databaseObjectsSource()
 
 }
 
+namespace {
+
+// The application base reaches the machine list through these.
+QTalvexApplication::MachineAccess machineListAccess()
+{
+    QTalvexApplication::MachineAccess access;
+    access.currentIsRpcCameraMachine = [] { return Machines::inst().currentMachine()->isSorvekRpcMachine(); };
+    access.currentRpcEnabled = [] {
+        const auto link = Machines::inst().currentMachine()->rpcManager();
+        if (!link) {
+            qCritical() << "Can not get communication enabled: null pointer.";
+            return false;
+        }
+        return link->isActive();
+    };
+    access.disableAllRpc = [] {
+        for (const std::shared_ptr<Machine> &machine : Machines::inst().allMachines()) {
+            const auto link = machine->rpcManager();
+            if (!link) {
+                qCritical() << "Can not set communication enabled: null pointer.";
+                continue;
+            }
+            link->setActive(false);
+        }
+    };
+    access.enableCurrentRpc = [] {
+        const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+        const QVariant id = machine->get(QStringLiteral("ID"));
+        if (!id.isValid() || id.toInt() == -1)
+            return;
+        const auto link = machine->rpcManager();
+        if (!link) {
+            qCritical() << "Can not set communication enabled: null pointer.";
+            return;
+        }
+        link->setActive(true);
+    };
+    return access;
+}
+
+}
+
 JobManagerApplication::JobManagerApplication(int &argc, char **argv)
     : QTalvexApplication(argc, argv, QStringLiteral("jm-logs"), QStringLiteral("jm-crash"))
 {
+    setMachineAccess(machineListAccess());
 }
 
 JobManagerApplication::~JobManagerApplication()
