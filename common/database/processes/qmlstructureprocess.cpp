@@ -1,6 +1,7 @@
 #include "common/database/processes/qmlstructureprocess.h"
 
 #include "common/database/database_table.h"
+#include "common/database/processes/qmlprocessmodel.h"
 #include "common/print-generation/settingkeys.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/nodes/snode.h"
@@ -740,6 +741,35 @@ double QmlStructureProcess::getTimeEstimation(const std::shared_ptr<SvgDoc> &doc
         startEstimate(record, doc, globalSettings, rows, machineId, machineType, tableSize, machineCapabilities,
                       forcedLaserType, jobIsPriorToVersion2, stitchVectors, pageNumber);
     return -1;
+}
+
+double QmlStructureProcess::getTimeEstimation(const std::shared_ptr<SvgDoc> &doc,
+                                              const QMap<QString, QString> &globalSettings,
+                                              QmlProcessModel *processModel, int machineId,
+                                              Machine::MachineType machineType, const QSizeF &tableSize,
+                                              MachineRpcCapabilities machineCapabilities,
+                                              const QString &forcedLaserType, bool jobIsPriorToVersion2,
+                                              bool stitchVectors, int pageNumber)
+{
+    const QList<std::shared_ptr<QmlStructure>> rows = processModel ? processModel->items()
+                                                                   : QList<std::shared_ptr<QmlStructure>>();
+    return getTimeEstimation(doc, globalSettings, rows, machineId, machineType, tableSize, machineCapabilities,
+                             forcedLaserType, jobIsPriorToVersion2, stitchVectors, pageNumber);
+}
+
+double QmlStructureProcess::getTimeEstimation(const std::shared_ptr<SvgDoc> &doc,
+                                              const QMap<QString, QString> &globalSettings,
+                                              QmlProcessModel *processModel, int machineId,
+                                              Machine::MachineType machineType, const QSizeF &tableSize,
+                                              MachineRpcCapabilities machineCapabilities,
+                                              const QString &forcedLaserType, bool jobIsPriorToVersion2,
+                                              bool stitchVectors)
+{
+    if (!doc)
+        return -1;
+    return getTimeEstimation(doc, globalSettings, processModel, machineId, machineType, tableSize,
+                             machineCapabilities, forcedLaserType, jobIsPriorToVersion2, stitchVectors,
+                             doc->getCurrentPage());
 }
 
 void QmlStructureProcess::refreshTimeEstimations(const std::shared_ptr<SvgDoc> &doc,

@@ -16,6 +16,7 @@
 #include <vector>
 
 class INodeQuery;
+class QmlProcessModel;
 class QXmlStreamWriter;
 class SNode;
 class SvgDoc;
@@ -129,6 +130,17 @@ public:
                              Machine::MachineType machineType, const QSizeF &tableSize,
                              MachineRpcCapabilities machineCapabilities, const QString &forcedLaserType,
                              bool jobIsPriorToVersion2, bool stitchVectors, int pageNumber);
+    // The same for the processes of a process model, on a given page or on
+    // the document's current page.
+    double getTimeEstimation(const std::shared_ptr<SvgDoc> &doc, const QMap<QString, QString> &globalSettings,
+                             QmlProcessModel *processModel, int machineId, Machine::MachineType machineType,
+                             const QSizeF &tableSize, MachineRpcCapabilities machineCapabilities,
+                             const QString &forcedLaserType, bool jobIsPriorToVersion2, bool stitchVectors,
+                             int pageNumber);
+    double getTimeEstimation(const std::shared_ptr<SvgDoc> &doc, const QMap<QString, QString> &globalSettings,
+                             QmlProcessModel *processModel, int machineId, Machine::MachineType machineType,
+                             const QSizeF &tableSize, MachineRpcCapabilities machineCapabilities,
+                             const QString &forcedLaserType, bool jobIsPriorToVersion2, bool stitchVectors);
     void refreshTimeEstimations(const std::shared_ptr<SvgDoc> &doc, const QMap<QString, QString> &globalSettings,
                                 const QList<std::shared_ptr<QmlStructure>> &rows, int machineId,
                                 Machine::MachineType machineType, const QSizeF &tableSize,

@@ -165,7 +165,7 @@ TEST(QmlStructureProcess, PageEstimatesOnThePool)
     auto p = std::make_shared<QmlStructureProcess>(pool, QmlStructureProcess::defaultSettingsEntry());
     p->loadDefaultSettings(false);
     const QList<std::shared_ptr<QmlStructure>> rows{p};
-    auto doc = std::shared_ptr<SvgDoc>(reinterpret_cast<SvgDoc *>(16), [](SvgDoc *) {});
+    auto doc = std::make_shared<SvgDoc>();
     const auto type = typeOfSeries(6);
 
     EXPECT_EQ(p->getTimeEstimation(nullptr, {}, rows, 1, type, {}, {}, {}, false, false, 0), -1);
@@ -178,6 +178,9 @@ TEST(QmlStructureProcess, PageEstimatesOnThePool)
     EXPECT_EQ(p->getTimeEstimation(doc, {}, rows, 1, type, {}, {}, {}, false, false, 0), -1);
     EXPECT_EQ(p->getTimeEstimation(doc, {}, rows, 1, type, {}, {}, {}, false, false, 0), -1);
     ASSERT_TRUE(waitFor([&] { return p->hasValidTimeEstimation(0, 1); }));
+    QmlProcessModel model(nullptr, pool);
+    model.prepareAddItem(p, -1);
+    EXPECT_EQ(p->getTimeEstimation(doc, {}, &model, 1, type, {}, {}, {}, false, false), 0); // current page 0, cached
     QCoreApplication::processEvents();
     EXPECT_EQ(received.size(), 1); // the answer of the first request is dropped
     EXPECT_EQ(p->getStoredTimeEstimation(0, 1), 0);
