@@ -295,6 +295,25 @@ TEST_F(QmlMachineTab, AddDialogFillsTheDefaultItem)
     QMetaObject::invokeMethod(dialog, "cancel");
 }
 
+TEST_F(QmlMachineTab, FinishingStoresTheMachineAndRefreshesTheDiscoveredList)
+{
+    QObject *dialog = load("dialogcomponents/AddNewLaserSystemDialog.qml");
+    QMetaObject::invokeMethod(dialog, "loaded");
+    auto item = list->defaultItem();
+    item->set("Type", static_cast<int>(Machine::SORVEK_TARVO_24));
+    item->set("LaserType_1", "CO2");
+    item->set("LaserPower_1", "60");
+    const QString name = "Wizard " + QUuid::createUuid().toString(QUuid::Id128).left(6);
+    const int before = list->count();
+    QMetaObject::invokeMethod(dialog, "finish", Q_ARG(QVariant, name));
+    EXPECT_EQ(list->count(), before + 1);
+    EXPECT_EQ(list->activeMachine()->name(), name);
+    EXPECT_EQ(list->activeMachine()->laserPower1(), "60");
+    EXPECT_EQ(mdns.delayedUpdates, QList<int>({100}));
+    // The name page now refuses the same name.
+    EXPECT_TRUE(list->machineHasName(name));
+}
+
 TEST_F(QmlMachineTab, FirmwareFilesOfUncheckedFamiliesAreNotTested)
 {
     ASSERT_TRUE(addMachine(Machine::TIKO_24));
