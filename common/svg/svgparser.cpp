@@ -427,10 +427,13 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
         case QXmlStreamReader::EndDocument:
             break;
         case QXmlStreamReader::StartElement: {
-            const QString name = xml.name().toString();
-            if (name == QLatin1String("defs") && doc)
+            // Runs of the same element keep one shared name.
+            const QStringRef name = xml.name();
+            if (name != lastElementName)
+                lastElementName = name.toString();
+            if (lastElementName == QLatin1String("defs") && doc)
                 doc->setIdRegistration(false);
-            startElement(name, xml.attributes());
+            startElement(lastElementName, xml.attributes());
             break;
         }
         case QXmlStreamReader::EndElement:
@@ -441,6 +444,8 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
             endProcessed = true;
             break;
         case QXmlStreamReader::Characters:
+            // Only text elements keep their text: the blanks between other
+            // elements are not copied out of the reader.
             characters(xml.text().toString());
             break;
         default:

@@ -74,6 +74,7 @@ private:
     LengthUnit unit = UnitPixel;
     std::shared_ptr<SvgDoc> doc;
     QVector<SNode *> nodeStack;
+    QString lastElementName;
     // Earliest time of the next progress report (a steady clock: cheap to read).
     std::chrono::steady_clock::time_point progressClock;
 };

@@ -93,25 +93,32 @@ double SvgParser::parseNumber(const QChar *&str)
     buffer[n] = '\0';
     if (n == 0)
         return 0.0;
-    if (exponent || n > 9)
-        return cLocaleToDouble(buffer);
-    // Short plain numbers: accumulate the digits and scale once.
+    // Up to 15 digits fit a double exactly, and so do the powers of ten up to
+    // 10^15: one division of the two then rounds as the library conversion does.
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     long long digits = 0;
+    int digitCount = 0;
     int fraction = 0;
     bool afterPoint = false;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !exponent; ++i) {
         const char c = buffer[i];
         if (c == '.') {
             afterPoint = true;
         } else if (c >= '0' && c <= '9') {
             digits = digits * 10 + (c - '0');
+            ++digitCount;
             if (afterPoint)
                 ++fraction;
         }
+        if (digitCount > 15)
+            break;
     }
+    if (exponent || digitCount > 15)
+        return cLocaleToDouble(buffer);
     double value = double(digits);
     if (fraction > 0)
-        value /= std::pow(10.0, fraction);
+        value /= powersOfTen[fraction];
     return buffer[0] == '-' ? -value : value;
 }
 

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
 namespace {
 
 // Removes the last element while it is a move, rebuilding the path each time.
@@ -79,4 +84,36 @@ TEST(SvgReaderSame, TrailingMovesDropLikeOneByOneRemoval)
     moved.addPath(QPainterPath(QPointF(8, 8)));
     expectSameElements(Nodes::withoutTrailingMoves(moved), trailingMovesRemovedOneByOne(moved),
                        QStringLiteral("moved"));
+}
+
+// Every number the reader takes in must come out bit for bit as the C
+// library's correctly rounded conversion gives it.
+TEST(SvgReaderSame, NumbersMatchLibraryConversion)
+{
+    QStringList texts = {
+        QStringLiteral("0"), QStringLiteral("-0"), QStringLiteral("-0.000"), QStringLiteral("."),
+        QStringLiteral("-."), QStringLiteral("+5"), QStringLiteral("181.871094"), QStringLiteral("-0.1"),
+        QStringLiteral("0.3"), QStringLiteral("123456789012345"), QStringLiteral("1234567890123456"),
+        QStringLiteral("12345678901234567890"), QStringLiteral("0.000000000000001"),
+        QStringLiteral("0.0000000000000001"), QStringLiteral("9007199254740993"),
+        QStringLiteral("99999999.9999999"), QStringLiteral("1e3"), QStringLiteral("2.5E-4"),
+        QStringLiteral("000000000000000000012.5"), QStringLiteral("4.35"), QStringLiteral("8.675309"),
+    };
+    std::mt19937_64 rng(11);
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = int(rng() % 16);
+        const double magnitude = std::ldexp(double(rng() >> 11), -int(rng() % 60));
+        texts << QString::number((rng() & 1) ? magnitude : -magnitude, 'f', decimals);
+    }
+    for (const QString &text : texts) {
+        const QChar *cursor = text.constData();
+        const double read = SvgParser::parseNumber(cursor);
+        QByteArray latin = text.toLatin1();
+        latin.truncate(int(cursor - text.constData()));
+        const double expected = latin.isEmpty() || latin == "-" || latin == "." || latin == "-."
+                                    ? (latin.startsWith('-') ? -0.0 : 0.0)
+                                    : std::strtod(latin.constData(), nullptr);
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0)
+            << text.toStdString() << " read " << read << " expected " << expected;
+    }
 }
