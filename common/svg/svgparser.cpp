@@ -444,8 +444,6 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
             endProcessed = true;
             break;
         case QXmlStreamReader::Characters:
-            // Only text elements keep their text: the blanks between other
-            // elements are not copied out of the reader.
             characters(xml.text().toString());
             break;
         default:
