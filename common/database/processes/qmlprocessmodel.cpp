@@ -1,6 +1,8 @@
 #include "common/database/processes/qmlprocessmodel.h"
 
+#include "common/database/database_table.h"
 #include "common/database/processes/processthumbnailprovider.h"
+#include "common/printing/getpathsworker.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/nodes/snode.h"
 #include "common/svg/query/nodequeryall.h"
@@ -57,6 +59,26 @@ std::vector<std::shared_ptr<INodeQuery>> childrenOf(const std::shared_ptr<INodeQ
 
 QmlProcessModel::QmlProcessModel(QQmlEngine *engine, const std::shared_ptr<QThreadPool> &threadPool, QObject *parent)
     : QmlModel(parent), m_engine(engine), m_previewType(PreviewTypes::ViewCombined), m_threadPool(threadPool)
+{
+    init();
+}
+
+QmlProcessModel::QmlProcessModel(QQmlEngine *engine, Table *table, const std::shared_ptr<QThreadPool> &threadPool,
+                                 QObject *parent)
+    : QmlProcessModel(engine, table ? table->structure() : EntryStructure(), threadPool, parent)
+{
+}
+
+QmlProcessModel::QmlProcessModel(QQmlEngine *engine, const EntryStructure &columns,
+                                 const std::shared_ptr<QThreadPool> &threadPool, QObject *parent)
+    : QmlModel(parent), m_engine(engine), m_previewType(PreviewTypes::ViewCombined), m_threadPool(threadPool)
+{
+    if (!columns.isEmpty())
+        setupDefaultItem(columns, true);
+    init();
+}
+
+void QmlProcessModel::init()
 {
     m_thumbnailProvider = new ProcessThumbnailProvider();
     if (m_engine)
@@ -367,6 +389,14 @@ bool QmlProcessModel::hasRegistrationMarkProcess() const
             return true;
     }
     return false;
+}
+
+std::vector<QPointF> QmlProcessModel::registrationCentersForCurrentPage(std::shared_ptr<SvgDoc> doc) const
+{
+    if (!doc)
+        return {};
+    const int page = doc->getCurrentPage();
+    return GetPathsWorker::computePaths(doc, page, allRegistrationNodes(page));
 }
 
 // ---- process types -------------------------------------------------------------

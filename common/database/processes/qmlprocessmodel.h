@@ -5,14 +5,17 @@
 #include "common/qmlmodels/qmlmodel.h"
 
 #include <QColor>
+#include <QPointF>
 #include <QPointer>
 
 #include <memory>
 #include <set>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 class ProcessThumbnailProvider;
+class Table;
 class QQmlEngine;
 class QTimer;
 
@@ -26,6 +29,11 @@ class QmlProcessModel : public QmlModel
     Q_PROPERTY(QmlStructureProcess *currentProcess READ currentProcess NOTIFY currentItemChanged_)
 public:
     QmlProcessModel(QQmlEngine *engine, const std::shared_ptr<QThreadPool> &threadPool, QObject *parent = nullptr);
+    // The default row takes the columns of the table, or the given columns.
+    QmlProcessModel(QQmlEngine *engine, Table *table, const std::shared_ptr<QThreadPool> &threadPool,
+                    QObject *parent = nullptr);
+    QmlProcessModel(QQmlEngine *engine, const EntryStructure &columns, const std::shared_ptr<QThreadPool> &threadPool,
+                    QObject *parent = nullptr);
     ~QmlProcessModel() override;
 
     PreviewTypes::Preview_Types previewType() const { return m_previewType; }
@@ -76,6 +84,7 @@ public slots:
     void subtractNodesFromProcess(std::shared_ptr<QmlStructureProcess> process, std::set<SNode *> nodes);
     std::set<SNode *> allRegistrationNodes(int page) const;
     bool hasRegistrationMarkProcess() const;
+    std::vector<QPointF> registrationCentersForCurrentPage(std::shared_ptr<SvgDoc> doc) const;
 
 public:
     Q_INVOKABLE void correctProcessTypes(bool supportsEngraveProcesses, bool supportsHatchingProcesses);
@@ -102,6 +111,7 @@ public:
                                        bool jobIsPriorToVersion2, bool stitchVectors, int pageNumber);
 
 private:
+    void init();
     std::vector<std::shared_ptr<QmlStructureProcess>> processes() const;
     EntryStructure defaultColumns() const;
 

@@ -13,6 +13,8 @@
 #include "databasetestutil.h"
 
 #include <QCoreApplication>
+#include <QQmlEngine>
+#include <QSqlDatabase>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
@@ -486,4 +488,79 @@ TEST(QmlProcessModel, DefaultListPastingAndOwnership)
     model.subtractNodesFromProcess(pasted, {first});
     EXPECT_EQ(pasted->svgNodes(doc->getCurrentPage()), (std::set<SNode *>{second}));
     EXPECT_EQ(model.allItemsHaveSameProcess({first, second}), nullptr);
+}
+
+TEST(QmlProcessModel, ConstructorsTakeTheDefaultRowAndRegisterThumbnails)
+{
+    QQmlEngine engine;
+    Table table(QSqlDatabase(), "Processes");
+    table.addColumn("processName", "TEXT", "");
+    table.addColumn("processType", "TEXT", "1");
+    table.addColumn("extraColumn", "TEXT", "");
+    const auto namesOfRow = [](const EntryStructure &row) {
+        QStringList names;
+        for (const EntryColumn &c : row)
+            names << c.name;
+        return names;
+    };
+    {
+        QmlProcessModel fromTable(&engine, &table, nullptr);
+        EXPECT_EQ(namesOfRow(fromTable.defaultItem()->entries()),
+                  (QStringList{"processName", "processType", "extraColumn"}));
+        EXPECT_TRUE(fromTable.roleNames().values().contains("extraColumn"));
+        EXPECT_NE(engine.imageProvider("process_thumbnail"), nullptr);
+        // New processes start from the default row's columns.
+        fromTable.resetProcessList(nullptr);
+        ASSERT_EQ(fromTable.count(), 1);
+        EXPECT_TRUE(fromTable.processAt(0)->get("extraColumn").isValid());
+        EXPECT_EQ(fromTable.previewType(), PreviewTypes::ViewCombined);
+    }
+    EXPECT_EQ(engine.imageProvider("process_thumbnail"), nullptr);
+
+    const EntryStructure columns = QmlStructureProcess::defaultSettingsEntry();
+    QmlProcessModel fromColumns(&engine, columns, nullptr);
+    EXPECT_EQ(namesOfRow(fromColumns.defaultItem()->entries()), namesOfRow(columns));
+    QSignalSpy current(&fromColumns, &QmlProcessModel::currentItemChanged_);
+    fromColumns.resetProcessList(nullptr);
+    fromColumns.setCurrentIndex(0);
+    EXPECT_GE(current.size(), 1);
+    ASSERT_NE(fromColumns.currentProcess(), nullptr);
+
+    QmlProcessModel fromNull(nullptr, static_cast<Table *>(nullptr), nullptr);
+    EXPECT_TRUE(fromNull.defaultItem()->entries().isEmpty());
+}
+
+TEST(QmlProcessModel, RegistrationCentresOfTheCurrentPage)
+{
+    QmlProcessModel model(nullptr, QmlStructureProcess::defaultSettingsEntry(), nullptr);
+    auto doc = std::make_shared<SvgDoc>();
+    QPainterPath square;
+    square.addRect(0, 0, 10, 10);
+    auto *mark = new PathNode(square, false, doc.get());
+    mark->setTransform(QTransform::fromTranslate(100, 50));
+    QPainterPath line;
+    line.moveTo(0, 0);
+    line.lineTo(4, 0);
+    line.addRect(20, 20, 2, 2);
+    auto *second = new PathNode(line, false, doc.get());
+    auto *artwork = new PathNode(square, false, doc.get());
+
+    auto registration = processOfType(2, "marks");
+    auto cut = processOfType(2, "cut");
+    model.prepareAddItem(registration, -1);
+    model.prepareAddItem(cut, -1);
+    cut->setSvgNodes(0, {artwork});
+    EXPECT_FALSE(model.hasRegistrationMarkProcess());
+    EXPECT_TRUE(model.registrationCentersForCurrentPage(doc).empty());
+
+    registration->set("registration", "1");
+    registration->setSvgNodes(0, {mark});
+    registration->setSvgNodes(1, {second});
+    EXPECT_TRUE(model.hasRegistrationMarkProcess());
+    EXPECT_EQ(model.registrationCentersForCurrentPage(doc), (std::vector<QPointF>{{105, 55}}));
+    EXPECT_TRUE(model.registrationCentersForCurrentPage(nullptr).empty());
+
+    // One point per section, closed sections before open ones.
+    registration->setSvgNodes(0, {second});
+    EXPECT_EQ(model.registrationCentersForCurrentPage(doc), (std::vector<QPointF>{{21, 21}, {2, 0}}));
 }
