@@ -1,6 +1,7 @@
 // The reader's faster paths must give the same results as the plain ones
 // they replace: each case is checked against a straightforward reference.
 #include "common/svg/nodes/nodebasics.h"
+#include "common/svg/nodes/style.h"
 #include "common/svg/svgparser.h"
 #include "common/utilities/vector/qpainterpathtools.h"
 
@@ -116,4 +117,31 @@ TEST(SvgReaderSame, NumbersMatchLibraryConversion)
         EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0)
             << text.toStdString() << " read " << read << " expected " << expected;
     }
+}
+
+// Repeated values are shared between styles; each style must still hold its
+// own text, and a later different value must not leak into an earlier style.
+TEST(SvgReaderSame, SharedStyleValuesKeepTheirOwnText)
+{
+    const char *const texts[] = {
+        "fill:red;stroke:none;stroke-width:0.5", "fill:blue;stroke:none;stroke-width:0.5",
+        "fill:red;stroke-width:1", "fill:;stroke:none", "stroke-width:0.5;fill:red",
+    };
+    std::vector<Style> styles;
+    for (const char *t : texts)
+        styles.emplace_back(QString::fromLatin1(t));
+    for (size_t i = 0; i < styles.size(); ++i) {
+        const Style expected(parseStyleDeclarations(QString::fromLatin1(texts[i])));
+        for (int f = 0; f < Style::FieldCount; ++f) {
+            const Style::Field field = Style::Field(f);
+            EXPECT_EQ(styles[i][field], expected[field]) << texts[i] << " field " << f;
+            EXPECT_EQ(styles[i][field].isNull(), expected[field].isNull()) << texts[i] << " field " << f;
+        }
+    }
+    EXPECT_EQ(styles[0][Style::Fill], QStringLiteral("red"));
+    EXPECT_EQ(styles[1][Style::Fill], QStringLiteral("blue"));
+    EXPECT_EQ(styles[3][Style::Fill], QString());
+    // A shared value changed in one style leaves the others as they were.
+    styles[0][Style::Stroke].append(QLatin1Char('x'));
+    EXPECT_EQ(styles[1][Style::Stroke], QStringLiteral("none"));
 }
