@@ -40,7 +40,7 @@ const NamedField strokeSuffixes[] = {
 };
 
 // True when the text holds nothing but white space.
-bool blankFreeIsEmpty(const QString &text)
+bool blankFreeIsEmpty(QStringView text)
 {
     for (const QChar ch : text)
         if (!ch.isSpace())
@@ -73,12 +73,12 @@ namespace {
 // text the way a global search for the pattern
 // \s*([\w.#-]*)\s*:\s*([\(\)\w\s.,%#-]*);* finds them.
 template <typename Visit>
-void forEachDeclaration(const QString &text, Visit visit)
+void forEachDeclaration(QStringView text, Visit visit)
 {
     if (blankFreeIsEmpty(text))
         return;
-    const int n = text.size();
-    const QChar *c = text.constData();
+    const int n = int(text.size());
+    const QChar *c = text.data();
     int pos = 0;
     while (pos < n) {
         int i = pos;
@@ -115,26 +115,48 @@ Style::Style(const PropertyPairs &pairs)
     applyProperties(pairs);
 }
 
-Style::Style(const QString &styleText)
+namespace {
+// The declarations of a style text; one nested "style" declaration fills
+// what the others left empty.
+void readStyleText(Style &style, QStringView styleText)
 {
     bool haveStyle = false;
     QString nested;
     forEachDeclaration(styleText, [&](QStringView name, QStringView value) {
-        applyProperty(name, value, nested, haveStyle);
+        style.applyProperty(name, value, nested, haveStyle);
     });
     if (haveStyle)
-        fillFrom(Style(nested));
+        style.fillFrom(Style(nested));
+}
+} // namespace
+
+Style::Style(const QString &styleText)
+{
+    readStyleText(*this, styleText);
 }
 
 Style::Style(const QXmlStreamAttributes &attributes)
 {
-    // The same as applying attributePairs(attributes), without the copies.
+    // The same as applying attributePairs(attributes), without the copies:
+    // the last "style" attribute is read in place and fills what the
+    // attributes left empty.
     bool haveStyle = false;
-    QString styleText;
-    for (const auto &a : attributes)
-        applyProperty(a.qualifiedName(), a.value(), styleText, haveStyle);
-    if (haveStyle)
-        fillFrom(Style(styleText));
+    QStringView styleText;
+    QString unused;
+    for (const auto &a : attributes) {
+        const QStringRef name = a.qualifiedName();
+        if (name == QLatin1String("style")) {
+            haveStyle = true;
+            styleText = a.value();
+        } else {
+            applyProperty(name, a.value(), unused, haveStyle);
+        }
+    }
+    if (haveStyle) {
+        Style fromText;
+        readStyleText(fromText, styleText);
+        fillFrom(fromText);
+    }
 }
 
 namespace {

@@ -145,3 +145,28 @@ TEST(SvgReaderSame, SharedStyleValuesKeepTheirOwnText)
     styles[0][Style::Stroke].append(QLatin1Char('x'));
     EXPECT_EQ(styles[1][Style::Stroke], QStringLiteral("none"));
 }
+
+// The style read straight from an element's attributes equals the one made
+// from the copied name/value pairs, style text included.
+TEST(SvgReaderSame, AttributeStyleEqualsStyleFromPairs)
+{
+    const char *const elements[] = {
+        "<path fill='red' style='fill:blue;stroke:green;id:inner' id='outer'/>",
+        "<path style='stroke-width:2;style:fill:#123456'/>",
+        "<path style='' stroke='none'/>",
+        "<path style='fill:none' style2='x' clip-path='url(#c)' style-x='1'/>",
+        "<g transform='rotate(5)' style='transform:scale(2);clip-path:url(#d);gradientUnits:userSpaceOnUse'/>",
+        "<path xml:id=' spaced ' stroke-dasharray='1, 2' style='stroke-linecap : round ; ; fill:rgb(10%,20%,30%)'/>",
+    };
+    for (const char *e : elements) {
+        QXmlStreamReader xml{QByteArray(e)};
+        while (!xml.isStartElement() && !xml.atEnd())
+            xml.readNext();
+        ASSERT_TRUE(xml.isStartElement()) << e;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const Style direct(attributes);
+        const Style fromPairs(attributePairs(attributes));
+        for (int f = 0; f < Style::FieldCount; ++f)
+            EXPECT_EQ(direct[Style::Field(f)], fromPairs[Style::Field(f)]) << e << " field " << f;
+    }
+}
