@@ -283,9 +283,10 @@ void SvgDoc::shiftAllPages(const QPointF &shift)
 
 QString SvgDoc::getNewObjectId()
 {
-    QString id = QStringLiteral("obj%1").arg(idCounter++);
-    while (idRegistry.contains(id))
-        id = QStringLiteral("obj%1").arg(idCounter++);
+    QString id;
+    do
+        id = QLatin1String("obj") + QString::number(idCounter++);
+    while (idRegistry.contains(id));
     return id;
 }
 

@@ -2,6 +2,7 @@
 // they replace: each case is checked against a straightforward reference.
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/nodes/style.h"
+#include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
 #include "common/utilities/vector/qpainterpathtools.h"
 
@@ -169,4 +170,19 @@ TEST(SvgReaderSame, AttributeStyleEqualsStyleFromPairs)
         for (int f = 0; f < Style::FieldCount; ++f)
             EXPECT_EQ(direct[Style::Field(f)], fromPairs[Style::Field(f)]) << e << " field " << f;
     }
+}
+
+// New object ids count up as "obj<n>" and skip ids already taken.
+TEST(SvgReaderSame, NewObjectIdsCountUpPastTakenOnes)
+{
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser(doc).parse(QByteArray("<svg><path id='obj1' d='M0 0L1 1'/><path id='obj12' d='M0 0L1 1'/></svg>"));
+    QStringList fresh;
+    for (int i = 0; i < 12; ++i)
+        fresh << doc->getNewObjectId();
+    QStringList expected;
+    for (int n = 0; expected.size() < 12; ++n)
+        if (n != 1 && n != 12)
+            expected << QStringLiteral("obj%1").arg(n);
+    EXPECT_EQ(fresh, expected);
 }
