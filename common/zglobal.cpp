@@ -40,8 +40,17 @@
 #include "common/vision/visionglobal.h"
 #include "common/zglobalsettings.h"
 #include "common/database/database_entrystructure.h"
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/machine-control/hid/sorvek.h"
+#include "common/machine-control/hid/sorvektypes.h"
+#include "common/machine-control/machines/machinerpccapabilities.h"
+#include "common/qmlmodels/qmlstructure.h"
+#include "common/svg/nodes/snode.h"
+#include "common/svg/svgdoc.h"
 
 #include <QByteArray>
+#include <QGraphicsItem>
 #include <QDebug>
 #include <QImage>
 #include <QList>
@@ -59,11 +68,21 @@
 
 #include <thrift/TOutput.h>
 
+#include <opencv2/core.hpp>
+
 #include <exception>
+#include <set>
+#include <unordered_set>
 #include <vector>
 
 Q_DECLARE_METATYPE(std::vector<QPointF>)
 Q_DECLARE_METATYPE(std::exception)
+Q_DECLARE_METATYPE(QList<QGraphicsItem *>)
+Q_DECLARE_METATYPE(const QmlStructure *)
+Q_DECLARE_METATYPE(std::set<SNode *>)
+Q_DECLARE_METATYPE(std::unordered_set<SNode *>)
+Q_DECLARE_METATYPE(cv::Mat)
+Q_DECLARE_METATYPE(std::vector<cv::Point2f>)
 Q_DECLARE_METATYPE(ModelTypes::Model_Types)
 Q_DECLARE_METATYPE(ProcessTypes::Type)
 Q_DECLARE_METATYPE(SortTypes::Sort_Types)
@@ -148,6 +167,8 @@ void registerMetaTypes()
     qRegisterMetaType<QList<QSizeF>>("QList<QSizeF>");
     qRegisterMetaType<std::exception>("std::exception");
     qRegisterMetaType<EntryStructure>("EntryStructure");
+    qRegisterMetaType<QmlStructure *>("QmlStructure*");
+    qRegisterMetaType<const QmlStructure *>("const QmlStructure*");
     qRegisterMetaType<QMap<QByteArray, QByteArray>>("QMap<QByteArray,QByteArray>");
     qRegisterMetaType<QMap<QString, QString>>("QMap<QString,QString>");
     qRegisterMetaType<QTransform>("QTransform");
@@ -155,6 +176,12 @@ void registerMetaTypes()
     qRegisterMetaType<QProcess::ExitStatus>("QProcess::ExitStatus");
     qRegisterMetaType<QList<QImage>>("QList<QImage>");
     qRegisterMetaType<GraphicsDisplayInfo *>("GraphicsDisplayInfo*");
+    qRegisterMetaType<QList<QGraphicsItem *>>("QList<QGraphicsItem *>");
+    qRegisterMetaType<std::shared_ptr<SvgDoc>>("std::shared_ptr<SvgDoc>");
+    qRegisterMetaType<std::set<SNode *>>("std::set<SNode*>");
+    qRegisterMetaType<std::unordered_set<SNode *>>("std::unordered_set<SNode*>");
+    qRegisterMetaType<QmlProcessModel *>("QmlProcessModel*");
+    qRegisterMetaType<QmlStructureProcess *>("QmlStructureProcess*");
     qRegisterMetaType<ZGlobal::GlobalSetting>("ZGlobal::GlobalSetting");
     qRegisterMetaType<ZGlobal::ProcessSetting>("ZGlobal::ProcessSetting");
     qRegisterMetaType<ZGlobal::HatchSetting>("ZGlobal::HatchSetting");
@@ -174,14 +201,22 @@ void registerMetaTypes()
     qRegisterMetaType<HuntFailure::Reason>("HuntFailure::Reason");
     qRegisterMetaType<VisionGlobal::VisionHighResCancelReason>("VisionGlobal::VisionHighResCancelReason");
     qRegisterMetaType<VisionGlobal::VisionHighResInvalidateType>("VisionGlobal::VisionHighResInvalidateType");
+    qRegisterMetaType<cv::Mat>("cv::Mat");
+    qRegisterMetaType<std::vector<cv::Point2f>>("std::vector<cv::Point2f>");
+    qRegisterMetaType<MachineRpcCapabilities>("MachineRpcCapabilities");
     qRegisterMetaType<Machine::MachineType>("Machine::MachineType");
     qRegisterMetaType<Machine::MachineSeries>("Machine::MachineSeries");
     // The short names make signals declared with the unqualified enumeration
     // connectable across threads.
     qRegisterMetaType<Machine::MachineType>("MachineType");
     qRegisterMetaType<Machine::MachineSeries>("MachineSeries");
+    qRegisterMetaType<Sorvek::SystemState>("Sorvek::SystemState");
+    qRegisterMetaType<Sorvek::SystemState>("SystemState");
+    qRegisterMetaType<Sorvek *>("Sorvek*");
     qRegisterMetaType<Machine *>("Machine*");
     qRegisterMetaType<EntryStructure>("EntryStructure");
+    qRegisterMetaType<QmlStructure *>("QmlStructure*");
+    qRegisterMetaType<AxisPositionType>("AxisPositionType");
 }
 
 void registerQmlVisualTypes()

@@ -3,13 +3,14 @@
 #include "common/database/dbmain.h"
 #include "common/database/machinetable.h"
 #include "common/machine-control/machinelist/machines.h"
-#include "common/machine-control/machines/machinerpclink.h"
 #include "common/printing/printinghelper.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/vision/visionsystemqml.h"
 #include "common/vision/visiontargetqml.h"
+#include "job-manager/machinelistaccess.h"
 #include "job-manager/machineselection.h"
 #include "job-manager/mainwindowjm.h"
+#include "job-manager/svgservicehooks.h"
 #include "job-manager/talvexsplash.h"
 #include "job-manager/vision/sorvek-vision/sorvekvision.h"
 
@@ -28,52 +29,11 @@ JobManagerApplication::DatabaseObjectsSource &databaseObjectsSource()
 
 }
 
-namespace {
-
-// The application base reaches the machine list through these.
-QTalvexApplication::MachineAccess machineListAccess()
-{
-    QTalvexApplication::MachineAccess access;
-    access.currentIsRpcCameraMachine = [] { return Machines::inst().currentMachine()->isSorvekRpcMachine(); };
-    access.currentRpcEnabled = [] {
-        const auto link = Machines::inst().currentMachine()->rpcManager();
-        if (!link) {
-            qCritical() << "Can not get communication enabled: null pointer.";
-            return false;
-        }
-        return link->isActive();
-    };
-    access.disableAllRpc = [] {
-        for (const std::shared_ptr<Machine> &machine : Machines::inst().allMachines()) {
-            const auto link = machine->rpcManager();
-            if (!link) {
-                qCritical() << "Can not set communication enabled: null pointer.";
-                continue;
-            }
-            link->setActive(false);
-        }
-    };
-    access.enableCurrentRpc = [] {
-        const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
-        const QVariant id = machine->get(QStringLiteral("ID"));
-        if (!id.isValid() || id.toInt() == -1)
-            return;
-        const auto link = machine->rpcManager();
-        if (!link) {
-            qCritical() << "Can not set communication enabled: null pointer.";
-            return;
-        }
-        link->setActive(true);
-    };
-    return access;
-}
-
-}
-
 JobManagerApplication::JobManagerApplication(int &argc, char **argv)
     : QTalvexApplication(argc, argv, QStringLiteral("jm-logs"), QStringLiteral("jm-crash"))
 {
-    setMachineAccess(machineListAccess());
+    setMachineAccess(MachineListAccess::create());
+    SvgServiceHooks::install();
 }
 
 JobManagerApplication::~JobManagerApplication()

@@ -1,6 +1,10 @@
 #include "common/zglobal.h"
 
 #include "common/centeringtypes.h"
+#include "common/machine-control/hid/sorvek.h"
+#include "common/machine-control/hid/sorvektypes.h"
+#include "common/machine-control/machines/machinerpccapabilities.h"
+#include "common/svg/svgdoc.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/previewerrortypes.h"
 
@@ -8,6 +12,11 @@
 #include <QMetaType>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QTcpServer>
+
+#include <thrift/TOutput.h>
+#include <thrift/transport/TSocket.h>
+#include <thrift/transport/TTransportException.h>
 
 #include <gtest/gtest.h>
 
@@ -131,7 +140,12 @@ TEST(ZGlobal, MetaTypesAreKnownByName)
                              "QMap<QByteArray,QByteArray>", "QProcess::ExitStatus", "GraphicsDisplayInfo*",
                              "ProcessTypes::Type", "JobSaveTypes::SaveType", "HuntFailure::Reason",
                              "VisionGlobal::VisionHighResCancelReason", "MachineType", "Machine::MachineSeries",
-                             "Machine*", "EntryStructure", "ZGlobal::ProcessSetting", "QList<Laser*>"})
+                             "Machine*", "EntryStructure", "ZGlobal::ProcessSetting", "QList<Laser*>",
+                             "QmlStructure*", "const QmlStructure*", "QList<QGraphicsItem *>",
+                             "std::shared_ptr<SvgDoc>", "std::set<SNode*>", "std::unordered_set<SNode*>",
+                             "QmlProcessModel*", "QmlStructureProcess*", "cv::Mat", "std::vector<cv::Point2f>",
+                             "MachineRpcCapabilities", "Sorvek::SystemState", "SystemState", "Sorvek*",
+                             "AxisPositionType"})
         EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
 }
 
@@ -143,6 +157,49 @@ TEST(ZGlobal, MachineEnumerationsAreRegisteredUnderShortNames)
     EXPECT_EQ(QMetaType::type("MachineType"), qMetaTypeId<Machine::MachineType>());
     EXPECT_TRUE(QMetaType::isRegistered(QMetaType::type("ZGlobal::GlobalSetting")));
     EXPECT_EQ(value.value<Machine::MachineType>(), Machine::SORVEK_VANTA_24);
+}
+
+// A queued signal finds its argument types by the names in its signature:
+// those names must resolve to the very types the signals carry.
+TEST(ZGlobal, SignalArgumentNamesResolveToTheirTypes)
+{
+    registerOnce();
+    EXPECT_EQ(QMetaType::type("std::shared_ptr<SvgDoc>"), qMetaTypeId<std::shared_ptr<SvgDoc>>());
+    EXPECT_EQ(QMetaType::type("SystemState"), qMetaTypeId<Sorvek::SystemState>());
+    EXPECT_EQ(QMetaType::type("Sorvek::SystemState"), qMetaTypeId<Sorvek::SystemState>());
+    EXPECT_EQ(QMetaType::type("Sorvek*"), qMetaTypeId<Sorvek *>());
+    EXPECT_EQ(QMetaType::type("AxisPositionType"), qMetaTypeId<AxisPositionType>());
+    EXPECT_EQ(QMetaType::type("MachineRpcCapabilities"), qMetaTypeId<MachineRpcCapabilities>());
+}
+
+// Installed, the hook receives what the library itself reports: a refused
+// connection on loopback is logged with the prefix.
+TEST(ZGlobal, InstalledHookReceivesTheLibrarysOwnMessages)
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+        closedPort = server.serverPort();
+    }
+    static QStringList *sink = nullptr;
+    QStringList logged;
+    sink = &logged;
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &m) {
+        if (type == QtWarningMsg)
+            sink->append(m);
+    });
+    ZGlobal::installThriftOutputFunction();
+    apache::thrift::transport::TSocket socket("127.0.0.1", closedPort);
+    EXPECT_THROW(socket.open(), apache::thrift::transport::TTransportException);
+    apache::thrift::GlobalOutput("TSocket::open() timed out: dropped");
+    apache::thrift::GlobalOutput("TSocket::open() error on socket (after THRIFT_POLL) dropped");
+    qInstallMessageHandler(previous);
+    apache::thrift::GlobalOutput.setOutputFunction(&apache::thrift::TOutput::errorTimeWrapper);
+    ASSERT_FALSE(logged.isEmpty());
+    ASSERT_EQ(logged.size(), 1) << logged.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(logged.at(0).startsWith(QLatin1String("Thrift: \"TSocket::open() connect() <Host: 127.0.0.1")))
+        << logged.at(0).toStdString();
 }
 
 TEST(ZGlobal, ThriftMessagesAreFilteredAtTheirStartOnly)

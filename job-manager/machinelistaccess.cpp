@@ -1,0 +1,52 @@
+#include "job-manager/machinelistaccess.h"
+
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machinerpclink.h"
+
+#include <QDebug>
+
+namespace {
+
+// Switches one machine's RPC connection; a machine without one is logged
+// and left alone.
+void setRpcActive(const std::shared_ptr<Machine> &machine, bool active)
+{
+    const auto link = machine->rpcManager();
+    if (!link) {
+        qCritical() << "Can not set communication enabled: null pointer.";
+        return;
+    }
+    link->setActive(active);
+}
+
+}
+
+namespace MachineListAccess {
+
+QTalvexApplication::MachineAccess create()
+{
+    QTalvexApplication::MachineAccess access;
+    access.currentIsRpcCameraMachine = [] { return Machines::inst().currentMachine()->isSorvekRpcMachine(); };
+    access.currentRpcEnabled = [] {
+        const auto link = Machines::inst().currentMachine()->rpcManager();
+        if (!link) {
+            qCritical() << "Can not get communication enabled: null pointer.";
+            return false;
+        }
+        return link->isActive();
+    };
+    access.disableAllRpc = [] {
+        for (const std::shared_ptr<Machine> &machine : Machines::inst().allMachines())
+            setRpcActive(machine, false);
+    };
+    access.enableCurrentRpc = [] {
+        const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+        const QVariant id = machine->get(QStringLiteral("ID"));
+        if (!id.isValid() || id.toInt() == -1)
+            return;
+        setRpcActive(machine, true);
+    };
+    return access;
+}
+
+}
