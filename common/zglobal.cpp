@@ -161,6 +161,7 @@ void registerMetaTypes()
     qRegisterMetaType<QRect>("QRect");
     qRegisterMetaType<QPixmap>("QPixmap");
     qRegisterMetaType<QImage>("QImage");
+    qRegisterMetaType<QByteArray>("QByteArray");
     qRegisterMetaType<QList<QPointF>>("QList<QPointF>");
     qRegisterMetaType<std::vector<QPointF>>("std::vector<QPointF>");
     qRegisterMetaType<QSizeF>("QSizeF");
