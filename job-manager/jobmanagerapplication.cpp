@@ -32,7 +32,7 @@ JobManagerApplication::DatabaseObjectsSource &databaseObjectsSource()
 JobManagerApplication::JobManagerApplication(int &argc, char **argv)
     : QTalvexApplication(argc, argv, QStringLiteral("jm-logs"), QStringLiteral("jm-crash"))
 {
-    setMachineAccess(MachineListAccess::create());
+    MachineListAccess::install();
     SvgServiceHooks::install();
 }
 

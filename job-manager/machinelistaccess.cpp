@@ -1,5 +1,6 @@
 #include "job-manager/machinelistaccess.h"
 
+#include "common/database/processes/qmlstructureprocess.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machinerpclink.h"
 
@@ -47,6 +48,17 @@ QTalvexApplication::MachineAccess create()
         setRpcActive(machine, true);
     };
     return access;
+}
+
+int currentMachineType()
+{
+    return Machines::inst().currentMachine()->type();
+}
+
+void install()
+{
+    QTalvexApplication::setMachineAccess(create());
+    QmlStructureProcess::setCurrentMachineTypeSource(&currentMachineType);
 }
 
 }

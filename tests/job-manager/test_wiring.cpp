@@ -5,6 +5,7 @@
 #include "common/database/configurationtable.h"
 #include "common/database/databasenames.h"
 #include "common/database/dbmain.h"
+#include "common/database/processes/qmlstructureprocess.h"
 #include "common/database/threadconnection.h"
 #include "common/machine-control/hid/usbdevicemonitor.h"
 #include "common/machine-control/machinelist/machines.h"
@@ -106,7 +107,8 @@ int insertJobData(DatabaseManager &database, const QByteArray &current, const QB
 
 // The empty default machine (id -1) has no RPC connection: reading it logs
 // the null-pointer line and it is never switched on. Listed machines are
-// switched off together and the current one on again.
+// switched off together and the current one on again; the print processes
+// see the current machine's model.
 TEST(JobManagerWiring, MachineAccessSwitchesTheListedMachines)
 {
     const QTalvexApplication::MachineAccess access = MachineListAccess::create();
@@ -133,6 +135,9 @@ TEST(JobManagerWiring, MachineAccessSwitchesTheListedMachines)
     ASSERT_TRUE(listed.at(0)->rpcManager() && listed.at(1)->rpcManager());
     machines.setCurrentIndex(1, false, false);
     EXPECT_TRUE(access.currentIsRpcCameraMachine());
+    // The print processes take their defaults for the current model.
+    MachineListAccess::install();
+    EXPECT_EQ(QmlStructureProcess::currentMachineType(), int(Machine::SORVEK_VANTA_24));
 
     listed.at(0)->rpcManager()->setActive(true);
     EXPECT_FALSE(access.currentRpcEnabled());
