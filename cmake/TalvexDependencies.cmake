@@ -25,3 +25,6 @@ find_package(OpenCV REQUIRED COMPONENTS core imgproc)
 
 # Log lines carry the caller's source file and line in every build type.
 add_compile_definitions(QT_MESSAGELOGCONTEXT)
+# Boost.Log: the camera-system code logs through it; its records are routed
+# into the program log.
+find_package(Boost 1.74 REQUIRED COMPONENTS log)

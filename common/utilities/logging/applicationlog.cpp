@@ -1,4 +1,5 @@
 #include "common/utilities/logging/applicationlog.h"
+#include "common/utilities/logging/boostlogcapture.h"
 
 #include "common/messages/messagedialog.h"
 
@@ -92,6 +93,7 @@ void ApplicationLog::initLogging(const QString &logName, const QString &crashNam
         s.initialized = true;
     }
     qInstallMessageHandler(&ApplicationLog::messageHandler);
+    BoostLogCapture::install();
 }
 
 bool ApplicationLog::isInitialized()
@@ -103,6 +105,7 @@ bool ApplicationLog::isInitialized()
 void ApplicationLog::shutdown()
 {
     qInstallMessageHandler(nullptr);
+    BoostLogCapture::removeAll();
     LogState &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.programLog.close();
