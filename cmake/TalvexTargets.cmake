@@ -83,3 +83,16 @@ function(talvex_fuzzer name)
     endif()
   endif()
 endfunction()
+
+# Adds every folder below the current source folder that has a CMakeLists.txt,
+# in path order (test and benchmark folders mirror the source tree); those
+# files add no subfolders themselves.
+function(talvex_add_subfolders)
+  file(GLOB_RECURSE _lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+    ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT _lists)
+  foreach(l IN LISTS _lists)
+    get_filename_component(d ${l} DIRECTORY)
+    add_subdirectory(${d})
+  endforeach()
+endfunction()
