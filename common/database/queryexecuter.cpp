@@ -7,7 +7,6 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
-#include <QThread>
 
 #include <exception>
 
@@ -17,10 +16,13 @@ QueryExecuter::~QueryExecuter() = default;
 
 QSqlQuery &QueryExecuter::query()
 {
-    QThread *current = QThread::currentThread();
-    if (!m_query || m_queryThread != current) {
-        m_query = std::make_unique<QSqlQuery>(ThreadConnection::forCurrentThread(m_database));
-        m_queryThread = current;
+    // The statement belongs to the connection of the thread that made it. A
+    // query made by another thread, or by an ended thread whose connection has
+    // since been closed (its driver then reads as null), is replaced by one on
+    // this thread's connection.
+    const QSqlDatabase connection = ThreadConnection::forCurrentThread(m_database);
+    if (!m_query || m_query->driver() != connection.driver()) {
+        m_query = std::make_unique<QSqlQuery>(connection);
         m_prepared = false;
         m_record = QSqlRecord();
     }

@@ -11,7 +11,6 @@
 #include <memory>
 
 class QSqlQuery;
-class QThread;
 
 // Runs the statements of one table. Never throws; failures are answered with
 // false, -1 or an invalid value and logged. Takes no lock: the owning table
@@ -70,7 +69,6 @@ private:
 
     QSqlDatabase m_database;
     std::unique_ptr<QSqlQuery> m_query;
-    QThread *m_queryThread = nullptr;
     QSqlRecord m_record;
     QString m_lastError;
     bool m_prepared = false;

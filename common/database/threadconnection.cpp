@@ -1,9 +1,11 @@
 #include "common/database/threadconnection.h"
 
 #include <QDebug>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QThread>
+#include <QThreadStorage>
 
 #include <mutex>
 
@@ -13,6 +15,44 @@ std::mutex registryMutex;
 QString cloneSeparator()
 {
     return QStringLiteral("@thread");
+}
+
+// Closes a registered connection and unregisters it once the handle is gone.
+void closeAndRemove(const QString &name)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The clones that one thread has opened. Qt deletes it on that thread when
+// the thread finishes (before QThread::wait returns), so each clone is closed
+// and unregistered by the thread that owns it and a later thread that gets
+// the same address never finds it.
+class ThreadClones
+{
+public:
+    ~ThreadClones()
+    {
+        std::lock_guard<std::mutex> lock(registryMutex);
+        for (const QString &name : std::as_const(names)) {
+            if (!QSqlDatabase::contains(name))
+                continue; // already removed with its base connection
+            closeAndRemove(name);
+        }
+    }
+    QSet<QString> names;
+};
+
+QThreadStorage<ThreadClones *> threadClones;
+
+ThreadClones &clonesOfThisThread()
+{
+    if (!threadClones.hasLocalData())
+        threadClones.setLocalData(new ThreadClones);
+    return *threadClones.localData();
 }
 } // namespace
 
@@ -27,20 +67,22 @@ QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
         return base;
     const QString name = base.connectionName() + cloneSeparator()
                          + QString::number(reinterpret_cast<quintptr>(QThread::currentThread()), 16);
+    ThreadClones &clones = clonesOfThisThread();
     std::lock_guard<std::mutex> lock(registryMutex);
     if (QSqlDatabase::contains(name)) {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (db.driver() && db.driver()->thread() == QThread::currentThread()) {
+        if (clones.names.contains(name)) {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
             if (!db.isOpen() && !db.open())
                 qWarning() << "Could not open database:" << db.databaseName() << db.lastError().text();
             return db;
         }
-        // A thread that ended left its clone behind and a new thread got its address.
-        db = QSqlDatabase();
+        // Left behind by a thread that ended without its clean-up (and whose
+        // address this thread now has): never hand it out, drop it unopened.
         QSqlDatabase::removeDatabase(name);
     }
     QSqlDatabase db = QSqlDatabase::cloneDatabase(base, name);
     db.setConnectOptions(connectOptions());
+    clones.names.insert(name);
     if (!db.open())
         qWarning() << "Could not open database:" << db.databaseName() << db.lastError().text();
     return db;
@@ -53,10 +95,6 @@ void ThreadConnection::removeClones(const QString &baseName)
     for (const QString &name : QSqlDatabase::connectionNames()) {
         if (!name.startsWith(prefix))
             continue;
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
+        closeAndRemove(name);
     }
 }

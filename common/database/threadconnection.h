@@ -7,7 +7,8 @@
 // gives the calling thread its own connection to the same file: the base
 // connection itself in the thread that opened it, in any other thread a
 // clone registered under the base name with the thread's address appended,
-// opened on first use and kept for that thread.
+// opened on first use and kept for that thread until the thread finishes,
+// when the thread closes and unregisters it.
 class ThreadConnection
 {
 public:

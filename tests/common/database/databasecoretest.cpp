@@ -342,6 +342,45 @@ TEST(Table, EachThreadUsesItsOwnConnection)
     EXPECT_EQ(f.table->countEntries(), 2);
 }
 
+TEST(Table, EndedThreadsLeaveNoConnectionBehind)
+{
+    Fixture f;
+    const QString prefix = f.manager->database().connectionName() + "@thread";
+    LogCapture log;
+
+    // A connection left under the name the next thread will use (as by a
+    // thread that ended without clean-up) is not handed to that thread.
+    std::unique_ptr<QThread> first(QThread::create([&] { f.addRow("first"); }));
+    const QString staleName = prefix + QString::number(reinterpret_cast<quintptr>(first.get()), 16);
+    QSqlDatabase::addDatabase("QSQLITE", staleName).setDatabaseName(DbTest::freshPath("stale.db3"));
+    first->start();
+    ASSERT_TRUE(first->wait(20000));
+    first.reset();
+
+    // One after the other, so that new threads get the addresses of ended ones.
+    for (int i = 0; i < 6; ++i) {
+        std::unique_ptr<QThread> thread(QThread::create([&, i] {
+            f.addRow(QString("worker%1").arg(i));
+            f.table->countEntries();
+        }));
+        thread->start();
+        ASSERT_TRUE(thread->wait(20000));
+    }
+    // And a few at the same time.
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int i = 0; i < 3; ++i)
+        threads.emplace_back(QThread::create([&] { f.table->countEntries(); }));
+    for (auto &thread : threads)
+        thread->start();
+    for (auto &thread : threads)
+        ASSERT_TRUE(thread->wait(20000));
+
+    EXPECT_EQ(QSqlDatabase::connectionNames().filter(prefix), QStringList());
+    EXPECT_FALSE(log.contains("does not belong")) << log.messages().join("\n").toStdString();
+    EXPECT_FALSE(log.contains("still in use")) << log.messages().join("\n").toStdString();
+    EXPECT_EQ(f.table->countEntries(), 7);
+}
+
 // ---- connection ---------------------------------------------------------------
 
 TEST(DatabaseManager, ConnectionNamesPragmasAndMoveToTop)
