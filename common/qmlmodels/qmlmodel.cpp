@@ -2,6 +2,8 @@
 
 #include <QQmlContext>
 
+#include <algorithm>
+
 QmlModel::QmlModel(QObject *parent)
     : QAbstractListModel(parent), m_currentItem(std::make_shared<QmlStructure>()),
       m_defaultItem(std::make_shared<QmlStructure>())
@@ -225,11 +227,49 @@ bool QmlModel::requestDatabaseRemove()
     return true;
 }
 
+void QmlModel::sort()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+bool QmlModel::canMoveItem(int from, int to) const
+{
+    return from != to && isValidIndex(from) && isValidIndex(to);
+}
+
+int QmlModel::prepareAddItem(std::shared_ptr<QmlStructure> entry, int)
+{
+    return addItem(entry, -1);
+}
+
+bool QmlModel::moveSimple(int indexFrom, int indexTo)
+{
+    if (!canMoveItem(indexFrom, indexTo))
+        return false;
+    const int low = std::min(indexFrom, indexTo);
+    const int high = std::max(indexFrom, indexTo);
+    beginMoveRows(QModelIndex(), high, high, QModelIndex(), low);
+    m_items.move(high, low);
+    endMoveRows();
+    if (high - low > 1) {
+        beginMoveRows(QModelIndex(), low + 1, low + 1, QModelIndex(), high + 1);
+        m_items.move(low + 1, high);
+        endMoveRows();
+    }
+    if (m_currentIndex == low || m_currentIndex == high) {
+        m_currentIndex = m_currentIndex == low ? high : low;
+        emit currentIndexChanged();
+    }
+    publish();
+    return true;
+}
+
 bool QmlModel::moveCurrent(int delta)
 {
     const int from = m_currentIndex;
     const int to = from + delta;
-    if (!isValidIndex(from) || !isValidIndex(to))
+    if (!isValidIndex(from) || !isValidIndex(to) || !canMoveItem(from, to))
         return false;
     auto a = m_items[from];
     auto b = m_items[to];

@@ -65,8 +65,18 @@ public:
     Q_INVOKABLE virtual bool requestDatabaseRemove();
     Q_INVOKABLE virtual bool requestMoveUp();
     Q_INVOKABLE virtual bool requestMoveDown();
+    // Swaps the two rows when canMoveItem allows it; the current index
+    // follows its row.
+    bool moveSimple(int indexFrom, int indexTo);
 
     // Hooks.
+    // Orders the rows; the base keeps the order and only resets the model.
+    virtual void sort();
+    // Whether a row may move from one index to another (also the moves of
+    // the current row); the base: two different valid rows.
+    virtual bool canMoveItem(int from, int to) const;
+    // Inserts a new row; the base at its sorted position (addItem, -1).
+    virtual int prepareAddItem(std::shared_ptr<QmlStructure> entry, int index);
     virtual std::shared_ptr<QmlStructure> prepareListItem(std::shared_ptr<QmlStructure> item) { return item; }
     virtual std::shared_ptr<QmlStructure> copyItemForStorage(std::shared_ptr<QmlStructure> item) { return item; }
     virtual bool confirmRemove(std::shared_ptr<QmlStructure> item) { return true; }

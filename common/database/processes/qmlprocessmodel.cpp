@@ -153,16 +153,6 @@ bool QmlProcessModel::canMoveItem(int from, int to) const
     return processLessThan(high.get(), low.get()) || weight(high.get()) == weight(low.get());
 }
 
-bool QmlProcessModel::requestMoveUp()
-{
-    return canMoveItem(currentIndex(), currentIndex() - 1) && QmlModel::requestMoveUp();
-}
-
-bool QmlProcessModel::requestMoveDown()
-{
-    return canMoveItem(currentIndex(), currentIndex() + 1) && QmlModel::requestMoveDown();
-}
-
 int QmlProcessModel::prepareAddItem(std::shared_ptr<QmlStructure> entry, int index)
 {
     auto process = std::dynamic_pointer_cast<QmlStructureProcess>(entry);

@@ -39,13 +39,11 @@ public:
     PreviewTypes::Preview_Types previewType() const { return m_previewType; }
     std::shared_ptr<QmlStructureProcess> processAt(int index) const;
 
-    void sort();
-    bool canMoveItem(int from, int to) const;
-    int prepareAddItem(std::shared_ptr<QmlStructure> entry, int index);
+    void sort() override;
+    bool canMoveItem(int from, int to) const override;
+    int prepareAddItem(std::shared_ptr<QmlStructure> entry, int index) override;
     void endProcessListChange();
     void populateFromXml(const QString &xml, const std::shared_ptr<SvgDoc> &doc);
-    bool requestMoveUp() override;
-    bool requestMoveDown() override;
 
     static QString nameOfProcess(const QmlStructureProcess *process);
     static std::shared_ptr<INodeQuery> queryOfProcess(const QmlStructureProcess *process);

@@ -564,3 +564,65 @@ TEST(QmlProcessModel, RegistrationCentresOfTheCurrentPage)
     registration->setSvgNodes(0, {second});
     EXPECT_EQ(model.registrationCentersForCurrentPage(doc), (std::vector<QPointF>{{21, 21}, {2, 0}}));
 }
+
+TEST(QmlProcessModel, MovesAndInsertionsGoThroughTheModelHooks)
+{
+    QmlProcessModel model(nullptr, nullptr);
+    QmlModel &base = model;
+    base.prepareAddItem(processOfType(2, "vector"), -1);
+    base.prepareAddItem(processOfType(1, "engrave"), -1);
+    base.prepareAddItem(processOfType(4, "hatch"), 1); // at the index given, not by a sort column
+    EXPECT_EQ(namesOf(model), (QStringList{"vector", "hatch", "engrave"}));
+    base.sort();
+    EXPECT_EQ(namesOf(model).first(), "engrave");
+
+    EXPECT_FALSE(base.moveSimple(0, 2)); // engrave never goes below vector processes
+    EXPECT_EQ(namesOf(model).first(), "engrave");
+    const QStringList before = namesOf(model);
+    model.setCurrentIndex(1);
+    ASSERT_TRUE(base.moveSimple(1, 2));
+    EXPECT_EQ(namesOf(model), (QStringList{before[0], before[2], before[1]}));
+    EXPECT_EQ(model.currentIndex(), 2); // the current row moved with it
+
+    model.setCurrentIndex(1);
+    EXPECT_FALSE(model.requestMoveUp()); // the engrave row above
+    model.setCurrentIndex(0);
+    EXPECT_FALSE(model.requestMoveDown());
+    model.setCurrentIndex(1);
+    EXPECT_TRUE(model.requestMoveDown());
+    EXPECT_EQ(namesOf(model), before);
+}
+
+TEST(QmlProcessModel, BaseHooksOfThePlainListModel)
+{
+    QmlModel model;
+    const auto row = [](int sortId, const QString &name) {
+        return std::make_shared<QmlStructure>(EntryStructure(
+            QList<EntryColumn>{EntryColumn("SortID", "INTEGER", sortId), EntryColumn("name", "TEXT", name)}));
+    };
+    model.prepareAddItem(row(3, "c"), 0);
+    model.prepareAddItem(row(1, "a"), -1);
+    model.prepareAddItem(row(2, "b"), 0); // the base inserts by the sort column
+    const auto names = [&] {
+        QStringList n;
+        for (int i = 0; i < model.count(); ++i)
+            n << model.dataAtIndex(i, "name").toString();
+        return n;
+    };
+    EXPECT_EQ(names(), (QStringList{"a", "b", "c"}));
+
+    EXPECT_FALSE(model.canMoveItem(1, 1));
+    EXPECT_FALSE(model.canMoveItem(0, 3));
+    EXPECT_FALSE(model.canMoveItem(-1, 0));
+    EXPECT_TRUE(model.canMoveItem(2, 0));
+    QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
+    ASSERT_TRUE(model.moveSimple(2, 0)); // a swap: the middle row stays
+    EXPECT_EQ(names(), (QStringList{"c", "b", "a"}));
+    EXPECT_GE(moved.size(), 1);
+    EXPECT_FALSE(model.moveSimple(0, 5));
+
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    model.sort();
+    EXPECT_EQ(reset.size(), 1);
+    EXPECT_EQ(names(), (QStringList{"c", "b", "a"}));
+}
