@@ -1,4 +1,5 @@
 // The application base, with a real application object of its own.
+#include "tests/support/logcapture.h"
 #include "common/database/config.h"
 #include "common/messages/messagedialog.h"
 #include "common/qtalvexapplication.h"
@@ -29,19 +30,6 @@ TestApplication *app()
 {
     return static_cast<TestApplication *>(QCoreApplication::instance());
 }
-
-class LogCapture
-{
-public:
-    LogCapture() { s_lines.clear(); m_previous = qInstallMessageHandler(&LogCapture::handler); }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    QStringList lines() const { return s_lines; }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines << message; }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
 
 TEST(QTalvexApplication, OrganisationVersionAndStartLinesInTheProgramLog)
 {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "tests/support/logcapture.h"
 #include <QString>
 #include <QStringList>
 
 #include "common/machine-control/machines/machine.h"
 
 namespace DbTest {
+
+using ::LogCapture;
 
 // The first machine model of a driver series.
 Machine::MachineType typeOfSeries(int series);
@@ -16,17 +19,6 @@ QString freshPath(const QString &name);
 QString sqlite(const QString &file, const QString &sql);
 // Column names of a table as the file declares them.
 QStringList columns(const QString &file, const QString &table);
-
-// Collects the log messages while it lives.
-class LogCapture
-{
-public:
-    LogCapture();
-    ~LogCapture();
-    QStringList messages() const;
-    bool contains(const QString &text) const;
-    void clear();
-};
 
 }
 

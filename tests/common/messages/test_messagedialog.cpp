@@ -1,3 +1,4 @@
+#include "tests/support/logcapture.h"
 #include "common/messages/messagedialog.h"
 #include "common/messages/messagedialogprivate.h"
 
@@ -16,19 +17,6 @@
 #include <atomic>
 
 namespace {
-
-class LogCapture
-{
-public:
-    LogCapture() { s_lines.clear(); m_previous = qInstallMessageHandler(&LogCapture::handler); }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    QStringList lines() const { return s_lines; }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines << message; }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
 
 MessageDialogPrivate *openWindow()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/logcapture.h"
 #include "common/machine-control/rpc/client/connectionlimits.h"
 
 #include <QString>
@@ -17,13 +18,3 @@ inline ConnectionLimits quickLimits()
     return l;
 }
 
-// Collects every Qt log message while it exists.
-class LogCapture
-{
-public:
-    LogCapture();
-    ~LogCapture();
-    QStringList lines() const;
-    bool contains(const QString &text) const;
-    int count(const QString &text) const;
-};

@@ -1,3 +1,4 @@
+#include "tests/support/logcapture.h"
 #include "common/utilities/common/appdatafile.h"
 #include "common/utilities/common/file_utils.h"
 
@@ -10,20 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Collects the log lines written while it lives.
-class LogCapture
-{
-public:
-    LogCapture() { s_lines.clear(); m_previous = qInstallMessageHandler(&LogCapture::handler); }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    const QStringList &lines() const { return s_lines; }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines << message; }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
 
 TEST(FileUtil, PathsFollowTheDataLocationAndFixTheDataFolderOnFirstUse)
 {
