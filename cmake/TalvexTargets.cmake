@@ -1,37 +1,16 @@
-# talvex_library(<name> DIRS <dir>... [RECURSE_DIRS <dir>...] [EXCLUDE <regex>...]
-#                [LIBS <target>...])
-# Builds one static library from every .cpp/.h/.qrc in the given folders
-# (paths relative to the top of the tree). A folder without sources yet
-# gives an INTERFACE library, so that dependants link before it fills.
+# talvex_library(<name> SOURCES <file>... [LIBS <target>...])
+# One static library from the sources listed by name (paths relative to the
+# folder of the calling CMakeLists.txt; headers listed too, so that every
+# file's library shows where it is built). LIBS are linked PUBLIC and must
+# be lower libraries: the libraries form a layered graph without cycles,
+# which the test "check_library_layers" keeps so.
 function(talvex_library name)
-  cmake_parse_arguments(A "" "" "DIRS;RECURSE_DIRS;EXCLUDE;LIBS;SOURCES" ${ARGN})
-  set(srcs ${A_SOURCES})
-  foreach(d IN LISTS A_DIRS)
-    file(GLOB s CONFIGURE_DEPENDS
-      ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.h ${CMAKE_SOURCE_DIR}/${d}/*.qrc)
-    list(APPEND srcs ${s})
-  endforeach()
-  foreach(d IN LISTS A_RECURSE_DIRS)
-    file(GLOB_RECURSE s CONFIGURE_DEPENDS
-      ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.h ${CMAKE_SOURCE_DIR}/${d}/*.qrc)
-    list(APPEND srcs ${s})
-  endforeach()
-  foreach(e IN LISTS A_EXCLUDE)
-    list(FILTER srcs EXCLUDE REGEX "${e}")
-  endforeach()
-  set(cpp ${srcs})
-  list(FILTER cpp INCLUDE REGEX "\\.cpp$")
-  if(cpp)
-    add_library(${name} STATIC ${srcs})
-    target_link_libraries(${name} PUBLIC ${A_LIBS})
-    # The subsystem libraries call each other both ways (the frame registers
-    # machine and database types, the database uses the frame's helpers):
-    # repeat a cycle of static libraries often enough on the link line.
-    set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
-  else()
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${A_LIBS})
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  if(A_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "talvex_library(${name}): unknown arguments ${A_UNPARSED_ARGUMENTS}")
   endif()
+  add_library(${name} STATIC ${A_SOURCES})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
 endfunction()
 
 # talvex_test(<name> SOURCES <file>... [LIBS <target>...] [QT] [TIMEOUT <s>] [LABELS <l>...])
@@ -41,9 +20,9 @@ function(talvex_test name)
   cmake_parse_arguments(A "QT" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   if(A_QT)
-    target_link_libraries(${name} PRIVATE ${A_LIBS} talvex_test_qtmain GTest::gtest GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${A_LIBS} talvex_test_qtmain GTest::gmock GTest::gtest)
   else()
-    target_link_libraries(${name} PRIVATE ${A_LIBS} talvex_test_support GTest::gtest GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${A_LIBS} talvex_test_support GTest::gmock GTest::gtest_main GTest::gtest)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   if(NOT A_TIMEOUT)
@@ -75,7 +54,7 @@ function(talvex_fuzzer name)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
   else()
-    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/fuzzreplay.cpp)
+    target_link_libraries(${name} PRIVATE talvex_fuzz_replay)
     if(TALVEX_BUILD_TESTS)
       add_test(NAME ${name} COMMAND ${name} ${A_CORPUS})
       set_tests_properties(${name} PROPERTIES TIMEOUT 300

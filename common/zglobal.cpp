@@ -48,6 +48,10 @@
 #include "common/qmlmodels/qmlstructure.h"
 #include "common/svg/nodes/snode.h"
 #include "common/svg/svgdoc.h"
+#include "common/database/config.h"
+#include "common/messages/messagedialog.h"
+#include "common/print-generation/settingkeys.h"
+#include "common/utilities/debugging/printdebugger.h"
 
 #include <QByteArray>
 #include <QGraphicsItem>
@@ -235,6 +239,16 @@ void registerQmlVisualTypes()
 void installThriftOutputFunction()
 {
     apache::thrift::GlobalOutput.setOutputFunction(&customThriftOutputFunction);
+}
+
+void installLibraryHooks()
+{
+    MessageDialog::setCountdownSettingAccess([] { return Config::inst().doCountdownInMessages(); },
+                                             [](bool on) { return Config::inst().setDoCountdownInMessages(on); });
+    Debug::PrintDebugger::setOriginOffsetSource([](int machineType, const QSizeF &tableSize) {
+        return Machine::totalOriginOffsetInInches(static_cast<Machine::MachineType>(machineType), tableSize);
+    });
+    installSettingsTableKeys();
 }
 
 }

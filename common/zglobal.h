@@ -13,6 +13,11 @@ void registerQmlTypes();
 void registerMetaTypes();
 void registerQmlVisualTypes();
 void installThriftOutputFunction();
+// Fills in the hooks that lower libraries declare for what lies above them:
+// the message dialog's countdown setting (the configuration), the print
+// debugger's table origin (the machine models) and the settings table's
+// keys (the settings generation).
+void installLibraryHooks();
 
 }
 

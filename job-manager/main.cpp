@@ -121,6 +121,7 @@ int main(int argc, char *argv[])
     ZGlobal::registerMetaTypes();
     ZGlobal::registerQmlVisualTypes();
     ZGlobal::installThriftOutputFunction();
+    ZGlobal::installLibraryHooks();
     StartupRegistrations::registerIntSetMetaType();
     StartupRegistrations::registerVisionMetaTypes();
 

@@ -1,10 +1,15 @@
 #include "common/database/settingstable.h"
 
-#include "common/print-generation/settingkeys.h"
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace {
 const QString kGlobal = QStringLiteral("Global_");
 const QString kDefault = QStringLiteral("Default_");
+
+QMutex keysMutex;
+QStringList globalKeys;
+QStringList processKeys;
 } // namespace
 
 SettingsTable::SettingsTable(QSqlDatabase database, QString name) : Table(database, name)
@@ -25,24 +30,21 @@ SettingsTable::SettingsTable(QSqlDatabase database, QString name) : Table(databa
 
 QStringList SettingsTable::globalSettingsKeys()
 {
-    static const QStringList keys = [] {
-        QStringList k;
-        for (const SettingKeyInfo &info : jobSettingKeys())
-            k << info.key;
-        return k;
-    }();
-    return keys;
+    QMutexLocker lock(&keysMutex);
+    return globalKeys;
 }
 
 QStringList SettingsTable::processSettingsKeys()
 {
-    static const QStringList keys = [] {
-        QStringList k;
-        for (const ProcessSettingKeyInfo &info : processSettingKeys())
-            k << info.key;
-        return k;
-    }();
-    return keys;
+    QMutexLocker lock(&keysMutex);
+    return processKeys;
+}
+
+void SettingsTable::setSettingsKeys(const QStringList &global, const QStringList &process)
+{
+    QMutexLocker lock(&keysMutex);
+    globalKeys = global;
+    processKeys = process;
 }
 
 EntryStructure SettingsTable::dropWorkingColumns(EntryStructure entry)

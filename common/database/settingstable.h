@@ -2,6 +2,8 @@
 
 #include "common/database/database_table.h"
 
+#include <functional>
+
 // Saved print settings: a global-settings map and a process list per row.
 // The working form of a row carries one "Default_" column per process
 // setting and one "Global_" column per global setting; they are never stored.
@@ -14,8 +16,13 @@ public:
     EntryStructure packStructure(EntryStructure dataStructure) override;
     EntryStructure unpackStructure() override;
 
+    // The keys of the job-wide and of the per-process settings, in their
+    // defined order. They are defined with the settings generation, above
+    // this library; the program's start-up passes them in (until then both
+    // lists are empty).
     static QStringList globalSettingsKeys();
     static QStringList processSettingsKeys();
+    static void setSettingsKeys(const QStringList &globalKeys, const QStringList &processKeys);
 
     static EntryStructure dropWorkingColumns(EntryStructure entry);
     static void expandGlobalSettings(EntryStructure &entry, const QString &column);

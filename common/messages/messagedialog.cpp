@@ -1,6 +1,5 @@
 #include "common/messages/messagedialog.h"
 
-#include "common/database/config.h"
 #include "common/messages/messagedialogprivate.h"
 
 #include <QCoreApplication>
@@ -318,7 +317,8 @@ void MessageDialog::setCountdownSettingAccess(std::function<bool()> read, std::f
 bool MessageDialog::doCountdownInMessages()
 {
     QMutexLocker lock(&countdownMutex);
-    return countdownRead ? countdownRead() : Config::inst().doCountdownInMessages();
+    // Without the program's setting: the configuration's default (on).
+    return countdownRead ? countdownRead() : true;
 }
 
 bool MessageDialog::setDoCountdownInMessages(bool on)
@@ -326,5 +326,6 @@ bool MessageDialog::setDoCountdownInMessages(bool on)
     QMutexLocker lock(&countdownMutex);
     if (countdownWrite)
         return countdownWrite(on);
-    return Config::inst().setDoCountdownInMessages(on);
+    qWarning() << "MessageDialog: no countdown setting to store" << on << "in";
+    return false;
 }

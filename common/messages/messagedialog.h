@@ -97,8 +97,10 @@ public:
     static bool autoAnswerEnabled();
 
     // The countdown setting ("CountdownMessages") of the program
-    // configuration. Tests may put other accessors in its place; empty
-    // functions bring the configuration back.
+    // configuration, which lies above this library: the program's start-up
+    // passes the accessors in (tests may put others in their place). Without
+    // them the countdown is on, the configuration's default, and a change
+    // is not stored (setDoCountdownInMessages returns false).
     static void setCountdownSettingAccess(std::function<bool()> read, std::function<bool(bool)> write);
     static bool doCountdownInMessages();
     static bool setDoCountdownInMessages(bool on);

@@ -1,5 +1,7 @@
 #include "common/print-generation/settingkeys.h"
 
+#include "common/database/settingstable.h"
+
 #include <QCoreApplication>
 #include <QVariant>
 
@@ -270,4 +272,15 @@ QVariant convertSettingText(int type, const QString &text)
     default:
         return QVariant(text);
     }
+}
+
+void installSettingsTableKeys()
+{
+    QStringList global;
+    for (const SettingKeyInfo &info : jobSettingKeys())
+        global << info.key;
+    QStringList process;
+    for (const ProcessSettingKeyInfo &info : processSettingKeys())
+        process << info.key;
+    SettingsTable::setSettingsKeys(global, process);
 }

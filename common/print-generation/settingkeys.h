@@ -55,3 +55,7 @@ QString defaultText(const ProcessSettingKeyInfo &info, Machine::MachineType type
 // table): Integer rounds half up, Real/Dimension/Depth give doubles,
 // Boolean an int, anything else the text.
 QVariant convertSettingText(int type, const QString &text);
+
+// Passes the job-wide and process keys, in order, to the database's settings
+// table (called once at start-up).
+void installSettingsTableKeys();

@@ -1,6 +1,5 @@
 #include "common/utilities/debugging/printdebugger.h"
 
-#include "common/machine-control/machines/machine.h"
 #include "common/utilities/common/appdatafile.h"
 #include "common/utilities/common/file_utils.h"
 #include "common/utilities/debugging/debugsettings.h"
@@ -13,12 +12,23 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <cmath>
 
 namespace Debug {
 
 namespace {
+
+QMutex originSourceMutex;
+PrintDebugger::OriginOffsetSource originSource;
+
+QPointF originOffsetInInches(int machineType, const QSizeF &tableSize)
+{
+    QMutexLocker lock(&originSourceMutex);
+    return originSource ? originSource(machineType, tableSize) : QPointF();
+}
 
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
@@ -84,6 +94,12 @@ PrintDebugger::PrintDebugger(bool grayscaleRaster, bool enabled, int machineType
 }
 
 PrintDebugger::~PrintDebugger() = default;
+
+void PrintDebugger::setOriginOffsetSource(OriginOffsetSource source)
+{
+    QMutexLocker lock(&originSourceMutex);
+    originSource = std::move(source);
+}
 
 void PrintDebugger::setScale(const QPointF &pageScale)
 {
@@ -211,7 +227,7 @@ void PrintDebugger::endPage()
         return;
     const QPointF origin =
         PointComparison::ptMultiply(
-        Machine::totalOriginOffsetInInches(static_cast<Machine::MachineType>(m_machineType), m_tableSize), m_pageScale);
+        originOffsetInInches(m_machineType, m_tableSize), m_pageScale);
     QPainterPath table;
     table.addRect(QRectF(0, 0, m_tableSize.width() * m_pageScale.x(), m_tableSize.height() * m_pageScale.y()));
     writePath(table, m_pageScale, withOpacity(kBlack, 0.2), 3, transparent(), true, false);

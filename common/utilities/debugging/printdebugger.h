@@ -13,6 +13,7 @@
 #include <QSizeF>
 #include <QXmlStreamWriter>
 
+#include <functional>
 #include <memory>
 
 namespace Debug {
@@ -78,6 +79,13 @@ public:
 
     // The history folder shared by all print debuggers of the process.
     static LogFolder &historyFolder();
+
+    // The offset of a machine model's origin from the table corner, in
+    // inches (machine type, table size). The machine models lie above this
+    // library, so the program's start-up passes it in; without it the
+    // origin cross is drawn at the table corner.
+    using OriginOffsetSource = std::function<QPointF(int machineType, const QSizeF &tableSize)>;
+    static void setOriginOffsetSource(OriginOffsetSource source);
 
 private:
     void writePath(const QPainterPath &path, const QPointF &scale, const QColor &stroke, double strokeWidth,

@@ -7,6 +7,7 @@
 #include "common/database/jobdatatable.h"
 #include "common/database/jobtable.h"
 #include "common/database/machinetable.h"
+#include "common/database/settingstable.h"
 #include "common/database/materialfoldertable.h"
 #include "common/database/materialtable.h"
 #include "common/database/settingstable.h"
@@ -110,6 +111,8 @@ TEST(DBLibrary, NewFileHoldsTheMaterialTables)
 
 TEST(RowPacking, SettingsRowsCarryGlobalAndDefaultColumns)
 {
+    // The keys come from the settings generation at start-up; a few suffice here.
+    SettingsTable::setSettingsKeys({"width", "height"}, {"passes"});
     DBMain db(DbTest::freshPath("settings.db3"));
     auto settings = db.settingsTable();
     settings->set("GlobalSettings", Table::stringMapToXmlString({{"width", "12"}, {"foreign", "x"}}));
