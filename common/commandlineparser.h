@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,10 +19,19 @@ public:
     QString value(const QCommandLineOption &option) const;
 
     // Appends the options file's arguments behind arguments (whose first
-    // element is the program path) and processes the joined list; like
-    // QCommandLineParser::process, an error or the help option ends the
-    // process.
+    // element is the program path) and processes the joined list. Runs
+    // before the application object exists: an unknown option or a missing
+    // value prints "<program>: <error>" to standard error and ends the
+    // process with 1; -h/--help prints helpText() to standard output and ends
+    // it with 0; --version (when added) prints the name and version and ends
+    // it with 0.
     void process(const QStringList &arguments);
+
+    // The usage line with the program's name, the description and every
+    // option with its value name and description.
+    QString helpText(const QString &programName) const;
+    // The file name of the program path, as the texts show it.
+    static QString programName(const QStringList &arguments);
 
     // The options file turned into arguments; an empty name gives none.
     static QStringList readOptionsFile(const QString &fileName);
@@ -32,4 +42,7 @@ public:
 
 private:
     QString m_optionsFileName;
+    QList<QCommandLineOption> m_options;
+    QCommandLineOption m_helpOption;
+    bool m_withVersionOption;
 };

@@ -2,6 +2,7 @@
 #include "common/commandlineparser.h"
 #include "common/messages/messagedialog.h"
 #include "common/project-version/version.h"
+#include "common/utilities/common/terminationsignals.h"
 #include "common/utilities/logging/applicationlog.h"
 #include "common/zglobal.h"
 #include "job-manager/googlecrashpad.h"
@@ -42,7 +43,7 @@ int main(int argc, char *argv[])
     // 2.-3. Logging first, so every later step is logged.
     JobManagerApplication::initializeLogging();
     qDebug().noquote() << rule();
-    qDebug().noquote() << "Start Program:" << QStringLiteral("%1.exe").arg(QStringLiteral("TalvexJobManager"));
+    qDebug().noquote() << "Start Program:" << QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
     qDebug().noquote() << "Build Version:" << ProjectVersion::buildVersionString();
     qDebug().noquote() << rule();
     qDebug().noquote() << "";
@@ -102,6 +103,8 @@ int main(int argc, char *argv[])
 
     // 10.
     auto app = std::make_unique<JobManagerApplication>(argc, argv);
+    // SIGTERM and SIGINT leave the event loop like the program's own quit.
+    auto terminationSignals = std::make_unique<TerminationSignals>();
     ApplicationLog::programLog().setCrashHandlingEnabled(true);
     QCoreApplication::setAttribute(Qt::AA_NativeWindows);
 
@@ -146,10 +149,12 @@ int main(int argc, char *argv[])
                 app->connectMachineSignals();
                 auto filter = std::make_unique<NativeEventFilter>();
                 app->installNativeEventFilter(filter.get());
-                result = app->exec();
+                // A signal that came while the window was built ends the
+                // program without entering the loop.
+                result = terminationSignals->requested() ? 0 : app->exec();
                 app->shutdown();
                 app->removeNativeEventFilter(filter.get());
-            } while (result == kRestartCode);
+            } while (result == kRestartCode && !terminationSignals->requested());
             instanceLock.release();
 
             // 17.
@@ -161,6 +166,7 @@ int main(int argc, char *argv[])
     }
 
     // 18.
+    terminationSignals.reset();
     app.reset();
     parser.reset();
     return result;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 class JobManagerProcess : public testing::Test
@@ -48,7 +50,7 @@ protected:
     }
 
     // Runs to the end; returns the exit code.
-    int run(const QStringList &arguments, QByteArray *out = nullptr)
+    int run(const QStringList &arguments, QByteArray *out = nullptr, QByteArray *err = nullptr)
     {
         QProcess process;
         prepare(process);
@@ -58,6 +60,9 @@ protected:
         EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
         if (out)
             *out = process.readAllStandardOutput();
+        if (err)
+            *err = process.readAllStandardError();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << arguments.join(' ').toStdString();
         return process.exitCode();
     }
 
@@ -113,15 +118,37 @@ TEST_F(JobManagerProcess, WithoutStartItRefusesWithTheMessageAndExitsZero)
 {
     EXPECT_EQ(run({}), 0);
     const QString log = allLogs();
-    EXPECT_TRUE(log.contains(QStringLiteral("Start Program: TalvexJobManager.exe")));
+    // The program's real name, without a suffix.
+    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("Start Program: TalvexJobManager\\s*\n"))))
+        << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Cannot start the program without the --start command or the --advanced command.")));
     EXPECT_TRUE(log.contains(QStringLiteral("The Job Manager can only be started through the Dashboard.")));
     EXPECT_FALSE(log.contains(QStringLiteral("End Program")));
 }
 
-TEST_F(JobManagerProcess, UnknownOptionIsAParseError)
+TEST_F(JobManagerProcess, UnknownOptionIsAParseErrorNamedWithTheProgram)
 {
-    EXPECT_EQ(run({QStringLiteral("--no-such-option")}), 1);
+    QByteArray err;
+    EXPECT_EQ(run({QStringLiteral("--bogus")}, nullptr, &err), 1);
+    EXPECT_EQ(err.toStdString(), "TalvexJobManager: Unknown option 'bogus'.\n");
+    EXPECT_EQ(run({QStringLiteral("--from-version")}, nullptr, &err), 1);
+    EXPECT_EQ(err.toStdString(), "TalvexJobManager: Missing value after '--from-version'.\n");
+}
+
+// Help is asked for before the application object exists (it used to crash).
+TEST_F(JobManagerProcess, HelpPrintsTheOptionsAndExitsZero)
+{
+    for (const QString &help : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        QByteArray out;
+        EXPECT_EQ(run({help}, &out), 0);
+        const QString text = QString::fromUtf8(out);
+        // (the log lines that the console shows come first)
+        EXPECT_TRUE(text.contains(QStringLiteral("Usage: TalvexJobManager [options]\nTalvex Job Manager\n")))
+            << out.toStdString();
+        for (const char *line : {"-h, --help", "--start ", "--advanced ", "-v, --version ",
+                                 "--from-version <previous-version> ", "--ignore-high-dpi ", "--ignore-opengl "})
+            EXPECT_TRUE(text.contains(QLatin1String(line))) << line;
+    }
 }
 
 TEST_F(JobManagerProcess, StartsAndKeepsOneInstance)
@@ -150,5 +177,34 @@ TEST_F(JobManagerProcess, StartsAndKeepsOneInstance)
     EXPECT_EQ(first.state(), QProcess::Running);
 
     first.terminate();
-    first.waitForFinished(10000);
+    EXPECT_TRUE(first.waitForFinished(30000));
 }
+
+class JobManagerSignal : public JobManagerProcess, public testing::WithParamInterface<int>
+{
+};
+
+// A desktop logout or the dashboard ends the program with SIGTERM, Ctrl+C
+// with SIGINT: it leaves its event loop as after its own quit, shuts down
+// and logs the end.
+TEST_P(JobManagerSignal, EndsThroughTheEventLoop)
+{
+    QProcess process;
+    prepare(process);
+    process.setArguments({QStringLiteral("--start"), QStringLiteral("--ignore-opengl")});
+    process.start();
+    ASSERT_TRUE(process.waitForStarted(10000));
+    ASSERT_TRUE(waitForLog(QStringLiteral("Build Time:"), 30000)) << allLogs().toStdString();
+    ASSERT_EQ(::kill(pid_t(process.processId()), GetParam()), 0);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString log = allLogs();
+    EXPECT_TRUE(log.contains(QStringLiteral("Received signal %1").arg(GetParam()))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("End Program 0\\s*\n")))) << log.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, JobManagerSignal, testing::Values(SIGTERM, SIGINT),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         });

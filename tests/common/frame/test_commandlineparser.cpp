@@ -60,3 +60,27 @@ TEST(CommandLineParser, FileOptionsAreAppendedAndParsed)
     EXPECT_EQ(parser.value(fromVersion), QStringLiteral("2.2.17.3"));
     EXPECT_EQ(parser.applicationDescription(), QStringLiteral("Talvex Job Manager"));
 }
+
+// Help is built without the application object (Qt's own text needs it):
+// usage with the program's name, description, every option aligned.
+TEST(CommandLineParser, HelpTextListsTheOptionsWithTheProgramName)
+{
+    CommandLineParser parser(QStringLiteral("Talvex Job Manager"), false, QString());
+    parser.addOption(QCommandLineOption(QStringLiteral("start"), QStringLiteral("Force start")));
+    parser.addOption(QCommandLineOption(QStringLiteral("from-version"), QStringLiteral("Updated from"),
+                                        QStringLiteral("previous-version")));
+    QCommandLineOption hidden(QStringLiteral("secret"), QStringLiteral("Not shown"));
+    hidden.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(hidden);
+    EXPECT_EQ(parser.helpText(QStringLiteral("TalvexJobManager")).toStdString(),
+              "Usage: TalvexJobManager [options]\n"
+              "Talvex Job Manager\n"
+              "\n"
+              "Options:\n"
+              "  -h, --help                         Displays help on commandline options.\n"
+              "  --start                            Force start\n"
+              "  --from-version <previous-version>  Updated from\n");
+    EXPECT_EQ(CommandLineParser::programName({QStringLiteral("/opt/talvex/bin/TalvexJobManager")}).toStdString(),
+              "TalvexJobManager");
+    EXPECT_TRUE(CommandLineParser::programName({}).isEmpty());
+}

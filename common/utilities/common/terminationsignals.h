@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Turns SIGTERM and SIGINT (a desktop logout, the dashboard stopping the
+// program, Ctrl+C) into a normal end of the event loop, so that the program
+// shuts down as after its own quit: windows closed, databases flushed, "End
+// Program" logged. The signal handler only writes the signal number to a
+// pipe; the GUI thread reads it and quits the application. One instance per
+// process; the default actions come back when it is destroyed.
+class TerminationSignals : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TerminationSignals(QObject *parent = nullptr);
+    ~TerminationSignals() override;
+
+    // Whether the handlers are in place.
+    bool installed() const { return m_notifier != nullptr; }
+    // Whether a signal has arrived. A quit asked for before the event loop
+    // runs is lost, so the caller does not enter the loop once this is set.
+    bool requested() const { return m_signal != 0; }
+    // The last signal received, 0 for none.
+    int receivedSignal() const { return m_signal; }
+
+signals:
+    void signal_received(int signalNumber);
+
+private:
+    void readSignal();
+
+    QSocketNotifier *m_notifier = nullptr;
+    int m_signal = 0;
+};

@@ -1,0 +1,64 @@
+#include "common/utilities/common/terminationsignals.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+namespace {
+
+class TerminationSignalsTest : public testing::TestWithParam<int>
+{
+};
+
+bool defaultAction(int signalNumber)
+{
+    struct sigaction current {};
+    ::sigaction(signalNumber, nullptr, &current);
+    return current.sa_handler == SIG_DFL;
+}
+
+}
+
+// The signal ends a running event loop with 0, as the program's own quit.
+TEST_P(TerminationSignalsTest, SignalLeavesTheEventLoop)
+{
+    const int signalNumber = GetParam();
+    {
+        TerminationSignals handlers;
+        ASSERT_TRUE(handlers.installed());
+        EXPECT_FALSE(handlers.requested());
+        int seen = 0;
+        QObject::connect(&handlers, &TerminationSignals::signal_received, [&](int s) { seen = s; });
+        QTimer::singleShot(0, [signalNumber] { ::raise(signalNumber); });
+        // Bound in case the signal never arrives.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(60000);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_TRUE(handlers.requested());
+        EXPECT_EQ(handlers.receivedSignal(), signalNumber);
+        EXPECT_EQ(seen, signalNumber);
+        EXPECT_FALSE(defaultAction(signalNumber));
+    }
+    // The default actions are back once it is gone.
+    EXPECT_TRUE(defaultAction(signalNumber));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest, testing::Values(SIGTERM, SIGINT),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         });
+
+// A second instance installs nothing and leaves the first one working.
+TEST(TerminationSignals, OneInstancePerProcess)
+{
+    TerminationSignals first;
+    TerminationSignals second;
+    EXPECT_TRUE(first.installed());
+    EXPECT_FALSE(second.installed());
+}
