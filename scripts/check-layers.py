@@ -21,6 +21,7 @@ usage: check-layers.py <source-dir> <build-dir>
 import json
 import os
 import re
+import subprocess
 import sys
 from collections import defaultdict
 
@@ -31,6 +32,14 @@ INCLUDE_RE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 def load_codemodel(build):
     reply = os.path.join(build, ".cmake", "api", "v1", "reply")
+    if not os.path.isdir(reply):
+        # CMake answers a code-model query at the configure after the one
+        # that placed it: ask and configure the build folder again.
+        query = os.path.join(build, ".cmake", "api", "v1", "query")
+        os.makedirs(query, exist_ok=True)
+        open(os.path.join(query, "codemodel-v2"), "a").close()
+        subprocess.run([os.environ.get("CMAKE_COMMAND", "cmake"), build], check=True,
+                       stdout=subprocess.DEVNULL)
     if not os.path.isdir(reply):
         sys.exit("no code model in %s: configure the build first" % reply)
     index = sorted(f for f in os.listdir(reply) if f.startswith("index-"))[-1]

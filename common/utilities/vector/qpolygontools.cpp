@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 using namespace ClipperLib;
 
@@ -30,6 +31,29 @@ bool toClipperPoint(const QPointF &p, IntPoint &out)
     return true;
 }
 
+// A Clipper failure gives an empty (or false) result; the log says why.
+void logClipperFailure(const char *operation, const char *reason)
+{
+    qWarning().noquote() << QStringLiteral("QPolygonTools::%1: Clipper failed (%2); the result is empty")
+                                .arg(QLatin1String(operation), QString::fromLocal8Bit(reason));
+}
+
+const char *const kOutOfRange = "a coordinate is outside Clipper's range";
+
+// Runs work; an exception of Clipper is logged and gives failed.
+template <typename Result, typename Work>
+Result guardedClipper(const char *operation, Result failed, Work work)
+{
+    try {
+        return work();
+    } catch (const std::exception &e) {
+        logClipperFailure(operation, e.what());
+    } catch (...) {
+        logClipperFailure(operation, "unknown exception");
+    }
+    return failed;
+}
+
 QList<QPolygonF> closedSolution(const Paths &solution)
 {
     QList<QPolygonF> out;
@@ -37,23 +61,38 @@ QList<QPolygonF> closedSolution(const Paths &solution)
     return QPolygonTools::closedPolygons(out);
 }
 
+const char *clipOperationName(ClipType type)
+{
+    switch (type) {
+    case ctIntersection: return "intersected";
+    case ctUnion: return "united";
+    case ctDifference: return "subtracted";
+    case ctXor: return "xor";
+    }
+    return "clip";
+}
+
 // Runs one Clipper boolean; any Clipper error gives the empty result.
 QList<QPolygonF> runClipper(ClipType type, const QList<QPolygonF> &subject, const QList<QPolygonF> &clip,
                             int fillType)
 {
+    const char *operation = clipOperationName(type);
     Paths s, c;
-    if (!QPolygonTools::toClipperPolygons(subject, s) || !QPolygonTools::toClipperPolygons(clip, c))
+    if (!QPolygonTools::toClipperPolygons(subject, s) || !QPolygonTools::toClipperPolygons(clip, c)) {
+        logClipperFailure(operation, kOutOfRange);
         return {};
-    try {
+    }
+    return guardedClipper(operation, QList<QPolygonF>(), [&] {
         Clipper clipper;
         clipper.AddPaths(s, ptSubject, true);
         clipper.AddPaths(c, ptClip, true);
         Paths solution;
-        clipper.Execute(type, solution, static_cast<PolyFillType>(fillType), pftEvenOdd);
+        if (!clipper.Execute(type, solution, static_cast<PolyFillType>(fillType), pftEvenOdd)) {
+            logClipperFailure(operation, "Execute returned false");
+            return QList<QPolygonF>();
+        }
         return closedSolution(solution);
-    } catch (...) {
-        return {};
-    }
+    });
 }
 } // namespace
 
@@ -301,51 +340,53 @@ QList<QPolygonF> QPolygonTools::subtracted(const QPolygonF &a, const QPolygonF &
 QList<QPolygonF> QPolygonTools::simplifyPolygons(const QList<QPolygonF> &polygons, bool winding)
 {
     Paths paths;
-    if (!toClipperPolygons(polygons, paths))
-        return {};
-    try {
-        SimplifyPolygons(paths, winding ? pftNonZero : pftEvenOdd);
-        return closedSolution(paths);
-    } catch (...) {
+    if (!toClipperPolygons(polygons, paths)) {
+        logClipperFailure("simplifyPolygons", kOutOfRange);
         return {};
     }
+    return guardedClipper("simplifyPolygons", QList<QPolygonF>(), [&] {
+        SimplifyPolygons(paths, winding ? pftNonZero : pftEvenOdd);
+        return closedSolution(paths);
+    });
 }
 
 QList<QPolygonF> QPolygonTools::simplifyPolygon(const QPolygonF &polygon)
 {
     Path path;
-    if (!toClipperPolygon(polygon, path))
+    if (!toClipperPolygon(polygon, path)) {
+        logClipperFailure("simplifyPolygon", kOutOfRange);
         return {};
-    try {
+    }
+    return guardedClipper("simplifyPolygon", QList<QPolygonF>(), [&] {
         Paths out;
         SimplifyPolygon(path, out, pftEvenOdd);
         return closedSolution(out);
-    } catch (...) {
-        return {};
-    }
+    });
 }
 
 bool QPolygonTools::isSelfIntersecting(const QPolygonF &polygon)
 {
     Path path;
-    if (!toClipperPolygon(polygon, path))
+    if (!toClipperPolygon(polygon, path)) {
+        logClipperFailure("isSelfIntersecting", kOutOfRange);
         return false;
-    try {
+    }
+    return guardedClipper("isSelfIntersecting", false, [&] {
         Paths out;
         SimplifyPolygon(path, out, pftEvenOdd);
         return out.size() > 1;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 QList<QPolygonF> QPolygonTools::offsetPolygons(const QList<QPolygonF> &polygons, double delta,
                                                Qt::PenJoinStyle join, double limit)
 {
     Paths paths;
-    if (!toClipperPolygons(polygons, paths))
+    if (!toClipperPolygons(polygons, paths)) {
+        logClipperFailure("offsetPolygons", kOutOfRange);
         return {};
-    try {
+    }
+    return guardedClipper("offsetPolygons", QList<QPolygonF>(), [&] {
         const JoinType jt = joinTypeFromPenJoin(join);
         ClipperOffset offset(jt == jtMiter && limit > 0 ? limit : 2.0,
                              jt == jtRound && limit > 0 ? limit : 0.25);
@@ -353,9 +394,7 @@ QList<QPolygonF> QPolygonTools::offsetPolygons(const QList<QPolygonF> &polygons,
         Paths solution;
         offset.Execute(solution, delta * clipperScale);
         return closedSolution(solution);
-    } catch (...) {
-        return {};
-    }
+    });
 }
 
 QPolygonF QPolygonTools::offsetPolygon(const QPolygonF &polygon, double delta, Qt::PenJoinStyle join, double limit)
@@ -369,8 +408,10 @@ QPolygonF QPolygonTools::offsetPolygon(const QPolygonF &polygon, double delta, Q
 QPolygonF QPolygonTools::reversedPolygon(const QPolygonF &polygon)
 {
     Path path;
-    if (!toClipperPolygon(polygon, path))
+    if (!toClipperPolygon(polygon, path)) {
+        logClipperFailure("reversedPolygon", kOutOfRange);
         return QPolygonF();
+    }
     ReversePath(path);
     QPolygonF out;
     fromClipperPolygon(path, out);
@@ -390,6 +431,7 @@ void QPolygonTools::setOrientation(QPolygonF &polygon, bool clockwise)
 {
     Path path;
     if (!toClipperPolygon(polygon, path)) {
+        logClipperFailure("setOrientation", kOutOfRange);
         polygon.clear();
         return;
     }
@@ -402,8 +444,10 @@ void QPolygonTools::setOrientation(QPolygonF &polygon, bool clockwise)
 bool QPolygonTools::isClockwiseOnGrid(const QPolygonF &polygon)
 {
     Path path;
-    if (!toClipperPolygon(polygon, path))
+    if (!toClipperPolygon(polygon, path)) {
+        logClipperFailure("isClockwiseOnGrid", kOutOfRange);
         return false;
+    }
     return !Orientation(path);
 }
 

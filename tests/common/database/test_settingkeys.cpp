@@ -1,6 +1,7 @@
 #include "common/print-generation/enginekeymappings.h"
 #include "common/print-generation/enginevalueconverters.h"
 #include "common/print-generation/settingkeys.h"
+#include "common/database/settingstable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,6 +70,21 @@ TEST(SettingKeys, TablesAndDefaults)
     EXPECT_EQ(convertSettingText(Real, "50.4"), QVariant(50.4));
     EXPECT_EQ(convertSettingText(Boolean, "1"), QVariant(1));
     EXPECT_EQ(convertSettingText(Text, "x"), QVariant("x"));
+}
+
+// The database's settings table gets its keys from here at start-up.
+TEST(SettingKeys, InstalledIntoTheSettingsTable)
+{
+    SettingsTable::setSettingsKeys({}, {});
+    installSettingsTableKeys();
+    const QStringList global = SettingsTable::globalSettingsKeys();
+    const QStringList process = SettingsTable::processSettingsKeys();
+    ASSERT_EQ(global.size(), 26);
+    ASSERT_EQ(process.size(), 30);
+    for (int i = 0; i < global.size(); ++i)
+        EXPECT_EQ(global.at(i), jobSettingKeys().at(size_t(i)).key);
+    for (int i = 0; i < process.size(); ++i)
+        EXPECT_EQ(process.at(i), processSettingKeys().at(size_t(i)).key);
 }
 
 TEST(EngineValueConverters, ScalarConverters)

@@ -1,5 +1,8 @@
 #include "common/zglobal.h"
 
+#include "common/database/settingstable.h"
+#include "common/messages/messagedialog.h"
+
 #include "common/centeringtypes.h"
 #include "common/machine-control/hid/sorvek.h"
 #include "common/machine-control/hid/sorvektypes.h"
@@ -200,6 +203,18 @@ TEST(ZGlobal, InstalledHookReceivesTheLibrarysOwnMessages)
     ASSERT_EQ(logged.size(), 1) << logged.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(logged.at(0).startsWith(QLatin1String("Thrift: \"TSocket::open() connect() <Host: 127.0.0.1")))
         << logged.at(0).toStdString();
+}
+
+// The start-up fills in what the lower libraries leave to the program.
+TEST(ZGlobal, LibraryHooksAreFilledIn)
+{
+    SettingsTable::setSettingsKeys({}, {});
+    MessageDialog::setCountdownSettingAccess([] { return false; }, [](bool) { return false; });
+    ZGlobal::installLibraryHooks();
+    EXPECT_EQ(SettingsTable::globalSettingsKeys().size(), 26);
+    EXPECT_EQ(SettingsTable::processSettingsKeys().size(), 30);
+    // The countdown setting now reads the configuration (default on).
+    EXPECT_TRUE(MessageDialog::doCountdownInMessages());
 }
 
 TEST(ZGlobal, ThriftMessagesAreFilteredAtTheirStartOnly)

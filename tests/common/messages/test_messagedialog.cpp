@@ -102,6 +102,16 @@ TEST_F(MessageDialogWindows, CountdownSettingGoesThroughTheProgramsAccess)
     EXPECT_FALSE(stored);
 }
 
+// The frame needs no database: without the program's access the countdown is
+// on (the configuration's default) and a change is refused, not lost silently.
+TEST_F(MessageDialogWindows, WithoutTheProgramsAccessCountdownIsOnAndNotStored)
+{
+    MessageDialog::setCountdownSettingAccess({}, {});
+    EXPECT_TRUE(MessageDialog::doCountdownInMessages());
+    EXPECT_FALSE(MessageDialog::setDoCountdownInMessages(false));
+    EXPECT_TRUE(MessageDialog::doCountdownInMessages());
+}
+
 TEST_F(MessageDialogWindows, ClickedButtonIsReportedThroughResultAndSignal)
 {
     auto result = MessageDialog::inst()->showModalMessage(QMessageBox::Question, "Question", "a\r\nb\nc", true,

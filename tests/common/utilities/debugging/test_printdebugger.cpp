@@ -137,6 +137,34 @@ TEST_F(PrintDebuggerTest, VectorLayerDrawsPathsTableAndOrigin)
     EXPECT_EQ(debugger.historyFolder().directory().entryList(QDir::Files).size(), 1);
 }
 
+// The machine model's origin comes through the hook the program fills in;
+// the origin cross is drawn there (at the table corner without it).
+TEST_F(PrintDebuggerTest, OriginCrossFollowsTheOriginHook)
+{
+    writeIni("save_vector=1\n");
+    int askedType = -1;
+    QSizeF askedTable;
+    Debug::PrintDebugger::setOriginOffsetSource([&](int machineType, const QSizeF &tableSize) {
+        askedType = machineType;
+        askedTable = tableSize;
+        return QPointF(1, 2);
+    });
+    {
+        Debug::PrintDebugger debugger(false, true, 13, QSizeF(24, 12));
+        runOnePage(debugger, 1);
+    }
+    Debug::PrintDebugger::setOriginOffsetSource({});
+    EXPECT_EQ(askedType, 13);
+    EXPECT_EQ(askedTable, QSizeF(24, 12));
+    EXPECT_TRUE(pageText(1).contains(QStringLiteral("d=\"M -20000 -20000 L 0 -20000 M -10000 -30000 L -10000 -10000\"")))
+        << pageText(1).toStdString();
+
+    Debug::PrintDebugger debugger(false, true, 13, QSizeF(24, 12));
+    runOnePage(debugger, 2);
+    EXPECT_TRUE(pageText(2).contains(QStringLiteral("d=\"M -10000 0 L 10000 0 M 0 -10000 L 0 10000\"")))
+        << pageText(2).toStdString();
+}
+
 TEST_F(PrintDebuggerTest, LayerTestsWarn)
 {
     writeIni("save_vector=1\nsave_engraving=1\n");

@@ -2,6 +2,8 @@
 #include "common/utilities/vector/qpolygontools.h"
 #include "common/utilities/vector/subpath.h"
 
+#include "tests/support/logcapture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,15 +114,33 @@ TEST(Clipper, BooleansSimplifyAndOffset)
     EXPECT_EQ(QPolygonTools::penJoinFromJoinType(ClipperLib::jtSquare), Qt::BevelJoin);
 }
 
-TEST(Clipper, OutOfRangeCoordinatesGiveEmptyResults)
+TEST(Clipper, OutOfRangeCoordinatesGiveEmptyResultsAndALogLine)
 {
     const QPolygonF huge = poly({{0, 0}, {1e17, 0}, {1e17, 1e17}, {0, 0}});
     const QPolygonF nan = poly({{0, 0}, {qQNaN(), 0}, {1, 1}, {0, 0}});
+    LogCapture log;
     EXPECT_TRUE(QPolygonTools::united({huge}, 1).isEmpty());
     EXPECT_TRUE(QPolygonTools::intersected(huge, square(0, 10), 0).isEmpty());
     EXPECT_TRUE(QPolygonTools::simplifyPolygons({nan}, false).isEmpty());
     EXPECT_TRUE(QPolygonTools::offsetPolygon(huge, 1, Qt::RoundJoin, 0).isEmpty());
     EXPECT_FALSE(QPolygonTools::isSelfIntersecting(huge));
+    for (const char *operation : {"united", "intersected", "simplifyPolygons", "offsetPolygons", "isSelfIntersecting"})
+        EXPECT_EQ(log.count(QStringLiteral("QPolygonTools::%1: Clipper failed (a coordinate is outside Clipper's range)")
+                                .arg(QLatin1String(operation))),
+                  1)
+            << operation << "\n" << log.lines().join('\n').toStdString();
+}
+
+// Clipper itself throws when an offset leaves its coordinate range: the
+// operation gives the empty result and logs Clipper's reason.
+TEST(Clipper, ClipperExceptionGivesEmptyResultAndALogLine)
+{
+    LogCapture log;
+    const double beyondRange = 4.7e18 / QPolygonTools::clipperScale;
+    EXPECT_TRUE(QPolygonTools::offsetPolygon(square(0, 10), beyondRange, Qt::MiterJoin, 2).isEmpty());
+    EXPECT_EQ(log.count(QStringLiteral("QPolygonTools::offsetPolygons: Clipper failed (")), 1)
+        << log.lines().join('\n').toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("a coordinate is outside")), 0) << log.lines().join('\n').toStdString();
 }
 
 TEST(Shapes, HolePairingAndSimplification)

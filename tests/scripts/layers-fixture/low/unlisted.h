@@ -1,0 +1,2 @@
+#pragma once
+inline int unlisted() { return 1; }
