@@ -28,7 +28,7 @@ bool PythonPeer::start(const std::vector<std::string>& arguments)
     if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0)
         return false;
 
-    std::vector<std::string> args{TALVEX_TEST_PYTHON3, TALVEX_WIRE_PEER};
+    std::vector<std::string> args{TALVEX_TEST_PYTHON3, m_script.empty() ? std::string(TALVEX_WIRE_PEER) : m_script};
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& a : args)

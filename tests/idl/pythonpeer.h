@@ -3,14 +3,16 @@
 #include <chrono>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
-// Runs tests/idl/wirepeer.py (the Python peer generated from our interface
-// definition) as a child process with a pipe on its stdin and stdout.
+// Runs a Python peer generated from our interface definitions (by default
+// tests/idl/wirepeer.py) as a child process with a pipe on its stdin and stdout.
 class PythonPeer
 {
 public:
     PythonPeer() = default;
+    explicit PythonPeer(std::string script) : m_script(std::move(script)) {}
     ~PythonPeer();
     PythonPeer(const PythonPeer&) = delete;
     PythonPeer& operator=(const PythonPeer&) = delete;
@@ -22,6 +24,7 @@ public:
     int finish(std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
 private:
+    std::string m_script;
     pid_t m_pid = -1;
     int m_in = -1;
     int m_out = -1;

@@ -3,6 +3,7 @@
 // messages, and calls both ways over loopback, multiplexed under the service
 // names "MachineRpcService" and "SystemMessageTransport".
 #include "tests/idl/pythonpeer.h"
+#include "tests/idl/wiresupport.h"
 #include "tests/support/fakecontroller/fakecontroller.h"
 
 #include "ConfigService.h"
@@ -23,30 +24,11 @@
 using namespace apache::thrift;
 using namespace talvex;
 using testing::HasSubstr;
+using wiretest::Connection;
+using wiretest::Encoder;
+using wiretest::hex;
 
 namespace {
-
-std::string hex(const std::string& bytes)
-{
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
-struct Encoder
-{
-    std::shared_ptr<transport::TMemoryBuffer> buffer = std::make_shared<transport::TMemoryBuffer>();
-    std::shared_ptr<protocol::TBinaryProtocol> protocol = std::make_shared<protocol::TBinaryProtocol>(buffer);
-    std::shared_ptr<protocol::TProtocol> service(const std::string& name)
-    {
-        return std::make_shared<protocol::TMultiplexedProtocol>(protocol, name);
-    }
-    std::string bytes() { return buffer->getBufferAsString(); }
-};
 
 std::map<std::string, std::string> cppMessages()
 {
@@ -94,26 +76,6 @@ std::map<std::string, std::string> cppMessages()
     }
     return out;
 }
-
-struct Connection
-{
-    std::shared_ptr<transport::TSocket> socket;
-    std::shared_ptr<protocol::TBinaryProtocol> protocol;
-
-    explicit Connection(int port)
-    {
-        socket = std::make_shared<transport::TSocket>("127.0.0.1", port);
-        socket->setConnTimeout(5000);
-        socket->setRecvTimeout(5000);
-        socket->setSendTimeout(5000);
-        protocol = std::make_shared<protocol::TBinaryProtocol>(socket);
-        socket->open();
-    }
-    template <typename Client> Client client(const std::string& service)
-    {
-        return Client(std::make_shared<protocol::TMultiplexedProtocol>(protocol, service));
-    }
-};
 
 } // namespace
 

@@ -1,0 +1,163 @@
+#include "embedded-repo/camera_system/customtservertransport.h"
+
+#include <boost/log/trivial.hpp>
+#include <thrift/transport/TTransportException.h>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using apache::thrift::transport::TSocket;
+using apache::thrift::transport::TTransport;
+using apache::thrift::transport::TTransportException;
+
+namespace {
+constexpr int kConnectTimeoutMs = 2000;
+
+std::string hostPort(const std::string &host, int32_t port)
+{
+    return host + ":" + std::to_string(port);
+}
+} // namespace
+
+CustomTServerTransport::CustomTServerTransport(const std::string &host, int32_t port)
+{
+    BOOST_LOG_TRIVIAL(info) << "Backdoorthrift: attempting to connect to " << hostPort(host, port);
+    try {
+        if (host == "127.0.0.1" || host == "localhost" || host == "::1" || host == "::")
+            connectLoopback(host, port);
+        else
+            openSocket(host, port);
+    } catch (const TTransportException &e) {
+        BOOST_LOG_TRIVIAL(error) << "CustomTServerTransport Exception: " << e.what();
+    }
+}
+
+void CustomTServerTransport::connectLoopback(const std::string &host, int32_t port)
+{
+    BOOST_LOG_TRIVIAL(info) << "Using loopback interface for " << hostPort(host, port);
+    BOOST_LOG_TRIVIAL(info) << "Setting up address info for " << hostPort(host, port);
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE;
+    addrinfo *found = nullptr;
+    const std::string service = std::to_string(port);
+    const int rc = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found);
+    if (rc != 0) {
+        BOOST_LOG_TRIVIAL(error) << "Backdoorthrift: Failed to get address info: " << ::gai_strerror(rc);
+        return;
+    }
+    std::shared_ptr<TSocket> socket;
+    for (addrinfo *a = found; a; a = a->ai_next) {
+        if (a->ai_family != AF_INET && a->ai_family != AF_INET6)
+            continue;
+        char text[INET6_ADDRSTRLEN] = {};
+        const void *address = a->ai_family == AF_INET
+                                  ? static_cast<const void *>(&reinterpret_cast<sockaddr_in *>(a->ai_addr)->sin_addr)
+                                  : static_cast<const void *>(&reinterpret_cast<sockaddr_in6 *>(a->ai_addr)->sin6_addr);
+        ::inet_ntop(a->ai_family, address, text, sizeof(text));
+        const int fd = ::socket(a->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            continue;
+        if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0) {
+            BOOST_LOG_TRIVIAL(info) << "Backdoorthrift: Successfully connected to " << text << ":" << port;
+            socket = std::make_shared<TSocket>(fd);
+            BOOST_LOG_TRIVIAL(info) << "Backdoorthrift: Socket setup and TSocket created with FD for " << text;
+            break;
+        }
+        BOOST_LOG_TRIVIAL(warning) << "Backdoorthrift: Unable to connect to address " << text << " errno " << errno;
+        ::close(fd);
+    }
+    ::freeaddrinfo(found);
+    if (!socket) {
+        BOOST_LOG_TRIVIAL(error) << "tSocket = nullptr, not able to create backdoor thrift connection.";
+        return;
+    }
+    socket->setConnTimeout(kConnectTimeoutMs);
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_socket = socket;
+    }
+    BOOST_LOG_TRIVIAL(info) << "Open CustomTServerTransport.";
+    socket->open();
+    BOOST_LOG_TRIVIAL(info) << "Backdoorthrift: connected to " << hostPort(host, port);
+}
+
+void CustomTServerTransport::openSocket(const std::string &host, int32_t port)
+{
+    auto socket = std::make_shared<TSocket>(host, port);
+    socket->setConnTimeout(kConnectTimeoutMs);
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_socket = socket;
+    }
+    BOOST_LOG_TRIVIAL(info) << "Open CustomTServerTransport.";
+    socket->open();
+    BOOST_LOG_TRIVIAL(info) << "Backdoorthrift: connected to " << hostPort(host, port);
+}
+
+CustomTServerTransport::~CustomTServerTransport()
+{
+    BOOST_LOG_TRIVIAL(debug) << "~CustomTServerTransport";
+    close();
+}
+
+bool CustomTServerTransport::isOpen() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_socket && !m_interrupted && m_socket->isOpen();
+}
+
+std::shared_ptr<TTransport> CustomTServerTransport::acceptImpl()
+{
+    std::shared_ptr<TSocket> socket;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_socket && !m_interrupted && m_socket->isOpen())
+            socket = m_socket;
+    }
+    if (!socket) {
+        BOOST_LOG_TRIVIAL(error) << "CustomTServerTransport is not open";
+        throw TTransportException(TTransportException::UNKNOWN, "CustomTServerTransport is not open");
+    }
+    return socket;
+}
+
+void CustomTServerTransport::interrupt()
+{
+    BOOST_LOG_TRIVIAL(debug) << "CustomTServerTransport Interrupt.\n";
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_socket)
+        return;
+    // Shutting the connection down wakes a read blocked on the serving thread;
+    // that thread closes the descriptor itself, so it is never closed under it.
+    m_interrupted = true;
+    const int fd = m_socket->getSocketFD();
+    if (fd >= 0)
+        ::shutdown(fd, SHUT_RDWR);
+}
+
+void CustomTServerTransport::interruptChildren()
+{
+    BOOST_LOG_TRIVIAL(debug) << "CustomTServerTransport Interrupt children\n";
+}
+
+void CustomTServerTransport::close()
+{
+    BOOST_LOG_TRIVIAL(debug) << "Close called on CustomTServerTransport\n";
+    std::shared_ptr<TSocket> socket;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        socket.swap(m_socket);
+    }
+    if (!socket)
+        return;
+    try {
+        socket->close();
+    } catch (const TTransportException &e) {
+        BOOST_LOG_TRIVIAL(error) << "CustomTServerTransport Exception: " << e.what();
+    }
+}

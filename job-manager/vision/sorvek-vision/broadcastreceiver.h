@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QTimer;
+class QUdpSocket;
+
+// Listens for the UDP announcements of the older camera computers: the camera
+// server ("Talvex Camera Server": version, command and image ports, host
+// name) and its service manager ("Talvex Oculon": version, port, host name).
+// Raises a time-out when camera-server announcements stop for 2000 ms.
+class BroadcastReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint16 kPort = 45454;
+    static constexpr int kTimeoutMs = 2000;
+
+    explicit BroadcastReceiver(quint16 port = kPort, QObject *parent = nullptr);
+
+    struct Announcement
+    {
+        enum Kind { None, CameraServer, Oculon } kind = None;
+        QString version;
+        quint16 commandPort = 0;
+        quint16 imagePort = 0;
+        quint16 port = 0;
+        QString hostName;
+    };
+    // Reads one datagram's payload.
+    static Announcement parse(const QByteArray &payload);
+
+    // The timer that polls for datagrams (made when moved to its thread;
+    // never started).
+    void setPollTimer(QTimer *timer);
+    // The bound port (after start).
+    quint16 localPort() const;
+
+public slots:
+    void start();
+    void processPendingDatagrams();
+    void checkPendingDatagrams();
+
+signals:
+    void signal_cameraServerBroadcastReceived(QString hostAddress, QString verison, ushort cmdPort, ushort ImgPort,
+                                              QString hostName);
+    void signal_oculonBroadcastReceived(QString hostAddress, QString verison, ushort port, QString hostName);
+    void signal_timeout();
+
+private:
+    void handlePending(bool restartTimer);
+
+    quint16 m_port;
+    QUdpSocket *m_socket = nullptr;
+    QTimer *m_timeout = nullptr;
+    QTimer *m_pollTimer = nullptr;
+};

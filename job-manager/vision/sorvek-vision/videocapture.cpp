@@ -1,0 +1,373 @@
+#include "job-manager/vision/sorvek-vision/videocapture.h"
+
+#include "job-manager/vision/sorvek-vision/cameraservermetatypes.h"
+#include "job-manager/vision/sorvek-vision/imagesocket.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <cstring>
+
+namespace {
+constexpr int kPermitsPerDevice = 2;
+constexpr int kCalibrationDeclarationLength = 21; // <?xml version="1.0"?>
+constexpr int kReadyBit = 2;
+
+bool validDevice(qint64 device)
+{
+    return device >= 0 && device < VideoCapture::kDeviceCount;
+}
+} // namespace
+
+VideoCapture::VideoCapture(QObject *parent) : QObject(parent)
+{
+    registerCameraServerMetaTypes();
+}
+
+VideoCapture::~VideoCapture()
+{
+    emit signal_forceDisconnect();
+}
+
+void VideoCapture::run()
+{
+    m_permits.clear();
+    for (int i = 0; i < kDeviceCount; ++i)
+        m_permits.push_back(std::make_unique<QSemaphore>(kPermitsPerDevice));
+    m_verified.assign(kDeviceCount, false);
+    m_deviceReady.assign(kDeviceCount, false);
+    m_images.assign(kDeviceCount, cv::Mat());
+    m_imageReceived.assign(kDeviceCount, false);
+    clearConnection();
+}
+
+void VideoCapture::clearConnection()
+{
+    m_socket = nullptr;
+    m_frame.reset();
+    m_streaming = false;
+    m_connected = false;
+}
+
+bool VideoCapture::isDeviceReady(int device) const
+{
+    return validDevice(device) && size_t(device) < m_deviceReady.size() && m_deviceReady[size_t(device)];
+}
+
+void VideoCapture::setupConnection(const QString &hostAddress, quint16 cmdPort, quint16 imgPort)
+{
+    m_hostAddress = hostAddress;
+    m_commandPort = cmdPort;
+    m_imagePort = imgPort;
+    connectToSocket();
+}
+
+void VideoCapture::connectToSocket()
+{
+    auto *socket = new QTcpSocket(this);
+    m_socket = socket;
+    m_frame.reset();
+    connect(socket, &QTcpSocket::readyRead, this, &VideoCapture::readyRead);
+    connect(socket, &QAbstractSocket::connected, this, &VideoCapture::connected);
+    connect(socket, &QAbstractSocket::disconnected, this, &VideoCapture::disconnected);
+    connect(socket, &QObject::destroyed, this, &VideoCapture::clearSocket);
+    connect(this, &VideoCapture::signal_updateState, this, &VideoCapture::updateState, Qt::UniqueConnection);
+    socket->connectToHost(m_hostAddress, m_commandPort);
+    if (!socket->waitForConnected(kConnectTimeoutMs)) {
+        qWarning() << "Command server timed out while connecting!";
+        socket->deleteLater();
+        return;
+    }
+    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+}
+
+void VideoCapture::clearSocket()
+{
+    m_socket = nullptr;
+}
+
+void VideoCapture::getCaptureState()
+{
+    if (m_connected)
+        emit signal_isConnected();
+    else
+        emit signal_isDisconnected();
+}
+
+void VideoCapture::connected()
+{
+    qDebug() << "Connected to Command Server";
+    m_connected = true;
+    emit signal_connected();
+    emit signal_isConnected();
+}
+
+void VideoCapture::disconnected()
+{
+    m_connected = false;
+    emit signal_disconnected();
+    emit signal_isDisconnected();
+    clearConnection();
+}
+
+void VideoCapture::forceDisconnect()
+{
+    if (!m_socket)
+        return;
+    qDebug() << "In VideoCapture::forceDisconnect()";
+    m_socket->disconnectFromHost();
+}
+
+bool VideoCapture::writeToSocket(const QByteArray &frame)
+{
+    if (!m_socket) {
+        qWarning() << "Socket is closed!";
+        return false;
+    }
+    try {
+        m_socket->write(frame);
+        m_socket->flush();
+        return true;
+    } catch (const std::exception &e) {
+        qCritical() << e.what();
+    } catch (...) {
+        qCritical() << "Something really bad happened";
+    }
+    return false;
+}
+
+void VideoCapture::changeMode(qint32 newMode)
+{
+    emit signal_forceDisconnect();
+    if (newMode == 0 && isDeviceReady(LEFT_CAMERA) && isDeviceReady(RIGHT_CAMERA)) {
+        emit signal_updateState(LEFT_CAMERA, kReadyBit);
+        emit signal_updateState(RIGHT_CAMERA, kReadyBit);
+        return;
+    }
+    if (newMode == 1 && isDeviceReady(LENS_CAMERA)) {
+        emit signal_updateState(LENS_CAMERA, kReadyBit);
+        return;
+    }
+    writeToSocket(CameraServerFrame::build([&](QDataStream &out) { out << QString("mode") << newMode; }));
+}
+
+void VideoCapture::set(quint32 cameraDevice, qint32 id, qreal value, bool isPercent)
+{
+    if (!m_socket || !m_socket->isOpen())
+        return;
+    if (id == kFocusAbsoluteControl)
+        qDebug() << "Focus being set: " << value << " on camera " << cameraDevice;
+    writeToSocket(CameraServerFrame::build([&](QDataStream &out) {
+        out << QString("set-control") << qint32(cameraDevice) << id << isPercent << double(value);
+    }));
+}
+
+void VideoCapture::set(quint32 cameraDevice, qint32 id, qreal value)
+{
+    set(cameraDevice, id, value, false);
+}
+
+void VideoCapture::setControl(qint32 id, qreal value, const QList<int> &devices)
+{
+    for (int device = 0; device < kDeviceCount; ++device)
+        if (isDeviceReady(device) && (devices.isEmpty() || devices.contains(device)))
+            set(quint32(device), id, value, false);
+}
+
+void VideoCapture::setControl(qint32 id, qreal value)
+{
+    setControl(id, value, {});
+}
+
+void VideoCapture::getControl(qint32 cameraDevice, qint32 id)
+{
+    writeToSocket(CameraServerFrame::build([&](QDataStream &out) { out << QString("get-control") << cameraDevice << id; }));
+}
+
+void VideoCapture::setVerified(qint32 cameraDevice)
+{
+    if (validDevice(cameraDevice) && size_t(cameraDevice) < m_verified.size())
+        m_verified[size_t(cameraDevice)] = true;
+}
+
+void VideoCapture::getCalibrationFile()
+{
+    if (!m_socket || !m_socket->isOpen())
+        return;
+    qDebug() << "Retrieving Calibration File";
+    writeToSocket(CameraServerFrame::build([](QDataStream &out) { out << QString("get-file") << kCalibrationFile; }));
+}
+
+void VideoCapture::saveCalibrationFile(const QString &xmlData)
+{
+    if (xmlData.size() < kCalibrationDeclarationLength) {
+        qWarning() << "Attempted to save invalid xml calibration!";
+        return;
+    }
+    if (!m_socket || !m_socket->isOpen())
+        return;
+    qDebug() << "saveCalibrationFile - Updating xmlData!";
+    writeToSocket(CameraServerFrame::build(
+        [&](QDataStream &out) { out << QString("save-file") << kCalibrationFile << xmlData.toUtf8(); }));
+}
+
+void VideoCapture::readyRead()
+{
+    while (m_socket && (m_socket->bytesAvailable() >= qint64(sizeof(qint64)) || m_frame.sizePending())) {
+        QByteArray payload;
+        const auto result = m_frame.read(*m_socket, payload);
+        if (result == CameraServerFrame::Result::Incomplete)
+            return;
+        if (result == CameraServerFrame::Result::Violation) {
+            qWarning() << "Command server sent an invalid frame size";
+            forceDisconnect();
+            return;
+        }
+        try {
+            handleReply(payload);
+        } catch (const std::exception &e) {
+            qCritical() << e.what();
+        }
+    }
+}
+
+void VideoCapture::handleReply(const QByteArray &payload)
+{
+    // The whole frame has been taken from the socket, so a reply that is not
+    // handled here is skipped as a whole.
+    QDataStream in(payload);
+    CameraServerFrame::prepare(in);
+    QString name;
+    in >> name;
+    if (name.contains("get-control")) {
+        qint32 device = 0, skipped = 0, id = 0, skipped2 = 0;
+        QByteArray controlName;
+        qint32 minimum = 0, maximum = 0, step = 0, defaultValue = 0, flags = 0;
+        in >> device >> skipped >> id >> skipped2 >> controlName >> minimum >> maximum >> step >> defaultValue >> flags;
+        if (in.status() != QDataStream::Ok)
+            return;
+        v4l2_queryctrl control;
+        std::memset(&control, 0, sizeof(control));
+        control.id = quint32(id);
+        std::memcpy(control.name, controlName.constData(),
+                    std::min(size_t(controlName.size()), sizeof(control.name)));
+        control.minimum = minimum;
+        control.maximum = maximum;
+        control.step = step;
+        control.default_value = defaultValue;
+        control.flags = quint32(flags);
+        emit signal_controlReady(device, control);
+    } else if (name.contains("device-state")) {
+        qint32 device = 0, state = 0;
+        in >> device >> state;
+        if (in.status() == QDataStream::Ok)
+            emit signal_updateState(device, quint32(state));
+    } else if (name.contains("get-file")) {
+        QString file;
+        QByteArray contents;
+        in >> file >> contents;
+        if (in.status() == QDataStream::Ok && file == kCalibrationFile)
+            emit signal_updateCalibrationFile(QString::fromUtf8(contents));
+    }
+}
+
+void VideoCapture::updateState(qint32 cameraDevice, quint32 state)
+{
+    if (!validDevice(cameraDevice) || size_t(cameraDevice) >= m_deviceReady.size())
+        return;
+    const bool ready = (state & kReadyBit) != 0;
+    m_deviceReady[size_t(cameraDevice)] = ready;
+    if (ready && !m_verified[size_t(cameraDevice)])
+        emit signal_verifySettings(cameraDevice);
+}
+
+bool VideoCapture::createRequestSocket(int device, bool wait, int timeoutMs)
+{
+    if (!validDevice(device) || size_t(device) >= m_permits.size())
+        return false;
+    if (!isDeviceReady(device) || !m_permits[size_t(device)]->tryAcquire())
+        return true;
+
+    const qint32 rotation = device == LEFT_CAMERA ? 4 : device == RIGHT_CAMERA ? 3 : 0;
+    auto *request = new ImageSocket(device, m_hostAddress, m_imagePort, rotation);
+    auto *thread = new QThread;
+    request->moveToThread(thread);
+    connect(request, &ImageSocket::signal_imageIncomming, this, &VideoCapture::signal_imageIncomming);
+    connect(request, &ImageSocket::signal_imageReady, this, &VideoCapture::updateImage);
+    connect(request, &ImageSocket::signal_socketFinished, this, &VideoCapture::releaseSocket);
+    connect(thread, &QThread::started, request, &ImageSocket::run);
+    connect(request, &ImageSocket::finished, thread, &QThread::quit);
+    connect(request, &ImageSocket::finished, request, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(this, &VideoCapture::signal_forceDisconnect, request, &ImageSocket::forceDisconnect);
+
+    if (!wait) {
+        thread->start(QThread::InheritPriority);
+        return true;
+    }
+    m_imageReceived[size_t(device)] = false;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    thread->start(QThread::InheritPriority);
+    while (!m_imageReceived[size_t(device)] && elapsed.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    if (!m_imageReceived[size_t(device)])
+        return false;
+    qDebug() << "Time elapsed for new image: " << elapsed.elapsed();
+    return true;
+}
+
+cv::Mat VideoCapture::grabAndRetrieve(int device, bool wait, int timeoutMs)
+{
+    if (createRequestSocket(device, wait, timeoutMs) && validDevice(device) && size_t(device) < m_images.size())
+        return m_images[size_t(device)].clone();
+    return {};
+}
+
+void VideoCapture::grabImage(qint32 device)
+{
+    if (!validDevice(device)) {
+        qDebug() << "Inavlid cameraDevice in VideoCapture::grab():" << device << " Returning.";
+        return;
+    }
+    createRequestSocket(device, false, ImageSocket::kReplyTimeoutMs);
+}
+
+cv::Mat VideoCapture::retrieve(qint32 device)
+{
+    if (!validDevice(device) || size_t(device) >= m_images.size() || m_images[size_t(device)].empty())
+        return {};
+    emit signal_imageReady(device, m_images[size_t(device)].clone());
+    return m_images[size_t(device)].clone();
+}
+
+void VideoCapture::setStreaming(bool stream)
+{
+    m_streaming = stream;
+}
+
+void VideoCapture::updateImage(qint32 cameraDevice, cv::Mat image)
+{
+    if (!validDevice(cameraDevice) || size_t(cameraDevice) >= m_images.size())
+        return;
+    image.copyTo(m_images[size_t(cameraDevice)]);
+    m_imageReceived[size_t(cameraDevice)] = true;
+    emit signal_imageReady(cameraDevice, image);
+}
+
+void VideoCapture::releaseSocket(qint32 cameraDevice)
+{
+    if (!validDevice(cameraDevice) || size_t(cameraDevice) >= m_permits.size()) {
+        qCritical() << "releaseSocket bad camera device!" << cameraDevice;
+        return;
+    }
+    m_permits[size_t(cameraDevice)]->release();
+    if (m_streaming)
+        createRequestSocket(cameraDevice, false, ImageSocket::kReplyTimeoutMs);
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "job-manager/vision/sorvek-vision/cameraserverframe.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <linux/videodev2.h>
+#include <opencv2/core/mat.hpp>
+
+#include <memory>
+#include <vector>
+
+class QSemaphore;
+class QTcpSocket;
+
+// The client of an older camera server: one long-lived command connection
+// (capture mode, camera controls, the calibration file) and one image request
+// (an ImageSocket on a thread of its own) per image, at most two in flight
+// per camera. Lives on a thread of its own; driven through queued calls.
+class VideoCapture : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum DEVICE_CAM { LEFT_CAMERA = 0, RIGHT_CAMERA = 1, LENS_CAMERA = 2 };
+    Q_ENUM(DEVICE_CAM)
+
+    struct CameraSettings
+    {
+        qint32 brightness = 0;
+        qint32 contrast = 0;
+        qint32 saturation = 0;
+        qint32 hue = 0;
+        qint32 whiteBalanceAuto = 0;
+        qint32 gamma = 0;
+        qint32 gain = 0;
+        qint32 powerLineFrequency = 0;
+        qint32 whiteBalanceTemperature = 0;
+        qint32 sharpness = 0;
+        qint32 backlightCompensation = 0;
+        qint32 exposureAuto = 0;
+        qint32 exposure = 0;
+        qint32 focusAbsolute = 0;
+        qint32 focusAuto = 0;
+    };
+
+    static constexpr int kDeviceCount = 3;
+    static constexpr int kConnectTimeoutMs = 5000;
+    static constexpr qint32 kFocusAbsoluteControl = 10094858; // V4L2_CID_FOCUS_ABSOLUTE
+    static inline const QString kCalibrationFile = QStringLiteral("calibrationData.xml");
+
+    explicit VideoCapture(QObject *parent = nullptr);
+    ~VideoCapture() override;
+
+    bool isDeviceReady(int device) const;
+    bool isStreaming() const { return m_streaming; }
+    bool isConnected() const { return m_connected; }
+    cv::Mat grabAndRetrieve(int device, bool wait, int timeoutMs);
+
+public slots:
+    void run();
+    void setupConnection(const QString &hostAddress, quint16 cmdPort, quint16 imgPort);
+    void connectToSocket();
+    void getCaptureState();
+    void changeMode(qint32 newMode);
+    void grabImage(qint32 device);
+    cv::Mat retrieve(qint32 device);
+    void setStreaming(bool stream);
+    void set(quint32 cameraDevice, qint32 id, qreal value, bool isPercent);
+    void set(quint32 cameraDevice, qint32 id, qreal value);
+    void setControl(qint32 id, qreal value, const QList<int> &devices);
+    void setControl(qint32 id, qreal value);
+    void getControl(qint32 cameraDevice, qint32 id);
+    void setVerified(qint32 cameraDevice);
+    void getCalibrationFile();
+    void saveCalibrationFile(const QString &xmlData);
+    void updateState(qint32 cameraDevice, quint32 state);
+    void updateImage(qint32 cameraDevice, cv::Mat image);
+    void releaseSocket(qint32 cameraDevice);
+    void forceDisconnect();
+    void clearSocket();
+    void readyRead();
+    void connected();
+    void disconnected();
+
+signals:
+    void signal_updateCalibrationFile(QString data);
+    void signal_imageIncomming(qint32 cameraDevice);
+    void signal_controlReady(qint32 cameraDevice, v4l2_queryctrl control);
+    void signal_imageReady(qint32 cameraDevice, cv::Mat image);
+    void signal_updateState(qint32 cameraDevice, quint32 state);
+    void finished();
+    void signal_disconnected();
+    void signal_isDisconnected();
+    void signal_connected();
+    void signal_isConnected();
+    void signal_verifySettings(qint32 cameraDevice);
+    void signal_forceDisconnect();
+
+private:
+    bool createRequestSocket(int device, bool wait, int timeoutMs);
+    bool writeToSocket(const QByteArray &frame);
+    void handleReply(const QByteArray &payload);
+    void clearConnection();
+
+    std::vector<std::unique_ptr<QSemaphore>> m_permits;
+    std::vector<bool> m_verified;
+    std::vector<bool> m_deviceReady;
+    std::vector<cv::Mat> m_images;
+    std::vector<bool> m_imageReceived;
+    bool m_streaming = false;
+    QString m_hostAddress;
+    quint16 m_imagePort = 0;
+    quint16 m_commandPort = 0;
+    QTcpSocket *m_socket = nullptr;
+    CameraServerFrame m_frame;
+    bool m_connected = false;
+};

@@ -1,0 +1,377 @@
+// The reverse-connecting server transport and the two relays, against a
+// "machine" of the test: a listener on 127.0.0.1 that accepts the relay's
+// connection and then calls the served service with the client generated from
+// our interface definitions.
+#include "tests/embedded-repo/camera_system/boostlogrecorder.h"
+#include "tests/support/logcapture.h"
+
+#include "embedded-repo/camera_system/customtservertransport.h"
+#include "embedded-repo/camera_system/imagedata_roi.h"
+#include "embedded-repo/camera_system/imagerelay.h"
+#include "embedded-repo/camera_system/imagetransportservicehandler.h"
+#include "embedded-repo/camera_system/machinestate_i.h"
+#include "embedded-repo/camera_system/systemmessagerelay.h"
+#include "embedded-repo/camera_system/systemmessagerelayif.h"
+
+#include "ImageTransportService.h"
+#include "SystemMessageService.h"
+
+#include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/protocol/TMultiplexedProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
+#include <thrift/transport/TSocket.h>
+#include <thrift/transport/TTransportException.h>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+using namespace apache::thrift;
+using namespace talvex::camerasystem;
+
+namespace {
+
+// A listening socket on 127.0.0.1 (port chosen by the system).
+class Listener
+{
+public:
+    Listener()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof(address));
+        ::listen(m_fd, 4);
+        socklen_t length = sizeof(address);
+        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&address), &length);
+        m_port = ntohs(address.sin_port);
+    }
+    ~Listener() { ::close(m_fd); }
+    int port() const { return m_port; }
+    // The next connection as a Thrift socket; empty after 20 s.
+    std::shared_ptr<transport::TSocket> accept()
+    {
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, 20000) != 1)
+            return {};
+        auto socket = std::make_shared<transport::TSocket>(::accept(m_fd, nullptr, nullptr));
+        socket->setRecvTimeout(20000);
+        return socket;
+    }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+// A port on which nothing listens.
+int closedPort()
+{
+    Listener gone;
+    return gone.port();
+}
+
+template <typename Client> struct Machine
+{
+    std::shared_ptr<transport::TSocket> socket;
+    std::shared_ptr<protocol::TProtocol> protocol;
+    std::unique_ptr<Client> client;
+    Machine(std::shared_ptr<transport::TSocket> s, const std::string &service) : socket(std::move(s))
+    {
+        protocol = std::make_shared<protocol::TMultiplexedProtocol>(
+            std::make_shared<protocol::TBinaryProtocol>(std::make_shared<transport::TBufferedTransport>(socket)),
+            service);
+        client = std::make_unique<Client>(protocol);
+    }
+};
+
+class Recorder
+{
+public:
+    void add(std::string call)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_calls.push_back(std::move(call));
+        m_changed.notify_all();
+    }
+    bool waitFor(const std::string &call, std::chrono::seconds bound = std::chrono::seconds(20))
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        return m_changed.wait_for(lock, bound, [&] {
+            return std::find(m_calls.begin(), m_calls.end(), call) != m_calls.end();
+        });
+    }
+    std::vector<std::string> calls()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_calls;
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::vector<std::string> m_calls;
+};
+
+class FakeMachineState : public MachineState_I, public Recorder
+{
+public:
+    void disconnect(std::string message) override { add("disconnect " + message); }
+    void clear() override { add("clear"); }
+    void setJobState(JobState::type state) override { add("setJobState " + std::to_string(int(state))); }
+    void nextTilePreviewRoi(const MACHINE_ROI &roi, const bool &generated) override
+    {
+        add("nextTilePreviewRoi " + std::to_string(roi.w) + " " + std::to_string(generated));
+    }
+    void tilePreviewStreamCancelled(const TilePreviewInfo &info) override
+    {
+        add("tilePreviewStreamCancelled " + info.statusString);
+    }
+    void clearTilePreviewRoi(RoiClearType::type type, const MACHINE_ROI &) override
+    {
+        add("clearTilePreviewRoi " + std::to_string(int(type)));
+    }
+};
+
+class ImageCollector : public ImageReceiver_I, public Recorder
+{
+public:
+    bool enqueueImage(ImageData_Wrapper image) override
+    {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            images.push_back(image);
+        }
+        add("image " + std::to_string(image.metadata().sourceId));
+        return true;
+    }
+    std::mutex lock;
+    std::vector<ImageData_Wrapper> images;
+};
+
+std::string regionBytes()
+{
+    ImageData_ROI region(new uint8_t[4]{1, 2, 3, 4}, 4, fourCC("UYVY"), 2, 1, 4, 0, 0);
+    region.setRoi(::ROI{1, 2, 2, 1, 100, 100}, 0, 0);
+    return region.serialize();
+}
+
+ImageData message(int32_t source, std::string bytes)
+{
+    ImageData image;
+    image.sourceId = source;
+    image.imageData = std::move(bytes);
+    image.cameraID = "cam-" + std::to_string(source);
+    image.cameraGamma = 1.8;
+    image.distCoeffs = {0.1, 0.2, 0.3};
+    return image;
+}
+
+} // namespace
+
+TEST(CustomTServerTransport, NothingListening)
+{
+    const int port = closedPort();
+    for (const std::string host : {"localhost", "127.0.0.2"}) {
+        BoostLogRecorder log;
+        CustomTServerTransport transport(host, port);
+        EXPECT_FALSE(transport.isOpen()) << host;
+        EXPECT_THROW(transport.accept(), transport::TTransportException) << host;
+        EXPECT_TRUE(log.contains("CustomTServerTransport is not open")) << host;
+        if (host == "localhost") {
+            EXPECT_TRUE(log.contains("Backdoorthrift: Unable to connect to address "));
+            EXPECT_TRUE(log.contains("tSocket = nullptr, not able to create backdoor thrift connection."));
+        } else {
+            // Another spelling of a loopback address takes the ordinary path.
+            EXPECT_FALSE(log.contains("Using loopback interface for "));
+            EXPECT_TRUE(log.contains("CustomTServerTransport Exception: "));
+        }
+    }
+}
+
+TEST(CustomTServerTransport, OneConnectionUntilInterrupted)
+{
+    Listener machine;
+    BoostLogRecorder log;
+    CustomTServerTransport transport("127.0.0.1", machine.port());
+    ASSERT_TRUE(transport.isOpen());
+    EXPECT_TRUE(log.contains("Backdoorthrift: connected to 127.0.0.1:" + std::to_string(machine.port())));
+    const auto first = transport.accept();
+    EXPECT_EQ(first, transport.accept());
+    transport.interruptChildren();
+    EXPECT_TRUE(transport.isOpen());
+    transport.interrupt();
+    EXPECT_FALSE(transport.isOpen());
+    EXPECT_THROW(transport.accept(), transport::TTransportException);
+    transport.close();
+    transport.close();
+    EXPECT_TRUE(log.contains("Close called on CustomTServerTransport"));
+}
+
+TEST(ImageRelay, ServesTheMachineAndClearsWhenItCloses)
+{
+    Listener listener;
+    auto state = std::make_shared<FakeMachineState>();
+    auto relay = std::make_shared<ImageRelay>(state, "127.0.0.1", listener.port());
+    relay->setClearDelayMs(50);
+    auto images = std::make_shared<ImageCollector>();
+    auto other = std::make_shared<ImageCollector>();
+    EXPECT_TRUE(relay->addImageReceiver(7, images));
+    EXPECT_FALSE(relay->addImageReceiver(7, other)); // the first stays
+    LogCapture qtLog;
+    relay->start();
+    Machine<ImageTransportServiceClient> machine(listener.accept(), "ImageTransport");
+    ASSERT_TRUE(machine.socket);
+
+    machine.client->enqueueImage(message(7, regionBytes()));
+    machine.client->enqueueImage(message(8, regionBytes())); // no receiver: dropped
+    machine.client->enqueueImage(message(7, std::string("\x05\x00\x00\x00", 4)));
+    machine.client->enqueueImage(message(7, std::string("\x01\x00", 2))); // shorter than a kind word
+    machine.client->disconnect("host-b");
+    machine.client->setJobState(JobState::Paused);
+    MACHINE_ROI roi;
+    roi.w = 2;
+    machine.client->nextTilePreviewRoi(roi, true);
+    TilePreviewInfo info;
+    info.statusString = "door";
+    machine.client->tilePreviewStreamCancelled(info);
+    machine.client->clearTilePreviewRoi(RoiClearType::InsideRoi, roi);
+
+    {
+        std::lock_guard<std::mutex> guard(images->lock);
+        ASSERT_EQ(images->images.size(), 3u);
+        const ImageData_Wrapper &region = images->images[0];
+        EXPECT_TRUE(std::dynamic_pointer_cast<ImageData_ROI>(region.wrapped()));
+        EXPECT_EQ(region.cols(), 2);
+        const ImageMetadata metadata = region.metadata();
+        EXPECT_EQ(metadata.cameraID, "cam-7");
+        EXPECT_DOUBLE_EQ(metadata.cameraGamma, 1.8);
+        EXPECT_DOUBLE_EQ(metadata.distCoeffs[2], 0.3);
+        EXPECT_DOUBLE_EQ(metadata.distCoeffs[3], 0.0);
+        // Unknown kinds arrive without a buffer, with their camera data.
+        EXPECT_FALSE(images->images[1].wrapped());
+        EXPECT_EQ(images->images[1].metadata().cameraID, "cam-7");
+        EXPECT_FALSE(images->images[2].wrapped());
+    }
+    EXPECT_TRUE(other->calls().empty());
+    EXPECT_EQ(qtLog.count("Unknown image data type received"), 2);
+    EXPECT_EQ(state->calls(), (std::vector<std::string>{"disconnect host-b", "setJobState 2",
+                                                       "nextTilePreviewRoi 2.000000 1",
+                                                       "tilePreviewStreamCancelled door", "clearTilePreviewRoi 1"}));
+
+    // The machine closes the connection: the vision system is told, once.
+    machine.socket->close();
+    ASSERT_TRUE(state->waitFor("clear"));
+    EXPECT_TRUE(qtLog.contains("Image Relay Done Serving"));
+    EXPECT_TRUE(qtLog.contains("Sending clear to visionSystem because Image Transport no longer alive"));
+    relay.reset();
+    const auto calls = state->calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "clear"), 1);
+}
+
+TEST(ImageRelay, StopEndsServingWithoutClear)
+{
+    Listener listener;
+    auto state = std::make_shared<FakeMachineState>();
+    auto relay = std::make_shared<ImageRelay>(state, "127.0.0.1", listener.port());
+    relay->setClearDelayMs(0);
+    LogCapture qtLog;
+    relay->start();
+    Machine<ImageTransportServiceClient> machine(listener.accept(), "ImageTransport");
+    machine.client->setJobState(JobState::Running);
+    ASSERT_TRUE(state->waitFor("setJobState 1"));
+    relay->stop();
+    relay.reset(); // joins the server thread
+    EXPECT_TRUE(qtLog.contains("Image Relay Done Serving"));
+    EXPECT_EQ(state->calls(), std::vector<std::string>{"setJobState 1"});
+}
+
+TEST(ImageRelay, GoneVisionSystemOnlyLogs)
+{
+    Listener listener;
+    auto state = std::make_shared<FakeMachineState>();
+    auto relay = std::make_shared<ImageRelay>(state, "127.0.0.1", listener.port());
+    relay->setClearDelayMs(0);
+    state.reset();
+    LogCapture qtLog;
+    relay->start();
+    Machine<ImageTransportServiceClient> machine(listener.accept(), "ImageTransport");
+    machine.client->disconnect("x");
+    machine.client->setJobState(JobState::Running);
+    machine.client->tilePreviewStreamCancelled(TilePreviewInfo());
+    EXPECT_TRUE(qtLog.contains("Failed to get shared_ptr to vision system in disconnect"));
+    EXPECT_TRUE(qtLog.contains("Failed to get shared_ptr to vision system in setJobState"));
+    EXPECT_TRUE(qtLog.contains("ImageRelay::tilePreviewStreamCancelled"));
+    machine.socket->close();
+    relay.reset();
+    EXPECT_FALSE(qtLog.contains("Sending clear to visionSystem"));
+}
+
+TEST(ImageRelay, NoConnectionEndsAtOnce)
+{
+    auto state = std::make_shared<FakeMachineState>();
+    auto relay = std::make_shared<ImageRelay>(state, "127.0.0.1", closedPort());
+    relay->setClearDelayMs(0);
+    relay->start();
+    EXPECT_TRUE(state->waitFor("clear"));
+}
+
+TEST(ImageRelay, HandlerWithoutRelayAnswers)
+{
+    LogCapture qtLog;
+    ImageTransportServiceHandler handler{std::weak_ptr<ImageRelay>()};
+    handler.enqueueImage(message(1, regionBytes()));
+    handler.setJobState(JobState::Running);
+    EXPECT_TRUE(qtLog.contains("Failed to get shared ptr for Image relay in enqueueImage"));
+    EXPECT_TRUE(qtLog.contains("Failed to get shared ptr for Image relay in setJobState"));
+}
+
+namespace {
+class FakeRpcManager : public SystemMessageRelayIF, public Recorder
+{
+public:
+    void connectionAccepted() override
+    {
+        thread = std::this_thread::get_id();
+        add("connectionAccepted");
+    }
+    void systemMessage(int32_t severity, int32_t id, int32_t subid, const std::string &message) override
+    {
+        add("systemMessage " + std::to_string(severity) + " " + std::to_string(id) + " " + std::to_string(subid) +
+            " " + message);
+    }
+    std::thread::id thread;
+};
+} // namespace
+
+TEST(SystemMessageRelay, ForwardsCallsFromTheMachine)
+{
+    Listener listener;
+    FakeRpcManager manager;
+    auto relay = std::make_shared<SystemMessageRelay>(&manager, "127.0.0.1", listener.port());
+    ASSERT_TRUE(relay->start());
+    Machine<talvex::machinerpc::SystemMessageServiceClient> machine(listener.accept(), "SystemMessageTransport");
+    machine.client->connectionAccepted();
+    machine.client->systemMessage(-2, 42, 7, "lens \xc3\xa9");
+    EXPECT_EQ(manager.calls(), (std::vector<std::string>{"connectionAccepted", "systemMessage -2 42 7 lens \xc3\xa9"}));
+    EXPECT_NE(manager.thread, std::this_thread::get_id());
+    relay.reset(); // stops the server and joins its thread
+}
+
+TEST(SystemMessageRelay, NothingListening)
+{
+    FakeRpcManager manager;
+    BoostLogRecorder log;
+    auto relay = std::make_shared<SystemMessageRelay>(&manager, "127.0.0.1", closedPort());
+    EXPECT_FALSE(relay->start());
+    EXPECT_TRUE(log.contains("Failed to open transport for SystemMessageRelay"));
+}

@@ -1,0 +1,414 @@
+// The older camera servers' links against a camera server of the test on
+// 127.0.0.1: the channels' frame, image requests, the command channel, the
+// announcement listener, the service manager client and the palette converter.
+#include "tests/support/logcapture.h"
+
+#include "job-manager/vision/sorvek-vision/broadcastreceiver.h"
+#include "job-manager/vision/sorvek-vision/cameraserverframe.h"
+#include "job-manager/vision/sorvek-vision/cameraservermetatypes.h"
+#include "job-manager/vision/sorvek-vision/imagesocket.h"
+#include "job-manager/vision/sorvek-vision/oculonclient.h"
+#include "job-manager/vision/sorvek-vision/paletteconverter.h"
+#include "job-manager/vision/sorvek-vision/videocapture.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// A camera server of the test: collects each received frame's payload and
+// answers through `reply`.
+class FakeServer : public QObject
+{
+public:
+    FakeServer()
+    {
+        server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = server.nextPendingConnection()) {
+                clients.append(s);
+                auto frame = std::make_shared<CameraServerFrame>();
+                QObject::connect(s, &QTcpSocket::readyRead, this, [this, s, frame] {
+                    QByteArray payload;
+                    while (frame->read(*s, payload) == CameraServerFrame::Result::Frame) {
+                        received.append(payload);
+                        if (reply)
+                            reply(s, payload);
+                    }
+                });
+            }
+        });
+    }
+    quint16 port() const { return server.serverPort(); }
+    QStringList names() const
+    {
+        QStringList out;
+        for (const QByteArray &payload : received) {
+            QDataStream in(payload);
+            CameraServerFrame::prepare(in);
+            QString name;
+            in >> name;
+            out << name;
+        }
+        return out;
+    }
+
+    QTcpServer server;
+    QList<QTcpSocket *> clients;
+    QList<QByteArray> received;
+    std::function<void(QTcpSocket *, const QByteArray &)> reply;
+};
+
+QByteArray yuyvFrame(int width, int height)
+{
+    QByteArray pixels(width * height * 2, '\0');
+    for (int i = 0; i < pixels.size(); ++i)
+        pixels[i] = char(i % 4 == 0 ? 200 : 128);
+    return pixels;
+}
+
+QByteArray imageReply(qint16 format, QSize size, const QByteArray &pixels)
+{
+    return CameraServerFrame::build([&](QDataStream &out) { out << format << size << qint32(17) << pixels; });
+}
+
+} // namespace
+
+TEST(CameraServerFrame, SizesAndSplitReads)
+{
+    const QByteArray frame = CameraServerFrame::build([](QDataStream &out) { out << QString("grab") << qint32(2); });
+    // 8-byte big-endian size, then QString (4-byte length + UTF-16), then int32.
+    ASSERT_EQ(frame.size(), 8 + 4 + 8 + 4);
+    EXPECT_EQ(frame.left(8), QByteArray::fromHex("0000000000000010"));
+
+    QBuffer device;
+    device.open(QIODevice::ReadWrite);
+    CameraServerFrame reader;
+    QByteArray payload;
+    device.write(frame.left(5));
+    device.seek(0);
+    EXPECT_EQ(reader.read(device, payload), CameraServerFrame::Result::Incomplete);
+    const qint64 at = device.pos();
+    device.seek(device.size());
+    device.write(frame.mid(5));
+    device.seek(at);
+    EXPECT_EQ(reader.read(device, payload), CameraServerFrame::Result::Frame);
+    EXPECT_EQ(payload, frame.mid(8));
+
+    for (const QByteArray &bad : {QByteArray::fromHex("ffffffffffffffff"), QByteArray::fromHex("7000000000000000")}) {
+        QBuffer b;
+        b.setData(bad);
+        b.open(QIODevice::ReadOnly);
+        CameraServerFrame r;
+        EXPECT_EQ(r.read(b, payload), CameraServerFrame::Result::Violation);
+    }
+}
+
+TEST(ImageSocketDecode, CropScaleAndRotation)
+{
+    struct Row { int width, height, rotation, outWidth, outHeight; };
+    for (const Row &row : {Row{1280, 960, 4, 1200, 1600}, Row{1280, 960, 0, 1600, 1200},
+                           Row{640, 480, 3, 480, 640}, Row{640, 480, 5, 640, 480}}) {
+        const cv::Mat image = ImageSocket::decode(0, QSize(row.width, row.height), yuyvFrame(row.width, row.height),
+                                                  row.rotation);
+        EXPECT_EQ(image.cols, row.outWidth) << row.width << " rotation " << row.rotation;
+        EXPECT_EQ(image.rows, row.outHeight) << row.width << " rotation " << row.rotation;
+        EXPECT_EQ(image.type(), CV_8UC3);
+    }
+    // A half turn is two clockwise quarter turns: the corner pixels swap.
+    cv::Mat marked(2, 3, CV_8UC3, cv::Scalar(0, 0, 0));
+    marked.at<cv::Vec3b>(0, 0) = cv::Vec3b(9, 9, 9);
+    ImageSocket::rotate(marked, 180);
+    EXPECT_EQ(marked.at<cv::Vec3b>(1, 2), cv::Vec3b(9, 9, 9));
+    ImageSocket::rotate(marked, 90);
+    EXPECT_EQ(marked.rows, 3);
+    EXPECT_EQ(marked.at<cv::Vec3b>(2, 0), cv::Vec3b(9, 9, 9));
+
+    // Pixel data that does not match its announced size, and format 2, are not decoded.
+    EXPECT_TRUE(ImageSocket::decode(0, QSize(640, 480), yuyvFrame(64, 48), 0).empty());
+    EXPECT_TRUE(ImageSocket::decode(0, QSize(-2, 4), QByteArray(), 0).empty());
+    EXPECT_TRUE(ImageSocket::decode(2, QSize(4, 2), yuyvFrame(4, 2), 0).empty());
+}
+
+TEST(ImageSocket, OneRequestOneImage)
+{
+    registerCameraServerMetaTypes();
+    FakeServer server;
+    // The reply arrives in three pieces.
+    server.reply = [](QTcpSocket *s, const QByteArray &) {
+        const QByteArray reply = imageReply(0, QSize(640, 480), yuyvFrame(640, 480));
+        s->write(reply.left(3));
+        s->flush();
+        QTimer::singleShot(20, s, [s, reply] { s->write(reply.mid(3, 1000)); });
+        QTimer::singleShot(40, s, [s, reply] { s->write(reply.mid(1003)); });
+    };
+    ImageSocket request(1, "127.0.0.1", server.port(), 3);
+    QSignalSpy incoming(&request, &ImageSocket::signal_imageIncomming);
+    QSignalSpy ready(&request, &ImageSocket::signal_imageReady);
+    QSignalSpy finished(&request, &ImageSocket::signal_socketFinished);
+    request.run();
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(incoming.count(), 1);
+    ASSERT_EQ(ready.count(), 1);
+    const cv::Mat image = ready.at(0).at(1).value<cv::Mat>();
+    EXPECT_EQ(image.cols, 480);
+    EXPECT_EQ(image.rows, 640);
+    ASSERT_EQ(server.names(), QStringList{"grab"});
+    QDataStream in(server.received.at(0));
+    CameraServerFrame::prepare(in);
+    QString name;
+    qint32 device = -1;
+    in >> name >> device;
+    EXPECT_EQ(device, 1);
+}
+
+TEST(ImageSocket, EmptyReplyEndsByTimeoutAndRefusedConnectionEnds)
+{
+    registerCameraServerMetaTypes();
+    FakeServer server;
+    server.reply = [](QTcpSocket *s, const QByteArray &) { s->write(imageReply(0, QSize(4, 2), QByteArray())); };
+    ImageSocket request(2, "127.0.0.1", server.port(), 0);
+    request.setReplyTimeout(200);
+    QSignalSpy ready(&request, &ImageSocket::signal_imageReady);
+    QSignalSpy finished(&request, &ImageSocket::finished);
+    request.run();
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(ready.count(), 0);
+
+    // Nothing listening: the request ends at once with its log line.
+    const quint16 port = server.port();
+    server.server.close();
+    LogCapture log;
+    ImageSocket refused(0, "127.0.0.1", port, 0);
+    QSignalSpy refusedFinished(&refused, &ImageSocket::signal_socketFinished);
+    refused.run();
+    EXPECT_TRUE(refusedFinished.count() == 1 || refusedFinished.wait(10000));
+    EXPECT_TRUE(log.contains("Image Socket timed out while connecting!"));
+}
+
+TEST(VideoCapture, CommandChannel)
+{
+    registerCameraServerMetaTypes();
+    FakeServer server;
+    VideoCapture capture;
+    capture.run();
+    QSignalSpy connected(&capture, &VideoCapture::signal_connected);
+    QSignalSpy controls(&capture, &VideoCapture::signal_controlReady);
+    QSignalSpy verify(&capture, &VideoCapture::signal_verifySettings);
+    QSignalSpy calibration(&capture, &VideoCapture::signal_updateCalibrationFile);
+    QSignalSpy states(&capture, &VideoCapture::signal_updateState);
+    capture.setupConnection("127.0.0.1", server.port(), server.port());
+    ASSERT_TRUE(connected.count() == 1 || connected.wait(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.clients.size() == 1; }, 10000)) << "waiting for server.clients.size()";
+    QTcpSocket *client = server.clients.first();
+
+    // Replies: a control with a 5-byte name, two device states, the
+    // calibration file, another file, and a reply this client does not know.
+    client->write(CameraServerFrame::build([](QDataStream &out) {
+        out << QString("get-control") << qint32(0) << qint32(0) << qint32(0x9a0902) << qint32(0)
+            << QByteArray("Focus") << qint32(-10) << qint32(1) << qint32(1) << qint32(-4) << qint32(3);
+    }));
+    client->write(CameraServerFrame::build([](QDataStream &out) { out << QString("something-else") << qint32(5); }));
+    client->write(CameraServerFrame::build([](QDataStream &out) { out << QString("device-state") << qint32(0) << qint32(2); }));
+    client->write(CameraServerFrame::build([](QDataStream &out) { out << QString("device-state") << qint32(1) << qint32(2); }));
+    client->write(CameraServerFrame::build([](QDataStream &out) {
+        out << QString("get-file") << QString("other.xml") << QByteArray("<no/>");
+    }));
+    client->write(CameraServerFrame::build([](QDataStream &out) {
+        out << QString("get-file") << QString("calibrationData.xml") << QString("<?xml version=\"1.0\"?>é").toUtf8();
+    }));
+    client->flush();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calibration.count() == 1; }, 10000)) << "waiting for calibration.count()";
+    EXPECT_EQ(calibration.at(0).at(0).toString(), QString("<?xml version=\"1.0\"?>é"));
+
+    ASSERT_EQ(controls.count(), 1);
+    const auto control = controls.at(0).at(1).value<v4l2_queryctrl>();
+    EXPECT_EQ(control.id, 0x9a0902u);
+    EXPECT_EQ(std::memcmp(control.name, "Focus\0\0\0", 8), 0);
+    EXPECT_EQ(control.minimum, -10);
+    EXPECT_EQ(control.default_value, -4);
+    EXPECT_EQ(control.type, 0u);
+    // Both door cameras became ready and are not verified yet.
+    ASSERT_EQ(verify.count(), 2);
+    EXPECT_TRUE(capture.isDeviceReady(0));
+    EXPECT_TRUE(capture.isDeviceReady(1));
+    EXPECT_FALSE(capture.isDeviceReady(2));
+    capture.setVerified(0);
+    capture.updateState(0, 2);
+    EXPECT_EQ(verify.count(), 2);
+    capture.updateState(5, 2); // not a camera
+
+    // Mode 0 with both door cameras ready: nothing is sent.
+    const int statesBefore = states.count();
+    capture.changeMode(0);
+    EXPECT_EQ(states.count(), statesBefore + 2);
+    capture.changeMode(1); // the lens camera is not ready: sent
+    capture.saveCalibrationFile(QString(20, 'x'));
+    capture.saveCalibrationFile(QString(21, 'x'));
+    capture.getControl(2, 7);
+    capture.set(2, VideoCapture::kFocusAbsoluteControl, 120.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.received.size() == 4; }, 10000)) << "waiting for server.received.size()";
+    EXPECT_EQ(server.names(), (QStringList{"mode", "save-file", "get-control", "set-control"}));
+    QDataStream setControl(server.received.at(3));
+    CameraServerFrame::prepare(setControl);
+    QString name;
+    qint32 device = 0, id = 0;
+    bool isPercent = true;
+    double value = 0;
+    setControl >> name >> device >> id >> isPercent >> value;
+    EXPECT_EQ(device, 2);
+    EXPECT_EQ(id, VideoCapture::kFocusAbsoluteControl);
+    EXPECT_FALSE(isPercent);
+    EXPECT_EQ(value, 120.0);
+
+    // The server goes away: disconnected, streaming off.
+    capture.setStreaming(true);
+    QSignalSpy disconnected(&capture, &VideoCapture::signal_disconnected);
+    client->disconnectFromHost();
+    ASSERT_TRUE(disconnected.wait(10000));
+    EXPECT_FALSE(capture.isStreaming());
+}
+
+TEST(VideoCapture, ImageRequestsPerDevice)
+{
+    registerCameraServerMetaTypes();
+    FakeServer commands;
+    FakeServer images; // holds every request until released
+    QList<QTcpSocket *> held;
+    images.reply = [&](QTcpSocket *s, const QByteArray &) { held.append(s); };
+    VideoCapture capture;
+    capture.run();
+    QSignalSpy connected(&capture, &VideoCapture::signal_connected);
+    capture.setupConnection("127.0.0.1", commands.port(), images.port());
+    ASSERT_TRUE(connected.count() == 1 || connected.wait(10000));
+    capture.updateState(2, 2);
+
+    QSignalSpy imageReady(&capture, &VideoCapture::signal_imageReady);
+    capture.grabImage(2);
+    capture.grabImage(2);
+    capture.grabImage(2); // both permits taken: nothing starts
+    capture.grabImage(7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.size() == 2; }, 10000)) << "waiting for held.size()";
+    QTest::qWait(100);
+    EXPECT_EQ(held.size(), 2);
+
+    // Streaming: a finished request starts the next one of the same device.
+    capture.setStreaming(true);
+    const QByteArray reply = imageReply(0, QSize(4, 2), yuyvFrame(4, 2));
+    held.at(0)->write(reply);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return imageReady.count() == 1; }, 10000)) << "waiting for imageReady.count()";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.size() == 3; }, 10000)) << "waiting for held.size()";
+    EXPECT_EQ(capture.retrieve(2).cols, 4);
+    capture.setStreaming(false);
+    emit capture.signal_forceDisconnect(); // closes the requests in flight
+}
+
+TEST(BroadcastReceiver, ParsesAnnouncements)
+{
+    using A = BroadcastReceiver::Announcement;
+    const A server = BroadcastReceiver::parse(
+        "Talvex Camera Server\nVersion: 1.2\r\nCommand_Port: 5000\r\nImage_Port:5001\nHostname:r7-1234\r\n");
+    EXPECT_EQ(server.kind, A::CameraServer);
+    EXPECT_EQ(server.version, QString(" 1.2\r"));
+    EXPECT_EQ(server.commandPort, 5000);
+    EXPECT_EQ(server.imagePort, 5001);
+    EXPECT_EQ(server.hostName, QString("r7-1234\r"));
+
+    const A both = BroadcastReceiver::parse("Talvex Oculon\nTalvex Camera Server\nImage_Port: x\n");
+    EXPECT_EQ(both.kind, A::CameraServer);
+    EXPECT_EQ(both.imagePort, 0);
+    EXPECT_EQ(both.commandPort, 0);
+
+    const A manager = BroadcastReceiver::parse(QByteArray("Talvex Oculon\nPort: 6000\nHostname:cam\0Hostname:late\n", 48));
+    EXPECT_EQ(manager.kind, A::Oculon);
+    EXPECT_EQ(manager.port, 6000);
+    EXPECT_EQ(manager.hostName, QString("cam"));
+
+    EXPECT_EQ(BroadcastReceiver::parse("Talvex Camera\nVersion:1").kind, A::None);
+}
+
+TEST(BroadcastReceiver, SignalsAndTimeout)
+{
+    BroadcastReceiver receiver(0);
+    receiver.start();
+    ASSERT_NE(receiver.localPort(), 0);
+    QSignalSpy servers(&receiver, &BroadcastReceiver::signal_cameraServerBroadcastReceived);
+    QSignalSpy managers(&receiver, &BroadcastReceiver::signal_oculonBroadcastReceived);
+    QSignalSpy timeouts(&receiver, &BroadcastReceiver::signal_timeout);
+    QUdpSocket sender;
+    sender.writeDatagram("Talvex Oculon\nPort: 6000\n", QHostAddress::LocalHost, receiver.localPort());
+    sender.writeDatagram("nothing of ours", QHostAddress::LocalHost, receiver.localPort());
+    sender.writeDatagram("Talvex Camera Server\nCommand_Port: 5000\nHostname:r7-9\n", QHostAddress::LocalHost,
+                         receiver.localPort());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servers.count() == 1; }, 10000)) << "waiting for servers.count()";
+    EXPECT_EQ(managers.count(), 1);
+    EXPECT_EQ(servers.at(0).at(4).toString(), QString("r7-9"));
+    EXPECT_EQ(servers.at(0).at(2).value<ushort>(), 5000);
+    // One announcement and none after it: one time-out.
+    ASSERT_TRUE(timeouts.wait(10000));
+    QTest::qWait(300);
+    EXPECT_EQ(timeouts.count(), 1);
+}
+
+TEST(OculonClient, Replies)
+{
+    struct Row { const char *reply; bool previous; bool result; const char *log; };
+    for (const Row &row : {Row{"Success Reboot", false, true, "Done with a command"},
+                           Row{"Error Reboot Invalid", true, false, "The command was invalid"},
+                           Row{"Error Reboot Failed", true, false, "The command failed"},
+                           Row{"Success", false, true, "Done with a command"},
+                           Row{"Error", true, false, "Failed with a command"},
+                           Row{"Busy now", true, true, nullptr}}) {
+        LogCapture log;
+        EXPECT_EQ(OculonClient::evaluateReply(row.reply, row.previous), row.result) << row.reply;
+        if (row.log) {
+            EXPECT_TRUE(log.contains(row.log)) << row.reply;
+        }
+    }
+
+    FakeServer manager;
+    manager.reply = [](QTcpSocket *s, const QByteArray &payload) {
+        QDataStream in(payload);
+        CameraServerFrame::prepare(in);
+        QString name;
+        in >> name;
+        if (name == "Reboot")
+            s->write(CameraServerFrame::build([](QDataStream &out) { out << QString("Error Reboot Failed"); }));
+        else if (name == "Host-Gen")
+            s->write(CameraServerFrame::build([](QDataStream &out) { out << QString("Success Host-Gen"); }));
+        // "Camera-Server" gets no answer.
+    };
+    OculonClient client("127.0.0.1", manager.port());
+    client.setReplyTimeout(300);
+    client.run();
+    EXPECT_TRUE(client.generateHostName("r7-77"));
+    EXPECT_FALSE(client.reboot());
+    EXPECT_FALSE(client.resetCameraServer());
+    EXPECT_EQ(manager.names(), (QStringList{"Host-Gen", "Reboot", "Camera-Server"}));
+}
+
+TEST(PaletteConverter, FixedPointConversion)
+{
+    const cv::Mat grey = PaletteConverter::convert(QByteArray(4, char(128)), 2, 1, 8);
+    ASSERT_EQ(grey.size(), cv::Size(2, 1));
+    EXPECT_EQ(grey.at<cv::Vec3b>(0, 0), cv::Vec3b(128, 128, 128));
+    EXPECT_EQ(grey.at<cv::Vec3b>(0, 1), cv::Vec3b(128, 128, 128));
+
+    // Y = 255, V = 255: red clamps at 255. UYVY order: U Y0 V Y1.
+    const QByteArray uyvy("\x80\xff\xff\xff", 4);
+    const cv::Mat red = PaletteConverter::convert(uyvy, 2, 1, 9);
+    EXPECT_EQ(red.at<cv::Vec3b>(0, 0)[2], 255);
+
+    EXPECT_TRUE(PaletteConverter::convert(QByteArray(6, 0), 2, 1, 8).empty());
+    EXPECT_TRUE(PaletteConverter::convert(QByteArray(4, 0), 2, 1, 7).empty());
+    EXPECT_TRUE(PaletteConverter::convert(QByteArray(6, 0), 3, 1, 8).empty()); // odd pixel count
+}
