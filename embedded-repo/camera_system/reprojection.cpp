@@ -1,6 +1,14 @@
 #include "embedded-repo/camera_system/reprojection.h"
 
+#include "common/utilities/vision/circle.h"
+#include "common/utilities/vision/imageprocessing.h"
+#include "common/utilities/vision/samplestatistics.h"
+
 #include <opencv2/calib3d.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <iostream>
+#include <sstream>
 
 #include <cmath>
 #include <vector>
@@ -81,4 +89,99 @@ cv::Point2f carriagePositionForTarget(cv::Point2f target, cv::Point2f pixel, cv:
                         cv::TermCriteria(cv::TermCriteria::COUNT, maxIterations, 0.001));
     const cv::Point3f w = backProjectToPlane(undistorted.at(0), K, rvec, tvec, 0, 0, 1, 0);
     return cv::Point2f(target.x - w.x, target.y - w.y);
+}
+
+namespace {
+void subPixelCircle(cv::Mat &image, cv::Point2f at, int radius, const cv::Scalar &colour)
+{
+    // Three fractional bits: coordinates and radius in eighths of a pixel.
+    cv::circle(image, cv::Point(cvRound(at.x * 8), cvRound(at.y * 8)), radius * 8, colour, 1, cv::LINE_AA, 3);
+}
+} // namespace
+
+double reportExtrinsicReprojectionError(cv::Mat K, cv::Mat distortion, std::vector<cv::Point3f> objectPoints,
+                                        cv::Mat rvec, cv::Mat tvec, std::vector<cv::Point2f> imagePoints,
+                                        cv::Mat image, const std::string &namePrefix, const std::string &cameraName)
+{
+    std::vector<cv::Point2f> projected;
+    cv::projectPoints(objectPoints, rvec, tvec, K, distortion, projected);
+    const size_t n = std::min(projected.size(), imagePoints.size());
+    double sum = 0, sumX = 0, sumY = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const cv::Point2f m = imagePoints[i];
+        const cv::Point2f p = projected[i];
+        subPixelCircle(image, m, 3, cv::Scalar(0, 0, 255));
+        subPixelCircle(image, p, 3, cv::Scalar(0, 255, 0));
+        const cv::Point2f tip = m + 15 * (p - m);
+        cv::arrowedLine(image, cv::Point(cvRound(m.x * 8), cvRound(m.y * 8)),
+                        cv::Point(cvRound(tip.x * 8), cvRound(tip.y * 8)), cv::Scalar(0, 255, 0), 1, cv::LINE_AA, 3,
+                        0.1);
+        const double dx = m.x - p.x, dy = m.y - p.y;
+        sumX += dx * dx;
+        sumY += dy * dy;
+        sum += dx * dx + dy * dy;
+    }
+    // No pair: nothing to report but a zero error (not a division by zero).
+    const double count = n ? double(n) : 1.0;
+    const double rms = std::sqrt(sum / count);
+    std::cout << "Reprojection error after extrinsic calibration: " << rms << "\n";
+    std::cout << "RMS x: " << std::sqrt(sumX / count) << "\n";
+    std::cout << "RMS y: " << std::sqrt(sumY / count) << "\n";
+    std::ostringstream name;
+    name << namePrefix << "reprojection_err_cam_ " << cameraName << "_rms_" << rms;
+    imWriteEncrypted(name.str().c_str(), ".jpg", image, 1.0f);
+    return rms;
+}
+
+void filterPoseOutliers(std::vector<cv::Point3f> objectPoints, std::vector<cv::Point2f> imagePoints, cv::Mat K,
+                        cv::Mat distortion, cv::Mat rvec, cv::Mat tvec, std::vector<cv::Point3f> &keptObjectPoints,
+                        std::vector<cv::Point2f> &keptImagePoints, double factor, double limit)
+{
+    std::vector<cv::Point2f> projected;
+    cv::projectPoints(objectPoints, rvec, tvec, K, distortion, projected);
+    const size_t n = std::min(projected.size(), imagePoints.size());
+    std::vector<double> errors(n);
+    SampleStatistics statistics;
+    for (size_t i = 0; i < n; ++i) {
+        errors[i] = cv::norm(projected[i] - imagePoints[i]);
+        statistics.add(errors[i]);
+    }
+    const double mean = statistics.mean();
+    const double deviation = statistics.standardDeviation();
+    for (size_t i = 0; i < n; ++i) {
+        if (deviation * factor > errors[i] - mean || errors[i] < limit) {
+            keptImagePoints.push_back(imagePoints[i]);
+            keptObjectPoints.push_back(objectPoints[i]);
+        } else {
+            std::cout << "Outlier with error of: " << errors[i] << "\n";
+        }
+    }
+}
+
+void matchProjectedToCircles(cv::Mat image, std::vector<Circle> circles, std::vector<cv::Point3f> objectPoints,
+                             cv::Mat K, cv::Mat distortion, cv::Mat rvec, cv::Mat tvec,
+                             std::vector<cv::Point2f> &matchedImagePoints,
+                             std::vector<cv::Point3f> &matchedObjectPoints)
+{
+    std::vector<cv::Point2f> projected;
+    cv::projectPoints(objectPoints, rvec, tvec, K, distortion, projected);
+    for (size_t i = 0; i < projected.size(); ++i) {
+        subPixelCircle(image, projected[i], 3, cv::Scalar(0, 255, 0));
+        double best = 99999;
+        const Circle *nearest = nullptr;
+        for (const Circle &c : circles) {
+            const double d = std::hypot(c.x - projected[i].x, c.y - projected[i].y);
+            if (d < best) {
+                best = d;
+                nearest = &c;
+            }
+        }
+        if (nearest && best < 40) {
+            const cv::Point2f centre(float(nearest->x), float(nearest->y));
+            matchedImagePoints.push_back(centre);
+            matchedObjectPoints.push_back(objectPoints[i]);
+            subPixelCircle(image, centre, 3, cv::Scalar(0, 0, 255));
+            subPixelCircle(image, centre, int(nearest->radius), cv::Scalar(0, 0, 255));
+        }
+    }
 }

@@ -2,6 +2,8 @@
 // down, with values worked out by hand.
 #include "embedded-repo/camera_system/reprojection.h"
 
+#include "common/utilities/vision/circle.h"
+
 #include <gtest/gtest.h>
 #include <opencv2/calib3d.hpp>
 
@@ -60,4 +62,42 @@ TEST(CameraReprojection, TiltedCameraRoundTrip)
     const cv::Point2f carriage = carriagePositionForTarget({100, 50}, pixel[0], c.K, distortion, c.rvec, c.tvec, 150);
     EXPECT_NEAR(carriage.x, 100 - table.x, 1e-3);
     EXPECT_NEAR(carriage.y, 50 - table.y, 1e-3);
+}
+
+TEST(CameraPoseChecks, OutliersMatchesAndReport)
+{
+    const Camera c;
+    const std::vector<cv::Point3f> object{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 0}, {5, 5, 0}};
+    std::vector<cv::Point2f> image;
+    cv::projectPoints(object, c.rvec, c.tvec, c.K, c.noDistortion, image);
+    image[4] += cv::Point2f(30, 0); // one point far off
+
+    std::vector<cv::Point3f> keptObject;
+    std::vector<cv::Point2f> keptImage;
+    filterPoseOutliers(object, image, c.K, c.noDistortion, c.rvec, c.tvec, keptObject, keptImage, 1.0, 0.5);
+    EXPECT_EQ(keptObject.size(), 4u);
+    EXPECT_EQ(keptImage.size(), 4u);
+    // A limit above every error keeps every pair.
+    keptObject.clear();
+    keptImage.clear();
+    filterPoseOutliers(object, image, c.K, c.noDistortion, c.rvec, c.tvec, keptObject, keptImage, 1.0, 100);
+    EXPECT_EQ(keptObject.size(), 5u);
+
+    // Circles near the projections (one 50 px away, unmatched).
+    std::vector<Circle> circles{{image[0].x + 2, image[0].y, 5, 0}, {image[1].x + 50, image[1].y, 5, 0},
+                                {image[2].x, image[2].y - 3, 5, 0}};
+    cv::Mat canvas(960, 1280, CV_8UC3, cv::Scalar(0, 0, 0));
+    std::vector<cv::Point2f> matchedImage;
+    std::vector<cv::Point3f> matchedObject;
+    matchProjectedToCircles(canvas, circles, object, c.K, c.noDistortion, c.rvec, c.tvec, matchedImage, matchedObject);
+    ASSERT_EQ(matchedObject.size(), 2u);
+    EXPECT_EQ(matchedObject[0], object[0]);
+    EXPECT_EQ(matchedObject[1], object[2]);
+    EXPECT_NEAR(matchedImage[0].x, image[0].x + 2, 1e-4);
+    EXPECT_GT(cv::countNonZero(canvas.reshape(1)), 0);
+
+    const std::string prefix = ::testing::TempDir() + "/";
+    const double rms = reportExtrinsicReprojectionError(c.K, c.noDistortion, object, c.rvec, c.tvec, image, canvas,
+                                                        prefix, "left");
+    EXPECT_NEAR(rms, std::sqrt(900.0 / 5), 1e-3);
 }
