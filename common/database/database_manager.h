@@ -23,6 +23,8 @@ public:
     ~DatabaseManager() override;
 
     bool close();
+    // False as well when the file was refused when opened (damaged, or not a
+    // database); lastError() then says why.
     bool isOpen() const { return m_database.isOpen(); }
     std::shared_ptr<Table> table(const QString &name) const;
     QVariant getPragmaValue(const QString &pragma);
@@ -31,7 +33,7 @@ public:
                                                        const QString &subfolderColumn, bool descending);
     void moveItemToTopOfSubfolder(int itemId, int subfolderId, const QString &tableName,
                                   const QString &subfolderColumn, bool descending);
-    QSqlError lastError() const { return m_database.lastError(); }
+    QSqlError lastError() const { return m_openError.isValid() ? m_openError : m_database.lastError(); }
     bool transaction();
     bool commit();
     bool rollback();
@@ -54,8 +56,15 @@ protected:
 
 private:
     void open();
+    // Checks an existing file before anything is written to it: its header,
+    // then SQLite's quick integrity check; the reason when it is unreadable.
+    static QString headerProblem(const QString &path);
+    QString integrityProblem();
+    void refuse(const QString &reason);
 
     QSqlDatabase m_database;
     QString m_path;
     QString m_connectionName;
+    QSqlError m_openError;
+    bool m_closed = false;
 };

@@ -173,9 +173,15 @@ int Table::getID(const DatabaseQuery &query)
 
 int Table::getInsertID()
 {
-    const QString t = DatabaseQuery::quotedTable(m_name);
-    return getID(QStringLiteral("SELECT ID FROM ") + t + QStringLiteral(" WHERE ID = (SELECT MAX(ID) FROM ") + t
-                 + QStringLiteral(");"));
+    // The row this table inserted last, not the largest ID: another
+    // connection, or a trigger, may have added a larger one since.
+    return m_lastInsertId;
+}
+
+void Table::releaseConnection()
+{
+    std::lock_guard<std::mutex> lock(databaseQueryMutex());
+    m_executer->release();
 }
 
 // ---- creation -------------------------------------------------------------
@@ -287,6 +293,7 @@ int Table::add(EntryStructure entry, bool invertSortId)
     }
     if (id < 0)
         return -1;
+    m_lastInsertId = id;
     const int sortId = invertSortId ? -id : id;
     if (entry.has(kId))
         entry.set(kId, id);
@@ -432,9 +439,12 @@ bool Table::runSelection(const DatabaseQuery &query, bool doNext)
 
 int Table::countEntries(const DatabaseQuery &query)
 {
+    // A count that could not be taken is -1, never an empty table's 0.
     if (!prepareExecNext(query, false))
-        return 0;
-    return m_executer->get(QStringLiteral("Count")).toInt();
+        return -1;
+    bool ok = false;
+    const int count = m_executer->get(QStringLiteral("Count")).toInt(&ok);
+    return ok ? count : -1;
 }
 
 int Table::countEntries(const QString &column, const QVariant &value, _Where where)

@@ -8,6 +8,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <exception>
 
 QueryExecuter::QueryExecuter(const QSqlDatabase &database) : m_database(database) {}
@@ -16,17 +17,58 @@ QueryExecuter::~QueryExecuter() = default;
 
 QSqlQuery &QueryExecuter::query()
 {
-    // The statement belongs to the connection of the thread that made it. A
-    // query made by another thread, or by an ended thread whose connection has
-    // since been closed (its driver then reads as null), is replaced by one on
-    // this thread's connection.
+    // The statements belong to the connection of the thread that made them. A
+    // statement made by another thread, or by an ended thread whose connection
+    // has since been closed (its driver then reads as null), is replaced by one
+    // on this thread's connection.
     const QSqlDatabase connection = ThreadConnection::forCurrentThread(m_database);
-    if (!m_query || m_query->driver() != connection.driver()) {
-        m_query = std::make_unique<QSqlQuery>(connection);
+    if (!m_statements.empty() && m_statements.front().query->driver() != connection.driver()) {
+        m_query = nullptr;
+        m_statements.clear();
+        m_prepared = false;
+        m_record = QSqlRecord();
+    }
+    if (!m_query) {
+        m_statements.push_back({QString(), std::make_unique<QSqlQuery>(connection)});
+        m_query = m_statements.back().query.get();
         m_prepared = false;
         m_record = QSqlRecord();
     }
     return *m_query;
+}
+
+bool QueryExecuter::usePrepared(const QString &sql)
+{
+    query(); // drops statements of another connection
+    // A statement left with a result open would keep its read lock while it
+    // waits in the cache: every statement is reset when it stops being current.
+    if (m_query && m_query->isActive())
+        m_query->finish();
+    for (auto it = m_statements.begin(); it != m_statements.end(); ++it) {
+        if (it->sql != sql || it->sql.isEmpty())
+            continue;
+        std::rotate(it, it + 1, m_statements.end());
+        m_query = m_statements.back().query.get();
+        return true;
+    }
+    const QSqlDatabase connection = ThreadConnection::forCurrentThread(m_database);
+    if (m_statements.size() >= size_t(kCachedStatements))
+        m_statements.erase(m_statements.begin());
+    m_statements.push_back({QString(), std::make_unique<QSqlQuery>(connection)});
+    m_query = m_statements.back().query.get();
+    if (!m_query->prepare(sql))
+        return false;
+    m_statements.back().sql = sql; // cached only once prepared
+    return true;
+}
+
+void QueryExecuter::release()
+{
+    m_query = nullptr;
+    m_statements.clear();
+    m_record = QSqlRecord();
+    m_prepared = false;
+    m_database = QSqlDatabase();
 }
 
 QString QueryExecuter::lastQueryText() const
@@ -40,8 +82,9 @@ bool QueryExecuter::prepare(const QString &sql)
         return false;
     m_prepared = false;
     try {
-        QSqlQuery &q = query();
-        if (!q.prepare(sql)) {
+        if (!ThreadConnection::forCurrentThread(m_database).isOpen())
+            return false; // closed, or refused when opened: reported there
+        if (!usePrepared(sql)) {
             handleError();
             return false;
         }
@@ -203,13 +246,6 @@ int QueryExecuter::getID(const DatabaseQuery &dq)
     if (!prepareExecNext(dq))
         return -1;
     return get(QStringLiteral("ID")).toInt();
-}
-
-int QueryExecuter::getMaxID(const QString &table)
-{
-    const QString t = DatabaseQuery::quotedTable(table);
-    return getID(QStringLiteral("SELECT ID FROM ") + t + QStringLiteral(" WHERE ID=(SELECT MAX(ID) FROM ") + t
-                 + QStringLiteral(");"));
 }
 
 QVariant QueryExecuter::getValueWhere(const QString &column, const QString &table, const QString &conditionColumn,

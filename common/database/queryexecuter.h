@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 class QSqlQuery;
 
@@ -44,7 +45,6 @@ public:
     QVariant get(const QString &column) const;
     int getID(const QString &sql);
     int getID(const DatabaseQuery &query);
-    int getMaxID(const QString &table);
     QVariant getValueWhere(const QString &column, const QString &table, const QString &conditionColumn,
                            const QVariant &conditionValue, int where);
     bool setValueWhere(const QString &column, const QVariant &value, const QString &table,
@@ -57,6 +57,9 @@ public:
 
     bool isActive();
     void finish();
+    // Lets go of every statement and of the connection, so that the connection
+    // can be closed and unregistered; later statements fail.
+    void release();
     void handleError();
     QString lastErrorText() const { return m_lastError; }
     QString lastQueryText() const;
@@ -65,10 +68,23 @@ public:
 
 private:
     QSqlQuery &query();
+    // Makes the statement of this text current: the one prepared before when
+    // it is still cached for this connection, otherwise a newly prepared one.
+    bool usePrepared(const QString &sql);
     static EntryStructure structureFromRecord(const QSqlRecord &record, bool withValues);
 
+    // Statements of the last few texts, kept prepared on this connection so
+    // that a repeated statement (an insert per row) is compiled only once.
+    static constexpr int kCachedStatements = 8;
+    struct CachedStatement
+    {
+        QString sql;
+        std::unique_ptr<QSqlQuery> query;
+    };
+
     QSqlDatabase m_database;
-    std::unique_ptr<QSqlQuery> m_query;
+    std::vector<CachedStatement> m_statements; // most recently used last
+    QSqlQuery *m_query = nullptr;              // the current statement, one of m_statements
     QSqlRecord m_record;
     QString m_lastError;
     bool m_prepared = false;
