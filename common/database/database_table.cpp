@@ -309,23 +309,49 @@ int Table::addEntry(bool invertSortId)
     return add(m_entry, invertSortId);
 }
 
+const QString &Table::saveText(const EntryStructure &packed)
+{
+    // Built again only when the table's name or its row's columns change.
+    bool same = m_saveTable == m_name && !m_saveSql.isEmpty();
+    int n = 0;
+    for (const EntryColumn &c : packed) {
+        if (!same)
+            break;
+        if (c.name == kId || c.name.isEmpty())
+            continue;
+        same = n < m_saveColumns.size() && m_saveColumns.at(n) == c.name;
+        ++n;
+    }
+    if (same && n == m_saveColumns.size())
+        return m_saveSql;
+    m_saveTable = m_name;
+    m_saveColumns.clear();
+    m_savePlaceholders.clear();
+    QStringList assignments;
+    for (const EntryColumn &c : packed) {
+        if (c.name != kId && !c.name.isEmpty()) {
+            m_saveColumns << c.name;
+            m_savePlaceholders << QLatin1Char(':') + c.name;
+            assignments << c.name + QStringLiteral("=:") + c.name;
+        }
+    }
+    m_saveSql = QStringLiteral("UPDATE ") + DatabaseQuery::quotedTable(m_name) + QStringLiteral(" SET ")
+                + assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ID=:ID;");
+    return m_saveSql;
+}
+
 bool Table::save(const EntryStructure &entry)
 {
     const EntryStructure packed = packStructure(entry);
-    QString sql = QStringLiteral("UPDATE ") + DatabaseQuery::quotedTable(m_name) + QStringLiteral(" SET ");
-    QStringList assignments;
-    for (const EntryColumn &c : packed) {
-        if (c.name != kId && !c.name.isEmpty())
-            assignments << c.name + QStringLiteral("=:") + c.name;
-    }
-    sql += assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ID=:ID;");
+    const QString sql = saveText(packed);
     if (!prepare(sql))
         return false;
     {
         std::lock_guard<std::mutex> lock(databaseQueryMutex());
+        int n = 0;
         for (const EntryColumn &c : packed) {
             if (c.name != kId && !c.name.isEmpty())
-                m_executer->bindValue(QLatin1Char(':') + c.name, c.value);
+                m_executer->bindValue(m_savePlaceholders.at(n++), c.value);
         }
         m_executer->bindValue(QStringLiteral(":ID"), packed.get(kId).toInt());
     }

@@ -225,6 +225,14 @@ protected:
 
     QString m_name;
     int m_lastInsertId = -1;
+
+private:
+    // The text of save()'s statement for the row's columns, kept between rows.
+    const QString &saveText(const EntryStructure &packed);
+    QString m_saveTable;
+    QStringList m_saveColumns;
+    QStringList m_savePlaceholders; // ":" + column, in the same order
+    QString m_saveSql;
 };
 
 Q_DECLARE_METATYPE(_Where)

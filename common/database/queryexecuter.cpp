@@ -44,10 +44,10 @@ bool QueryExecuter::usePrepared(const QString &sql)
     // waits in the cache: every statement is reset when it stops being current.
     if (m_query && m_query->isActive())
         m_query->finish();
-    for (auto it = m_statements.begin(); it != m_statements.end(); ++it) {
-        if (it->sql != sql || it->sql.isEmpty())
+    for (auto it = m_statements.rbegin(); it != m_statements.rend(); ++it) {
+        if (it->sql.isEmpty() || it->sql != sql)
             continue;
-        std::rotate(it, it + 1, m_statements.end());
+        std::rotate(it.base() - 1, it.base(), m_statements.end());
         m_query = m_statements.back().query.get();
         return true;
     }
@@ -181,7 +181,14 @@ bool QueryExecuter::next(EntryStructure *entry, bool finish)
     bool row = false;
     try {
         row = q.next();
-        m_record = q.record();
+        if (row && !m_record.isEmpty()) {
+            // The result's fields were taken when it was executed: only the
+            // values of the new row are copied in, without a new record.
+            for (int i = 0; i < m_record.count(); ++i)
+                m_record.setValue(i, q.value(i));
+        } else {
+            m_record = q.record();
+        }
         if (finish || !row)
             q.finish();
     } catch (const std::exception &e) {
@@ -195,8 +202,26 @@ bool QueryExecuter::next(EntryStructure *entry, bool finish)
         return false;
     if (!entry)
         return true;
-    for (EntryColumn &c : *entry) {
-        const int i = m_record.indexOf(c.name);
+    // Where each column of the row sits in the result, looked up once for a
+    // result and a column list rather than for every row.
+    bool mapped = m_columnPositions.size() == entry->size() && m_mappedFields == m_record.count();
+    for (int k = 0; mapped && k < entry->size(); ++k) {
+        const int i = m_columnPositions.at(k);
+        mapped = i < 0 ? m_mappedNames.at(k) == entry->at(k).name
+                       : m_record.fieldName(i) == entry->at(k).name; // cheap when it matches
+    }
+    if (!mapped) {
+        m_columnPositions.clear();
+        m_mappedNames.clear();
+        for (const EntryColumn &c : std::as_const(*entry)) {
+            m_columnPositions.append(m_record.indexOf(c.name));
+            m_mappedNames.append(c.name);
+        }
+        m_mappedFields = m_record.count();
+    }
+    for (int k = 0; k < entry->size(); ++k) {
+        EntryColumn &c = (*entry)[k];
+        const int i = m_columnPositions.at(k);
         c.value = i < 0 ? QVariant() : m_record.value(i);
         c.valueSet = true;
     }
@@ -307,27 +332,74 @@ EntryStructure QueryExecuter::tableRecord(const QString &table)
     return structureFromRecord(db.driver()->record(table), false);
 }
 
-int QueryExecuter::insert(const QString &table, const EntryStructure &entry, bool invertSortId)
+namespace {
+bool isInsertedColumn(const EntryColumn &c)
 {
-    QStringList names;
+    return c.name != QLatin1String("ID") && !c.name.isEmpty();
+}
+} // namespace
+
+const QString &QueryExecuter::insertText(const QString &table, const EntryStructure &entry)
+{
+    bool same = table == m_insertTable && !m_insertSql.isEmpty();
+    if (same) {
+        int n = 0;
+        for (const EntryColumn &c : entry) {
+            if (!isInsertedColumn(c))
+                continue;
+            if (n >= m_insertColumns.size() || m_insertColumns.at(n) != c.name) {
+                same = false;
+                break;
+            }
+            ++n;
+        }
+        same = same && n == m_insertColumns.size();
+    }
+    if (same)
+        return m_insertSql;
+    m_insertTable = table;
+    m_insertColumns.clear();
+    m_insertPlaceholders.clear();
     for (const EntryColumn &c : entry) {
-        if (c.name != QLatin1String("ID") && !c.name.isEmpty())
-            names << c.name;
+        if (isInsertedColumn(c)) {
+            m_insertColumns << c.name;
+            m_insertPlaceholders << QLatin1Char(':') + c.name;
+        }
     }
     QString sql = QStringLiteral("INSERT INTO ") + DatabaseQuery::quotedTable(table) + QStringLiteral(" (");
     QString marks;
-    for (const QString &n : names) {
+    for (const QString &n : std::as_const(m_insertColumns)) {
         sql += n + QLatin1Char(',');
         marks += QLatin1Char(':') + n + QLatin1Char(',');
     }
     sql.chop(1);
     marks.chop(1);
-    sql += QStringLiteral(") VALUES(") + marks + QStringLiteral(");");
+    m_insertSql = sql + QStringLiteral(") VALUES(") + marks + QStringLiteral(");");
+    return m_insertSql;
+}
+
+const QString &QueryExecuter::sortIdUpdateText(const QString &table)
+{
+    if (table != m_sortIdTable || m_sortIdSql.isEmpty()) {
+        // The statement text of the update, with its two values bound in the
+        // order of the text: the sort number, then the row's ID.
+        DatabaseQuery dq;
+        dq.update(table).set(QStringLiteral("SortID"), 0).filter(QStringLiteral("ID"), 0, WHERE_EQUAL);
+        m_sortIdTable = table;
+        m_sortIdSql = dq.boundValues().size() == 2 ? dq.text() : QString();
+    }
+    return m_sortIdSql;
+}
+
+int QueryExecuter::insert(const QString &table, const EntryStructure &entry, bool invertSortId)
+{
+    const QString &sql = insertText(table, entry);
     if (!prepare(sql))
         return -1;
+    int n = 0;
     for (const EntryColumn &c : entry) {
-        if (c.name != QLatin1String("ID") && !c.name.isEmpty())
-            bindValue(QLatin1Char(':') + c.name, c.value);
+        if (isInsertedColumn(c))
+            bindValue(m_insertPlaceholders.at(n++), c.value);
     }
     if (!exec(sql))
         return -1;
@@ -335,9 +407,12 @@ int QueryExecuter::insert(const QString &table, const EntryStructure &entry, boo
     const int id = query().lastInsertId().toInt(&ok);
     if (!ok || id <= 0)
         return -1;
-    DatabaseQuery dq;
-    dq.update(table).set(QStringLiteral("SortID"), invertSortId ? -id : id).filter(QStringLiteral("ID"), id, WHERE_EQUAL);
-    if (!prepareExec(dq))
+    const QString &update = sortIdUpdateText(table);
+    if (!prepare(update))
+        return -1;
+    addBindValue(invertSortId ? -id : id);
+    addBindValue(id);
+    if (!exec(update))
         return -1;
     return id;
 }

@@ -5,6 +5,8 @@
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
+#include <QStringList>
+#include <QVector>
 #include <QString>
 #include <QVariant>
 
@@ -82,10 +84,24 @@ private:
         std::unique_ptr<QSqlQuery> query;
     };
 
+    // The texts of the statements an insert runs, built once per table and
+    // column list rather than for every row.
+    const QString &insertText(const QString &table, const EntryStructure &entry);
+    const QString &sortIdUpdateText(const QString &table);
+    QString m_insertTable;
+    QStringList m_insertColumns;
+    QStringList m_insertPlaceholders; // ":" + column, in the same order
+    QString m_insertSql;
+    QString m_sortIdTable;
+    QString m_sortIdSql;
+
     QSqlDatabase m_database;
     std::vector<CachedStatement> m_statements; // most recently used last
     QSqlQuery *m_query = nullptr;              // the current statement, one of m_statements
     QSqlRecord m_record;
+    QVector<int> m_columnPositions; // of the columns last filled by next()
+    QStringList m_mappedNames;
+    int m_mappedFields = -1;
     QString m_lastError;
     bool m_prepared = false;
 };

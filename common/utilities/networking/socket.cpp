@@ -92,6 +92,16 @@ bool Socket::deserializeArguments(const QByteArray &data, QVariantList &argument
         in >> typeId;
         if (in.status() != QDataStream::Ok || !isAcceptedArgumentType(int(typeId)))
             return false;
+        if (typeId == QMetaType::QStringList) {
+            // The reader reserves room for the announced count before reading
+            // a string: the count must fit in the bytes that are left (each
+            // string takes at least its 4-byte size).
+            qint8 isNull = 0;
+            quint32 count = 0;
+            in >> isNull >> count;
+            if (in.status() != QDataStream::Ok || count > quint64(data.size() - in.device()->pos()) / 4)
+                return false;
+        }
         if (!in.device()->seek(start))
             return false;
         QVariant argument;

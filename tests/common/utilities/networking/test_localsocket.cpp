@@ -246,7 +246,8 @@ TEST_P(SocketReproducer, IsRejectedAndReadingStops)
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, SocketReproducer,
-                         ::testing::Values("frame-after-violation-hang.bin", "qvariant-qcursor-abort.bin"),
+                         ::testing::Values("frame-after-violation-hang.bin", "qvariant-qcursor-abort.bin",
+                                           "qstringlist-count-huge.bin"),
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              QString name = QString::fromLatin1(info.param).section('.', 0, 0);
                              return name.replace('-', '_').toStdString();
