@@ -44,11 +44,16 @@ public:
     const std::vector<std::shared_ptr<Table>> &tables() const { return m_tables; }
     void appendTable(const std::shared_ptr<Table> &table) { m_tables.push_back(table); }
 
-    // Shared pointer whose deleter hands the table to deleteLater.
+    // Shared pointer whose deleter lets go of the table's statements at once
+    // (so that its connection can be closed before the event loop runs again)
+    // and hands the table to deleteLater.
     template <typename T, typename... Args>
     static std::shared_ptr<T> makeTable(Args &&...args)
     {
-        return std::shared_ptr<T>(new T(std::forward<Args>(args)...), [](T *t) { t->deleteLater(); });
+        return std::shared_ptr<T>(new T(std::forward<Args>(args)...), [](T *t) {
+            t->releaseConnection();
+            t->deleteLater();
+        });
     }
 
 protected:

@@ -443,6 +443,11 @@ TEST(DatabaseManager, ClosingReleasesStatementsBeforeConnections)
         ASSERT_TRUE(worker->wait(30000));
         delete worker;
         EXPECT_EQ(f.table->countEntries(), 1);
+        {
+            // A table made on the connection but not kept by the manager.
+            auto loose = DatabaseManager::makeTable<NamedTable>(f.manager->database(), "Loose");
+            EXPECT_EQ(loose->countEntries(), 0);
+        }
         f.manager->close();
         EXPECT_EQ(f.table->countEntries(), -1); // closed: no count, not an empty table
     }
