@@ -26,13 +26,13 @@ QSqlQuery &QueryExecuter::query()
         m_query = nullptr;
         m_statements.clear();
         m_prepared = false;
-        m_record = QSqlRecord();
+        setRecord(QSqlRecord());
     }
     if (!m_query) {
         m_statements.push_back({QString(), std::make_unique<QSqlQuery>(connection)});
         m_query = m_statements.back().query.get();
         m_prepared = false;
-        m_record = QSqlRecord();
+        setRecord(QSqlRecord());
     }
     return *m_query;
 }
@@ -62,11 +62,20 @@ bool QueryExecuter::usePrepared(const QString &sql)
     return true;
 }
 
+void QueryExecuter::setRecord(const QSqlRecord &record)
+{
+    m_record = record;
+    m_mappedFields = -1; // a new result: its columns are looked up again
+    m_values.resize(record.count());
+    for (int i = 0; i < record.count(); ++i)
+        m_values[i] = record.value(i);
+}
+
 void QueryExecuter::release()
 {
     m_query = nullptr;
     m_statements.clear();
-    m_record = QSqlRecord();
+    setRecord(QSqlRecord());
     m_prepared = false;
     m_database = QSqlDatabase();
 }
@@ -138,24 +147,24 @@ bool QueryExecuter::exec(const QString &sql)
         QSqlQuery &q = query();
         if (!m_prepared) {
             // Never run an older statement in place of one that failed to prepare.
-            m_record = QSqlRecord();
+            setRecord(QSqlRecord());
             qWarning() << "Handle Error: statement was not prepared -" << sql;
             return false;
         }
         if (!q.exec()) {
-            m_record = QSqlRecord();
+            setRecord(QSqlRecord());
             handleError();
             q.finish();
             return false;
         }
-        m_record = q.record();
+        setRecord(q.record());
     } catch (const std::exception &e) {
         qCritical() << "Standard exception while executing a database query:" << e.what();
-        m_record = QSqlRecord();
+        setRecord(QSqlRecord());
         return false;
     } catch (...) {
         qCritical() << "Unknown exception while executing a database query.";
-        m_record = QSqlRecord();
+        setRecord(QSqlRecord());
         return false;
     }
     return true;
@@ -183,11 +192,11 @@ bool QueryExecuter::next(EntryStructure *entry, bool finish)
         row = q.next();
         if (row && !m_record.isEmpty()) {
             // The result's fields were taken when it was executed: only the
-            // values of the new row are copied in, without a new record.
-            for (int i = 0; i < m_record.count(); ++i)
-                m_record.setValue(i, q.value(i));
+            // values of the new row are taken, without a new record.
+            for (int i = 0; i < m_values.size(); ++i)
+                m_values[i] = q.value(i);
         } else {
-            m_record = q.record();
+            setRecord(q.record());
         }
         if (finish || !row)
             q.finish();
@@ -206,9 +215,9 @@ bool QueryExecuter::next(EntryStructure *entry, bool finish)
     // result and a column list rather than for every row.
     bool mapped = m_columnPositions.size() == entry->size() && m_mappedFields == m_record.count();
     for (int k = 0; mapped && k < entry->size(); ++k) {
-        const int i = m_columnPositions.at(k);
-        mapped = i < 0 ? m_mappedNames.at(k) == entry->at(k).name
-                       : m_record.fieldName(i) == entry->at(k).name; // cheap when it matches
+        const QString &name = entry->at(k).name;
+        const QString &known = m_mappedNames.at(k);
+        mapped = name.constData() == known.constData() || name == known; // the same text shared, mostly
     }
     if (!mapped) {
         m_columnPositions.clear();
@@ -222,7 +231,7 @@ bool QueryExecuter::next(EntryStructure *entry, bool finish)
     for (int k = 0; k < entry->size(); ++k) {
         EntryColumn &c = (*entry)[k];
         const int i = m_columnPositions.at(k);
-        c.value = i < 0 ? QVariant() : m_record.value(i);
+        c.value = i < 0 || i >= m_values.size() ? QVariant() : m_values.at(i);
         c.valueSet = true;
     }
     return true;
@@ -256,7 +265,7 @@ bool QueryExecuter::prepareExecNext(const DatabaseQuery &dq, EntryStructure *ent
 QVariant QueryExecuter::get(const QString &column) const
 {
     const int i = m_record.indexOf(column);
-    return i < 0 ? QVariant() : m_record.value(i);
+    return i < 0 || i >= m_values.size() ? QVariant() : m_values.at(i);
 }
 
 int QueryExecuter::getID(const QString &sql)
@@ -321,7 +330,10 @@ EntryStructure QueryExecuter::structureFromRecord(const QSqlRecord &record, bool
 
 EntryStructure QueryExecuter::record() const
 {
-    return structureFromRecord(m_record, true);
+    QSqlRecord current = m_record;
+    for (int i = 0; i < m_values.size(); ++i)
+        current.setValue(i, m_values.at(i));
+    return structureFromRecord(current, true);
 }
 
 EntryStructure QueryExecuter::tableRecord(const QString &table)

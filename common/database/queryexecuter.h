@@ -98,7 +98,10 @@ private:
     QSqlDatabase m_database;
     std::vector<CachedStatement> m_statements; // most recently used last
     QSqlQuery *m_query = nullptr;              // the current statement, one of m_statements
+    // The fields of the current result, and the values of its current row.
+    void setRecord(const QSqlRecord &record);
     QSqlRecord m_record;
+    QVector<QVariant> m_values;
     QVector<int> m_columnPositions; // of the columns last filled by next()
     QStringList m_mappedNames;
     int m_mappedFields = -1;

@@ -7,6 +7,7 @@
 //     stepping with a copy of every row, against sqlite3_prepare/step of the
 //     same statement copying every column into the same value types.
 // Each side starts from an identical file prepared outside the timed region.
+// A third reader, a bare QSqlQuery, shows what Qt's SQL layer alone costs.
 // The sides run interleaved (random interleaving, repetitions); the summary
 // gives min and median per side, the ratio ours : reference and the growth
 // from 1x to 4x to 16x of the input.
@@ -17,6 +18,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <QVector>
@@ -285,6 +289,43 @@ void BM_ReadJobFolder_SqliteApi(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * expected);
 }
 
+// The floor that Qt's SQL layer sets for our reader: the same statement through
+// a QSqlQuery, copying every value of every row, without our row record.
+void BM_ReadJobFolder_QSqlQuery(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QString path = jobDatabase(count);
+    const int expected = folderRows(count);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-qsqlquery"));
+        db.setDatabaseName(path);
+        db.open();
+        for (auto _ : state) {
+            std::vector<QVector<QVariant>> rows;
+            rows.reserve(size_t(expected));
+            QSqlQuery query(db);
+            query.prepare(QString::fromLatin1(kJobSelect));
+            query.addBindValue(1);
+            query.addBindValue(0);
+            query.exec();
+            const int columns = query.record().count();
+            while (query.next()) {
+                QVector<QVariant> row;
+                row.reserve(columns);
+                for (int c = 0; c < columns; ++c)
+                    row.append(query.value(c));
+                rows.push_back(std::move(row));
+            }
+            if (int(rows.size()) != expected)
+                state.SkipWithError("wrong row count");
+            benchmark::DoNotOptimize(rows.data());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-qsqlquery"));
+    state.SetItemsProcessed(state.iterations() * expected);
+}
+
 void growth(benchmark::internal::Benchmark *b, int base)
 {
     b->Arg(base)->Arg(4 * base)->Arg(16 * base)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -295,6 +336,7 @@ BENCHMARK(BM_InsertPresets_Table)->Apply([](benchmark::internal::Benchmark *b) {
 BENCHMARK(BM_InsertPresets_SqliteExec)->Apply([](benchmark::internal::Benchmark *b) { growth(b, kPresets); });
 BENCHMARK(BM_ReadJobFolder_Table)->Apply([](benchmark::internal::Benchmark *b) { growth(b, kJobs); });
 BENCHMARK(BM_ReadJobFolder_SqliteApi)->Apply([](benchmark::internal::Benchmark *b) { growth(b, kJobs); });
+BENCHMARK(BM_ReadJobFolder_QSqlQuery)->Apply([](benchmark::internal::Benchmark *b) { growth(b, kJobs); });
 
 // Prints the usual report and then the ratios and growth from the medians
 // and minima of the repetitions.
@@ -321,6 +363,7 @@ public:
         ConsoleReporter::Finalize();
         summary("preset insert", "BM_InsertPresets_Table", "BM_InsertPresets_SqliteExec");
         summary("job folder read", "BM_ReadJobFolder_Table", "BM_ReadJobFolder_SqliteApi");
+        summary("job folder read, Qt's QSqlQuery alone", "BM_ReadJobFolder_QSqlQuery", "BM_ReadJobFolder_SqliteApi");
     }
 
 private:
