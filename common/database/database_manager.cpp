@@ -48,8 +48,9 @@ QString DatabaseManager::integrityProblem()
     return result == QLatin1String("ok") ? QString() : result;
 }
 
-// A file that cannot be read is never written to: the connection is closed,
-// so no table is created in it and every statement fails.
+// A file that cannot be read is never written to: the connection is closed
+// and unregistered (so that no later lookup by name opens it again), no table
+// is created in it and every statement fails.
 void DatabaseManager::refuse(const QString &reason)
 {
     const QString text = QStringLiteral("The database file %1 is damaged or is not a database (%2); "
@@ -58,6 +59,9 @@ void DatabaseManager::refuse(const QString &reason)
     qCritical().noquote() << text;
     m_openError = QSqlError(text, reason, QSqlError::ConnectionError);
     m_database.close();
+    m_database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_closed = true;
 }
 
 void DatabaseManager::open()

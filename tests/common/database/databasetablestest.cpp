@@ -1,6 +1,7 @@
 #include "databasetestutil.h"
 
 #include "common/database/configurationtable.h"
+#include "common/database/database_manager.h"
 #include "common/database/databasenames.h"
 #include "common/database/dblibrary.h"
 #include "common/database/dbmain.h"
@@ -298,6 +299,11 @@ TEST_P(UnreadableLibrary, IsRefusedUntouchedAndNotEmpty)
         const auto table = lib.table("Sorvek30W");
         ASSERT_TRUE(table);
         EXPECT_EQ(table->countEntries(), -1);
+        EXPECT_EQ(table->add(table->structure()), -1);
+        // Another database opened afterwards does not bring it back.
+        DatabaseManager another(DbTest::freshPath("after-unreadable.db3"));
+        EXPECT_TRUE(another.isOpen());
+        EXPECT_FALSE(lib.isOpen());
         EXPECT_EQ(table->add(table->structure()), -1);
     }
     EXPECT_TRUE(log.contains("is damaged or is not a database"));
