@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -23,6 +24,46 @@ DatabaseManager::~DatabaseManager()
     m_tables.clear();
 }
 
+QString DatabaseManager::headerProblem(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists() || file.size() == 0)
+        return QString(); // a new database
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("the file cannot be read: ") + file.errorString();
+    static const QByteArray kMagic("SQLite format 3\0", 16);
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(kMagic))
+        return QStringLiteral("the file is not an SQLite database");
+    return QString();
+}
+
+QString DatabaseManager::integrityProblem()
+{
+    QSqlQuery query(m_database);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1);")) || !query.next())
+        return query.lastError().text();
+    const QString result = query.value(0).toString();
+    query.finish();
+    return result == QLatin1String("ok") ? QString() : result;
+}
+
+// A file that cannot be read is never written to: the connection is closed
+// and unregistered (so that no later lookup by name opens it again), no table
+// is created in it and every statement fails.
+void DatabaseManager::refuse(const QString &reason)
+{
+    const QString text = QStringLiteral("The database file %1 is damaged or is not a database (%2); "
+                                        "it is left untouched.")
+                             .arg(QDir::toNativeSeparators(m_path), reason);
+    qCritical().noquote() << text;
+    m_openError = QSqlError(text, reason, QSqlError::ConnectionError);
+    m_database.close();
+    m_database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_closed = true;
+}
+
 void DatabaseManager::open()
 {
     int n = 1;
@@ -37,14 +78,31 @@ void DatabaseManager::open()
     const QFileInfo info(m_path);
     if (!info.absoluteDir().exists())
         QDir().mkpath(info.absolutePath());
-    if (!m_database.open())
+    const QString header = headerProblem(m_path);
+    if (!header.isEmpty()) {
+        refuse(header);
+        return;
+    }
+    if (!m_database.open()) {
         qWarning() << "Could not open database:" << m_path << m_database.lastError().text();
+        return;
+    }
+    const QString integrity = integrityProblem();
+    if (!integrity.isEmpty())
+        refuse(integrity);
 }
 
 bool DatabaseManager::close()
 {
-    if (m_connectionName.isEmpty())
+    if (m_connectionName.isEmpty() || m_closed)
         return true;
+    m_closed = true;
+    // Statements first, then the other threads' connections, then this one:
+    // a connection is unregistered only once nothing uses it.
+    for (const auto &t : m_tables) {
+        if (t)
+            t->releaseConnection();
+    }
     ThreadConnection::removeClones(m_connectionName);
     m_database.close();
     m_database = QSqlDatabase();

@@ -23,6 +23,8 @@ public:
     ~DatabaseManager() override;
 
     bool close();
+    // False as well when the file was refused when opened (damaged, or not a
+    // database); lastError() then says why.
     bool isOpen() const { return m_database.isOpen(); }
     std::shared_ptr<Table> table(const QString &name) const;
     QVariant getPragmaValue(const QString &pragma);
@@ -31,7 +33,7 @@ public:
                                                        const QString &subfolderColumn, bool descending);
     void moveItemToTopOfSubfolder(int itemId, int subfolderId, const QString &tableName,
                                   const QString &subfolderColumn, bool descending);
-    QSqlError lastError() const { return m_database.lastError(); }
+    QSqlError lastError() const { return m_openError.isValid() ? m_openError : m_database.lastError(); }
     bool transaction();
     bool commit();
     bool rollback();
@@ -42,11 +44,16 @@ public:
     const std::vector<std::shared_ptr<Table>> &tables() const { return m_tables; }
     void appendTable(const std::shared_ptr<Table> &table) { m_tables.push_back(table); }
 
-    // Shared pointer whose deleter hands the table to deleteLater.
+    // Shared pointer whose deleter lets go of the table's statements at once
+    // (so that its connection can be closed before the event loop runs again)
+    // and hands the table to deleteLater.
     template <typename T, typename... Args>
     static std::shared_ptr<T> makeTable(Args &&...args)
     {
-        return std::shared_ptr<T>(new T(std::forward<Args>(args)...), [](T *t) { t->deleteLater(); });
+        return std::shared_ptr<T>(new T(std::forward<Args>(args)...), [](T *t) {
+            t->releaseConnection();
+            t->deleteLater();
+        });
     }
 
 protected:
@@ -54,8 +61,15 @@ protected:
 
 private:
     void open();
+    // Checks an existing file before anything is written to it: its header,
+    // then SQLite's quick integrity check; the reason when it is unreadable.
+    static QString headerProblem(const QString &path);
+    QString integrityProblem();
+    void refuse(const QString &reason);
 
     QSqlDatabase m_database;
     QString m_path;
     QString m_connectionName;
+    QSqlError m_openError;
+    bool m_closed = false;
 };

@@ -173,9 +173,15 @@ int Table::getID(const DatabaseQuery &query)
 
 int Table::getInsertID()
 {
-    const QString t = DatabaseQuery::quotedTable(m_name);
-    return getID(QStringLiteral("SELECT ID FROM ") + t + QStringLiteral(" WHERE ID = (SELECT MAX(ID) FROM ") + t
-                 + QStringLiteral(");"));
+    // The row this table inserted last, not the largest ID: another
+    // connection, or a trigger, may have added a larger one since.
+    return m_lastInsertId;
+}
+
+void Table::releaseConnection()
+{
+    std::lock_guard<std::mutex> lock(databaseQueryMutex());
+    m_executer->release();
 }
 
 // ---- creation -------------------------------------------------------------
@@ -287,6 +293,7 @@ int Table::add(EntryStructure entry, bool invertSortId)
     }
     if (id < 0)
         return -1;
+    m_lastInsertId = id;
     const int sortId = invertSortId ? -id : id;
     if (entry.has(kId))
         entry.set(kId, id);
@@ -302,23 +309,49 @@ int Table::addEntry(bool invertSortId)
     return add(m_entry, invertSortId);
 }
 
+const QString &Table::saveText(const EntryStructure &packed)
+{
+    // Built again only when the table's name or its row's columns change.
+    bool same = m_saveTable == m_name && !m_saveSql.isEmpty();
+    int n = 0;
+    for (const EntryColumn &c : packed) {
+        if (!same)
+            break;
+        if (c.name == kId || c.name.isEmpty())
+            continue;
+        same = n < m_saveColumns.size() && m_saveColumns.at(n) == c.name;
+        ++n;
+    }
+    if (same && n == m_saveColumns.size())
+        return m_saveSql;
+    m_saveTable = m_name;
+    m_saveColumns.clear();
+    m_savePlaceholders.clear();
+    QStringList assignments;
+    for (const EntryColumn &c : packed) {
+        if (c.name != kId && !c.name.isEmpty()) {
+            m_saveColumns << c.name;
+            m_savePlaceholders << QLatin1Char(':') + c.name;
+            assignments << c.name + QStringLiteral("=:") + c.name;
+        }
+    }
+    m_saveSql = QStringLiteral("UPDATE ") + DatabaseQuery::quotedTable(m_name) + QStringLiteral(" SET ")
+                + assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ID=:ID;");
+    return m_saveSql;
+}
+
 bool Table::save(const EntryStructure &entry)
 {
     const EntryStructure packed = packStructure(entry);
-    QString sql = QStringLiteral("UPDATE ") + DatabaseQuery::quotedTable(m_name) + QStringLiteral(" SET ");
-    QStringList assignments;
-    for (const EntryColumn &c : packed) {
-        if (c.name != kId && !c.name.isEmpty())
-            assignments << c.name + QStringLiteral("=:") + c.name;
-    }
-    sql += assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ID=:ID;");
+    const QString sql = saveText(packed);
     if (!prepare(sql))
         return false;
     {
         std::lock_guard<std::mutex> lock(databaseQueryMutex());
+        int n = 0;
         for (const EntryColumn &c : packed) {
             if (c.name != kId && !c.name.isEmpty())
-                m_executer->bindValue(QLatin1Char(':') + c.name, c.value);
+                m_executer->bindValue(m_savePlaceholders.at(n++), c.value);
         }
         m_executer->bindValue(QStringLiteral(":ID"), packed.get(kId).toInt());
     }
@@ -432,9 +465,12 @@ bool Table::runSelection(const DatabaseQuery &query, bool doNext)
 
 int Table::countEntries(const DatabaseQuery &query)
 {
+    // A count that could not be taken is -1, never an empty table's 0.
     if (!prepareExecNext(query, false))
-        return 0;
-    return m_executer->get(QStringLiteral("Count")).toInt();
+        return -1;
+    bool ok = false;
+    const int count = m_executer->get(QStringLiteral("Count")).toInt(&ok);
+    return ok ? count : -1;
 }
 
 int Table::countEntries(const QString &column, const QVariant &value, _Where where)

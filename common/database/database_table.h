@@ -139,7 +139,11 @@ public slots:
     EntryStructure structure() const { return m_entry; }
     EntryStructure actualBaseStructure();
     EntryStructure recordedStructure() const;
+    // The ID of the row most recently inserted through this table; -1 before any.
     int getInsertID();
+    // Drops every statement and the connection handle (the manager closes
+    // the connection after this); later statements fail.
+    void releaseConnection();
     bool has(const QString &name) const { return m_entry.has(name); }
     QVariant get(const QString &name) const;
     void set(const QString &name, const QVariant &value);
@@ -215,11 +219,20 @@ protected:
     EntryStructure m_entry;
     std::unique_ptr<QueryExecuter> m_executer;
 
-private:
+
     bool runSelection(const DatabaseQuery &query, bool doNext);
     DatabaseQuery filterOf(const QString &column, const QVariant &value, int where) const;
 
     QString m_name;
+    int m_lastInsertId = -1;
+
+private:
+    // The text of save()'s statement for the row's columns, kept between rows.
+    const QString &saveText(const EntryStructure &packed);
+    QString m_saveTable;
+    QStringList m_saveColumns;
+    QStringList m_savePlaceholders; // ":" + column, in the same order
+    QString m_saveSql;
 };
 
 Q_DECLARE_METATYPE(_Where)

@@ -45,6 +45,7 @@ DBLibrary::DBLibrary(const QString &path) : DatabaseManager(path)
 
 DBLibrary::~DBLibrary()
 {
+    close(); // while the tables are still known, so that they let go first
     while (!m_materialTables.empty())
         m_materialTables.pop_back();
     m_folders.reset();

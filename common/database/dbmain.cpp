@@ -40,6 +40,7 @@ DBMain::DBMain(const QString &path) : DatabaseManager(path)
 
 DBMain::~DBMain()
 {
+    close(); // while the tables are still known, so that they let go first
     m_newJobs.reset();
     m_jobSubfolders.reset();
     m_jobFolders.reset();

@@ -8,6 +8,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <exception>
 
 QueryExecuter::QueryExecuter(const QSqlDatabase &database) : m_database(database) {}
@@ -16,17 +17,67 @@ QueryExecuter::~QueryExecuter() = default;
 
 QSqlQuery &QueryExecuter::query()
 {
-    // The statement belongs to the connection of the thread that made it. A
-    // query made by another thread, or by an ended thread whose connection has
-    // since been closed (its driver then reads as null), is replaced by one on
-    // this thread's connection.
+    // The statements belong to the connection of the thread that made them. A
+    // statement made by another thread, or by an ended thread whose connection
+    // has since been closed (its driver then reads as null), is replaced by one
+    // on this thread's connection.
     const QSqlDatabase connection = ThreadConnection::forCurrentThread(m_database);
-    if (!m_query || m_query->driver() != connection.driver()) {
-        m_query = std::make_unique<QSqlQuery>(connection);
+    if (!m_statements.empty() && m_statements.front().query->driver() != connection.driver()) {
+        m_query = nullptr;
+        m_statements.clear();
         m_prepared = false;
-        m_record = QSqlRecord();
+        setRecord(QSqlRecord());
+    }
+    if (!m_query) {
+        m_statements.push_back({QString(), std::make_unique<QSqlQuery>(connection)});
+        m_query = m_statements.back().query.get();
+        m_prepared = false;
+        setRecord(QSqlRecord());
     }
     return *m_query;
+}
+
+bool QueryExecuter::usePrepared(const QString &sql)
+{
+    query(); // drops statements of another connection
+    // A statement left with a result open would keep its read lock while it
+    // waits in the cache: every statement is reset when it stops being current.
+    if (m_query && m_query->isActive())
+        m_query->finish();
+    for (auto it = m_statements.rbegin(); it != m_statements.rend(); ++it) {
+        if (it->sql.isEmpty() || it->sql != sql)
+            continue;
+        std::rotate(it.base() - 1, it.base(), m_statements.end());
+        m_query = m_statements.back().query.get();
+        return true;
+    }
+    const QSqlDatabase connection = ThreadConnection::forCurrentThread(m_database);
+    if (m_statements.size() >= size_t(kCachedStatements))
+        m_statements.erase(m_statements.begin());
+    m_statements.push_back({QString(), std::make_unique<QSqlQuery>(connection)});
+    m_query = m_statements.back().query.get();
+    if (!m_query->prepare(sql))
+        return false;
+    m_statements.back().sql = sql; // cached only once prepared
+    return true;
+}
+
+void QueryExecuter::setRecord(const QSqlRecord &record)
+{
+    m_record = record;
+    m_mappedFields = -1; // a new result: its columns are looked up again
+    m_values.resize(record.count());
+    for (int i = 0; i < record.count(); ++i)
+        m_values[i] = record.value(i);
+}
+
+void QueryExecuter::release()
+{
+    m_query = nullptr;
+    m_statements.clear();
+    setRecord(QSqlRecord());
+    m_prepared = false;
+    m_database = QSqlDatabase();
 }
 
 QString QueryExecuter::lastQueryText() const
@@ -40,8 +91,9 @@ bool QueryExecuter::prepare(const QString &sql)
         return false;
     m_prepared = false;
     try {
-        QSqlQuery &q = query();
-        if (!q.prepare(sql)) {
+        if (!ThreadConnection::forCurrentThread(m_database).isOpen())
+            return false; // closed, or refused when opened: reported there
+        if (!usePrepared(sql)) {
             handleError();
             return false;
         }
@@ -95,24 +147,24 @@ bool QueryExecuter::exec(const QString &sql)
         QSqlQuery &q = query();
         if (!m_prepared) {
             // Never run an older statement in place of one that failed to prepare.
-            m_record = QSqlRecord();
+            setRecord(QSqlRecord());
             qWarning() << "Handle Error: statement was not prepared -" << sql;
             return false;
         }
         if (!q.exec()) {
-            m_record = QSqlRecord();
+            setRecord(QSqlRecord());
             handleError();
             q.finish();
             return false;
         }
-        m_record = q.record();
+        setRecord(q.record());
     } catch (const std::exception &e) {
         qCritical() << "Standard exception while executing a database query:" << e.what();
-        m_record = QSqlRecord();
+        setRecord(QSqlRecord());
         return false;
     } catch (...) {
         qCritical() << "Unknown exception while executing a database query.";
-        m_record = QSqlRecord();
+        setRecord(QSqlRecord());
         return false;
     }
     return true;
@@ -138,7 +190,14 @@ bool QueryExecuter::next(EntryStructure *entry, bool finish)
     bool row = false;
     try {
         row = q.next();
-        m_record = q.record();
+        if (row && !m_record.isEmpty()) {
+            // The result's fields were taken when it was executed: only the
+            // values of the new row are taken, without a new record.
+            for (int i = 0; i < m_values.size(); ++i)
+                m_values[i] = q.value(i);
+        } else {
+            setRecord(q.record());
+        }
         if (finish || !row)
             q.finish();
     } catch (const std::exception &e) {
@@ -152,9 +211,27 @@ bool QueryExecuter::next(EntryStructure *entry, bool finish)
         return false;
     if (!entry)
         return true;
-    for (EntryColumn &c : *entry) {
-        const int i = m_record.indexOf(c.name);
-        c.value = i < 0 ? QVariant() : m_record.value(i);
+    // Where each column of the row sits in the result, looked up once for a
+    // result and a column list rather than for every row.
+    bool mapped = m_columnPositions.size() == entry->size() && m_mappedFields == m_record.count();
+    for (int k = 0; mapped && k < entry->size(); ++k) {
+        const QString &name = entry->at(k).name;
+        const QString &known = m_mappedNames.at(k);
+        mapped = name.constData() == known.constData() || name == known; // the same text shared, mostly
+    }
+    if (!mapped) {
+        m_columnPositions.clear();
+        m_mappedNames.clear();
+        for (const EntryColumn &c : std::as_const(*entry)) {
+            m_columnPositions.append(m_record.indexOf(c.name));
+            m_mappedNames.append(c.name);
+        }
+        m_mappedFields = m_record.count();
+    }
+    for (int k = 0; k < entry->size(); ++k) {
+        EntryColumn &c = (*entry)[k];
+        const int i = m_columnPositions.at(k);
+        c.value = i < 0 || i >= m_values.size() ? QVariant() : m_values.at(i);
         c.valueSet = true;
     }
     return true;
@@ -188,7 +265,7 @@ bool QueryExecuter::prepareExecNext(const DatabaseQuery &dq, EntryStructure *ent
 QVariant QueryExecuter::get(const QString &column) const
 {
     const int i = m_record.indexOf(column);
-    return i < 0 ? QVariant() : m_record.value(i);
+    return i < 0 || i >= m_values.size() ? QVariant() : m_values.at(i);
 }
 
 int QueryExecuter::getID(const QString &sql)
@@ -203,13 +280,6 @@ int QueryExecuter::getID(const DatabaseQuery &dq)
     if (!prepareExecNext(dq))
         return -1;
     return get(QStringLiteral("ID")).toInt();
-}
-
-int QueryExecuter::getMaxID(const QString &table)
-{
-    const QString t = DatabaseQuery::quotedTable(table);
-    return getID(QStringLiteral("SELECT ID FROM ") + t + QStringLiteral(" WHERE ID=(SELECT MAX(ID) FROM ") + t
-                 + QStringLiteral(");"));
 }
 
 QVariant QueryExecuter::getValueWhere(const QString &column, const QString &table, const QString &conditionColumn,
@@ -260,7 +330,10 @@ EntryStructure QueryExecuter::structureFromRecord(const QSqlRecord &record, bool
 
 EntryStructure QueryExecuter::record() const
 {
-    return structureFromRecord(m_record, true);
+    QSqlRecord current = m_record;
+    for (int i = 0; i < m_values.size(); ++i)
+        current.setValue(i, m_values.at(i));
+    return structureFromRecord(current, true);
 }
 
 EntryStructure QueryExecuter::tableRecord(const QString &table)
@@ -271,27 +344,74 @@ EntryStructure QueryExecuter::tableRecord(const QString &table)
     return structureFromRecord(db.driver()->record(table), false);
 }
 
-int QueryExecuter::insert(const QString &table, const EntryStructure &entry, bool invertSortId)
+namespace {
+bool isInsertedColumn(const EntryColumn &c)
 {
-    QStringList names;
+    return c.name != QLatin1String("ID") && !c.name.isEmpty();
+}
+} // namespace
+
+const QString &QueryExecuter::insertText(const QString &table, const EntryStructure &entry)
+{
+    bool same = table == m_insertTable && !m_insertSql.isEmpty();
+    if (same) {
+        int n = 0;
+        for (const EntryColumn &c : entry) {
+            if (!isInsertedColumn(c))
+                continue;
+            if (n >= m_insertColumns.size() || m_insertColumns.at(n) != c.name) {
+                same = false;
+                break;
+            }
+            ++n;
+        }
+        same = same && n == m_insertColumns.size();
+    }
+    if (same)
+        return m_insertSql;
+    m_insertTable = table;
+    m_insertColumns.clear();
+    m_insertPlaceholders.clear();
     for (const EntryColumn &c : entry) {
-        if (c.name != QLatin1String("ID") && !c.name.isEmpty())
-            names << c.name;
+        if (isInsertedColumn(c)) {
+            m_insertColumns << c.name;
+            m_insertPlaceholders << QLatin1Char(':') + c.name;
+        }
     }
     QString sql = QStringLiteral("INSERT INTO ") + DatabaseQuery::quotedTable(table) + QStringLiteral(" (");
     QString marks;
-    for (const QString &n : names) {
+    for (const QString &n : std::as_const(m_insertColumns)) {
         sql += n + QLatin1Char(',');
         marks += QLatin1Char(':') + n + QLatin1Char(',');
     }
     sql.chop(1);
     marks.chop(1);
-    sql += QStringLiteral(") VALUES(") + marks + QStringLiteral(");");
+    m_insertSql = sql + QStringLiteral(") VALUES(") + marks + QStringLiteral(");");
+    return m_insertSql;
+}
+
+const QString &QueryExecuter::sortIdUpdateText(const QString &table)
+{
+    if (table != m_sortIdTable || m_sortIdSql.isEmpty()) {
+        // The statement text of the update, with its two values bound in the
+        // order of the text: the sort number, then the row's ID.
+        DatabaseQuery dq;
+        dq.update(table).set(QStringLiteral("SortID"), 0).filter(QStringLiteral("ID"), 0, WHERE_EQUAL);
+        m_sortIdTable = table;
+        m_sortIdSql = dq.boundValues().size() == 2 ? dq.text() : QString();
+    }
+    return m_sortIdSql;
+}
+
+int QueryExecuter::insert(const QString &table, const EntryStructure &entry, bool invertSortId)
+{
+    const QString &sql = insertText(table, entry);
     if (!prepare(sql))
         return -1;
+    int n = 0;
     for (const EntryColumn &c : entry) {
-        if (c.name != QLatin1String("ID") && !c.name.isEmpty())
-            bindValue(QLatin1Char(':') + c.name, c.value);
+        if (isInsertedColumn(c))
+            bindValue(m_insertPlaceholders.at(n++), c.value);
     }
     if (!exec(sql))
         return -1;
@@ -299,9 +419,12 @@ int QueryExecuter::insert(const QString &table, const EntryStructure &entry, boo
     const int id = query().lastInsertId().toInt(&ok);
     if (!ok || id <= 0)
         return -1;
-    DatabaseQuery dq;
-    dq.update(table).set(QStringLiteral("SortID"), invertSortId ? -id : id).filter(QStringLiteral("ID"), id, WHERE_EQUAL);
-    if (!prepareExec(dq))
+    const QString &update = sortIdUpdateText(table);
+    if (!prepare(update))
+        return -1;
+    addBindValue(invertSortId ? -id : id);
+    addBindValue(id);
+    if (!exec(update))
         return -1;
     return id;
 }

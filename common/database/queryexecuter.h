@@ -5,10 +5,13 @@
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
+#include <QStringList>
+#include <QVector>
 #include <QString>
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 class QSqlQuery;
 
@@ -44,7 +47,6 @@ public:
     QVariant get(const QString &column) const;
     int getID(const QString &sql);
     int getID(const DatabaseQuery &query);
-    int getMaxID(const QString &table);
     QVariant getValueWhere(const QString &column, const QString &table, const QString &conditionColumn,
                            const QVariant &conditionValue, int where);
     bool setValueWhere(const QString &column, const QVariant &value, const QString &table,
@@ -57,6 +59,9 @@ public:
 
     bool isActive();
     void finish();
+    // Lets go of every statement and of the connection, so that the connection
+    // can be closed and unregistered; later statements fail.
+    void release();
     void handleError();
     QString lastErrorText() const { return m_lastError; }
     QString lastQueryText() const;
@@ -65,11 +70,41 @@ public:
 
 private:
     QSqlQuery &query();
+    // Makes the statement of this text current: the one prepared before when
+    // it is still cached for this connection, otherwise a newly prepared one.
+    bool usePrepared(const QString &sql);
     static EntryStructure structureFromRecord(const QSqlRecord &record, bool withValues);
 
+    // Statements of the last few texts, kept prepared on this connection so
+    // that a repeated statement (an insert per row) is compiled only once.
+    static constexpr int kCachedStatements = 8;
+    struct CachedStatement
+    {
+        QString sql;
+        std::unique_ptr<QSqlQuery> query;
+    };
+
+    // The texts of the statements an insert runs, built once per table and
+    // column list rather than for every row.
+    const QString &insertText(const QString &table, const EntryStructure &entry);
+    const QString &sortIdUpdateText(const QString &table);
+    QString m_insertTable;
+    QStringList m_insertColumns;
+    QStringList m_insertPlaceholders; // ":" + column, in the same order
+    QString m_insertSql;
+    QString m_sortIdTable;
+    QString m_sortIdSql;
+
     QSqlDatabase m_database;
-    std::unique_ptr<QSqlQuery> m_query;
+    std::vector<CachedStatement> m_statements; // most recently used last
+    QSqlQuery *m_query = nullptr;              // the current statement, one of m_statements
+    // The fields of the current result, and the values of its current row.
+    void setRecord(const QSqlRecord &record);
     QSqlRecord m_record;
+    QVector<QVariant> m_values;
+    QVector<int> m_columnPositions; // of the columns last filled by next()
+    QStringList m_mappedNames;
+    int m_mappedFields = -1;
     QString m_lastError;
     bool m_prepared = false;
 };

@@ -63,7 +63,9 @@ QString ThreadConnection::connectOptions()
 
 QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
 {
-    if (!base.isValid() || !base.driver() || base.driver()->thread() == QThread::currentThread())
+    // A closed base (closed, or refused when opened) gets no clone: no other
+    // thread may open the file behind its back.
+    if (!base.isValid() || !base.driver() || base.driver()->thread() == QThread::currentThread() || !base.isOpen())
         return base;
     const QString name = base.connectionName() + cloneSeparator()
                          + QString::number(reinterpret_cast<quintptr>(QThread::currentThread()), 16);

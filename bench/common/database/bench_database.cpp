@@ -1,18 +1,46 @@
-// Reading a folder of 10,000 jobs the way the list models do, and inserting
-// 500 material presets, each beside the sqlite3 command-line tool doing the
-// same reads and the same inserts in one transaction.
+// The two database paths that users wait on, each beside the SQLite C API
+// doing the same work in the same process on the same file:
+//   - inserting material presets: our table's add() of every row inside one
+//     transaction, against sqlite3_exec of the script that inserts the same
+//     rows (BEGIN, one INSERT per row, COMMIT);
+//   - reading a folder of jobs the way the list models do: our selection and
+//     stepping with a copy of every row, against sqlite3_prepare/step of the
+//     same statement copying every column into the same value types.
+// Each side starts from an identical file prepared outside the timed region.
+// A third reader, a bare QSqlQuery, shows what Qt's SQL layer alone costs.
+// The sides run interleaved (random interleaving, repetitions); the summary
+// gives min and median per side, the ratio ours : reference and the growth
+// from 1x to 4x to 16x of the input.
+#include "common/database/database_manager.h"
 #include "common/database/dbmain.h"
 #include "common/database/jobtable.h"
 #include "common/database/materialtable.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QVariant>
+#include <QVector>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
+
+constexpr int kPresets = 500;  // 1x of the insert
+constexpr int kJobs = 2500;    // 1x of the read; 4x is the folder of 10,000 jobs
+const QString kPresetTable = QStringLiteral("Sorvek30W");
+const char *const kJobSelect = "SELECT * FROM 'Jobs' WHERE (FolderID LIKE ? AND SubFolderID LIKE ?) ORDER BY SortID ASC;";
 
 QTemporaryDir &folder()
 {
@@ -20,123 +48,348 @@ QTemporaryDir &folder()
     return dir;
 }
 
-QString jobsPath()
+// ---- preset insert ------------------------------------------------------------
+
+struct Preset
 {
-    return folder().path() + "/jobs.db3";
+    QString name;
+    double thickness = 0.125;
+    int offset = 0, processType = 1, speed = 50, power = 60, frequency = 5000, waveform = 0, dpi = 500, folder = 3;
+    QString hatches = QStringLiteral("<list/>");
+    QString notes = QStringLiteral("note");
+};
+
+Preset preset(int i)
+{
+    Preset p;
+    p.name = QStringLiteral("Preset %1").arg(i);
+    p.speed = 10 + i % 90;
+    return p;
 }
 
-void runCli(const QString &file, const QString &sql)
+// A new library file holding the empty preset table, as our table creates it.
+QString freshLibrary(const char *side, int round)
 {
-    QProcess p;
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.start("sqlite3", {file});
-    p.write(sql.toUtf8());
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
+    const QString path = folder().path() + QStringLiteral("/lib-%1-%2.db3").arg(QLatin1String(side)).arg(round);
+    QFile::remove(path);
+    DatabaseManager manager(path);
+    auto table = DatabaseManager::makeTable<MaterialTable>(manager.database(), kPresetTable);
+    manager.appendTable(table);
+    return path;
 }
 
-DBMain &jobDatabase()
+// The script that inserts the same rows as add(): every column, the sort
+// number equal to the new row's ID (1, 2, ... in a new table).
+std::string presetScript(int count)
 {
-    static DBMain *db = [] {
-        auto *d = new DBMain(jobsPath());
-        auto jobs = d->jobTable();
-        d->transaction();
-        EntryStructure row = jobs->structure();
-        for (int i = 0; i < 10000; ++i) {
-            row.set("Name", QString("Job %1").arg(i));
-            row.set("FolderID", 1);
-            row.set("SubFolderID", 0);
-            row.set("Notes", QString(200, 'n'));
-            row.set("DefaultThumbnail", QByteArray(2000, 't'));
-            jobs->add(row);
-        }
-        d->commit();
-        return d;
-    }();
-    return *db;
-}
-
-void BM_ReadJobFolder_Table(benchmark::State &state)
-{
-    auto jobs = jobDatabase().jobTable();
-    for (auto _ : state) {
-        std::vector<EntryStructure> rows;
-        rows.reserve(10000);
-        jobs->selectOrderedEntries_LL("FolderID", "SubFolderID", 1, 0, WHERE_LIKE, WHERE_LIKE, "SortID", true);
-        while (jobs->next(true, false))
-            rows.push_back(jobs->unpackStructure());
-        if (rows.size() != 10000)
-            state.SkipWithError("wrong row count");
-        benchmark::DoNotOptimize(rows);
+    std::string script = "BEGIN;\n";
+    for (int i = 0; i < count; ++i) {
+        const Preset p = preset(i);
+        char line[512];
+        std::snprintf(line, sizeof line,
+                      "INSERT INTO 'Sorvek30W' (SortID,_01_Name,_02_Thickness,_03_Offset,_04_ProcessType,_05_Speed,"
+                      "_06_Power,_07_Frequency,_08_Waveform,_09_DPI,_10_Hatches,_11_Notes,_12_FolderID) "
+                      "VALUES(%d,'%s',%g,%d,%d,%d,%d,%d,%d,%d,'%s','%s',%d);\n",
+                      i + 1, p.name.toUtf8().constData(), p.thickness, p.offset, p.processType, p.speed, p.power,
+                      p.frequency, p.waveform, p.dpi, p.hatches.toUtf8().constData(), p.notes.toUtf8().constData(),
+                      p.folder);
+        script += line;
     }
-}
-
-void BM_ReadJobFolder_Cli(benchmark::State &state)
-{
-    jobDatabase();
-    for (auto _ : state)
-        runCli(jobsPath(), "SELECT * FROM 'Jobs' WHERE (FolderID LIKE 1 AND SubFolderID LIKE 0) ORDER BY SortID ASC;");
-}
-
-QString presetSql(int i)
-{
-    return QString("INSERT INTO 'Sorvek30W' (SortID,_01_Name,_02_Thickness,_03_Offset,_04_ProcessType,_05_Speed,"
-                   "_06_Power,_07_Frequency,_08_Waveform,_09_DPI,_10_Hatches,_11_Notes,_12_FolderID) VALUES(%1,"
-                   "'Preset %1',0.125,0,1,50,60,5000,0,500,'<list/>','note',3);\n")
-        .arg(i);
+    return script + "COMMIT;\n";
 }
 
 void BM_InsertPresets_Table(benchmark::State &state)
 {
-    int round = 0;
+    const int count = int(state.range(0));
+    static int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString path = folder().path() + QString("/lib-table-%1.db3").arg(round++);
-        auto lib = std::make_unique<DatabaseManager>(path);
-        auto table = DatabaseManager::makeTable<MaterialTable>(lib->database(), "Sorvek30W");
+        const QString path = freshLibrary("table", round++);
+        auto manager = std::make_unique<DatabaseManager>(path);
+        auto table = DatabaseManager::makeTable<MaterialTable>(manager->database(), kPresetTable);
+        manager->appendTable(table);
         EntryStructure row = table->structure();
         state.ResumeTiming();
-        lib->transaction();
-        for (int i = 0; i < 500; ++i) {
-            row.set("_01_Name", QString("Preset %1").arg(i));
-            row.set("_02_Thickness", 0.125);
-            row.set("_04_ProcessType", 1);
-            row.set("_05_Speed", 50);
-            row.set("_06_Power", 60);
-            row.set("_07_Frequency", 5000);
-            row.set("_09_DPI", 500);
-            row.set("_10_Hatches", "<list/>");
-            row.set("_12_FolderID", 3);
+
+        manager->transaction();
+        for (int i = 0; i < count; ++i) {
+            const Preset p = preset(i);
+            row.set(QStringLiteral("_01_Name"), p.name);
+            row.set(QStringLiteral("_02_Thickness"), p.thickness);
+            row.set(QStringLiteral("_03_Offset"), p.offset);
+            row.set(QStringLiteral("_04_ProcessType"), p.processType);
+            row.set(QStringLiteral("_05_Speed"), p.speed);
+            row.set(QStringLiteral("_06_Power"), p.power);
+            row.set(QStringLiteral("_07_Frequency"), p.frequency);
+            row.set(QStringLiteral("_08_Waveform"), p.waveform);
+            row.set(QStringLiteral("_09_DPI"), p.dpi);
+            row.set(QStringLiteral("_10_Hatches"), p.hatches);
+            row.set(QStringLiteral("_11_Notes"), p.notes);
+            row.set(QStringLiteral("_12_FolderID"), p.folder);
             if (table->add(row) < 0)
                 state.SkipWithError("insert failed");
         }
-        lib->commit();
+        manager->commit();
+
+        state.PauseTiming();
+        if (table->countEntries() != count)
+            state.SkipWithError("wrong row count");
+        manager.reset();
+        state.ResumeTiming();
     }
+    state.SetItemsProcessed(state.iterations() * count);
 }
 
-void BM_InsertPresets_Cli(benchmark::State &state)
+void BM_InsertPresets_SqliteExec(benchmark::State &state)
 {
-    int round = 0;
-    QString script = "BEGIN;\n";
-    for (int i = 0; i < 500; ++i)
-        script += presetSql(i);
-    script += "COMMIT;\n";
+    const int count = int(state.range(0));
+    const std::string script = presetScript(count);
+    static int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString path = folder().path() + QString("/lib-cli-%1.db3").arg(round++);
-        {
-            DatabaseManager lib(path);
-            auto table = DatabaseManager::makeTable<MaterialTable>(lib.database(), "Sorvek30W");
-        }
+        const QString path = freshLibrary("exec", round++);
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
         state.ResumeTiming();
-        runCli(path, script);
+
+        if (sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError(sqlite3_errmsg(db));
+
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+// ---- job folder read ----------------------------------------------------------
+
+// A job database whose folder 1 holds the given number of jobs (and folder 2
+// a quarter as many beside them), written once per size through the C API.
+QString jobDatabase(int count)
+{
+    static std::map<int, QString> paths;
+    auto found = paths.find(count);
+    if (found != paths.end())
+        return found->second;
+    const QString path = folder().path() + QStringLiteral("/jobs-%1.db3").arg(count);
+    {
+        DBMain schema(path); // the tables exactly as our code creates them
+    }
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
+    sqlite3_stmt *insert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO Jobs (SortID, CreationDate, Printed, Name, DefaultThumbnail, FolderID, "
+                       "SubFolderID, Notes, Resolution, Version) VALUES (?,?,?,?,?,?,?,?,?,?);",
+                       -1, &insert, nullptr);
+    const std::string notes(200, 'n');
+    const std::string thumbnail(2000, 't');
+    const int total = count + count / 4;
+    for (int i = 0; i < total; ++i) {
+        const std::string name = "Job " + std::to_string(i);
+        sqlite3_bind_int(insert, 1, i + 1);
+        sqlite3_bind_int64(insert, 2, 1700000000 + i);
+        sqlite3_bind_int(insert, 3, i % 2);
+        sqlite3_bind_text(insert, 4, name.c_str(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(insert, 5, thumbnail.data(), int(thumbnail.size()), SQLITE_STATIC);
+        sqlite3_bind_int(insert, 6, i % 5 == 4 ? 2 : 1);
+        sqlite3_bind_int(insert, 7, 0);
+        sqlite3_bind_text(insert, 8, notes.c_str(), int(notes.size()), SQLITE_STATIC);
+        sqlite3_bind_int(insert, 9, 500);
+        sqlite3_bind_text(insert, 10, "1.0", 3, SQLITE_STATIC);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    paths[count] = path;
+    return path;
+}
+
+int folderRows(int count)
+{
+    return count + count / 4 - (count + count / 4) / 5;
+}
+
+void BM_ReadJobFolder_Table(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QString path = jobDatabase(count);
+    const int expected = folderRows(count);
+    DBMain db(path);
+    auto jobs = db.jobTable();
+    for (auto _ : state) {
+        std::vector<EntryStructure> rows;
+        rows.reserve(size_t(expected));
+        jobs->selectOrderedEntries_LL(QStringLiteral("FolderID"), QStringLiteral("SubFolderID"), 1, 0, WHERE_LIKE,
+                                      WHERE_LIKE, QStringLiteral("SortID"), true);
+        while (jobs->next(true, false))
+            rows.push_back(jobs->unpackStructure());
+        if (int(rows.size()) != expected)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetItemsProcessed(state.iterations() * expected);
+}
+
+// One column as the C API hands it over, copied into the value type our rows
+// hold (text as a string, a blob as bytes, numbers as numbers): the same
+// result as ours, so that both sides do the same work.
+QVariant copyColumn(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_TEXT: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
+    }
+    case SQLITE_BLOB: {
+        const auto *data = static_cast<const char *>(sqlite3_column_blob(statement, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(statement, column)));
+    }
+    default:
+        return QVariant();
     }
 }
 
-BENCHMARK(BM_ReadJobFolder_Table)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadJobFolder_Cli)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InsertPresets_Table)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InsertPresets_Cli)->Unit(benchmark::kMillisecond);
+void BM_ReadJobFolder_SqliteApi(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QString path = jobDatabase(count);
+    const int expected = folderRows(count);
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (auto _ : state) {
+        std::vector<QVector<QVariant>> rows;
+        rows.reserve(size_t(expected));
+        sqlite3_stmt *select = nullptr;
+        sqlite3_prepare_v2(db, kJobSelect, -1, &select, nullptr);
+        sqlite3_bind_int(select, 1, 1);
+        sqlite3_bind_int(select, 2, 0);
+        const int columns = sqlite3_column_count(select);
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            QVector<QVariant> row;
+            row.reserve(columns);
+            for (int c = 0; c < columns; ++c)
+                row.append(copyColumn(select, c));
+            rows.push_back(std::move(row));
+        }
+        sqlite3_finalize(select);
+        if (int(rows.size()) != expected)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(rows.data());
+    }
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * expected);
+}
+
+// The floor that Qt's SQL layer sets for our reader: the same statement through
+// a QSqlQuery, copying every value of every row, without our row record.
+void BM_ReadJobFolder_QSqlQuery(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QString path = jobDatabase(count);
+    const int expected = folderRows(count);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-qsqlquery"));
+        db.setDatabaseName(path);
+        db.open();
+        for (auto _ : state) {
+            std::vector<QVector<QVariant>> rows;
+            rows.reserve(size_t(expected));
+            QSqlQuery query(db);
+            query.prepare(QString::fromLatin1(kJobSelect));
+            query.addBindValue(1);
+            query.addBindValue(0);
+            query.exec();
+            const int columns = query.record().count();
+            while (query.next()) {
+                QVector<QVariant> row;
+                row.reserve(columns);
+                for (int c = 0; c < columns; ++c)
+                    row.append(query.value(c));
+                rows.push_back(std::move(row));
+            }
+            if (int(rows.size()) != expected)
+                state.SkipWithError("wrong row count");
+            benchmark::DoNotOptimize(rows.data());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-qsqlquery"));
+    state.SetItemsProcessed(state.iterations() * expected);
+}
+
+void growth(benchmark::internal::Benchmark *b, int base)
+{
+    b->Arg(base)->Arg(4 * base)->Arg(16 * base)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
+}
+
+BENCHMARK(BM_InsertPresets_Table)->Apply([](benchmark::internal::Benchmark *b) { growth(b, kPresets); });
+BENCHMARK(BM_InsertPresets_SqliteExec)->Apply([](benchmark::internal::Benchmark *b) { growth(b, kPresets); });
+BENCHMARK(BM_ReadJobFolder_Table)->Apply([](benchmark::internal::Benchmark *b) { growth(b, kJobs); });
+BENCHMARK(BM_ReadJobFolder_SqliteApi)->Apply([](benchmark::internal::Benchmark *b) { growth(b, kJobs); });
+BENCHMARK(BM_ReadJobFolder_QSqlQuery)->Apply([](benchmark::internal::Benchmark *b) { growth(b, kJobs); });
+
+// Prints the usual report and then the ratios and growth from the medians
+// and minima of the repetitions.
+class SummaryReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Aggregate)
+                continue;
+            const std::string name = run.run_name.function_name;
+            const int size = std::stoi(run.run_name.args.empty() ? "0" : run.run_name.args);
+            if (run.aggregate_name == "median")
+                m_median[name][size] = run.GetAdjustedRealTime();
+            else if (run.aggregate_name == "min")
+                m_min[name][size] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        summary("preset insert", "BM_InsertPresets_Table", "BM_InsertPresets_SqliteExec");
+        summary("job folder read", "BM_ReadJobFolder_Table", "BM_ReadJobFolder_SqliteApi");
+        summary("job folder read, Qt's QSqlQuery alone", "BM_ReadJobFolder_QSqlQuery", "BM_ReadJobFolder_SqliteApi");
+    }
+
+private:
+    using Times = std::map<std::string, std::map<int, double>>;
+
+    void summary(const char *what, const std::string &ours, const std::string &reference)
+    {
+        const auto &oursMedian = m_median[ours];
+        if (oursMedian.empty())
+            return;
+        std::printf("\n%s (ms)            size    ours min/median   reference min/median   ratio (median)\n", what);
+        double previous = 0;
+        for (const auto &[size, median] : oursMedian) {
+            const double referenceMedian = m_median[reference][size];
+            std::printf("  %8d   %8.2f / %8.2f   %8.2f / %8.2f   %5.2fx", size, m_min[ours][size], median,
+                        m_min[reference][size], referenceMedian, referenceMedian > 0 ? median / referenceMedian : 0.0);
+            if (previous > 0)
+                std::printf("   growth x%.2f per x4", median / previous);
+            std::printf("\n");
+            previous = median;
+        }
+    }
+
+    Times m_median;
+    Times m_min;
+};
 
 } // namespace
 
@@ -144,7 +397,25 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    // Interleaved repetitions unless the command line chooses otherwise.
+    std::vector<char *> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=7";
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    auto given = [&](const char *flag) {
+        return std::any_of(args.begin() + 1, args.end(),
+                           [&](const char *a) { return std::string(a).rfind(flag, 0) == 0; });
+    };
+    if (!given("--benchmark_repetitions"))
+        args.push_back(repetitions.data());
+    if (!given("--benchmark_enable_random_interleaving"))
+        args.push_back(interleave.data());
+    if (!given("--benchmark_report_aggregates_only"))
+        args.push_back(aggregates.data());
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
     return 0;
 }

@@ -67,13 +67,46 @@ QByteArray Socket::serializeArguments(const QVariantList &arguments)
     return data;
 }
 
+bool Socket::isAcceptedArgumentType(int typeId)
+{
+    switch (typeId) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::QString:
+    case QMetaType::QStringList:
+    case QMetaType::QTransform:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool Socket::deserializeArguments(const QByteArray &data, QVariantList &arguments)
 {
     QDataStream in(data);
     while (!in.atEnd()) {
+        // The type number comes first: look at it before anything is built
+        // from the peer's bytes, so that no other type is ever constructed.
+        const qint64 start = in.device()->pos();
+        quint32 typeId = 0;
+        in >> typeId;
+        if (in.status() != QDataStream::Ok || !isAcceptedArgumentType(int(typeId)))
+            return false;
+        if (typeId == QMetaType::QStringList) {
+            // The reader reserves room for the announced count before reading
+            // a string: the count must fit in the bytes that are left (each
+            // string takes at least its 4-byte size).
+            qint8 isNull = 0;
+            quint32 count = 0;
+            in >> isNull >> count;
+            if (in.status() != QDataStream::Ok || count > quint64(data.size() - in.device()->pos()) / 4)
+                return false;
+        }
+        if (!in.device()->seek(start))
+            return false;
         QVariant argument;
         in >> argument;
-        if (in.status() != QDataStream::Ok)
+        if (in.status() != QDataStream::Ok || argument.userType() != int(typeId))
             return false;
         arguments.append(argument);
     }
@@ -121,12 +154,10 @@ void Socket::readyRead()
             emit signal_error(QStringLiteral("No Socket Found!"));
             return;
         }
-        if (m_cut) {
-            dev->readAll();
-            return;
+        while (!m_cut && dev->isOpen() && readOneFrame(dev)) {
         }
-        while (readOneFrame(dev)) {
-        }
+        if (m_cut && dev->isOpen())
+            dev->readAll(); // a cut connection's late bytes are dropped unread
     } catch (const std::exception &e) {
         logException(e, Q_FUNC_INFO);
     } catch (...) {
@@ -142,6 +173,10 @@ bool Socket::readOneFrame(QIODevice *dev)
         if (dev->bytesAvailable() < 8)
             return false;
         const QByteArray prefix = dev->read(8);
+        if (prefix.size() != 8) {
+            protocolViolation(QStringLiteral("Length prefix could not be read"));
+            return false;
+        }
         const quint64 length = m_byteOrder == QDataStream::LittleEndian
             ? qFromLittleEndian<quint64>(prefix.constData())
             : qFromBigEndian<quint64>(prefix.constData());
@@ -152,13 +187,17 @@ bool Socket::readOneFrame(QIODevice *dev)
             return false;
         }
         if (length == 0)
-            return dev->bytesAvailable() >= 8; // an empty frame carries nothing
+            return moreFramesBuffered(dev); // an empty frame carries nothing
         m_blockSize = length;
     }
     if (quint64(dev->bytesAvailable()) < m_blockSize)
         return false;
 
     const QByteArray body = dev->read(qint64(m_blockSize));
+    if (quint64(body.size()) != m_blockSize) {
+        protocolViolation(QStringLiteral("Frame body could not be read"));
+        return false;
+    }
     m_blockSize = 0;
 
     if (m_commandType == 0) {
@@ -178,6 +217,10 @@ bool Socket::readOneFrame(QIODevice *dev)
                 in >> unit;
                 command[i] = QChar(unit);
             }
+            if (in.status() != QDataStream::Ok) {
+                protocolViolation(QStringLiteral("Command does not fit in its frame"));
+                return false;
+            }
         }
         QByteArray data;
         if (!readSizedField(in, body.size() - in.device()->pos(), size)) {
@@ -186,7 +229,10 @@ bool Socket::readOneFrame(QIODevice *dev)
         }
         if (size != kNullSize) {
             data.resize(int(size));
-            in.readRawData(data.data(), int(size));
+            if (in.readRawData(data.data(), int(size)) != int(size)) {
+                protocolViolation(QStringLiteral("Data does not fit in its frame"));
+                return false;
+            }
         }
         emitCommandReady(m_id, command, data);
     } else if (m_commandType == 1) {
@@ -202,7 +248,14 @@ bool Socket::readOneFrame(QIODevice *dev)
     } else {
         qWarning() << "CommandType Unrecognized";
     }
-    return dev->bytesAvailable() >= 8;
+    return moreFramesBuffered(dev);
+}
+
+// True when another length prefix is buffered and the connection still stands
+// (a command handler may have cut it while the frame was delivered).
+bool Socket::moreFramesBuffered(QIODevice *dev) const
+{
+    return !m_cut && dev->isOpen() && dev->bytesAvailable() >= 8;
 }
 
 QString Socket::readRawCommand(const QByteArray &body)

@@ -52,7 +52,10 @@ public:
     static QByteArray buildFrame(const QString &command, const QByteArray &data);
     // The argument bytes of a list of variants, and back.
     static QByteArray serializeArguments(const QVariantList &arguments);
+    // Only the types the commands carry are read (int, unsigned int, string,
+    // string list, transform); any other type fails the whole list unbuilt.
     static bool deserializeArguments(const QByteArray &data, QVariantList &arguments);
+    static bool isAcceptedArgumentType(int typeId);
 
 signals:
     void signal_commandReady(QString id, QString command, QVariantList data);
@@ -78,6 +81,7 @@ protected:
 
 private:
     bool readOneFrame(QIODevice *device);
+    bool moreFramesBuffered(QIODevice *device) const;
     void protocolViolation(const QString &reason);
 
     quint64 m_blockSize = 0;

@@ -5,6 +5,7 @@
 #include "common/database/database_table.h"
 #include "common/database/databasequery.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QThread>
@@ -253,14 +254,23 @@ TEST(Table, NewIdIsTheRowOfThisInsertNotTheLargest)
     Fixture f;
     DatabaseManager other(f.path);
     auto otherTable = DatabaseManager::makeTable<NamedTable>(other.database(), "Items");
-    // Another writer's row with a larger id exists when ours is inserted.
-    DbTest::sqlite(f.path, "INSERT INTO Items (ID, SortID, Name) VALUES (50, 50, 'foreign');");
+    other.appendTable(otherTable);
+    // Another writer's row with a larger id exists when ours is inserted, and a
+    // trigger adds a still larger one right after our row.
+    DbTest::sqlite(f.path, "INSERT INTO Items (ID, SortID, Name) VALUES (50, 50, 'foreign');"
+                           "CREATE TRIGGER Echo AFTER INSERT ON Items WHEN NEW.Name = 'mine' BEGIN "
+                           "INSERT INTO Items (ID, SortID, Name) VALUES (NEW.ID + 100, 0, 'echo'); END;");
     ASSERT_TRUE(f.manager->transaction());
     const int id = f.addRow("mine");
     ASSERT_TRUE(f.manager->commit());
     EXPECT_EQ(id, 51);
-    EXPECT_EQ(otherTable->add(otherTable->structure()), 52);
-    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT Name FROM Items WHERE ID=51;"), "mine");
+    EXPECT_EQ(f.table->getInsertID(), 51);
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT Name, SortID FROM Items WHERE ID=51;"), "mine|51");
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT Name, SortID FROM Items WHERE ID=151;"), "echo|0");
+    EXPECT_EQ(otherTable->getInsertID(), -1); // it inserted nothing yet
+    EXPECT_EQ(otherTable->add(otherTable->structure()), 152);
+    EXPECT_EQ(otherTable->getInsertID(), 152);
+    EXPECT_EQ(f.table->getInsertID(), 51);
 }
 
 TEST(Table, BulkUpdatesCombineAndSeparate)
@@ -417,6 +427,50 @@ TEST(DatabaseManager, ConnectionNamesPragmasAndMoveToTop)
     const auto desc = f.manager->sortedSubfolderEntries(7, "Items", "Folder", true);
     ASSERT_EQ(desc.size(), 4u);
     EXPECT_EQ(desc.front().get("SortID").toInt(), 4);
+}
+
+// Opening and closing each kind of database, with its tables and with a
+// statement run from a second thread, never leaves a connection in use.
+TEST(DatabaseManager, ClosingReleasesStatementsBeforeConnections)
+{
+    LogCapture log;
+    {
+        Fixture f("order.db3");
+        f.addRow("one");
+        ASSERT_TRUE(f.table->selectAllEntries()); // a statement left open
+        QThread *worker = QThread::create([&f] { EXPECT_EQ(f.table->countEntries(), 1); });
+        worker->start();
+        ASSERT_TRUE(worker->wait(30000));
+        delete worker;
+        EXPECT_EQ(f.table->countEntries(), 1);
+        {
+            // A table made on the connection but not kept by the manager.
+            auto loose = DatabaseManager::makeTable<NamedTable>(f.manager->database(), "Loose");
+            EXPECT_EQ(loose->countEntries(), 0);
+        }
+        f.manager->close();
+        EXPECT_EQ(f.table->countEntries(), -1); // closed: no count, not an empty table
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(log.contains("still in use")) << log.messages().join("\n").toStdString();
+}
+
+TEST(DatabaseManager, RepeatedStatementsReuseTheirPreparedForm)
+{
+    Fixture f("repeat.db3");
+    // Many texts in turn, then the first again: each still runs correctly
+    // with its own bound values, and a half-read selection never blocks a writer.
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(f.addRow(QString("r%1").arg(i), i % 3), i + 1);
+    for (int folder = 0; folder < 12; ++folder)
+        EXPECT_EQ(f.table->countEntries("Folder", folder % 3, WHERE_EQUAL), folder % 3 == 2 ? 6 : 7);
+    ASSERT_TRUE(f.table->selectEntries("Folder", 1, WHERE_EQUAL, true));
+    DatabaseManager other(f.path);
+    auto otherTable = DatabaseManager::makeTable<NamedTable>(other.database(), "Items");
+    other.appendTable(otherTable);
+    EXPECT_EQ(f.table->countEntries(), 20); // the selection is set aside here
+    EXPECT_GT(otherTable->add(otherTable->structure()), 0);
+    EXPECT_EQ(f.table->countEntries(), 21);
 }
 
 TEST(DatabaseManager, FailedOpenIsReported)

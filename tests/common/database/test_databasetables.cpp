@@ -1,6 +1,7 @@
 #include "databasetestutil.h"
 
 #include "common/database/configurationtable.h"
+#include "common/database/database_manager.h"
 #include "common/database/databasenames.h"
 #include "common/database/dblibrary.h"
 #include "common/database/dbmain.h"
@@ -247,4 +248,116 @@ TEST(RowPacking, JobRowFromJobXml)
     ASSERT_TRUE(jobs->selectFirst("ID", id));
     jobs->updateFromJobXml("<root><job name=\"A\" resolution=\"300\"/><job name=\"B\" globalsettings=\"7\"/></root>");
     EXPECT_EQ(sqlite(db.path(), "SELECT Name, quote(Resolution), SettingsID FROM Jobs;"), "B|NULL|7");
+}
+
+// ---- unreadable files ---------------------------------------------------------
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+struct UnreadableCase
+{
+    const char *name;
+    // Makes the file at the path unreadable in its own way.
+    void (*make)(const QString &path);
+};
+
+void PrintTo(const UnreadableCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class UnreadableLibrary : public ::testing::TestWithParam<UnreadableCase>
+{
+};
+
+// A damaged or foreign file is reported when it is opened, is never written
+// to, and is never shown as an empty library.
+TEST_P(UnreadableLibrary, IsRefusedUntouchedAndNotEmpty)
+{
+    const QString path = DbTest::freshPath(QString("unreadable-%1.db3").arg(GetParam().name));
+    GetParam().make(path);
+    const QByteArray before = readAll(path);
+    ASSERT_FALSE(before.isEmpty());
+
+    DbTest::LogCapture log;
+    {
+        DBLibrary lib(path);
+        EXPECT_FALSE(lib.isOpen());
+        EXPECT_TRUE(lib.lastError().isValid());
+        EXPECT_TRUE(lib.lastError().text().contains("is damaged or is not a database"))
+            << lib.lastError().text().toStdString();
+        const auto table = lib.table("Sorvek30W");
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->countEntries(), -1);
+        EXPECT_EQ(table->add(table->structure()), -1);
+        // Another database opened afterwards does not bring it back.
+        DatabaseManager another(DbTest::freshPath("after-unreadable.db3"));
+        EXPECT_TRUE(another.isOpen());
+        EXPECT_FALSE(lib.isOpen());
+        EXPECT_EQ(table->add(table->structure()), -1);
+    }
+    EXPECT_TRUE(log.contains("is damaged or is not a database"));
+    EXPECT_FALSE(log.contains("still in use"));
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_FALSE(QFile::exists(path + "-journal"));
+}
+
+void makeForeign(const QString &path)
+{
+    writeAll(path, QByteArray("<?xml version=\"1.0\"?>\n<library>not a database</library>\n").repeated(40));
+}
+
+void makeTruncated(const QString &path)
+{
+    writeAll(path, QByteArray("SQLite format 3\0", 16) + QByteArray(20, '\x10'));
+}
+
+// A real database whose table pages were overwritten: the header is fine,
+// the integrity check is not.
+void makeDamaged(const QString &path)
+{
+    sqlite(path, "PRAGMA page_size=1024; CREATE TABLE 'Sorvek30W' (ID INTEGER PRIMARY KEY, Name TEXT);"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<400) "
+                 "INSERT INTO Sorvek30W (Name) SELECT printf('preset %d with a longer name', i) FROM n;");
+    QByteArray bytes = readAll(path);
+    ASSERT_GT(bytes.size(), 8 * 1024);
+    for (int i = 2 * 1024; i < 6 * 1024; ++i)
+        bytes[i] = char(0xA5);
+    writeAll(path, bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableLibrary,
+                         ::testing::Values(UnreadableCase{"Foreign", makeForeign},
+                                           UnreadableCase{"TruncatedHeader", makeTruncated},
+                                           UnreadableCase{"DamagedPages", makeDamaged}),
+                         [](const ::testing::TestParamInfo<UnreadableCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+
+TEST(DBMain, OpeningAndClosingLogsNoConnectionInUse)
+{
+    DbTest::LogCapture log;
+    for (int round = 0; round < 2; ++round) {
+        DBMain db(DbTest::freshPath("inuse-jobs.db3"));
+        DBLibrary lib(DbTest::freshPath("inuse-lib.db3"));
+        EXPECT_TRUE(db.isOpen());
+        EXPECT_GE(db.jobTable()->countEntries(), 0);
+        EXPECT_GE(lib.table("Sorvek30W")->countEntries(), 0);
+    }
+    EXPECT_FALSE(log.contains("still in use")) << log.messages().join("\n").toStdString();
 }

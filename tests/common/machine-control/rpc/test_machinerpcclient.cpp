@@ -186,16 +186,20 @@ TEST(MachineRpcClient, BrokenRepliesFailTheCallAndTheNextCallReconnects)
         {"malformed", ScriptedAction::raw("\x80\x01\x00\x02garbage-that-is-no-reply", false, 1)},
         {"short", ScriptedAction::raw(std::string("\x80\x01\x00\x02\x00\x00\x00\x09getV", 12), true, 1)},
         {"closed mid-call", ScriptedAction::close(1)},
-        {"stalled", ScriptedAction::stall(10s, 1)},
+        {"stalled", ScriptedAction::stall(10min, 1)},
     };
     for (const Case &k : cases) {
         c.controller.script("getVersion", k.action);
-        std::string version = "unchanged";
-        const auto before = std::chrono::steady_clock::now();
-        EXPECT_EQ(c.client->getVersion(version), ConnectionResult::RemoteError) << k.name;
-        EXPECT_LT(std::chrono::steady_clock::now() - before, 3s) << k.name;
+        // Every broken reply, a stall of ten minutes included, ends the call
+        // well within the generous bound: the receive time-out cuts the stall.
+        auto call = std::async(std::launch::async, [&] {
+            std::string unchanged = "unchanged";
+            return c.client->getVersion(unchanged);
+        });
+        ASSERT_EQ(call.wait_for(60s), std::future_status::ready) << k.name;
+        EXPECT_EQ(call.get(), ConnectionResult::RemoteError) << k.name;
         // The probe of the next call reconnects when the stream is spoiled.
-        version.clear();
+        std::string version;
         EXPECT_EQ(c.client->getVersion(version), 0) << k.name;
         EXPECT_EQ(version, "1.2.3") << k.name;
     }
@@ -273,22 +277,26 @@ TEST(MachineRpcClient, JobConnectionCarriesLargeArchivesUpToItsCap)
 
 TEST(MachineRpcClient, LongCallOnTheJobConnectionLeavesTheCommandConnectionFree)
 {
-    Connected c;
-    c.controller.script("gotoPoint", ScriptedAction::stall(400ms, 1));
+    // Long stalls and patient connections: the stalled call is still running
+    // when the other one is answered, however slow the machine running the test.
+    ConnectionLimits patient = quickLimits();
+    patient.receiveTimeoutMs = 30000;
+    Connected c(FakeController::Protocol::Multiplexed, patient, patient);
+    c.controller.script("gotoPoint", ScriptedAction::stall(2s, 1));
     auto job = std::async(std::launch::async, [&] { return c.client->gotoPoint(1, 2, 100); });
-    std::this_thread::sleep_for(50ms);
-    const auto before = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitUntil([&] { return c.controller.callCount("gotoPoint") == 1; }));
     EXPECT_EQ(c.client->cancelJob(), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 300ms);
+    EXPECT_EQ(job.wait_for(0s), std::future_status::timeout); // answered while the job call runs
     EXPECT_EQ(job.get(), 0);
 
     // The position and table-height queries give way to a call in progress.
-    c.controller.script("cancelJob", ScriptedAction::stall(400ms, 1));
+    c.controller.script("cancelJob", ScriptedAction::stall(2s, 1));
     auto command = std::async(std::launch::async, [&] { return c.client->cancelJob(); });
-    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(waitUntil([&] { return c.controller.callCount("cancelJob") == 2; }));
     c.controller.clearCalls();
     EXPECT_EQ(c.client->queryCurrentPosition(), 0);
     EXPECT_EQ(c.client->queryTableHeight(), 0);
+    EXPECT_EQ(command.wait_for(0s), std::future_status::timeout);
     EXPECT_EQ(command.get(), 0);
     EXPECT_EQ(c.controller.callCount("queryCurrentPosition"), 0);
     EXPECT_EQ(c.controller.callCount("queryTableHeight"), 0);

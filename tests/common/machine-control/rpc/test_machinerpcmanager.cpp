@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QThread>
 
 #include <atomic>
@@ -17,18 +16,6 @@ using talvex::test::ScriptedAction;
 using namespace talvex;
 
 namespace {
-
-template <typename P> bool waitFor(P predicate, int ms = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!predicate()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 MachineRpcTiming quickTiming()
 {
@@ -98,13 +85,13 @@ TEST(MachineRpcManager, StaysIdleUntilActivatedThenCollectsCapabilities)
         defaults.forcedMaxBezierSpeed = 35.0;
         Manager m(true, controller.port(), defaults);
         m->start();
-        QThread::msleep(50);
+        ASSERT_TRUE(waitUntil([&] { return m->isRunning(); }));
         EXPECT_EQ(m->state(), MachineRpcManager::Idle);
         EXPECT_EQ(controller.connectionCount(), 0);
         EXPECT_FALSE(m->capabilitiesKnown());
 
         m->setActive(true);
-        ASSERT_TRUE(waitFor([&] { return m->state() == MachineRpcManager::Connected; })) << k.model;
+        ASSERT_TRUE(waitUntil([&] { return m->state() == MachineRpcManager::Connected; })) << k.model;
         EXPECT_TRUE(m->capabilitiesKnown());
         const MachineRpcCapabilities c = m->capabilities();
         EXPECT_EQ(c.m_isTableTop, k.tableTop) << k.model;
@@ -115,7 +102,7 @@ TEST(MachineRpcManager, StaysIdleUntilActivatedThenCollectsCapabilities)
 
         m->setActive(true); // already active: nothing requested
         m->setActive(false);
-        ASSERT_TRUE(waitFor([&] { return m->state() == MachineRpcManager::Idle; }));
+        ASSERT_TRUE(waitUntil([&] { return m->state() == MachineRpcManager::Idle; }));
         EXPECT_FALSE(m->capabilitiesKnown());
         EXPECT_DOUBLE_EQ(m->capabilities().m_maxBezierSpeed, 20.0);
     }
@@ -131,7 +118,7 @@ TEST(MachineRpcManager, FailedQueriesKeepThePresets)
     Manager m(true, controller.port());
     m->start();
     m->setActive(true);
-    ASSERT_TRUE(waitFor([&] { return m->state() == MachineRpcManager::Connected; }));
+    ASSERT_TRUE(waitUntil([&] { return m->state() == MachineRpcManager::Connected; }));
     EXPECT_TRUE(m->capabilitiesKnown());
     const MachineRpcCapabilities c = m->capabilities();
     EXPECT_FALSE(c.m_isTableTop);
@@ -169,21 +156,25 @@ TEST(MachineRpcManager, RetryTimingForAnUnreachableMachine)
 
 TEST(MachineRpcManager, WaitsAreInterruptedByRequestsAndQuit)
 {
-    // Real timing: the 10 s pause after the announced attempts must not hold
-    // up a switch-off or the end of the program.
+    // Real waits: the long pause after the announced attempts is far longer
+    // than any bound below, so only an interrupted pause lets the manager
+    // switch off or end in time.
     MachineRpcTiming timing;
     timing.retryPauseMs = 10;
-    Manager m(true, FakeController::unusedPort(), presets(), timing);
-    m->start();
-    m->setActive(true);
-    QThread::msleep(300); // now in a 10 s pause
-    QElapsedTimer timer;
-    timer.start();
-    m->setActive(false);
-    ASSERT_TRUE(waitFor([&] { return m->state() == MachineRpcManager::Idle; }, 3000));
-    m->prepareToQuit();
-    EXPECT_TRUE(m->wait(3000));
-    EXPECT_LT(timer.elapsed(), 2000);
+    timing.longRetryPauseMs = 10 * 60 * 1000;
+    for (const bool switchOff : {true, false}) {
+        LogCapture log;
+        Manager m(true, FakeController::unusedPort(), presets(), timing);
+        m->start();
+        m->setActive(true);
+        ASSERT_TRUE(waitUntil([&] { return log.contains("will increase wait time"); }, 30000));
+        if (switchOff) {
+            m->setActive(false);
+            EXPECT_TRUE(waitUntil([&] { return m->state() == MachineRpcManager::Idle; }, 30000));
+        }
+        m->prepareToQuit();
+        EXPECT_TRUE(m->wait(30000)) << (switchOff ? "after switching off" : "while pausing");
+    }
 }
 
 TEST(MachineRpcManager, StalledMachineDoesNotHoldShutdown)
@@ -193,14 +184,13 @@ TEST(MachineRpcManager, StalledMachineDoesNotHoldShutdown)
     Manager m(true, controller.port());
     m->start();
     m->setActive(true);
-    ASSERT_TRUE(waitFor([&] { return m->state() == MachineRpcManager::Connected; }));
-    controller.script("heartbeat", ScriptedAction::stall(std::chrono::seconds(30)));
-    QThread::msleep(100); // a probe is now stuck in the machine
-    QElapsedTimer timer;
-    timer.start();
+    ASSERT_TRUE(waitUntil([&] { return m->state() == MachineRpcManager::Connected; }));
+    const int probes = controller.callCount("heartbeat");
+    controller.script("heartbeat", ScriptedAction::stall(std::chrono::minutes(10)));
+    // A probe is now stuck in the machine, far longer than the bound below.
+    ASSERT_TRUE(waitUntil([&] { return controller.callCount("heartbeat") > probes; }, 30000));
     m->prepareToQuit();
-    EXPECT_TRUE(m->wait(5000));
-    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_TRUE(m->wait(30000));
 }
 
 TEST(MachineRpcManager, LostConnectionResetsAndReconnects)
@@ -210,9 +200,9 @@ TEST(MachineRpcManager, LostConnectionResetsAndReconnects)
     Manager m(true, controller->port());
     m->start();
     m->setActive(true);
-    ASSERT_TRUE(waitFor([&] { return m->state() == MachineRpcManager::Connected; }));
+    ASSERT_TRUE(waitUntil([&] { return m->state() == MachineRpcManager::Connected; }));
     controller.reset();
-    ASSERT_TRUE(waitFor([&] { return m->state() == MachineRpcManager::Connect; }));
+    ASSERT_TRUE(waitUntil([&] { return m->state() == MachineRpcManager::Connect; }));
     EXPECT_FALSE(m->capabilitiesKnown());
     EXPECT_TRUE(m->isActive());
 }
@@ -226,15 +216,19 @@ TEST(MachineRpcManager, NewAddressReconnectsAndSameAddressIsIgnored)
     Manager m(true, first.port(), presets(), quickTiming(), "127.0.0.1");
     m->start();
     m->setActive(true);
-    ASSERT_TRUE(waitFor([&] { return m->state() == MachineRpcManager::Connected; }));
+    ASSERT_TRUE(waitUntil([&] { return m->state() == MachineRpcManager::Connected; }));
     const int connections = first.connectionCount();
+    const int probes = first.callCount("heartbeat");
     m->setIpAddress("127.0.0.1");
-    QThread::msleep(100);
+    // A reconnect would come before the next probes: the loop takes a request
+    // before it pauses again.
+    ASSERT_TRUE(waitUntil([&] { return first.callCount("heartbeat") >= probes + 2; }));
     EXPECT_EQ(first.connectionCount(), connections);
+    EXPECT_EQ(m->state(), MachineRpcManager::Connected);
     // Both fakes listen on 127.0.0.1; a new address on the same port set is
     // enough to see the reconnect.
     m->setIpAddress("127.0.0.2");
-    ASSERT_TRUE(waitFor([&] { return m->currentIpAddress() == "127.0.0.2"; }));
+    ASSERT_TRUE(waitUntil([&] { return m->currentIpAddress() == "127.0.0.2"; }));
     EXPECT_EQ(m->ipAddress(), "127.0.0.2");
 }
 
@@ -244,8 +238,8 @@ TEST(MachineRpcManager, ManagerWithoutClientStaysIdle)
     Manager m(false, 1);
     m->start();
     m->setActive(true);
-    ASSERT_TRUE(waitFor([&] { return log.contains("Tried to connect to machine that does not support communications."); }));
-    ASSERT_TRUE(waitFor([&] { return !m->isActive(); }));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("Tried to connect to machine that does not support communications."); }));
+    ASSERT_TRUE(waitUntil([&] { return !m->isActive(); }));
     EXPECT_EQ(m->state(), MachineRpcManager::Idle);
     EXPECT_TRUE(m->capabilitiesKnown());
     EXPECT_EQ(log.count("Tried to connect to machine that does not support communications."), 1);

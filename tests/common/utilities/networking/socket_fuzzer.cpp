@@ -1,31 +1,9 @@
 // Feeds arbitrary bytes to the frame reader. The first byte picks the
 // command type (bit 0) and the byte order (bit 1); the rest is what arrived.
-#include "common/utilities/networking/socket.h"
-
-#include <QBuffer>
+#include "buffersocket.h"
 
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-class BufferSocket : public Socket
-{
-public:
-    explicit BufferSocket(const QByteArray &bytes)
-    {
-        m_buffer.setData(bytes);
-        m_buffer.open(QIODevice::ReadOnly);
-    }
-    QIODevice *device() override { return &m_buffer; }
-    void disconnectDevice() override { m_buffer.close(); }
-    bool openDevice() override { return true; }
-
-private:
-    QBuffer m_buffer;
-};
-
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

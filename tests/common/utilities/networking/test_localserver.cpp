@@ -3,6 +3,7 @@
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/localsocketworker.h"
+#include "common/utilities/networking/socket.h"
 
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -36,24 +37,27 @@ TEST(LocalServer, EleventhClientIsClosedUntilASlotFrees)
     for (int i = 0; i < 10; ++i) {
         clients.push_back(std::make_unique<QLocalSocket>());
         clients.back()->connectToServer(LocalSocketPath::fullPath(name));
-        ASSERT_TRUE(clients.back()->waitForConnected(2000));
+        ASSERT_TRUE(clients.back()->waitForConnected(10000));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(server.freeClientSlots(), 0, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.freeClientSlots(), 0, 10000);
 
     QLocalSocket eleventh;
     QSignalSpy eleventhGone(&eleventh, &QLocalSocket::disconnected);
     eleventh.connectToServer(LocalSocketPath::fullPath(name));
-    QTRY_COMPARE_WITH_TIMEOUT(eleventhGone.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(eleventhGone.count(), 1, 10000);
 
     clients.front()->disconnectFromServer();
-    QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, 10000);
     EXPECT_EQ(server.freeClientSlots(), 1);
 
     QLocalSocket next;
     next.connectToServer(LocalSocketPath::fullPath(name));
-    ASSERT_TRUE(next.waitForConnected(2000));
-    QTRY_COMPARE_WITH_TIMEOUT(server.freeClientSlots(), 0, 2000);
-    QTest::qWait(200);
+    ASSERT_TRUE(next.waitForConnected(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(server.freeClientSlots(), 0, 10000);
+    // The next client is served, not closed: its command arrives.
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    next.write(Socket::buildFrame("5", QByteArray()));
+    QTRY_COMPARE_WITH_TIMEOUT(commands.count(), 1, 10000);
     EXPECT_EQ(next.state(), QLocalSocket::ConnectedState);
 }
 
@@ -109,13 +113,12 @@ TEST(LocalServer, StaleSocketFileIsReplacedButALiveServerIsNot)
     LocalServer second(name);
     second.startServer();
     EXPECT_FALSE(second.isListening());
-    QTest::qWait(300);
     QLocalSocket client;
     client.connectToServer(path);
     EXPECT_TRUE(client.waitForConnected(1000));
     client.disconnectFromServer();
     server.close();
-    QTRY_VERIFY_WITH_TIMEOUT(second.isListening(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(second.isListening(), 10000);
 
     // A file that is no socket is never removed.
     const QString other = LocalSocketPath::fullPath(uniqueName());
@@ -139,12 +142,12 @@ TEST(LocalServer, WritesReachEveryClientWorkerAndNobodyWhenEmpty)
     QSignalSpy connected(&first, &LocalSocketWorker::signal_connected);
     first.connectToServer(name, 0, 0);
     second.connectToServer(name, 0, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(server.freeClientSlots(), 8, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.freeClientSlots(), 8, 10000);
     EXPECT_GE(connected.count(), 1);
 
     server.write("6", QVariant(3));
-    QTRY_COMPARE_WITH_TIMEOUT(firstCommands.count(), 1, 2000);
-    QTRY_COMPARE_WITH_TIMEOUT(secondCommands.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(firstCommands.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(secondCommands.count(), 1, 10000);
     EXPECT_EQ(firstCommands.first().at(0).toString(), name);
     EXPECT_EQ(firstCommands.first().at(1).toString(), "6");
     EXPECT_EQ(firstCommands.first().at(2).toList(), QVariantList{3});
@@ -152,7 +155,7 @@ TEST(LocalServer, WritesReachEveryClientWorkerAndNobodyWhenEmpty)
     // And the other way: a client worker's command reaches the server.
     QSignalSpy serverCommands(&server, &LocalServer::signal_commandReady);
     EXPECT_TRUE(first.write("8", QVariantList{12, 3, QVariant::fromValue(QTransform::fromScale(2, 2))}));
-    QTRY_COMPARE_WITH_TIMEOUT(serverCommands.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(serverCommands.count(), 1, 10000);
     const QVariantList arguments = serverCommands.first().at(2).toList();
     ASSERT_EQ(arguments.size(), 3);
     EXPECT_EQ(arguments.at(2).value<QTransform>(), QTransform::fromScale(2, 2));
@@ -168,17 +171,16 @@ TEST(LocalSocketWorker, ServerClosingGivesTheLinkErrorOnceAndWritesFail)
     QSignalSpy quit(&worker, &LocalSocketWorker::signal_showErrorAndQuit);
     QSignalSpy connected(&worker, &LocalSocketWorker::signal_connected);
     worker.connectToServer(name, 0, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 2000);
-    ASSERT_TRUE(server.waitForNewConnection(2000));
+    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 10000);
+    ASSERT_TRUE(server.waitForNewConnection(10000));
     QLocalSocket *serverEnd = server.nextPendingConnection();
     ASSERT_TRUE(serverEnd);
 
     serverEnd->disconnectFromServer(); // the server end closes the connection
-    QTRY_COMPARE_WITH_TIMEOUT(quit.count(), 1, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(worker.lastError() != -2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(quit.count(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(worker.lastError() != -2, 10000);
     EXPECT_FALSE(worker.write("0", QByteArray()));
     EXPECT_FALSE(worker.write("2", QVariant(1)));
-    QTest::qWait(100);
     ASSERT_EQ(quit.count(), 1);
     EXPECT_EQ(quit.first().at(0).toString(), "Communication Link Error");
     EXPECT_EQ(quit.first().at(1).toString(),
@@ -194,7 +196,7 @@ TEST(LocalSocketWorker, MissingServerIsAnErrorThatRefusesWrites)
     QSignalSpy errors(&worker, &LocalSocketWorker::signal_error);
     QSignalSpy quit(&worker, &LocalSocketWorker::signal_showErrorAndQuit);
     worker.connectToServer(uniqueName(), 0, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 10000);
     EXPECT_EQ(errors.first().first().value<QLocalSocket::LocalSocketError>(), QLocalSocket::ServerNotFoundError);
     EXPECT_FALSE(worker.write("0", QByteArray()));
     EXPECT_FALSE(worker.write("0", QByteArray()));

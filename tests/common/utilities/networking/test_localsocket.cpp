@@ -4,6 +4,11 @@
 #include "common/utilities/networking/localsocket.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/socket.h"
+#include "buffersocket.h"
+
+#include <QColor>
+#include <QFile>
+#include <QTransform>
 
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -44,7 +49,7 @@ struct Connection
         server.setByteOrder(byteOrder);
         server.startServer();
         client.connectToServer(LocalSocketPath::fullPath(name));
-        client.waitForConnected(2000);
+        client.waitForConnected(10000);
     }
     void send(const QByteArray &bytes)
     {
@@ -71,7 +76,28 @@ TEST(SocketFrame, CommandTwoWithIntFiveIsTwentySevenBytes)
     EXPECT_EQ(frame.toHex(), expected.toHex());
 }
 
-TEST(SocketFrame, SplitAndMergedFramesArriveWholeAndInOrder)
+TEST(SocketFrame, PiecesOfAFrameAreDeliveredOnceWhenTheLastByteIsIn)
+{
+    // The reader is driven by hand: each call sees exactly what has arrived.
+    BufferSocket socket;
+    QSignalSpy commands(&socket, &Socket::signal_commandReady);
+    const QByteArray frame = Socket::buildFrame("2", Socket::serializeArguments({QVariant(5)}));
+
+    socket.append(frame.left(5)); // fewer than 8 bytes: nothing is read
+    socket.readyRead();
+    EXPECT_EQ(socket.device()->bytesAvailable(), 5);
+    socket.append(frame.mid(5, 6)); // the prefix is taken and remembered
+    socket.readyRead();
+    EXPECT_EQ(socket.device()->bytesAvailable(), 3);
+    EXPECT_EQ(commands.count(), 0);
+    socket.append(frame.mid(11));
+    socket.readyRead();
+    ASSERT_EQ(commands.count(), 1);
+    EXPECT_EQ(commands.at(0).at(1).toString(), "2");
+    EXPECT_EQ(commands.at(0).at(2).toList(), QVariantList{5});
+}
+
+TEST(SocketFrame, MergedFramesArriveWholeAndInOrder)
 {
     Connection c(0);
     ASSERT_EQ(c.client.state(), QLocalSocket::ConnectedState);
@@ -82,20 +108,11 @@ TEST(SocketFrame, SplitAndMergedFramesArriveWholeAndInOrder)
     const QByteArray third = Socket::buildFrame("28", QByteArray());
     const QByteArray nullData = Socket::buildFrame("5", QByteArray()); // null array: size 0xFFFFFFFF
 
-    // Fewer than 8 bytes, then the rest of the prefix, then the body.
-    c.send(first.left(5));
-    QTest::qWait(100);
-    c.send(first.mid(5, 6));
-    QTest::qWait(100);
-    EXPECT_EQ(commands.count(), 0);
-    c.send(first.mid(11));
-    QTRY_COMPARE_WITH_TIMEOUT(commands.count(), 1, 2000);
-
     // Three frames in one write, the last one cut short ...
-    c.send(second + third + nullData.left(10));
-    QTRY_COMPARE_WITH_TIMEOUT(commands.count(), 3, 2000);
+    c.send(first + second + third + nullData.left(10));
+    QTRY_COMPARE_WITH_TIMEOUT(commands.count(), 3, 5000);
     c.send(nullData.mid(10));
-    QTRY_COMPARE_WITH_TIMEOUT(commands.count(), 4, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(commands.count(), 4, 5000);
 
     EXPECT_EQ(commands.at(0).at(1).toString(), "2");
     EXPECT_EQ(commands.at(0).at(2).toList(), QVariantList{5});
@@ -113,7 +130,7 @@ TEST(SocketFrame, RawFramesLoseTrailingZerosAndKeepTheirOwnBytes)
     Connection c(1, 1);
     QSignalSpy raw(&c.server, &LocalServer::signal_rawCommandReady);
     c.send(rawFrame(QByteArray("PRINT\0%!PS data\0\0", 18)) + rawFrame("abc"));
-    QTRY_COMPARE_WITH_TIMEOUT(raw.count(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(raw.count(), 2, 10000);
     EXPECT_EQ(raw.at(0).at(1).toString(), "PRINT");
     EXPECT_EQ(raw.at(0).at(2).toByteArray(), QByteArray("%!PS data"));
     // A command without its 0x00 ends one byte short and takes no data,
@@ -122,7 +139,7 @@ TEST(SocketFrame, RawFramesLoseTrailingZerosAndKeepTheirOwnBytes)
     EXPECT_TRUE(raw.at(1).at(2).toByteArray().isEmpty());
 
     c.send(rawFrame(QByteArray("JOB\0tail", 8)));
-    QTRY_COMPARE_WITH_TIMEOUT(raw.count(), 3, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(raw.count(), 3, 10000);
     EXPECT_EQ(raw.at(2).at(2).toByteArray(), QByteArray("tail"));
 }
 
@@ -133,26 +150,28 @@ protected:
     void TearDown() override { Socket::setInactivityInterval(Socket::kDefaultInactivityInterval); }
 };
 
-TEST_F(RawInactivity, SilentConnectionAfterAFrameIsCut)
+// The connection without a frame, and the one whose frame ended the job, were
+// set up before the one that is cut; had their timers run, they would have
+// been cut first.
+TEST_F(RawInactivity, OnlyASilentConnectionAfterAFrameIsCut)
 {
-    Connection c(1, 1);
-    QSignalSpy disconnected(&c.client, &QLocalSocket::disconnected);
-    QTest::qWait(500); // no frame yet: never cut
-    EXPECT_EQ(c.client.state(), QLocalSocket::ConnectedState);
-    c.send(rawFrame(QByteArray("JOB\0part one", 12)));
-    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 3000);
-    // The cut connection gives its client slot back.
-    QTRY_COMPARE_WITH_TIMEOUT(c.server.freeClientSlots(), LocalServer::kMaximumClients, 2000);
-}
+    Connection noFrame(1, 1);
+    Connection endOfJob(1, 1);
+    QSignalSpy raw(&endOfJob.server, &LocalServer::signal_rawCommandReady);
+    endOfJob.send(rawFrame(QByteArray("JOB\0last\x04", 9)));
+    QTRY_COMPARE_WITH_TIMEOUT(raw.count(), 1, 5000);
 
-TEST_F(RawInactivity, EndOfJobByteStopsTheCut)
-{
-    Connection c(1, 1);
-    QSignalSpy raw(&c.server, &LocalServer::signal_rawCommandReady);
-    c.send(rawFrame(QByteArray("JOB\0last\x04", 9)));
-    QTRY_COMPARE_WITH_TIMEOUT(raw.count(), 1, 2000);
-    QTest::qWait(700);
-    EXPECT_EQ(c.client.state(), QLocalSocket::ConnectedState);
+    Connection silent(1, 1);
+    QSignalSpy disconnected(&silent.client, &QLocalSocket::disconnected);
+    silent.send(rawFrame(QByteArray("JOB\0part one", 12)));
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 10000);
+    // The cut connection gives its client slot back.
+    QTRY_COMPARE_WITH_TIMEOUT(silent.server.freeClientSlots(), LocalServer::kMaximumClients, 5000);
+
+    EXPECT_EQ(noFrame.client.state(), QLocalSocket::ConnectedState);
+    EXPECT_EQ(endOfJob.client.state(), QLocalSocket::ConnectedState);
+    EXPECT_EQ(noFrame.server.freeClientSlots(), LocalServer::kMaximumClients - 1);
+    EXPECT_EQ(endOfJob.server.freeClientSlots(), LocalServer::kMaximumClients - 1);
 }
 
 TEST(SocketFrame, OversizedLengthCutsTheConnectionBeforeAllocating)
@@ -161,9 +180,9 @@ TEST(SocketFrame, OversizedLengthCutsTheConnectionBeforeAllocating)
     QSignalSpy raw(&c.server, &LocalServer::signal_rawCommandReady);
     QSignalSpy disconnected(&c.client, &QLocalSocket::disconnected);
     c.send(quint64Bytes(0xFFFFFFFFFFFFFFF0ull, true) + QByteArray("JOB\0x", 5));
-    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 10000);
     EXPECT_EQ(raw.count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(c.server.freeClientSlots(), LocalServer::kMaximumClients, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(c.server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
 }
 
 TEST(SocketFrame, FieldsRunningPastTheirFrameCutTheConnection)
@@ -175,7 +194,7 @@ TEST(SocketFrame, FieldsRunningPastTheirFrameCutTheConnection)
     // that must not be read as part of it.
     const QByteArray bad = quint64Bytes(8, false) + QByteArray::fromHex("00000100") + QByteArray::fromHex("00320033");
     c.send(bad + Socket::buildFrame("2", Socket::serializeArguments({1})));
-    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 10000);
     EXPECT_EQ(commands.count(), 0);
 }
 
@@ -186,7 +205,104 @@ TEST(SocketFrame, UnreadableArgumentsCutTheConnection)
     QSignalSpy disconnected(&c.client, &QLocalSocket::disconnected);
     // A string argument that claims 16 bytes and brings none.
     c.send(Socket::buildFrame("2", QByteArray::fromHex("0000000a0000000010")));
-    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 10000);
+    EXPECT_EQ(commands.count(), 0);
+}
+
+// The faulty inputs found by fuzzing: each holds a protocol violation that
+// cuts the connection once and ends the reading.
+class SocketReproducer : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(SocketReproducer, IsRejectedAndReadingStops)
+{
+    QFile file(QString::fromUtf8(FRAME_SOCKET_CORPUS) + "/" + GetParam());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray input = file.readAll();
+    ASSERT_FALSE(input.isEmpty());
+
+    // The first byte chooses command type and byte order, as in the fuzz target.
+    BufferSocket socket(input.mid(1));
+    socket.setCommandType(input.at(0) & 1);
+    socket.setByteOrder((input.at(0) >> 1) & 1);
+    QSignalSpy commands(&socket, &Socket::signal_commandReady);
+    QSignalSpy errors(&socket, &Socket::signal_error);
+    socket.readyRead();
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_FALSE(socket.device()->isOpen());
+    // Good frames before the broken one are delivered, with command types only.
+    for (const QList<QVariant> &command : std::as_const(commands)) {
+        for (const QVariant &argument : command.at(2).toList())
+            EXPECT_TRUE(Socket::isAcceptedArgumentType(argument.userType())) << argument.typeName();
+    }
+
+    // Later notifications on the cut connection read nothing.
+    const int delivered = commands.count();
+    socket.append(Socket::buildFrame("2", Socket::serializeArguments({1})));
+    socket.readyRead();
+    EXPECT_EQ(commands.count(), delivered);
+    EXPECT_EQ(errors.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, SocketReproducer,
+                         ::testing::Values("frame-after-violation-hang.bin", "qvariant-qcursor-abort.bin",
+                                           "qstringlist-count-huge.bin"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             QString name = QString::fromLatin1(info.param).section('.', 0, 0);
+                             return name.replace('-', '_').toStdString();
+                         });
+
+struct ArgumentCase
+{
+    const char *name;
+    QVariant value;
+    bool accepted;
+};
+
+void PrintTo(const ArgumentCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SocketArgumentType : public ::testing::TestWithParam<ArgumentCase>
+{
+};
+
+// Only the types the commands carry are read; anything else fails the
+// whole list, whatever came before it.
+TEST_P(SocketArgumentType, OnlyCommandTypesAreRead)
+{
+    const ArgumentCase &c = GetParam();
+    QVariantList arguments;
+    const bool read = Socket::deserializeArguments(Socket::serializeArguments({QVariant(1), c.value}), arguments);
+    EXPECT_EQ(read, c.accepted);
+    if (c.accepted) {
+        ASSERT_EQ(arguments.size(), 2);
+        EXPECT_EQ(arguments.at(1), c.value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, SocketArgumentType,
+    ::testing::Values(ArgumentCase{"Int", QVariant(-7), true}, ArgumentCase{"UInt", QVariant(4000000000u), true},
+                      ArgumentCase{"String", QVariant("C:/jobs/a.svg"), true},
+                      ArgumentCase{"StringList", QVariant(QStringList{"-a", "b"}), true},
+                      ArgumentCase{"Transform", QVariant::fromValue(QTransform(1, 2, 3, 4, 5, 6)), true},
+                      ArgumentCase{"Double", QVariant(2.5), false}, ArgumentCase{"Bool", QVariant(true), false},
+                      ArgumentCase{"ByteArray", QVariant(QByteArray("x")), false},
+                      ArgumentCase{"Map", QVariant(QVariantMap{{"a", 1}}), false},
+                      ArgumentCase{"Color", QVariant::fromValue(QColor(Qt::red)), false},
+                      ArgumentCase{"Invalid", QVariant(), false}),
+    [](const ::testing::TestParamInfo<ArgumentCase> &info) { return std::string(info.param.name); });
+
+TEST(SocketFrame, ForeignArgumentTypeCutsTheConnection)
+{
+    Connection c(0);
+    QSignalSpy commands(&c.server, &LocalServer::signal_commandReady);
+    QSignalSpy disconnected(&c.client, &QLocalSocket::disconnected);
+    c.send(Socket::buildFrame("2", Socket::serializeArguments({QVariant(2.5)})));
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 5000);
     EXPECT_EQ(commands.count(), 0);
 }
 
