@@ -1,3 +1,4 @@
+#include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 #include "common/messages/messagedialog.h"
 #include "common/messages/messagedialogprivate.h"
@@ -73,9 +74,9 @@ TEST_F(MessageDialogWindows, CountdownHoldsButtonsForTwoSecondsAndCanBeSwitchedO
     auto *label = child<QLabel>(dialog, "countdownLabel");
     EXPECT_FALSE(buttons->isEnabled());
     EXPECT_EQ(label->text(), "(2)");
-    QTRY_COMPARE_WITH_TIMEOUT(label->text(), QString("(1)"), 1500);
+    ASSERT_EVENTUALLY_EQ(label->text(), QString("(1)"), 1500);
     EXPECT_FALSE(buttons->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(buttons->isEnabled(), 1500);
+    ASSERT_EVENTUALLY(buttons->isEnabled(), 1500);
     EXPECT_EQ(label->text(), " ");
 
     // Switching the countdown off in this window stores the setting ...
@@ -156,7 +157,7 @@ TEST_F(MessageDialogWindows, ClosingWithoutAButtonGivesCancel)
     auto second = MessageDialog::inst()->showMessage(QMessageBox::Warning, "W", "again");
     ASSERT_TRUE(waitForWindow());
     second->closeDialog();
-    QTRY_VERIFY_WITH_TIMEOUT(second->isFinished(), 1000);
+    ASSERT_EVENTUALLY(second->isFinished(), 1000);
     EXPECT_EQ(second->info().button, QDialogButtonBox::Cancel);
 }
 
@@ -203,7 +204,7 @@ TEST_F(MessageDialogWindows, WaitingCallFromAnotherThreadBlocksUntilTheWindowClo
     });
     clicker.start();
     worker->start();
-    QTRY_VERIFY_WITH_TIMEOUT(returned.load(), 5000);
+    ASSERT_EVENTUALLY(returned.load(), 5000);
     EXPECT_TRUE(workerWaited);
     ASSERT_TRUE(worker->wait(5000));
     delete worker;

@@ -1,5 +1,6 @@
 // The local server and its workers over real sockets: client limit, socket
 // file access and stale files, retries, writes and the link-error message.
+#include "tests/support/eventually.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/localsocketworker.h"
@@ -39,25 +40,25 @@ TEST(LocalServer, EleventhClientIsClosedUntilASlotFrees)
         clients.back()->connectToServer(LocalSocketPath::fullPath(name));
         ASSERT_TRUE(clients.back()->waitForConnected(10000));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(server.freeClientSlots(), 0, 10000);
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), 0, 10000);
 
     QLocalSocket eleventh;
     QSignalSpy eleventhGone(&eleventh, &QLocalSocket::disconnected);
     eleventh.connectToServer(LocalSocketPath::fullPath(name));
-    QTRY_COMPARE_WITH_TIMEOUT(eleventhGone.count(), 1, 10000);
+    ASSERT_EVENTUALLY_EQ(eleventhGone.count(), 1, 10000);
 
     clients.front()->disconnectFromServer();
-    QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, 10000);
+    ASSERT_EVENTUALLY_EQ(gone.count(), 1, 10000);
     EXPECT_EQ(server.freeClientSlots(), 1);
 
     QLocalSocket next;
     next.connectToServer(LocalSocketPath::fullPath(name));
     ASSERT_TRUE(next.waitForConnected(10000));
-    QTRY_COMPARE_WITH_TIMEOUT(server.freeClientSlots(), 0, 10000);
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), 0, 10000);
     // The next client is served, not closed: its command arrives.
     QSignalSpy commands(&server, &LocalServer::signal_commandReady);
     next.write(Socket::buildFrame("5", QByteArray()));
-    QTRY_COMPARE_WITH_TIMEOUT(commands.count(), 1, 10000);
+    ASSERT_EVENTUALLY_EQ(commands.count(), 1, 10000);
     EXPECT_EQ(next.state(), QLocalSocket::ConnectedState);
 }
 
@@ -118,7 +119,7 @@ TEST(LocalServer, StaleSocketFileIsReplacedButALiveServerIsNot)
     EXPECT_TRUE(client.waitForConnected(1000));
     client.disconnectFromServer();
     server.close();
-    QTRY_VERIFY_WITH_TIMEOUT(second.isListening(), 10000);
+    ASSERT_EVENTUALLY(second.isListening(), 10000);
 
     // A file that is no socket is never removed.
     const QString other = LocalSocketPath::fullPath(uniqueName());
@@ -142,12 +143,12 @@ TEST(LocalServer, WritesReachEveryClientWorkerAndNobodyWhenEmpty)
     QSignalSpy connected(&first, &LocalSocketWorker::signal_connected);
     first.connectToServer(name, 0, 0);
     second.connectToServer(name, 0, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(server.freeClientSlots(), 8, 10000);
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), 8, 10000);
     EXPECT_GE(connected.count(), 1);
 
     server.write("6", QVariant(3));
-    QTRY_COMPARE_WITH_TIMEOUT(firstCommands.count(), 1, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(secondCommands.count(), 1, 10000);
+    ASSERT_EVENTUALLY_EQ(firstCommands.count(), 1, 10000);
+    ASSERT_EVENTUALLY_EQ(secondCommands.count(), 1, 10000);
     EXPECT_EQ(firstCommands.first().at(0).toString(), name);
     EXPECT_EQ(firstCommands.first().at(1).toString(), "6");
     EXPECT_EQ(firstCommands.first().at(2).toList(), QVariantList{3});
@@ -155,7 +156,7 @@ TEST(LocalServer, WritesReachEveryClientWorkerAndNobodyWhenEmpty)
     // And the other way: a client worker's command reaches the server.
     QSignalSpy serverCommands(&server, &LocalServer::signal_commandReady);
     EXPECT_TRUE(first.write("8", QVariantList{12, 3, QVariant::fromValue(QTransform::fromScale(2, 2))}));
-    QTRY_COMPARE_WITH_TIMEOUT(serverCommands.count(), 1, 10000);
+    ASSERT_EVENTUALLY_EQ(serverCommands.count(), 1, 10000);
     const QVariantList arguments = serverCommands.first().at(2).toList();
     ASSERT_EQ(arguments.size(), 3);
     EXPECT_EQ(arguments.at(2).value<QTransform>(), QTransform::fromScale(2, 2));
@@ -171,14 +172,14 @@ TEST(LocalSocketWorker, ServerClosingGivesTheLinkErrorOnceAndWritesFail)
     QSignalSpy quit(&worker, &LocalSocketWorker::signal_showErrorAndQuit);
     QSignalSpy connected(&worker, &LocalSocketWorker::signal_connected);
     worker.connectToServer(name, 0, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 10000);
+    ASSERT_EVENTUALLY_EQ(connected.count(), 1, 10000);
     ASSERT_TRUE(server.waitForNewConnection(10000));
     QLocalSocket *serverEnd = server.nextPendingConnection();
     ASSERT_TRUE(serverEnd);
 
     serverEnd->disconnectFromServer(); // the server end closes the connection
-    QTRY_COMPARE_WITH_TIMEOUT(quit.count(), 1, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(worker.lastError() != -2, 10000);
+    ASSERT_EVENTUALLY_EQ(quit.count(), 1, 10000);
+    ASSERT_EVENTUALLY(worker.lastError() != -2, 10000);
     EXPECT_FALSE(worker.write("0", QByteArray()));
     EXPECT_FALSE(worker.write("2", QVariant(1)));
     ASSERT_EQ(quit.count(), 1);
@@ -196,7 +197,7 @@ TEST(LocalSocketWorker, MissingServerIsAnErrorThatRefusesWrites)
     QSignalSpy errors(&worker, &LocalSocketWorker::signal_error);
     QSignalSpy quit(&worker, &LocalSocketWorker::signal_showErrorAndQuit);
     worker.connectToServer(uniqueName(), 0, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 10000);
+    ASSERT_EVENTUALLY_EQ(errors.count(), 1, 10000);
     EXPECT_EQ(errors.first().first().value<QLocalSocket::LocalSocketError>(), QLocalSocket::ServerNotFoundError);
     EXPECT_FALSE(worker.write("0", QByteArray()));
     EXPECT_FALSE(worker.write("0", QByteArray()));

@@ -1,5 +1,6 @@
 // Frames over a real local socket: byte layout, split and merged frames,
 // raw frames with their inactivity cut, and frames that break the rules.
+#include "tests/support/eventually.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/localsocket.h"
 #include "common/utilities/networking/localsocketpath.h"
@@ -110,9 +111,9 @@ TEST(SocketFrame, MergedFramesArriveWholeAndInOrder)
 
     // Three frames in one write, the last one cut short ...
     c.send(first + second + third + nullData.left(10));
-    QTRY_COMPARE_WITH_TIMEOUT(commands.count(), 3, 5000);
+    ASSERT_EVENTUALLY_EQ(commands.count(), 3, 5000);
     c.send(nullData.mid(10));
-    QTRY_COMPARE_WITH_TIMEOUT(commands.count(), 4, 5000);
+    ASSERT_EVENTUALLY_EQ(commands.count(), 4, 5000);
 
     EXPECT_EQ(commands.at(0).at(1).toString(), "2");
     EXPECT_EQ(commands.at(0).at(2).toList(), QVariantList{5});
@@ -130,7 +131,7 @@ TEST(SocketFrame, RawFramesLoseTrailingZerosAndKeepTheirOwnBytes)
     Connection c(1, 1);
     QSignalSpy raw(&c.server, &LocalServer::signal_rawCommandReady);
     c.send(rawFrame(QByteArray("PRINT\0%!PS data\0\0", 18)) + rawFrame("abc"));
-    QTRY_COMPARE_WITH_TIMEOUT(raw.count(), 2, 10000);
+    ASSERT_EVENTUALLY_EQ(raw.count(), 2, 10000);
     EXPECT_EQ(raw.at(0).at(1).toString(), "PRINT");
     EXPECT_EQ(raw.at(0).at(2).toByteArray(), QByteArray("%!PS data"));
     // A command without its 0x00 ends one byte short and takes no data,
@@ -139,7 +140,7 @@ TEST(SocketFrame, RawFramesLoseTrailingZerosAndKeepTheirOwnBytes)
     EXPECT_TRUE(raw.at(1).at(2).toByteArray().isEmpty());
 
     c.send(rawFrame(QByteArray("JOB\0tail", 8)));
-    QTRY_COMPARE_WITH_TIMEOUT(raw.count(), 3, 10000);
+    ASSERT_EVENTUALLY_EQ(raw.count(), 3, 10000);
     EXPECT_EQ(raw.at(2).at(2).toByteArray(), QByteArray("tail"));
 }
 
@@ -159,14 +160,14 @@ TEST_F(RawInactivity, OnlyASilentConnectionAfterAFrameIsCut)
     Connection endOfJob(1, 1);
     QSignalSpy raw(&endOfJob.server, &LocalServer::signal_rawCommandReady);
     endOfJob.send(rawFrame(QByteArray("JOB\0last\x04", 9)));
-    QTRY_COMPARE_WITH_TIMEOUT(raw.count(), 1, 5000);
+    ASSERT_EVENTUALLY_EQ(raw.count(), 1, 5000);
 
     Connection silent(1, 1);
     QSignalSpy disconnected(&silent.client, &QLocalSocket::disconnected);
     silent.send(rawFrame(QByteArray("JOB\0part one", 12)));
-    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 10000);
+    ASSERT_EVENTUALLY_EQ(disconnected.count(), 1, 10000);
     // The cut connection gives its client slot back.
-    QTRY_COMPARE_WITH_TIMEOUT(silent.server.freeClientSlots(), LocalServer::kMaximumClients, 5000);
+    ASSERT_EVENTUALLY_EQ(silent.server.freeClientSlots(), LocalServer::kMaximumClients, 5000);
 
     EXPECT_EQ(noFrame.client.state(), QLocalSocket::ConnectedState);
     EXPECT_EQ(endOfJob.client.state(), QLocalSocket::ConnectedState);
@@ -180,9 +181,9 @@ TEST(SocketFrame, OversizedLengthCutsTheConnectionBeforeAllocating)
     QSignalSpy raw(&c.server, &LocalServer::signal_rawCommandReady);
     QSignalSpy disconnected(&c.client, &QLocalSocket::disconnected);
     c.send(quint64Bytes(0xFFFFFFFFFFFFFFF0ull, true) + QByteArray("JOB\0x", 5));
-    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 10000);
+    ASSERT_EVENTUALLY_EQ(disconnected.count(), 1, 10000);
     EXPECT_EQ(raw.count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(c.server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
+    ASSERT_EVENTUALLY_EQ(c.server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
 }
 
 TEST(SocketFrame, FieldsRunningPastTheirFrameCutTheConnection)
@@ -194,7 +195,7 @@ TEST(SocketFrame, FieldsRunningPastTheirFrameCutTheConnection)
     // that must not be read as part of it.
     const QByteArray bad = quint64Bytes(8, false) + QByteArray::fromHex("00000100") + QByteArray::fromHex("00320033");
     c.send(bad + Socket::buildFrame("2", Socket::serializeArguments({1})));
-    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 10000);
+    ASSERT_EVENTUALLY_EQ(disconnected.count(), 1, 10000);
     EXPECT_EQ(commands.count(), 0);
 }
 
@@ -205,7 +206,7 @@ TEST(SocketFrame, UnreadableArgumentsCutTheConnection)
     QSignalSpy disconnected(&c.client, &QLocalSocket::disconnected);
     // A string argument that claims 16 bytes and brings none.
     c.send(Socket::buildFrame("2", QByteArray::fromHex("0000000a0000000010")));
-    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 10000);
+    ASSERT_EVENTUALLY_EQ(disconnected.count(), 1, 10000);
     EXPECT_EQ(commands.count(), 0);
 }
 
@@ -302,7 +303,7 @@ TEST(SocketFrame, ForeignArgumentTypeCutsTheConnection)
     QSignalSpy commands(&c.server, &LocalServer::signal_commandReady);
     QSignalSpy disconnected(&c.client, &QLocalSocket::disconnected);
     c.send(Socket::buildFrame("2", Socket::serializeArguments({QVariant(2.5)})));
-    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 5000);
+    ASSERT_EVENTUALLY_EQ(disconnected.count(), 1, 5000);
     EXPECT_EQ(commands.count(), 0);
 }
 

@@ -1,4 +1,5 @@
 // Two real processes exchange typed commands over a per-user local server.
+#include "tests/support/eventually.h"
 #include "common/utilities/common/socketcommandhandler.h"
 #include "common/utilities/networking/localserver.h"
 
@@ -28,7 +29,7 @@ TEST(LocalSocketProcesses, CommandsTravelBothWaysBetweenTwoProcesses)
     peer.start(FRAME_SOCKET_PEER, {name});
     ASSERT_TRUE(peer.waitForStarted(5000));
 
-    QTRY_COMPARE_WITH_TIMEOUT(open.count(), 1, 5000);
+    ASSERT_EVENTUALLY_EQ(open.count(), 1, 5000);
     ASSERT_EQ(newJob.count(), 1);
     EXPECT_EQ(newJob.first().first().toInt(), 5);
     ASSERT_EQ(print.count(), 1);
@@ -39,7 +40,7 @@ TEST(LocalSocketProcesses, CommandsTravelBothWaysBetweenTwoProcesses)
     EXPECT_EQ(open.first().first().toStringList(), QStringList{"start"});
 
     server.write("28");
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+    ASSERT_EVENTUALLY_EQ(finished.count(), 1, 5000);
     EXPECT_EQ(finished.first().first().toInt(), 99);
     ASSERT_TRUE(peer.waitForFinished(5000));
     EXPECT_EQ(peer.exitStatus(), QProcess::NormalExit);
