@@ -14,12 +14,6 @@ int roundHalfAway(double x)
 }
 } // namespace
 
-void CvFilter::applyIfNotEmpty(cv::Mat &image) const
-{
-    if (image.rows != 0 || image.cols != 0)
-        apply(image);
-}
-
 StampFilter::StampFilter(double widening, double shoulder, double resolutionX, double resolutionY,
                          const QPainterPath &fencePath, double fenceMargin, const QTransform &transform,
                          const QVector<QPointF> &profile)

@@ -1,0 +1,23 @@
+#include "common/printing/dithering/ditherer3d.h"
+
+#include "common/printing/printgeneration.h"
+
+#include <algorithm>
+#include <cmath>
+
+Ditherer3D::Ditherer3D(const QMap<QString, QString> &processSettings, int machineType)
+    : m_powerFactor(PrintGeneration::powerSetting("rasterPower", processSettings, machineType) / 100.0)
+{
+}
+
+BufferLine Ditherer3D::ditherLine(const Buffer &buffer, int row)
+{
+    BufferLine line = buffer.line(row);
+    std::vector<unsigned char> m = line.middle();
+    if (m.empty())
+        return line;
+    for (unsigned char &b : m)
+        b = static_cast<unsigned char>(std::clamp(std::round(b * m_powerFactor), 0.0, 255.0));
+    line.setMiddle(m);
+    return line;
+}
