@@ -24,7 +24,7 @@ TEST(ExternalEstimator, RunsTheInstalledProgramWithItsArguments)
     ASSERT_TRUE(QDir(dir.path()).mkpath("1.0.12.7"));
     // The arguments arrive as a list: a text with shell characters stays one argument.
     writeScript(dir.filePath("1.0.12.7/time-estimator"),
-                "echo \"args: $1|$2\" >&2\n"
+                "echo \"args: $1|$2\" > args.txt\n"
                 "printf 'noise\\nprocess ID: 3 process time: 1500000\\n'\n"
                 "printf 'Total job time: 4000000\\n'\n"
                 "printf 'process ID: 4 process time: 9\\n'\n");
@@ -39,7 +39,9 @@ TEST(ExternalEstimator, RunsTheInstalledProgramWithItsArguments)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].processId, 3);
     EXPECT_EQ(records[0].time, 1500000u);
-    EXPECT_EQ(error, "args: 42|a b;$(x)\n");
+    QFile args(dir.filePath("1.0.12.7/args.txt")); // written in the version folder
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(args.readAll(), QByteArray("args: 42|a b;$(x)\n"));
 }
 
 TEST(ExternalEstimator, MissingProgramAndEndWithoutTotal)
@@ -53,10 +55,12 @@ TEST(ExternalEstimator, MissingProgramAndEndWithoutTotal)
     EXPECT_EQ(error, "Exception attempting to create process for time-estimator.exe");
 
     ASSERT_TRUE(QDir(dir.path()).mkpath("1.2.3.4"));
-    writeScript(dir.filePath("1.2.3.4/time-estimator"), "printf 'process ID: 1 process time: 7\\nTotal job time: 9'\n");
+    writeScript(dir.filePath("1.2.3.4/time-estimator"),
+                "echo oops >&2\nprintf 'process ID: 1 process time: 7\\nTotal job time: 9'\n");
     EXPECT_EQ(runTimeEstimator(context, dir.path().toStdString(), 0, {1, 2, 3, 4}, "", total, records, error), 0);
     EXPECT_EQ(total, 0u); // the last line has no line feed
     ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(error, "oops\n");
 }
 
 TEST(ExternalEstimator, VersionsAndLines)
