@@ -2,7 +2,7 @@
 
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/messages/messagedialog.h"
-#include "common/printing/hatching/hatchlist.h"
+#include "common/printing/hatching/hatchpattern.h"
 #include "common/printing/printgeneration.h"
 #include "common/printing/printjobsettings.h"
 #include "common/printing/printmachineinfo.h"
@@ -342,7 +342,7 @@ void PrintFile::beginPage(const PrintJobSettings &job, const PrintMachineInfo &m
                         .append(ESC);
             }
             if (process->processType() == 4) {
-                const auto names = HatchList::names(process->settingsMap().value("hatches"));
+                const auto names = HatchPattern::hatchNames(process->settingsMap().value("hatches"));
                 for (size_t i = 0; i < names.size(); ++i)
                     out.append(QString("E@PJL HATCH%1_%2=%3\r\n").arg(k).arg(i).arg(pjlText(names[i])).toUtf8())
                         .append(ESC);
