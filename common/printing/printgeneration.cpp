@@ -266,7 +266,8 @@ QRectF jobRect(const std::shared_ptr<SvgDoc> &document, int page, const Map &job
     if (!document)
         return QRectF();
     QRectF rect = document->getContentRect(page, true, true, useFilter, nodes);
-    if (!document->hasConstructionGroup())
+    // A page without a clip keeps its content rectangle.
+    if (!document->hasConstructionGroup() && document->hasPageClip(page))
         rect = rect.intersected(document->getPageClip(page));
     if (usesStampFence(jobMap, machineType, legacy) && settingValue(jobMap, "stampFence", "0").toInt() == 1) {
         const double margin = settingValue(jobMap, "stampFenceMargins", "0").toDouble();
