@@ -74,6 +74,12 @@ bool GetPathsWorker::initialize()
 
 void GetPathsWorker::cutGroup(BT::PathGroup &group) const
 {
+    // A group wholly outside the cut area keeps its geometry as it is.
+    QRectF bounds = group.path().boundingRect();
+    for (const QRectF &r : {group.alternatePath().boundingRect(), group.secondaryPath().boundingRect()})
+        bounds = bounds.isNull() ? r : (r.isNull() ? bounds : bounds.united(r));
+    if (!bounds.isNull() && !bounds.intersects(m_cutBounds) && m_cutBounds.isValid())
+        return;
     if (group.alternateShared)
         group.detachAlternate();
     group.setPath(BT::clipPath(group.path(), m_cutArea, BT::SubtractAreas));
@@ -122,6 +128,7 @@ bool GetPathsWorker::doWork()
     }
     m_cursor = int(m_results.size()) - 1;
     m_cutArea = frame.group.path();
+    m_cutBounds = m_cutArea.boundingRect().adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
     if (m_results.empty()) {
         m_cursor = -1;
         m_stack.pop_back();

@@ -111,5 +111,6 @@ private:
     std::vector<BezierTools::PathGroup> m_results;
     int m_cursor = -1;
     BezierTools::Path m_cutArea;
+    QRectF m_cutBounds;
     QElapsedTimer m_timer;
 };
