@@ -590,15 +590,26 @@ void PrintFile::beginRasterProcess(const SettingsMap &jobMap, const SettingsMap 
                                    bool skipped, bool firstOfKind, int processNumber)
 {
     m_rasterTimeTagAllowed = false;
-    PendingProcess record{jobMap, processMap, severalProcesses ? 1 : 0, machineType, lasers, laserOverride,
-                          QPointF(), QSizeF(), processNumber};
-    if (firstOfKind) {
-        writeRasterProcessHeader(record);
+    announceProcess({jobMap, processMap, severalProcesses ? 1 : 0, machineType, lasers, laserOverride, QPointF(),
+                     QSizeF(), processNumber},
+                    skipped, firstOfKind, m_rasterHeaderPending, m_pendingRaster,
+                    &PrintFile::writeRasterProcessHeader);
+}
+
+void PrintFile::announceProcess(const PendingProcess &record, bool skipped, bool writeNow, bool &headerPending,
+                                PendingProcess &pending, void (PrintFile::*writeHeader)(const PendingProcess &))
+{
+    // Written at once for the first process of its kind; otherwise by the
+    // first data command of the process, so a process without data writes
+    // nothing.
+    if (writeNow) {
+        headerPending = false;
+        (this->*writeHeader)(record);
     } else if (skipped) {
-        m_rasterHeaderPending = false;
+        headerPending = false;
     } else {
-        m_rasterHeaderPending = true;
-        m_pendingRaster = record;
+        headerPending = true;
+        pending = record;
     }
 }
 
@@ -730,17 +741,10 @@ void PrintFile::beginVectorProcess(const SettingsMap &jobMap, const SettingsMap 
                                    bool firstOfKind, int processNumber)
 {
     m_vectorTimeTagAllowed = false;
-    PendingProcess record{jobMap,        processMap, severalProcesses ? 1 : 0, machineType, lasers, laserOverride,
-                          resolution,    pageExtent, processNumber};
-    if (firstOfKind) {
-        m_vectorHeaderPending = false;
-        writeVectorProcessHeader(record);
-    } else if (skipped) {
-        m_vectorHeaderPending = false;
-    } else {
-        m_vectorHeaderPending = true;
-        m_pendingVector = record;
-    }
+    announceProcess({jobMap, processMap, severalProcesses ? 1 : 0, machineType, lasers, laserOverride, resolution,
+                     pageExtent, processNumber},
+                    skipped, firstOfKind, m_vectorHeaderPending, m_pendingVector,
+                    &PrintFile::writeVectorProcessHeader);
 }
 
 void PrintFile::writeVectorProcessHeader(const PendingProcess &record)

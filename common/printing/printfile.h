@@ -119,6 +119,8 @@ private:
     void setResolution(int resolution);
     void writeCenterEngraveCommands(const SettingsMap &settings, const SettingsMap &firstProcess, int machineType,
                                     const QRectF &rect, const QPointF &pt);
+    void announceProcess(const PendingProcess &record, bool skipped, bool writeNow, bool &headerPending,
+                         PendingProcess &pending, void (PrintFile::*writeHeader)(const PendingProcess &));
     void writeRasterProcessHeader(const PendingProcess &record);
     void writeVectorProcessHeader(const PendingProcess &record);
     void writeFocusCommands(const SettingsMap &jobMap, const SettingsMap &processMap, bool several, int machineType,

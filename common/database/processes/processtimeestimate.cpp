@@ -1,38 +1,27 @@
 #include "common/database/processes/processtimeestimate.h"
 
-#include <mutex>
+#include "common/database/processes/installedhook.h"
 
 namespace {
-std::mutex &factoryMutex()
+InstalledHook<std::unique_ptr<ProcessTimeEstimate>(const ProcessTimeEstimate::Request &)> &factory()
 {
-    static std::mutex mutex;
-    return mutex;
-}
-ProcessTimeEstimate::Factory &factory()
-{
-    static ProcessTimeEstimate::Factory f;
-    return f;
+    static InstalledHook<std::unique_ptr<ProcessTimeEstimate>(const ProcessTimeEstimate::Request &)> hook;
+    return hook;
 }
 } // namespace
 
 void ProcessTimeEstimate::setFactory(Factory f)
 {
-    std::lock_guard<std::mutex> lock(factoryMutex());
-    factory() = std::move(f);
+    factory().set(std::move(f));
 }
 
 bool ProcessTimeEstimate::available()
 {
-    std::lock_guard<std::mutex> lock(factoryMutex());
-    return bool(factory());
+    return bool(factory().get());
 }
 
 std::unique_ptr<ProcessTimeEstimate> ProcessTimeEstimate::create(const Request &request)
 {
-    Factory f;
-    {
-        std::lock_guard<std::mutex> lock(factoryMutex());
-        f = factory();
-    }
+    const Factory f = factory().get();
     return f ? f(request) : nullptr;
 }

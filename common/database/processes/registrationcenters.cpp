@@ -1,36 +1,26 @@
 #include "common/database/processes/registrationcenters.h"
 
+#include "common/database/processes/installedhook.h"
+
 #include <QDebug>
 
-#include <mutex>
-
 namespace {
-std::mutex &functionMutex()
+InstalledHook<std::vector<QPointF>(const std::shared_ptr<SvgDoc> &, int, const std::set<SNode *> &)> &function()
 {
-    static std::mutex mutex;
-    return mutex;
-}
-RegistrationCenters::Function &function()
-{
-    static RegistrationCenters::Function f;
-    return f;
+    static InstalledHook<std::vector<QPointF>(const std::shared_ptr<SvgDoc> &, int, const std::set<SNode *> &)> hook;
+    return hook;
 }
 } // namespace
 
 void RegistrationCenters::setFunction(Function f)
 {
-    std::lock_guard<std::mutex> lock(functionMutex());
-    function() = std::move(f);
+    function().set(std::move(f));
 }
 
 std::vector<QPointF> RegistrationCenters::compute(const std::shared_ptr<SvgDoc> &document, int page,
                                                   const std::set<SNode *> &nodes)
 {
-    Function f;
-    {
-        std::lock_guard<std::mutex> lock(functionMutex());
-        f = function();
-    }
+    const Function f = function().get();
     if (!f) {
         qWarning() << "Registration marks are not available: the print pipeline is not installed.";
         return {};

@@ -12,12 +12,8 @@ Ditherer3D::Ditherer3D(const QMap<QString, QString> &processSettings, int machin
 
 BufferLine Ditherer3D::ditherLine(const Buffer &buffer, int row)
 {
-    BufferLine line = buffer.line(row);
-    std::vector<unsigned char> m = line.middle();
-    if (m.empty())
-        return line;
-    for (unsigned char &b : m)
-        b = static_cast<unsigned char>(std::clamp(std::round(b * m_powerFactor), 0.0, 255.0));
-    line.setMiddle(m);
-    return line;
+    return withMiddle(buffer, row, [this](std::vector<unsigned char> &m, const BufferLine &) {
+        for (unsigned char &b : m)
+            b = static_cast<unsigned char>(std::clamp(std::round(b * m_powerFactor), 0.0, 255.0));
+    });
 }

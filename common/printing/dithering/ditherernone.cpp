@@ -2,13 +2,9 @@
 
 BufferLine DithererNone::ditherLine(const Buffer &buffer, int row)
 {
-    BufferLine line = buffer.line(row);
-    std::vector<unsigned char> m = line.middle();
-    if (m.empty())
-        return line;
-    for (unsigned char &b : m)
-        if (b >= 1 && b <= 254)
-            b = 255;
-    line.setMiddle(m);
-    return line;
+    return withMiddle(buffer, row, [](std::vector<unsigned char> &m, const BufferLine &) {
+        for (unsigned char &b : m)
+            if (b >= 1 && b <= 254)
+                b = 255;
+    });
 }

@@ -43,15 +43,11 @@ BufferLine DithererStandard::ditherLine(const Buffer &buffer, int row)
 {
     if (m_matrix.empty())
         m_matrix = thresholdMatrix();
-    BufferLine line = buffer.line(row);
-    std::vector<unsigned char> m = line.middle();
-    if (m.empty())
-        return line;
-    for (size_t i = 0; i < m.size(); ++i) {
-        const int v = m[i];
-        if (v >= 1 && v <= 254)
-            m[i] = static_cast<unsigned char>(threshold(v, line.leadingBlank + int(i), row));
-    }
-    line.setMiddle(m);
-    return line;
+    return withMiddle(buffer, row, [this, row](std::vector<unsigned char> &m, const BufferLine &line) {
+        for (size_t i = 0; i < m.size(); ++i) {
+            const int v = m[i];
+            if (v >= 1 && v <= 254)
+                m[i] = static_cast<unsigned char>(threshold(v, line.leadingBlank + int(i), row));
+        }
+    });
 }

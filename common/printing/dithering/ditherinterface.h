@@ -21,6 +21,21 @@ public:
     virtual BufferLine ditherLine(const Buffer &buffer, int row) = 0;
     // ditherLine, packed to one bit per pixel when bitsPerPixel is 1.
     BufferLine dither(const Buffer &buffer, int row);
+
+protected:
+    // A copy of the buffer's row whose middle (between the blank margins)
+    // went through transform; a row without a middle comes back unchanged.
+    template <typename F>
+    static BufferLine withMiddle(const Buffer &buffer, int row, F transform)
+    {
+        BufferLine line = buffer.line(row);
+        std::vector<unsigned char> m = line.middle();
+        if (m.empty())
+            return line;
+        transform(m, line);
+        line.setMiddle(m);
+        return line;
+    }
 };
 
 // 1 Standard, 2 Floyd Steinberg, 3 Jarvis, 4 Stucki, 5 Bayer, 6 Brighten,

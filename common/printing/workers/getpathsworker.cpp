@@ -242,20 +242,14 @@ std::vector<GetPathsWorker::PathFrame> GetPathsWorker::extractFrames(SNode *node
         a.clearSecondaryPath();
         b.clear();
     }
-    if (!a.isEmpty()) {
+    for (const auto &[group, knockout] : {std::pair{a, fillWhite}, std::pair{b, strokeWhite}}) {
+        if (group.isEmpty())
+            continue;
         PathFrame frame;
         frame.node = node;
         frame.transform = transform;
-        frame.knockout = fillWhite;
-        frame.group = a;
-        frames.push_back(std::move(frame));
-    }
-    if (!b.isEmpty()) {
-        PathFrame frame;
-        frame.node = node;
-        frame.transform = transform;
-        frame.knockout = strokeWhite;
-        frame.group = b;
+        frame.knockout = knockout;
+        frame.group = group;
         frames.push_back(std::move(frame));
     }
     return frames;
