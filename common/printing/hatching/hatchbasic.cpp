@@ -25,6 +25,12 @@ HatchBasic::HatchBasic(DataWorker *parent, const QXmlStreamAttributes &attribute
 bool HatchBasic::initialize()
 {
     m_timer.restart();
+    if (!std::isfinite(angle) || !std::isfinite(spacing)) {
+        qWarning() << "Hatch pattern skipped, its angle or spacing is not a number:" << name;
+        m_shapes.clear();
+        m_shapeIndex = 0;
+        return true;
+    }
     m_bounds = m_toDots.mapRect(m_areaPath.boundingRect());
     const QPointF centre = m_bounds.center();
     SubPath rotated(m_areaPath, m_toDots);
@@ -52,6 +58,7 @@ bool HatchBasic::initialize()
 
 void HatchBasic::startShape()
 {
+    m_noLines = false;
     if (m_shapeIndex >= int(m_shapes.size()))
         return;
     m_currentShape = m_shapes[size_t(m_shapeIndex)];
@@ -99,6 +106,13 @@ void HatchBasic::startShape()
         m_endY = bottom + m_step / 2;
     }
     m_currentY = m_startY;
+    // Values that give no usable lines (an angle or spacing that is not a
+    // number, a line count beyond any machine) end the shape without lines
+    // instead of scanning without end.
+    m_noLines = !std::isfinite(m_startY) || !std::isfinite(m_endY) || !std::isfinite(m_step) || m_step <= 0 ||
+                (m_endY - m_startY) / m_step > 1e7;
+    if (m_noLines)
+        qWarning() << "Hatch pattern skipped, its values give no usable lines:" << name << spacing << angle;
 }
 
 HatchScanLine HatchBasic::scanLine(const std::vector<HatchSegment> &edges, double y, bool winding)
@@ -164,7 +178,7 @@ bool HatchBasic::doWork()
     }
     if (!usesScanLines())
         return true;
-    if (m_currentY > m_endY) {
+    if (m_noLines || !(m_currentY <= m_endY)) {
         endShape();
         return false;
     }

@@ -59,5 +59,6 @@ protected:
     double m_startY = 0;
     double m_endY = 0;
     double m_step = 1;
+    bool m_noLines = false;
     QElapsedTimer m_timer;
 };

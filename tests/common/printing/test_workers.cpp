@@ -429,3 +429,25 @@ TEST(Hatching, GalvoHatchProcessReachesTheSinks)
     refused.processToEnd();
     EXPECT_TRUE(refused.aborted());
 }
+
+TEST(Hatching, BadValuesNeitherHangNorCrash)
+{
+    auto doc = document(1);
+    auto *square = addPath(doc->page(0), rect(20, 20, 10, 10), QPen(Qt::NoPen), QBrush(Qt::black));
+    const PrintMachineInfo galvo(1, Machine::SORVEK_GALVO_K700, QSizeF(4, 4), {}, {}, false, {},
+                                 MachineRpcCapabilities());
+    for (const char *hatches : {"<list><hatch style=\"2\" spacing=\"0\" passes=\"0\"/></list>",
+                                "<list><hatch style=\"1\" spacing=\"-1\" passes=\"-3\" angle=\"nan\"/></list>",
+                                "<list><hatch style=\"3\" spacing=\"x\"/><hatch style=\"0\"/></list>", "<list><hatch",
+                                ""}) {
+        auto hatch = process({{"processType", "4"}, {"hatches", hatches}});
+        hatch->addSvgNode(0, square);
+        auto sink = std::make_shared<RecordingSink>();
+        PageWorker worker(doc, {sink}, PrintJobSettings({}, {}, {}, {}, {hatch}, QTransform(), false, false), galvo,
+                          -1, 0, true);
+        worker.setShowMessages(false);
+        for (int guard = 0; guard < 100000 && !worker.process(); ++guard) {
+        }
+        EXPECT_TRUE(sink->calls.contains("endPage")) << hatches;
+    }
+}
