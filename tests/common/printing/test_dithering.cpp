@@ -224,3 +224,22 @@ TEST(StampFilter, WideningGrowsAndShrinks)
     StampFilter::widenBy(image, -5);
     EXPECT_EQ(cv::countNonZero(image), 1);
 }
+
+TEST(StampFilter, ProfileShapesTheShoulder)
+{
+    const StampProfile profile({QPointF(0.5, 0.25)});
+    // table[i] = 255 - qRound(valueAlongProfile(1 - i / 255) * 255)
+    EXPECT_EQ(255 - qRound(profile.valueAlongProfile(1 - 102 / 255.0) * 255), 153);
+    const StampFilter filter(0, 0.02, 500, 500, QPainterPath(), 0, QTransform(), {QPointF(0.5, 0.25)});
+    cv::Mat image = cv::Mat::zeros(1, 40, CV_8U);
+    image.at<unsigned char>(0, 0) = 255;
+    filter.apply(image);
+    EXPECT_EQ(image.at<unsigned char>(0, 0), 255);
+    EXPECT_EQ(image.at<unsigned char>(0, 20), 0);
+    // Halfway down the shoulder the profile lifts the straight falloff.
+    const StampFilter straight(0, 0.02, 500, 500, QPainterPath(), 0, QTransform(), {});
+    cv::Mat line = cv::Mat::zeros(1, 40, CV_8U);
+    line.at<unsigned char>(0, 0) = 255;
+    straight.apply(line);
+    EXPECT_GT(image.at<unsigned char>(0, 5), line.at<unsigned char>(0, 5));
+}

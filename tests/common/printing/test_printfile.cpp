@@ -289,3 +289,28 @@ TEST(PrintFile, PjlTextReplacesControlCharacters)
     EXPECT_EQ(PrintFile::pjlText(QString("a\rb\nc\x1b" "d\te") + QChar(0x85) + "f"), QString("a b c d e f"));
     EXPECT_EQ(PrintFile::pjlText("Ärger"), QString("Ärger"));
 }
+
+TEST(PrintFile, PlungerPositionLandsAtThePageStart)
+{
+    auto doc = document();
+    auto engrave = printableProcess({{"processType", "1"}, {"rasterResolution", "500"}}, doc);
+    const PrintJobSettings job({}, "J", {}, {{"autoFocus", "1"}, {"autoFocusType", "1"}}, {engrave}, QTransform(), false,
+                               false);
+    const PrintMachineInfo machine(1, Machine::SORVEK_VANTA_32, QSizeF(32, 20), {}, {}, false, {},
+                                   MachineRpcCapabilities());
+    PrintFile file(Machine::SORVEK_VANTA_32, QSizeF(32, 20));
+    file.beginPage(job, machine, 0, 1);
+    file.beginRaster(job, machine, QRectF(0, 0, 96, 96), QPointF(96, 96));
+    const int location = file.flaggedLocation(PrintFile::PlungerPosition);
+    ASSERT_GT(location, 0);
+    file.beginRasterProcess(job.settings, engrave->settingsMap(), false, Machine::SORVEK_VANTA_32, {}, {}, false, true,
+                            0);
+    file.addRasterLine(job, machine, 1000, 10, {0, 0, 0, 0, 0, 0x80}, true, engrave);
+    file.addRasterLine(job, machine, 1000, 11, {0xFF}, true, engrave);
+    const QByteArray out = file.elements()[0];
+    // The first inked byte (index 5, 8 pixels each) at x + 40; y below the minimum moves to 0.75 in.
+    const QByteArray block = "&u500D\033*t500R\033*p1040X\033*p375Y\033&y-2A\033";
+    EXPECT_EQ(out.mid(location, block.size()), block);
+    EXPECT_EQ(out.count("&y-2A"), 1);
+    EXPECT_FALSE(file.hasFlaggedLocation(PrintFile::PlungerPosition));
+}

@@ -451,3 +451,23 @@ TEST(Hatching, BadValuesNeitherHangNorCrash)
         EXPECT_TRUE(sink->calls.contains("endPage")) << hatches;
     }
 }
+
+TEST(Workers, BottomUpErrorDiffusionAndOneDirection)
+{
+    Job job = makeJob();
+    // Stucki needs two rows of look-ahead; rows run upward, all in one direction.
+    auto engrave = process({{"processType", "1"}, {"rasterResolution", "500"}, {"dithering", "4"},
+                            {"rasterOrder", "1"}, {"engraveUnidirectional", "1"}});
+    engrave->setSvgNodes(0, job.engrave->svgNodes(0));
+    auto sink = std::make_shared<RecordingSink>();
+    const PrintJobSettings settings({}, "J", {}, {}, {engrave}, QTransform(), false, false);
+    PageWorker worker(job.doc, {sink}, settings, vanta(), -1, 0, true);
+    worker.setShowMessages(false);
+    worker.processToEnd();
+    ASSERT_FALSE(worker.aborted());
+    ASSERT_GT(sink->lines.size(), 100u);
+    for (size_t i = 1; i < sink->lines.size(); ++i) {
+        EXPECT_LT(sink->lines[i].y, sink->lines[i - 1].y);
+        EXPECT_TRUE(sink->lines[i].forward);
+    }
+}
