@@ -1,5 +1,7 @@
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/printing/hatching/hatchbasic.h"
+#include "common/printing/hatching/hatchbidirectional.h"
+#include "common/printing/hatching/hatchunidirectional.h"
 #include "common/printing/imageprocessor.h"
 #include "common/printing/printfile.h"
 #include "common/printing/printgeneration.h"
@@ -15,6 +17,7 @@
 #include "common/svg/nodes/pagenode.h"
 #include "common/svg/nodes/pagesetnode.h"
 #include "common/svg/svgdoc.h"
+#include "common/utilities/vector/beziertools.h"
 #include "printingtestutil.h"
 #include "recordingsink.h"
 
@@ -469,5 +472,48 @@ TEST(Workers, BottomUpErrorDiffusionAndOneDirection)
     for (size_t i = 1; i < sink->lines.size(); ++i) {
         EXPECT_LT(sink->lines[i].y, sink->lines[i - 1].y);
         EXPECT_TRUE(sink->lines[i].forward);
+    }
+}
+
+
+TEST(Hatching, SweepSpansEndOnTheOutlineAndAlternate)
+{
+    auto doc = document(1); // 96 units per inch
+    RootWorker root(doc, {}, PrintJobSettings(), PrintMachineInfo(Machine::SORVEK_GALVO_K700), false, 1);
+    QPainterPath square;
+    square.addRect(120, 120, 480, 480); // dots at 1200 dpi
+    const BezierTools::Path area = BezierTools::fromPainterPath(square);
+    QXmlStreamAttributes attributes;
+    attributes.append("style", "2");
+    attributes.append("SPACING", "0.05"); // 60 dots
+    attributes.append("angle", "0");
+    for (bool unidirectional : {false, true}) {
+        std::unique_ptr<HatchBasic> pattern;
+        if (unidirectional)
+            pattern = std::make_unique<HatchUnidirectional>(&root, attributes, area, QPointF(1200, 1200),
+                                                            QPointF(1200, 1200), false, false);
+        else
+            pattern = std::make_unique<HatchBidirectional>(&root, attributes, area, QPointF(1200, 1200),
+                                                           QPointF(1200, 1200), false, false);
+        EXPECT_DOUBLE_EQ(pattern->spacing, 0.05);
+        pattern->processToEnd();
+        ASSERT_EQ(pattern->chunks.size(), 1u);
+        const QPainterPath lines = pattern->chunks[0].path;
+        // Scan lines at 120, 180, ..., 600 dots: none on the top edge, one span on each of the other eight.
+        std::vector<std::pair<QPointF, QPointF>> spans;
+        for (int i = 0; i + 1 < lines.elementCount(); ++i)
+            if (lines.elementAt(i).isMoveTo())
+                spans.emplace_back(lines.elementAt(i), lines.elementAt(i + 1));
+        ASSERT_EQ(spans.size(), 8u);
+        const double unit = 96.0 / 1200;
+        for (size_t k = 0; k < spans.size(); ++k) {
+            const auto &[a, b] = spans[k];
+            EXPECT_NEAR(a.y(), (180 + 60 * k) * unit, 1e-9);
+            EXPECT_NEAR(std::min(a.x(), b.x()), 120 * unit, 1e-9);
+            EXPECT_NEAR(std::max(a.x(), b.x()), 600 * unit, 1e-9);
+            const bool leftToRight = a.x() < b.x();
+            // Line index k + 1: odd lines run right to left in the sweep.
+            EXPECT_EQ(leftToRight, unidirectional || (k + 1) % 2 == 0) << k;
+        }
     }
 }
