@@ -1,6 +1,7 @@
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/printing/hatching/hatchbasic.h"
 #include "common/printing/hatching/hatchbidirectional.h"
+#include "common/printing/hatching/hatchconnected.h"
 #include "common/printing/hatching/hatchunidirectional.h"
 #include "common/printing/imageprocessor.h"
 #include "common/printing/printfile.h"
@@ -514,6 +515,51 @@ TEST(Hatching, SweepSpansEndOnTheOutlineAndAlternate)
             const bool leftToRight = a.x() < b.x();
             // Line index k + 1: odd lines run right to left in the sweep.
             EXPECT_EQ(leftToRight, unidirectional || (k + 1) % 2 == 0) << k;
+        }
+    }
+}
+
+TEST(Hatching, ConnectedPatternZigZagsThroughAConvexShape)
+{
+    auto doc = document(1);
+    RootWorker root(doc, {}, PrintJobSettings(), PrintMachineInfo(Machine::SORVEK_GALVO_K700), false, 1);
+    QXmlStreamAttributes attributes;
+    attributes.append("style", "1");
+    attributes.append("spacing", "0.05");
+    for (const char *shape : {"square", "ring"}) {
+        QPainterPath area;
+        area.addRect(120, 120, 480, 480);
+        if (QByteArray(shape) == "ring")
+            area.addRect(300, 300, 120, 120);
+        HatchConnected pattern(&root, attributes, BezierTools::fromPainterPath(area), QPointF(1200, 1200),
+                               QPointF(1200, 1200), false, false);
+        int guard = 0;
+        while (!pattern.process() && ++guard < 100000) {
+        }
+        ASSERT_EQ(pattern.chunks.size(), 1u);
+        const QPainterPath lines = pattern.chunks[0].path;
+        int moves = 0;
+        double horizontal = 0;
+        for (int i = 0; i < lines.elementCount(); ++i) {
+            moves += lines.elementAt(i).isMoveTo();
+            if (i > 0 && !lines.elementAt(i).isMoveTo() && lines.elementAt(i).y == lines.elementAt(i - 1).y)
+                horizontal += std::abs(lines.elementAt(i).x - lines.elementAt(i - 1).x);
+        }
+        const double unit = 96.0 / 1200;
+        if (QByteArray(shape) == "square") {
+            EXPECT_EQ(moves, 1); // one chain
+            EXPECT_NEAR(horizontal, 8 * 480 * unit, 1e-6);
+        } else {
+            EXPECT_GE(moves, 1);
+            // Nothing is drawn across the hole.
+            const QRectF hole(300 * unit, 300 * unit, 120 * unit, 120 * unit);
+            for (int i = 1; i < lines.elementCount(); ++i) {
+                if (lines.elementAt(i).isMoveTo())
+                    continue;
+                const QPointF mid = (QPointF(lines.elementAt(i)) + QPointF(lines.elementAt(i - 1))) / 2;
+                EXPECT_FALSE(hole.adjusted(1e-6, 1e-6, -1e-6, -1e-6).contains(mid)) << mid.x() << "," << mid.y();
+            }
+            EXPECT_GT(horizontal, 8 * 480 * unit - 3 * 120 * unit - 1e-6);
         }
     }
 }
