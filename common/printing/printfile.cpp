@@ -180,7 +180,8 @@ QString settingOfKind(const SettingsMap &map, const QString &key, const QString 
         return text.contains('1') ? QStringLiteral("2") : QStringLiteral("0");
     if (kind == 2)
         return QString::number(qRound(text.toDouble()));
-    return text;
+    // A stored text never ends a command early or starts another one.
+    return PrintFile::pjlText(text);
 }
 } // namespace
 
@@ -390,7 +391,7 @@ void PrintFile::beginRaster(const PrintJobSettings &job, const PrintMachineInfo 
         setFlaggedLocation(PageBodyStart, m_elements.back().size());
 
     addPclSetting("&yV", settings, "vectorGrid", "0", 0);
-    addPcl("&yL", PG::laserTypeText(first, machine.forcedLaserType));
+    addPcl("&yL", pjlText(PG::laserTypeText(first, machine.forcedLaserType)));
 
     const bool rotary = PG::rotaryType(settings, type) == RotaryTypes::Rotary_Types::Rotary3Jaw;
     const double maxDiameter = Machine::maxRotaryDiameter(mt(type));
@@ -621,7 +622,7 @@ void PrintFile::writeRasterProcessHeader(const PendingProcess &record)
     const int series = driverSeries(type);
     const SettingsMap &p = record.processMap;
     addPcl("&pI", QString::number(record.processNumber));
-    addPcl("&zL", PG::laserTypeText(p, record.laserType));
+    addPcl("&zL", pjlText(PG::laserTypeText(p, record.laserType)));
     writeFocusCommands(record.jobMap, p, record.severalProcesses != 0, type, true, !m_rasterPassWritten);
     addPcl("&zS", number(PG::speedSetting("rasterSpeed", p, type, -1, -1.0, 0)));
     addPcl("&yP", number(PG::powerSetting("rasterPower", p, type)));
@@ -754,7 +755,7 @@ void PrintFile::writeVectorProcessHeader(const PendingProcess &record)
     const int type = record.machineType;
     const int k = PG::settingValue(p, "processType", "0").toInt();
     addHpgl("PI", QString::number(record.processNumber));
-    addHpgl("ZL", PG::laserTypeText(p, record.laserType));
+    addHpgl("ZL", pjlText(PG::laserTypeText(p, record.laserType)));
     writeFocusCommands(record.jobMap, p, record.severalProcesses != 0, type, false, !m_vectorPassWritten);
     addHpglSetting("WA", p, "airAssist", "0", 1);
     setVectorScale(record.resolution, record.tableSize, type);

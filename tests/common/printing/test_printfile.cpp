@@ -284,6 +284,15 @@ TEST(PrintFile, PathWriterContinuesLists)
     EXPECT_EQ(file.elements()[0], QByteArray("PU0,0;PD1,0,1,1,0,1;"));
 }
 
+TEST(PrintFile, SettingTextsCannotInjectCommands)
+{
+    PrintFile file(0, QSizeF(32, 20));
+    file.beginRasterProcess({}, {{"processType", "1"}, {"laserType", "0\x1b" "E"}}, false, 0, {}, {}, false, true, 0);
+    const QByteArray out = file.elements()[0];
+    EXPECT_TRUE(out.contains("&z0 EL\033")) << visible(out).toStdString();
+    EXPECT_FALSE(out.contains("\033E"));
+}
+
 TEST(PrintFile, PjlTextReplacesControlCharacters)
 {
     EXPECT_EQ(PrintFile::pjlText(QString("a\rb\nc\x1b" "d\te") + QChar(0x85) + "f"), QString("a b c d e f"));
