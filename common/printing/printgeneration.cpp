@@ -4,6 +4,7 @@
 #include "common/printing/dithering/stampfilter.h"
 #include "common/printing/stampprofile.h"
 #include "common/svg/svgdoc.h"
+#include "common/utilities/vector/pathgroup.h"
 #include "common/utilities/common/mathutil.h"
 
 #include <QDebug>
@@ -306,6 +307,14 @@ QTransform svgToEngraveTransform(const std::shared_ptr<SvgDoc> &document, const 
 {
     const QPointF scale = getSvgToEngraveScale(document, resolution);
     return QTransform::fromScale(scale.x(), scale.y());
+}
+
+void scaleToEngrave(std::vector<BezierTools::PathGroup> &groups, const std::shared_ptr<SvgDoc> &document,
+                    const QPointF &resolution)
+{
+    const QTransform scale = svgToEngraveTransform(document, resolution);
+    for (BezierTools::PathGroup &group : groups)
+        group.transform(scale);
 }
 
 bool recenterPagesForTableChange(const std::shared_ptr<SvgDoc> &document, int oldType, int newType,

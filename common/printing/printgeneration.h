@@ -18,6 +18,9 @@ class SNode;
 class SvgDoc;
 class StampFilter;
 class QPainterPath;
+namespace BezierTools {
+class PathGroup;
+}
 
 // Settings lookup against machine defaults and limits, raster job kinds,
 // laser source, rotary, resolution, page geometry, PackBits compression and
@@ -64,6 +67,9 @@ QRectF jobRect(const std::shared_ptr<SvgDoc> &document, int page, const Map &job
 QSizeF extentInInches(const std::shared_ptr<SvgDoc> &document, const QRectF &rect);
 QPointF getSvgToEngraveScale(const std::shared_ptr<SvgDoc> &document, const QPointF &resolution);
 QTransform svgToEngraveTransform(const std::shared_ptr<SvgDoc> &document, const QPointF &resolution);
+// Scales path groups from document units to device units in place.
+void scaleToEngrave(std::vector<BezierTools::PathGroup> &groups, const std::shared_ptr<SvgDoc> &document,
+                    const QPointF &resolution);
 bool recenterPagesForTableChange(const std::shared_ptr<SvgDoc> &document, int oldType, int newType,
                                  const QSizeF &oldTable, const QSizeF &newTable);
 

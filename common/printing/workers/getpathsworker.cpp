@@ -257,11 +257,7 @@ std::vector<GetPathsWorker::PathFrame> GetPathsWorker::extractFrames(SNode *node
 
 void GetPathsWorker::finish()
 {
-    const double sx = m_document && m_document->scaleX() > 0 ? m_document->scaleX() : 1;
-    const double sy = m_document && m_document->scaleY() > 0 ? m_document->scaleY() : 1;
-    const QTransform scale = QTransform::fromScale(m_outputResolution.x() / sx, m_outputResolution.y() / sy);
-    for (BT::PathGroup &group : m_results)
-        group.transform(scale);
+    PrintGeneration::scaleToEngrave(m_results, m_document, m_outputResolution);
     qDebug() << "Time in retreiving paths:" << m_timer.elapsed() << "ms";
 }
 

@@ -1,6 +1,7 @@
 #include "common/printing/printfile.h"
 #include "common/printing/printjobsettings.h"
 #include "common/printing/printmachineinfo.h"
+#include "common/printing/time-estimation/jobfilehelpers.h"
 #include "common/printing/time-estimation/joblexer.h"
 #include "common/printing/time-estimation/lexoutput.h"
 #include "common/printing/time-estimation/timeestimationlexinput.h"
@@ -190,4 +191,33 @@ TEST(JobLexer, PrintFileRoundTripGetsTags)
     ASSERT_NE(hpgl, std::string::npos);
     expected.insert(hpgl + 4, "TE3;");
     EXPECT_EQ(copy, expected);
+}
+
+TEST(JobFileHelpers, NamesDigitsAndCopies)
+{
+    using namespace JobFileHelpers;
+    EXPECT_EQ(floatClassName(-2), "FP_SUBNORMAL");
+    EXPECT_EQ(floatClassName(2), "FP_NAN");
+    EXPECT_EQ(floatClassName(7), "FP_UNKNOWN");
+    EXPECT_EQ(doorMoveStatusName(3), "TIMEOUT");
+    EXPECT_EQ(doorMoveStatusName(4), "UNKNOWN DoorMoveStatus");
+    EXPECT_EQ(tuningName(3), "Raster");
+    EXPECT_EQ(calibrationTypeName(1), "AutoFocus");
+    EXPECT_EQ(microStepModeName(2), "UNKNOWN UStepMode");
+    EXPECT_EQ(clampToThree(2), 2);
+    EXPECT_EQ(clampToThree(3), 0);
+    EXPECT_EQ(digitCharacter(9), '9');
+    EXPECT_EQ(digitCharacter(16), 'g');
+    EXPECT_EQ(digitCharacter(17), '#');
+    char buffer[4];
+    decimalText(buffer, -12345, 4);
+    EXPECT_EQ(std::string(buffer, 4), "2345");
+    decimalText(buffer, 0, 4);
+    EXPECT_EQ(std::string(buffer, 1), "0");
+    EXPECT_EQ(buffer[1], '\0');
+    char name[8] = {};
+    fileNameSafeCopy("a/b:c\x7f\x80z", name, 7);
+    EXPECT_EQ(std::string(name, 7), "a_b_c__");
+    EXPECT_FLOAT_EQ(fixedFromFloat(2.0f, 3.0f, 4), 24.0f);
+    EXPECT_FLOAT_EQ(floatFromFixed(24.0f, 2, 4), 3.0f);
 }
