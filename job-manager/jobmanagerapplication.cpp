@@ -3,6 +3,7 @@
 #include "common/database/dbmain.h"
 #include "common/database/machinetable.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/printing/pipelinehooks.h"
 #include "common/printing/printinghelper.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/vision/visionsystemqml.h"
@@ -34,6 +35,7 @@ JobManagerApplication::JobManagerApplication(int &argc, char **argv)
 {
     MachineListAccess::install();
     SvgServiceHooks::install();
+    PipelineHooks::install();
 }
 
 JobManagerApplication::~JobManagerApplication()

@@ -1,7 +1,239 @@
 #include "common/printing/printinghelper.h"
 
+#include "common/database/dbmain.h"
+#include "common/database/jobdatatable.h"
+#include "common/database/jobtable.h"
+#include "common/database/machinetable.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/database/settingstable.h"
+#include "common/machine-control/hid/sorvek.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/messages/messagedialog.h"
+#include "common/printing/workers/getpathsworker.h"
+#include "common/qmlmodels/qmldatabasemodel.h"
+#include "common/svg/svgdoc.h"
+#include "common/svg/svgparserthread.h"
+#include "common/utilities/common/mathutil.h"
+#include "common/utilities/point/pointcomparison.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QQmlContext>
+
+#include <algorithm>
+
 PrintingHelper *PrintingHelper::inst()
 {
-    static PrintingHelper *instance = new PrintingHelper();
-    return instance;
+    static PrintingHelper instance;
+    return &instance;
+}
+
+void PrintingHelper::registerToQml(QQmlContext *context)
+{
+    if (context)
+        context->setContextProperty("printing", this);
+}
+
+void PrintingHelper::connectModels(std::shared_ptr<QObject> previewManager,
+                                   std::shared_ptr<QmlDatabaseModel> jobListModel)
+{
+    m_previewManager = std::move(previewManager);
+    m_jobListModel = std::move(jobListModel);
+    if (auto jobData = DBMain::inst().jobDataTable()) {
+        connect(jobData.get(), &JobDataTable::dataRetreivedForHunting, this,
+                &PrintingHelper::jobDataRetreivedForHunting, Qt::UniqueConnection);
+        connect(jobData.get(), &JobDataTable::dataRetreivalFailed, this, &PrintingHelper::jobDataRetreivingFailed,
+                Qt::UniqueConnection);
+    }
+}
+
+void PrintingHelper::updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> jobTable, bool requestPrint)
+{
+    DBMain &db = DBMain::inst();
+    auto settings = db.settingsTable();
+    if (!jobTable || !settings || !jobTable->selectFirst("ID", jobId, WHERE_EQUAL)) {
+        qCritical() << "Could not update job information, job no longer exists:" << jobId
+                    << (jobTable ? jobTable->name() : QString());
+        return;
+    }
+    const QString jobName = jobTable->get("Name").toString();
+    settings->selectFirst("ID", jobTable->get("SettingsID"), WHERE_EQUAL);
+    QMap<QString, QString> global = Table::xmlStringToStringMap(settings->get("GlobalSettings").toString());
+    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+    const int machineId = machine ? machine->get("ID").toInt() : -1;
+    if (requestPrint) {
+        const QTransform transform = Table::xmlStringToTransform(global.value("transform"));
+        emit requestJobPrint(jobId, machineId, transform, m_jobListModel ? m_jobListModel->tableName() : QString());
+        global["transform"] = QString();
+        settings->set("GlobalSettings", Table::stringMapToXmlString(global));
+    }
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    settings->set("PrintDate", now);
+    settings->saveEntry();
+    jobTable->set("Printed", now);
+    auto history = Table::xmlStringToStringPairList(jobTable->get("SettingsHistory").toString());
+    history.append({QString::number(machineId), settings->get("ID").toString()});
+    jobTable->set("SettingsHistory", Table::stringPairListToXmlString(history));
+    const int printedSettingsId = settings->get("ID").toInt();
+    const int newId = settings->addEntry();
+    jobTable->set("SettingsID", QString::number(newId));
+    settings->set("ID", newId);
+    settings->set("SortID", newId);
+    jobTable->saveEntry();
+    emit currentJobInfoHasChanged(jobTable->combine({jobTable, settings}));
+    if (auto machines = db.machineTable(); machines && machineId >= 0 &&
+                                           machines->selectFirst("ID", machineId, WHERE_EQUAL)) {
+        auto jobs = Table::xmlStringToStringTripletList(machines->get("JobHistory").toString());
+        jobs.append({jobName, QString::number(printedSettingsId), QString::number(jobId)});
+        machines->set("JobHistory", Table::stringTripletListToXmlString(jobs));
+        machines->saveEntry();
+    }
+    emit requestUpdateMachineHistory();
+    emit requestUpdateJobListIfPrintDateSort();
+}
+
+void PrintingHelper::jobDataRetreivedForHunting(int jobId, int, EntryStructure jobDataEntry, int selectedPage)
+{
+    const QByteArray bytes = jobDataEntry.get("JobData").toByteArray();
+    DBMain &db = DBMain::inst();
+    if (auto jobs = db.jobTable(); jobs && jobs->selectFirst("ID", jobId, WHERE_EQUAL))
+        if (auto settings = db.settingsTable())
+            settings->selectFirst("ID", jobs->get("SettingsID"), WHERE_EQUAL);
+    auto doc = std::make_shared<SvgDoc>();
+    auto *parser = new SvgParserThread(doc, bytes, QTransform());
+    parser->deleteWhenFinished();
+    connect(
+        parser, &SvgParserThread::parsingFinished, this,
+        [this, jobId, selectedPage](std::shared_ptr<SvgDoc> parsed, QByteArray) {
+            finishJobDataRetreivedForHunting(jobId, parsed, selectedPage);
+        },
+        Qt::DirectConnection);
+    parser->start(QThread::InheritPriority);
+}
+
+void PrintingHelper::finishJobDataRetreivedForHunting(int jobId, std::shared_ptr<SvgDoc> doc, int selectedPage)
+{
+    if (!doc)
+        return;
+    auto settings = DBMain::inst().settingsTable();
+    const QMap<QString, QString> global =
+        settings ? Table::xmlStringToStringMap(settings->get("GlobalSettings").toString()) : QMap<QString, QString>();
+    const auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(
+        settings ? settings->get("ProcessSettings").toString() : QString(), doc, nullptr, false);
+    const int page = std::max(selectedPage, 0);
+    const std::set<SNode *> marks = QmlStructureProcess::registrationNodes(processes, page);
+    if (doc->getPageCount() > 1 && selectedPage == -1) {
+        MessageDialog::inst()->showSynchronousMessage(QMessageBox::Critical, tr("Print Error"),
+                                                      tr("Cannot quick print a multi-paged Pexo job."));
+        return;
+    }
+    const std::vector<QPointF> points = GetPathsWorker::computePaths(doc, selectedPage, marks);
+    double radius = global.value("registrationSize").toDouble() * 0.5;
+    if (MathUtil::fuzzyLessOrEqual(radius, 0))
+        radius = 0.125;
+    const double sx = doc->scaleX();
+    const double sy = doc->scaleY();
+    std::vector<QPointF> inches;
+    for (const QPointF &p : points)
+        inches.emplace_back(p.x() / sx, p.y() / sy);
+    if (!huntForRegistrationMarks(jobId, inches, inches, sx, sy, radius))
+        qCritical() << "Hunting was unsuccessful!";
+}
+
+void PrintingHelper::jobDataRetreivingFailed(int jobDataId)
+{
+    qCritical() << "Job data could not be retrieved:" << jobDataId;
+    emit jobDataRetreivalFailed();
+}
+
+std::vector<QPointF> PrintingHelper::orderMarks(std::vector<QPointF> marks)
+{
+    for (size_t i = 0; i + 1 < marks.size(); ++i) {
+        const QPointF anchor = marks[i];
+        std::stable_sort(marks.begin() + long(i) + 1, marks.end(), [&](const QPointF &a, const QPointF &b) {
+            return PointComparison::distanceSquared(anchor, a) < PointComparison::distanceSquared(anchor, b);
+        });
+    }
+    return marks;
+}
+
+void PrintingHelper::huntForTransformedRegistrationMarks(int jobId, double registrationDiameter, QPointF svgResolution,
+                                                         QPointF camMark1, QPointF camMark2, QPointF jobMark1,
+                                                         QPointF jobMark2, std::vector<QPointF> jobRegistrationMarks)
+{
+    const std::vector<QPointF> ordered = orderMarks(std::move(jobRegistrationMarks));
+    const QTransform transform = PointComparison::transformFromTwoPointPairs(jobMark1, jobMark2, camMark1, camMark2);
+    std::vector<QPointF> guesses;
+    for (const QPointF &p : ordered)
+        guesses.push_back(transform.map(p));
+    double radius = registrationDiameter * 0.5;
+    if (MathUtil::fuzzyLessOrEqual(radius, 0))
+        radius = 0.125;
+    qDebug() << "Hunting for transformed registration marks:" << jobId;
+    if (!huntForRegistrationMarks(jobId, guesses, ordered, svgResolution.x(), svgResolution.y(), radius))
+        qCritical() << "Hunting was unsuccessful!";
+}
+
+bool PrintingHelper::marksOnTable(const std::vector<QPointF> &marks, double radius, const QSizeF &table)
+{
+    QRectF bounds;
+    for (const QPointF &p : marks) {
+        const QRectF square(p.x() - radius, p.y() - radius, 2 * radius, 2 * radius);
+        bounds = bounds.isNull() ? square : bounds.united(square);
+    }
+    return !(bounds.left() < 0 || bounds.top() < 0 || bounds.right() > table.width() ||
+             bounds.bottom() > table.height());
+}
+
+bool PrintingHelper::huntForRegistrationMarks(int jobId, std::vector<QPointF> cameraMarks,
+                                              std::vector<QPointF> jobMarks, double resolutionX, double resolutionY,
+                                              double radius)
+{
+    if (cameraMarks.empty() || jobMarks.empty()) {
+        MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Registration Marks Error"),
+                                           tr("There are no registration marks to hunt for."));
+        return false;
+    }
+    for (const QPointF &p : cameraMarks)
+        qDebug() << "Registration mark location:" << p;
+    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+    const QSizeF table = machine ? machine->currentTableSize() : QSizeF();
+    if (!marksOnTable(cameraMarks, radius, table)) {
+        MessageDialog::inst()->showModalMessage(
+            QMessageBox::Critical, tr("Registration Marks Error"),
+            tr("There are registration marks that are outside of the machine table or are too close to the edge. "
+               "The current job has been canceled to prevent the machine from crashing."));
+        return false;
+    }
+    const QList<QPointF> cameraList(cameraMarks.begin(), cameraMarks.end());
+    const QList<QPointF> jobList(jobMarks.begin(), jobMarks.end());
+    if (machine) {
+        const int series = int(Machine::driverFromType(machine->machineType()));
+        if (series == 0)
+            emit huntForCirclesSorvekVision(dynamic_cast<Sorvek *>(machine.get()), jobId, cameraList, jobList,
+                                            resolutionX, resolutionY, radius);
+        else if (machine->isSorvekRpcMachine())
+            emit huntForCirclesProtoVision(jobId, jobList, cameraList, resolutionX, resolutionY, radius);
+    }
+    emit openHuntingDialog();
+    return true;
+}
+
+bool PrintingHelper::machineCanHunt(Machine::MachineType machineType)
+{
+    switch (int(Machine::driverFromType(machineType))) {
+    case 0: return machineType == Machine::SORVEK_32_R7 || machineType == Machine::SORVEK_40_R7;
+    case 1:
+    case 2:
+    case 3: return false;
+    default: return true;
+    }
+}
+
+void PrintingHelper::showMachineCanNotHuntMessage()
+{
+    MessageDialog::inst()->showSynchronousMessage(
+        QMessageBox::Critical, tr("Incompatible Machine"),
+        tr("The current laser system is not able to hunt for registration marks. The current job has been canceled "
+           "to prevent further issues."));
 }

@@ -1,27 +1,70 @@
 #pragma once
 
+#include "common/database/database_entrystructure.h"
+#include "common/machine-control/machines/machine.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QTransform>
 
+#include <memory>
+#include <vector>
+
+class JobTable;
+class QQmlContext;
+class QmlDatabaseModel;
 class Sorvek;
+class SvgDoc;
 
-// Prepares print jobs; the job manager wires its registration-mark hunt
-// requests to the two vision stacks.
+// The job manager's start of a print: records the print in the job database,
+// takes the job's placement out of its settings and emits the print request;
+// for jobs with registration marks it first has the camera system hunt them.
+// Visible to QML as "printing".
 class PrintingHelper : public QObject
 {
     Q_OBJECT
 
 public:
     static PrintingHelper *inst();
+    void registerToQml(QQmlContext *context);
+    void connectModels(std::shared_ptr<QObject> previewManager, std::shared_ptr<QmlDatabaseModel> jobListModel);
+
+    // Nearest-neighbour chain of the marks, the first one first.
+    static std::vector<QPointF> orderMarks(std::vector<QPointF> marks);
+    // Whether the marks with their search squares lie on the table.
+    static bool marksOnTable(const std::vector<QPointF> &marks, double radius, const QSizeF &table);
 
 signals:
-    void huntForCirclesProtoVision(int jobId, const QList<QPointF> &inputPoints, const QList<QPointF> &initialGuesses,
-                                   double xResolution, double yResolution, double targetRadius);
     void huntForCirclesSorvekVision(Sorvek *machine, int jobId, const QList<QPointF> &targets,
                                     const QList<QPointF> &pointsToCompare, double resolution, double jobResolution,
                                     double targetRadius);
+    void huntForCirclesProtoVision(int jobId, const QList<QPointF> &inputPoints, const QList<QPointF> &initialGuesses,
+                                   double xResolution, double yResolution, double targetRadius);
+    void openHuntingDialog();
+    void jobDataRetreivalFailed();
+    void requestJobPrint(int jobId, int machineId, QTransform transform, QString jobsTableName);
+    void currentJobInfoHasChanged(EntryStructure entry);
+    void requestUpdateMachineHistory();
+    void requestUpdateJobListIfPrintDateSort();
+
+public slots:
+    void huntForTransformedRegistrationMarks(int jobId, double registrationDiameter, QPointF svgResolution,
+                                             QPointF camMark1, QPointF camMark2, QPointF jobMark1, QPointF jobMark2,
+                                             std::vector<QPointF> jobRegistrationMarks);
+    bool huntForRegistrationMarks(int jobId, std::vector<QPointF> cameraRegistrationMarksInInches,
+                                  std::vector<QPointF> jobRegistrationMarksInInches, double resolutionX,
+                                  double resolutionY, double registrationMarkRadius);
+    void updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> jobTable, bool requestPrint);
+    void jobDataRetreivedForHunting(int jobId, int jobDataId, EntryStructure jobDataEntry, int selectedPage);
+    void finishJobDataRetreivedForHunting(int jobId, std::shared_ptr<SvgDoc> doc, int selectedPage);
+    void jobDataRetreivingFailed(int jobDataId);
+    bool machineCanHunt(Machine::MachineType machineType);
+    void showMachineCanNotHuntMessage();
 
 private:
     PrintingHelper() = default;
+
+    std::shared_ptr<QObject> m_previewManager;
+    std::shared_ptr<QmlDatabaseModel> m_jobListModel;
 };

@@ -9,24 +9,25 @@
 
 class QmlStructureProcess;
 
-// The job's settings as the print workers get them.
+// Everything the print pipeline needs to know about one job. Copied into
+// every worker of a tree.
 struct PrintJobSettings
 {
-    PrintJobSettings(QString jobName, QString idText, QMap<QString, QString> firstSettings,
-                     QMap<QString, QString> globalSettings, std::vector<std::shared_ptr<QmlStructureProcess>> processes,
-                     QTransform transform, bool stitchVectors, bool jobIsPriorToVersion2)
-        : jobName(std::move(jobName)), idText(std::move(idText)), firstSettings(std::move(firstSettings)),
-          globalSettings(std::move(globalSettings)), processes(std::move(processes)), transform(transform),
-          stitchVectors(stitchVectors), jobIsPriorToVersion2(jobIsPriorToVersion2)
-    {
-    }
+    PrintJobSettings();
+    PrintJobSettings(QString jobId, QString jobName, QMap<QString, QString> jobThumbnails,
+                     QMap<QString, QString> settings, std::vector<std::shared_ptr<QmlStructureProcess>> processes,
+                     QTransform transform, bool extraJobFlag, bool oldFirmware);
 
+    QString jobId;
     QString jobName;
-    QString idText;
-    QMap<QString, QString> firstSettings;
-    QMap<QString, QString> globalSettings;
+    QMap<QString, QString> jobThumbnails;
+    QMap<QString, QString> settings;
     std::vector<std::shared_ptr<QmlStructureProcess>> processes;
     QTransform transform;
-    bool stitchVectors;
-    bool jobIsPriorToVersion2;
+    bool extraJobFlag = false;
+    bool oldFirmware = false;
+    // Computed at construction.
+    int printableProcessCount = 0;
+    bool severalProcesses = false;
+    QMap<QString, QString> firstProcessSettings;
 };

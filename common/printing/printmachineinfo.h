@@ -3,27 +3,26 @@
 #include "common/machine-control/machines/machine.h"
 #include "common/machine-control/machines/machinerpccapabilities.h"
 
-#include <QList>
 #include <QSizeF>
 #include <QString>
-#include <QVariant>
 
 // The target machine as the print workers get it.
 struct PrintMachineInfo
 {
-    PrintMachineInfo(int machineId, Machine::MachineType type, const QSizeF &tableSize, QList<QVariant> list,
-                     const QString &forcedLaserType, bool flag, QString text, MachineRpcCapabilities capabilities)
-        : machineId(machineId), type(type), tableSize(tableSize), list(std::move(list)),
-          forcedLaserType(forcedLaserType), flag(flag), text(std::move(text)), capabilities(capabilities)
-    {
-    }
+    PrintMachineInfo() : PrintMachineInfo(-1) {}
+    explicit PrintMachineInfo(int machineType);
+    PrintMachineInfo(int machineId, int machineType, const QSizeF &tableSize, LaserPairList installedLasers,
+                     QString forcedLaserType, bool extraMachineFlag, QString extraMachineText,
+                     MachineRpcCapabilities capabilities);
 
-    int machineId;
-    Machine::MachineType type;
+    Machine::MachineType type() const { return static_cast<Machine::MachineType>(machineType); }
+
+    int machineId = -1;
+    int machineType = -1;
     QSizeF tableSize;
-    QList<QVariant> list;
+    LaserPairList installedLasers;
     QString forcedLaserType;
-    bool flag;
-    QString text;
+    bool extraMachineFlag = false;
+    QString extraMachineText;
     MachineRpcCapabilities capabilities;
 };

@@ -2,7 +2,7 @@
 
 #include "common/database/database_table.h"
 #include "common/database/processes/processthumbnailprovider.h"
-#include "common/printing/getpathsworker.h"
+#include "common/database/processes/registrationcenters.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/nodes/snode.h"
 #include "common/svg/query/nodequeryall.h"
@@ -386,7 +386,7 @@ std::vector<QPointF> QmlProcessModel::registrationCentersForCurrentPage(std::sha
     if (!doc)
         return {};
     const int page = doc->getCurrentPage();
-    return GetPathsWorker::computePaths(doc, page, allRegistrationNodes(page));
+    return RegistrationCenters::compute(doc, page, allRegistrationNodes(page));
 }
 
 // ---- process types -------------------------------------------------------------

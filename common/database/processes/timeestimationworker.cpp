@@ -1,8 +1,9 @@
 #include "common/database/processes/timeestimationworker.h"
 
+#include "common/database/processes/processtimeestimate.h"
 #include "common/database/processes/qmlstructureprocess.h"
-#include "common/printing/pageworker.h"
-#include "common/printing/timeestimator.h"
+
+#include <QDebug>
 
 TimeEstimationWorker::TimeEstimationWorker(const QUuid &uuid, const std::shared_ptr<SvgDoc> &doc,
                                            const QMap<QString, QString> &globalSettings,
@@ -16,20 +17,29 @@ TimeEstimationWorker::TimeEstimationWorker(const QUuid &uuid, const std::shared_
     setAutoDelete(false);
     if (processIndex >= 0 && processIndex < int(processes.size()))
         m_process = processes[size_t(processIndex)];
-    m_timeEstimator = std::make_shared<TimeEstimator>(machineType, true, false);
-    std::vector<std::shared_ptr<PrintOutput>> outputs{m_timeEstimator};
-    PrintJobSettings settings(QString(), QString(), {}, globalSettings, processes, QTransform(), stitchVectors,
-                              jobIsPriorToVersion2);
-    PrintMachineInfo machine(machineId, machineType, tableSize, {}, forcedLaserType, false, QString(),
-                             machineCapabilities);
-    m_pageWorker = std::make_unique<PageWorker>(doc, outputs, settings, machine, processIndex, pageNumber, false);
-    m_pageWorker->setShowMessages(false);
+    if (!m_process)
+        return;
+    ProcessTimeEstimate::Request request;
+    request.document = doc;
+    request.globalSettings = globalSettings;
+    request.processes = processes;
+    request.processIndex = processIndex;
+    request.machineId = machineId;
+    request.machineType = machineType;
+    request.tableSize = tableSize;
+    request.capabilities = machineCapabilities;
+    request.forcedLaserType = forcedLaserType;
+    request.jobIsPriorToVersion2 = jobIsPriorToVersion2;
+    request.stitchVectors = stitchVectors;
+    request.pageNumber = pageNumber;
+    m_estimate = ProcessTimeEstimate::create(request);
+    if (!m_estimate)
+        qWarning() << "Print time estimation is not available: the print pipeline is not installed.";
 }
 
 TimeEstimationWorker::~TimeEstimationWorker()
 {
-    m_timeEstimator.reset();
-    m_pageWorker.reset();
+    m_estimate.reset();
     m_process.reset();
 }
 
@@ -40,14 +50,12 @@ void TimeEstimationWorker::abort()
 
 void TimeEstimationWorker::run()
 {
-    if (!m_process) {
+    if (!m_estimate) {
         emit timeEstimationComplete(m_uuid, m_pageNumber, m_machineId, 0.0);
     } else {
         while (!m_aborted) {
-            if (m_pageWorker->process()) {
-                const int passes = std::max(0, m_process->get(QStringLiteral("passes")).toInt());
-                const double time = m_timeEstimator->timeForProcess(m_process) * passes;
-                emit timeEstimationComplete(m_uuid, m_pageNumber, m_machineId, time);
+            if (m_estimate->step()) {
+                emit timeEstimationComplete(m_uuid, m_pageNumber, m_machineId, m_estimate->seconds());
                 break;
             }
         }

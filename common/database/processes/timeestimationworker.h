@@ -13,10 +13,9 @@
 #include <memory>
 #include <vector>
 
-class DataWorker;
+class ProcessTimeEstimate;
 class QmlStructureProcess;
 class SvgDoc;
-class TimeEstimator;
 
 // Estimates one process on one page on a pool thread and reports the time;
 // deletes itself when its run ends.
@@ -46,6 +45,5 @@ private:
     int m_machineId;
     int m_pageNumber;
     std::atomic<bool> m_aborted{false};
-    std::unique_ptr<DataWorker> m_pageWorker;
-    std::shared_ptr<TimeEstimator> m_timeEstimator;
+    std::unique_ptr<ProcessTimeEstimate> m_estimate;
 };

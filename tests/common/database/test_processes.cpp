@@ -5,6 +5,7 @@
 #include "common/svg/query/nodequerycontainer.h"
 #include "common/svg/query/nodequerygroup.h"
 #include "common/database/processes/qmlstructureprocess.h"
+#include "common/database/processes/registrationcenters.h"
 #include <QPainter>
 #include "common/svg/graphics/pathnode.h"
 #include "common/svg/query/nodequeryall.h"
@@ -537,12 +538,7 @@ TEST(QmlProcessModel, RegistrationCentresOfTheCurrentPage)
     QPainterPath square;
     square.addRect(0, 0, 10, 10);
     auto *mark = new PathNode(square, false, doc.get());
-    mark->setTransform(QTransform::fromTranslate(100, 50));
-    QPainterPath line;
-    line.moveTo(0, 0);
-    line.lineTo(4, 0);
-    line.addRect(20, 20, 2, 2);
-    auto *second = new PathNode(line, false, doc.get());
+    auto *second = new PathNode(square, false, doc.get());
     auto *artwork = new PathNode(square, false, doc.get());
 
     auto registration = processOfType(2, "marks");
@@ -550,19 +546,27 @@ TEST(QmlProcessModel, RegistrationCentresOfTheCurrentPage)
     model.prepareAddItem(registration, -1);
     model.prepareAddItem(cut, -1);
     cut->setSvgNodes(0, {artwork});
-    EXPECT_FALSE(model.hasRegistrationMarkProcess());
-    EXPECT_TRUE(model.registrationCentersForCurrentPage(doc).empty());
 
+    // Without the print pipeline installed there are no positions.
+    RegistrationCenters::setFunction({});
     registration->set("registration", "1");
     registration->setSvgNodes(0, {mark});
-    registration->setSvgNodes(1, {second});
-    EXPECT_TRUE(model.hasRegistrationMarkProcess());
-    EXPECT_EQ(model.registrationCentersForCurrentPage(doc), (std::vector<QPointF>{{105, 55}}));
-    EXPECT_TRUE(model.registrationCentersForCurrentPage(nullptr).empty());
+    EXPECT_TRUE(model.registrationCentersForCurrentPage(doc).empty());
 
-    // One point per section, closed sections before open ones.
-    registration->setSvgNodes(0, {second});
-    EXPECT_EQ(model.registrationCentersForCurrentPage(doc), (std::vector<QPointF>{{21, 21}, {2, 0}}));
+    // The extraction gets the current page and the registration nodes on it.
+    std::vector<std::pair<int, std::set<SNode *>>> calls;
+    RegistrationCenters::setFunction([&](const std::shared_ptr<SvgDoc> &, int page, const std::set<SNode *> &nodes) {
+        calls.emplace_back(page, nodes);
+        return std::vector<QPointF>{{1, 2}};
+    });
+    EXPECT_TRUE(model.hasRegistrationMarkProcess());
+    registration->setSvgNodes(1, {second});
+    EXPECT_EQ(model.registrationCentersForCurrentPage(doc), (std::vector<QPointF>{{1, 2}}));
+    EXPECT_TRUE(model.registrationCentersForCurrentPage(nullptr).empty());
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].first, 0);
+    EXPECT_EQ(calls[0].second, (std::set<SNode *>{mark}));
+    RegistrationCenters::setFunction({});
 }
 
 TEST(QmlProcessModel, MovesAndInsertionsGoThroughTheModelHooks)

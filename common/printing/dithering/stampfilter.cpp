@@ -1,0 +1,68 @@
+#include "common/printing/dithering/stampfilter.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+// Half away from zero.
+int roundHalfAway(double x)
+{
+    return int(std::round(x));
+}
+} // namespace
+
+StampFilter::StampFilter(double widening, double shoulder, double resolutionX, double resolutionY,
+                         const QPainterPath &fencePath, double fenceMargin, const QTransform &transform,
+                         const QVector<QPointF> &profile)
+    : m_widening(widening), m_shoulder(shoulder), m_resolutionX(resolutionX), m_resolutionY(resolutionY),
+      m_profile(profile), m_fencePath(fencePath), m_fenceMargin(fenceMargin), m_transform(transform)
+{
+    m_fencePath.setFillRule(Qt::WindingFill);
+}
+
+int StampFilter::margin() const
+{
+    return roundHalfAway((m_widening + m_shoulder) * std::max(m_resolutionX, m_resolutionY) * 1.1);
+}
+
+void StampFilter::widenBy(cv::Mat &image, int pixels)
+{
+    int n = 2 * std::abs(pixels) + 1;
+    auto pass = [&](int size) {
+        const cv::Mat element = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(size, size));
+        if (pixels >= 0)
+            cv::dilate(image, image, element);
+        else
+            cv::erode(image, image, element);
+    };
+    while (n >= 11) {
+        pass(7);
+        n -= 6;
+    }
+    pass(n);
+}
+
+void StampFilter::apply(cv::Mat &image) const
+{
+    const int w = roundHalfAway(m_widening * m_resolutionX);
+    const int s = std::abs(roundHalfAway(m_shoulder * m_resolutionX));
+    cv::threshold(image, image, 0, 255, cv::THRESH_BINARY);
+    widenBy(image, w);
+    if (s == 0)
+        return; // no shoulder: a hard edge
+    cv::bitwise_not(image, image);
+    cv::Mat distance;
+    cv::distanceTransform(image, distance, cv::DIST_L2, 3, CV_32F);
+    distance = (double(s) - distance) * (255.0 / s);
+    distance.convertTo(image, CV_8U, 1, 0);
+    if (m_profile.controlCount() > 0) {
+        cv::Mat table(1, 256, CV_8U);
+        for (int i = 0; i < 256; ++i)
+            table.at<unsigned char>(i) =
+                cv::saturate_cast<unsigned char>(255 - qRound(m_profile.valueAlongProfile(1.0 - i / 255.0) * 255));
+        cv::LUT(image, table, image);
+    }
+}

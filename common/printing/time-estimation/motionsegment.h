@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPointF>
+
+// One straight travel move or one path segment of a vector path, in mm.
+struct MotionSegment
+{
+    QPointF start;
+    QPointF end;
+    QPointF startDirection;
+    QPointF endDirection;
+    bool travel = false;
+    double length = 0;
+    double endSpeed = 0;
+    double maxSpeed = 0;
+    double acceleration = 0;
+};

@@ -1,0 +1,147 @@
+#include "common/printing/workers/dataworker.h"
+
+#include "common/messages/messagedialog.h"
+#include "common/printing/printgeneration.h"
+#include "common/svg/svgdoc.h"
+#include "common/utilities/debugging/printdebugger.h"
+
+#include <QDebug>
+
+#include <exception>
+
+DataWorker::DataWorker(std::shared_ptr<SvgDoc> document, PrintOutputList outputs, PrintJobSettings jobSettings,
+                       PrintMachineInfo machineInfo, bool diagnostics, int stepsPerCall)
+    : m_document(std::move(document)), m_outputs(std::move(outputs)), m_diagnostics(diagnostics),
+      m_jobSettings(std::move(jobSettings)), m_machineInfo(std::move(machineInfo))
+{
+    const bool rasterMode = PrintGeneration::isStampOr3D(m_jobSettings.settings, m_machineInfo.machineType);
+    m_debugger = std::make_shared<Debug::PrintDebugger>(rasterMode, m_diagnostics, m_machineInfo.machineType,
+                                                        m_machineInfo.tableSize);
+    initCommon(stepsPerCall);
+}
+
+DataWorker::DataWorker(DataWorker *parent, int stepsPerCall) : m_parent(parent)
+{
+    if (parent) {
+        m_document = parent->m_document;
+        m_outputs = parent->m_outputs;
+        m_debugger = parent->m_debugger;
+        m_diagnostics = parent->m_diagnostics;
+        m_jobSettings = parent->m_jobSettings;
+        m_machineInfo = parent->m_machineInfo;
+    } else {
+        qCritical().noquote() << "Incorrect use of DataWorker!" << "Please provide a parent or the necessary data.";
+    }
+    initCommon(stepsPerCall);
+}
+
+DataWorker::~DataWorker() = default;
+
+void DataWorker::initCommon(int stepsPerCall)
+{
+    m_phase = 0;
+    setStepsPerCall(stepsPerCall);
+    m_yieldRequested = false;
+    m_aborted = false;
+    m_showMessages = m_parent ? m_parent->m_showMessages : true;
+}
+
+int DataWorker::advancePhase()
+{
+    if (m_phase != 3)
+        ++m_phase;
+    return m_phase;
+}
+
+bool DataWorker::process()
+{
+    m_yieldRequested = false;
+    switch (m_phase) {
+    case 0:
+        try {
+            if (!initialize())
+                return true;
+            advancePhase();
+            return m_aborted;
+        } catch (const std::exception &e) {
+            qCritical().noquote() << "Standard exception while initializing a print-file worker:" << e.what();
+        } catch (...) {
+            qCritical().noquote() << "Unknown exception while initializing a print-file worker.";
+        }
+        abortOnUnhandledError();
+        advancePhase();
+        return m_aborted;
+    case 1:
+        beforeWork();
+        for (int i = 0; i < m_stepsPerCall; ++i) {
+            try {
+                if (doWork()) {
+                    afterWork();
+                    advancePhase();
+                    return false;
+                }
+            } catch (const std::exception &e) {
+                qCritical().noquote() << "Standard exception while running a print-file worker:" << e.what();
+                abortOnUnhandledError();
+            } catch (...) {
+                qCritical().noquote() << "Unknown exception while running a print-file worker.";
+                abortOnUnhandledError();
+            }
+            if (m_yieldRequested) {
+                afterWork();
+                return false;
+            }
+        }
+        afterWork();
+        return m_aborted;
+    case 2:
+        try {
+            finish();
+        } catch (const std::exception &e) {
+            qCritical().noquote() << "Standard exception while finishing a print-file worker:" << e.what();
+            abortOnUnhandledError();
+        } catch (...) {
+            qCritical().noquote() << "Unknown exception while finishing a print-file worker.";
+            abortOnUnhandledError();
+        }
+        advancePhase();
+        return true;
+    default:
+        return true;
+    }
+}
+
+void DataWorker::processToEnd()
+{
+    while (!process()) {
+    }
+}
+
+void DataWorker::abortProcessing(const QString &message)
+{
+    m_aborted = true;
+    if (!message.isEmpty()) {
+        qCritical().noquote() << "Aborting process:" << message;
+        if (m_showMessages) {
+            const QString text = message + "\n\n" + "<font color=\"dimgray\">" +
+                                 tr("Note: Job printing has been canceled. This job will not be printed to the "
+                                    "laser system.") +
+                                 "</font>";
+            MessageDialog::inst()->showModalMessage(QMessageBox::Critical, tr("Print Generation Error"), text, false,
+                                                    QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        }
+    }
+    if (m_parent)
+        m_parent->abortProcessing(QString());
+}
+
+void DataWorker::abortOnUnhandledError()
+{
+    abortProcessing(tr("Unhandled error occurred.") + " " + tr("If this error persists, contact Talvex Support."));
+}
+
+QString DataWorker::joinProgressText(const QString &first, const QString &second)
+{
+    const bool separate = !first.isEmpty() && !second.isEmpty() && !first.endsWith('\n');
+    return first + (separate ? QStringLiteral("\n") : QString()) + second;
+}

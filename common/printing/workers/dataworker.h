@@ -1,0 +1,88 @@
+#pragma once
+
+#include "common/printing/printjobsettings.h"
+#include "common/printing/printmachineinfo.h"
+#include "common/printing/printoutput.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <memory>
+
+class SvgDoc;
+namespace Debug {
+class PrintDebugger;
+}
+
+// One node of the print worker tree. The tree is driven by repeated calls of
+// process() on its root; every call does a bounded amount of work, so the
+// caller can report progress and cancel between calls. No exception leaves
+// process(): a failing phase aborts the whole tree.
+class DataWorker
+{
+    Q_DECLARE_TR_FUNCTIONS(DataWorker)
+
+public:
+    // The root of a tree.
+    DataWorker(std::shared_ptr<SvgDoc> document, PrintOutputList outputs, PrintJobSettings jobSettings,
+               PrintMachineInfo machineInfo, bool diagnostics, int stepsPerCall);
+    // A child that copies document, outputs, debugger and records from its parent.
+    DataWorker(DataWorker *parent, int stepsPerCall);
+    virtual ~DataWorker();
+
+    DataWorker(const DataWorker &) = delete;
+    DataWorker &operator=(const DataWorker &) = delete;
+
+    // One call of the phase machine: true when done (finished, nothing to do
+    // or aborted).
+    bool process();
+    void processToEnd();
+
+    void abortProcessing(const QString &message);
+    void abortOnUnhandledError();
+    static QString joinProgressText(const QString &first, const QString &second);
+
+    void setStepsPerCall(int steps) { m_stepsPerCall = steps < 2 ? 1 : steps; }
+    int stepsPerCall() const { return m_stepsPerCall; }
+    void requestYield() { m_yieldRequested = true; }
+    bool yieldRequested() const { return m_yieldRequested; }
+    void setShowMessages(bool show) { m_showMessages = show; }
+    bool showMessages() const { return m_showMessages; }
+
+    std::shared_ptr<SvgDoc> document() const { return m_document; }
+    PrintOutputList outputs() const { return m_outputs; }
+    std::shared_ptr<Debug::PrintDebugger> debugger() const { return m_debugger; }
+    PrintJobSettings jobSettings() const { return m_jobSettings; }
+    PrintMachineInfo machineInfo() const { return m_machineInfo; }
+    bool diagnostics() const { return m_diagnostics; }
+    bool aborted() const { return m_aborted; }
+    DataWorker *parent() const { return m_parent; }
+
+    virtual double progress() = 0;
+    virtual QString progressText() = 0;
+
+protected:
+    virtual bool initialize() = 0;
+    virtual void finish() = 0;
+    virtual void beforeWork() {}
+    virtual bool doWork() = 0;
+    virtual void afterWork() {}
+
+    std::shared_ptr<SvgDoc> m_document;
+    PrintOutputList m_outputs;
+    std::shared_ptr<Debug::PrintDebugger> m_debugger;
+    bool m_diagnostics = true;
+    PrintJobSettings m_jobSettings;
+    PrintMachineInfo m_machineInfo;
+    bool m_aborted = false;
+
+private:
+    int advancePhase();
+    void initCommon(int stepsPerCall);
+
+    int m_phase = 0;
+    DataWorker *m_parent = nullptr;
+    int m_stepsPerCall = 1;
+    bool m_yieldRequested = false;
+    bool m_showMessages = true;
+};

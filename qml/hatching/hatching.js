@@ -1,0 +1,65 @@
+.pragma library
+
+// Rules of the hatch settings editor, shared by its components.
+
+var styleCount = 4 // HatchTypeCount
+var sweepStyle = 2 // HatchSweep, the style of a new editor
+
+function stylePicture(style) {
+    switch (style) {
+    case 0: return "qrc:/hatch/HatchStyleOutline.svg"
+    case 1: return "qrc:/hatch/HatchStyleConnect.svg"
+    case 3: return "qrc:/hatch/HatchStyle2.svg"
+    default: return "qrc:/hatch/HatchStyle1.svg"
+    }
+}
+
+function styleName(style, tr) {
+    switch (style) {
+    case 0: return tr("Outline")
+    case 1: return tr("S-Sweep")
+    case 3: return tr("Uni-Directional")
+    default: return tr("Sweep")
+    }
+}
+
+// Left click: next style; right click: previous; wrapping within the styles.
+function nextStyle(style, forward) {
+    var s = Number(style)
+    if (isNaN(s))
+        s = sweepStyle
+    return ((s + (forward ? 1 : -1)) % styleCount + styleCount) % styleCount
+}
+
+function clamp(value, low, high) {
+    return Math.min(high, Math.max(low, value))
+}
+
+// A text taken as a number: clamped to the range, the fallback when it is
+// not a number.
+function numberFromText(text, low, high, fallback) {
+    var v = Number(String(text).trim().replace(",", "."))
+    if (String(text).trim() === "" || isNaN(v))
+        return fallback
+    return clamp(v, low, high)
+}
+
+function spacingFromText(text) { return numberFromText(text, 0.00001, 1, 0.00001) }
+function angleFromText(text) { return numberFromText(text, -360, 360, -360) }
+function passesFromText(text) { return Math.round(numberFromText(text, 1, 100, 1)) }
+
+// The patterns of an angle array: count enabled patterns from start by increment.
+function angleArray(start, increment, count, template, nameOf, degreesText) {
+    var patterns = []
+    for (var i = 0; i < count; ++i) {
+        var angle = start + increment * i
+        var p = {}
+        for (var key in template)
+            p[key] = template[key]
+        p.angle = angle
+        p.hatchEnabled = 1
+        p.name = nameOf(i + 1) + " (" + angle + " " + degreesText + ")"
+        patterns.push(p)
+    }
+    return patterns
+}

@@ -1,0 +1,97 @@
+#include "common/printing/time-estimation/externaltimeestimator.h"
+#include "common/printing/time-estimation/pipelinereader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+void writeScript(const QString &path, const QByteArray &body)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n" + body);
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+} // namespace
+
+TEST(ExternalEstimator, RunsTheInstalledProgramWithItsArguments)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("1.0.12.7"));
+    // The arguments arrive as a list: a text with shell characters stays one argument.
+    writeScript(dir.filePath("1.0.12.7/time-estimator"),
+                "echo \"args: $1|$2\" > args.txt\n"
+                "printf 'noise\\nprocess ID: 3 process time: 1500000\\n'\n"
+                "printf 'Total job time: 4000000\\n'\n"
+                "printf 'process ID: 4 process time: 9\\n'\n");
+    boost::asio::io_context context;
+    std::uint64_t total = 1;
+    ProcessTimeRecords records;
+    std::string error;
+    const int result = runTimeEstimator(context, dir.path().toStdString(), 42, {1, 0, 12, 7}, "a b;$(x)", total,
+                                        records, error);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(total, 4000000u);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].processId, 3);
+    EXPECT_EQ(records[0].time, 1500000u);
+    QFile args(dir.filePath("1.0.12.7/args.txt")); // written in the version folder
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(args.readAll(), QByteArray("args: 42|a b;$(x)\n"));
+}
+
+TEST(ExternalEstimator, MissingProgramAndEndWithoutTotal)
+{
+    QTemporaryDir dir;
+    boost::asio::io_context context;
+    std::uint64_t total = 5;
+    ProcessTimeRecords records;
+    std::string error;
+    EXPECT_EQ(runTimeEstimator(context, dir.path().toStdString(), 0, {1, 2, 3, 4}, "", total, records, error), 2);
+    EXPECT_EQ(error, "Exception attempting to create process for time-estimator.exe");
+
+    ASSERT_TRUE(QDir(dir.path()).mkpath("1.2.3.4"));
+    writeScript(dir.filePath("1.2.3.4/time-estimator"),
+                "echo oops >&2\nprintf 'process ID: 1 process time: 7\\nTotal job time: 9'\n");
+    EXPECT_EQ(runTimeEstimator(context, dir.path().toStdString(), 0, {1, 2, 3, 4}, "", total, records, error), 0);
+    EXPECT_EQ(total, 0u); // the last line has no line feed
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(error, "oops\n");
+}
+
+TEST(ExternalEstimator, VersionsAndLines)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"1.2.3.4", "1.2.3", "0.0.0.0", "x.y"})
+        QDir(dir.path()).mkpath(name);
+    const auto versions = listEstimatorVersions(dir.path().toStdString());
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_EQ(versions[0], (EstimatorVersion{1, 2, 3, 4}));
+    EXPECT_TRUE(isEstimatorVersionInstalled(dir.path().toStdString(), "1.2.3.4"));
+    EXPECT_FALSE(isEstimatorVersionInstalled(dir.path().toStdString(), "1.2.3"));
+    EXPECT_EQ(formatEstimatorVersion({1, 0, 12, 7}), "1.0.12.7");
+
+    std::vector<std::string> lines;
+    PipeLineReader reader([&](const std::string &line) { lines.push_back(line); });
+    reader.feed("a\nb", 3);
+    reader.feed("c\n d", 4);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a\n", "bc\n"}));
+}
+
+TEST(ExternalEstimator, InstallerNeverRunsHere)
+{
+    std::string error;
+    EXPECT_FALSE(runEstimatorInstaller("/nonexistent/installer", "C:/Target Folder", error));
+    EXPECT_EQ(error, "Installer binary does not exist.");
+    QTemporaryDir dir;
+    const QString installer = dir.filePath("installer");
+    QFile(installer).open(QIODevice::WriteOnly);
+    error = "unchanged";
+    EXPECT_FALSE(runEstimatorInstaller(installer.toStdString(), "C:/Target", error));
+    EXPECT_EQ(error, "unchanged");
+    EXPECT_EQ(estimatorInstallerParameters("C:/Program Files/Estimator"), "/S /D=C:\\Program Files\\Estimator");
+}
