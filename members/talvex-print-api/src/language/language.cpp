@@ -56,10 +56,9 @@ ErrorOr<Transition> transition(L target, LanguageState state, const std::optiona
     Transition t{state, {}, {}, {}};
     if (target == old)
         return t;
-    auto field = [&](std::optional<std::string> JobCommandInjection::*m) -> std::optional<std::string> {
-        if (!inj)
-            return std::nullopt;
-        return (*inj).*m;
+    auto field = [&](auto JobCommandInjection::*m) {
+        using T = std::remove_reference_t<decltype((*inj).*m)>;
+        return inj ? (*inj).*m : T();
     };
     if (old == L::Start && target == L::PJL) {
         t.sequence = kUniversalExit;
@@ -196,9 +195,11 @@ StateBytesOr insert_pjl_end_of_job(LanguageState state)
     return pjl_only(state, "end of job", std::string(4096, ' '));
 }
 
-std::string pcl_injection_bytes(const std::optional<std::string>& text)
+std::string pcl_injection_bytes(const std::optional<settings::Bytes>& bytes)
 {
-    return lead_normalised(text, '\x1b');
+    if (!bytes)
+        return {};
+    return lead_normalised(std::string(bytes->begin(), bytes->end()), '\x1b');
 }
 
 std::string pjl_injection_bytes(const std::optional<std::string>& text)

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "members/talvex-common/src/erroror.h"
-#include "members/talvex-print-api/src/language/jobcommandinjection.h"
 #include "members/talvex-print-api/src/language/languagestate.h"
+#include "members/talvex-print-api/src/settings/records.h"
 
 namespace talvex {
+
+using settings::JobCommandInjection;
 
 // A new language state and the bytes to append.
 struct StateBytes {
@@ -37,7 +39,7 @@ StateBytesOr insert_pjl_hatch_header(uint64_t process_index, uint64_t entry_inde
 StateBytesOr insert_pjl_eoj_line(LanguageState state);
 StateBytesOr insert_pjl_end_of_job(LanguageState state);
 
-std::string pcl_injection_bytes(const std::optional<std::string>& text);
+std::string pcl_injection_bytes(const std::optional<settings::Bytes>& bytes);
 std::string pjl_injection_bytes(const std::optional<std::string>& text);
 
 // A new random (version 4) UUID in its 36-character lower-case form.

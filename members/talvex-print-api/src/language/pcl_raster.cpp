@@ -92,9 +92,9 @@ std::string job_alignment_commands(const std::optional<JobAlignment>& alignment,
 {
     if (!alignment)
         return "&y0Z\x1b&l0U\x1b&l0Z";
-    using C = JobAlignment::CenteringPoint;
-    float px = alignment->offset ? alignment->offset->first : 0.0f;
-    float py = alignment->offset ? alignment->offset->second : 0.0f;
+    using C = settings::CenteringPoint;
+    float px = alignment->offset ? alignment->offset->x : 0.0f;
+    float py = alignment->offset ? alignment->offset->y : 0.0f;
     const float cx = (b.right - b.left) * 0.5f + b.left;
     const float cy = (b.bottom - b.top) * 0.5f + b.top;
     switch (alignment->centering_point) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "members/talvex-print-api/src/settings/records.h"
+
 namespace talvex {
 
 // Graphics bounds in millimetres (y grows downward).
@@ -12,15 +14,7 @@ struct BoundsMm {
     float left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// Where a job is aligned on the machine (the settings' job alignment).
-struct JobAlignment {
-    enum class CenteringPoint : uint8_t {
-        Custom, CenterCenter, LeftCenter, RightCenter, CenterTop, CenterBottom, TopLeft, TopRight, BottomLeft, BottomRight
-    };
-    CenteringPoint centering_point = CenteringPoint::Custom;
-    // Offset in millimetres.
-    std::optional<std::pair<float, float>> offset;
-};
+using settings::JobAlignment;
 
 // Millimetres to inch, as the printer-language writers use it.
 inline constexpr float kMmToInch = 0.03937008f;

@@ -61,10 +61,10 @@ INSTANTIATE_TEST_SUITE_P(Pairs, Switches,
 TEST(Switches, InjectionsCloseAndOpen)
 {
     JobCommandInjection inj;
-    inj.end_pcl = "\x1b" "E";
+    inj.end_pcl = settings::Bytes{0x1b, 'E'};
     inj.start_hpgl = "SP1;";
     inj.end_pjl = "@PJL SET X=1";
-    inj.start_pcl = "&l1X\x1b";
+    inj.start_pcl = settings::Bytes{'&', 'l', '1', 'X', 0x1b};
     auto r = language::switch_language(L::HPGL, in(L::PCL), inj);
     EXPECT_EQ(r->bytes, std::string("\x1b" "E") + "\x1b*rC\x1b%1BIN" + ";SP1");
     auto p = language::switch_language(L::PCL, in(L::PJL), inj);
@@ -95,7 +95,10 @@ class Injections : public ::testing::TestWithParam<InjectionCase> {};
 TEST_P(Injections, Normalised)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(language::pcl_injection_bytes(c.text), c.pcl);
+    std::optional<settings::Bytes> bytes;
+    if (c.text)
+        bytes = settings::Bytes(c.text->begin(), c.text->end());
+    EXPECT_EQ(language::pcl_injection_bytes(bytes), c.pcl);
     EXPECT_EQ(hpgl::normalise_injection(c.text), c.hpgl);
     EXPECT_EQ(language::pjl_injection_bytes(c.text), c.pjl);
 }

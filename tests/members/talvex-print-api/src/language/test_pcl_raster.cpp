@@ -107,10 +107,10 @@ TEST(RasterSize, FromBounds)
 TEST(JobAlignmentCommands, AbsentAndCentred)
 {
     EXPECT_EQ(pcl::job_alignment_commands(std::nullopt, BoundsMm{}, 500), "&y0Z\x1b&l0U\x1b&l0Z");
-    JobAlignment a{JobAlignment::CenteringPoint::CenterCenter, std::nullopt};
+    JobAlignment a{settings::CenteringPoint::CenterCenter, std::nullopt};
     EXPECT_EQ(pcl::job_alignment_commands(a, BoundsMm{10, 20, 30, 60}, 1000),
         "\x1b&y1Z\x1b&l0U\x1b&l0Z\x1b&l787U\x1b&l1575Z\x1b&l394W\x1b&l787V");
-    JobAlignment c{JobAlignment::CenteringPoint::Custom, std::make_pair(1.0f, 2.0f)};
+    JobAlignment c{settings::CenteringPoint::Custom, settings::Position{1.0f, 2.0f}};
     EXPECT_EQ(pcl::job_alignment_commands(c, BoundsMm{0, 0, 0, 0}, 254), "\x1b&y1Z\x1b&l0U\x1b&l0Z\x1b&l10U\x1b&l20Z\x1b&l0W\x1b&l0V");
 }
 
