@@ -117,6 +117,17 @@ std::string debugImpl(T value)
     return layoutFixed(d, true);
 }
 
+// kk: the value lies in [10^(kk-1), 10^kk).
+std::string jsonLayout(const Digits &d, int maxPoint, int minPoint)
+{
+    const int kk = d.point;
+    if (d.digits == "0")
+        return d.negative ? "-0.0" : "0.0";
+    if (kk > minPoint && kk <= maxPoint)
+        return layoutFixed(d, true);
+    return layoutExponent(d);
+}
+
 template <typename I>
 I saturate(double value)
 {
@@ -136,6 +147,22 @@ std::string shortest(float value) { return shortestImpl(value); }
 std::string shortest(double value) { return shortestImpl(value); }
 std::string debug(float value) { return debugImpl(value); }
 std::string debug(double value) { return debugImpl(value); }
+
+std::string json_number(float value)
+{
+    std::string out;
+    if (nonFinite(value, out))
+        return out;
+    return jsonLayout(shortestDigits(value), 13, -6);
+}
+
+std::string json_number(double value)
+{
+    std::string out;
+    if (nonFinite(value, out))
+        return out;
+    return jsonLayout(shortestDigits(value), 16, -5);
+}
 
 std::string fixed(double value, int decimals)
 {

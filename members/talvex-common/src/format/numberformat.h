@@ -26,6 +26,13 @@ std::string shortest(double value);
 std::string debug(float value);
 std::string debug(double value);
 
+// JSON number form of a finite value: shortest digits, a whole value keeps
+// ".0"; single precision switches to an exponent below 1e-5 and from 1e13
+// on, double precision below 1e-5 and from 1e16 on ("45.0", "0.5", "1e20",
+// "1.5e-7").
+std::string json_number(float value);
+std::string json_number(double value);
+
 // Exactly `decimals` fraction digits ("{:.3}"), the decimal value of the
 // binary number rounded to nearest with exact ties to the even neighbour;
 // with 0 decimals there is no decimal point ("{:.0}").

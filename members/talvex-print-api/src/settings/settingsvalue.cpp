@@ -17,7 +17,7 @@ constexpr std::string_view kStringNumberOrType = "StringNumberOrType";
 constexpr std::string_view kOptionalStringNumberOrType = "OptionalStringNumberOrType";
 
 template <class N, class U>
-const Parsed<N, U> &parsedOrFail(const ParseResult<N, U> &r)
+Parsed<N, U> parsedOrFail(const ParseResult<N, U> &r)
 {
     if (const auto *e = std::get_if<ValueParseError>(&r))
         fail(e->message);
@@ -68,7 +68,7 @@ std::uint16_t plainU16Text(const std::string &t) { return parsedOrFail(parse_pla
 
 std::uint16_t frequencyU16Text(const std::string &t)
 {
-    const auto &p = parsedOrFail(parse_frequency_u16(t));
+    const auto p = parsedOrFail(parse_frequency_u16(t));
     std::uint32_t factor = 1;
     if (p.unit == FrequencyUnit::Kilohertz)
         factor = 1000;
@@ -82,37 +82,21 @@ std::uint16_t frequencyU16Text(const std::string &t)
 
 float speedText(const std::string &t)
 {
-    const auto &p = parsedOrFail(parse_speed(t));
+    const auto p = parsedOrFail(parse_speed(t));
     return p.number * speed_factor(p.unit.value_or(SpeedUnit::MillimetresPerSecond));
 }
 float frequencyText(const std::string &t)
 {
-    const auto &p = parsedOrFail(parse_frequency(t));
+    const auto p = parsedOrFail(parse_frequency(t));
     return p.number * frequency_factor(p.unit.value_or(FrequencyUnit::Hertz));
 }
 float lengthText(const std::string &t)
 {
-    const auto &p = parsedOrFail(parse_length(t));
+    const auto p = parsedOrFail(parse_length(t));
     return p.number * length_factor(p.unit.value_or(LengthUnit::Millimetre));
 }
 float percentText(const std::string &t) { return parsedOrFail(parse_percent(t)).number; }
 float durationText(const std::string &t) { return parsedOrFail(parse_duration(t)).number; }
-
-// A text read percentage (or index) first, then as an absolute quantity.
-// Returns true for the percentage form.
-template <class First, class Second>
-bool resolveText(const std::string &t, First &&first, Second &&second)
-{
-    auto a = first(t);
-    if (!a.error)
-        return true;
-    if (a.error->kind != ParseErrorKind::Number && a.error->kind != ParseErrorKind::Unit)
-        fail(a.error->message);
-    auto b = second(t);
-    if (b.error)
-        fail(b.error->message);
-    return false;
-}
 
 struct Attempt
 {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <type_traits>
 
 namespace value_parsing {
 namespace {
@@ -93,8 +94,12 @@ std::variant<std::optional<Unit>, ValueParseError> matchUnit(std::string_view un
     if (unit.empty())
         return std::optional<Unit>{};
     for (std::size_t i = 0; i < N; ++i)
-        if (names[i] == unit)
-            return std::optional<Unit>{static_cast<Unit>(i)};
+        if (names[i] == unit) {
+            if constexpr (std::is_enum_v<Unit>)
+                return std::optional<Unit>{static_cast<Unit>(i)};
+            else
+                return std::optional<Unit>{Unit{}};
+        }
     return ValueParseError{ParseErrorKind::Unit, "Matching variant not found"};
 }
 

@@ -116,3 +116,19 @@ TEST(LineText, ControlCharactersBecomeBlanks)
     EXPECT_EQ(printable_line_text("Job\r\n@PJL EOJ\x7f\t"), "Job  @PJL EOJ  ");
     EXPECT_EQ(printable_line_text("Caf\xc3\xa9"), "Caf\xc3\xa9");
 }
+
+TEST(JsonNumber, ShortestWithFractionOrExponent)
+{
+    EXPECT_EQ(json_number(45.0f), "45.0");
+    EXPECT_EQ(json_number(0.5f), "0.5");
+    EXPECT_EQ(json_number(1e20f), "1e20");
+    EXPECT_EQ(json_number(1e-7f), "1e-7");
+    EXPECT_EQ(json_number(0.000001f), "0.000001");
+    EXPECT_EQ(json_number(1e12f), "1000000000000.0");
+    EXPECT_EQ(json_number(1e13f), "1e13");
+    EXPECT_EQ(json_number(-2.5f), "-2.5");
+    EXPECT_EQ(json_number(1.5e-7f), "1.5e-7");
+    EXPECT_EQ(json_number(0.0f), "0.0");
+    EXPECT_EQ(json_number(1e15), "1000000000000000.0");
+    EXPECT_EQ(json_number(1e16), "1e16");
+}

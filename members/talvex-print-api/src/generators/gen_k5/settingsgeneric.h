@@ -1,0 +1,27 @@
+// Settings document of the k5 family: its records, reader and writer.
+#pragma once
+
+#include "members/talvex-common/src/erroror.h"
+#include "members/talvex-print-api/src/settings/jsonparser.h"
+#include "members/talvex-print-api/src/settings/processrecords.h"
+
+#include <string>
+#include <vector>
+
+namespace gen_k5 {
+
+using HatchPattern = settings::HatchPatternT<settings::SpfwK5>;
+using ProcessGeneric = settings::ProcessGenericT<settings::SpfwK5, settings::SpfwK5, false>;
+using VectorProcessGeneric = ProcessGeneric::Vector;
+using HatchProcessGeneric = ProcessGeneric::Hatch;
+using EngraveProcessGeneric = ProcessGeneric::Engrave;
+using SettingsGeneric = settings::SettingsGenericT<ProcessGeneric>;
+
+// Reads the whole document (the parsed, schema-checked JSON value).
+talvex::ErrorOr<SettingsGeneric> read_settings(const settings::Json &document);
+// Reads the value of "processes", element by element.
+talvex::ErrorOr<std::vector<ProcessGeneric>> read_process_list(const settings::Json &processes);
+// The document as compact JSON, keys in declared order.
+std::string serialize(const SettingsGeneric &settings);
+
+} // namespace gen_k5
