@@ -299,7 +299,8 @@ std::optional<Range> clip_against(const ClipPair& pr, Point a, Point b) {
     return Range{*tmin, *tmax};
 }
 
-void point_step(const Segment& A, const Segment& B, Range ar, Range br, bool swapped, const Segment& aw,
+// Returns whether a parameter of B was found for A's middle.
+bool point_step(const Segment& A, const Segment& B, Range ar, Range br, bool swapped, const Segment& aw,
                 const Segment& bw, const Search& s) {
     Point m = A.point_at(0.5);
     ParamList r = candidate_t_values(m, B, s.tolerance);
@@ -309,8 +310,9 @@ void point_step(const Segment& A, const Segment& B, Range ar, Range br, bool swa
         double d = dist2(B.point_at(u), m);
         if (d < best) best = d, v = u;
     }
-    if (!v) return;
+    if (!v) return false;
     record((ar.a + ar.b) / 2, aw, br.a + (br.b - br.a) * *v, bw, swapped, s.out, s.end_bits);
+    return true;
 }
 
 std::uint32_t clip_step(const ClipPair& pr, const Search& s, std::uint32_t depth, std::uint32_t calls) {
@@ -365,10 +367,12 @@ std::uint32_t clip_step(const ClipPair& pr, const Search& s, std::uint32_t depth
         }
     }
     double fine = p1.kind == Segment::Line ? a : safe_len(p1, 1e-6);
-    if (fine <= 2 * tol) {
-        point_step(p1, *pr.clipper_piece, {t1, t2}, ur, pr.swapped, *pr.clipped_segment, *pr.clipper_segment, s);
+    // A piece up to 2 x tolerance long whose middle is not within the tolerance
+    // of the clipper (the crossing lies near one of its ends) is clipped further
+    // rather than dropped.
+    if (fine <= 2 * tol &&
+        point_step(p1, *pr.clipper_piece, {t1, t2}, ur, pr.swapped, *pr.clipped_segment, *pr.clipper_segment, s))
         return calls;
-    }
     if (t.b - t.a > 0.8) {
         Segment h0, h1;
         ClipPair c2;
