@@ -287,8 +287,16 @@ DistanceHull hull_against(const Segment& s, Point a, Point b) {
 
 void reverse_chain(HullChain& c) { std::reverse(c.pts, c.pts + c.n); }
 
-std::optional<Range> clip_against(const ClipPair& pr, Point a, Point b) {
-    DistanceBand band = band_against(*pr.clipper_piece, a, b);
+std::optional<Range> clip_against(const ClipPair& pr, Point a, Point b, bool chord) {
+    DistanceBand band;
+    if (!chord && pr.clipper_piece->kind == Segment::Cubic) {
+        // The tight cubic band holds only against the cubic's own chord (end
+        // distances 0); against the cross line the control points bound it.
+        Distances d = signed_distances(*pr.clipper_piece, a, b);
+        band = band_of({d.d[0], d.d[1], d.d[2], d.d[3]});
+    } else {
+        band = band_against(*pr.clipper_piece, a, b);
+    }
     DistanceHull hull = hull_against(*pr.clipped_piece, a, b);
     auto tmin = clip_hull(hull.top, hull.bottom, band.low, band.high);
     if (!tmin) return std::nullopt;
@@ -340,13 +348,13 @@ std::uint32_t clip_step(const ClipPair& pr, const Search& s, std::uint32_t depth
     }
     if (!boxes_overlap(pr.clipped_piece->bounds(), pr.clipper_piece->bounds())) return calls;
     Point la = pr.clipper_piece->start(), lb = pr.clipper_piece->end();
-    auto first = clip_against(pr, la, lb);
+    auto first = clip_against(pr, la, lb, true);
     Point c{(std::min(la.x, lb.x) + std::max(la.x, lb.x)) / 2, (std::min(la.y, lb.y) + std::max(la.y, lb.y)) / 2};
     const double cs = 6.123233995736766e-17;
     auto turn = [&](Point p) {
         return Point{cs * (p.x - c.x) - (p.y - c.y) + c.x, (p.x - c.x) + cs * (p.y - c.y) + c.y};
     };
-    auto second = clip_against(pr, turn(la), turn(lb));
+    auto second = clip_against(pr, turn(la), turn(lb), false);
     Range t;
     if (first && second)
         t = {nan_max(first->a, second->a), nan_min(first->b, second->b)};
