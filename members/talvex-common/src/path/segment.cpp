@@ -177,42 +177,87 @@ unsigned Segment::flatten_count(double tol) const {
 }
 
 namespace {
-double box_distance(const Rect& a, const Rect& b) {
-    double dx = std::max({0.0, a.x0 - b.x1, b.x0 - a.x1});
-    double dy = std::max({0.0, a.y0 - b.y1, b.y0 - a.y1});
-    return std::sqrt(dx * dx + dy * dy);
+Point clamp_to_chord(Point a, Point b, Point c, double& frac) {
+    Point d = b - a;
+    double dd = dot(c - a, d), l2 = dot(d, d);
+    if (!(dd > 0)) {
+        frac = 0;
+        return a;
+    }
+    if (dd >= l2) {
+        frac = 1;
+        return b;
+    }
+    frac = dd / l2;
+    return a + d * frac;
 }
-double diameter(const Rect& r) { return std::hypot(r.x1 - r.x0, r.y1 - r.y0); }
+
+// Distance between segments a0-a1 and b0-b1, with the chord fractions of a
+// closest pair.
+double chord_distance(Point a0, Point a1, Point b0, Point b1, double& fa, double& fb) {
+    Point da = a1 - a0, db = b1 - b0;
+    double den = cross(da, db);
+    if (den != 0) {
+        double s = cross(b0 - a0, db) / den, t = cross(b0 - a0, da) / den;
+        if (s >= 0 && s <= 1 && t >= 0 && t <= 1) {
+            fa = s, fb = t;
+            return 0;
+        }
+    }
+    double best = INFINITY, f;
+    Point q = clamp_to_chord(a0, a1, b0, f);
+    if (double d = length(q - b0); d < best) best = d, fa = f, fb = 0;
+    q = clamp_to_chord(a0, a1, b1, f);
+    if (double d = length(q - b1); d < best) best = d, fa = f, fb = 1;
+    q = clamp_to_chord(b0, b1, a0, f);
+    if (double d = length(q - a0); d < best) best = d, fa = 0, fb = f;
+    q = clamp_to_chord(b0, b1, a1, f);
+    if (double d = length(q - a1); d < best) best = d, fa = 1, fb = f;
+    return best;
+}
+
+// Largest distance of a control point from the chord: the curve lies within
+// it of the chord.
+double flatness(const Segment& s) {
+    double e = 0, f;
+    for (int i = 1; i + 1 < s.count(); ++i) e = std::max(e, length(s.p[i] - clamp_to_chord(s.p[0], s.end(), s.p[i], f)));
+    return e;
+}
 
 struct DistanceSearch {
     double acc;
     double best = std::numeric_limits<double>::infinity();
     unsigned visits = 0;
     void run(const Segment& a, const Segment& b, int depth) {
-        if (++visits > 200000) return;
-        Rect ra = a.hull_bounds(), rb = b.hull_bounds();
-        double lb = box_distance(ra, rb);
+        if (++visits > 100000) return;
+        double ea = flatness(a), eb = flatness(b), fa = 0, fb = 0;
+        double cd = chord_distance(a.start(), a.end(), b.start(), b.end(), fa, fb);
+        if (!std::isfinite(cd)) {
+            best = std::min(best, length(a.start() - b.start()));
+            return;
+        }
+        double lb = cd - ea - eb;
         if (!(lb < best - acc * 0.5)) return;
-        for (Point u : {a.start(), a.end()})
-            for (Point v : {b.start(), b.end()}) best = std::min(best, length(u - v));
-        double da = diameter(ra), db = diameter(rb);
-        if ((da <= acc && db <= acc) || depth > 60) return;
-        Segment a0, a1, b0, b1;
-        if (da >= db) {
-            a.halves(a0, a1);
-            Rect r0 = a0.hull_bounds(), r1 = a1.hull_bounds();
-            if (box_distance(r0, rb) <= box_distance(r1, rb)) {
-                run(a0, b, depth + 1), run(a1, b, depth + 1);
+        best = std::min({best, length(a.point_at(fa) - b.point_at(fb)), length(a.start() - b.start()),
+                         length(a.end() - b.end()), length(a.start() - b.end()), length(a.end() - b.start())});
+        if ((ea <= acc * 0.25 && eb <= acc * 0.25) || depth > 48) {
+            best = std::min(best, std::max(cd, 0.0) + ea + eb);
+            return;
+        }
+        Segment x, y;
+        if (ea >= eb) {
+            a.halves(x, y);
+            if (fa <= 0.5) {
+                run(x, b, depth + 1), run(y, b, depth + 1);
             } else {
-                run(a1, b, depth + 1), run(a0, b, depth + 1);
+                run(y, b, depth + 1), run(x, b, depth + 1);
             }
         } else {
-            b.halves(b0, b1);
-            Rect r0 = b0.hull_bounds(), r1 = b1.hull_bounds();
-            if (box_distance(ra, r0) <= box_distance(ra, r1)) {
-                run(a, b0, depth + 1), run(a, b1, depth + 1);
+            b.halves(x, y);
+            if (fb <= 0.5) {
+                run(a, x, depth + 1), run(a, y, depth + 1);
             } else {
-                run(a, b1, depth + 1), run(a, b0, depth + 1);
+                run(a, y, depth + 1), run(a, x, depth + 1);
             }
         }
     }

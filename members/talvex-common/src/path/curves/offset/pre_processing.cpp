@@ -144,6 +144,8 @@ Result<BezierPath> clean_offset(const CleanContext& ctx, int which) {
     if (!pieces) return pieces.take_error();
     std::vector<std::vector<SegmentRecord>> all;
     for (const auto& piece : *pieces) {
+        // Two cuts at one place leave an empty piece: it holds nothing to keep.
+        if (piece.empty()) continue;
         auto split = pathops::split_at_record_intersections(piece, opposite, ctx.tolerance);
         if (!split) return split.take_error();
         for (auto& s : *split) all.push_back(std::move(s));
