@@ -125,6 +125,8 @@ namespace raster {
 namespace {
 
 std::atomic<uint32_t> g_render_threads{0};
+constexpr uint32_t kStripPad = 16;
+constexpr uint32_t kStripWidth = 256;
 
 uint32_t strip_threads()
 {
@@ -251,11 +253,15 @@ ErrorOr<Pixmap> render_tiles_parallel(const TileRenderRequest& request, const sv
     std::optional<svg::RgbaColor> fill;
     if (request.fill_white)
         fill = svg::RgbaColor{1, 1, 1, 1};
+    // The strip layout depends on the tile width only, never on the number
+    // of threads, so that a print file comes out the same on every machine.
     const uint32_t n = strip_threads();
-    if (n == 1)
+    const uint32_t strip_count = static_cast<uint32_t>(std::clamp<uint64_t>((uint64_t(w) + kStripWidth - 1) / kStripWidth, 1, 32));
+    if (n > 1)
+        print_line("Parallel pixmap render: A maximum of " + std::to_string(n) + " threads will be used.\n");
+    if (strip_count == 1)
         return render_region(d, vb, w, h, fill);
-    print_line("Parallel pixmap render: A maximum of " + std::to_string(n) + " threads will be used.\n");
-    const uint32_t g = static_cast<uint32_t>((uint64_t(w) + n - 1) / n);
+    const uint32_t g = static_cast<uint32_t>((uint64_t(w) + strip_count - 1) / strip_count);
     if (g == 0)
         return ErrorOr<Pixmap>::failure("Unable to create raster tile pixmap.");
     const float sw = vb.width() * static_cast<float>(g) / static_cast<float>(w);
@@ -264,20 +270,27 @@ ErrorOr<Pixmap> render_tiles_parallel(const TileRenderRequest& request, const sv
     if (!final_pm)
         return ErrorOr<Pixmap>::failure("Unable to create raster tile pixmap.");
     std::vector<std::optional<ErrorOr<Pixmap>>> results(strips);
-    tbb::parallel_for(uint32_t(0), strips, [&](uint32_t i) {
+    std::vector<uint32_t> pads(strips, 0);
+    tbb::task_arena arena(static_cast<int>(n));
+    arena.execute([&] { tbb::parallel_for(uint32_t(0), strips, [&](uint32_t i) {
         auto box = subtile_bounds(vb, sw, i);
         if (!box) {
             results[i] = ErrorOr<Pixmap>::failure(box.error());
             return;
         }
-        results[i] = render_shifted(d, vb, w, h, i * g, g, fill);
-    });
+        // Each strip is rendered with a few extra columns on both sides: the
+        // rasteriser trims geometry at a surface's edges, and those columns
+        // keep such edges away from the pixels that are kept.
+        const uint32_t left_pad = std::min(kStripPad, i * g);
+        results[i] = render_shifted(d, vb, w, h, i * g - left_pad, g + left_pad + kStripPad, fill);
+        pads[i] = left_pad;
+    }); });
     for (uint32_t i = 0; i < strips; ++i)
         if (!results[i]->ok())
             return ErrorOr<Pixmap>::failure(results[i]->error());
     for (uint32_t i = 0; i < strips; ++i) {
         const uint32_t cols = std::min(w - i * g, g);
-        if (auto s = pixmap::copy_region(results[i]->value(), 0, 0, cols, h, *final_pm, i * g, 0); !s)
+        if (auto s = pixmap::copy_region(results[i]->value(), static_cast<int32_t>(pads[i]), 0, cols, h, *final_pm, i * g, 0); !s)
             return ErrorOr<Pixmap>::failure(s.error());
     }
     return std::move(*final_pm);
