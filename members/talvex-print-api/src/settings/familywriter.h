@@ -56,7 +56,7 @@ void writeProcessField(JsonWriter &w, const P &p, ProcessField f)
         case F::LaserSide:
             if (p.laser_side) {
                 w.key(key);
-                write_laser_side(w, *p.laser_side);
+                write_laser_side(w, *p.laser_side, p.laser_side_trees);
             }
             return;
         case F::Beziers: w.key(key); w.boolean(p.beziers); return;

@@ -41,6 +41,15 @@ struct ProcessGraphics
     bool operator==(const ProcessGraphics &) const = default;
 };
 
+// The trees a vector process with a laser side needs for its kerf offset:
+// all of its own elements, and those whose laser side is flipped.
+struct LaserSideTrees
+{
+    ProcessTree whole;
+    ProcessTree overrides;
+    bool operator==(const LaserSideTrees &) const = default;
+};
+
 template <class Spf>
 struct HatchPatternT
 {
@@ -76,6 +85,7 @@ struct VectorProcessT
     bool optimize_cycles = true;
     std::optional<ProcessHpglInjection> injection;
     Spf spf;
+    std::optional<LaserSideTrees> laser_side_trees; // once prepared, with a laser side
     bool operator==(const VectorProcessT &) const = default;
 };
 

@@ -17,6 +17,8 @@ namespace settings {
 
 using Bytes = std::vector<std::uint8_t>;
 
+struct ProcessTree; // processrecords.h
+
 // ---- plain enumerations ------------------------------------------------------
 enum class AttributeType : std::uint8_t { All, Stroke, Fill };
 inline constexpr std::array<std::string_view, 3> kAttributeTypeNames{"all", "stroke", "fill"};
@@ -158,7 +160,14 @@ struct EngraveOperationGeneric
     std::vector<EngraveOperationGeneric> mask_operations;
     std::vector<std::pair<float, float>> value_map; // Map
     InterpolateType interpolate_type;               // Map
-    bool operator==(const EngraveOperationGeneric &) const = default;
+    // The mask's graphics once prepared (the SVG text of the selected
+    // elements and its origin), kept opaque here.
+    std::shared_ptr<const ProcessTree> mask_tree;
+    bool operator==(const EngraveOperationGeneric &o) const
+    {
+        return kind == o.kind && value == o.value && distance == o.distance && mask == o.mask && mask_operations == o.mask_operations &&
+               value_map == o.value_map && interpolate_type == o.interpolate_type;
+    }
 };
 inline constexpr std::array<std::string_view, 7> kEngraveOperationNames{
     "threshold", "invert", "dilate", "distance_transform", "image_mask", "path_mask", "map"};

@@ -60,24 +60,28 @@ void write_filter(JsonWriter &w, const Filter &f)
     w.end_object();
 }
 
-void write_process_graphics(JsonWriter &w, const ProcessGraphics &g)
+void write_process_tree(JsonWriter &w, const ProcessTree &tree)
 {
-    if (!g.tree) {
-        write_filter(w, g.filter);
-        return;
-    }
     w.begin_object();
     w.key("origin");
     w.begin_array();
-    w.number(g.tree->origin_x);
-    w.number(g.tree->origin_y);
+    w.number(tree.origin_x);
+    w.number(tree.origin_y);
     w.end_array();
     w.key("tree");
-    w.string(g.tree->svg);
+    w.string(tree.svg);
     w.end_object();
 }
 
-void write_laser_side(JsonWriter &w, const LaserSideGeneric &s)
+void write_process_graphics(JsonWriter &w, const ProcessGraphics &g)
+{
+    if (g.tree)
+        write_process_tree(w, *g.tree);
+    else
+        write_filter(w, g.filter);
+}
+
+void write_laser_side(JsonWriter &w, const LaserSideGeneric &s, const std::optional<LaserSideTrees> &trees)
 {
     w.begin_object();
     w.key("closed");
@@ -94,7 +98,15 @@ void write_laser_side(JsonWriter &w, const LaserSideGeneric &s)
     tag(w, kLineJoinNames, static_cast<std::size_t>(s.kerf.line_join));
     w.end_object();
     w.end_object();
-    if (s.overrides) {
+    if (trees) {
+        w.key("overrides");
+        w.begin_object();
+        w.key("tree");
+        write_process_tree(w, trees->whole);
+        w.key("overrides");
+        write_process_tree(w, trees->overrides);
+        w.end_object();
+    } else if (s.overrides) {
         w.key("overrides");
         write_filter(w, *s.overrides);
     }
@@ -130,7 +142,10 @@ void write_engrave_operation(JsonWriter &w, const EngraveOperationGeneric &op)
     case K::ImageMask:
     case K::PathMask:
         w.key("mask");
-        write_filter(w, op.mask);
+        if (op.mask_tree)
+            write_process_tree(w, *op.mask_tree);
+        else
+            write_filter(w, op.mask);
         if (!op.mask_operations.empty()) {
             w.key("mask_operations");
             w.begin_array();

@@ -16,7 +16,9 @@ void write_unit_text(JsonWriter &w, std::uint16_t value, std::string_view unit);
 
 void write_filter(JsonWriter &w, const Filter &f);
 void write_process_graphics(JsonWriter &w, const ProcessGraphics &g);
-void write_laser_side(JsonWriter &w, const LaserSideGeneric &s);
+// With the prepared trees, "overrides" holds {"tree": ..., "overrides": ...}.
+void write_laser_side(JsonWriter &w, const LaserSideGeneric &s, const std::optional<LaserSideTrees> &trees = std::nullopt);
+void write_process_tree(JsonWriter &w, const ProcessTree &tree);
 void write_hatch_pattern_type(JsonWriter &w, const HatchPatternType &t);
 void write_engrave_operation(JsonWriter &w, const EngraveOperationGeneric &op);
 void write_process_pcl_injection(JsonWriter &w, const ProcessPclInjection &inj);
