@@ -285,7 +285,10 @@ double total_min(double a, double b) { return total_order_key(a) <= total_order_
 }  // namespace
 
 double segment_distance(const Segment& a, const Segment& b, double tolerance) {
-    auto la = straighten(a, tolerance), lb = straighten(b, tolerance);
+    // A curve counts as straight when its control points lie within the
+    // tolerance (a length) of its chord.
+    const double t2 = tolerance * tolerance;
+    auto la = straighten(a, t2), lb = straighten(b, t2);
     if (la && lb) {
         Point a0 = la->p[0], a1 = la->p[1], b0 = lb->p[0], b1 = lb->p[1];
         double d = length(b0 - closest_on_chord(a0, a1, b0));

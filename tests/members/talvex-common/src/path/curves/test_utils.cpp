@@ -111,6 +111,9 @@ TEST(SegmentDistance, LinesAndFlatCubics) {
     EXPECT_DOUBLE_EQ(utils::segment_distance(Segment::line({0, 0}, {1, 0}), Segment::line({3, 0}, {4, 0}), 1e-3), 2);
     Segment flat = Segment::cubic({0, 0}, {1, 0}, {2, 0}, {3, 0});
     EXPECT_DOUBLE_EQ(utils::segment_distance(flat, Segment::line({0, 2}, {3, 2}), 1e-3), 2);
+    // A cubic bowing 0.03 from its chord is measured as a curve at tolerance 0.001.
+    Segment bow = Segment::cubic({0, 0}, {1, 0.04}, {2, 0.04}, {3, 0});
+    EXPECT_NEAR(utils::segment_distance(bow, Segment::line({0, 1}, {3, 1}), 1e-3), 0.97, 1e-3);
     Segment arc = Segment::cubic({0, 0}, {0, 1}, {1, 1}, {1, 0});
     EXPECT_NEAR(utils::segment_distance(arc, Segment::line({0, 2}, {1, 2}), 1e-6), 1.25, 1e-5);
 }
