@@ -227,9 +227,11 @@ double flatness(const Segment& s) {
 struct DistanceSearch {
     double acc;
     double best = std::numeric_limits<double>::infinity();
+    double bound = std::numeric_limits<double>::infinity();  // decide "below bound" only
     unsigned visits = 0;
+    bool done() const { return best < bound; }
     void run(const Segment& a, const Segment& b, int depth) {
-        if (++visits > 100000) return;
+        if (++visits > 100000 || done()) return;
         double ea = flatness(a), eb = flatness(b), fa = 0, fb = 0;
         double cd = chord_distance(a.start(), a.end(), b.start(), b.end(), fa, fb);
         if (!std::isfinite(cd)) {
@@ -237,10 +239,11 @@ struct DistanceSearch {
             return;
         }
         double lb = cd - ea - eb;
-        if (!(lb < best - acc * 0.5)) return;
+        if (std::isfinite(bound) ? !(lb < bound) : !(lb < best - acc * 0.5)) return;
         best = std::min({best, length(a.point_at(fa) - b.point_at(fb)), length(a.start() - b.start()),
                          length(a.end() - b.end()), length(a.start() - b.end()), length(a.end() - b.start())});
-        if ((ea <= acc * 0.25 && eb <= acc * 0.25) || depth > 48) {
+        if (done()) return;
+        if ((ea <= acc * 0.5 && eb <= acc * 0.5) || depth > 48) {
             best = std::min(best, std::max(cd, 0.0) + ea + eb);
             return;
         }
@@ -264,10 +267,16 @@ struct DistanceSearch {
 };
 }  // namespace
 
-double min_distance(const Segment& a, const Segment& b, double accuracy) {
+double min_distance(const Segment& a, const Segment& b, double accuracy, double bound) {
     DistanceSearch s;
+    s.bound = bound;
     s.acc = accuracy > 1e-12 ? accuracy : 1e-12;
-    s.run(a, b, 0);
+    // A first upper bound from a few point pairs lets the search prune early.
+    Point pa[5], pb[5];
+    for (int i = 0; i < 5; ++i) pa[i] = a.point_at(i * 0.25), pb[i] = b.point_at(i * 0.25);
+    for (const Point& x : pa)
+        for (const Point& y : pb) s.best = std::min(s.best, length(x - y));
+    if (!s.done()) s.run(a, b, 0);
     return s.best;
 }
 

@@ -2,6 +2,7 @@
 // A drawable piece of a path (line, quadratic or cubic Bezier) and the curve
 // primitives the path geometry relies on.
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "members/talvex-common/src/path/rect.h"
@@ -46,7 +47,10 @@ struct Segment {
 };
 
 // Minimum distance between two segments to an accuracy (branch and bound).
-double min_distance(const Segment& a, const Segment& b, double accuracy);
+// With a finite bound only "below the bound or not" is decided: a distance
+// below it is answered with a value below it, any other with a value not below.
+double min_distance(const Segment& a, const Segment& b, double accuracy,
+                    double bound = std::numeric_limits<double>::infinity());
 
 // Real roots of a*t^2 + b*t + c and a*t^3 + b*t^2 + c*t + d, in solver order.
 struct Roots {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <span>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,22 @@ Result<RecordRun> split_run(const std::optional<SplitRequest>& head,
 std::vector<double> roots_in_unit_interval(const Roots& roots);
 std::vector<double> params_in_range(std::span<const double> pair, const std::vector<double>& values,
                                     std::pair<double, double> range);
+// Cut positions (head, the second position of every record, tail) paired
+// with the items in order; as many as the shorter of the two.
+template <class Item>
+std::vector<std::tuple<std::uint64_t, double, const Item*>> pair_cut_positions(
+    std::optional<std::pair<std::uint64_t, double>> head, std::vector<SegmentIntersection> records,
+    std::optional<std::pair<std::uint64_t, double>> tail, const std::vector<Item>& items) {
+    std::vector<std::pair<std::uint64_t, double>> positions;
+    if (head) positions.push_back(*head);
+    for (const SegmentIntersection& r : records) positions.emplace_back(r.second.segment, r.second.t);
+    if (tail) positions.push_back(*tail);
+    std::vector<std::tuple<std::uint64_t, double, const Item*>> out;
+    for (std::size_t k = 0; k < positions.size() && k < items.size(); ++k)
+        out.emplace_back(positions[k].first, positions[k].second, &items[k]);
+    return out;
+}
+
 std::vector<SegmentIntersection> find_intersections(const BezierPath& first, const BezierPath& second,
                                                     double tolerance);
 std::vector<SegmentIntersection> find_record_intersections(const std::vector<SegmentRecord>& first,

@@ -284,7 +284,7 @@ std::optional<Segment> straighten(const Segment& s, double t) {
 double total_min(double a, double b) { return total_order_key(a) <= total_order_key(b) ? a : b; }
 }  // namespace
 
-double segment_distance(const Segment& a, const Segment& b, double tolerance) {
+double segment_distance(const Segment& a, const Segment& b, double tolerance, double bound) {
     // A curve counts as straight when its control points lie within the
     // tolerance (a length) of its chord.
     const double t2 = tolerance * tolerance;
@@ -297,7 +297,7 @@ double segment_distance(const Segment& a, const Segment& b, double tolerance) {
         d = total_min(d, length(a1 - closest_on_chord(b0, b1, a1)));
         return d;
     }
-    return min_distance(b, a, tolerance);
+    return min_distance(b, a, tolerance, bound);
 }
 
 std::vector<std::pair<Segment, std::uint64_t>> long_segments(const BezierPath& p, std::uint64_t first,

@@ -1,6 +1,7 @@
 #pragma once
 // Path utilities shared by the whole path geometry.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -38,7 +39,9 @@ Status close_open_subpaths(BezierPath& p);
 // Positions (descending) at which an open subpath ends away from its start.
 Result<std::vector<std::uint64_t>> path_end_points(const BezierPath& p);
 bool cubic_is_flat(const Segment& c, double tol2);
-double segment_distance(const Segment& a, const Segment& b, double tolerance);
+// With a finite bound only "below the bound or not" is decided (see min_distance).
+double segment_distance(const Segment& a, const Segment& b, double tolerance,
+                        double bound = std::numeric_limits<double>::infinity());
 std::vector<std::pair<Segment, std::uint64_t>> long_segments(const BezierPath& p, std::uint64_t first,
                                                             std::uint64_t last, double min_length);
 Result<BezierPath> ok_path_from_elements(std::span<const PathElement> elements);

@@ -120,16 +120,18 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
     const double limit = distance - std::max(tolerance, 0.001);
     for (const auto& piece : pieces) {
         if (!pathops::find_record_intersections(piece, source, tolerance).empty()) continue;
+        // The piece is dropped when any of its segments comes nearer to any
+        // source segment than the limit; pairs whose boxes are farther apart
+        // than the limit cannot.
         double clearance = std::numeric_limits<double>::infinity();
         for (const SegmentRecord& a : piece) {
-            double best = std::numeric_limits<double>::infinity();
             for (const SegmentRecord& b : source) {
-                if (!(box_gap(a.segment, b.segment) < best)) continue;  // cannot be nearer
-                double d = records::record_distance(a, b, tolerance, true);
-                if (!std::isnan(d) && d < best) best = d;
+                if (!(box_gap(a.segment, b.segment) < limit)) continue;
+                double d = records::record_distance(a, b, tolerance, true, limit);
+                if (!std::isnan(d) && d < clearance) clearance = d;
+                if (limit > clearance) break;
             }
-            if (total_less(best, clearance)) clearance = best;
-            if (limit > clearance) break;  // dropped whatever the rest measures
+            if (limit > clearance) break;
         }
         if (limit > clearance) continue;
         out.push_back(records::records_to_path(piece, tolerance));

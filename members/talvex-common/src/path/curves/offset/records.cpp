@@ -56,10 +56,11 @@ BezierPath records_to_path(std::vector<SegmentRecord> records, double tolerance)
     return out;
 }
 
-double record_distance(const SegmentRecord& a, const SegmentRecord& b, double tolerance, bool exclude_shared) {
+double record_distance(const SegmentRecord& a, const SegmentRecord& b, double tolerance, bool exclude_shared,
+                       double bound) {
     if (exclude_shared && (a.kind == SegmentRecord::Join || b.kind == SegmentRecord::Join) && a.shares_source(b))
         return std::numeric_limits<double>::infinity();
-    return utils::segment_distance(a.segment, b.segment, tolerance);
+    return utils::segment_distance(a.segment, b.segment, tolerance, bound);
 }
 
 bool far_apart(const Segment& a, const Segment& b, double tolerance) {

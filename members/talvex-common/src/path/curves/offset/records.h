@@ -1,6 +1,7 @@
 #pragma once
 // Operations on segment records and the pairwise intersections of record lists.
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace path::offset::records {
 std::vector<std::uint64_t> source_set(const SegmentRecord& r);
 std::vector<SegmentRecord> reverse_records(const std::vector<SegmentRecord>& records);
 BezierPath records_to_path(std::vector<SegmentRecord> records, double tolerance);
-double record_distance(const SegmentRecord& a, const SegmentRecord& b, double tolerance, bool exclude_shared);
+double record_distance(const SegmentRecord& a, const SegmentRecord& b, double tolerance, bool exclude_shared,
+                       double bound = std::numeric_limits<double>::infinity());
 Result<std::vector<SegmentIntersection>> intersect_records(const SegmentRecord& a, std::uint64_t index_a,
                                                            const SegmentRecord& b, std::uint64_t index_b,
                                                            double tolerance, std::uint32_t option,

@@ -230,3 +230,14 @@ TEST(Segment, SubSegmentAndRoots) {
     EXPECT_NEAR(q.v[2], 3, 1e-12);
     EXPECT_NEAR(c.arc_length(1e-9), Segment::cubic({0, 0}, {1, 3}, {4, 3}, {5, 0}).sub(0, 1).arc_length(1e-9), 1e-9);
 }
+
+TEST(ListOperations, PairCutPositions) {
+    std::vector<int> items{10, 20, 30};
+    auto p = pathops::pair_cut_positions<int>(std::make_pair<std::uint64_t, double>(0, 0.0),
+                                              {{{5, 0.5}, {2, 0.25}}, {{6, 0.1}, {3, 0.75}}}, std::nullopt, items);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(std::get<0>(p[1]), 2u);
+    EXPECT_EQ(std::get<1>(p[2]), 0.75);
+    EXPECT_EQ(*std::get<2>(p[2]), 30);
+    EXPECT_EQ(pathops::pair_cut_positions<int>(std::nullopt, {}, std::nullopt, items).size(), 0u);
+}
