@@ -6,7 +6,7 @@
 
 namespace gen_k5 {
 
-talvex::ErrorOr<SettingsGeneric> read_settings(std::string_view text, uint32_t machine_model)
+talvex::ErrorOr<SettingsGeneric> intake_settings(std::string_view text, uint32_t machine_model)
 {
     using R = talvex::ErrorOr<SettingsGeneric>;
     auto document = settings::parse_json(text);

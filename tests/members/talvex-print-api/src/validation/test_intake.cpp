@@ -33,15 +33,15 @@ TEST(SchemaChoice, ByMachineModel)
 
 TEST(K5Intake, StepsAndBackstop)
 {
-    auto bad = gen_k5::read_settings("not json", 15);
+    auto bad = gen_k5::intake_settings("not json", 15);
     ASSERT_FALSE(bad.ok());
     EXPECT_EQ(bad.error().find("Settings validation error!"), std::string::npos);
 
-    auto schema_fail = gen_k5::read_settings(R"({"job_name":"J"})", 15);
+    auto schema_fail = gen_k5::intake_settings(R"({"job_name":"J"})", 15);
     ASSERT_FALSE(schema_fail.ok());
     EXPECT_EQ(schema_fail.error().rfind("Settings validation error!\n", 0), 0u);
 
-    auto ok = gen_k5::read_settings(samples::kK5Minimal, 15);
+    auto ok = gen_k5::intake_settings(samples::kK5Minimal, 15);
     ASSERT_TRUE(ok.ok()) << ok.error();
     ASSERT_EQ(ok->processes.size(), 2u);
     EXPECT_EQ(ok->processes.back().kind(), settings::ProcessKind::Backstop);
