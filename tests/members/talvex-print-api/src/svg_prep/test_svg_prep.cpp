@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "members/talvex-print-api/src/svg_prep/csscolor.h"
+#include "members/talvex-print-api/src/svg_prep/svgrender.h"
 #include "members/talvex-print-api/src/svg_prep/svg_prep.h"
 #include "members/talvex-print-api/src/svg_prep/svgparser.h"
 #include "members/talvex-print-api/src/svg_prep/svgwriter.h"
@@ -292,6 +293,27 @@ TEST(LoadDrawing, FontsMissingAndPresent)
 
     auto plain = load_drawing(OffsetSvgText{doc("<rect width=\"1\" height=\"1\"/>"), 1, 2}, kNoFonts, none);
     ASSERT_TRUE(plain.ok());
+}
+
+TEST(Pictures, DataUrlPngIsDecodedAndDrawn)
+{
+    const std::string text = doc(R"X(<image x="0" y="0" width="100" height="100" preserveAspectRatio="none" href="data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAAEUlEQVR4nGP4z8DwH4QZYAwAR8oH+WdZbrcAAAAASUVORK5CYII="/>)X");
+    auto d = load_drawing(OffsetSvgText{text, 0, 0}, kNoFonts, {});
+    ASSERT_TRUE(d.ok()) << d.error();
+    auto pm = *Pixmap::create(10, 10);
+    ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix::scale(0.1, 0.1), pm, *d->images, std::nullopt).ok());
+    EXPECT_EQ(pm.pixel(5, 5)[0], 255);
+    EXPECT_EQ(pm.pixel(5, 5)[1], 0);
+    EXPECT_EQ(pm.pixel(5, 5)[3], 255);
+    // A broken picture draws nothing and breaks nothing.
+    const std::string broken = doc(R"X(<image width="100" height="100" href="data:image/png;base64,iVBORw0KGgoAAAAN"/>)X");
+    auto b = load_drawing(OffsetSvgText{broken, 0, 0}, kNoFonts, {});
+    ASSERT_TRUE(b.ok());
+    auto pm2 = *Pixmap::create(10, 10);
+    ASSERT_TRUE(svg::render_tree(b->tree, svg::Matrix::scale(0.1, 0.1), pm2, *b->images, std::nullopt).ok());
+    EXPECT_EQ(pm2.pixel(5, 5)[3], 0);
+    // Declared sizes beyond the limits are refused before decoding.
+    EXPECT_EQ(svg::decode_data_url("data:image/png;base64," + std::string("iVBORw0KGgoAAAANSUhEUgB///9///8=")), nullptr);
 }
 
 } // namespace
