@@ -49,34 +49,37 @@ void waveformIndex(const std::optional<WaveformIndexOrAbsolute> &w, const FieldP
 }
 } // namespace
 
+namespace {
+// The 16-bit records: frequency (when given) within its bounds, power at
+// most 100, speed 1 to 100.
+void wholeNumberSpf(std::uint16_t speed, std::uint16_t power, std::optional<std::uint16_t> frequency, std::uint16_t frequencyMin,
+                    std::uint16_t frequencyMax, const FieldPath &path, ValidationReport &report)
+{
+    if (frequency)
+        check_range_u16(*frequency, frequencyMin, frequencyMax, path.key("frequency"), report);
+    check_range_u16(power, std::nullopt, 100, path.key("power"), report);
+    check_range_u16(speed, 1, 100, path.key("speed"), report);
+}
+} // namespace
+
 void validate_spf(const SpfLegacyEngrave &s, const FieldPath &path, ValidationReport &report)
 {
-    if (s.frequency)
-        check_range_u16(*s.frequency, 10, 5000, path.key("frequency"), report);
-    check_range_u16(s.power, std::nullopt, 100, path.key("power"), report);
-    check_range_u16(s.speed, 1, 100, path.key("speed"), report);
+    wholeNumberSpf(s.speed, s.power, s.frequency, 10, 5000, path, report);
 }
 
 void validate_spf(const SpfLegacyVector &s, const FieldPath &path, ValidationReport &report)
 {
-    check_range_u16(s.frequency, 10, 5000, path.key("frequency"), report);
-    check_range_u16(s.power, std::nullopt, 100, path.key("power"), report);
-    check_range_u16(s.speed, 1, 100, path.key("speed"), report);
+    wholeNumberSpf(s.speed, s.power, s.frequency, 10, 5000, path, report);
 }
 
 void validate_spf(const SpfSorvekEngrave &s, const FieldPath &path, ValidationReport &report)
 {
-    if (s.frequency)
-        check_range_u16(*s.frequency, 1, 100, path.key("frequency"), report);
-    check_range_u16(s.power, std::nullopt, 100, path.key("power"), report);
-    check_range_u16(s.speed, 1, 100, path.key("speed"), report);
+    wholeNumberSpf(s.speed, s.power, s.frequency, 1, 100, path, report);
 }
 
 void validate_spf(const SpfSorvekVector &s, const FieldPath &path, ValidationReport &report)
 {
-    check_range_u16(s.frequency, 1, 100, path.key("frequency"), report);
-    check_range_u16(s.power, std::nullopt, 100, path.key("power"), report);
-    check_range_u16(s.speed, 1, 100, path.key("speed"), report);
+    wholeNumberSpf(s.speed, s.power, s.frequency, 1, 100, path, report);
 }
 
 void validate_spf(const SpfwK5 &s, const FieldPath &path, ValidationReport &report)

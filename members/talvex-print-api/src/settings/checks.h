@@ -56,6 +56,23 @@ void validate_hatch_pattern(const settings::HatchPatternT<Spf> &pattern, const F
     validate_spf(pattern.spf, path.key("spfw"), report);
 }
 
+// Every pattern under patterns[j], then "Zero enabled hatch patterns found,
+// ..." when none is enabled (an unset `enabled` counts as enabled), then
+// "length is lower than 1" for an empty list, all under "patterns".
+template <class Spf>
+void validate_hatch_patterns(const std::vector<settings::HatchPatternT<Spf>> &patterns, const FieldPath &processPath, ValidationReport &report)
+{
+    bool anyEnabled = false;
+    for (std::size_t j = 0; j < patterns.size(); ++j) {
+        validate_hatch_pattern(patterns[j], processPath.key("patterns").at(j), report);
+        anyEnabled = anyEnabled || patterns[j].is_enabled();
+    }
+    if (!anyEnabled)
+        report.add(processPath.key("patterns"), "Zero enabled hatch patterns found, at least one enabled hatch pattern is needed.");
+    if (patterns.empty())
+        report.add(processPath.key("patterns"), "length is lower than 1");
+}
+
 // The laser type a process uses on the machine, or the message why it has none.
 std::variant<LaserType, std::string> process_laser_type(const MachineModel &model, std::optional<LaserType> processType);
 std::optional<std::string> check_job_laser_type(std::optional<LaserType> processType, const MachineModel &model);

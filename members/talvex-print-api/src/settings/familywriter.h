@@ -42,6 +42,12 @@ void writeProcessField(JsonWriter &w, const P &p, ProcessField f)
             w.boolean(*p.air_assist);
         }
         return;
+    case F::Injection:
+        if (p.injection) {
+            w.key(key);
+            write_injection(w, *p.injection);
+        }
+        return;
     default: break;
     }
     if constexpr (requires { p.spf; }) {
@@ -61,12 +67,6 @@ void writeProcessField(JsonWriter &w, const P &p, ProcessField f)
             return;
         case F::Beziers: w.key(key); w.boolean(p.beziers); return;
         case F::OptimizeCycles: w.key(key); w.boolean(p.optimize_cycles); return;
-        case F::Injection:
-            if (p.injection) {
-                w.key(key);
-                write_process_hpgl_injection(w, *p.injection);
-            }
-            return;
         default: break;
         }
     }
@@ -94,12 +94,6 @@ void writeProcessField(JsonWriter &w, const P &p, ProcessField f)
             return;
         case F::IsolateShapes: w.key(key); w.boolean(p.isolate_shapes); return;
         case F::OptimizeHatchSort: w.key(key); w.boolean(p.optimize_hatch_sort); return;
-        case F::Injection:
-            if (p.injection) {
-                w.key(key);
-                write_process_hpgl_injection(w, *p.injection);
-            }
-            return;
         default: break;
         }
     }
@@ -119,12 +113,6 @@ void writeProcessField(JsonWriter &w, const P &p, ProcessField f)
             return;
         case F::PrecisionSync: w.key(key); w.boolean(p.precision_sync); return;
         case F::Unidirectional: w.key(key); w.boolean(p.unidirectional); return;
-        case F::Injection:
-            if (p.injection) {
-                w.key(key);
-                write_process_pcl_injection(w, *p.injection);
-            }
-            return;
         default: break;
         }
     }

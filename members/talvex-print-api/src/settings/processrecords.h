@@ -198,4 +198,14 @@ struct SettingsGenericT
     bool operator==(const SettingsGenericT &) const = default;
 };
 
+// After its checks pass, a family appends the backstop process: named
+// "backstop process", taking all graphics.
+template <class Settings>
+void append_backstop_process(Settings &settings)
+{
+    BackstopProcess backstop;
+    backstop.name = "backstop process";
+    settings.processes.push_back(typename Settings::ProcessType{backstop});
+}
+
 } // namespace settings

@@ -3,6 +3,8 @@
 #include "members/talvex-common/src/format/numberformat.h"
 #include "members/talvex-print-api/src/settings/valueparsing.h"
 
+#include <span>
+
 namespace settings {
 
 using talvex::format::shortest;
@@ -15,8 +17,7 @@ void write_unit_text(JsonWriter &w, std::uint16_t value, std::string_view unit)
 }
 
 namespace {
-template <std::size_t N>
-void tag(JsonWriter &w, const std::array<std::string_view, N> &names, std::size_t index)
+void tag(JsonWriter &w, std::span<const std::string_view> names, std::size_t index)
 {
     w.begin_object();
     w.key("_of");
@@ -425,14 +426,19 @@ void key3(JsonWriter &w, std::uint16_t speed, std::uint16_t power)
 }
 } // namespace
 
-void write_spf_fields(JsonWriter &w, const SpfLegacyEngrave &s)
+namespace {
+// Engrave records: speed and power in percent, the optional frequency as its bare number.
+void engraveFields(JsonWriter &w, std::uint16_t speed, std::uint16_t power, const std::optional<std::uint16_t> &frequency)
 {
-    key3(w, s.speed, s.power);
-    if (s.frequency) {
+    key3(w, speed, power);
+    if (frequency) {
         w.key("frequency");
-        write_unit_text(w, *s.frequency, "");
+        write_unit_text(w, *frequency, "");
     }
 }
+} // namespace
+
+void write_spf_fields(JsonWriter &w, const SpfLegacyEngrave &s) { engraveFields(w, s.speed, s.power, s.frequency); }
 
 void write_spf_fields(JsonWriter &w, const SpfLegacyVector &s)
 {
@@ -441,14 +447,7 @@ void write_spf_fields(JsonWriter &w, const SpfLegacyVector &s)
     write_unit_text(w, s.frequency, "Hz");
 }
 
-void write_spf_fields(JsonWriter &w, const SpfSorvekEngrave &s)
-{
-    key3(w, s.speed, s.power);
-    if (s.frequency) {
-        w.key("frequency");
-        write_unit_text(w, *s.frequency, "");
-    }
-}
+void write_spf_fields(JsonWriter &w, const SpfSorvekEngrave &s) { engraveFields(w, s.speed, s.power, s.frequency); }
 
 void write_spf_fields(JsonWriter &w, const SpfSorvekVector &s)
 {

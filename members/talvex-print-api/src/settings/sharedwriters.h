@@ -23,6 +23,8 @@ void write_hatch_pattern_type(JsonWriter &w, const HatchPatternType &t);
 void write_engrave_operation(JsonWriter &w, const EngraveOperationGeneric &op);
 void write_process_pcl_injection(JsonWriter &w, const ProcessPclInjection &inj);
 void write_process_hpgl_injection(JsonWriter &w, const ProcessHpglInjection &inj);
+inline void write_injection(JsonWriter &w, const ProcessPclInjection &inj) { write_process_pcl_injection(w, inj); }
+inline void write_injection(JsonWriter &w, const ProcessHpglInjection &inj) { write_process_hpgl_injection(w, inj); }
 void write_job_command_injection(JsonWriter &w, const JobCommandInjection &inj);
 void write_svg_origin(JsonWriter &w, const SvgOrigin &o);
 void write_generic_font_families(JsonWriter &w, const GenericFontFamilies &g);

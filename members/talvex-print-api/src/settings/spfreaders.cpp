@@ -7,104 +7,83 @@ namespace {
 
 using namespace settings_value;
 
-RecordSpec spec(const char *name, bool frequencyRequired, bool hasWaveform)
+// Reads the record's keys ("speed", "power", "frequency" and, with a fourth
+// reader, "waveform") from the kept entries, each with its reader.
+template <class Speed, class Power, class Frequency, class Waveform = std::nullptr_t>
+void readSpfRecord(KeptEntries &kept, const char *name, bool frequencyRequired, Speed speed, Power power, Frequency frequency,
+                   Waveform waveform = nullptr)
 {
-    RecordSpec s{std::string("struct ") + name,
-                 {{"speed", Presence::Required},
-                  {"power", Presence::Required},
-                  {"frequency", frequencyRequired ? Presence::Required : Presence::Defaulted}}};
-    if (hasWaveform)
-        s.fields.push_back({"waveform", Presence::Defaulted});
-    return s;
+    constexpr bool hasWaveform = !std::is_same_v<Waveform, std::nullptr_t>;
+    RecordSpec spec{std::string("struct ") + name,
+                    {{"speed", Presence::Required},
+                     {"power", Presence::Required},
+                     {"frequency", frequencyRequired ? Presence::Required : Presence::Defaulted}}};
+    if constexpr (hasWaveform)
+        spec.fields.push_back({"waveform", Presence::Defaulted});
+    read_record_from_kept(kept, spec, [&](std::size_t i, const Json &v) {
+        if (i == 0)
+            speed(v);
+        else if (i == 1)
+            power(v);
+        else if (i == 2)
+            frequency(v);
+        else if constexpr (hasWaveform)
+            waveform(v);
+    });
 }
 
 } // namespace
 
 void read_spf(KeptEntries &kept, SpfLegacyEngrave &out)
 {
-    static const RecordSpec s = spec("SpfLegacyEngrave", false, false);
-    read_record_from_kept(kept, s, [&](std::size_t i, const Json &v) {
-        if (i == 0)
-            out.speed = deserialize_percent_int(v);
-        else if (i == 1)
-            out.power = deserialize_percent_int(v);
-        else
-            out.frequency = deserialize_optional_frequency_int(v);
-    });
+    readSpfRecord(kept, "SpfLegacyEngrave", false, [&](const Json &v) { out.speed = deserialize_percent_int(v); },
+                  [&](const Json &v) { out.power = deserialize_percent_int(v); },
+                  [&](const Json &v) { out.frequency = deserialize_optional_frequency_int(v); });
 }
 
 void read_spf(KeptEntries &kept, SpfLegacyVector &out)
 {
-    static const RecordSpec s = spec("SpfLegacyVector", true, false);
-    read_record_from_kept(kept, s, [&](std::size_t i, const Json &v) {
-        if (i == 0)
-            out.speed = deserialize_percent_int(v);
-        else if (i == 1)
-            out.power = deserialize_percent_int(v);
-        else
-            out.frequency = deserialize_frequency_int(v);
-    });
+    readSpfRecord(kept, "SpfLegacyVector", true, [&](const Json &v) { out.speed = deserialize_percent_int(v); },
+                  [&](const Json &v) { out.power = deserialize_percent_int(v); },
+                  [&](const Json &v) { out.frequency = deserialize_frequency_int(v); });
 }
 
 void read_spf(KeptEntries &kept, SpfSorvekEngrave &out)
 {
-    static const RecordSpec s = spec("SpfSorvekEngrave", false, false);
-    read_record_from_kept(kept, s, [&](std::size_t i, const Json &v) {
-        if (i == 0)
-            out.speed = deserialize_percent_int(v);
-        else if (i == 1)
-            out.power = deserialize_percent_int(v);
-        else
-            out.frequency = deserialize_optional_percent_int(v);
-    });
+    readSpfRecord(kept, "SpfSorvekEngrave", false, [&](const Json &v) { out.speed = deserialize_percent_int(v); },
+                  [&](const Json &v) { out.power = deserialize_percent_int(v); },
+                  [&](const Json &v) { out.frequency = deserialize_optional_percent_int(v); });
 }
 
 void read_spf(KeptEntries &kept, SpfSorvekVector &out)
 {
-    static const RecordSpec s = spec("SpfSorvekVector", true, false);
-    read_record_from_kept(kept, s, [&](std::size_t i, const Json &v) {
-        std::uint16_t *fields[] = {&out.speed, &out.power, &out.frequency};
-        *fields[i] = deserialize_percent_int(v);
-    });
+    readSpfRecord(kept, "SpfSorvekVector", true, [&](const Json &v) { out.speed = deserialize_percent_int(v); },
+                  [&](const Json &v) { out.power = deserialize_percent_int(v); },
+                  [&](const Json &v) { out.frequency = deserialize_percent_int(v); });
 }
 
 void read_spf(KeptEntries &kept, SpfwK5 &out)
 {
-    static const RecordSpec s = spec("SpfwK5", true, true);
-    read_record_from_kept(kept, s, [&](std::size_t i, const Json &v) {
-        switch (i) {
-        case 0: out.speed = deserialize_percent(v); break;
-        case 1: out.power = deserialize_percent_int(v); break;
-        case 2: out.frequency = deserialize_percent(v); break;
-        default: out.waveform = deserialize_optional_index(v); break;
-        }
-    });
+    readSpfRecord(kept, "SpfwK5", true, [&](const Json &v) { out.speed = deserialize_percent(v); },
+                  [&](const Json &v) { out.power = deserialize_percent_int(v); },
+                  [&](const Json &v) { out.frequency = deserialize_percent(v); },
+                  [&](const Json &v) { out.waveform = deserialize_optional_index(v); });
 }
 
 void read_spf(KeptEntries &kept, SpfwProcessesVector &out)
 {
-    static const RecordSpec s = spec("SpfwProcessesVector", true, true);
-    read_record_from_kept(kept, s, [&](std::size_t i, const Json &v) {
-        switch (i) {
-        case 0: out.speed = deserialize_speed_percent_or_absolute(v); break;
-        case 1: out.power = deserialize_percent(v); break;
-        case 2: out.frequency = deserialize_frequency_percent_or_absolute(v); break;
-        default: out.waveform = deserialize_optional_waveform(v); break;
-        }
-    });
+    readSpfRecord(kept, "SpfwProcessesVector", true, [&](const Json &v) { out.speed = deserialize_speed_percent_or_absolute(v); },
+                  [&](const Json &v) { out.power = deserialize_percent(v); },
+                  [&](const Json &v) { out.frequency = deserialize_frequency_percent_or_absolute(v); },
+                  [&](const Json &v) { out.waveform = deserialize_optional_waveform(v); });
 }
 
 void read_spf(KeptEntries &kept, SpfwProcessesEngrave &out)
 {
-    static const RecordSpec s = spec("SpfwProcessesEngrave", false, true);
-    read_record_from_kept(kept, s, [&](std::size_t i, const Json &v) {
-        switch (i) {
-        case 0: out.speed = deserialize_speed_percent_or_absolute(v); break;
-        case 1: out.power = deserialize_percent(v); break;
-        case 2: out.frequency = deserialize_optional_frequency_percent_or_absolute(v); break;
-        default: out.waveform = deserialize_optional_waveform(v); break;
-        }
-    });
+    readSpfRecord(kept, "SpfwProcessesEngrave", false, [&](const Json &v) { out.speed = deserialize_speed_percent_or_absolute(v); },
+                  [&](const Json &v) { out.power = deserialize_percent(v); },
+                  [&](const Json &v) { out.frequency = deserialize_optional_frequency_percent_or_absolute(v); },
+                  [&](const Json &v) { out.waveform = deserialize_optional_waveform(v); });
 }
 
 } // namespace settings

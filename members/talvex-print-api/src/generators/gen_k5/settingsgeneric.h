@@ -1,12 +1,8 @@
 // Settings document of the k5 family: its records, reader and writer.
 #pragma once
 
-#include "members/talvex-common/src/erroror.h"
-#include "members/talvex-print-api/src/settings/jsonparser.h"
+#include "members/talvex-print-api/src/settings/familydocument.h"
 #include "members/talvex-print-api/src/settings/processrecords.h"
-
-#include <string>
-#include <vector>
 
 namespace gen_k5 {
 
@@ -16,12 +12,12 @@ using VectorProcessGeneric = ProcessGeneric::Vector;
 using HatchProcessGeneric = ProcessGeneric::Hatch;
 using EngraveProcessGeneric = ProcessGeneric::Engrave;
 using SettingsGeneric = settings::SettingsGenericT<ProcessGeneric>;
+using Document = settings::FamilyDocument<SettingsGeneric, settings::Family::K5>;
 
-// Reads the whole document (the parsed, schema-checked JSON value).
-talvex::ErrorOr<SettingsGeneric> read_settings(const settings::Json &document);
-// Reads the value of "processes", element by element.
-talvex::ErrorOr<std::vector<ProcessGeneric>> read_process_list(const settings::Json &processes);
-// The document as compact JSON, keys in declared order.
-std::string serialize(const SettingsGeneric &settings);
+inline constexpr auto read_settings = &Document::read;
+inline constexpr auto read_process_list = &Document::read_processes;
+inline constexpr auto serialize = &Document::write;
 
 } // namespace gen_k5
+
+extern template struct settings::FamilyDocument<gen_k5::SettingsGeneric, settings::Family::K5>;

@@ -1,12 +1,8 @@
 // Settings document of the legacy family: its records, reader and writer.
 #pragma once
 
-#include "members/talvex-common/src/erroror.h"
-#include "members/talvex-print-api/src/settings/jsonparser.h"
+#include "members/talvex-print-api/src/settings/familydocument.h"
 #include "members/talvex-print-api/src/settings/processrecords.h"
-
-#include <string>
-#include <vector>
 
 namespace gen_legacy {
 
@@ -16,12 +12,12 @@ using VectorProcessGeneric = ProcessGeneric::Vector;
 using HatchProcessGeneric = ProcessGeneric::Hatch;
 using EngraveProcessGeneric = ProcessGeneric::Engrave;
 using SettingsGeneric = settings::SettingsGenericT<ProcessGeneric>;
+using Document = settings::FamilyDocument<SettingsGeneric, settings::Family::Legacy>;
 
-// Reads the whole document (the parsed, schema-checked JSON value).
-talvex::ErrorOr<SettingsGeneric> read_settings(const settings::Json &document);
-// Reads the value of "processes", element by element.
-talvex::ErrorOr<std::vector<ProcessGeneric>> read_process_list(const settings::Json &processes);
-// The document as compact JSON, keys in declared order.
-std::string serialize(const SettingsGeneric &settings);
+inline constexpr auto read_settings = &Document::read;
+inline constexpr auto read_process_list = &Document::read_processes;
+inline constexpr auto serialize = &Document::write;
 
 } // namespace gen_legacy
+
+extern template struct settings::FamilyDocument<gen_legacy::SettingsGeneric, settings::Family::Legacy>;

@@ -140,15 +140,7 @@ void validate_process_capabilities(const ProcessGeneric &process, const MachineM
         check_min_u16(h->cycles, 1, path.key("cycles"), report);
         laserType(*h, model, path, report);
         check_text_length(h->name, 1, 255, path.key("name"), report);
-        bool anyEnabled = false;
-        for (std::size_t j = 0; j < h->patterns.size(); ++j) {
-            validate_hatch_pattern(h->patterns[j], path.key("patterns").at(j), report);
-            anyEnabled = anyEnabled || h->patterns[j].is_enabled();
-        }
-        if (!anyEnabled)
-            report.add(path.key("patterns"), "Zero enabled hatch patterns found, at least one enabled hatch pattern is needed.");
-        if (h->patterns.empty())
-            report.add(path.key("patterns"), "length is lower than 1");
+        validate_hatch_patterns(h->patterns, path, report);
     } else if (const auto *e = std::get_if<EngraveProcessGeneric>(&process.value)) {
         airAssist(*e, model, path, report);
         check_min_u16(e->cycles, 1, path.key("cycles"), report);

@@ -1,25 +1,5 @@
 #include "members/talvex-print-api/src/generators/gen_processes/settingsgeneric.h"
 
-#include "members/talvex-print-api/src/settings/familyreader.h"
-#include "members/talvex-print-api/src/settings/familywriter.h"
+#include "members/talvex-print-api/src/settings/familydocumentimpl.h"
 
-namespace gen_processes {
-
-namespace {
-const settings::FamilyLayout &layout() { return settings::FamilyLayout::of(settings::Family::Processes); }
-} // namespace
-
-talvex::ErrorOr<SettingsGeneric> read_settings(const settings::Json &document)
-{
-    return settings::guarded<SettingsGeneric>([&] { return settings::read_settings_throwing<SettingsGeneric>(document, layout()); });
-}
-
-talvex::ErrorOr<std::vector<ProcessGeneric>> read_process_list(const settings::Json &processes)
-{
-    return settings::guarded<std::vector<ProcessGeneric>>(
-        [&] { return settings::read_process_list_throwing<ProcessGeneric>(processes, layout()); });
-}
-
-std::string serialize(const SettingsGeneric &settings) { return settings::write_settings(settings, layout()); }
-
-} // namespace gen_processes
+template struct settings::FamilyDocument<gen_processes::SettingsGeneric, settings::Family::Processes>;

@@ -323,3 +323,19 @@ TEST(SettingsWriter, WritesDeclaredOrderAndValueForms)
               std::string::npos) << text;
     EXPECT_NE(text.find(R"({"_of":"map","value_map":[[0.0,1.0],[0.5,0.25]],"interpolate_type":{"_of":"nearest_below","min":0.1}})"), std::string::npos) << text;
 }
+
+TEST(SettingsWriter, BackstopProcessIsWrittenWithItsTagAndRefusedOnReading)
+{
+    auto r = gen_k5::read_settings(parsed(samples::kK5Minimal));
+    ASSERT_TRUE(r.ok());
+    auto s = r.value();
+    settings::append_backstop_process(s);
+    ASSERT_EQ(s.processes.size(), 2u);
+    EXPECT_EQ(s.processes[1].kind(), settings::ProcessKind::Backstop);
+    EXPECT_FALSE(s.processes[1].enabled());
+    const std::string text = gen_k5::serialize(s);
+    EXPECT_NE(text.find(R"({"_of":"backstop_process","name":"backstop process","filter":{"_of":"all_filter"}}])"), std::string::npos) << text;
+    auto again = gen_k5::read_settings(parsed(text));
+    ASSERT_FALSE(again.ok());
+    EXPECT_EQ(again.error(), "unknown variant `backstop_process`, expected `vector_process` or `hatch_process`");
+}
