@@ -219,9 +219,11 @@ double chord_distance(Point a0, Point a1, Point b0, Point b1, double& fa, double
 // Largest distance of a control point from the chord: the curve lies within
 // it of the chord.
 double flatness(const Segment& s) {
-    double e = 0, f;
-    for (int i = 1; i + 1 < s.count(); ++i) e = std::max(e, length(s.p[i] - clamp_to_chord(s.p[0], s.end(), s.p[i], f)));
-    return e;
+    if (s.kind == Segment::Line) return 0;
+    double e2 = 0, f;
+    Point a = s.p[0], z = s.end();
+    for (int i = 1; i + 1 < s.count(); ++i) e2 = std::max(e2, dist2(s.p[i], clamp_to_chord(a, z, s.p[i], f)));
+    return std::sqrt(e2);
 }
 
 struct DistanceSearch {
@@ -230,9 +232,9 @@ struct DistanceSearch {
     double bound = std::numeric_limits<double>::infinity();  // decide "below bound" only
     unsigned visits = 0;
     bool done() const { return best < bound; }
-    void run(const Segment& a, const Segment& b, int depth) {
+    void run(const Segment& a, double ea, const Segment& b, double eb, int depth) {
         if (++visits > 100000 || done()) return;
-        double ea = flatness(a), eb = flatness(b), fa = 0, fb = 0;
+        double fa = 0, fb = 0;
         double cd = chord_distance(a.start(), a.end(), b.start(), b.end(), fa, fb);
         if (!std::isfinite(cd)) {
             best = std::min(best, length(a.start() - b.start()));
@@ -243,6 +245,12 @@ struct DistanceSearch {
         best = std::min({best, length(a.point_at(fa) - b.point_at(fb)), length(a.start() - b.start()),
                          length(a.end() - b.end()), length(a.start() - b.end()), length(a.end() - b.start())});
         if (done()) return;
+        if (std::isfinite(bound) && ea + eb <= acc) {
+            // Deciding against a bound: the chord distance is within the
+            // accuracy of the curves' distance here.
+            best = std::min(best, std::max(cd, 0.0));
+            return;
+        }
         if ((ea <= acc * 0.5 && eb <= acc * 0.5) || depth > 48) {
             best = std::min(best, std::max(cd, 0.0) + ea + eb);
             return;
@@ -250,17 +258,19 @@ struct DistanceSearch {
         Segment x, y;
         if (ea >= eb) {
             a.halves(x, y);
+            double ex = flatness(x), ey = flatness(y);
             if (fa <= 0.5) {
-                run(x, b, depth + 1), run(y, b, depth + 1);
+                run(x, ex, b, eb, depth + 1), run(y, ey, b, eb, depth + 1);
             } else {
-                run(y, b, depth + 1), run(x, b, depth + 1);
+                run(y, ey, b, eb, depth + 1), run(x, ex, b, eb, depth + 1);
             }
         } else {
             b.halves(x, y);
+            double ex = flatness(x), ey = flatness(y);
             if (fb <= 0.5) {
-                run(a, x, depth + 1), run(a, y, depth + 1);
+                run(a, ea, x, ex, depth + 1), run(a, ea, y, ey, depth + 1);
             } else {
-                run(a, y, depth + 1), run(a, x, depth + 1);
+                run(a, ea, y, ey, depth + 1), run(a, ea, x, ex, depth + 1);
             }
         }
     }
@@ -276,7 +286,7 @@ double min_distance(const Segment& a, const Segment& b, double accuracy, double 
     for (int i = 0; i < 5; ++i) pa[i] = a.point_at(i * 0.25), pb[i] = b.point_at(i * 0.25);
     for (const Point& x : pa)
         for (const Point& y : pb) s.best = std::min(s.best, length(x - y));
-    if (!s.done()) s.run(a, b, 0);
+    if (!s.done()) s.run(a, flatness(a), b, flatness(b), 0);
     return s.best;
 }
 

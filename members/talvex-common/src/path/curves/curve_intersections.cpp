@@ -264,6 +264,17 @@ double safe_len(const Segment& s, double acc) {
     return std::isfinite(l) ? l : 0;
 }
 
+// Whether the length (to the accuracy) is at most `limit`: the chord and the
+// control polygon bound the arc length, so it is measured only in between.
+bool len_at_most(const Segment& s, double acc, double limit) {
+    if (s.kind == Segment::Line) return safe_len(s, acc) <= limit;
+    double chord = length(s.end() - s.start()), poly = 0;
+    for (int i = 1; i < s.count(); ++i) poly += length(s.p[i] - s.p[i - 1]);
+    if (std::isfinite(poly) && poly <= limit) return true;
+    if (std::isfinite(chord) && chord > limit + acc) return false;
+    return safe_len(s, acc) <= limit;
+}
+
 bool boxes_overlap(const Rect& a, const Rect& b) {
     for (double v : {a.x0, a.y0, a.x1, a.y1, b.x0, b.y0, b.x1, b.y1})
         if (std::isnan(v)) return false;
@@ -330,7 +341,7 @@ std::uint32_t clip_step(const ClipPair& pr, const Search& s, std::uint32_t depth
     const Range tr = pr.clipped_range, ur = pr.clipper_range;
     // Point-like clipper.
     Segment q1 = pr.clipper_segment->sub(ur.a, ur.b);
-    if (tol >= safe_len(q1, 0.001)) {
+    if (len_at_most(q1, 0.001, tol)) {
         point_step(*pr.clipper_piece, *pr.clipped_piece, ur, tr, !pr.swapped, *pr.clipper_segment, *pr.clipped_segment,
                    s);
         return calls;
@@ -346,7 +357,10 @@ std::uint32_t clip_step(const ClipPair& pr, const Search& s, std::uint32_t depth
         c.clipper_piece = &h1, c.clipper_range = {um, ur.b};
         return clip_step(c, s, depth, calls);
     }
-    if (!boxes_overlap(pr.clipped_piece->bounds(), pr.clipper_piece->bounds())) return calls;
+    // The control-point boxes contain the curve boxes: disjoint ones decide.
+    if (!boxes_overlap(pr.clipped_piece->hull_bounds(), pr.clipper_piece->hull_bounds()) ||
+        !boxes_overlap(pr.clipped_piece->bounds(), pr.clipper_piece->bounds()))
+        return calls;
     Point la = pr.clipper_piece->start(), lb = pr.clipper_piece->end();
     auto first = clip_against(pr, la, lb, true);
     Point c{(std::min(la.x, lb.x) + std::max(la.x, lb.x)) / 2, (std::min(la.y, lb.y) + std::max(la.y, lb.y)) / 2};
@@ -366,19 +380,18 @@ std::uint32_t clip_step(const ClipPair& pr, const Search& s, std::uint32_t depth
         return calls;
     double t1 = tr.a + (tr.b - tr.a) * t.a, t2 = tr.a + (tr.b - tr.a) * t.b;
     Segment p1 = pr.clipped_segment->sub(t1, t2);
-    double a = safe_len(p1, 0.001), b = safe_len(*pr.clipper_piece, 0.001);
-    if (a <= tol && b <= tol) {
+    const bool a_small = len_at_most(p1, 0.001, tol), b_small = len_at_most(*pr.clipper_piece, 0.001, tol);
+    if (a_small && b_small) {
         double tm = (t1 + t2) / 2, um = (ur.a + ur.b) / 2;
         if (utils::point_approx_eq(pr.clipped_segment->point_at(tm), pr.clipper_segment->point_at(um), tol)) {
             record(tm, *pr.clipped_segment, um, *pr.clipper_segment, pr.swapped, s.out, s.end_bits);
             return calls;
         }
     }
-    double fine = p1.kind == Segment::Line ? a : safe_len(p1, 1e-6);
     // A piece up to 2 x tolerance long whose middle is not within the tolerance
     // of the clipper (the crossing lies near one of its ends) is clipped further
     // rather than dropped.
-    if (fine <= 2 * tol &&
+    if (len_at_most(p1, 1e-6, 2 * tol) &&
         point_step(p1, *pr.clipper_piece, {t1, t2}, ur, pr.swapped, *pr.clipped_segment, *pr.clipper_segment, s))
         return calls;
     if (t.b - t.a > 0.8) {
@@ -403,7 +416,7 @@ std::uint32_t clip_step(const ClipPair& pr, const Search& s, std::uint32_t depth
         c2.clipped_piece = &h1, c2.clipped_range = {um, ur.b};
         return clip_step(c2, s, depth, calls);
     }
-    if (b > tol) {
+    if (!b_small) {
         ClipPair c2{pr.clipper_piece, &p1, ur, {t1, t2}, pr.clipper_segment, pr.clipped_segment, !pr.swapped};
         return clip_step(c2, s, depth, calls);
     }

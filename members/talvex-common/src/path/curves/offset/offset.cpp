@@ -63,7 +63,9 @@ void offset_cubic(const Segment& c, double d, double tol, std::vector<Segment>& 
         Point o = c.point_at(t) + perp(u) * d;
         err = std::max(err, length(q.point_at(t) - o));
     }
-    if (!(err > tol) || depth >= 12 || c.hull_bounds().x1 - c.hull_bounds().x0 + c.hull_bounds().y1 -
+    // Fitted well inside the tolerance, so that the clean-up, which drops pieces
+    // nearer than the distance less the tolerance, keeps a clear margin.
+    if (!(err > tol * 0.25) || depth >= 12 || c.hull_bounds().x1 - c.hull_bounds().x0 + c.hull_bounds().y1 -
                                                                  c.hull_bounds().y0 <= tol * 0.5) {
         out.push_back(q);
         return;
