@@ -1,3 +1,4 @@
+#include "members/talvex-common/src/jsonschemavalidator.h"
 #include "members/talvex-print-api/src/generators/gen_k5/settingsgeneric.h"
 #include "members/talvex-print-api/src/generators/gen_legacy/settingsgeneric.h"
 #include "members/talvex-print-api/src/generators/gen_processes/settingsgeneric.h"
@@ -132,6 +133,26 @@ TEST(EmbeddedSchemas, AgreeWithJsonschemaOnSampleDocuments)
     const int rc = std::system(("python3 '" + script + "' '" + dir.string() + "'").c_str());
     fs::remove_all(dir);
     EXPECT_EQ(rc, 0);
+}
+
+// The engine's own validator gives the same verdicts.
+TEST(EmbeddedSchemas, AgreeWithTheEngineValidator)
+{
+    auto compiled = [](const std::string &family) {
+        const auto f = family == "processes" ? settings::GeneratorFamily::Processes
+                       : family == "legacy"  ? settings::GeneratorFamily::Legacy
+                       : family == "sorvek"  ? settings::GeneratorFamily::Sorvek
+                                             : settings::GeneratorFamily::K5;
+        auto schema = validation::CompiledSchema::compile(parsed(std::string(settings::embedded_settings_schema(f))));
+        EXPECT_TRUE(schema.ok()) << family;
+        return schema;
+    };
+    for (const auto &c : cases()) {
+        auto schema = compiled(c.family);
+        ASSERT_TRUE(schema.ok());
+        const auto report = validation::validate_json(schema.value(), parsed(c.document));
+        EXPECT_EQ(!report.has_value(), c.valid) << c.name << ": " << report.value_or("");
+    }
 }
 
 // Every valid sample that the schema admits is read by the family's reader.

@@ -339,3 +339,47 @@ TEST(SettingsWriter, BackstopProcessIsWrittenWithItsTagAndRefusedOnReading)
     ASSERT_FALSE(again.ok());
     EXPECT_EQ(again.error(), "unknown variant `backstop_process`, expected `vector_process` or `hatch_process`");
 }
+
+struct PatternCase
+{
+    const char *name;
+    Fam fam;
+    const char *pattern;
+    const char *error;
+};
+
+class HatchPatterns : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(HatchPatterns, ReadTheirLaserParametersBesideTheirOwnKeys)
+{
+    const auto &c = GetParam();
+    const std::string process = std::string(R"({"_of":"hatch_process","name":"H","filter":{"_of":"all_filter"},"cycles":1,"isolate_shapes":false,"patterns":[)") +
+                                c.pattern + "]}";
+    EXPECT_EQ(readError(c.fam, patched(c.fam, "{\"processes\":[" + process + "]}")), c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, HatchPatterns,
+    ::testing::Values(
+        PatternCase{"ProcessesAbsolute", Fam::Processes, R"({"name":"P","pattern_type":{"_of":"outline"},"passes":1,"speed":"20mm/s","power":50,"frequency":"20kHz"})", ""},
+        PatternCase{"K5WaveformDuration", Fam::K5, R"({"name":"P","pattern_type":{"_of":"outline"},"passes":1,"speed":1,"power":1,"frequency":1,"waveform":"200ns"})",
+                    "Matching variant not found"},
+        PatternCase{"K5SpeedUnit", Fam::K5, R"({"name":"P","pattern_type":{"_of":"outline"},"passes":1,"speed":"20mm/s","power":1,"frequency":1})",
+                    "Matching variant not found"},
+        PatternCase{"K5PowerFraction", Fam::K5, R"({"name":"P","pattern_type":{"_of":"outline"},"passes":1,"speed":0.5,"power":50.5,"frequency":1})",
+                    "data did not match any variant of untagged enum StringOrNumber"},
+        PatternCase{"MissingSpeed", Fam::Sorvek, R"({"name":"P","pattern_type":{"_of":"outline"},"passes":1,"power":1,"frequency":1})", "missing field `speed`"},
+        PatternCase{"MissingPowerAndFrequency", Fam::Sorvek, R"({"name":"P","pattern_type":{"_of":"outline"},"passes":1,"speed":1})", "missing field `power`"},
+        PatternCase{"MissingNameAndSpeed", Fam::Legacy, R"({"pattern_type":{"_of":"outline"},"passes":1,"power":1,"frequency":10})", "missing field `name`"},
+        PatternCase{"MissingTypeAndPasses", Fam::Legacy, R"({"name":"P","power":1,"speed":1,"frequency":10})", "missing field `pattern_type`"},
+        PatternCase{"EnabledYes", Fam::Legacy, R"({"name":"P","enabled":"yes","pattern_type":{"_of":"outline"},"passes":1,"speed":1,"power":1,"frequency":10})",
+                    "invalid type: string \"yes\", expected a boolean"},
+        PatternCase{"PassesTooLarge", Fam::Legacy, R"({"name":"P","pattern_type":{"_of":"outline"},"passes":70000,"speed":1,"power":1,"frequency":10})",
+                    "invalid value: integer `70000`, expected u16"},
+        PatternCase{"LegacyWaveformDropped", Fam::Legacy,
+                    R"({"name":"P","pattern_type":{"_of":"outline"},"passes":1,"speed":1,"power":1,"frequency":"5kHz","waveform":3,"comment":"x"})", ""},
+        PatternCase{"LegacyFrequencyOverflow", Fam::Legacy, R"({"name":"P","pattern_type":{"_of":"outline"},"passes":1,"speed":1,"power":1,"frequency":"70kHz"})",
+                    "Frequency does not fit in 16 bits (at most 65535Hz): 70kHz"},
+        PatternCase{"SweepHyphen", Fam::K5, R"({"name":"P","pattern_type":{"_of":"s-sweep","spacing":1,"angle":0},"passes":1,"speed":1,"power":1,"frequency":1})",
+                    "unknown variant `s-sweep`, expected one of `sweep`, `s_sweep`, `unidirectional`, `outline`"}),
+    [](const auto &info) { return std::string(info.param.name); });
