@@ -96,6 +96,61 @@ bool Ditherer::diffuse(uint32_t column, int32_t err)
     return true;
 }
 
+bool Ditherer::dither_row(uint32_t row, uint8_t* px, uint32_t n)
+{
+    if (n == 0)
+        return true;
+    begin_row();
+    switch (type_) {
+    case DitheringType::None:
+        for (uint32_t c = 0; c < n; ++c)
+            px[c] = px[c] > 0 ? 255 : 0;
+        return true;
+    case DitheringType::Standard:
+    case DitheringType::Brighten:
+    case DitheringType::Bayer: {
+        const uint8_t* m = type_ == DitheringType::Standard ? kStandard[row % 8]
+            : type_ == DitheringType::Brighten              ? kBrighten[row % 8]
+                                                            : kBayer[row % 8];
+        if (type_ == DitheringType::Bayer)
+            for (uint32_t c = 0; c < n; ++c)
+                px[c] = px[c] > m[c & 7] ? 255 : 0;
+        else
+            for (uint32_t c = 0; c < n; ++c)
+                px[c] = px[c] + m[c & 7] >= 256 ? 255 : 0;
+        return true;
+    }
+    case DitheringType::FloydSteinberg: {
+        if (error_rows_.size() != 2 || error_rows_[0].size() < n)
+            return false;
+        int32_t* cur = error_rows_[0].data();
+        int32_t* next = error_rows_[1].data();
+        const int64_t width = static_cast<int64_t>(error_rows_[0].size());
+        for (uint32_t c = 0; c < n; ++c) {
+            const int32_t v = static_cast<int32_t>(px[c]) + cur[c];
+            const int32_t out = v > 127 ? 255 : 0;
+            px[c] = static_cast<uint8_t>(out);
+            const int32_t err = v - out;
+            if (err == 0)
+                continue;
+            if (c + 1 < width)
+                cur[c + 1] += err * 7 / 16;
+            if (c >= 1)
+                next[c - 1] += err * 3 / 16;
+            next[c] += err * 5 / 16;
+            if (c + 1 < width)
+                next[c + 1] += err * 1 / 16;
+        }
+        return true;
+    }
+    default:
+        for (uint32_t c = 0; c < n; ++c)
+            if (!dither_pixel(row, c, px[c]))
+                return false;
+        return true;
+    }
+}
+
 bool Ditherer::dither_pixel(uint32_t row, uint32_t column, uint8_t& pixel)
 {
     switch (type_) {

@@ -19,6 +19,9 @@ public:
     settings::DitheringType type() const { return type_; }
     // Rewrites the pixel; false on failure (error rows missing or too short).
     bool dither_pixel(uint32_t row, uint32_t column, uint8_t& pixel);
+    // Dithers a whole row (columns 0 … n − 1) in place: the same as
+    // begin_row() and dither_pixel() for every column, in one pass.
+    bool dither_row(uint32_t row, uint8_t* pixels, uint32_t n);
     // Called at column 0 of every row: every row but the first one this
     // ditherer processes advances the error rows.
     void begin_row();

@@ -2,6 +2,9 @@
 
 #include "members/talvex-common/src/format/numberformat.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace talvex {
 
 void append_pcl_commands(const std::vector<std::string>& commands, std::string& out)
@@ -26,30 +29,52 @@ namespace pack_bits {
 
 std::vector<uint8_t> compress_row(const uint8_t* s, size_t n)
 {
-    std::vector<uint8_t> out;
-    out.reserve(n + n / 128 + 8);
+    // Worst case: a one-byte literal between runs of two (3 bytes become
+    // 4); twice the input plus the padding is always enough.
+    std::vector<uint8_t> out(2 * n + 16);
+    uint8_t* o = out.data();
     size_t j = 0;
     while (j < n) {
-        size_t r = 1;
-        while (j + r < n && r < 128 && s[j + r] == s[j])
-            ++r;
+        const uint8_t b = s[j];
+        const size_t run_end = std::min(n, j + 128);
+        size_t e = j + 1;
+        while (e < run_end && s[e] == b)
+            ++e;
+        const size_t r = e - j;
         if (r >= 2) {
-            out.push_back(static_cast<uint8_t>(257 - r));
-            out.push_back(s[j]);
-            j += r;
+            *o++ = static_cast<uint8_t>(257 - r);
+            *o++ = b;
+            j = e;
             continue;
         }
         // Literal run up to the start of the next pair of equal bytes.
         const size_t limit = std::min(n, j + 128);
         size_t k = j + 1;
+        // Eight positions at a time: a zero byte of x ^ (x >> 8) marks two
+        // equal neighbours.
+        while (k + 9 <= n && k + 8 <= limit) {
+            uint64_t a, b;
+            std::memcpy(&a, s + k, 8);
+            std::memcpy(&b, s + k + 1, 8);
+            const uint64_t z = a ^ b;
+            const uint64_t zero = (z - 0x0101010101010101ull) & ~z & 0x8080808080808080ull;
+            if (zero) {
+                k += static_cast<size_t>(__builtin_ctzll(zero) / 8);
+                break;
+            }
+            k += 8;
+        }
         while (k < limit && !(k + 1 < n && s[k] == s[k + 1]))
             ++k;
-        out.push_back(static_cast<uint8_t>(k - j - 1));
-        out.insert(out.end(), s + j, s + k);
+        *o++ = static_cast<uint8_t>(k - j - 1);
+        std::memcpy(o, s + j, k - j);
+        o += k - j;
         j = k;
     }
-    while (out.size() % 8 != 0)
-        out.push_back(0x80);
+    size_t len = static_cast<size_t>(o - out.data());
+    while (len % 8 != 0)
+        out[len++] = 0x80;
+    out.resize(len);
     return out;
 }
 
