@@ -570,10 +570,23 @@ std::map<std::string, std::string> element_properties(const pugi::xml_node& e)
     return props;
 }
 
-const char* kInherited[] = {"fill", "stroke", "fill-opacity", "stroke-opacity", "fill-rule", "clip-rule", "stroke-width",
+const char* const kInherited[] = {"fill", "stroke", "fill-opacity", "stroke-opacity", "fill-rule", "clip-rule", "stroke-width",
     "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "color",
     "font-family", "font-size", "font-weight", "font-style", "font-stretch", "text-anchor", "letter-spacing",
     "visibility"};
+
+// The style of an element under its parent's style; none when the element
+// is not displayed.
+std::optional<Style> element_style(const std::map<std::string, std::string>& props, const Style& parent)
+{
+    if (auto d = props.find("display"); d != props.end() && trim(d->second) == "none")
+        return std::nullopt;
+    Style st = parent;
+    for (const auto& n : kInherited)
+        if (auto it = props.find(n); it != props.end())
+            apply_property(st, n, it->second);
+    return st;
+}
 
 // ---- the parser ------------------------------------------------------------------
 
@@ -844,12 +857,10 @@ private:
         if (kSkipped.count(name))
             return;
         auto props = element_properties(e);
-        if (auto d = props.find("display"); d != props.end() && trim(d->second) == "none")
+        const auto own_style = element_style(props, parent_style);
+        if (!own_style)
             return;
-        Style st = parent_style;
-        for (const auto& n : kInherited)
-            if (auto it = props.find(n); it != props.end())
-                apply_property(st, n, it->second);
+        const Style& st = *own_style;
         Matrix transform;
         if (auto t = props.find("transform"); t != props.end())
             transform = parse_transform(t->second);
@@ -903,11 +914,7 @@ private:
             if (local_name(it->second.name()) == "symbol") {
                 auto sym = Node::make_group();
                 append(g, sym);
-                Style sym_style = st;
-                auto sp = element_properties(it->second);
-                for (const auto& n : kInherited)
-                    if (auto p = sp.find(n); p != sp.end())
-                        apply_property(sym_style, n, p->second);
+                const Style sym_style = element_style(element_properties(it->second), st).value_or(st);
                 for (auto c : it->second.children())
                     convert(c, sym_style, sym, use_depth + 1);
             } else {
@@ -1001,12 +1008,10 @@ private:
             if (c.type() != pugi::node_element || local_name(c.name()) != "tspan")
                 continue;
             auto props = element_properties(c);
-            if (auto d = props.find("display"); d != props.end() && trim(d->second) == "none")
+            const auto sub_style = element_style(props, st);
+            if (!sub_style)
                 continue;
-            Style sub = st;
-            for (const auto& n : kInherited)
-                if (auto it = props.find(n); it != props.end())
-                    apply_property(sub, n, it->second);
+            const Style& sub = *sub_style;
             if (props.count("x") || props.count("y")) {
                 if (!chunk.spans.empty())
                     chunks.push_back(chunk);

@@ -38,9 +38,9 @@ void build_path(cairo_t* cr, const path::BezierPath& data)
         case path::PathElement::Move: cairo_move_to(cr, e.p[0].x, e.p[0].y); cur = e.p[0]; break;
         case path::PathElement::Line: cairo_line_to(cr, e.p[0].x, e.p[0].y); cur = e.p[0]; break;
         case path::PathElement::Quad: {
-            const path::Point c1 = cur + (e.p[0] - cur) * (2.0 / 3), c2 = e.p[1] + (e.p[0] - e.p[1]) * (2.0 / 3);
-            cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, e.p[1].x, e.p[1].y);
-            cur = e.p[1];
+            const path::PathElement c = quad_as_cubic(cur, e);
+            cairo_curve_to(cr, c.p[0].x, c.p[0].y, c.p[1].x, c.p[1].y, c.p[2].x, c.p[2].y);
+            cur = c.p[2];
             break;
         }
         case path::PathElement::Cubic:

@@ -226,29 +226,18 @@ std::optional<path::Rect> path_bounds(const path::BezierPath& data, const Matrix
             cur = m.apply(e.p[0]);
             extend(box, cur);
             break;
-        case path::PathElement::Quad: {
-            const path::Point q1 = m.apply(e.p[0]), q2 = m.apply(e.p[1]);
-            const path::Point c1{cur.x + 2.0 / 3 * (q1.x - cur.x), cur.y + 2.0 / 3 * (q1.y - cur.y)};
-            const path::Point c2{q2.x + 2.0 / 3 * (q1.x - q2.x), q2.y + 2.0 / 3 * (q1.y - q2.y)};
-            std::vector<double> ts;
-            cubic_extrema(cur.x, c1.x, c2.x, q2.x, ts);
-            cubic_extrema(cur.y, c1.y, c2.y, q2.y, ts);
-            for (double t : ts)
-                if (t > 0 && t < 1)
-                    extend(box, cubic_at(cur, c1, c2, q2, t));
-            cur = q2;
-            extend(box, cur);
-            break;
-        }
+        case path::PathElement::Quad:
         case path::PathElement::Cubic: {
-            const path::Point c1 = m.apply(e.p[0]), c2 = m.apply(e.p[1]), p3 = m.apply(e.p[2]);
+            const path::PathElement c = e.kind == path::PathElement::Quad
+                ? quad_as_cubic(cur, path::PathElement::quad(m.apply(e.p[0]), m.apply(e.p[1])))
+                : path::PathElement::cubic(m.apply(e.p[0]), m.apply(e.p[1]), m.apply(e.p[2]));
             std::vector<double> ts;
-            cubic_extrema(cur.x, c1.x, c2.x, p3.x, ts);
-            cubic_extrema(cur.y, c1.y, c2.y, p3.y, ts);
+            cubic_extrema(cur.x, c.p[0].x, c.p[1].x, c.p[2].x, ts);
+            cubic_extrema(cur.y, c.p[0].y, c.p[1].y, c.p[2].y, ts);
             for (double t : ts)
                 if (t > 0 && t < 1)
-                    extend(box, cubic_at(cur, c1, c2, p3, t));
-            cur = p3;
+                    extend(box, cubic_at(cur, c.p[0], c.p[1], c.p[2], t));
+            cur = c.p[2];
             extend(box, cur);
             break;
         }
@@ -272,6 +261,12 @@ void join(std::optional<path::Rect>& box, const std::optional<path::Rect>& other
 }
 
 } // namespace
+
+path::PathElement quad_as_cubic(path::Point from, const path::PathElement& q)
+{
+    const path::Point c = q.p[0], to = q.p[1];
+    return path::PathElement::cubic(from + (c - from) * (2.0 / 3), to + (c - to) * (2.0 / 3), to);
+}
 
 std::optional<path::Rect> node_bounds(const Node& node, const Matrix& to_parent)
 {

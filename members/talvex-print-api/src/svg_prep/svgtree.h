@@ -161,6 +161,10 @@ struct Tree {
     Tree deep_copied() const;
 };
 
+// The cubic Bézier that draws the same curve as a quadratic element
+// starting at `from`.
+path::PathElement quad_as_cubic(path::Point from, const path::PathElement& quad);
+
 // Bounding box of a node in its parent's user space (strokes included),
 // none when it draws nothing measurable.
 std::optional<path::Rect> node_bounds(const Node& node, const Matrix& to_parent_space);
