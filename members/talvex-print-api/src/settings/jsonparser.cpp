@@ -247,6 +247,8 @@ private:
             const char c = s_[i_];
             if (c == '"') {
                 ++i_;
+                if (!validUtf8(out))
+                    throw error("invalid unicode code point");
                 return out;
             }
             if (c == '\\') {
@@ -305,6 +307,44 @@ private:
             return;
         }
         appendUtf8(out, n);
+    }
+
+    // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+    static bool validUtf8(const std::string &s)
+    {
+        std::size_t i = 0;
+        while (i < s.size()) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            int extra = 0;
+            std::uint32_t cp = 0;
+            if (c < 0x80) {
+                ++i;
+                continue;
+            } else if (c >= 0xC2 && c <= 0xDF) {
+                extra = 1;
+                cp = c & 0x1F;
+            } else if (c >= 0xE0 && c <= 0xEF) {
+                extra = 2;
+                cp = c & 0x0F;
+            } else if (c >= 0xF0 && c <= 0xF4) {
+                extra = 3;
+                cp = c & 0x07;
+            } else {
+                return false;
+            }
+            if (i + extra >= s.size())
+                return false;
+            for (int k = 1; k <= extra; ++k) {
+                const auto b = static_cast<unsigned char>(s[i + k]);
+                if ((b & 0xC0) != 0x80)
+                    return false;
+                cp = (cp << 6) | (b & 0x3F);
+            }
+            if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+                return false;
+            i += extra + 1;
+        }
+        return true;
     }
 
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }

@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"LoneTrailingSurrogate", "\"\\udc00\"", "lone leading surrogate in hex escape at line 1 column 7"},
         ParseCase{"UnpairedLeadingSurrogate", "\"\\ud800x\"", "unexpected end of hex escape at line 1 column 8"},
         ParseCase{"ShortHexEscape", "\"\\u12", "EOF while parsing a string at line 1 column 5"},
+        ParseCase{"InvalidUtf8", "[\"a\xb8\"]", "invalid unicode code point at line 1 column 5"},
+        ParseCase{"OverlongUtf8", "\"\xc0\xaf\"", "invalid unicode code point at line 1 column 4"},
+        ParseCase{"EncodedSurrogate", "\"\xed\xa0\x80\"", "invalid unicode code point at line 1 column 5"},
         ParseCase{"Recursion", kTooDeep.c_str(), "recursion limit exceeded at line 1 column 129"}),
     [](const auto &info) { return std::string(info.param.name); });
 
