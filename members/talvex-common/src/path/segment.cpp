@@ -91,37 +91,44 @@ void Segment::halves(Segment& a, Segment& b) const {
     }
 }
 
-std::vector<double> Segment::extrema() const {
-    std::vector<double> out;
-    if (kind == Line) return out;
+int Segment::extrema(double out[4]) const {
+    int n = 0;
+    if (kind == Line) return 0;
     auto add_roots = [&](double a0, double a1, double a2, double a3) {
         if (kind == Quad) {
             // derivative / 2: (a1 - a0) + t (a0 - 2a1 + a2)
             double b = a0 - 2 * a1 + a2, c = a1 - a0;
             if (b != 0) {
                 double t = -c / b;
-                if (t > 0 && t < 1) out.push_back(t);
+                if (t > 0 && t < 1) out[n++] = t;
             }
         } else {
             // derivative / 3 in power form
             double A = -a0 + 3 * a1 - 3 * a2 + a3, B = 2 * (a0 - 2 * a1 + a2), C = a1 - a0;
             Roots r = solve_quadratic(A, B, C);
             for (unsigned i = 0; i < r.n; ++i)
-                if (r.v[i] > 0 && r.v[i] < 1) out.push_back(r.v[i]);
+                if (r.v[i] > 0 && r.v[i] < 1) out[n++] = r.v[i];
         }
     };
     add_roots(p[0].x, p[1].x, p[2].x, p[3].x);
     add_roots(p[0].y, p[1].y, p[2].y, p[3].y);
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
+    std::sort(out, out + n);
+    return int(std::unique(out, out + n) - out);
+}
+
+std::vector<double> Segment::extrema() const {
+    double v[4];
+    int n = extrema(v);
+    return std::vector<double>(v, v + n);
 }
 
 Rect Segment::bounds() const {
     Point a = p[0], z = end();
     Rect r{nan_min(a.x, z.x), nan_min(a.y, z.y), nan_max(a.x, z.x), nan_max(a.y, z.y)};
-    for (double t : extrema()) {
-        Point q = point_at(t);
+    double ex[4];
+    int n = extrema(ex);
+    for (int i = 0; i < n; ++i) {
+        Point q = point_at(ex[i]);
         r.x0 = nan_min(r.x0, q.x), r.y0 = nan_min(r.y0, q.y);
         r.x1 = nan_max(r.x1, q.x), r.y1 = nan_max(r.y1, q.y);
     }

@@ -31,6 +31,8 @@ struct Segment {
     void halves(Segment& a, Segment& b) const;
     // Parameters in (0, 1), ascending, where dx/dt or dy/dt is zero.
     std::vector<double> extrema() const;
+    // The same into a fixed array (at most four); returns the count.
+    int extrema(double out[4]) const;
     Rect bounds() const;
     // Box of the control points (contains the curve).
     Rect hull_bounds() const;

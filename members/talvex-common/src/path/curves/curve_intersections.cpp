@@ -152,6 +152,23 @@ ParamList candidate_t_values(Point p, const Segment& c, double tolerance) {
         out.push(1);
         return out;
     }
+    {
+        // No curve point can match when p lies outside the band of the
+        // control points around the chord line by more than the allowance.
+        Point d = c.end() - c.start();
+        double L = length(d);
+        if (L > 0 && std::isfinite(L)) {
+            auto side = [&](Point q) { return cross(d, q - c.start()) / L; };
+            double lo = side(c.p[0]), hi = lo;
+            for (int i = 1; i < c.count(); ++i) lo = std::min(lo, side(c.p[i])), hi = std::max(hi, side(c.p[i]));
+            double big = std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(c.p[0].x), std::fabs(c.p[0].y),
+                                   std::fabs(c.end().x), std::fabs(c.end().y)});
+            for (int i = 1; i + 1 < c.count(); ++i) big = std::max({big, std::fabs(c.p[i].x), std::fabs(c.p[i].y)});
+            double allow = 2 * std::max({tolerance, big * 1e-10, kEpsilon});
+            double sp = side(p);
+            if (std::isfinite(sp) && (sp < lo - allow || sp > hi + allow)) return out;
+        }
+    }
     ParamList xs = params_at(c, p.x, false), ys = params_at(c, p.y, true);
     for (const ParamList* l : {&xs, &ys})
         for (double u : *l) {
@@ -160,9 +177,12 @@ ParamList candidate_t_values(Point p, const Segment& c, double tolerance) {
             if (std::find(out.begin(), out.end(), u) != out.end()) continue;
             out.push(u);
         }
-    if (out.count == 0 && c.kind != Segment::Line)
-        for (double u : c.extrema())
-            if (utils::point_approx_eq(c.point_at(u), p, tolerance)) out.push(u);
+    if (out.count == 0 && c.kind != Segment::Line) {
+        double ex[4];
+        int n = c.extrema(ex);
+        for (int i = 0; i < n; ++i)
+            if (utils::point_approx_eq(c.point_at(ex[i]), p, tolerance)) out.push(ex[i]);
+    }
     return out;
 }
 

@@ -65,9 +65,11 @@ void segment_crossings(const Segment& s, double qx, double qy, std::vector<Piece
     Rect b = s.hull_bounds();
     if (b.x0 > qx || b.y0 > qy || b.y1 < qy) return;  // cannot reach the ray's half-line
     double prev = 0;
-    for (double e : s.extrema()) {
-        piece_test(s, prev, e, qx, qy, out);
-        prev = e;
+    double ex[4];
+    int n = s.extrema(ex);
+    for (int i = 0; i < n; ++i) {
+        piece_test(s, prev, ex[i], qx, qy, out);
+        prev = ex[i];
     }
     piece_test(s, prev, 1, qx, qy, out);
 }
