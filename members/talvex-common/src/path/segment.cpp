@@ -262,23 +262,20 @@ struct DistanceSearch {
             best = std::min(best, std::max(cd, 0.0) + ea + eb);
             return;
         }
+        // Halve the less flat piece; the half nearer the other piece first.
+        const bool split_a = ea >= eb;
+        const Segment& whole = split_a ? a : b;
         Segment x, y;
-        if (ea >= eb) {
-            a.halves(x, y);
-            double ex = flatness(x), ey = flatness(y);
-            if (fa <= 0.5) {
-                run(x, ex, b, eb, depth + 1), run(y, ey, b, eb, depth + 1);
-            } else {
-                run(y, ey, b, eb, depth + 1), run(x, ex, b, eb, depth + 1);
-            }
-        } else {
-            b.halves(x, y);
-            double ex = flatness(x), ey = flatness(y);
-            if (fb <= 0.5) {
-                run(a, ea, x, ex, depth + 1), run(a, ea, y, ey, depth + 1);
-            } else {
-                run(a, ea, y, ey, depth + 1), run(a, ea, x, ex, depth + 1);
-            }
+        whole.halves(x, y);
+        double ex = flatness(x), ey = flatness(y);
+        if ((split_a ? fa : fb) > 0.5) std::swap(x, y), std::swap(ex, ey);
+        for (int k = 0; k < 2; ++k) {
+            const Segment& h = k == 0 ? x : y;
+            double eh = k == 0 ? ex : ey;
+            if (split_a)
+                run(h, eh, b, eb, depth + 1);
+            else
+                run(a, ea, h, eh, depth + 1);
         }
     }
 };

@@ -122,6 +122,26 @@ Result<std::vector<std::vector<std::optional<T>>>> cut_list(const std::vector<st
     return runs;
 }
 
+// Both lists cut at their mutual intersections, each cut snapped to the
+// intersection's shared point.
+template <class T>
+Result<std::pair<std::vector<std::vector<std::optional<T>>>, std::vector<std::vector<std::optional<T>>>>> cut_both(
+    const std::vector<std::optional<T>>& a, const std::vector<std::optional<T>>& b,
+    const std::vector<SegmentIntersection>& intersections) {
+    std::vector<SplitPoint> ca, cb;
+    for (const auto& i : intersections) {
+        auto p = shared_point(a, b, i);
+        if (!p) return p.take_error();
+        ca.push_back({i.first.segment, i.first.t, *p});
+        cb.push_back({i.second.segment, i.second.t, *p});
+    }
+    auto ra = cut_list(a, std::move(ca));
+    if (!ra) return ra.take_error();
+    auto rb = cut_list(b, std::move(cb));
+    if (!rb) return rb.take_error();
+    return std::make_pair(std::move(*ra), std::move(*rb));
+}
+
 std::optional<Point> end_derivative(const Segment& s, bool at_end) {
     switch (s.kind) {
     case Segment::Line: return s.p[1] - s.p[0];
@@ -328,37 +348,17 @@ Result<std::pair<std::vector<BezierPath>, std::vector<BezierPath>>> split_paths_
     if (first.empty() || second.empty() || intersections.empty())
         return Out{std::vector<BezierPath>{first}, std::vector<BezierPath>{second}};
     SegmentRun a = utils::segment_list(first), b = utils::segment_list(second);
-    std::vector<SplitPoint> ca, cb;
-    for (const auto& i : intersections) {
-        auto p = shared_point(a, b, i);
-        if (!p) return p.take_error();
-        ca.push_back({i.first.segment, i.first.t, *p});
-        cb.push_back({i.second.segment, i.second.t, *p});
-    }
-    auto ra = cut_list(a, std::move(ca));
-    if (!ra) return ra.take_error();
-    auto rb = cut_list(b, std::move(cb));
-    if (!rb) return rb.take_error();
+    auto runs = cut_both(a, b, intersections);
+    if (!runs) return runs.take_error();
     Out out;
-    for (const auto& r : *ra) out.first.push_back(run_to_path(r));
-    for (const auto& r : *rb) out.second.push_back(run_to_path(r));
+    for (const auto& r : runs->first) out.first.push_back(run_to_path(r));
+    for (const auto& r : runs->second) out.second.push_back(run_to_path(r));
     return out;
 }
 
 Result<std::pair<std::vector<RecordRun>, std::vector<RecordRun>>> split_record_lists(
     const RecordRun& first, const RecordRun& second, const std::vector<SegmentIntersection>& intersections) {
-    std::vector<SplitPoint> ca, cb;
-    for (const auto& i : intersections) {
-        auto p = shared_point(first, second, i);
-        if (!p) return p.take_error();
-        ca.push_back({i.first.segment, i.first.t, *p});
-        cb.push_back({i.second.segment, i.second.t, *p});
-    }
-    auto ra = cut_list(first, std::move(ca));
-    if (!ra) return ra.take_error();
-    auto rb = cut_list(second, std::move(cb));
-    if (!rb) return rb.take_error();
-    return std::make_pair(std::move(*ra), std::move(*rb));
+    return cut_both(first, second, intersections);
 }
 
 Result<std::vector<RecordRun>> split_records_at(const RecordRun& list,
