@@ -215,32 +215,50 @@ ContainmentMap invert(const ContainmentMap& map) {
     return out;
 }
 
-namespace {
-struct DepthSearch {
-    const ContainmentMap& map;
+std::uint64_t nesting_depth(const ContainmentMap& containers, std::uint64_t key, std::uint64_t depth) {
+    // Longest chain of containers above `key`, walked with an explicit stack
+    // (deep nestings do not exhaust the call stack); a container already on
+    // the current chain (a containment cycle) is not followed again.
     std::map<std::uint64_t, std::uint64_t> memo;
     std::set<std::uint64_t> on_path;
-    std::uint64_t longest(std::uint64_t key) {
-        if (auto it = memo.find(key); it != memo.end()) return it->second;
-        auto it = map.find(key);
+    struct Frame {
+        std::uint64_t key;
+        std::vector<std::uint64_t> members;
+        std::size_t next = 0;
         std::uint64_t best = 0;
-        if (it != map.end() && !it->second.empty()) {
-            on_path.insert(key);
-            for (std::uint64_t m : it->second) {
-                if (on_path.count(m)) continue;  // a containment cycle: this link is not followed
-                best = std::max(best, 1 + longest(m));
+    };
+    auto members_of = [&](std::uint64_t k) {
+        auto it = containers.find(k);
+        return it == containers.end() ? std::vector<std::uint64_t>()
+                                       : std::vector<std::uint64_t>(it->second.begin(), it->second.end());
+    };
+    std::vector<Frame> stack;
+    stack.push_back({key, members_of(key)});
+    on_path.insert(key);
+    std::uint64_t result = 0;
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.next < f.members.size()) {
+            std::uint64_t m = f.members[f.next++];
+            if (on_path.count(m)) continue;
+            if (auto it = memo.find(m); it != memo.end()) {
+                f.best = std::max(f.best, 1 + it->second);
+                continue;
             }
-            on_path.erase(key);
+            on_path.insert(m);
+            stack.push_back({m, members_of(m)});
+            continue;
         }
-        memo[key] = best;
-        return best;
+        std::uint64_t done = f.best, k = f.key;
+        memo[k] = done;
+        on_path.erase(k);
+        stack.pop_back();
+        if (stack.empty())
+            result = done;
+        else
+            stack.back().best = std::max(stack.back().best, 1 + done);
     }
-};
-}  // namespace
-
-std::uint64_t nesting_depth(const ContainmentMap& containers, std::uint64_t key, std::uint64_t depth) {
-    DepthSearch s{containers, {}, {}};
-    return depth + s.longest(key);
+    return depth + result;
 }
 
 }  // namespace path::vector_sort

@@ -89,4 +89,8 @@ TEST(Nesting, CyclesOfMutualContainmentEnd) {
     auto everything = vector_sort::build_relation(5, [](std::size_t, std::size_t) { return true; });
     vector_sort::reduce_to_direct_children(everything);
     EXPECT_EQ(vector_sort::nesting_depth(vector_sort::invert(everything), 4), 4u);
+    // A very deep chain is walked without exhausting the stack.
+    vector_sort::ContainmentMap chain;
+    for (std::uint64_t k = 0; k < 200000; ++k) chain[k] = k ? std::set<std::uint64_t>{k - 1} : std::set<std::uint64_t>{};
+    EXPECT_EQ(vector_sort::nesting_depth(chain, 199999), 199999u);
 }
