@@ -239,3 +239,13 @@ TEST(BooleanOperation, OpenPolylineClippedByRegion) {
     EXPECT_FALSE(pathops::apply_operation(edge, {K::ClipInside, sq}, 0.001)->empty());
     EXPECT_FALSE(pathops::apply_operation(edge, {K::ClipOutside, sq}, 0.001)->empty());
 }
+
+TEST(SelfIntersectionEnumeration, NeighboursAndClosingJointNotReported) {
+    std::vector<SegmentRecord> sq;
+    Point pts[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
+    for (int i = 0; i < 4; ++i) sq.push_back(SegmentRecord::source(Segment::line(pts[i], pts[i + 1]), i));
+    std::vector<pathops::IndexedEntry> entries;
+    for (std::uint64_t k = 0; k < sq.size(); ++k) entries.emplace_back(k, &sq[k]);
+    entries.emplace_back(9, nullptr);  // entries without a record are ignored
+    EXPECT_TRUE(pathops::all_segment_intersections(entries, 1e-3, false, 0, 3).empty());
+}

@@ -175,3 +175,55 @@ TEST(DrawingBounds, DocumentsNodesAndCanvas) {
     img.transform.a = 2;
     EXPECT_EQ(node_bounding_box(Node{img}), (FloatRect{0, 0, 20, 10}));
 }
+
+TEST(DrawingConversion, TextNodesAndNestedClips) {
+    // A text converted to paths: its transform applies to its paths.
+    TextNode text;
+    text.transform.e = 100;
+    text.flattened.children = {path_node(raster_rect(0, 0, 1, 1), colour(0, 0, 0))};
+    auto r = group_to_hpgl_paths(doc({Node{text}}));
+    ASSERT_TRUE(r.ok());
+    ASSERT_EQ(r->size(), 1u);
+    EXPECT_EQ(bounding_box((*r)[0].elements()), (Rect{100, 0, 101, 1}));
+    // Nested clipped groups keep only what lies inside both clip paths.
+    Group inner;
+    inner.children = {path_node(raster_rect(0, 0, 10, 10), colour(0, 0, 0))};
+    inner.clip_path = std::make_shared<Group>();
+    inner.clip_path->children = {path_node(raster_rect(-1, -1, 6, 11), std::nullopt)};
+    Group outer;
+    outer.children = {Node{inner}};
+    outer.clip_path = std::make_shared<Group>();
+    outer.clip_path->children = {path_node(raster_rect(3, -2, 11, 12), std::nullopt)};
+    auto n = group_to_hpgl_paths(doc({Node{outer}}));
+    ASSERT_TRUE(n.ok()) << n.error();
+    ASSERT_EQ(n->size(), 1u);
+    // The square's outline inside the strip 3 <= x <= 6: its top and bottom stretches.
+    EXPECT_EQ(bounding_box((*n)[0].elements()), (Rect{3, 0, 6, 10}));
+    EXPECT_EQ(traversable::split_subpaths((*n)[0].elements()).size(), 2u);
+    // A white fill inside a clipped group erases only inside the clip path.
+    Group clipped;
+    clipped.children = {path_node(raster_rect(0, 0, 10, 10), std::nullopt, colour(255, 255, 255))};
+    clipped.clip_path = std::make_shared<Group>();
+    clipped.clip_path->children = {path_node(raster_rect(-1, -1, 5, 11), std::nullopt)};
+    auto e = group_to_hpgl_paths(doc({path_node(raster_rect(-2, 4, 12, 6), colour(0, 0, 0)), Node{clipped}}));
+    ASSERT_TRUE(e.ok()) << e.error();
+    ASSERT_EQ(e->size(), 1u);
+    Rect eb = bounding_box((*e)[0].elements());
+    EXPECT_EQ(eb.x0, -2);
+    EXPECT_EQ(eb.x1, 12);
+    // The part of the stroke outline between x = 0 and x = 5 is erased, the rest stays.
+    for (const Segment& s : utils::segment_sequence((*e)[0].elements()))
+        for (double t = 0.1; t < 1; t += 0.2) {
+            Point q = s.point_at(t);
+            EXPECT_FALSE(q.x > 0.01 && q.x < 4.99 && q.y > 3.99 && q.y < 6.01) << q.x << "," << q.y;
+        }
+}
+
+TEST(ClipRegion, NodePathErrors) {
+    PathNode bad = std::get<PathNode>(path_node(raster_rect(0, 0, 1, 1), std::nullopt).value);
+    bad.transform.d = NAN;
+    std::vector<BezierPath> out;
+    auto s = collect_node_paths(Node{bad}, Transform{}, out);
+    ASSERT_FALSE(s.ok());
+    EXPECT_EQ(s.error(), "Node path cannot be transformed.");
+}
