@@ -248,7 +248,7 @@ struct DistanceSearch {
             return;
         }
         double lb = cd - ea - eb;
-        if (std::isfinite(bound) ? !(lb < bound) : !(lb < best - acc * 0.5)) return;
+        if (std::isfinite(bound) ? !(lb < bound - acc * 0.5) : !(lb < best - acc * 0.5)) return;
         best = std::min({best, length(a.point_at(fa) - b.point_at(fb)), length(a.start() - b.start()),
                          length(a.end() - b.end()), length(a.start() - b.end()), length(a.end() - b.start())});
         if (done()) return;

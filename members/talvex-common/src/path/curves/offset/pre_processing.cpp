@@ -45,8 +45,7 @@ std::optional<Point> first_start(const BezierPath& p) {
     return seq.front().start();
 }
 
-double box_gap(const Segment& a, const Segment& b) {
-    Rect ra = a.hull_bounds(), rb = b.hull_bounds();
+double box_gap(const Rect& ra, const Rect& rb) {
     double dx = std::max({0.0, ra.x0 - rb.x1, rb.x0 - ra.x1});
     double dy = std::max({0.0, ra.y0 - rb.y1, rb.y0 - ra.y1});
     return std::sqrt(dx * dx + dy * dy);
@@ -118,6 +117,9 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
                                           double distance) {
     std::vector<BezierPath> out;
     const double limit = distance - std::max(tolerance, 0.001);
+    std::vector<Rect> source_boxes;
+    source_boxes.reserve(source.size());
+    for (const SegmentRecord& b : source) source_boxes.push_back(b.segment.hull_bounds());
     for (const auto& piece : pieces) {
         if (!pathops::find_record_intersections(piece, source, tolerance).empty()) continue;
         // The piece is dropped when any of its segments comes nearer to any
@@ -125,8 +127,10 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
         // than the limit cannot.
         double clearance = std::numeric_limits<double>::infinity();
         for (const SegmentRecord& a : piece) {
-            for (const SegmentRecord& b : source) {
-                if (!(box_gap(a.segment, b.segment) < limit)) continue;
+            const Rect ra = a.segment.hull_bounds();
+            for (std::size_t k = 0; k < source.size(); ++k) {
+                const SegmentRecord& b = source[k];
+                if (!(box_gap(ra, source_boxes[k]) < limit)) continue;
                 double d = records::record_distance(a, b, tolerance, true, limit);
                 if (!std::isnan(d) && d < clearance) clearance = d;
                 if (limit > clearance) break;

@@ -63,14 +63,30 @@ double record_distance(const SegmentRecord& a, const SegmentRecord& b, double to
     return utils::segment_distance(a.segment, b.segment, tolerance, bound);
 }
 
+namespace {
+// Control-point box with the largest absolute coordinate, for the prefilter.
+struct Box {
+    Rect r;
+    double big;
+    bool finite;
+};
+Box box_of(const Segment& s) {
+    Box b{s.hull_bounds(), 0, true};
+    for (double v : {b.r.x0, b.r.y0, b.r.x1, b.r.y1}) {
+        if (!std::isfinite(v)) b.finite = false;
+        b.big = std::max(b.big, std::fabs(v));
+    }
+    return b;
+}
+bool far_apart(const Box& a, const Box& b, double tolerance) {
+    if (!a.finite || !b.finite) return false;
+    double m = 2 * std::max({tolerance, std::max(a.big, b.big) * 1e-10, kEpsilon}) * 1.0001;
+    return a.r.x0 > b.r.x1 + m || b.r.x0 > a.r.x1 + m || a.r.y0 > b.r.y1 + m || b.r.y0 > a.r.y1 + m;
+}
+}  // namespace
+
 bool far_apart(const Segment& a, const Segment& b, double tolerance) {
-    Rect ra = a.hull_bounds(), rb = b.hull_bounds();
-    for (double v : {ra.x0, ra.y0, ra.x1, ra.y1, rb.x0, rb.y0, rb.x1, rb.y1})
-        if (!std::isfinite(v)) return false;
-    double big = std::max({std::fabs(ra.x0), std::fabs(ra.y0), std::fabs(ra.x1), std::fabs(ra.y1), std::fabs(rb.x0),
-                           std::fabs(rb.y0), std::fabs(rb.x1), std::fabs(rb.y1)});
-    double m = 2 * std::max({tolerance, big * 1e-10, kEpsilon}) * 1.0001;
-    return ra.x0 > rb.x1 + m || rb.x0 > ra.x1 + m || ra.y0 > rb.y1 + m || rb.y0 > ra.y1 + m;
+    return far_apart(box_of(a), box_of(b), tolerance);
 }
 
 Result<std::vector<SegmentIntersection>> intersect_records(const SegmentRecord& a, std::uint64_t index_a,
@@ -92,10 +108,15 @@ std::vector<SegmentIntersection> intersect_records_all(const std::vector<Indexed
                                                        const std::vector<IndexedRecord>& second, double tolerance,
                                                        bool exclude_shared) {
     std::vector<SegmentIntersection> out;
+    std::vector<Box> boxes;
+    boxes.reserve(second.size());
+    for (auto [j, b] : second) boxes.push_back(b ? box_of(b->segment) : Box{});
     for (auto [i, a] : first) {
         if (!a) continue;
-        for (auto [j, b] : second) {
-            if (!b || far_apart(a->segment, b->segment, tolerance)) continue;
+        Box ba = box_of(a->segment);
+        for (std::size_t k = 0; k < second.size(); ++k) {
+            auto [j, b] = second[k];
+            if (!b || far_apart(ba, boxes[k], tolerance)) continue;
             auto r = intersect_records(*a, i, *b, j, tolerance, 10, exclude_shared);
             if (r) out.insert(out.end(), r->begin(), r->end());
         }
@@ -106,10 +127,15 @@ std::vector<SegmentIntersection> intersect_records_all(const std::vector<Indexed
 std::vector<SegmentIntersection> intersect_segments_all(const std::vector<IndexedSegment>& first,
                                                         const std::vector<IndexedSegment>& second, double tolerance) {
     std::vector<SegmentIntersection> out;
+    std::vector<Box> boxes;
+    boxes.reserve(second.size());
+    for (auto [j, b] : second) boxes.push_back(b ? box_of(*b) : Box{});
     for (auto [i, a] : first) {
         if (!a) continue;
-        for (auto [j, b] : second) {
-            if (!b || far_apart(*a, *b, tolerance)) continue;
+        Box ba = box_of(*a);
+        for (std::size_t k = 0; k < second.size(); ++k) {
+            auto [j, b] = second[k];
+            if (!b || far_apart(ba, boxes[k], tolerance)) continue;
             auto r = curve_intersections::intersect_curves(*a, *b, 10, tolerance);
             if (!r) continue;
             for (auto [t1, t2] : *r) out.push_back({{i, t1}, {j, t2}});
