@@ -141,7 +141,7 @@ float read_f32(const Json &v)
     fail_invalid_type(v, "f32");
 }
 
-std::pair<float, float> read_f32_pair(const Json &v, Path path)
+std::pair<float, float> read_f32_pair(const Json &v)
 {
     if (!v.is_array())
         fail_invalid_type(v, "a tuple of size 2");
@@ -154,7 +154,6 @@ std::pair<float, float> read_f32_pair(const Json &v, Path path)
     const float b = read_f32(v[1]);
     if (v.size() > 2)
         fail_invalid_length(v.size(), "2 elements in sequence");
-    (void)path;
     return {a, b};
 }
 

@@ -55,7 +55,7 @@ bool read_bool(const Json &v);
 std::string read_string(const Json &v);
 std::uint16_t read_u16(const Json &v);
 float read_f32(const Json &v);
-std::pair<float, float> read_f32_pair(const Json &v, Path path);
+std::pair<float, float> read_f32_pair(const Json &v);
 std::optional<bool> read_optional_bool(const Json &v);
 
 // Reads a JSON array with `element` for each item; anything else fails with

@@ -227,64 +227,55 @@ std::optional<float> deserialize_optional_length(const Json &v)
     fail_untagged(kOptionalStringOrNumber);
 }
 
-SpeedDecimalPercentOrAbsolute deserialize_speed_percent_or_absolute(const Json &v)
-{
-    using K = SpeedDecimalPercentOrAbsolute::Kind;
-    if (v.is_string()) {
-        const auto &t = v.get_ref<const std::string &>();
-        auto pct = attemptPercent(t);
-        if (!pct.error)
-            return {K::Range, pct.number};
-        if (pct.error->kind != ParseErrorKind::Number && pct.error->kind != ParseErrorKind::Unit)
-            fail(pct.error->message);
-        auto abs = attemptSpeed(t);
-        if (abs.error)
-            fail(abs.error->message);
-        return {K::Absolute, abs.number};
-    }
-    if (auto f = jsonFloat(v))
-        return {K::Range, *f};
-    SpeedDecimalPercentOrAbsolute out;
-    if (try_read([&] { out = readTaggedPercentOrAbsolute<SpeedDecimalPercentOrAbsolute>(v, "Speed", deserialize_speed); }))
-        return out;
-    fail_untagged(kStringNumberOrType);
-}
-
 namespace {
-FrequencyDecimalPercentOrAbsolute frequencyText2(const std::string &t)
+// A text read as a percentage first and, when its number or unit does not
+// fit a percentage, as an absolute quantity with `absolute`.
+template <class T>
+T percentOrAbsoluteFromText(const std::string &t, Attempt (*absolute)(const std::string &))
 {
-    using K = FrequencyDecimalPercentOrAbsolute::Kind;
     auto pct = attemptPercent(t);
     if (!pct.error)
-        return {K::Range, pct.number};
+        return {T::Kind::Range, pct.number};
     if (pct.error->kind != ParseErrorKind::Number && pct.error->kind != ParseErrorKind::Unit)
         fail(pct.error->message);
-    auto abs = attemptFrequency(t);
+    auto abs = absolute(t);
     if (abs.error)
         fail(abs.error->message);
-    return {K::Absolute, abs.number};
+    return {T::Kind::Absolute, abs.number};
 }
 
-std::optional<FrequencyDecimalPercentOrAbsolute> frequencyForms(const Json &v, bool optional)
+// A number (a percentage), a text, or the tagged form; null is none when
+// the field is optional.
+template <class T>
+std::optional<T> percentOrAbsolute(const Json &v, bool optional, const char *type, Attempt (*absoluteText)(const std::string &),
+                                   float (*absoluteValue)(const Json &))
 {
-    using K = FrequencyDecimalPercentOrAbsolute::Kind;
     if (optional && v.is_null())
         return std::nullopt;
     if (v.is_string())
-        return frequencyText2(v.get_ref<const std::string &>());
+        return percentOrAbsoluteFromText<T>(v.get_ref<const std::string &>(), absoluteText);
     if (auto f = jsonFloat(v))
-        return FrequencyDecimalPercentOrAbsolute{K::Range, *f};
-    FrequencyDecimalPercentOrAbsolute out;
-    if (try_read([&] { out = readTaggedPercentOrAbsolute<FrequencyDecimalPercentOrAbsolute>(v, "Frequency", deserialize_frequency); }))
+        return T{T::Kind::Range, *f};
+    T out;
+    if (try_read([&] { out = readTaggedPercentOrAbsolute<T>(v, type, absoluteValue); }))
         return out;
     fail_untagged(optional ? kOptionalStringNumberOrType : kStringNumberOrType);
 }
 } // namespace
 
-FrequencyDecimalPercentOrAbsolute deserialize_frequency_percent_or_absolute(const Json &v) { return *frequencyForms(v, false); }
+SpeedDecimalPercentOrAbsolute deserialize_speed_percent_or_absolute(const Json &v)
+{
+    return *percentOrAbsolute<SpeedDecimalPercentOrAbsolute>(v, false, "Speed", attemptSpeed, deserialize_speed);
+}
+
+FrequencyDecimalPercentOrAbsolute deserialize_frequency_percent_or_absolute(const Json &v)
+{
+    return *percentOrAbsolute<FrequencyDecimalPercentOrAbsolute>(v, false, "Frequency", attemptFrequency, deserialize_frequency);
+}
+
 std::optional<FrequencyDecimalPercentOrAbsolute> deserialize_optional_frequency_percent_or_absolute(const Json &v)
 {
-    return frequencyForms(v, true);
+    return percentOrAbsolute<FrequencyDecimalPercentOrAbsolute>(v, true, "Frequency", attemptFrequency, deserialize_frequency);
 }
 
 std::optional<WaveformIndexOrAbsolute> deserialize_optional_waveform(const Json &v)

@@ -210,7 +210,7 @@ EngraveOperationGeneric read_engrave_operation(const Json &v)
                                      {{"value_map", Presence::Defaulted}, {"interpolate_type", Presence::Required}}};
         read_variant_body(split.rest, body, [&](std::size_t i, const Json &x) {
             if (i == 0)
-                op.value_map = read_list<std::pair<float, float>>(x, [](const Json &e) { return read_f32_pair(e, Path::Buffered); });
+                op.value_map = read_list<std::pair<float, float>>(x, [](const Json &e) { return read_f32_pair(e); });
             else
                 op.interpolate_type = read_interpolate_type(x);
         });
