@@ -45,6 +45,7 @@ Point blossom3(const std::array<Point, 4>& p, double a, double b, double c) {
 }  // namespace
 
 Segment Segment::sub(double t0, double t1) const {
+    if (t0 == 0 && t1 == 1) return *this;
     Segment r;
     r.kind = kind;
     switch (kind) {

@@ -301,6 +301,11 @@ bool boxes_overlap(const Rect& a, const Rect& b) {
     return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
 }
 
+Rect end_box(const Segment& s) {
+    Point a = s.start(), z = s.end();
+    return {nan_min(a.x, z.x), nan_min(a.y, z.y), nan_max(a.x, z.x), nan_max(a.y, z.y)};
+}
+
 DistanceBand band_against(const Segment& s, Point a, Point b) {
     switch (s.kind) {
     case Segment::Line: return line_distance_range(s, a, b);
@@ -377,8 +382,10 @@ std::uint32_t clip_step(const ClipPair& pr, const Search& s, std::uint32_t depth
         c.clipper_piece = &h1, c.clipper_range = {um, ur.b};
         return clip_step(c, s, depth, calls);
     }
-    // The control-point boxes contain the curve boxes: disjoint ones decide.
-    if (!boxes_overlap(pr.clipped_piece->hull_bounds(), pr.clipper_piece->hull_bounds()) ||
+    // Curve boxes lie between the end-point boxes and the control-point boxes:
+    // those decide whenever they can, the curve boxes are measured otherwise.
+    if (!boxes_overlap(pr.clipped_piece->hull_bounds(), pr.clipper_piece->hull_bounds())) return calls;
+    if (!boxes_overlap(end_box(*pr.clipped_piece), end_box(*pr.clipper_piece)) &&
         !boxes_overlap(pr.clipped_piece->bounds(), pr.clipper_piece->bounds()))
         return calls;
     Point la = pr.clipper_piece->start(), lb = pr.clipper_piece->end();
@@ -449,10 +456,19 @@ std::uint32_t clip_step(const ClipPair& pr, const Search& s, std::uint32_t depth
 
 Result<CurveIntersections> intersect_overlap(const Segment& F, const Segment& G, std::uint32_t end_bits,
                                              double accuracy) {
-    Rect box = join_rects(F.bounds(), G.bounds());
-    double X = box.x1, Y = box.y1;
-    double tolerance = std::max(std::fabs(X), std::fabs(Y)) * 1e-10;
-    if (!std::isnan(accuracy) && accuracy > tolerance) tolerance = accuracy;
+    double tolerance;
+    Rect hull = join_rects(F.hull_bounds(), G.hull_bounds());
+    double bound = std::max({std::fabs(hull.x0), std::fabs(hull.x1), std::fabs(hull.y0), std::fabs(hull.y1)});
+    if (!std::isnan(accuracy) && bound * 1e-10 < accuracy) {
+        // The curve box lies in the control-point box: the scaled term cannot
+        // exceed the accuracy, so the box need not be measured.
+        tolerance = accuracy;
+    } else {
+        Rect box = join_rects(F.bounds(), G.bounds());
+        double X = box.x1, Y = box.y1;
+        tolerance = std::max(std::fabs(X), std::fabs(Y)) * 1e-10;
+        if (!std::isnan(accuracy) && accuracy > tolerance) tolerance = accuracy;
+    }
     if (!(tolerance >= kEpsilon)) tolerance = kEpsilon;
 
     std::optional<double> tr[4];
