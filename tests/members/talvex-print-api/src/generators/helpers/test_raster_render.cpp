@@ -175,4 +175,48 @@ TEST(AutoFocus, RasterAndPathSearch)
     EXPECT_FALSE(auto_focus::render_coverage(settings::ProcessKind::Backstop, vec));
 }
 
+TEST(EngraveMasks, ImageAndPathMasks)
+{
+    using K = settings::EngraveOperationGeneric::Kind;
+    auto grey_image = [] {
+        EngraveImage img;
+        img.width = 4;
+        img.height = 4;
+        img.grey = true;
+        img.data.assign(16, 0); // all black
+        return img;
+    };
+    auto op_of = [](K kind, std::shared_ptr<const svg_prep::Drawing> mask, std::vector<engrave_ops::PreparedOperation> subs = {}) {
+        engrave_ops::PreparedOperation p;
+        p.op.kind = kind;
+        p.mask = std::move(mask);
+        p.mask_operations = std::move(subs);
+        return p;
+    };
+    auto empty = std::make_shared<const svg_prep::Drawing>(drawing(""));
+    // An image mask that draws nothing leaves the picture; a path mask
+    // without filled paths turns it white.
+    auto img = grey_image();
+    ASSERT_TRUE(image_ops::apply_engrave_operations(op_of(K::ImageMask, empty), img, 0, 0, 96).ok());
+    EXPECT_EQ(img.data, std::vector<uint8_t>(16, 0));
+    img = grey_image();
+    ASSERT_TRUE(image_ops::apply_engrave_operations(op_of(K::PathMask, empty), img, 0, 0, 96).ok());
+    EXPECT_EQ(img.data, std::vector<uint8_t>(16, 255));
+    // A filled square over the left half keeps the picture there only.
+    auto half = std::make_shared<const svg_prep::Drawing>(drawing(R"SVG(<rect x="0" y="0" width="2" height="4" fill="#000"/>)SVG"));
+    img = grey_image();
+    ASSERT_TRUE(image_ops::apply_engrave_operations(op_of(K::PathMask, half), img, 0, 0, 96).ok());
+    EXPECT_EQ(img.data[0], 0);
+    EXPECT_EQ(img.data[3], 255);
+    // Morphology straight on a path mask works; on an image mask it needs a threshold first.
+    engrave_ops::PreparedOperation dil;
+    dil.op.kind = K::Dilate;
+    dil.op.distance = 0.3f;
+    img = grey_image();
+    EXPECT_TRUE(image_ops::apply_engrave_operations(op_of(K::PathMask, half, {dil}), img, 0, 0, 96).ok());
+    img = grey_image();
+    EXPECT_EQ(image_ops::apply_engrave_operations(op_of(K::ImageMask, half, {dil}), img, 0, 0, 96).error(),
+        "Unable to perform dilation/erosion. Image must be monochrome. Consider calling the `threshold` function first.");
+}
+
 } // namespace
