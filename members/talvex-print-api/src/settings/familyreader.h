@@ -31,15 +31,10 @@ void setProcessField(P &p, ProcessField f, const Json &v, const FamilyLayout &la
     if constexpr (requires { p.vector_sorting; }) {
         switch (f) {
         case F::VectorSorting: p.vector_sorting = read_enum<VectorSorting>(v, kVectorSortingNames, true); return;
-        case F::LaserSide:
-            if (v.is_null())
-                p.laser_side.reset();
-            else
-                p.laser_side = read_laser_side(v);
-            return;
+        case F::LaserSide: p.laser_side = read_optional(v, read_laser_side); return;
         case F::Beziers: p.beziers = read_bool(v); return;
         case F::OptimizeCycles: p.optimize_cycles = read_bool(v); return;
-        case F::Injection: p.injection = v.is_null() ? std::nullopt : std::optional(read_process_hpgl_injection(v)); return;
+        case F::Injection: p.injection = read_optional(v, read_process_hpgl_injection); return;
         default: break;
         }
     }
@@ -47,7 +42,7 @@ void setProcessField(P &p, ProcessField f, const Json &v, const FamilyLayout &la
         switch (f) {
         case F::IsolateShapes: p.isolate_shapes = read_bool(v); return;
         case F::OptimizeHatchSort: p.optimize_hatch_sort = read_bool(v); return;
-        case F::Injection: p.injection = v.is_null() ? std::nullopt : std::optional(read_process_hpgl_injection(v)); return;
+        case F::Injection: p.injection = read_optional(v, read_process_hpgl_injection); return;
         default: break;
         }
     }
@@ -59,7 +54,7 @@ void setProcessField(P &p, ProcessField f, const Json &v, const FamilyLayout &la
         case F::Operations: p.operations = read_engrave_operations(v); return;
         case F::PrecisionSync: p.precision_sync = read_bool(v); return;
         case F::Unidirectional: p.unidirectional = read_bool(v); return;
-        case F::Injection: p.injection = v.is_null() ? std::nullopt : std::optional(read_process_pcl_injection(v)); return;
+        case F::Injection: p.injection = read_optional(v, read_process_pcl_injection); return;
         default: break;
         }
     }
@@ -181,18 +176,8 @@ Settings read_settings_throwing(const Json &v, const FamilyLayout &layout)
         case RootField::VectorSpeedHalf: s.vector_speed_half = read_bool(x); break;
         case RootField::VectorPowerComp: s.vector_power_comp = read_bool(x); break;
         case RootField::Processes: s.processes = read_process_list_throwing<Process>(x, layout); break;
-        case RootField::Injection:
-            if (x.is_null())
-                s.injection.reset();
-            else
-                s.injection = read_job_command_injection(x);
-            break;
-        case RootField::MachineCharacteristics:
-            if (x.is_null())
-                s.machine_characteristics.reset();
-            else
-                s.machine_characteristics = read_machine_characteristics(x);
-            break;
+        case RootField::Injection: s.injection = read_optional(x, read_job_command_injection); break;
+        case RootField::MachineCharacteristics: s.machine_characteristics = read_optional(x, read_machine_characteristics); break;
         case RootField::Debug: s.debug = read_debug_flag_container(x); break;
         }
     });

@@ -78,16 +78,10 @@ MachineCharacteristics read_machine_characteristics(const Json &v)
                                  {{"machine_profile", Presence::Defaulted}, {"laser_profile", Presence::Defaulted}}};
     MachineCharacteristics m;
     read_record(v, Path::Tree, spec, [&](std::size_t i, const Json &x) {
-        if (i == 0) {
-            if (x.is_null())
-                m.machine_profile.reset();
-            else
-                m.machine_profile = read_machine_profile(x);
-        } else if (x.is_null()) {
-            m.laser_profile.reset();
-        } else {
-            m.laser_profile = read_laser_profile(x);
-        }
+        if (i == 0)
+            m.machine_profile = read_optional(x, read_machine_profile);
+        else
+            m.laser_profile = read_optional(x, read_laser_profile);
     });
     return m;
 }

@@ -130,7 +130,7 @@ std::uint16_t read_u16(const Json &v)
     fail_invalid_type(v, "u16");
 }
 
-float read_f32(const Json &v)
+std::optional<float> json_f32(const Json &v)
 {
     if (v.is_number_unsigned())
         return static_cast<float>(v.get<std::uint64_t>());
@@ -138,6 +138,13 @@ float read_f32(const Json &v)
         return static_cast<float>(v.get<std::int64_t>());
     if (v.is_number_float())
         return static_cast<float>(v.get<double>());
+    return std::nullopt;
+}
+
+float read_f32(const Json &v)
+{
+    if (auto f = json_f32(v))
+        return *f;
     fail_invalid_type(v, "f32");
 }
 

@@ -55,8 +55,19 @@ bool read_bool(const Json &v);
 std::string read_string(const Json &v);
 std::uint16_t read_u16(const Json &v);
 float read_f32(const Json &v);
+// Any JSON number as the nearest 32-bit float; none for other kinds.
+std::optional<float> json_f32(const Json &v);
 std::pair<float, float> read_f32_pair(const Json &v);
 std::optional<bool> read_optional_bool(const Json &v);
+
+// Null (or an absent key) gives none; any other value goes to `reader`.
+template <class F>
+auto read_optional(const Json &v, F &&reader) -> std::optional<decltype(reader(v))>
+{
+    if (v.is_null())
+        return std::nullopt;
+    return reader(v);
+}
 
 // Reads a JSON array with `element` for each item; anything else fails with
 // the invalid-type text naming "a sequence".

@@ -24,17 +24,6 @@ Parsed<N, U> parsedOrFail(const ParseResult<N, U> &r)
     return std::get<0>(r);
 }
 
-std::optional<float> jsonFloat(const Json &v)
-{
-    if (v.is_number_unsigned())
-        return static_cast<float>(v.get<std::uint64_t>());
-    if (v.is_number_integer())
-        return static_cast<float>(v.get<std::int64_t>());
-    if (v.is_number_float())
-        return static_cast<float>(v.get<double>());
-    return std::nullopt;
-}
-
 std::optional<std::uint16_t> jsonU16(const Json &v)
 {
     if (v.is_number_unsigned() && v.get<std::uint64_t>() <= std::numeric_limits<std::uint16_t>::max())
@@ -48,7 +37,7 @@ float floatField(const Json &v, TextReader &&text)
 {
     if (v.is_string())
         return text(v.get_ref<const std::string &>());
-    if (auto f = jsonFloat(v))
+    if (auto f = json_f32(v))
         return *f;
     fail_untagged(kStringOrNumber);
 }
@@ -222,7 +211,7 @@ std::optional<float> deserialize_optional_length(const Json &v)
         return std::nullopt;
     if (v.is_string())
         return lengthText(v.get_ref<const std::string &>());
-    if (auto f = jsonFloat(v))
+    if (auto f = json_f32(v))
         return *f;
     fail_untagged(kOptionalStringOrNumber);
 }
@@ -254,7 +243,7 @@ std::optional<T> percentOrAbsolute(const Json &v, bool optional, const char *typ
         return std::nullopt;
     if (v.is_string())
         return percentOrAbsoluteFromText<T>(v.get_ref<const std::string &>(), absoluteText);
-    if (auto f = jsonFloat(v))
+    if (auto f = json_f32(v))
         return T{T::Kind::Range, *f};
     T out;
     if (try_read([&] { out = readTaggedPercentOrAbsolute<T>(v, type, absoluteValue); }))

@@ -110,11 +110,7 @@ LaserSideGeneric read_laser_side(const Json &v)
         case 0: s.closed = readUnitTagged<ClosedPathLaserSide>(value, "ClosedPathLaserSide", kClosedPathLaserSideNames, Path::Buffered); break;
         case 1: s.open = readUnitTagged<OpenPathLaserSide>(value, "OpenPathLaserSide", kOpenPathLaserSideNames, Path::Buffered); break;
         case 2: s.kerf = read_kerf(value); break;
-        default:
-            if (value.is_null())
-                s.overrides.reset();
-            else
-                s.overrides = read_filter(value);
+        default: s.overrides = read_optional(value, read_filter);
         }
     });
     return s;
@@ -226,12 +222,7 @@ std::vector<EngraveOperationGeneric> read_engrave_operations(const Json &v)
 }
 
 namespace {
-std::optional<std::string> optionalText(const Json &v)
-{
-    if (v.is_null())
-        return std::nullopt;
-    return read_string(v);
-}
+std::optional<std::string> optionalText(const Json &v) { return read_optional(v, read_string); }
 } // namespace
 
 ProcessPclInjection read_process_pcl_injection(const Json &v)
@@ -254,11 +245,9 @@ ProcessHpglInjection read_process_hpgl_injection(const Json &v)
 
 std::optional<LaserType> read_optional_laser_type(const Json &v, bool sorvek)
 {
-    if (v.is_null())
-        return std::nullopt;
-    if (sorvek)
-        return read_enum<LaserType>(v, kSorvekLaserTypeNames, true);
-    return read_enum<LaserType>(v, kLaserTypeNames, true);
+    return read_optional(v, [sorvek](const Json &x) {
+        return sorvek ? read_enum<LaserType>(x, kSorvekLaserTypeNames, true) : read_enum<LaserType>(x, kLaserTypeNames, true);
+    });
 }
 
 SvgOrigin read_svg_origin(const Json &v)
@@ -330,10 +319,7 @@ Autofocus read_autofocus(const Json &v)
             if (a.kind == AutofocusKind::Plunger) {
                 static const RecordSpec body{variantName("Autofocus", "Plunger"), {{"custom_position", Presence::Defaulted}}};
                 read_variant_body(split.rest, body, [&](std::size_t, const Json &x) {
-                    if (x.is_null())
-                        a.custom_position.reset();
-                    else
-                        a.custom_position = read_position(x, "Position");
+                    a.custom_position = read_optional(x, [](const Json &p) { return read_position(p, "Position"); });
                 });
             } else {
                 read_unit_variant(split.rest);
@@ -357,13 +343,10 @@ std::optional<JobAlignment> read_job_alignment_option(const Json &v)
                                          {{"centering_point", Presence::Required}, {"offset", Presence::Defaulted}}};
         JobAlignment a;
         read_record_from_kept(kept, embedded, [&](std::size_t i, const Json &x) {
-            if (i == 0) {
+            if (i == 0)
                 a.centering_point = read_enum<CenteringPoint>(x, kCenteringPointNames, true);
-            } else if (x.is_null()) {
-                a.offset.reset();
-            } else {
-                a.offset = read_position(x, "CenteringOffset");
-            }
+            else
+                a.offset = read_optional(x, [](const Json &p) { return read_position(p, "CenteringOffset"); });
         });
         alignment = a;
     });
@@ -413,10 +396,8 @@ DebugFlagContainer read_debug_flag_container(const Json &v)
             d.flags.clear();
             for (DebugFlag f : read_list<DebugFlag>(x, [](const Json &e) { return read_enum<DebugFlag>(e, kDebugFlagNames, false); }))
                 d.flags.insert(f);
-        } else if (x.is_null()) {
-            d.custom_trace_bounds.reset();
         } else {
-            d.custom_trace_bounds = read_rectangle(x);
+            d.custom_trace_bounds = read_optional(x, read_rectangle);
         }
     });
     return d;
