@@ -224,14 +224,17 @@ double chord_distance(Point a0, Point a1, Point b0, Point b1, double& fa, double
     return best;
 }
 
-// Largest distance of a control point from the chord: the curve lies within
-// it of the chord.
+// How far the curve can be from its chord. A curve point is a Bernstein
+// combination of the control points; moving each inner control point onto its
+// nearest chord point gives a point of the chord, so the curve lies within
+// (weight of the inner points, at most 3/4 for a cubic and 1/2 for a quad)
+// times the largest control-point distance of the chord.
 double flatness(const Segment& s) {
     if (s.kind == Segment::Line) return 0;
     double e2 = 0, f;
     Point a = s.p[0], z = s.end();
     for (int i = 1; i + 1 < s.count(); ++i) e2 = std::max(e2, dist2(s.p[i], clamp_to_chord(a, z, s.p[i], f)));
-    return std::sqrt(e2);
+    return std::sqrt(e2) * (s.kind == Segment::Cubic ? 0.75 : 0.5);
 }
 
 struct DistanceSearch {
