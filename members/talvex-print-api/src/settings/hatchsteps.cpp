@@ -1,6 +1,7 @@
 #include "members/talvex-print-api/src/settings/hatchsteps.h"
 
 #include "members/talvex-common/src/format/numberformat.h"
+#include "members/talvex-common/src/path/curves/utils.h"
 
 namespace hatch {
 
@@ -40,6 +41,20 @@ std::vector<std::uint64_t> run_break_positions(const BezierPath &path)
         if (path[i].kind != PathElement::Line && path[i].kind != PathElement::Close)
             out.push_back(i);
     out.push_back(path.size());
+    return out;
+}
+
+std::vector<TaggedPoint> segment_points(const BezierPath &contour, double first, double second, const SegmentPointRoutine &routine,
+                                        const std::vector<TaggedPoint> &following)
+{
+    std::vector<TaggedPoint> out;
+    const auto segments = path::utils::segment_sequence(contour);
+    for (std::size_t k = 0; k < segments.size(); ++k)
+        for (TaggedPoint p : routine(segments[k], first, second)) {
+            p.segment = k;
+            out.push_back(p);
+        }
+    out.insert(out.end(), following.begin(), following.end());
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "members/talvex-common/src/erroror.h"
 #include "members/talvex-common/src/path/pathelement.h"
+#include "members/talvex-common/src/path/segment.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,6 +35,26 @@ talvex::ErrorOr<std::vector<std::vector<BezierPath>>> contour_group_paths(const 
 // The positions after the opening move of the elements that are neither a
 // line nor a close, then the element count.
 std::vector<std::uint64_t> run_break_positions(const BezierPath &path);
+
+// A point of the pattern-line stage with the number of the contour segment
+// it lies on.
+struct TaggedPoint
+{
+    double x = 0;
+    double y = 0;
+    std::uint64_t segment = 0;
+    bool operator==(const TaggedPoint &) const = default;
+};
+
+// The points of one segment for the two parameters of the stage (the
+// segment point routine of the curve primitives).
+using SegmentPointRoutine = std::function<std::vector<TaggedPoint>(const path::Segment &segment, double first, double second)>;
+
+// The points of every segment of the contour (as the curve primitives
+// define segments), each tagged with its segment's number, followed by the
+// stage's own points unchanged.
+std::vector<TaggedPoint> segment_points(const BezierPath &contour, double first, double second, const SegmentPointRoutine &routine,
+                                        const std::vector<TaggedPoint> &following);
 
 struct Span
 {

@@ -99,3 +99,22 @@ TEST(HatchSteps, PatternLinesPerGroupStopsAtFirstError)
     ASSERT_FALSE(failing.ok());
     EXPECT_EQ(failing.error(), "no scan lines");
 }
+
+TEST(HatchSteps, SegmentPointsTaggedWithTheirSegment)
+{
+    const BezierPath triangle{PathElement::move({0, 0}), PathElement::line({4, 0}), PathElement::line({0, 3}), PathElement::close()};
+    // The routine gives the segment's middle; the parameters are passed through.
+    auto routine = [](const path::Segment &s, double first, double second) {
+        EXPECT_EQ(first, 0.25);
+        EXPECT_EQ(second, 0.5);
+        const auto a = s.p[0];
+        const auto b = s.kind == path::Segment::Line ? s.p[1] : s.p[3];
+        return std::vector<TaggedPoint>{{(a.x + b.x) / 2, (a.y + b.y) / 2, 99}};
+    };
+    auto points = segment_points(triangle, 0.25, 0.5, routine, {{7, 7, 42}});
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(points[0], (TaggedPoint{2, 0, 0}));
+    EXPECT_EQ(points[1], (TaggedPoint{2, 1.5, 1}));
+    EXPECT_EQ(points[2], (TaggedPoint{0, 1.5, 2}));
+    EXPECT_EQ(points[3], (TaggedPoint{7, 7, 42}));
+}
