@@ -189,10 +189,18 @@ TEST(CubicSelfIntersection, LoopFoundAndClosedLoopSkipped) {
 
 // Random cubic pairs against lib2geom: every pair we report meets on both
 // curves, and the meeting points agree with lib2geom's.
-TEST(CurveIntersectionProperties, RandomCubicsAgainstLib2geom) {
+TEST(CurveIntersectionProperties, RandomSegmentsAgainstLib2geom) {
     std::mt19937 rng(4242);
     std::uniform_real_distribution<double> u(0, 100);
-    auto rnd = [&]() { return Segment::cubic({u(rng), u(rng)}, {u(rng), u(rng)}, {u(rng), u(rng)}, {u(rng), u(rng)}); };
+    int k_kind = 0;
+    auto rnd = [&]() {
+        Point a{u(rng), u(rng)}, b{u(rng), u(rng)}, c{u(rng), u(rng)}, d{u(rng), u(rng)};
+        switch (k_kind++ % 5) {
+        case 0: return Segment::line(a, b);
+        case 1: return Segment::quad(a, b, c);
+        default: return Segment::cubic(a, b, c, d);
+        }
+    };
     auto geom = [](const Segment& s) {
         std::vector<Geom::Point> v;
         for (int i = 0; i < s.count(); ++i) v.emplace_back(s.p[i].x, s.p[i].y);
