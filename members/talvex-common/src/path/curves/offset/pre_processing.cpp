@@ -121,7 +121,10 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
     source_boxes.reserve(source.size());
     for (const SegmentRecord& b : source) source_boxes.push_back(b.segment.hull_bounds());
     for (const auto& piece : pieces) {
-        if (!pathops::find_record_intersections(piece, source, tolerance).empty()) continue;
+        // A piece that crosses or touches the source comes nearer than the
+        // limit, so the clearance below drops it too; the crossing search is
+        // needed only where the limit is within the accuracy of zero.
+        if (!(limit > 2 * tolerance) && !pathops::find_record_intersections(piece, source, tolerance).empty()) continue;
         // The piece is dropped when any of its segments comes nearer to any
         // source segment than the limit; pairs whose boxes are farther apart
         // than the limit cannot.
