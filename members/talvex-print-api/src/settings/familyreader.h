@@ -84,7 +84,7 @@ Pattern readHatchPattern(const Json &v)
 
 // A process record whose laser parameters stand beside its own keys.
 template <class P>
-P readMergedProcess(const Json &rest, const FamilyLayout &layout, const std::vector<ProcessField> &fields, const char *name)
+P readMergedProcess(const RecordView &rest, const FamilyLayout &layout, const std::vector<ProcessField> &fields, const char *name)
 {
     const RecordSpec spec = layout.recordSpec(fields, name);
     std::vector<ProcessField> own;
@@ -99,7 +99,7 @@ P readMergedProcess(const Json &rest, const FamilyLayout &layout, const std::vec
 }
 
 template <class H>
-H readHatchProcess(const Json &rest, const FamilyLayout &layout)
+H readHatchProcess(const RecordView &rest, const FamilyLayout &layout)
 {
     const RecordSpec spec = layout.recordSpec(layout.hatch, "HatchProcessGeneric");
     H p;

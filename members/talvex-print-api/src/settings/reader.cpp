@@ -188,12 +188,12 @@ void checkMissing(const RecordSpec &spec, const std::vector<bool> &seen)
             fail_missing_field(spec.fields[i].key);
 }
 
-void readArray(const Json &v, Path path, const RecordSpec &spec, const FieldReader &field)
+void readArray(const RecordView &v, Path path, const RecordSpec &spec, const FieldReader &field)
 {
-    const std::size_t n = v.size();
+    const std::size_t n = v.elements.size();
     for (std::size_t i = 0; i < spec.fields.size(); ++i) {
         if (i < n) {
-            field(i, v[i]);
+            field(i, *v.elements[i]);
         } else if (spec.fields[i].presence != Presence::Defaulted) {
             fail_invalid_length(i, spec.name + " with " + elements_text(spec.fields.size()));
         }
@@ -205,42 +205,69 @@ void readArray(const Json &v, Path path, const RecordSpec &spec, const FieldRead
     }
 }
 
+[[noreturn]] void failRecordType(const RecordView &v, const std::string &name)
+{
+    if (v.kind == RecordView::Kind::Array)
+        fail("invalid type: sequence, expected " + name);
+    if (v.kind == RecordView::Kind::Object)
+        fail("invalid type: map, expected " + name);
+    fail_invalid_type(*v.value, name);
+}
+
 } // namespace
 
-void read_record(const Json &v, Path path, const RecordSpec &spec, const FieldReader &field)
+RecordView RecordView::of(const Json &v)
 {
+    RecordView view;
+    view.value = &v;
     if (v.is_object()) {
+        view.kind = Kind::Object;
+        view.entries.reserve(std::min<std::size_t>(v.size(), 16384));
+        for (auto it = v.begin(); it != v.end(); ++it)
+            view.entries.emplace_back(&it.key(), &it.value());
+    } else if (v.is_array()) {
+        view.kind = Kind::Array;
+        view.elements.reserve(std::min<std::size_t>(v.size(), 32768));
+        for (const Json &e : v)
+            view.elements.push_back(&e);
+    }
+    return view;
+}
+
+void read_record(const RecordView &v, Path path, const RecordSpec &spec, const FieldReader &field)
+{
+    if (v.kind == RecordView::Kind::Object) {
         std::vector<bool> seen(spec.fields.size(), false);
-        for (auto it = v.begin(); it != v.end(); ++it) {
-            const auto idx = fieldIndex(spec, it.key());
+        for (const auto &[key, value] : v.entries) {
+            const auto idx = fieldIndex(spec, *key);
             if (!idx)
                 continue;
             seen[*idx] = true;
-            field(*idx, it.value());
+            field(*idx, *value);
         }
         checkMissing(spec, seen);
         return;
     }
-    if (v.is_array()) {
+    if (v.kind == RecordView::Kind::Array) {
         readArray(v, path, spec, field);
         return;
     }
-    fail_invalid_type(v, spec.name);
+    failRecordType(v, spec.name);
 }
 
-void read_record_keeping(const Json &v, const RecordSpec &spec, const FieldReader &field, KeptEntries &kept)
+void read_record_keeping(const RecordView &v, const RecordSpec &spec, const FieldReader &field, KeptEntries &kept)
 {
-    if (!v.is_object())
-        fail_invalid_type(v, spec.name);
+    if (v.kind != RecordView::Kind::Object)
+        failRecordType(v, spec.name);
     std::vector<bool> seen(spec.fields.size(), false);
-    for (auto it = v.begin(); it != v.end(); ++it) {
-        const auto idx = fieldIndex(spec, it.key());
+    for (const auto &[key, value] : v.entries) {
+        const auto idx = fieldIndex(spec, *key);
         if (!idx) {
-            kept.emplace_back(it.key(), &it.value());
+            kept.emplace_back(*key, value);
             continue;
         }
         seen[*idx] = true;
-        field(*idx, it.value());
+        field(*idx, *value);
     }
     checkMissing(spec, seen);
 }
@@ -264,7 +291,7 @@ void read_record_from_kept(KeptEntries &kept, const RecordSpec &spec, const Fiel
     checkMissing(spec, seen);
 }
 
-void read_variant_body(const Json &rest, const RecordSpec &spec, const FieldReader &field)
+void read_variant_body(const RecordView &rest, const RecordSpec &spec, const FieldReader &field)
 {
     read_record(rest, Path::Buffered, spec, field);
 }
@@ -290,14 +317,16 @@ std::size_t match_tag(const Json &tag, Path path, const TagSpec &spec)
 SplitTag split_tag(const Json &v, Path path, const TagSpec &spec)
 {
     SplitTag out;
+    out.rest.value = &v;
     if (v.is_object()) {
-        out.rest = Json::object();
+        out.rest.kind = RecordView::Kind::Object;
+        out.rest.entries.reserve(std::min<std::size_t>(v.size(), 16384));
         const Json *tag = nullptr;
         for (auto it = v.begin(); it != v.end(); ++it) {
             if (it.key() == "_of")
                 tag = &it.value();
             else
-                out.rest[it.key()] = it.value();
+                out.rest.entries.emplace_back(&it.key(), &it.value());
         }
         if (!tag)
             fail_missing_field("_of");
@@ -308,18 +337,19 @@ SplitTag split_tag(const Json &v, Path path, const TagSpec &spec)
         if (v.empty())
             fail_missing_field("_of");
         out.variant = match_tag(v[0], path, spec);
-        out.rest = Json::array();
+        out.rest.kind = RecordView::Kind::Array;
+        out.rest.elements.reserve(std::min<std::size_t>(v.size(), 32768));
         for (std::size_t i = 1; i < v.size(); ++i)
-            out.rest.push_back(v[i]);
+            out.rest.elements.push_back(&v[i]);
         return out;
     }
     fail_invalid_type(v, "internally tagged enum " + spec.typeName);
 }
 
-void read_unit_variant(const Json &rest)
+void read_unit_variant(const RecordView &rest)
 {
-    if (rest.is_array() && !rest.empty())
-        fail_invalid_length(rest.size(), "0 elements in sequence");
+    if (rest.kind == RecordView::Kind::Array && !rest.elements.empty())
+        fail_invalid_length(rest.elements.size(), "0 elements in sequence");
 }
 
 std::size_t read_plain_enum(const Json &v, std::span<const std::string_view> names, bool emptyObjectAsUnit)

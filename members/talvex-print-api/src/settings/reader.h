@@ -106,17 +106,37 @@ struct RecordSpec
 // at the same level (its laser parameters, an embedded job alignment).
 using KeptEntries = std::vector<std::pair<std::string, const Json *>>;
 
+// The entries of an object or the elements of an array, seen without
+// copying: the whole value, or what is left of a tagged value after its tag.
+struct RecordView
+{
+    enum class Kind { Object, Array, Other };
+    Kind kind = Kind::Other;
+    const Json *value = nullptr; // the value itself (for its description)
+    std::vector<std::pair<const std::string *, const Json *>> entries; // Object, in key order
+    std::vector<const Json *> elements;                                // Array
+    static RecordView of(const Json &v);
+};
+
 // Called with the field's position and value.
 using FieldReader = std::function<void(std::size_t index, const Json &value)>;
 
 // Reads a record from an object by key or from an array by position.
-void read_record(const Json &v, Path path, const RecordSpec &spec, const FieldReader &field);
+void read_record(const RecordView &v, Path path, const RecordSpec &spec, const FieldReader &field);
+inline void read_record(const Json &v, Path path, const RecordSpec &spec, const FieldReader &field)
+{
+    read_record(RecordView::of(v), path, spec, field);
+}
 // Reads a record from an object only, keeping the entries of unknown keys.
-void read_record_keeping(const Json &v, const RecordSpec &spec, const FieldReader &field, KeptEntries &kept);
+void read_record_keeping(const RecordView &v, const RecordSpec &spec, const FieldReader &field, KeptEntries &kept);
+inline void read_record_keeping(const Json &v, const RecordSpec &spec, const FieldReader &field, KeptEntries &kept)
+{
+    read_record_keeping(RecordView::of(v), spec, field, kept);
+}
 // Reads a record from kept entries: takes the keys it knows, leaves the others.
 void read_record_from_kept(KeptEntries &kept, const RecordSpec &spec, const FieldReader &field);
 // Reads a record from the rest of a tagged value (a list of entries or elements).
-void read_variant_body(const Json &rest, const RecordSpec &spec, const FieldReader &field);
+void read_variant_body(const RecordView &rest, const RecordSpec &spec, const FieldReader &field);
 
 // ---- tagged values ------------------------------------------------------------
 struct TagSpec
@@ -128,7 +148,7 @@ struct TagSpec
 struct SplitTag
 {
     std::size_t variant = 0;
-    Json rest; // object (entries besides "_of") or array (elements after the tag)
+    RecordView rest; // the entries besides "_of", or the elements after the tag
 };
 
 // Matches a tag value: a text on either path, a non-negative integer as the
@@ -136,7 +156,7 @@ struct SplitTag
 std::size_t match_tag(const Json &tag, Path path, const TagSpec &spec);
 SplitTag split_tag(const Json &v, Path path, const TagSpec &spec);
 // A variant without fields: any object rest; an array rest must be empty.
-void read_unit_variant(const Json &rest);
+void read_unit_variant(const RecordView &rest);
 
 // ---- plain enumerations --------------------------------------------------------
 // `emptyObjectAsUnit`: the value under a single key may also be an empty
