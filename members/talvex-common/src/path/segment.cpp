@@ -253,8 +253,9 @@ struct DistanceSearch {
         }
         double lb = cd - ea - eb;
         if (std::isfinite(bound) ? !(lb < bound - acc * 0.5) : !(lb < best - acc * 0.5)) return;
-        best = std::min({best, length(a.point_at(fa) - b.point_at(fb)), length(a.start() - b.start()),
-                         length(a.end() - b.end()), length(a.start() - b.end()), length(a.end() - b.start())});
+        double d2 = std::min({dist2(a.point_at(fa), b.point_at(fb)), dist2(a.start(), b.start()),
+                              dist2(a.end(), b.end()), dist2(a.start(), b.end()), dist2(a.end(), b.start())});
+        best = std::min(best, std::sqrt(d2));
         if (done()) return;
         if (std::isfinite(bound) && ea + eb <= acc) {
             // Deciding against a bound: the chord distance is within the
