@@ -3,6 +3,7 @@
 #include "members/talvex-common/src/format/numberformat.h"
 #include "members/talvex-print-api/src/settings/valueparsing.h"
 
+#include <initializer_list>
 #include <span>
 
 namespace settings {
@@ -231,39 +232,36 @@ void write_job_command_injection(JsonWriter &w, const JobCommandInjection &inj)
     w.end_object();
 }
 
+namespace {
+// Keys whose values are lengths written as value texts.
+void valueTextFields(JsonWriter &w, std::initializer_list<std::pair<const char *, float>> fields)
+{
+    for (const auto &[key, value] : fields) {
+        w.key(key);
+        write_value_text(w, value);
+    }
+}
+} // namespace
+
 void write_position(JsonWriter &w, const Position &p)
 {
     w.begin_object();
-    w.key("x");
-    write_value_text(w, p.x);
-    w.key("y");
-    write_value_text(w, p.y);
+    valueTextFields(w, {{"x", p.x}, {"y", p.y}});
     w.end_object();
 }
 
 void write_rectangle(JsonWriter &w, const Rectangle &r)
 {
     w.begin_object();
-    w.key("x");
-    write_value_text(w, r.x);
-    w.key("y");
-    write_value_text(w, r.y);
-    w.key("width");
-    write_value_text(w, r.width);
-    w.key("height");
-    write_value_text(w, r.height);
+    valueTextFields(w, {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}});
     w.end_object();
 }
 
 void write_svg_origin(JsonWriter &w, const SvgOrigin &o)
 {
     tag(w, kSvgOriginNames, static_cast<std::size_t>(o.kind));
-    if (o.kind == SvgOrigin::Kind::Custom) {
-        w.key("x");
-        write_value_text(w, o.x);
-        w.key("y");
-        write_value_text(w, o.y);
-    }
+    if (o.kind == SvgOrigin::Kind::Custom)
+        valueTextFields(w, {{"x", o.x}, {"y", o.y}});
     w.end_object();
 }
 
