@@ -4,9 +4,18 @@ namespace talvex {
 
 MemoryRegistry& MemoryRegistry::instance()
 {
-    // Never destroyed: blocks may be freed by callers during process exit.
-    static MemoryRegistry* registry = new MemoryRegistry;
-    return *registry;
+    // Lives as long as the library: released when the library is unloaded.
+    static MemoryRegistry registry;
+    return registry;
+}
+
+MemoryRegistry::~MemoryRegistry()
+{
+    // A free that arrives after this (during process exit) is refused as with
+    // a broken lock instead of touching released memory.
+    std::lock_guard lock(mutex_);
+    broken_ = true;
+    blocks_.clear();
 }
 
 bool MemoryRegistry::lock_checked(std::unique_lock<std::mutex>& lock)

@@ -23,6 +23,9 @@ public:
     enum class Release { Released, NotRecorded, WrongKind, LockBroken };
 
     static MemoryRegistry& instance();
+    ~MemoryRegistry();
+    MemoryRegistry(const MemoryRegistry&) = delete;
+    MemoryRegistry& operator=(const MemoryRegistry&) = delete;
 
     // Records an address; false when the lock is broken (the caller then
     // releases the block itself).

@@ -6,8 +6,8 @@ namespace talvex {
 
 HandleTable& HandleTable::instance()
 {
-    static HandleTable* table = new HandleTable;
-    return *table;
+    static HandleTable table;
+    return table;
 }
 
 bool HandleTable::insert(const void* handle, Kind kind)
