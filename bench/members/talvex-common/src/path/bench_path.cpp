@@ -1,0 +1,182 @@
+// Path geometry against its references, same input on both sides:
+//  - kerf offset plus inside-out ordering of glyph outlines against Clipper's
+//    offset of the same outlines flattened at the offset tolerance;
+//  - curve intersection of random cubic pairs against lib2geom;
+//  - erasing stroked paths by white fills against Clipper's difference of the
+//    flattened paths.
+// Run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=5.
+#include <benchmark/benchmark.h>
+
+#include <2geom/bezier-curve.h>
+
+#include <memory>
+#include <random>
+
+#include "members/talvex-common/src/path/curves/curve_intersections.h"
+#include "members/talvex-common/src/path/curves/offset/offset.h"
+#include "members/talvex-common/src/path/graphical_path/drawing.h"
+#include "members/talvex-common/src/path/vector_sort.h"
+#include "tests/members/talvex-common/src/path/test_support.h"
+
+using namespace path;
+
+namespace {
+
+constexpr double kKerf = 0.4;
+constexpr double kTol = 0.001;
+
+const std::vector<BezierPath>& glyphs(int count) {
+    static std::map<int, std::vector<BezierPath>> cache;
+    auto& v = cache[count];
+    if (!v.empty()) return v;
+    const char* font = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
+    std::map<unsigned long, BezierPath> shapes;
+    for (unsigned long ch = 33; ch < 127; ++ch) shapes[ch] = pt::glyph_outline(font, ch, 40);
+    for (int i = 0; v.size() < std::size_t(count); ++i) {
+        unsigned long ch = 33 + (i * 7) % 94;
+        Point o{double(i % 50) * 45, double(i / 50) * 55};
+        BezierPath p = shapes[ch];
+        for (PathElement& e : p) {
+            int n = e.kind == PathElement::Close ? 0 : e.kind == PathElement::Cubic ? 3 : e.kind == PathElement::Quad ? 2 : 1;
+            for (int k = 0; k < n; ++k) e.p[k] = e.p[k] + o;
+        }
+        if (!p.empty()) v.push_back(std::move(p));
+    }
+    return v;
+}
+
+void KerfOffsetInsideOut(benchmark::State& st) {
+    const auto& in = glyphs(int(st.range(0)));
+    std::size_t cubics = 0;
+    for (auto& p : in)
+        for (auto& e : p) cubics += e.kind == PathElement::Cubic;
+    for (auto _ : st) {
+        std::vector<BezierPath> out;
+        out.reserve(in.size());
+        for (const BezierPath& p : in) {
+            graphical_path::GraphicalPath g(p);
+            offset::OffsetSettings s{kKerf, offset::LineJoin::round, offset::OffsetSide::outside,
+                                     offset::OpenOffsetSide::right_hand_rule};
+            auto r = offset::offset_paths(g, s, true, true, std::max(g.tolerance(), kTol));
+            if (!r.ok()) {
+                st.SkipWithError(r.error().c_str());
+                return;
+            }
+            out.push_back(std::move(*r));
+        }
+        auto sorted = vector_sort::sort_paths(std::move(out), vector_sort::VectorSorting::inside_out);
+        benchmark::DoNotOptimize(sorted);
+    }
+    st.counters["cubics"] = double(cubics);
+}
+
+void ClipperKerfOffset(benchmark::State& st) {
+    const auto& in = glyphs(int(st.range(0)));
+    std::vector<ClipperLib::Paths> polys;
+    for (const BezierPath& p : in) polys.push_back(pt::to_polygons(p, kTol));
+    for (auto _ : st) {
+        std::vector<ClipperLib::Paths> out;
+        for (const auto& p : polys) {
+            ClipperLib::ClipperOffset co(2.0, kTol * pt::kClipperScale);
+            co.AddPaths(p, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+            ClipperLib::Paths sol;
+            co.Execute(sol, kKerf * pt::kClipperScale);
+            out.push_back(std::move(sol));
+        }
+        benchmark::DoNotOptimize(out);
+    }
+}
+
+std::vector<std::pair<Segment, Segment>> cubic_pairs(std::size_t n) {
+    std::mt19937 rng(1);
+    std::uniform_real_distribution<double> u(0, 100);
+    auto c = [&]() { return Segment::cubic({u(rng), u(rng)}, {u(rng), u(rng)}, {u(rng), u(rng)}, {u(rng), u(rng)}); };
+    std::vector<std::pair<Segment, Segment>> v;
+    for (std::size_t i = 0; i < n; ++i) v.emplace_back(c(), c());
+    return v;
+}
+
+void CurveIntersection(benchmark::State& st) {
+    auto pairs = cubic_pairs(std::size_t(st.range(0)));
+    for (auto _ : st) {
+        std::size_t found = 0;
+        for (auto& [a, b] : pairs) {
+            auto r = curve_intersections::intersect_curves(a, b, 15, 1e-6);
+            found += r.ok() ? r->count : 0;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
+void Lib2geomIntersection(benchmark::State& st) {
+    auto pairs = cubic_pairs(std::size_t(st.range(0)));
+    std::vector<std::pair<std::unique_ptr<Geom::BezierCurve>, std::unique_ptr<Geom::BezierCurve>>> g;
+    auto conv = [](const Segment& s) {
+        std::vector<Geom::Point> v;
+        for (int i = 0; i < 4; ++i) v.emplace_back(s.p[i].x, s.p[i].y);
+        return std::unique_ptr<Geom::BezierCurve>(Geom::BezierCurve::create(v));
+    };
+    for (auto& [a, b] : pairs) g.emplace_back(conv(a), conv(b));
+    for (auto _ : st) {
+        std::size_t found = 0;
+        for (auto& [a, b] : g) found += a->intersect(*b, 1e-6).size();
+        benchmark::DoNotOptimize(found);
+    }
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
+// 500 stroked paths (open polylines of curves) and 200 white discs over them.
+struct EraseInput {
+    std::vector<BezierPath> strokes, fills;
+};
+const EraseInput& erase_input() {
+    static EraseInput in;
+    if (!in.strokes.empty()) return in;
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> u(0, 1000);
+    for (int i = 0; i < 500; ++i) in.strokes.push_back(pt::random_closed_path(rng, {u(rng), u(rng)}, 30, 8));
+    for (int i = 0; i < 200; ++i) in.fills.push_back(pt::random_closed_path(rng, {u(rng), u(rng)}, 40, 6));
+    return in;
+}
+
+void EraseByWhiteFills(benchmark::State& st) {
+    const auto& in = erase_input();
+    for (auto _ : st) {
+        std::vector<graphical_path::GraphicalPath> paths;
+        for (const auto& s : in.strokes) paths.emplace_back(s);
+        for (const auto& f : in.fills)
+            if (auto r = graphical_path::cut_region_from_paths(paths, f); !r.ok()) st.SkipWithError(r.error().c_str());
+        benchmark::DoNotOptimize(paths);
+    }
+}
+
+void ClipperEraseByWhiteFills(benchmark::State& st) {
+    const auto& in = erase_input();
+    std::vector<ClipperLib::Paths> strokes, fills;
+    for (const auto& s : in.strokes) strokes.push_back(pt::to_polygons(s, kTol));
+    for (const auto& f : in.fills) fills.push_back(pt::to_polygons(f, kTol));
+    for (auto _ : st) {
+        std::vector<ClipperLib::Paths> paths = strokes;
+        for (const auto& f : fills)
+            for (auto& p : paths) {
+                ClipperLib::Clipper c;
+                c.AddPaths(p, ClipperLib::ptSubject, true);
+                c.AddPaths(f, ClipperLib::ptClip, true);
+                ClipperLib::Paths sol;
+                c.Execute(ClipperLib::ctDifference, sol, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+                p = std::move(sol);
+            }
+        benchmark::DoNotOptimize(paths);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(KerfOffsetInsideOut)->Arg(94)->Arg(375)->Arg(1500)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClipperKerfOffset)->Arg(94)->Arg(375)->Arg(1500)->Unit(benchmark::kMillisecond);
+BENCHMARK(CurveIntersection)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Lib2geomIntersection)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EraseByWhiteFills)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClipperEraseByWhiteFills)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

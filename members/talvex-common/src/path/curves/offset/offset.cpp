@@ -1,0 +1,330 @@
+#include "members/talvex-common/src/path/curves/offset/offset.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "members/talvex-common/src/path/curves/offset/pre_processing.h"
+#include "members/talvex-common/src/path/curves/offset/records.h"
+#include "members/talvex-common/src/path/curves/offset/subpath_stitch.h"
+#include "members/talvex-common/src/path/curves/traversable.h"
+#include "members/talvex-common/src/path/curves/utils.h"
+#include "members/talvex-common/src/path/graphical_path/nestingmap.h"
+
+namespace path::offset {
+
+namespace {
+
+std::vector<std::uint64_t> union_sources(const SegmentRecord& a, const SegmentRecord& b) {
+    auto s = records::source_set(a), t = records::source_set(b);
+    s.insert(s.end(), t.begin(), t.end());
+    return s;
+}
+
+Point unit(Point v) {
+    double r = 1.0 / length(v);
+    return v * r;
+}
+bool has_nan(Point v) { return std::isnan(v.x) || std::isnan(v.y); }
+
+// Direction of travel at an end of a curve, falling back to farther control
+// points where the nearest coincide.
+std::optional<Point> end_tangent(const Segment& s, bool at_start) {
+    int n = s.count();
+    for (int k = 1; k < n; ++k) {
+        Point d = at_start ? s.p[k] - s.p[0] : s.p[n - 1] - s.p[n - 1 - k];
+        Point u = unit(d);
+        if (!has_nan(u) && std::isfinite(u.x) && std::isfinite(u.y)) return u;
+    }
+    return std::nullopt;
+}
+
+double end_curvature(const Segment& c, bool at_start) {
+    Point d1 = at_start ? (c.p[1] - c.p[0]) * 3 : (c.p[3] - c.p[2]) * 3;
+    Point d2 = at_start ? (c.p[2] - c.p[1] * 2 + c.p[0]) * 6 : (c.p[3] - c.p[2] * 2 + c.p[1]) * 6;
+    double l = length(d1);
+    if (!(l > 0)) return 0;
+    double k = cross(d1, d2) / (l * l * l);
+    return std::isfinite(k) ? k : 0;
+}
+
+void offset_cubic(const Segment& c, double d, double tol, std::vector<Segment>& out, int depth) {
+    auto t0 = end_tangent(c, true), t3 = end_tangent(c, false);
+    if (!t0 || !t3) return;
+    Point q0 = c.p[0] + perp(*t0) * d, q3 = c.p[3] + perp(*t3) * d;
+    double k0 = 1 - d * end_curvature(c, true), k3 = 1 - d * end_curvature(c, false);
+    Segment q = Segment::cubic(q0, q0 + (c.p[1] - c.p[0]) * k0, q3 + (c.p[2] - c.p[3]) * k3, q3);
+    double err = 0;
+    for (int k = 1; k < 8; ++k) {
+        double t = k / 8.0;
+        Point dv = c.derivative_at(t);
+        Point u = unit(dv);
+        if (has_nan(u)) continue;
+        Point o = c.point_at(t) + perp(u) * d;
+        err = std::max(err, length(q.point_at(t) - o));
+    }
+    // Fitted well inside the tolerance, so that the clean-up, which drops pieces
+    // nearer than the distance less the tolerance, keeps a clear margin.
+    if (!(err > tol * 0.25) || depth >= 12 || c.hull_bounds().x1 - c.hull_bounds().x0 + c.hull_bounds().y1 -
+                                                                 c.hull_bounds().y0 <= tol * 0.5) {
+        out.push_back(q);
+        return;
+    }
+    Segment a, b;
+    c.halves(a, b);
+    offset_cubic(a, d, tol, out, depth + 1);
+    offset_cubic(b, d, tol, out, depth + 1);
+}
+
+std::vector<SegmentRecord> join_records(const std::vector<Segment>& segs, const std::vector<std::uint64_t>& sources) {
+    std::vector<SegmentRecord> out;
+    out.reserve(segs.size());
+    for (const Segment& s : segs) out.push_back(SegmentRecord::join(s, sources));
+    return out;
+}
+
+}  // namespace
+
+std::vector<Segment> arc_segments(Point centre, double radius, double start_angle, double sweep, double tolerance) {
+    std::vector<Segment> out;
+    int n = std::max(1, int(std::ceil(std::fabs(sweep) / (M_PI / 2) - 1e-12)));
+    auto err = [&](double th) {
+        double s = std::sin(th / 4), c = std::cos(th / 4);
+        return radius * 2 * std::pow(s, 6) / (27 * c * c);
+    };
+    while (n < 256 && err(std::fabs(sweep) / n) > tolerance) ++n;
+    double step = sweep / n;
+    for (int i = 0; i < n; ++i) {
+        double a = start_angle + step * i, b = start_angle + step * (i + 1);
+        double k = 4.0 / 3.0 * std::tan((b - a) / 4);
+        Point p0 = centre + Point{std::cos(a), std::sin(a)} * radius;
+        Point p3 = centre + Point{std::cos(b), std::sin(b)} * radius;
+        Point p1 = p0 + Point{-std::sin(a), std::cos(a)} * (k * radius);
+        Point p2 = p3 - Point{-std::sin(b), std::cos(b)} * (k * radius);
+        out.push_back(Segment::cubic(p0, p1, p2, p3));
+    }
+    return out;
+}
+
+std::vector<Segment> offset_segment(const Segment& s, double distance, double tolerance) {
+    std::vector<Segment> out;
+    if (s.kind == Segment::Line) {
+        Point n = perp(s.p[1] - s.p[0]) * (1.0 / length(s.p[1] - s.p[0]));
+        if (has_nan(n)) return out;
+        out.push_back(Segment::line(s.p[0] + n * distance, s.p[1] + n * distance));
+        return out;
+    }
+    Segment c = s;
+    if (s.kind == Segment::Quad)
+        c = Segment::cubic(s.p[0], s.p[0] + (s.p[1] - s.p[0]) * (2.0 / 3), s.p[2] + (s.p[1] - s.p[2]) * (2.0 / 3),
+                           s.p[2]);
+    offset_cubic(c, distance, tolerance, out, 0);
+    return out;
+}
+
+std::optional<Point> segment_end_direction(const Segment& s, bool at_start, double tolerance) {
+    double u = at_start ? 0 : 1;
+    Point d = s.kind == Segment::Line ? s.p[1] - s.p[0] : s.derivative_at(u);
+    Point v = d * (1.0 / length(d));
+    if (!has_nan(v)) return v;
+    if (s.kind != Segment::Cubic) return std::nullopt;
+    double ratio = std::round(s.arc_length(tolerance) / tolerance);
+    std::uint64_t n;
+    if (!(ratio > 0))
+        n = 0;
+    else if (ratio >= 1e18)
+        n = std::numeric_limits<std::uint64_t>::max();
+    else
+        n = std::uint64_t(ratio);
+    if (n < 3) n = 2;
+    const std::uint64_t limit = std::min<std::uint64_t>(n, 1u << 20);  // bounded sampling
+    for (std::uint64_t i = 1; i < limit; ++i) {
+        double st = double(i) * (1.0 / double(n));
+        Point w = s.derivative_at(at_start ? st : 1 - st);
+        w = w * (1.0 / length(w));
+        if (!has_nan(w)) return w;
+    }
+    return std::nullopt;
+}
+
+Result<std::vector<OffsetAction>> joint_actions(std::uint64_t ia, const SegmentRecord& A, std::uint64_t ib,
+                                                const SegmentRecord& B, LineJoin line_join, double distance,
+                                                double tolerance) {
+    auto ints = records::intersect_records(A, ia, B, ib, tolerance, 0, false);
+    if (!ints) return ints.take_error();
+    std::vector<OffsetAction> out;
+    if (!ints->empty()) {
+        std::vector<SegmentIntersection> by_a = *ints, by_b = *ints;
+        subpath_stitch::order_by_first(by_a);
+        subpath_stitch::order_by_second(by_b);
+        if (by_a.empty() || by_b.empty())
+            return fail("Unable to determine intersection between segments in path offset.");
+        const SegmentIntersection& la = by_a.back();
+        const SegmentIntersection& fb = by_b.front();
+        if (!curve_intersections::same_point(la.first, fb.first) || !curve_intersections::same_point(la.second, fb.second))
+            return fail("Invalid intersection points in path offset.");
+        out.push_back(Trim{ia, 0, la.first.t});
+        out.push_back(Trim{ib, fb.second.t, 1});
+        return out;
+    }
+    Point o = A.end(), t = B.start();
+    if (tolerance > length(t - o)) {
+        out.push_back(Insert{ib, {}});
+        return out;
+    }
+    auto ga = segment_end_direction(A.segment, false, tolerance);
+    auto gb = segment_end_direction(B.segment, true, tolerance);
+    if (!ga || !gb) return fail("Unable to determine tangent directions for round join.");
+    std::vector<std::uint64_t> U = union_sources(A, B);
+    std::vector<Segment> segs;
+    const double cr = cross(*ga, *gb);
+    const double L = cr > 0 ? 1 : -1;
+    Point na = perp(*ga) * L;
+    double K = L * dot(t - o, *gb) / cr, K2 = L * dot(t - o, *ga) / cr;
+    auto bad = [](double v) { return !std::isfinite(v) || v < 0; };
+    if (bad(K) || bad(K2)) {
+        segs.push_back(Segment::line(o, t));
+    } else {
+        Point C = o + na * K;
+        double R = cross(t - o, *gb) / cr, R2 = cross(*ga, t - o) / cr;
+        Point M = o + *ga * R;
+        switch (line_join) {
+        case LineJoin::miter:
+            if (bad(R) || bad(R2))
+                segs.push_back(Segment::line(o, t));
+            else
+                segs.push_back(Segment::line(o, M)), segs.push_back(Segment::line(M, t));
+            break;
+        case LineJoin::round: {
+            Point oc = o - C, tc = t - C;
+            segs = arc_segments(C, std::fabs(distance), std::atan2(oc.y, oc.x), std::atan2(cross(oc, tc), dot(oc, tc)),
+                                tolerance);
+            break;
+        }
+        case LineJoin::bevel: {
+            if (bad(R) || bad(R2)) {
+                segs.push_back(Segment::line(o, t));
+                break;
+            }
+            double S = length(M - C), ad = std::fabs(distance);
+            if (ad > S) {
+                segs.push_back(Segment::line(o, t));
+                break;
+            }
+            double X = length((o + t) * 0.5 - C), f = (ad - X) / (S - X);
+            Point o2 = o + (M - o) * f, t2 = t + (M - t) * f;
+            segs.push_back(Segment::line(o, o2));
+            segs.push_back(Segment::line(o2, t2));
+            segs.push_back(Segment::line(t2, t));
+            break;
+        }
+        }
+    }
+    out.push_back(Insert{ib, join_records(segs, U)});
+    return out;
+}
+
+Result<bool> subpath_is_closed(const std::vector<SegmentRecord>& records, double tolerance) {
+    if (records.empty()) return fail("Unable to offset subpath with no segments.");
+    return dist2(records.front().start(), records.back().end()) <= tolerance * tolerance;
+}
+
+Result<bool> path_is_closed(const BezierPath& p, double tolerance) {
+    std::vector<Segment> seq = utils::segment_sequence(p);
+    if (seq.empty()) return fail("Unable to offset subpath with no segments.");
+    return dist2(seq.front().start(), seq.back().end()) <= tolerance * tolerance;
+}
+
+Result<std::vector<SegmentRecord>> apply_joints(std::vector<SegmentRecord> recs, bool closed, LineJoin line_join,
+                                                double distance, double tolerance) {
+    const std::size_t n = recs.size();
+    if (closed && n == 0) return fail("No offset path was created.");
+    std::vector<OffsetAction> closing;
+    if (closed) {
+        auto r = joint_actions(n - 1, recs[n - 1], 0, recs[0], line_join, distance, tolerance);
+        if (!r) return r.take_error();
+        closing = std::move(*r);
+    }
+    std::vector<OffsetAction> actions;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        auto r = joint_actions(i, recs[i], i + 1, recs[i + 1], line_join, distance, tolerance);
+        if (!r) return r.take_error();
+        for (auto& a : *r) actions.push_back(std::move(a));
+    }
+    for (auto& a : closing) actions.push_back(std::move(a));
+    std::vector<std::pair<double, double>> ranges(n, {0.0, 1.0});
+    std::vector<Insert> inserts;
+    for (auto& a : actions) {
+        if (auto* tr = std::get_if<Trim>(&a)) {
+            if (tr->index >= n) return fail("Unable to trim segment in path offset.");
+            auto& rg = ranges[tr->index];
+            if (!std::isnan(tr->lower)) rg.first = std::max(rg.first, tr->lower);
+            if (!std::isnan(tr->upper)) rg.second = std::min(rg.second, tr->upper);
+        } else {
+            inserts.push_back(std::move(std::get<Insert>(a)));
+        }
+    }
+    std::stable_sort(inserts.begin(), inserts.end(), [](const Insert& a, const Insert& b) { return a.index > b.index; });
+    for (std::size_t i = 0; i < n; ++i)
+        if (ranges[i].first != 0 || ranges[i].second != 1) recs[i].segment = recs[i].segment.sub(ranges[i].first, ranges[i].second);
+    for (Insert& ins : inserts) {
+        if (ins.records.empty()) continue;
+        std::size_t at = std::min<std::size_t>(ins.index, recs.size());
+        recs.insert(recs.begin() + std::ptrdiff_t(at), ins.records.begin(), ins.records.end());
+    }
+    return recs;
+}
+
+Result<std::vector<SegmentRecord>> offset_subpath_records(const std::vector<SegmentRecord>& records, LineJoin line_join,
+                                                          double distance, double tolerance) {
+    std::vector<SegmentRecord> out;
+    for (const SegmentRecord& r : records) {
+        if (r.kind != SegmentRecord::Source) continue;
+        for (const Segment& s : offset_segment(r.segment, distance, tolerance))
+            out.push_back(SegmentRecord::offset(s, r.index));
+    }
+    auto closed = subpath_is_closed(records, tolerance);
+    if (!closed) return closed.take_error();
+    return apply_joints(std::move(out), *closed, line_join, distance, tolerance);
+}
+
+double path_tolerance(const BezierPath& p) { return relative_tolerance(bounding_box(p)); }
+
+BezierPath merge_offset_paths(const std::vector<BezierPath>& paths, double tolerance) {
+    BezierPath all;
+    for (const BezierPath& p : paths) all.insert(all.end(), p.begin(), p.end());
+    return utils::thin_commands(utils::to_segments(all), tolerance);
+}
+
+Result<std::vector<BezierPath>> offset_path_list(const std::vector<graphical_path::GraphicalPath>& paths,
+                                                 const OffsetSettings& settings, bool option1, bool option2,
+                                                 double tolerance) {
+    std::vector<BezierPath> out;
+    if (std::fabs(settings.distance) <= kEpsilon) {
+        for (const auto& g : paths) out.push_back(g.elements());
+        return out;
+    }
+    std::vector<graphical_path::NestedPath> items;
+    for (const auto& g : graphical_path::normalize_for_offset(paths, tolerance)) {
+        std::vector<graphical_path::GraphicalPath> subs;
+        for (BezierPath& s : traversable::split_subpaths(g.elements())) subs.emplace_back(std::move(s), g.nonzero());
+        auto map = graphical_path::nesting_map(subs);
+        for (auto& n : graphical_path::with_outer_flag(subs, map)) items.push_back(std::move(n));
+    }
+    for (const auto& n : items) {
+        pre_processing::SubpathItem item{n.path.elements(), n.path.nonzero(), n.outer};
+        auto r = pre_processing::prepare_subpath(item, n.outer, settings, option1, option2, tolerance);
+        if (!r) return r.take_error();
+        out.push_back(std::move(*r));
+    }
+    return out;
+}
+
+Result<BezierPath> offset_paths(const graphical_path::GraphicalPath& path, const OffsetSettings& settings,
+                                bool option1, bool option2, double tolerance) {
+    auto list = offset_path_list({path}, settings, option1, option2, tolerance);
+    if (!list) return list.take_error();
+    return merge_offset_paths(*list, tolerance);
+}
+
+}  // namespace path::offset

@@ -1,0 +1,51 @@
+#pragma once
+// Kerf offsetting: joints between offset pieces, the offset of one subpath and
+// the offset entry for a graphical path.
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "members/talvex-common/src/path/curves/offset/offsetsettings.h"
+#include "members/talvex-common/src/path/curves/segmentrecord.h"
+#include "members/talvex-common/src/path/graphical_path/graphicalpath.h"
+#include "members/talvex-common/src/path/pathelement.h"
+#include "members/talvex-common/src/path/result.h"
+
+namespace path::offset {
+
+struct Trim {
+    std::uint64_t index;
+    double lower, upper;
+};
+struct Insert {
+    std::uint64_t index;
+    std::vector<SegmentRecord> records;
+};
+using OffsetAction = std::variant<Trim, Insert>;
+
+Result<std::vector<OffsetAction>> joint_actions(std::uint64_t index_a, const SegmentRecord& a, std::uint64_t index_b,
+                                                const SegmentRecord& b, LineJoin line_join, double distance,
+                                                double tolerance);
+std::optional<Point> segment_end_direction(const Segment& s, bool at_start, double tolerance);
+// Cubic approximation of a circular arc, within the tolerance.
+std::vector<Segment> arc_segments(Point centre, double radius, double start_angle, double sweep, double tolerance);
+// Offset of one segment (lines exactly, curves fitted within the tolerance).
+std::vector<Segment> offset_segment(const Segment& s, double distance, double tolerance);
+
+Result<std::vector<SegmentRecord>> offset_subpath_records(const std::vector<SegmentRecord>& records, LineJoin line_join,
+                                                          double distance, double tolerance);
+Result<std::vector<SegmentRecord>> apply_joints(std::vector<SegmentRecord> records, bool closed, LineJoin line_join,
+                                                double distance, double tolerance);
+Result<bool> subpath_is_closed(const std::vector<SegmentRecord>& records, double tolerance);
+Result<bool> path_is_closed(const BezierPath& p, double tolerance);
+
+Result<BezierPath> offset_paths(const graphical_path::GraphicalPath& path, const OffsetSettings& settings,
+                                bool option1, bool option2, double tolerance);
+Result<std::vector<BezierPath>> offset_path_list(const std::vector<graphical_path::GraphicalPath>& paths,
+                                                 const OffsetSettings& settings, bool option1, bool option2,
+                                                 double tolerance);
+BezierPath merge_offset_paths(const std::vector<BezierPath>& paths, double tolerance);
+double path_tolerance(const BezierPath& p);
+
+}  // namespace path::offset

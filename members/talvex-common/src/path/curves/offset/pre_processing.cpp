@@ -1,0 +1,225 @@
+#include "members/talvex-common/src/path/curves/offset/pre_processing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "members/talvex-common/src/path/curves/offset/offset.h"
+#include "members/talvex-common/src/path/curves/offset/records.h"
+#include "members/talvex-common/src/path/curves/pathops.h"
+#include "members/talvex-common/src/path/curves/utils.h"
+#include "members/talvex-common/src/path/vector_sort.h"
+
+namespace path::offset::pre_processing {
+
+namespace {
+
+const char* kNoSegments = "Unable to offset subpath with no segments.";
+
+Point end_derivative(const Segment& s, bool at_end) {
+    switch (s.kind) {
+    case Segment::Line: return s.p[1] - s.p[0];
+    case Segment::Quad: return at_end ? (s.p[2] - s.p[1]) * 2 : (s.p[1] - s.p[0]) * 2;
+    default: return at_end ? (s.p[3] - s.p[2]) * 3 : (s.p[1] - s.p[0]) * 3;
+    }
+}
+
+double angle(Point v) {
+    double a = std::atan2(v.y, v.x);
+    return a < 0 ? a + 2 * M_PI : a;
+}
+double rel(double a, double base) {
+    double d = a - base;
+    return d < 0 ? d + 2 * M_PI : d;
+}
+
+bool inside(const SubpathItem& item, Point p) {
+    int w = pathops::winding_number(item.elements, p);
+    return item.nonzero_fill ? w != 0 : (w % 2) != 0;
+}
+
+std::optional<Point> first_start(const BezierPath& p) {
+    auto seq = utils::segment_sequence(p);
+    if (seq.empty()) return std::nullopt;
+    return seq.front().start();
+}
+
+double box_gap(const Rect& ra, const Rect& rb) {
+    double dx = std::max({0.0, ra.x0 - rb.x1, rb.x0 - ra.x1});
+    double dy = std::max({0.0, ra.y0 - rb.y1, rb.y0 - ra.y1});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
+Result<std::vector<SegmentRecord>> undo_loops(const std::vector<SegmentRecord>& working, double tolerance) {
+    auto ints = pathops::record_self_intersections(working, tolerance);
+    if (!ints) return ints.take_error();
+    auto runs = pathops::split_records_at(pathops::to_run(working), *ints);
+    if (!runs) return runs.take_error();
+    std::vector<std::vector<SegmentRecord>> pieces = pathops::drop_empty_entries(std::move(*runs));
+    if (pieces.empty()) return fail("Path was not split correctly in offset pre-processing.");
+    if (pieces.size() == 1) return working;
+    if (ints->empty()) return fail("No self-intersections to fix.");
+
+    struct Occurrence {
+        std::uint64_t id, segment;
+        double t;
+        std::uint64_t k = 0;
+    };
+    std::vector<Occurrence> occ;
+    for (std::uint64_t id = 0; id < ints->size(); ++id) {
+        occ.push_back({id, (*ints)[id].first.segment, (*ints)[id].first.t});
+        occ.push_back({id, (*ints)[id].second.segment, (*ints)[id].second.t});
+    }
+    std::stable_sort(occ.begin(), occ.end(), [](const Occurrence& a, const Occurrence& b) {
+        if (a.segment != b.segment) return a.segment < b.segment;
+        return total_less(a.t, b.t);
+    });
+    for (std::uint64_t k = 0; k < occ.size(); ++k) occ[k].k = k;
+    std::stable_sort(occ.begin(), occ.end(), [](const Occurrence& a, const Occurrence& b) { return a.id < b.id; });
+    std::vector<SegmentIntersection> records;
+    for (const Occurrence& o : occ) records.push_back({{o.k, 0}, {o.segment, o.t}});
+    auto quads = pathops::intersection_derivatives(pathops::to_run(working), records);
+    if (!quads) return quads.take_error();
+
+    const char* kReverse = "Unable to determine reverse because we cannot get derivatives at intersection points.";
+    std::vector<std::array<std::uint64_t, 4>>& qs = *quads;
+    for (std::size_t qi = 0; qi < qs.size(); ++qi) {
+        auto [A, B, C, D] = qs[qi];
+        if (D >= pieces.size() || pieces[A].empty() || pieces[B].empty() || pieces[C].empty() || pieces[D].empty())
+            return fail(kReverse);
+        Point p_in = end_derivative(pieces[A].back().segment, true) * -1;
+        Point p_out = end_derivative(pieces[B].front().segment, false);
+        Point q_in = end_derivative(pieces[C].back().segment, true) * -1;
+        Point q_out = end_derivative(pieces[D].front().segment, false);
+        double base = angle(p_in);
+        double qin = rel(angle(q_in), base), pout = rel(angle(p_out), base), qout = rel(angle(q_out), base);
+        if ((qin < qout) != (pout < qout)) continue;
+        bool reverse = (qout > pout && qin < pout) || (!(qout > pout) && pout < qin);
+        if (!reverse) continue;
+        for (std::uint64_t i = B; i <= C; ++i) pieces[i] = records::reverse_records(pieces[i]);
+        std::reverse(pieces.begin() + std::ptrdiff_t(B), pieces.begin() + std::ptrdiff_t(C) + 1);
+        for (auto& q : qs) {
+            for (auto& i : q)
+                if (B <= i && i <= C) i = B + C - i;
+            std::sort(q.begin(), q.end());
+        }
+    }
+    std::vector<SegmentRecord> out;
+    for (auto& p : pieces) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentRecord>>& pieces,
+                                          const std::vector<SegmentRecord>& source, double tolerance,
+                                          double distance) {
+    std::vector<BezierPath> out;
+    const double limit = distance - std::max(tolerance, 0.001);
+    std::vector<Rect> source_boxes;
+    source_boxes.reserve(source.size());
+    for (const SegmentRecord& b : source) source_boxes.push_back(b.segment.hull_bounds());
+    for (const auto& piece : pieces) {
+        // A piece that crosses or touches the source comes nearer than the
+        // limit, so the clearance below drops it too; the crossing search is
+        // needed only where the limit is within the accuracy of zero.
+        if (!(limit > 2 * tolerance) && !pathops::find_record_intersections(piece, source, tolerance).empty()) continue;
+        // The piece is dropped when any of its segments comes nearer to any
+        // source segment than the limit; pairs whose boxes are farther apart
+        // than the limit cannot.
+        double clearance = std::numeric_limits<double>::infinity();
+        for (const SegmentRecord& a : piece) {
+            const Rect ra = a.segment.hull_bounds();
+            for (std::size_t k = 0; k < source.size(); ++k) {
+                const SegmentRecord& b = source[k];
+                if (!(box_gap(ra, source_boxes[k]) < limit)) continue;
+                double d = records::record_distance(a, b, tolerance, true, limit);
+                if (!std::isnan(d) && d < clearance) clearance = d;
+                if (limit > clearance) break;
+            }
+            if (limit > clearance) break;
+        }
+        if (limit > clearance) continue;
+        out.push_back(records::records_to_path(piece, tolerance));
+    }
+    return out;
+}
+
+Result<BezierPath> clean_offset(const CleanContext& ctx, int which) {
+    const std::vector<SegmentRecord>& kept = which == 0 ? ctx.offset_a : ctx.offset_b;
+    const std::vector<SegmentRecord>& opposite = which == 0 ? ctx.offset_b : ctx.offset_a;
+    auto pieces = pathops::split_at_self_intersections(kept, ctx.tolerance);
+    if (!pieces) return pieces.take_error();
+    std::vector<std::vector<SegmentRecord>> all;
+    for (const auto& piece : *pieces) {
+        // Two cuts at one place leave an empty piece: it holds nothing to keep.
+        if (piece.empty()) continue;
+        auto split = pathops::split_at_record_intersections(piece, opposite, ctx.tolerance);
+        if (!split) return split.take_error();
+        for (auto& s : *split) all.push_back(std::move(s));
+    }
+    std::vector<BezierPath> paths =
+        keep_clear_pieces(all, ctx.source, ctx.tolerance, std::fabs(ctx.settings.distance));
+    if (ctx.order_pieces) {
+        auto ordered = vector_sort::optimize_order(paths, vector_sort::prepare_paths(paths), false);
+        if (!ordered) return ordered.take_error();
+        paths = std::move(*ordered);
+    }
+    return merge_offset_paths(paths, ctx.tolerance);
+}
+
+Result<std::optional<BezierPath>> try_side(const CleanContext& ctx, const SubpathItem& item, int wanted, int probe) {
+    const std::vector<SegmentRecord>& probed = probe == 0 ? ctx.offset_a : ctx.offset_b;
+    if (probed.empty()) return fail(kNoSegments);
+    bool f = inside(item, probed.front().start());
+    int which = 1 - (wanted ^ probe ^ int(f));
+    auto cleaned = clean_offset(ctx, which);
+    if (!cleaned) return cleaned.take_error();
+    auto start = first_start(*cleaned);
+    if (!start) return fail(kNoSegments);
+    if (inside(item, *start) == f) return std::optional<BezierPath>(std::move(*cleaned));
+    return std::optional<BezierPath>();
+}
+
+Result<BezierPath> prepare_subpath(const SubpathItem& item, bool even_depth, const OffsetSettings& settings,
+                                   bool split_self_intersections, bool order_pieces, double tolerance) {
+    const BezierPath& el = item.elements;
+    if (std::count_if(el.begin(), el.end(), [](const PathElement& e) { return e.kind == PathElement::Move; }) > 1)
+        return fail("Path contains more than one move-to command in offset pre-processing.");
+    std::vector<SegmentRecord> working;
+    for (auto& [s, i] : utils::long_segments(el, 0, el.size(), tolerance)) working.push_back(SegmentRecord::source(s, i));
+    if (split_self_intersections) {
+        auto fixed = undo_loops(working, tolerance);
+        if (!fixed) return fixed.take_error();
+        working = std::move(*fixed);
+    }
+    CleanContext ctx;
+    auto a = offset_subpath_records(working, settings.line_join, settings.distance, tolerance);
+    if (!a) return a.take_error();
+    auto b = offset_subpath_records(working, settings.line_join, -settings.distance, tolerance);
+    if (!b) return b.take_error();
+    ctx.offset_a = std::move(*a);
+    ctx.offset_b = std::move(*b);
+    ctx.source = std::move(working);
+    ctx.settings = settings;
+    ctx.order_pieces = order_pieces;
+    ctx.tolerance = tolerance;
+    auto closed = path_is_closed(el, tolerance);
+    if (!closed) return closed.take_error();
+    if (!*closed) return clean_offset(ctx, settings.open_side == OpenOffsetSide::right_hand_rule ? 0 : 1);
+    if (settings.closed_side == OffsetSide::right_hand_rule) return clean_offset(ctx, 0);
+    if (settings.closed_side == OffsetSide::left_hand_rule) return clean_offset(ctx, 1);
+    int wanted = ((settings.closed_side == OffsetSide::outside && even_depth) ||
+                  (settings.closed_side == OffsetSide::inside && !even_depth))
+                     ? 1
+                     : 0;
+    for (int probe = 0; probe < 2; ++probe) {
+        auto r = try_side(ctx, item, wanted, probe);
+        if (!r) return r.take_error();
+        if (*r) return std::move(**r);
+    }
+    return fail("Unable to determine the correct offset direction.");
+}
+
+}  // namespace path::offset::pre_processing

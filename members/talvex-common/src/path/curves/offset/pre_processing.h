@@ -1,0 +1,41 @@
+#pragma once
+// Preparation of one subpath for the kerf offset: loops undone, offset both
+// ways, the wanted side chosen and cleaned, pieces stitched into one path.
+#include <optional>
+#include <vector>
+
+#include "members/talvex-common/src/path/curves/offset/offsetsettings.h"
+#include "members/talvex-common/src/path/curves/segmentrecord.h"
+#include "members/talvex-common/src/path/pathelement.h"
+#include "members/talvex-common/src/path/result.h"
+
+namespace path::offset::pre_processing {
+
+struct SubpathItem {
+    BezierPath elements;
+    bool nonzero_fill = true;
+    bool even_depth = true;
+};
+
+// Inputs of the clean-up of one subpath.
+struct CleanContext {
+    std::vector<SegmentRecord> offset_a;  // positive distance
+    std::vector<SegmentRecord> offset_b;  // negative distance
+    std::vector<SegmentRecord> source;
+    OffsetSettings settings;
+    bool order_pieces = true;
+    double tolerance = 0.001;
+};
+
+Result<BezierPath> prepare_subpath(const SubpathItem& item, bool even_depth, const OffsetSettings& settings,
+                                   bool split_self_intersections, bool order_pieces, double tolerance);
+// Loops of the working list where it crosses itself are turned so that all
+// lobes run the same way round.
+Result<std::vector<SegmentRecord>> undo_loops(const std::vector<SegmentRecord>& working, double tolerance);
+Result<BezierPath> clean_offset(const CleanContext& context, int which);
+std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentRecord>>& pieces,
+                                          const std::vector<SegmentRecord>& source, double tolerance,
+                                          double distance);
+Result<std::optional<BezierPath>> try_side(const CleanContext& context, const SubpathItem& item, int wanted, int probe);
+
+}  // namespace path::offset::pre_processing

@@ -1,0 +1,36 @@
+#pragma once
+// Operations on segment records and the pairwise intersections of record lists.
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "members/talvex-common/src/path/curves/curve_intersections.h"
+#include "members/talvex-common/src/path/curves/segmentrecord.h"
+#include "members/talvex-common/src/path/pathelement.h"
+
+namespace path::offset::records {
+
+std::vector<std::uint64_t> source_set(const SegmentRecord& r);
+std::vector<SegmentRecord> reverse_records(const std::vector<SegmentRecord>& records);
+BezierPath records_to_path(std::vector<SegmentRecord> records, double tolerance);
+double record_distance(const SegmentRecord& a, const SegmentRecord& b, double tolerance, bool exclude_shared,
+                       double bound = std::numeric_limits<double>::infinity());
+Result<std::vector<SegmentIntersection>> intersect_records(const SegmentRecord& a, std::uint64_t index_a,
+                                                           const SegmentRecord& b, std::uint64_t index_b,
+                                                           double tolerance, std::uint32_t option,
+                                                           bool exclude_shared);
+
+using IndexedRecord = std::pair<std::uint64_t, const SegmentRecord*>;
+using IndexedSegment = std::pair<std::uint64_t, const Segment*>;
+std::vector<SegmentIntersection> intersect_records_all(const std::vector<IndexedRecord>& first,
+                                                       const std::vector<IndexedRecord>& second, double tolerance,
+                                                       bool exclude_shared);
+std::vector<SegmentIntersection> intersect_segments_all(const std::vector<IndexedSegment>& first,
+                                                        const std::vector<IndexedSegment>& second, double tolerance);
+
+// True when the two segments cannot meet within the tolerance (exact prefilter
+// for the intersection search).
+bool far_apart(const Segment& a, const Segment& b, double tolerance);
+
+}  // namespace path::offset::records

@@ -1,0 +1,361 @@
+#include "members/talvex-common/src/path/segment.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace path {
+
+Point Segment::point_at(double t) const {
+    double s = 1 - t;
+    switch (kind) {
+    case Line: return p[0] + (p[1] - p[0]) * t;
+    case Quad: return p[0] * (s * s) + p[1] * (2 * s * t) + p[2] * (t * t);
+    default: return p[0] * (s * s * s) + p[1] * (3 * s * s * t) + p[2] * (3 * s * t * t) + p[3] * (t * t * t);
+    }
+}
+
+Point Segment::derivative_at(double t) const {
+    double s = 1 - t;
+    switch (kind) {
+    case Line: return p[1] - p[0];
+    case Quad: return (p[1] - p[0]) * (2 * s) + (p[2] - p[1]) * (2 * t);
+    default:
+        return (p[1] - p[0]) * (3 * s * s) + (p[2] - p[1]) * (6 * s * t) + (p[3] - p[2]) * (3 * t * t);
+    }
+}
+
+Segment Segment::reversed() const {
+    Segment r = *this;
+    int n = count();
+    for (int i = 0; i < n; ++i) r.p[i] = p[n - 1 - i];
+    return r;
+}
+
+namespace {
+Point blossom2(const std::array<Point, 4>& p, double a, double b) {
+    Point q0 = lerp(p[0], p[1], a), q1 = lerp(p[1], p[2], a);
+    return lerp(q0, q1, b);
+}
+Point blossom3(const std::array<Point, 4>& p, double a, double b, double c) {
+    Point q0 = lerp(p[0], p[1], a), q1 = lerp(p[1], p[2], a), q2 = lerp(p[2], p[3], a);
+    Point r0 = lerp(q0, q1, b), r1 = lerp(q1, q2, b);
+    return lerp(r0, r1, c);
+}
+}  // namespace
+
+Segment Segment::sub(double t0, double t1) const {
+    if (t0 == 0 && t1 == 1) return *this;
+    Segment r;
+    r.kind = kind;
+    switch (kind) {
+    case Line:
+        r.p[0] = point_at(t0);
+        r.p[1] = point_at(t1);
+        break;
+    case Quad:
+        r.p[0] = t0 == 0 ? p[0] : t0 == 1 ? p[2] : blossom2(p, t0, t0);
+        r.p[1] = blossom2(p, t0, t1);
+        r.p[2] = t1 == 1 ? p[2] : t1 == 0 ? p[0] : blossom2(p, t1, t1);
+        break;
+    default:
+        r.p[0] = t0 == 0 ? p[0] : t0 == 1 ? p[3] : blossom3(p, t0, t0, t0);
+        r.p[1] = blossom3(p, t0, t0, t1);
+        r.p[2] = blossom3(p, t0, t1, t1);
+        r.p[3] = t1 == 1 ? p[3] : t1 == 0 ? p[0] : blossom3(p, t1, t1, t1);
+        break;
+    }
+    return r;
+}
+
+void Segment::halves(Segment& a, Segment& b) const {
+    a.kind = b.kind = kind;
+    switch (kind) {
+    case Line: {
+        Point m = (p[0] + p[1]) * 0.5;
+        a.p[0] = p[0], a.p[1] = m, b.p[0] = m, b.p[1] = p[1];
+        break;
+    }
+    case Quad: {
+        Point q0 = (p[0] + p[1]) * 0.5, q1 = (p[1] + p[2]) * 0.5, m = (q0 + q1) * 0.5;
+        a.p[0] = p[0], a.p[1] = q0, a.p[2] = m;
+        b.p[0] = m, b.p[1] = q1, b.p[2] = p[2];
+        break;
+    }
+    default: {
+        Point q0 = (p[0] + p[1]) * 0.5, q1 = (p[1] + p[2]) * 0.5, q2 = (p[2] + p[3]) * 0.5;
+        Point r0 = (q0 + q1) * 0.5, r1 = (q1 + q2) * 0.5, m = (r0 + r1) * 0.5;
+        a.p[0] = p[0], a.p[1] = q0, a.p[2] = r0, a.p[3] = m;
+        b.p[0] = m, b.p[1] = r1, b.p[2] = q2, b.p[3] = p[3];
+        break;
+    }
+    }
+}
+
+int Segment::extrema(double out[4]) const {
+    int n = 0;
+    if (kind == Line) return 0;
+    auto add_roots = [&](double a0, double a1, double a2, double a3) {
+        if (kind == Quad) {
+            // derivative / 2: (a1 - a0) + t (a0 - 2a1 + a2)
+            double b = a0 - 2 * a1 + a2, c = a1 - a0;
+            if (b != 0) {
+                double t = -c / b;
+                if (t > 0 && t < 1) out[n++] = t;
+            }
+        } else {
+            // derivative / 3 in power form
+            double A = -a0 + 3 * a1 - 3 * a2 + a3, B = 2 * (a0 - 2 * a1 + a2), C = a1 - a0;
+            Roots r = solve_quadratic(A, B, C);
+            for (unsigned i = 0; i < r.n; ++i)
+                if (r.v[i] > 0 && r.v[i] < 1) out[n++] = r.v[i];
+        }
+    };
+    add_roots(p[0].x, p[1].x, p[2].x, p[3].x);
+    add_roots(p[0].y, p[1].y, p[2].y, p[3].y);
+    std::sort(out, out + n);
+    return int(std::unique(out, out + n) - out);
+}
+
+std::vector<double> Segment::extrema() const {
+    double v[4];
+    int n = extrema(v);
+    return std::vector<double>(v, v + n);
+}
+
+Rect Segment::bounds() const {
+    Point a = p[0], z = end();
+    Rect r{nan_min(a.x, z.x), nan_min(a.y, z.y), nan_max(a.x, z.x), nan_max(a.y, z.y)};
+    double ex[4];
+    int n = extrema(ex);
+    for (int i = 0; i < n; ++i) {
+        Point q = point_at(ex[i]);
+        r.x0 = nan_min(r.x0, q.x), r.y0 = nan_min(r.y0, q.y);
+        r.x1 = nan_max(r.x1, q.x), r.y1 = nan_max(r.y1, q.y);
+    }
+    return r;
+}
+
+Rect Segment::hull_bounds() const {
+    Rect r{p[0].x, p[0].y, p[0].x, p[0].y};
+    for (int i = 1; i < count(); ++i) {
+        r.x0 = nan_min(r.x0, p[i].x), r.y0 = nan_min(r.y0, p[i].y);
+        r.x1 = nan_max(r.x1, p[i].x), r.y1 = nan_max(r.y1, p[i].y);
+    }
+    return r;
+}
+
+namespace {
+// Five-point Gauss-Legendre on [a, b] of |B'(t)|.
+double gauss_length(const Segment& s, double a, double b) {
+    static const double x[5] = {0.0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640,
+                                0.9061798459386640};
+    static const double w[5] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
+                                0.2369268850561891, 0.2369268850561891};
+    double h = (b - a) * 0.5, m = (a + b) * 0.5, sum = 0;
+    for (int i = 0; i < 5; ++i) sum += w[i] * length(s.derivative_at(m + h * x[i]));
+    return sum * h;
+}
+double adaptive_length(const Segment& s, double a, double b, double whole, double acc, int depth) {
+    double m = (a + b) * 0.5;
+    double l = gauss_length(s, a, m), r = gauss_length(s, m, b);
+    if (depth >= 18 || !(std::fabs(l + r - whole) > acc)) return l + r;
+    return adaptive_length(s, a, m, l, acc * 0.5, depth + 1) + adaptive_length(s, m, b, r, acc * 0.5, depth + 1);
+}
+}  // namespace
+
+double Segment::arc_length(double accuracy) const {
+    if (kind == Line) return length(p[1] - p[0]);
+    double acc = accuracy > 1e-12 ? accuracy : 1e-12;
+    return adaptive_length(*this, 0, 1, gauss_length(*this, 0, 1), acc, 0);
+}
+
+unsigned Segment::flatten_count(double tol) const {
+    if (kind == Line) return 1;
+    double m;
+    if (kind == Quad)
+        m = 2 * length(p[0] - p[1] * 2 + p[2]);
+    else
+        m = 6 * std::max(length(p[0] - p[1] * 2 + p[2]), length(p[1] - p[2] * 2 + p[3]));
+    double t = tol > 0 ? tol : 1e-9;
+    double n = std::ceil(std::sqrt(m / (8 * t)));
+    if (!(n >= 1)) return 1;
+    if (n > 65536) return 65536;
+    return unsigned(n);
+}
+
+namespace {
+Point clamp_to_chord(Point a, Point b, Point c, double& frac) {
+    Point d = b - a;
+    double dd = dot(c - a, d), l2 = dot(d, d);
+    if (!(dd > 0)) {
+        frac = 0;
+        return a;
+    }
+    if (dd >= l2) {
+        frac = 1;
+        return b;
+    }
+    frac = dd / l2;
+    return a + d * frac;
+}
+
+// Distance between segments a0-a1 and b0-b1, with the chord fractions of a
+// closest pair.
+double chord_distance(Point a0, Point a1, Point b0, Point b1, double& fa, double& fb) {
+    Point da = a1 - a0, db = b1 - b0;
+    double den = cross(da, db);
+    if (den != 0) {
+        double s = cross(b0 - a0, db) / den, t = cross(b0 - a0, da) / den;
+        if (s >= 0 && s <= 1 && t >= 0 && t <= 1) {
+            fa = s, fb = t;
+            return 0;
+        }
+    }
+    double best = INFINITY, f;
+    Point q = clamp_to_chord(a0, a1, b0, f);
+    if (double d = length(q - b0); d < best) best = d, fa = f, fb = 0;
+    q = clamp_to_chord(a0, a1, b1, f);
+    if (double d = length(q - b1); d < best) best = d, fa = f, fb = 1;
+    q = clamp_to_chord(b0, b1, a0, f);
+    if (double d = length(q - a0); d < best) best = d, fa = 0, fb = f;
+    q = clamp_to_chord(b0, b1, a1, f);
+    if (double d = length(q - a1); d < best) best = d, fa = 1, fb = f;
+    return best;
+}
+
+// How far the curve can be from its chord. A curve point is a Bernstein
+// combination of the control points; moving each inner control point onto its
+// nearest chord point gives a point of the chord, so the curve lies within
+// (weight of the inner points, at most 3/4 for a cubic and 1/2 for a quad)
+// times the largest control-point distance of the chord.
+double flatness(const Segment& s) {
+    if (s.kind == Segment::Line) return 0;
+    double e2 = 0, f;
+    Point a = s.p[0], z = s.end();
+    for (int i = 1; i + 1 < s.count(); ++i) e2 = std::max(e2, dist2(s.p[i], clamp_to_chord(a, z, s.p[i], f)));
+    return std::sqrt(e2) * (s.kind == Segment::Cubic ? 0.75 : 0.5);
+}
+
+struct DistanceSearch {
+    double acc;
+    double best = std::numeric_limits<double>::infinity();
+    double bound = std::numeric_limits<double>::infinity();  // decide "below bound" only
+    unsigned visits = 0;
+    bool done() const { return best < bound; }
+    void run(const Segment& a, double ea, const Segment& b, double eb, int depth) {
+        if (++visits > 100000 || done()) return;
+        double fa = 0, fb = 0;
+        double cd = chord_distance(a.start(), a.end(), b.start(), b.end(), fa, fb);
+        if (!std::isfinite(cd)) {
+            best = std::min(best, length(a.start() - b.start()));
+            return;
+        }
+        double lb = cd - ea - eb;
+        if (std::isfinite(bound) ? !(lb < bound - acc * 0.5) : !(lb < best - acc * 0.5)) return;
+        double d2 = std::min({dist2(a.point_at(fa), b.point_at(fb)), dist2(a.start(), b.start()),
+                              dist2(a.end(), b.end()), dist2(a.start(), b.end()), dist2(a.end(), b.start())});
+        best = std::min(best, std::sqrt(d2));
+        if (done()) return;
+        if (std::isfinite(bound) && ea + eb <= acc) {
+            // Deciding against a bound: the chord distance is within the
+            // accuracy of the curves' distance here.
+            best = std::min(best, std::max(cd, 0.0));
+            return;
+        }
+        if ((ea <= acc * 0.5 && eb <= acc * 0.5) || depth > 48) {
+            best = std::min(best, std::max(cd, 0.0) + ea + eb);
+            return;
+        }
+        // Halve the less flat piece; the half nearer the other piece first.
+        const bool split_a = ea >= eb;
+        const Segment& whole = split_a ? a : b;
+        Segment x, y;
+        whole.halves(x, y);
+        double ex = flatness(x), ey = flatness(y);
+        if ((split_a ? fa : fb) > 0.5) std::swap(x, y), std::swap(ex, ey);
+        for (int k = 0; k < 2; ++k) {
+            const Segment& h = k == 0 ? x : y;
+            double eh = k == 0 ? ex : ey;
+            if (split_a)
+                run(h, eh, b, eb, depth + 1);
+            else
+                run(a, ea, h, eh, depth + 1);
+        }
+    }
+};
+}  // namespace
+
+double min_distance(const Segment& a, const Segment& b, double accuracy, double bound) {
+    DistanceSearch s;
+    s.bound = bound;
+    s.acc = accuracy > 1e-12 ? accuracy : 1e-12;
+    // A first upper bound from a few point pairs lets the search prune early.
+    Point pa[5], pb[5];
+    for (int i = 0; i < 5; ++i) pa[i] = a.point_at(i * 0.25), pb[i] = b.point_at(i * 0.25);
+    for (const Point& x : pa)
+        for (const Point& y : pb) s.best = std::min(s.best, length(x - y));
+    if (!s.done()) s.run(a, flatness(a), b, flatness(b), 0);
+    return s.best;
+}
+
+Roots solve_quadratic(double a, double b, double c) {
+    Roots r;
+    if (a == 0) {
+        if (b != 0) r.push(-c / b);
+        return r;
+    }
+    double disc = b * b - 4 * a * c;
+    if (disc < 0) return r;
+    if (disc == 0) {
+        r.push(-b / (2 * a));
+        return r;
+    }
+    double sq = std::sqrt(disc);
+    double q = -0.5 * (b + (b >= 0 ? sq : -sq));
+    double x1 = q / a, x2 = c / q;
+    if (x1 > x2) std::swap(x1, x2);
+    r.push(x1);
+    r.push(x2);
+    return r;
+}
+
+Roots solve_cubic(double a, double b, double c, double d) {
+    double scale = std::max({std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(d)});
+    if (a == 0 || (scale > 0 && std::fabs(a) < 1e-14 * scale)) return solve_quadratic(b, c, d);
+    Roots r;
+    double A = b / a, B = c / a, C = d / a;
+    double Q = (A * A - 3 * B) / 9, R = (2 * A * A * A - 9 * A * B + 27 * C) / 54;
+    double R2 = R * R, Q3 = Q * Q * Q;
+    double found[3];
+    unsigned n = 0;
+    if (R2 < Q3) {
+        double th = std::acos(std::clamp(R / std::sqrt(Q3), -1.0, 1.0));
+        double m = -2 * std::sqrt(Q);
+        found[n++] = m * std::cos(th / 3) - A / 3;
+        found[n++] = m * std::cos((th + 2 * M_PI) / 3) - A / 3;
+        found[n++] = m * std::cos((th - 2 * M_PI) / 3) - A / 3;
+    } else {
+        double AA = -std::copysign(std::cbrt(std::fabs(R) + std::sqrt(R2 - Q3)), R);
+        double BB = AA != 0 ? Q / AA : 0;
+        found[n++] = AA + BB - A / 3;
+        if (AA == BB && AA != 0) found[n++] = -AA - A / 3;
+    }
+    for (unsigned i = 0; i < n; ++i) {
+        double x = found[i];
+        for (int k = 0; k < 3; ++k) {  // Newton polish
+            double f = ((a * x + b) * x + c) * x + d, df = (3 * a * x + 2 * b) * x + c;
+            if (df == 0) break;
+            double nx = x - f / df;
+            if (!std::isfinite(nx)) break;
+            if (std::fabs(((a * nx + b) * nx + c) * nx + d) > std::fabs(f)) break;
+            x = nx;
+        }
+        found[i] = x;
+    }
+    std::sort(found, found + n);
+    for (unsigned i = 0; i < n; ++i) r.push(found[i]);
+    return r;
+}
+
+}  // namespace path

@@ -1,0 +1,68 @@
+#pragma once
+// A drawable piece of a path (line, quadratic or cubic Bezier) and the curve
+// primitives the path geometry relies on.
+#include <array>
+#include <limits>
+#include <vector>
+
+#include "members/talvex-common/src/path/rect.h"
+
+namespace path {
+
+struct Segment {
+    enum Kind : unsigned char { Line, Quad, Cubic };
+    Kind kind = Line;
+    std::array<Point, 4> p{};
+
+    static Segment line(Point a, Point b) { return {Line, {a, b}}; }
+    static Segment quad(Point a, Point b, Point c) { return {Quad, {a, b, c}}; }
+    static Segment cubic(Point a, Point b, Point c, Point d) { return {Cubic, {a, b, c, d}}; }
+
+    int count() const { return int(kind) + 2; }
+    Point start() const { return p[0]; }
+    Point end() const { return p[count() - 1]; }
+    Point& last() { return p[count() - 1]; }
+
+    Point point_at(double t) const;
+    Point derivative_at(double t) const;
+    Segment reversed() const;
+    // The part of the segment between two parameters (t0 > t1 runs backwards).
+    Segment sub(double t0, double t1) const;
+    void halves(Segment& a, Segment& b) const;
+    // Parameters in (0, 1), ascending, where dx/dt or dy/dt is zero.
+    std::vector<double> extrema() const;
+    // The same into a fixed array (at most four); returns the count.
+    int extrema(double out[4]) const;
+    Rect bounds() const;
+    // Box of the control points (contains the curve).
+    Rect hull_bounds() const;
+    double arc_length(double accuracy) const;
+    // Uniform parameter count that keeps a polyline within tol of the curve.
+    unsigned flatten_count(double tol) const;
+
+    bool operator==(const Segment& o) const {
+        if (kind != o.kind) return false;
+        for (int i = 0; i < count(); ++i)
+            if (!(p[i] == o.p[i])) return false;
+        return true;
+    }
+};
+
+// Minimum distance between two segments to an accuracy (branch and bound).
+// With a finite bound only "below the bound or not" is decided: a distance
+// below it is answered with a value below it, any other with a value not below.
+double min_distance(const Segment& a, const Segment& b, double accuracy,
+                    double bound = std::numeric_limits<double>::infinity());
+
+// Real roots of a*t^2 + b*t + c and a*t^3 + b*t^2 + c*t + d, in solver order.
+struct Roots {
+    double v[3];
+    unsigned n = 0;
+    void push(double x) {
+        if (n < 3) v[n++] = x;
+    }
+};
+Roots solve_quadratic(double a, double b, double c);
+Roots solve_cubic(double a, double b, double c, double d);
+
+}  // namespace path

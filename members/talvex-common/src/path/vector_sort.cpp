@@ -1,0 +1,264 @@
+#include "members/talvex-common/src/path/vector_sort.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "members/talvex-common/src/path/curves/pathops.h"
+#include "members/talvex-common/src/path/curves/utils.h"
+
+namespace path::vector_sort {
+
+namespace {
+PathEnds ends_of(const BezierPath& p, bool rotation) {
+    PathEnds e;
+    if (p.size() < 2) return e;
+    std::vector<Segment> seq = utils::segment_sequence(p);
+    if (seq.empty()) return e;
+    e.kind = PathEnds::Open;
+    e.start = seq.front().start();
+    e.end = seq.back().end();
+    if (!rotation || !(e.start == e.end)) return e;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        if (p[i].kind == PathElement::Move) return e;
+    e.kind = PathEnds::Closed;
+    e.candidates.emplace_back(0, e.start);
+    Point ref = e.start;
+    utils::collect_vertices(std::span<const PathElement>(p).subspan(1), 1, ref, e.candidates);
+    return e;
+}
+}  // namespace
+
+PathEnds open_path_ends(const BezierPath& p) { return ends_of(p, false); }
+PathEnds path_entry_points(const BezierPath& p) { return ends_of(p, true); }
+
+std::optional<EntryChoice> nearest_entry(const std::vector<SortEntry>& entries, std::size_t from, Point c,
+                                         const std::vector<bool>& emitted, const ContainmentMap& precedence) {
+    std::optional<EntryChoice> best;
+    double bd = std::numeric_limits<double>::max();
+    for (std::size_t pos = from; pos < entries.size(); ++pos) {
+        const SortEntry& e = entries[pos];
+        if (e.ends.kind == PathEnds::None) continue;
+        if (auto it = precedence.find(e.index); it != precedence.end()) {
+            bool eligible = std::all_of(it->second.begin(), it->second.end(),
+                                        [&](std::uint64_t k) { return k < emitted.size() && emitted[k]; });
+            if (!eligible) continue;
+        }
+        auto consider = [&](Point q, PathOrientation o) {
+            double d = dist2(c, q);
+            if (d < bd) bd = d, best = EntryChoice{pos, o, d};
+        };
+        if (e.ends.kind == PathEnds::Open) {
+            consider(e.ends.start, {PathOrientation::Forward, {}, 0});
+            consider(e.ends.end, {PathOrientation::Reversed, {}, 0});
+        } else {
+            for (const auto& [k, q] : e.ends.candidates) consider(q, {PathOrientation::StartAt, q, k});
+        }
+    }
+    return best;
+}
+
+Result<std::vector<BezierPath>> emit_ordered_paths(std::vector<SortEntry> entries) {
+    std::vector<BezierPath> out;
+    out.reserve(entries.size());
+    for (SortEntry& e : entries) {
+        if (e.ends.kind == PathEnds::None) continue;
+        auto r = utils::orient_path(e.orientation.value_or(PathOrientation{}), *e.path);
+        if (!r) return r.take_error();
+        out.push_back(std::move(*r));
+        e.ends.candidates.clear();
+    }
+    return out;
+}
+
+Result<std::vector<BezierPath>> optimize_order(const std::vector<BezierPath>& paths, const ContainmentMap& precedence,
+                                               bool rotation) {
+    const std::size_t n = paths.size();
+    std::vector<SortEntry> entries;
+    entries.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) entries.push_back({std::nullopt, ends_of(paths[i], rotation), &paths[i], i});
+    std::vector<bool> emitted(n, false);
+    Point c{0, 0};
+    for (std::size_t i = 0; i < n; ++i) {
+        auto choice = nearest_entry(entries, i, c, emitted, precedence);
+        std::size_t taken = choice ? choice->position : i;
+        PathOrientation o = choice ? choice->orientation : PathOrientation{};
+        SortEntry& e = entries[taken];
+        if (e.ends.kind != PathEnds::None) {
+            e.orientation = o;
+            c = o.kind == PathOrientation::Forward ? e.ends.end
+                : o.kind == PathOrientation::Reversed ? e.ends.start
+                                                      : o.point;
+        }
+        emitted[e.index] = true;
+        std::swap(entries[i], entries[taken]);
+    }
+    return emit_ordered_paths(std::move(entries));
+}
+
+ContainmentMap prepare_paths(const std::vector<BezierPath>& paths) {
+    ContainmentMap m;
+    for (std::size_t i = 0; i < paths.size(); ++i) m[i];
+    return m;
+}
+
+graphical_path::GraphicalPath keep_order(std::vector<BezierPath> paths) {
+    double tol = 0;
+    BezierPath all;
+    for (const BezierPath& p : paths) {
+        tol = std::max(tol, relative_tolerance(bounding_box(p)));
+        BezierPath s = utils::to_segments(p);
+        all.insert(all.end(), s.begin(), s.end());
+    }
+    return graphical_path::GraphicalPath(utils::thin_commands(all, tol));
+}
+
+Result<graphical_path::GraphicalPath> sort_paths(std::vector<BezierPath> paths, VectorSorting mode) {
+    if (mode == VectorSorting::off) return keep_order(std::move(paths));
+    ContainmentMap precedence;
+    if (mode == VectorSorting::optimize) {
+        precedence = prepare_paths(paths);
+    } else {
+        precedence = build_containment_map(paths, true);
+        reduce_to_direct_children(precedence);
+    }
+    auto ordered = optimize_order(paths, precedence, true);
+    if (!ordered) return ordered.take_error();
+    return keep_order(std::move(*ordered));
+}
+
+bool path_contains(const BezierPath& outer, const BezierPath& inner) {
+    Rect bo = bounding_box(outer), bi = bounding_box(inner);
+    if (!(join_rects(bo, bi) == bo)) return false;
+    for (const PathElement& e : inner) {
+        auto q = e.end();
+        if (q && pathops::winding_number(outer, *q) == 0) return false;
+    }
+    return pathops::find_intersections(outer, inner, 0.001).empty();
+}
+
+ContainmentMap build_relation(std::size_t n, const std::function<bool(std::size_t, std::size_t)>& contains) {
+    ContainmentMap m;
+    for (std::size_t i = 0; i < n; ++i) {
+        m[i];
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (contains(i, j))
+                m[i].insert(j);
+            else if (contains(j, i))
+                m[j].insert(i);
+        }
+    }
+    return m;
+}
+
+ContainmentMap build_containment_map(const std::vector<BezierPath>& paths, bool inside_form) {
+    // Bounding boxes once, for the cheap rejection before the full test.
+    std::vector<Rect> boxes;
+    boxes.reserve(paths.size());
+    for (const BezierPath& p : paths) boxes.push_back(bounding_box(p));
+    auto test = [&](std::size_t a, std::size_t b) {
+        if (!(join_rects(boxes[a], boxes[b]) == boxes[a])) return false;
+        return path_contains(paths[a], paths[b]);
+    };
+    return build_relation(paths.size(), [&](std::size_t i, std::size_t j) { return inside_form ? test(i, j) : test(j, i); });
+}
+
+ContainmentMap containment_between(const std::vector<BezierPath>& paths, const std::vector<std::uint64_t>& keys,
+                                   const std::vector<std::uint64_t>& candidates) {
+    ContainmentMap m;
+    for (std::uint64_t k : keys) {
+        auto& set = m[k];
+        for (std::uint64_t c : candidates)
+            if (c != k && path_contains(paths[k], paths[c])) set.insert(c);
+    }
+    return m;
+}
+
+void collect_descendants(const ContainmentMap& map, std::uint64_t key, std::set<std::uint64_t>& out) {
+    std::vector<std::uint64_t> stack{key};
+    while (!stack.empty()) {
+        std::uint64_t k = stack.back();
+        stack.pop_back();
+        auto it = map.find(k);
+        if (it == map.end()) continue;
+        for (std::uint64_t m : it->second)
+            if (out.insert(m).second) stack.push_back(m);
+    }
+}
+
+void reduce_to_direct_children(ContainmentMap& map) {
+    std::vector<std::pair<std::uint64_t, std::set<std::uint64_t>>> reduced;
+    for (const auto& [k, s] : map) {
+        if (s.size() <= 1) continue;
+        std::set<std::uint64_t> d;
+        for (std::uint64_t c : s) collect_descendants(map, c, d);
+        std::set<std::uint64_t> r;
+        for (std::uint64_t c : s)
+            if (!d.count(c)) r.insert(c);
+        reduced.emplace_back(k, std::move(r));
+    }
+    for (auto& [k, s] : reduced) map[k] = std::move(s);
+}
+
+std::vector<std::uint64_t> containers_of(const ContainmentMap& map, std::uint64_t key) {
+    std::vector<std::uint64_t> out;
+    for (const auto& [k, s] : map)
+        if (s.count(key)) out.push_back(k);
+    return out;
+}
+
+ContainmentMap invert(const ContainmentMap& map) {
+    ContainmentMap out;
+    for (const auto& [k, s] : map) {
+        out[k];
+        for (std::uint64_t m : s) out[m].insert(k);
+    }
+    return out;
+}
+
+std::uint64_t nesting_depth(const ContainmentMap& containers, std::uint64_t key, std::uint64_t depth) {
+    // Longest chain of containers above `key`, walked with an explicit stack
+    // (deep nestings do not exhaust the call stack); a container already on
+    // the current chain (a containment cycle) is not followed again.
+    std::map<std::uint64_t, std::uint64_t> memo;
+    std::set<std::uint64_t> on_path;
+    struct Frame {
+        std::uint64_t key;
+        std::vector<std::uint64_t> members;
+        std::size_t next = 0;
+        std::uint64_t best = 0;
+    };
+    auto members_of = [&](std::uint64_t k) {
+        auto it = containers.find(k);
+        return it == containers.end() ? std::vector<std::uint64_t>()
+                                       : std::vector<std::uint64_t>(it->second.begin(), it->second.end());
+    };
+    std::vector<Frame> stack;
+    stack.push_back({key, members_of(key)});
+    on_path.insert(key);
+    std::uint64_t result = 0;
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.next < f.members.size()) {
+            std::uint64_t m = f.members[f.next++];
+            if (on_path.count(m)) continue;
+            if (auto it = memo.find(m); it != memo.end()) {
+                f.best = std::max(f.best, 1 + it->second);
+                continue;
+            }
+            on_path.insert(m);
+            stack.push_back({m, members_of(m)});
+            continue;
+        }
+        std::uint64_t done = f.best, k = f.key;
+        memo[k] = done;
+        on_path.erase(k);
+        stack.pop_back();
+        if (stack.empty())
+            result = done;
+        else
+            stack.back().best = std::max(stack.back().best, 1 + done);
+    }
+    return depth + result;
+}
+
+}  // namespace path::vector_sort

@@ -1,0 +1,75 @@
+#pragma once
+// Ordering of vector paths: greedy nearest-entry travel order with optional
+// precedence (inside-out), the containment relation of a list of paths and
+// the join of ordered paths into one graphical path.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "members/talvex-common/src/path/graphical_path/graphicalpath.h"
+#include "members/talvex-common/src/path/pathelement.h"
+#include "members/talvex-common/src/path/pathorientation.h"
+#include "members/talvex-common/src/path/result.h"
+
+namespace path::vector_sort {
+
+// Path index -> set of path indices. Ordered containers, so that nothing
+// depends on hash order.
+using ContainmentMap = std::map<std::uint64_t, std::set<std::uint64_t>>;
+
+// How a vector process orders its paths (the settings' `vector_sorting`).
+enum class VectorSorting : unsigned char { off, optimize, inside_out };
+
+struct PathEnds {
+    enum Kind : unsigned char { None, Open, Closed };
+    Kind kind = None;
+    Point start{}, end{};
+    std::vector<std::pair<std::uint64_t, Point>> candidates;  // closed: entry vertices
+};
+
+struct SortEntry {
+    std::optional<PathOrientation> orientation;  // none: not yet chosen
+    PathEnds ends;
+    const BezierPath* path = nullptr;
+    std::uint64_t index = 0;
+};
+
+struct EntryChoice {
+    std::size_t position;
+    PathOrientation orientation;
+    double distance;
+};
+
+PathEnds open_path_ends(const BezierPath& p);
+PathEnds path_entry_points(const BezierPath& p);
+std::optional<EntryChoice> nearest_entry(const std::vector<SortEntry>& entries, std::size_t from, Point current,
+                                         const std::vector<bool>& emitted, const ContainmentMap& precedence);
+Result<std::vector<BezierPath>> optimize_order(const std::vector<BezierPath>& paths, const ContainmentMap& precedence,
+                                               bool rotation);
+Result<std::vector<BezierPath>> emit_ordered_paths(std::vector<SortEntry> entries);
+// Empty precedence set for every index of the list.
+ContainmentMap prepare_paths(const std::vector<BezierPath>& paths);
+Result<graphical_path::GraphicalPath> sort_paths(std::vector<BezierPath> paths, VectorSorting mode);
+graphical_path::GraphicalPath keep_order(std::vector<BezierPath> paths);
+
+// Containment.
+bool path_contains(const BezierPath& outer, const BezierPath& inner);
+// i-contains-j relation over n items; `contains(a, b)` tests a contains b.
+ContainmentMap build_relation(std::size_t n, const std::function<bool(std::size_t, std::size_t)>& contains);
+ContainmentMap build_containment_map(const std::vector<BezierPath>& paths, bool inside_form);
+ContainmentMap containment_between(const std::vector<BezierPath>& paths, const std::vector<std::uint64_t>& keys,
+                                   const std::vector<std::uint64_t>& candidates);
+void collect_descendants(const ContainmentMap& map, std::uint64_t key, std::set<std::uint64_t>& out);
+// Replaces every set by the members that lie directly inside its key.
+void reduce_to_direct_children(ContainmentMap& map);
+std::vector<std::uint64_t> containers_of(const ContainmentMap& map, std::uint64_t key);
+// Longest chain of containers above `key` (map in container form). Cycles end.
+std::uint64_t nesting_depth(const ContainmentMap& containers, std::uint64_t key, std::uint64_t depth = 0);
+// Inverts an inside-form map into container form.
+ContainmentMap invert(const ContainmentMap& map);
+
+}  // namespace path::vector_sort

@@ -1,0 +1,87 @@
+#include "members/talvex-print-api/src/dither/dither_rows.h"
+
+#include <algorithm>
+
+namespace talvex::raster {
+
+namespace {
+
+// The three luma products of every channel value, computed once: the sums
+// below equal the per-pixel float expression bit for bit.
+struct LumaTables {
+    float r[256], g[256], b[256];
+    LumaTables()
+    {
+        for (int i = 0; i < 256; ++i) {
+            r[i] = 0.299f * static_cast<float>(i);
+            g[i] = 0.587f * static_cast<float>(i);
+            b[i] = 0.114f * static_cast<float>(i);
+        }
+    }
+};
+
+const LumaTables& luma_tables()
+{
+    static const LumaTables t;
+    return t;
+}
+
+inline uint8_t darkness_with(const LumaTables& t, const uint8_t* p)
+{
+    const uint8_t a = p[3];
+    if (a == 0)
+        return 0;
+    const float luma = t.r[p[0]] + t.g[p[1]] + t.b[p[2]];
+    float v = a == 255 ? luma : (1.0f - a / 255.0f) * 255.0f + luma;
+    v = std::clamp(v, 0.0f, 255.0f);
+    return static_cast<uint8_t>(255 - static_cast<int>(v));
+}
+
+} // namespace
+
+uint8_t darkness_of(const uint8_t* p)
+{
+    return darkness_with(luma_tables(), p);
+}
+
+void whiten_near_white(uint8_t* p)
+{
+    if (p[0] > 249 && p[1] > 249 && p[2] > 249 && p[3] != 0)
+        p[0] = p[1] = p[2] = p[3] = 255;
+}
+
+std::optional<DitheredTile> dither_rows(const Pixmap& pixmap, uint32_t m, Ditherer& ditherer, bool downward)
+{
+    DitheredTile tile;
+    tile.columns = pixmap.width();
+    const uint64_t h = pixmap.height();
+    tile.rows = h >= 2ull * m ? static_cast<uint32_t>(h - 2ull * m) : 0;
+    tile.pixels.resize(static_cast<size_t>(tile.rows) * tile.columns);
+    const LumaTables& t = luma_tables();
+    const uint8_t white_px[4] = {255, 255, 255, 255};
+    const uint8_t white = darkness_with(t, white_px);
+    for (uint32_t r = 0; r < tile.rows; ++r) {
+        uint8_t* out = tile.pixels.data() + static_cast<size_t>(r) * tile.columns;
+        const uint8_t* in = pixmap.pixel(0, r + m);
+        for (uint32_t c = 0; c < tile.columns; ++c, in += 4) {
+            if (in[3] == 255) {
+                // Opaque: near white is white (darkness 0) either way.
+                const float luma = t.r[in[0]] + t.g[in[1]] + t.b[in[2]];
+                const float v = std::min(luma, 255.0f);
+                out[c] = (in[0] > 249 && in[1] > 249 && in[2] > 249) ? white : static_cast<uint8_t>(255 - static_cast<int>(v));
+                continue;
+            }
+            uint8_t px[4] = {in[0], in[1], in[2], in[3]};
+            whiten_near_white(px);
+            out[c] = darkness_with(t, px);
+        }
+    }
+    for (uint32_t i = 0; i < tile.rows; ++i) {
+        const uint32_t r = downward ? i : tile.rows - 1 - i;
+        if (!ditherer.dither_row(r, tile.pixels.data() + static_cast<size_t>(r) * tile.columns, tile.columns))
+            return std::nullopt;
+    }
+    return tile;
+}
+
+} // namespace talvex::raster

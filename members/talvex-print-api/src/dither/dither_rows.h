@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "members/talvex-print-api/src/dither/ditherer.h"
+#include "members/talvex-print-api/src/generators/helpers/pixmap.h"
+
+namespace talvex::raster {
+
+// Darkness of one premultiplied RGBA pixel laid over white (0 unburned).
+uint8_t darkness_of(const uint8_t* rgba);
+// A pixel with red, green and blue above 249 and alpha not 0 becomes opaque
+// white; every other pixel is returned unchanged.
+void whiten_near_white(uint8_t* rgba);
+
+// A dithered tile: `rows` × `columns` bytes, row after row.
+struct DitheredTile {
+    uint32_t rows = 0;
+    uint32_t columns = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// Converts rows m … height − m − 1 of the pixmap to darkness and dithers
+// them in engraving order; none when the ditherer fails.
+std::optional<DitheredTile> dither_rows(const Pixmap& pixmap, uint32_t margin, Ditherer& ditherer, bool downward);
+
+} // namespace talvex::raster

@@ -1,0 +1,188 @@
+#include "members/talvex-print-api/src/dither/ditherer.h"
+
+#include <algorithm>
+
+#include "members/talvex-common/src/format/numberformat.h"
+
+namespace talvex {
+
+using settings::DitheringType;
+
+const uint8_t Ditherer::kStandard[8][8] = {
+    {255, 249, 206, 31, 8, 1, 73, 164}, {231, 239, 198, 39, 14, 23, 64, 173},
+    {181, 189, 148, 98, 48, 56, 106, 139}, {94, 85, 119, 135, 227, 219, 160, 127},
+    {8, 1, 77, 169, 255, 249, 210, 35}, {19, 27, 69, 177, 235, 243, 202, 44},
+    {52, 60, 110, 144, 185, 194, 152, 102}, {223, 214, 156, 123, 89, 81, 114, 131}};
+
+const uint8_t Ditherer::kBrighten[8][8] = {
+    {255, 221, 143, 17, 4, 1, 39, 96}, {179, 197, 133, 21, 7, 12, 34, 104},
+    {113, 122, 79, 50, 25, 30, 54, 73}, {47, 45, 59, 70, 171, 158, 91, 64},
+    {4, 1, 41, 100, 255, 237, 147, 19}, {9, 14, 36, 108, 187, 207, 137, 23},
+    {27, 32, 54, 76, 117, 127, 83, 52}, {165, 153, 87, 62, 47, 43, 57, 67}};
+
+const uint8_t Ditherer::kBayer[8][8] = {
+    {0, 192, 48, 240, 12, 204, 60, 252}, {128, 64, 176, 112, 140, 76, 188, 124},
+    {32, 224, 16, 208, 44, 236, 28, 220}, {160, 96, 144, 80, 172, 108, 156, 92},
+    {8, 200, 56, 248, 4, 196, 52, 244}, {136, 72, 184, 120, 132, 68, 180, 116},
+    {40, 232, 24, 216, 36, 228, 20, 212}, {168, 104, 152, 88, 164, 100, 148, 84}};
+
+namespace {
+
+struct Kernel {
+    int rows;
+    int divisor;
+    int current[2];     // x+1, x+2
+    int next[2][5];     // x-2 … x+2 for the two following rows
+};
+
+constexpr Kernel kFloyd{2, 16, {7, 0}, {{0, 3, 5, 1, 0}, {0, 0, 0, 0, 0}}};
+constexpr Kernel kJarvis{3, 48, {7, 5}, {{3, 5, 7, 5, 3}, {1, 3, 5, 3, 1}}};
+constexpr Kernel kStucki{3, 42, {8, 4}, {{2, 4, 8, 4, 2}, {1, 2, 4, 2, 1}}};
+
+const Kernel* kernel_of(DitheringType t)
+{
+    switch (t) {
+    case DitheringType::FloydSteinberg: return &kFloyd;
+    case DitheringType::Jarvis: return &kJarvis;
+    case DitheringType::Stucki: return &kStucki;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+Ditherer::Ditherer(DitheringType type, float power, uint32_t row_width) : type_(type), power_(power)
+{
+    if (const Kernel* k = kernel_of(type))
+        error_rows_.assign(static_cast<size_t>(k->rows), std::vector<int32_t>(row_width, 0));
+}
+
+void Ditherer::begin_row()
+{
+    if (!started_) {
+        started_ = true;
+        return;
+    }
+    if (error_rows_.empty())
+        return;
+    std::vector<int32_t> recycled = std::move(error_rows_.front());
+    error_rows_.erase(error_rows_.begin());
+    std::fill(recycled.begin(), recycled.end(), 0);
+    error_rows_.push_back(std::move(recycled));
+}
+
+bool Ditherer::diffuse(uint32_t column, int32_t err)
+{
+    const Kernel* k = kernel_of(type_);
+    if (!k || error_rows_.size() != static_cast<size_t>(k->rows) || error_rows_[0].empty())
+        return false;
+    const int64_t width = static_cast<int64_t>(error_rows_[0].size());
+    if (column >= width)
+        return false;
+    const int64_t x = column;
+    for (int i = 0; i < 2; ++i) {
+        const int64_t c = x + 1 + i;
+        if (k->current[i] && c < width)
+            error_rows_[0][c] += err * k->current[i] / k->divisor;
+    }
+    for (int r = 1; r < k->rows; ++r) {
+        for (int i = 0; i < 5; ++i) {
+            const int64_t c = x - 2 + i;
+            if (!k->next[r - 1][i] || c < 0 || c >= width)
+                continue;
+            error_rows_[r][c] += err * k->next[r - 1][i] / k->divisor;
+        }
+    }
+    return true;
+}
+
+bool Ditherer::dither_row(uint32_t row, uint8_t* px, uint32_t n)
+{
+    if (n == 0)
+        return true;
+    begin_row();
+    switch (type_) {
+    case DitheringType::None:
+        for (uint32_t c = 0; c < n; ++c)
+            px[c] = px[c] > 0 ? 255 : 0;
+        return true;
+    case DitheringType::Standard:
+    case DitheringType::Brighten:
+    case DitheringType::Bayer: {
+        const uint8_t* m = type_ == DitheringType::Standard ? kStandard[row % 8]
+            : type_ == DitheringType::Brighten              ? kBrighten[row % 8]
+                                                            : kBayer[row % 8];
+        if (type_ == DitheringType::Bayer)
+            for (uint32_t c = 0; c < n; ++c)
+                px[c] = px[c] > m[c & 7] ? 255 : 0;
+        else
+            for (uint32_t c = 0; c < n; ++c)
+                px[c] = px[c] + m[c & 7] >= 256 ? 255 : 0;
+        return true;
+    }
+    case DitheringType::FloydSteinberg: {
+        if (error_rows_.size() != 2 || error_rows_[0].size() < n)
+            return false;
+        int32_t* cur = error_rows_[0].data();
+        int32_t* next = error_rows_[1].data();
+        const int64_t width = static_cast<int64_t>(error_rows_[0].size());
+        for (uint32_t c = 0; c < n; ++c) {
+            const int32_t v = static_cast<int32_t>(px[c]) + cur[c];
+            const int32_t out = v > 127 ? 255 : 0;
+            px[c] = static_cast<uint8_t>(out);
+            const int32_t err = v - out;
+            if (err == 0)
+                continue;
+            if (c + 1 < width)
+                cur[c + 1] += err * 7 / 16;
+            if (c >= 1)
+                next[c - 1] += err * 3 / 16;
+            next[c] += err * 5 / 16;
+            if (c + 1 < width)
+                next[c + 1] += err * 1 / 16;
+        }
+        return true;
+    }
+    default:
+        for (uint32_t c = 0; c < n; ++c)
+            if (!dither_pixel(row, c, px[c]))
+                return false;
+        return true;
+    }
+}
+
+bool Ditherer::dither_pixel(uint32_t row, uint32_t column, uint8_t& pixel)
+{
+    switch (type_) {
+    case DitheringType::None:
+        pixel = pixel > 0 ? 255 : 0;
+        return true;
+    case DitheringType::Standard:
+        pixel = pixel + kStandard[row % 8][column % 8] >= 256 ? 255 : 0;
+        return true;
+    case DitheringType::Brighten:
+        pixel = pixel + kBrighten[row % 8][column % 8] >= 256 ? 255 : 0;
+        return true;
+    case DitheringType::Bayer:
+        pixel = pixel > kBayer[row % 8][column % 8] ? 255 : 0;
+        return true;
+    case DitheringType::Grayscale3d: {
+        const float v = format::round_half_away(static_cast<float>(pixel) * power_ / 100.0f);
+        pixel = static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f));
+        return true;
+    }
+    case DitheringType::FloydSteinberg:
+    case DitheringType::Jarvis:
+    case DitheringType::Stucki: {
+        if (error_rows_.empty() || column >= error_rows_[0].size())
+            return false;
+        const int32_t v = static_cast<int32_t>(pixel) + error_rows_[0][column];
+        const uint8_t out = v > 127 ? 255 : 0;
+        pixel = out;
+        return diffuse(column, v - out);
+    }
+    }
+    return false;
+}
+
+} // namespace talvex

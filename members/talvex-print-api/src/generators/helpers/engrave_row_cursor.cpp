@@ -1,0 +1,75 @@
+#include "members/talvex-print-api/src/generators/helpers/engrave_row_cursor.h"
+
+#include <algorithm>
+
+#include "members/talvex-print-api/src/language/pcl_raster.h"
+
+namespace talvex::raster {
+
+EngraveRowCursor EngraveRowCursor::make(DitheredTile tile, float origin_x, float origin_y, int32_t first_row,
+    int32_t end_row, bool downward, bool precision_sync, bool unidirectional, bool eight_bit, uint8_t& row_toggle)
+{
+    EngraveRowCursor c;
+    c.tile = std::move(tile);
+    c.origin_x = origin_x;
+    c.origin_y = origin_y;
+    c.first_row = first_row;
+    c.end_row = end_row;
+    c.row_index = downward ? first_row - 1 : end_row;
+    c.downward = downward;
+    c.precision_sync = precision_sync;
+    c.unidirectional = unidirectional;
+    c.eight_bit = eight_bit;
+    c.row_toggle = &row_toggle;
+    return c;
+}
+
+std::vector<uint8_t> pack_row_bits(const uint8_t* bytes, size_t n)
+{
+    std::vector<uint8_t> out((n + 7) / 8, 0);
+    for (size_t i = 0; i < n; ++i)
+        if (bytes[i])
+            out[i / 8] |= static_cast<uint8_t>(0x80u >> (i % 8));
+    return out;
+}
+
+RowStep next_engrave_row(EngraveRowCursor& c)
+{
+    if (c.row_index < c.first_row || c.row_index >= c.end_row) {
+        // Step once more; a cursor that left its rows stays finished.
+        if (c.downward ? c.row_index >= c.end_row : c.row_index < c.first_row)
+            return RowsFinished{};
+    }
+    c.row_index += c.downward ? 1 : -1;
+    if (c.row_index < c.first_row || c.row_index >= c.end_row)
+        return RowsFinished{};
+    const int64_t rel = int64_t(c.row_index) - c.first_row;
+    if (rel >= c.tile.rows)
+        return RowBlank{};
+    const uint8_t* row = c.tile.pixels.data() + static_cast<size_t>(rel) * c.tile.columns;
+    const uint8_t* end = row + c.tile.columns;
+    const uint8_t* first = std::find_if(row, end, [](uint8_t b) { return b != 0; });
+    if (first == end)
+        return RowBlank{};
+    const uint8_t* last = end;
+    while (last > first && *(last - 1) == 0)
+        --last;
+    const size_t lead = static_cast<size_t>(first - row);
+    const uint8_t* span_begin = c.precision_sync ? row : first;
+    const uint8_t* span_end = c.precision_sync ? end : last;
+    std::vector<uint8_t> bytes = c.eight_bit ? std::vector<uint8_t>(span_begin, span_end)
+                                             : pack_row_bits(span_begin, static_cast<size_t>(span_end - span_begin));
+    if (*c.row_toggle == 0 && bytes.size() >= 2)
+        std::reverse(bytes.begin(), bytes.end());
+    EngraveRow out;
+    out.length = bytes.size();
+    out.data = pack_bits::compress_row(bytes);
+    out.forward = *c.row_toggle != 0;
+    if (!c.unidirectional)
+        *c.row_toggle = *c.row_toggle ? 0 : 1;
+    out.x = c.origin_x + (c.precision_sync ? 0.0f : static_cast<float>(lead));
+    out.y = c.origin_y + static_cast<float>(c.row_index);
+    return out;
+}
+
+} // namespace talvex::raster

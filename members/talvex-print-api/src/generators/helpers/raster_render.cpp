@@ -1,0 +1,416 @@
+#include "members/talvex-print-api/src/generators/helpers/raster_render.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
+#include "members/talvex-common/src/format/numberformat.h"
+#include "members/talvex-common/src/libcpp_common.h"
+#include "members/talvex-print-api/src/image_ops/engraveimage.h"
+
+namespace talvex {
+
+namespace engrave_ops {
+
+ErrorOr<PreparedOperation> prepare_operation(const settings::EngraveOperationGeneric& op, svg_prep::PreparedSvg& prepared)
+{
+    using K = settings::EngraveOperationGeneric::Kind;
+    PreparedOperation p;
+    p.op = op;
+    if (op.kind == K::ImageMask || op.kind == K::PathMask) {
+        auto mask = svg_prep::load_process_graphics(prepared, op.mask, true, false);
+        if (!mask)
+            return ErrorOr<PreparedOperation>::failure(mask.error());
+        p.mask = std::make_shared<const svg_prep::Drawing>(std::move(mask).value());
+        for (const auto& m : op.mask_operations) {
+            auto sub = prepare_operation(m, prepared);
+            if (!sub)
+                return sub;
+            p.mask_operations.push_back(std::move(sub).value());
+        }
+    }
+    return p;
+}
+
+} // namespace engrave_ops
+
+namespace image_ops {
+
+uint32_t operation_margin(const engrave_ops::PreparedOperation& p, uint16_t r)
+{
+    using K = settings::EngraveOperationGeneric::Kind;
+    switch (p.op.kind) {
+    case K::Dilate: return distance_margin(p.op.distance, r, true);
+    case K::DistanceTransform: return distance_margin(p.op.distance, r, false);
+    case K::ImageMask:
+    case K::PathMask: {
+        uint32_t m = 0;
+        for (const auto& sub : p.mask_operations)
+            m = std::max(m, operation_margin(sub, r));
+        return m;
+    }
+    default: return 0;
+    }
+}
+
+Status apply_engrave_operations(const engrave_ops::PreparedOperation& p, EngraveImage& img, double ox, double oy,
+    uint16_t r)
+{
+    using K = settings::EngraveOperationGeneric::Kind;
+    switch (p.op.kind) {
+    case K::Threshold: return threshold(img, p.op.value);
+    case K::Invert: invert(img); return {};
+    case K::Dilate: return dilate(img, p.op.distance, r);
+    case K::DistanceTransform: return distance_transform(img, p.op.distance, r);
+    case K::Map:
+        map_values(img, p.op.value_map, static_cast<uint8_t>(p.op.interpolate_type.kind), p.op.interpolate_type.min,
+            p.op.interpolate_type.max);
+        return {};
+    case K::ImageMask:
+    case K::PathMask: {
+        auto pm = Pixmap::create(img.width, img.height);
+        if (!pm)
+            return Status::failure("Unable to create mask image. Invalid size.");
+        const double k = r / 96.0;
+        // Mask drawing user space -> canvas (view box) -> tile pixels.
+        const svg::Matrix to_px = svg::Matrix::scale(k, k).after(svg::Matrix::translate(-ox, -oy));
+        if (p.mask) {
+            const svg::Matrix m = to_px.after(p.mask->tree.view_box_transform());
+            if (p.op.kind == K::ImageMask) {
+                pm->fill(255, 255, 255, 255);
+                if (auto s = svg::render_tree(p.mask->tree, m, *pm, *p.mask->images, std::nullopt); !s)
+                    return s;
+            } else {
+                pm->fill(0, 0, 0, 255);
+                if (auto s = svg::fill_paths_white(p.mask->tree, m, *pm); !s)
+                    return s;
+            }
+        } else {
+            pm->fill(p.op.kind == K::ImageMask ? 255 : 0, p.op.kind == K::ImageMask ? 255 : 0,
+                p.op.kind == K::ImageMask ? 255 : 0, 255);
+        }
+        auto mask = pixmap_to_image_buffer(*pm);
+        if (!mask)
+            return Status::failure(mask.error());
+        if (p.op.kind == K::PathMask) {
+            mask->to_grey();
+            mask->monochrome = true;
+        }
+        for (const auto& sub : p.mask_operations)
+            if (auto s = apply_engrave_operations(sub, *mask, ox, oy, r); !s)
+                return s;
+        img.to_grey();
+        mask->to_grey();
+        img.monochrome = false;
+        if (img.width != mask->width || img.height != mask->height)
+            return Status::failure("Unable to perform mapping. Both images must be the same size.");
+        for (size_t i = 0; i < img.data.size(); ++i) {
+            const float pv = img.data[i], kv = mask->data[i];
+            const float v = 255.0f - (kv / 255.0f) * (255.0f - pv);
+            img.data[i] = static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f));
+        }
+        return {};
+    }
+    }
+    return {};
+}
+
+} // namespace image_ops
+
+namespace raster {
+
+namespace {
+
+std::atomic<uint32_t> g_render_threads{0};
+constexpr uint32_t kStripPad = 16;
+constexpr uint32_t kStripWidth = 256;
+
+uint32_t strip_threads()
+{
+    uint32_t n = g_render_threads.load();
+    if (n == 0)
+        n = static_cast<uint32_t>(std::max(1, tbb::this_task_arena::max_concurrency()));
+    return std::clamp<uint32_t>(n, 1, 32);
+}
+
+void join_box(std::optional<path::Rect>& box, const std::optional<path::Rect>& b)
+{
+    if (!b)
+        return;
+    box = box ? path::Rect{std::min(box->x0, b->x0), std::min(box->y0, b->y0), std::max(box->x1, b->x1),
+                           std::max(box->y1, b->y1)}
+              : *b;
+}
+
+void mask_boxes(const std::vector<engrave_ops::PreparedOperation>& ops, std::optional<path::Rect>& box)
+{
+    for (const auto& op : ops) {
+        if (op.mask)
+            join_box(box, svg_prep::group_bounding_box(*op.mask));
+        mask_boxes(op.mask_operations, box);
+    }
+}
+
+// The transform from the drawing's user space to the pixels of a target
+// showing `bounds` (relative to the origin offset) at w × h.
+std::optional<svg::Matrix> bounds_to_pixels(const svg_prep::Drawing& d, const ViewBox& b, double w, double h)
+{
+    const double left = static_cast<double>(b.left) + d.origin_x;
+    const double top = static_cast<double>(b.top) + d.origin_y;
+    const double bw = b.width(), bh = b.height();
+    if (!(bw > 0) || !(bh > 0) || !std::isfinite(left) || !std::isfinite(top))
+        return std::nullopt;
+    const svg::Matrix canvas_to_px = svg::Matrix::scale(w / bw, h / bh).after(svg::Matrix::translate(-left, -top));
+    return canvas_to_px.after(d.tree.view_box_transform());
+}
+
+} // namespace
+
+void set_render_threads(uint32_t threads)
+{
+    g_render_threads = threads;
+}
+
+TilePlan rasterize_paths(uint16_t r, bool downward, const std::vector<engrave_ops::PreparedOperation>& ops,
+    const svg_prep::Drawing& drawing, uint32_t max_tile_size)
+{
+    TilePlan plan;
+    plan.downward = downward;
+    const auto own = svg_prep::group_bounding_box(drawing);
+    std::optional<path::Rect> region = own;
+    mask_boxes(ops, region);
+    if (own) {
+        plan.origin_px_x = static_cast<float>(own->x0) * r / 96.0f;
+        plan.origin_px_y = static_cast<float>(own->y0) * r / 96.0f;
+    }
+    if (region) {
+        const ViewBox vb{static_cast<float>(region->x0), static_cast<float>(region->y0), static_cast<float>(region->x1),
+            static_cast<float>(region->y1)};
+        const uint32_t w = format::saturate_u32(std::ceil((vb.right - vb.left) / 96.0f * r));
+        const uint32_t h = format::saturate_u32(std::ceil((vb.bottom - vb.top) / 96.0f * r));
+        if (w != 0 && h != 0)
+            if (auto tiles = split_into_tiles(vb, w, h, max_tile_size))
+                plan.tiles = std::move(tiles).value();
+    }
+    plan.current_tile = downward ? -1 : static_cast<int32_t>(plan.tiles.size());
+    return plan;
+}
+
+TilePlan rasterize_process_graphics(uint16_t r, bool downward, const std::vector<engrave_ops::PreparedOperation>& ops,
+    settings::DitheringType dithering, float power, const svg_prep::Drawing& drawing, uint32_t max_tile_size)
+{
+    TilePlan plan = rasterize_paths(r, downward, ops, drawing, max_tile_size);
+    uint32_t widest = 0;
+    for (const auto& t : plan.tiles)
+        widest = std::max(widest, t.width);
+    uint32_t margin = 0;
+    for (const auto& op : ops)
+        margin = std::max(margin, image_ops::operation_margin(op, r));
+    const uint64_t row = uint64_t(widest) + 2ull * margin;
+    plan.ditherer = std::make_shared<Ditherer>(dithering, power, static_cast<uint32_t>(std::min<uint64_t>(row, 0xFFFFFFFFu)));
+    return plan;
+}
+
+ErrorOr<ViewBox> subtile_bounds(const ViewBox& vb, float sw, uint32_t i)
+{
+    const float left = vb.left + static_cast<float>(i) * sw;
+    ViewBox r{left, vb.top, left + sw, vb.top + vb.height()};
+    if (!r.valid())
+        return ErrorOr<ViewBox>::failure("Unable to calculate subtile bounds.");
+    return r;
+}
+
+namespace {
+
+// Renders `bounds` into w × h pixels, the first column being pixel column
+// `x_shift` of the full target (strips share one pixel grid, so they join
+// exactly).
+ErrorOr<Pixmap> render_shifted(const svg_prep::Drawing& d, const ViewBox& bounds, uint32_t full_w, uint32_t full_h,
+    uint32_t x_shift, uint32_t w, const std::optional<svg::RgbaColor>& fill)
+{
+    if (!bounds.valid())
+        return ErrorOr<Pixmap>::failure("Unable to determine bounds for selected engrave rows.");
+    auto m = bounds_to_pixels(d, bounds, full_w, full_h);
+    if (!m)
+        return ErrorOr<Pixmap>::failure("Unable to create render transform due to invalid bounds.");
+    auto pm = Pixmap::create(w, full_h);
+    if (!pm)
+        return ErrorOr<Pixmap>::failure("Unable to create a pixmap for rendering");
+    const svg::Matrix shifted = svg::Matrix::translate(-static_cast<double>(x_shift), 0).after(*m);
+    if (auto s = svg::render_tree(d.tree, shifted, *pm, *d.images, fill); !s)
+        return ErrorOr<Pixmap>::failure(s.error());
+    return std::move(*pm);
+}
+
+} // namespace
+
+ErrorOr<Pixmap> render_tiles_parallel(const TileRenderRequest& request, const svg_prep::Drawing& d, const ViewBox& vb,
+    uint32_t w, uint32_t h)
+{
+    std::optional<svg::RgbaColor> fill;
+    if (request.fill_white)
+        fill = svg::RgbaColor{1, 1, 1, 1};
+    // The strip layout depends on the tile width only, never on the number
+    // of threads, so that a print file comes out the same on every machine.
+    const uint32_t n = strip_threads();
+    const uint32_t strip_count = static_cast<uint32_t>(std::clamp<uint64_t>((uint64_t(w) + kStripWidth - 1) / kStripWidth, 1, 32));
+    if (n > 1)
+        print_line("Parallel pixmap render: A maximum of " + std::to_string(n) + " threads will be used.\n");
+    if (strip_count == 1)
+        return render_region(d, vb, w, h, fill);
+    const uint32_t g = static_cast<uint32_t>((uint64_t(w) + strip_count - 1) / strip_count);
+    if (g == 0)
+        return ErrorOr<Pixmap>::failure("Unable to create raster tile pixmap.");
+    const float sw = vb.width() * static_cast<float>(g) / static_cast<float>(w);
+    const uint32_t strips = static_cast<uint32_t>((uint64_t(w) + g - 1) / g);
+    auto final_pm = Pixmap::create(w, h);
+    if (!final_pm)
+        return ErrorOr<Pixmap>::failure("Unable to create raster tile pixmap.");
+    std::vector<std::optional<ErrorOr<Pixmap>>> results(strips);
+    std::vector<uint32_t> pads(strips, 0);
+    tbb::task_arena arena(static_cast<int>(n));
+    arena.execute([&] { tbb::parallel_for(uint32_t(0), strips, [&](uint32_t i) {
+        auto box = subtile_bounds(vb, sw, i);
+        if (!box) {
+            results[i] = ErrorOr<Pixmap>::failure(box.error());
+            return;
+        }
+        // Each strip is rendered with a few extra columns on both sides: the
+        // rasteriser trims geometry at a surface's edges, and those columns
+        // keep such edges away from the pixels that are kept.
+        const uint32_t left_pad = std::min(kStripPad, i * g);
+        results[i] = render_shifted(d, vb, w, h, i * g - left_pad, g + left_pad + kStripPad, fill);
+        pads[i] = left_pad;
+    }); });
+    for (uint32_t i = 0; i < strips; ++i)
+        if (!results[i]->ok())
+            return ErrorOr<Pixmap>::failure(results[i]->error());
+    for (uint32_t i = 0; i < strips; ++i) {
+        const uint32_t cols = std::min(w - i * g, g);
+        if (auto s = pixmap::copy_region(results[i]->value(), static_cast<int32_t>(pads[i]), 0, cols, h, *final_pm, i * g, 0); !s)
+            return ErrorOr<Pixmap>::failure(s.error());
+    }
+    return std::move(*final_pm);
+}
+
+ErrorOr<Pixmap> render_region(const svg_prep::Drawing& d, const ViewBox& vb, uint32_t w, uint32_t h,
+    const std::optional<svg::RgbaColor>& fill)
+{
+    if (!vb.valid())
+        return ErrorOr<Pixmap>::failure("Unable to determine bounds for selected engrave rows.");
+    return render_drawing(d, vb, w, h, RenderFit::Stretch, fill);
+}
+
+ErrorOr<Pixmap> render_drawing(const svg_prep::Drawing& d, const std::optional<ViewBox>& given, uint32_t w, uint32_t h,
+    RenderFit fit, const std::optional<svg::RgbaColor>& fill)
+{
+    using R = ErrorOr<Pixmap>;
+    if (w < 3 || h < 3)
+        return R::failure("Unable to determine render position.");
+    ViewBox b;
+    if (given) {
+        b = *given;
+    } else {
+        auto box = svg_prep::group_bounding_box(d);
+        if (!box)
+            return R::failure("Unable to determine svg bounds for rendering.");
+        b = ViewBox{float(box->x0), float(box->y0), float(box->x1), float(box->y1)};
+    }
+    if (!b.valid())
+        return R::failure("Unable to determine svg bounds for rendering.");
+    double W = w, H = h;
+    if (fit == RenderFit::FitCentred) {
+        const double sx = w / static_cast<double>(b.width()), sy = h / static_cast<double>(b.height());
+        if (sy > sx)
+            H = h * sx / sy;
+        else
+            W = w * sy / sx;
+    }
+    if (!(W > 0) || !(H > 0) || !std::isfinite(W) || !std::isfinite(H))
+        return R::failure("Unable to determine render position.");
+    auto m = bounds_to_pixels(d, b, W, H);
+    if (!m)
+        return R::failure("Unable to create render transform due to invalid bounds.");
+    if (W < 3 || H < 3)
+        *m = svg::Matrix::translate(W < 3 ? (3 - W) / 2 : 0, H < 3 ? (3 - H) / 2 : 0).after(*m);
+    const uint32_t pw = std::clamp<uint32_t>(format::saturate_u32(format::round_half_away(W)), 3, w);
+    const uint32_t ph = std::clamp<uint32_t>(format::saturate_u32(format::round_half_away(H)), 3, h);
+    auto pm = Pixmap::create(pw, ph);
+    if (!pm)
+        return R::failure("Unable to create a pixmap for rendering");
+    if (auto s = svg::render_tree(d.tree, *m, *pm, *d.images, fill); !s)
+        return R::failure(s.error());
+    if (pw == w && ph == h)
+        return std::move(*pm);
+    auto outer = Pixmap::create(w, h);
+    if (!outer)
+        return R::failure("Unable to create a pixmap for rendering");
+    const int32_t x = fit == RenderFit::FitCentred ? format::saturate_i32(format::round_half_away((w - double(pw)) / 2)) : 0;
+    const int32_t y = fit == RenderFit::FitCentred ? format::saturate_i32(format::round_half_away((h - double(ph)) / 2)) : 0;
+    // Source-over of the rendered pixmap into the empty (transparent) outer one.
+    if (auto s = pixmap::copy_region(*pm, 0, 0, pw, ph, *outer, static_cast<uint32_t>(std::max(0, x)),
+            static_cast<uint32_t>(std::max(0, y)));
+        !s)
+        return R::failure(s.error());
+    return std::move(*outer);
+}
+
+ErrorOr<RenderedTile> render_with_operations(const TileRenderRequest& req, const svg_prep::Drawing& d,
+    const std::vector<engrave_ops::PreparedOperation>& ops, uint16_t r)
+{
+    using R = ErrorOr<RenderedTile>;
+    uint32_t m = 0;
+    for (const auto& op : ops)
+        m = std::max(m, image_ops::operation_margin(op, r));
+    uint32_t w = req.width, h = req.height;
+    ViewBox vb = req.view_box;
+    if (m > 0) {
+        const uint64_t w2 = uint64_t(w) + 2ull * m, h2 = uint64_t(h) + 2ull * m;
+        if (w2 > 0xFFFFFFFFull || h2 > 0xFFFFFFFFull || w2 == 0 || h2 == 0)
+            return R::failure("Unable to calculate expanded pixmap size in rendering with operations.");
+        const float dx = m * vb.width() / w, dy = m * vb.height() / h;
+        vb = ViewBox{vb.left - dx, vb.top - dy, vb.right + dx, vb.bottom + dy};
+        if (!vb.valid())
+            return R::failure("Unable to calculate expanded view box in rendering with operations.");
+        w = static_cast<uint32_t>(w2);
+        h = static_cast<uint32_t>(h2);
+    }
+    auto pm = render_tiles_parallel(req, d, vb, w, h);
+    if (!pm)
+        return R::failure(pm.error());
+    if (ops.empty())
+        return RenderedTile{std::move(pm).value(), 0};
+    auto img = image_ops::pixmap_to_image_buffer(*pm);
+    if (!img)
+        return R::failure(img.error());
+    for (const auto& op : ops)
+        if (auto s = image_ops::apply_engrave_operations(op, *img, vb.left + d.origin_x, vb.top + d.origin_y, r); !s)
+            return R::failure(s.error());
+    auto back = image_ops::image_buffer_to_pixmap(*img);
+    if (!back)
+        return R::failure(back.error());
+    return RenderedTile{std::move(back).value(), m};
+}
+
+ErrorOr<EngraveRowCursor> render_and_dither_engrave(const TileRenderRequest& req, const svg_prep::Drawing& d,
+    bool eight_bit, Ditherer& ditherer, float origin_x, float origin_y, uint8_t& row_toggle, const EngraveParameters& p)
+{
+    using R = ErrorOr<EngraveRowCursor>;
+    static const std::vector<engrave_ops::PreparedOperation> kNone;
+    auto tile = render_with_operations(req, d, p.operations ? *p.operations : kNone, p.resolution);
+    if (!tile)
+        return R::failure(tile.error());
+    auto dithered = dither_rows(tile->pixmap, tile->margin, ditherer, p.downward);
+    if (!dithered)
+        return R::failure("Failed to dither image");
+    const int64_t end = int64_t(req.y) + req.height;
+    return EngraveRowCursor::make(std::move(*dithered), origin_x - static_cast<float>(tile->margin), origin_y, req.y,
+        static_cast<int32_t>(std::min<int64_t>(end, INT32_MAX)), p.downward, p.precision_sync, p.unidirectional,
+        eight_bit, row_toggle);
+}
+
+} // namespace raster
+} // namespace talvex

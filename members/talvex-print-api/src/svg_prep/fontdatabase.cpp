@@ -1,0 +1,484 @@
+#include "members/talvex-print-api/src/svg_prep/fontdatabase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+#include <hb-ft.h>
+#include <hb.h>
+
+#include "members/talvex-common/src/libcpp_common.h"
+
+namespace talvex::svg_prep {
+
+namespace {
+
+const char* kGenericKeywords[5] = {"serif", "sans-serif", "cursive", "fantasy", "monospace"};
+
+int generic_index(const std::string& family)
+{
+    for (int i = 0; i < 5; ++i)
+        if (family == kGenericKeywords[i])
+            return i;
+    return -1;
+}
+
+std::string lower(std::string s)
+{
+    for (auto& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
+    return s;
+}
+
+class FreeType {
+public:
+    FreeType() { FT_Init_FreeType(&lib_); }
+    ~FreeType() { FT_Done_FreeType(lib_); }
+    FT_Library get() const { return lib_; }
+
+private:
+    FT_Library lib_ = nullptr;
+};
+
+uint16_t stretch_of_width_class(int cls)
+{
+    static const uint16_t table[10] = {100, 50, 62, 75, 87, 100, 112, 125, 150, 200};
+    return cls >= 1 && cls <= 9 ? table[cls] : 100;
+}
+
+// Reads names and style of every face in a memory font.
+void read_memory_faces(FT_Library lib, const std::shared_ptr<const std::vector<uint8_t>>& bytes, std::vector<FontFace>& out)
+{
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(lib, bytes->data(), static_cast<FT_Long>(bytes->size()), -1, &face) != 0)
+        return; // not a font: ignored
+    const FT_Long count = face->num_faces;
+    FT_Done_Face(face);
+    for (FT_Long i = 0; i < count && i < 64; ++i) {
+        if (FT_New_Memory_Face(lib, bytes->data(), static_cast<FT_Long>(bytes->size()), i, &face) != 0)
+            continue;
+        FontFace f;
+        if (face->family_name)
+            f.families.push_back(face->family_name);
+        if (const char* ps = FT_Get_Postscript_Name(face))
+            f.postscript_name = ps;
+        f.style = (face->style_flags & FT_STYLE_FLAG_ITALIC) ? 1 : 0;
+        f.weight = (face->style_flags & FT_STYLE_FLAG_BOLD) ? 700 : 400;
+        if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2)); os2 && os2->version != 0xFFFF) {
+            if (os2->usWeightClass >= 1 && os2->usWeightClass <= 1000)
+                f.weight = os2->usWeightClass;
+            f.stretch = stretch_of_width_class(os2->usWidthClass);
+        }
+        f.bytes = bytes;
+        f.index = static_cast<int>(i);
+        out.push_back(std::move(f));
+        FT_Done_Face(face);
+    }
+}
+
+} // namespace
+
+std::string builtin_font_folder()
+{
+    if (const char* env = std::getenv("TALVEX_BUILTIN_FONTS"))
+        return env;
+    return "/usr/share/talvex/fonts";
+}
+
+std::string family_text(const std::string& family)
+{
+    return generic_index(family) >= 0 ? family : "\"" + family + "\"";
+}
+
+std::unique_ptr<FontDatabase> FontDatabase::create(const FontFileList& caller_fonts,
+    const settings::GenericFontFamilies& g)
+{
+    auto db = std::unique_ptr<FontDatabase>(new FontDatabase);
+    db->add_system_fonts();
+    // Built-in fonts, in their fixed order.
+    static const char* kBuiltin[5] = {"GreatVibes-Regular", "Baskervville-Regular", "InterTight-Regular",
+        "Kings-Regular", "DMMono-Regular"};
+    for (const char* name : kBuiltin) {
+        for (const char* ext : {".ttf", ".otf", ".woff2", ".woff"}) {
+            const std::filesystem::path p = std::filesystem::path(builtin_font_folder()) / (std::string(name) + ext);
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(p, ec))
+                continue;
+            FontFace f;
+            FreeType ft;
+            FT_Face face = nullptr;
+            if (FT_New_Face(ft.get(), p.c_str(), 0, &face) == 0) {
+                if (face->family_name)
+                    f.families.push_back(face->family_name);
+                if (const char* ps = FT_Get_Postscript_Name(face))
+                    f.postscript_name = ps;
+                FT_Done_Face(face);
+                f.file = p.string();
+                db->faces_.push_back(std::move(f));
+            }
+            break;
+        }
+    }
+    for (const auto& font : caller_fonts)
+        db->add_memory_font(std::make_shared<const std::vector<uint8_t>>(font));
+    using K = settings::GenericFontFamilies::Kind;
+    switch (g.kind) {
+    case K::None: db->generic_ = {"", "", "", "", ""}; break;
+    case K::TalvexDefaults: db->generic_ = {"Baskervville", "Inter Tight", "Great Vibes", "Kings", "DM Mono"}; break;
+    case K::SystemDefaults: db->generic_ = {"Times New Roman", "Arial", "Comic Sans MS", "Impact", "Courier New"}; break;
+    case K::SingleNamed: db->generic_.fill(g.font_family); break;
+    case K::Named:
+        db->generic_ = {g.serif_family, g.sans_serif_family, g.cursive_family, g.fantasy_family, g.monospace_family};
+        break;
+    }
+    return db;
+}
+
+void FontDatabase::add_memory_font(std::shared_ptr<const std::vector<uint8_t>> bytes)
+{
+    FreeType ft;
+    read_memory_faces(ft.get(), bytes, faces_);
+}
+
+void FontDatabase::add_system_fonts()
+{
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config)
+        return;
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, FC_POSTSCRIPT_NAME, FC_WEIGHT, FC_SLANT, FC_WIDTH, FC_FILE, FC_INDEX,
+        FC_FONTFORMAT, nullptr);
+    FcFontSet* set = FcFontList(config, pattern, os);
+    if (set) {
+        std::vector<FontFace> found;
+        for (int i = 0; i < set->nfont; ++i) {
+            FcPattern* p = set->fonts[i];
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(p, FC_FILE, 0, &file) != FcResultMatch)
+                continue;
+            FontFace f;
+            f.file = reinterpret_cast<const char*>(file);
+            FcChar8* s = nullptr;
+            for (int k = 0; FcPatternGetString(p, FC_FAMILY, k, &s) == FcResultMatch; ++k)
+                f.families.emplace_back(reinterpret_cast<const char*>(s));
+            if (FcPatternGetString(p, FC_POSTSCRIPT_NAME, 0, &s) == FcResultMatch)
+                f.postscript_name = reinterpret_cast<const char*>(s);
+            int v = 0;
+            if (FcPatternGetInteger(p, FC_WEIGHT, 0, &v) == FcResultMatch)
+                f.weight = static_cast<uint16_t>(std::clamp(FcWeightToOpenType(v), 1, 1000));
+            if (FcPatternGetInteger(p, FC_SLANT, 0, &v) == FcResultMatch)
+                f.style = v == FC_SLANT_ITALIC ? 1 : v == FC_SLANT_OBLIQUE ? 2 : 0;
+            if (FcPatternGetInteger(p, FC_WIDTH, 0, &v) == FcResultMatch)
+                f.stretch = static_cast<uint16_t>(std::clamp(v, 50, 200));
+            if (FcPatternGetInteger(p, FC_INDEX, 0, &v) == FcResultMatch)
+                f.index = v;
+            found.push_back(std::move(f));
+        }
+        // A stable order: the same fonts always give the same answers.
+        std::sort(found.begin(), found.end(), [](const FontFace& a, const FontFace& b) {
+            return std::tie(a.file, a.index) < std::tie(b.file, b.index);
+        });
+        faces_.insert(faces_.end(), found.begin(), found.end());
+        FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(os);
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+}
+
+std::optional<size_t> FontDatabase::query_family(const std::string& family, const FontRequest& r) const
+{
+    if (family.empty())
+        return std::nullopt;
+    const std::string key = lower(family);
+    std::vector<size_t> candidates;
+    for (size_t i = 0; i < faces_.size(); ++i)
+        for (const auto& f : faces_[i].families)
+            if (lower(f) == key) {
+                candidates.push_back(i);
+                break;
+            }
+    if (candidates.empty())
+        return std::nullopt;
+    // CSS font matching: stretch, then style, then weight.
+    auto stretch_cost = [&](const FontFace& f) {
+        const int d = int(f.stretch) - int(r.stretch);
+        if (r.stretch <= 100)
+            return d <= 0 ? -d : 1000 + d;
+        return d >= 0 ? d : 1000 - d;
+    };
+    auto style_cost = [&](const FontFace& f) {
+        if (f.style == r.style)
+            return 0;
+        if (r.style != 0)
+            return f.style != 0 ? 1 : 2;
+        return f.style == 2 ? 1 : 2;
+    };
+    auto weight_cost = [&](const FontFace& f) {
+        const int w = f.weight, want = r.weight;
+        if (w == want)
+            return 0;
+        if (want >= 400 && want <= 500) {
+            if (w >= want && w <= 500)
+                return w - want;
+            if (w < want)
+                return 1000 + (want - w);
+            return 2000 + (w - want);
+        }
+        if (want < 400)
+            return w <= want ? want - w : 1000 + (w - want);
+        return w >= want ? w - want : 1000 + (want - w);
+    };
+    return *std::min_element(candidates.begin(), candidates.end(), [&](size_t a, size_t b) {
+        const FontFace& fa = faces_[a];
+        const FontFace& fb = faces_[b];
+        return std::make_tuple(stretch_cost(fa), style_cost(fa), weight_cost(fa))
+            < std::make_tuple(stretch_cost(fb), style_cost(fb), weight_cost(fb));
+    });
+}
+
+std::optional<size_t> select_font(const FontRequest& request, const FontDatabase& db, std::set<std::string>& missing,
+    std::mutex& missing_lock)
+{
+    // 1. A named family equal to a face's PostScript name, whatever the style.
+    std::vector<std::string> named;
+    for (const auto& f : request.families)
+        if (generic_index(f) < 0)
+            named.push_back(lower(f));
+    if (!named.empty())
+        for (size_t i = 0; i < db.faces().size(); ++i) {
+            const std::string ps = lower(db.faces()[i].postscript_name);
+            if (!ps.empty() && std::find(named.begin(), named.end(), ps) != named.end())
+                return i;
+        }
+    // 2. The family list, then serif.
+    std::vector<std::string> query = request.families;
+    query.push_back("serif");
+    for (const auto& f : query) {
+        const int g = generic_index(f);
+        const std::string name = g >= 0 ? db.generic_name(static_cast<size_t>(g)) : f;
+        if (auto face = db.query_family(name, request))
+            return face;
+    }
+    std::string listed;
+    for (const auto& f : request.families)
+        listed += (listed.empty() ? "" : ", ") + family_text(f);
+    {
+        std::lock_guard lock(missing_lock);
+        for (const auto& f : request.families)
+            missing.insert(family_text(f));
+    }
+    print_line("No match for '" + listed + "' font-family.\n");
+    return std::nullopt;
+}
+
+namespace {
+
+struct OutlineSink {
+    path::BezierPath* out;
+    double x, y, scale;
+    path::Point last;
+    bool open = false;
+    path::Point map(const FT_Vector* v) const { return {x + v->x * scale, y - v->y * scale}; }
+};
+
+int ft_move(const FT_Vector* to, void* user)
+{
+    auto* s = static_cast<OutlineSink*>(user);
+    if (s->open)
+        s->out->push_back(path::PathElement::close());
+    s->last = s->map(to);
+    s->out->push_back(path::PathElement::move(s->last));
+    s->open = true;
+    return 0;
+}
+int ft_line(const FT_Vector* to, void* user)
+{
+    auto* s = static_cast<OutlineSink*>(user);
+    s->last = s->map(to);
+    s->out->push_back(path::PathElement::line(s->last));
+    return 0;
+}
+int ft_conic(const FT_Vector* c, const FT_Vector* to, void* user)
+{
+    auto* s = static_cast<OutlineSink*>(user);
+    s->last = s->map(to);
+    s->out->push_back(path::PathElement::quad(s->map(c), s->last));
+    return 0;
+}
+int ft_cubic(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user)
+{
+    auto* s = static_cast<OutlineSink*>(user);
+    s->last = s->map(to);
+    s->out->push_back(path::PathElement::cubic(s->map(c1), s->map(c2), s->last));
+    return 0;
+}
+
+// An open face of the database for shaping.
+class OpenFace {
+public:
+    OpenFace(FT_Library lib, const FontFace& f)
+    {
+        FT_Error e = f.bytes ? FT_New_Memory_Face(lib, f.bytes->data(), static_cast<FT_Long>(f.bytes->size()), f.index, &face_)
+                             : FT_New_Face(lib, f.file.c_str(), f.index, &face_);
+        if (e != 0)
+            face_ = nullptr;
+        if (face_) {
+            FT_Set_Char_Size(face_, 0, 1000 * 64, 72, 72); // 1000 units per em, scaled per span
+            hb_ = hb_ft_font_create_referenced(face_);
+        }
+    }
+    ~OpenFace()
+    {
+        if (hb_)
+            hb_font_destroy(hb_);
+        if (face_)
+            FT_Done_Face(face_);
+    }
+    FT_Face face() const { return face_; }
+    hb_font_t* hb() const { return hb_; }
+
+private:
+    FT_Face face_ = nullptr;
+    hb_font_t* hb_ = nullptr;
+};
+
+struct ShapedSpan {
+    size_t face;
+    std::vector<hb_codepoint_t> glyphs;
+    std::vector<double> x_offsets; // pen position of each glyph, in pixels from the span start
+    std::vector<double> y_offsets;
+    double advance = 0;
+};
+
+} // namespace
+
+Status convert_texts(svg::Tree& tree, const FontFileList& fonts, const settings::GenericFontFamilies& generic)
+{
+    // Collect the text nodes first: a drawing without text never consults
+    // the fonts.
+    std::vector<svg::NodePtr> texts;
+    std::function<void(const svg::NodePtr&)> walk = [&](const svg::NodePtr& n) {
+        if (n->kind == svg::Node::Kind::Text)
+            texts.push_back(n);
+        for (const auto& c : n->children)
+            walk(c);
+    };
+    if (tree.root)
+        walk(tree.root);
+    if (texts.empty())
+        return {};
+    auto db = FontDatabase::create(fonts, generic);
+    std::set<std::string> missing;
+    std::mutex missing_lock;
+    FreeType ft;
+    std::map<size_t, std::unique_ptr<OpenFace>> open;
+    auto face_of = [&](size_t i) -> OpenFace* {
+        auto& slot = open[i];
+        if (!slot)
+            slot = std::make_unique<OpenFace>(ft.get(), db->faces()[i]);
+        return slot->face() ? slot.get() : nullptr;
+    };
+    std::vector<std::pair<svg::NodePtr, svg::NodePtr>> replacements;
+    for (const auto& text : texts) {
+        auto group = svg::Node::make_group();
+        group->id = text->id;
+        group->transform = text->transform;
+        for (const auto& chunk : text->chunks) {
+            std::vector<ShapedSpan> shaped;
+            double chunk_advance = 0;
+            for (const auto& span : chunk.spans) {
+                FontRequest req{span.font_families, span.font_weight, static_cast<uint8_t>(span.font_style), span.font_stretch};
+                if (req.families.empty())
+                    req.families.push_back("serif");
+                auto fi = select_font(req, *db, missing, missing_lock);
+                ShapedSpan s{0, {}, {}, {}, 0};
+                OpenFace* of = fi ? face_of(*fi) : nullptr;
+                if (of) {
+                    s.face = *fi;
+                    hb_buffer_t* buf = hb_buffer_create();
+                    hb_buffer_add_utf8(buf, span.text.data(), static_cast<int>(span.text.size()), 0, -1);
+                    hb_buffer_guess_segment_properties(buf);
+                    hb_shape(of->hb(), buf, nullptr, 0);
+                    unsigned n = 0;
+                    hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &n);
+                    hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
+                    const double k = span.font_size / (1000.0 * 64.0);
+                    double pen = 0;
+                    for (unsigned g = 0; g < n; ++g) {
+                        s.glyphs.push_back(info[g].codepoint);
+                        s.x_offsets.push_back(pen + pos[g].x_offset * k);
+                        s.y_offsets.push_back(-pos[g].y_offset * k);
+                        pen += pos[g].x_advance * k + span.letter_spacing;
+                    }
+                    s.advance = pen;
+                    hb_buffer_destroy(buf);
+                }
+                chunk_advance += s.advance;
+                shaped.push_back(std::move(s));
+            }
+            double x = chunk.x;
+            if (chunk.anchor == svg::TextChunk::Anchor::Middle)
+                x -= chunk_advance / 2;
+            else if (chunk.anchor == svg::TextChunk::Anchor::End)
+                x -= chunk_advance;
+            for (size_t i = 0; i < chunk.spans.size(); ++i) {
+                const auto& span = chunk.spans[i];
+                const auto& s = shaped[i];
+                if (s.glyphs.empty()) {
+                    x += s.advance;
+                    continue;
+                }
+                OpenFace* of = face_of(s.face);
+                auto node = std::make_shared<svg::Node>(svg::Node::Kind::Path);
+                node->fill = span.fill;
+                node->stroke = span.stroke;
+                const double scale = span.font_size / (1000.0 * 64.0);
+                for (size_t g = 0; g < s.glyphs.size(); ++g) {
+                    if (FT_Load_Glyph(of->face(), s.glyphs[g], FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+                        continue;
+                    if (of->face()->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+                        continue;
+                    OutlineSink sink{&node->data, x + s.x_offsets[g], chunk.y + s.y_offsets[g], scale, {}, false};
+                    FT_Outline_Funcs funcs{ft_move, ft_line, ft_conic, ft_cubic, 0, 0};
+                    FT_Outline_Decompose(&of->face()->glyph->outline, &funcs, &sink);
+                    if (sink.open)
+                        node->data.push_back(path::PathElement::close());
+                }
+                x += s.advance;
+                if (!node->data.empty())
+                    svg::append(group, node);
+            }
+        }
+        replacements.emplace_back(text, group);
+    }
+    if (!missing.empty()) {
+        std::string list;
+        for (const auto& m : missing)
+            list += (list.empty() ? "" : ", ") + m;
+        return Status::failure("Fonts missing from svg file: " + list);
+    }
+    for (auto& [text, group] : replacements) {
+        svg::Node* parent = text->parent;
+        if (!parent)
+            continue;
+        auto& c = parent->children;
+        auto it = std::find(c.begin(), c.end(), text);
+        if (it == c.end())
+            continue;
+        group->parent = parent;
+        text->parent = nullptr;
+        *it = group;
+    }
+    return {};
+}
+
+} // namespace talvex::svg_prep

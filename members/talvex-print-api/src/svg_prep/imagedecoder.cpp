@@ -1,0 +1,251 @@
+#include "members/talvex-print-api/src/svg_prep/imagedecoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <cairo.h>
+#include <gif_lib.h>
+#include <jpeglib.h>
+#include <webp/decode.h>
+
+namespace talvex::svg {
+
+bool decode_base64_lenient(std::string_view text, std::vector<uint8_t>& out)
+{
+    out.clear();
+    out.reserve(text.size() * 3 / 4);
+    uint32_t acc = 0;
+    int bits = 0;
+    for (char c : text) {
+        int v;
+        if (c >= 'A' && c <= 'Z') v = c - 'A';
+        else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
+        else if (c >= '0' && c <= '9') v = c - '0' + 52;
+        else if (c == '+' || c == '-') v = 62;
+        else if (c == '/' || c == '_') v = 63;
+        else if (c == '=') break;
+        else if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
+        else return false;
+        acc = (acc << 6) | static_cast<uint32_t>(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(static_cast<uint8_t>(acc >> bits));
+        }
+    }
+    return true;
+}
+
+namespace {
+
+bool size_ok(int64_t w, int64_t h)
+{
+    return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide && w * h <= kMaxImagePixels;
+}
+
+std::shared_ptr<DecodedImage> blank(int w, int h)
+{
+    auto img = std::make_shared<DecodedImage>();
+    img->width = w;
+    img->height = h;
+    img->stride = w * 4;
+    img->pixels.assign(static_cast<size_t>(img->stride) * h, 0);
+    return img;
+}
+
+void store(DecodedImage& img, int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
+{
+    const uint32_t pr = r * a / 255, pg = g * a / 255, pb = b * a / 255;
+    const uint32_t px = (uint32_t(a) << 24) | (pr << 16) | (pg << 8) | pb;
+    std::memcpy(img.pixels.data() + static_cast<size_t>(y) * img.stride + static_cast<size_t>(x) * 4, &px, 4);
+}
+
+struct PngReader {
+    const uint8_t* data;
+    size_t size;
+    size_t pos = 0;
+};
+
+cairo_status_t png_read(void* closure, unsigned char* out, unsigned int length)
+{
+    auto* r = static_cast<PngReader*>(closure);
+    if (r->pos + length > r->size)
+        return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, r->data + r->pos, length);
+    r->pos += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::shared_ptr<DecodedImage> decode_png(const std::vector<uint8_t>& bytes)
+{
+    // Check the declared size before anything is allocated for it.
+    if (bytes.size() < 24)
+        return nullptr;
+    const int64_t w = (int64_t(bytes[16]) << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19];
+    const int64_t h = (int64_t(bytes[20]) << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23];
+    if (!size_ok(w, h))
+        return nullptr;
+    PngReader reader{bytes.data(), bytes.size()};
+    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(png_read, &reader);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    cairo_surface_flush(s);
+    auto img = std::make_shared<DecodedImage>();
+    img->width = cairo_image_surface_get_width(s);
+    img->height = cairo_image_surface_get_height(s);
+    img->stride = img->width * 4;
+    img->pixels.resize(static_cast<size_t>(img->stride) * img->height);
+    const int sstride = cairo_image_surface_get_stride(s);
+    const unsigned char* src = cairo_image_surface_get_data(s);
+    const cairo_format_t fmt = cairo_image_surface_get_format(s);
+    for (int y = 0; y < img->height; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(src + static_cast<size_t>(y) * sstride);
+        uint32_t* dst = reinterpret_cast<uint32_t*>(img->pixels.data() + static_cast<size_t>(y) * img->stride);
+        for (int x = 0; x < img->width; ++x)
+            dst[x] = fmt == CAIRO_FORMAT_RGB24 ? (row[x] | 0xFF000000u) : row[x];
+    }
+    cairo_surface_destroy(s);
+    return img;
+}
+
+struct JpegError {
+    jpeg_error_mgr mgr;
+    jmp_buf jump;
+};
+
+void jpeg_fail(j_common_ptr cinfo)
+{
+    longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
+}
+
+std::shared_ptr<DecodedImage> decode_jpeg(const std::vector<uint8_t>& bytes)
+{
+    jpeg_decompress_struct cinfo;
+    JpegError err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpeg_fail;
+    err.mgr.output_message = [](j_common_ptr) {};
+    std::shared_ptr<DecodedImage> img;
+    std::vector<uint8_t> row;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return nullptr;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !size_ok(cinfo.image_width, cinfo.image_height)) {
+        jpeg_destroy_decompress(&cinfo);
+        return nullptr;
+    }
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    img = blank(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
+    row.resize(static_cast<size_t>(cinfo.output_width) * 3);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        const int y = static_cast<int>(cinfo.output_scanline);
+        JSAMPROW rp = row.data();
+        jpeg_read_scanlines(&cinfo, &rp, 1);
+        for (int x = 0; x < img->width; ++x)
+            store(*img, x, y, row[x * 3], row[x * 3 + 1], row[x * 3 + 2], 255);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return img;
+}
+
+std::shared_ptr<DecodedImage> decode_webp(const std::vector<uint8_t>& bytes)
+{
+    int w = 0, h = 0;
+    if (!WebPGetInfo(bytes.data(), bytes.size(), &w, &h) || !size_ok(w, h))
+        return nullptr;
+    uint8_t* rgba = WebPDecodeRGBA(bytes.data(), bytes.size(), &w, &h);
+    if (!rgba)
+        return nullptr;
+    auto img = blank(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = rgba + (static_cast<size_t>(y) * w + x) * 4;
+            store(*img, x, y, p[0], p[1], p[2], p[3]);
+        }
+    WebPFree(rgba);
+    return img;
+}
+
+struct GifReader {
+    const uint8_t* data;
+    size_t size;
+    size_t pos = 0;
+};
+
+int gif_read(GifFileType* gif, GifByteType* out, int length)
+{
+    auto* r = static_cast<GifReader*>(gif->UserData);
+    const size_t n = std::min(static_cast<size_t>(length), r->size - r->pos);
+    std::memcpy(out, r->data + r->pos, n);
+    r->pos += n;
+    return static_cast<int>(n);
+}
+
+std::shared_ptr<DecodedImage> decode_gif(const std::vector<uint8_t>& bytes)
+{
+    GifReader reader{bytes.data(), bytes.size()};
+    int error = 0;
+    GifFileType* gif = DGifOpen(&reader, gif_read, &error);
+    if (!gif)
+        return nullptr;
+    std::shared_ptr<DecodedImage> img;
+    if (size_ok(gif->SWidth, gif->SHeight) && DGifSlurp(gif) == GIF_OK && gif->ImageCount > 0) {
+        const SavedImage& frame = gif->SavedImages[0];
+        const ColorMapObject* map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
+        int transparent = -1;
+        GraphicsControlBlock gcb;
+        if (DGifSavedExtensionToGCB(gif, 0, &gcb) == GIF_OK)
+            transparent = gcb.TransparentColor;
+        img = blank(gif->SWidth, gif->SHeight);
+        const auto& d = frame.ImageDesc;
+        for (int y = 0; y < d.Height; ++y)
+            for (int x = 0; x < d.Width; ++x) {
+                const int px = d.Left + x, py = d.Top + y;
+                if (px < 0 || py < 0 || px >= img->width || py >= img->height || !map)
+                    continue;
+                const int idx = frame.RasterBits[static_cast<size_t>(y) * d.Width + x];
+                if (idx == transparent || idx >= map->ColorCount)
+                    continue;
+                const GifColorType c = map->Colors[idx];
+                store(*img, px, py, c.Red, c.Green, c.Blue, 255);
+            }
+    }
+    DGifCloseFile(gif, &error);
+    return img;
+}
+
+} // namespace
+
+std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href)
+{
+    if (href.substr(0, 5) != "data:")
+        return nullptr;
+    const size_t comma = href.find(',');
+    if (comma == std::string_view::npos)
+        return nullptr;
+    const std::string_view meta = href.substr(5, comma - 5);
+    if (meta.find(";base64") == std::string_view::npos)
+        return nullptr;
+    std::vector<uint8_t> bytes;
+    if (!decode_base64_lenient(href.substr(comma + 1), bytes) || bytes.size() < 8)
+        return nullptr;
+    if (bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G')
+        return decode_png(bytes);
+    if (bytes[0] == 0xFF && bytes[1] == 0xD8)
+        return decode_jpeg(bytes);
+    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(bytes.data() + 8, "WEBP", 4) == 0)
+        return decode_webp(bytes);
+    if (std::memcmp(bytes.data(), "GIF8", 4) == 0)
+        return decode_gif(bytes);
+    return nullptr;
+}
+
+} // namespace talvex::svg

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace talvex::svg {
+
+// A decoded picture in the rasteriser's layout: 32-bit premultiplied ARGB in
+// native byte order, rows of `stride` bytes.
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// Largest picture accepted from a drawing (each side, and in total).
+inline constexpr int kMaxImageSide = 16384;
+inline constexpr int64_t kMaxImagePixels = int64_t(1) << 27;
+
+// Decodes a data URL holding a PNG, JPEG, WebP or GIF picture (base64). None
+// for anything else, a broken picture or one beyond the limits.
+std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href);
+
+// Lenient base64 (blanks skipped, padding optional) as data URLs carry it.
+bool decode_base64_lenient(std::string_view text, std::vector<uint8_t>& out);
+
+} // namespace talvex::svg

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "members/talvex-print-api/src/settings/processsvg.h"
+#include "members/talvex-print-api/src/svg_prep/svg_prep.h"
+
+namespace talvex::svg_prep {
+
+// The SVG preparation as the settings' process preparation uses it: process
+// trees are loaded drawings (their `tree` holds the Drawing), taken from the
+// prepared drawing's source tree.
+class PreparedSvgAdapter final : public process_svg::SvgPreparation {
+public:
+    explicit PreparedSvgAdapter(std::shared_ptr<PreparedSvg> prepared) : prepared_(std::move(prepared)) {}
+
+    ErrorOr<settings::ProcessTree> load_process_graphics(const settings::Filter& filter,
+        process_svg::TreeFlags flags) const override;
+    ErrorOr<std::shared_ptr<const process_svg::SvgPreparation>> restricted(const settings::Filter& filter,
+        process_svg::TreeFlags flags) const override;
+    ErrorOr<settings::ProcessTree> empty_tree() const override;
+    std::optional<std::array<float, 4>> bounding_box(const settings::ProcessTree& tree) const override;
+
+    // The loaded drawing behind a process tree made here.
+    static const Drawing* drawing_of(const settings::ProcessTree& tree);
+
+private:
+    std::shared_ptr<PreparedSvg> prepared_;
+};
+
+} // namespace talvex::svg_prep

@@ -1,0 +1,444 @@
+#include "members/talvex-print-api/src/svg_prep/svg_prep.h"
+
+#include <cmath>
+
+#include "members/talvex-common/src/format/numberformat.h"
+#include "members/talvex-print-api/src/svg_prep/csscolor.h"
+#include "members/talvex-print-api/src/svg_prep/fontdatabase.h"
+#include "members/talvex-print-api/src/svg_prep/svgparser.h"
+#include "members/talvex-print-api/src/svg_prep/svgwriter.h"
+
+namespace talvex::svg_prep {
+
+using svg::Node;
+using svg::NodePtr;
+
+std::pair<float, float> origin_offset_of(const svg::Tree& t)
+{
+    const auto& v = t.view_box;
+    return {-v.left * t.width / (v.right - v.left), -v.top * t.height / (v.bottom - v.top)};
+}
+
+ErrorOr<std::pair<float, float>> origin_shift(int32_t model, const settings::SvgOrigin& origin,
+    const svg::ViewBoxRect& vb, float width, float height)
+{
+    using K = settings::SvgOrigin::Kind;
+    using R = ErrorOr<std::pair<float, float>>;
+    const float left = vb.left, top = vb.top, right = vb.right, bottom = vb.bottom;
+    switch (origin.kind) {
+    case K::Zero:
+        return std::make_pair(0.0f, 0.0f);
+    case K::HalfTableSize: {
+        if (!is_galvo_model(model))
+            return R::failure("The half_table_shift option is not valid for flatbed machines.");
+        const float h = model == 13 ? 2.0f : 3.0f;
+        const float rx = (right - left) / width * 96.0f;
+        const float ry = (bottom - top) / height * 96.0f;
+        return std::make_pair(-left - h * rx, -top - h * ry);
+    }
+    case K::ViewRectTopLeft:
+        return std::make_pair(-left, -top);
+    case K::ViewRectCenter:
+        return std::make_pair(-left - (right - left) * 0.5f, -top - (bottom - top) * 0.5f);
+    case K::Custom:
+        return std::make_pair(origin.x * -3.7795277f * ((right - left) / width),
+            origin.y * -3.7795277f * ((bottom - top) / height));
+    }
+    return std::make_pair(0.0f, 0.0f);
+}
+
+namespace {
+
+std::string rect_text(const svg::ViewBoxRect& v)
+{
+    return "Rect { left: " + format::debug(v.left) + ", top: " + format::debug(v.top) + ", right: "
+        + format::debug(v.right) + ", bottom: " + format::debug(v.bottom) + " }";
+}
+
+bool valid_rect(float l, float t, float r, float b)
+{
+    const float w = r - l, h = b - t;
+    return std::isfinite(l) && std::isfinite(t) && std::isfinite(r) && std::isfinite(b) && std::isfinite(w)
+        && std::isfinite(h) && w > 0 && h > 0;
+}
+
+} // namespace
+
+ErrorOr<PreparedSvg> prepare_svg(int32_t model, std::string_view svg_text, const settings::SvgOrigin& origin,
+    const FontFileList& fonts, settings::GenericFontFamilies families)
+{
+    using R = ErrorOr<PreparedSvg>;
+    auto parsed = svg::parse_svg(svg_text);
+    if (!parsed)
+        return R::failure(parsed.error());
+    svg::Tree tree = std::move(parsed).value();
+    if (tree.width == 0)
+        return R::failure("SVG width == 0 during DPI calculation");
+    auto shift = origin_shift(model, origin, tree.view_box, tree.width, tree.height);
+    if (!shift)
+        return R::failure(shift.error());
+    const auto [sx, sy] = *shift;
+    if (sx != 0 || sy != 0) {
+        auto group = Node::make_group();
+        group->transform = svg::Matrix::translate(sx, sy);
+        const auto children = tree.root->children;
+        for (const auto& c : children)
+            svg::append(group, c);
+        svg::append(tree.root, group);
+        const auto& v = tree.view_box;
+        const float l = v.left + sx, t = v.top + sy;
+        const float r = l + v.width(), b = t + v.height();
+        if (!valid_rect(l, t, r, b))
+            return R::failure("Unable to shift viewbox (" + rect_text(v) + ") by (" + format::shortest(sx) + ", "
+                + format::shortest(sy) + ")");
+        tree.view_box = svg::ViewBoxRect{l, t, r, b};
+    }
+    PreparedSvg p;
+    p.font_families = std::move(families);
+    p.full_tree = tree.deep_copied();
+    p.tree = std::move(tree);
+    p.fonts = &fonts;
+    return p;
+}
+
+OffsetSvgText offset_svg_text(const svg::Tree& tree)
+{
+    const auto [ox, oy] = origin_offset_of(tree);
+    return OffsetSvgText{svg::write_svg(tree), ox, oy};
+}
+
+ErrorOr<Drawing> load_drawing(const OffsetSvgText& text, const FontFileList& fonts,
+    const settings::GenericFontFamilies& families)
+{
+    using R = ErrorOr<Drawing>;
+    auto parsed = svg::parse_svg(text.svg_text);
+    if (!parsed)
+        return R::failure(parsed.error());
+    Drawing d;
+    d.tree = std::move(parsed).value();
+    if (auto s = convert_texts(d.tree, fonts, families); !s)
+        return R::failure(s.error());
+    d.origin_x = text.origin_x;
+    d.origin_y = text.origin_y;
+    return d;
+}
+
+ErrorOr<Drawing> load_all_graphics(const PreparedSvg& prepared)
+{
+    static const FontFileList kNone;
+    return load_drawing(offset_svg_text(prepared.full_tree), prepared.fonts ? *prepared.fonts : kNone, prepared.font_families);
+}
+
+ErrorOr<Drawing> load_tree_graphics(const PreparedSvg& prepared, const svg::Tree& tree)
+{
+    static const FontFileList kNone;
+    return load_drawing(offset_svg_text(tree), prepared.fonts ? *prepared.fonts : kNone, prepared.font_families);
+}
+
+PreparedSvg prepared_from_tree(const PreparedSvg& prepared, const svg::Tree& tree)
+{
+    PreparedSvg p;
+    p.font_families = prepared.font_families;
+    p.tree = tree;
+    p.full_tree = tree.deep_copied();
+    p.fonts = prepared.fonts;
+    return p;
+}
+
+// ---- attribute filters ----------------------------------------------------------
+
+bool apply_attribute_filter(const NodePtr& node, const settings::AttributeFilter& filter, bool keep_white,
+    const NodePtr& out_parent)
+{
+    using A = settings::AttributeType;
+    if (node->is_group()) {
+        if (filter.attribute == A::All) {
+            auto copy = svg::deep_copy(*node);
+            svg::detach(*node);
+            if (copy->children.empty())
+                return false;
+            svg::append(out_parent, copy);
+            return true;
+        }
+        auto shell = svg::shallow_copy(*node);
+        bool found = false;
+        const auto children = node->children;
+        for (const auto& c : children)
+            found = apply_attribute_filter(c, filter, keep_white, shell) || found;
+        if (found)
+            svg::append(out_parent, shell);
+        if (node->children.empty())
+            svg::detach(*node);
+        return found;
+    }
+    if (filter.attribute == A::All) {
+        auto copy = svg::deep_copy(*node);
+        svg::remove_white_stroke(*copy);
+        svg::remove_white_fill(*copy);
+        svg::append(out_parent, copy);
+        svg::detach(*node);
+        return true;
+    }
+    const bool stroke = filter.attribute == A::Stroke;
+    if (stroke ? !svg::has_stroke(*node) : !svg::has_fill(*node))
+        return false;
+    if (stroke ? svg::has_white_stroke(*node) : svg::has_white_fill(*node))
+        return keep_white;
+    auto copy = svg::deep_copy(*node);
+    if (stroke)
+        svg::remove_fill(*copy);
+    else
+        svg::remove_stroke(*copy);
+    svg::append(out_parent, copy);
+    svg::visit_paints(*node, [&](auto& fill, auto& s) {
+        if (stroke && s && !s->paint.is_white())
+            s.reset();
+        if (!stroke && fill && !fill->paint.is_white())
+            fill.reset();
+    });
+    if (!svg::has_paint(*node))
+        svg::detach(*node);
+    return true;
+}
+
+Status apply_attribute_filters(const NodePtr& node, const std::vector<settings::AttributeFilter>& filters,
+    bool keep_white, const NodePtr& out_parent)
+{
+    std::string errors;
+    const std::string id = node->id;
+    for (const auto& f : filters) {
+        if (f.id != id)
+            continue;
+        if (apply_attribute_filter(node, f, keep_white, out_parent))
+            continue;
+        std::string msg;
+        switch (f.attribute) {
+        case settings::AttributeType::All: msg = "Unable to find id for All attribute: " + id; break;
+        case settings::AttributeType::Stroke: msg = "Unable to find stroke on id: " + id; break;
+        case settings::AttributeType::Fill: msg = "Unable to find fill on id: " + id; break;
+        }
+        errors += "Error with attribute filter: " + msg + "\n";
+    }
+    if (!errors.empty())
+        return Status::failure(errors);
+    return {};
+}
+
+// ---- process filters -----------------------------------------------------------
+
+ErrorOr<std::vector<svg::Rgb>> parse_filter_colors(const std::vector<std::string>& colors)
+{
+    std::vector<svg::Rgb> out;
+    std::string errors;
+    for (const auto& c : colors) {
+        if (auto parsed = svg::parse_css_color(c))
+            out.push_back(svg::Rgb{parsed->r, parsed->g, parsed->b});
+        else
+            errors += "Unknown color: invalid color\n";
+    }
+    if (!errors.empty())
+        return ErrorOr<std::vector<svg::Rgb>>::failure(errors);
+    return out;
+}
+
+namespace {
+
+bool plain_in(const svg::Paint& p, const std::vector<svg::Rgb>& colors)
+{
+    if (p.kind != svg::Paint::Kind::Color)
+        return false;
+    return std::find(colors.begin(), colors.end(), p.color) != colors.end();
+}
+
+bool stroke_matches(float width, std::optional<float> threshold, settings::StrokeFilterOp op)
+{
+    using O = settings::StrokeFilterOp;
+    if (!threshold)
+        return op == O::Greater || op == O::GreaterEqual || op == O::NotEqual;
+    const float t = *threshold;
+    switch (op) {
+    case O::Less: return width < t;
+    case O::LessEqual: return width <= t;
+    case O::Greater: return width > t;
+    case O::GreaterEqual: return width >= t;
+    case O::Equal: return width == t;
+    case O::NotEqual: return width != t;
+    }
+    return false;
+}
+
+Status filter_leaf(const NodePtr& node, const settings::Filter& filter, bool include_fills, bool keep_white,
+    const NodePtr& out)
+{
+    using K = settings::Filter::Kind;
+    const bool paintable = node->kind == Node::Kind::Path || node->kind == Node::Kind::Text;
+    // White copy.
+    if (keep_white && paintable && (svg::has_white_stroke(*node) || svg::has_white_fill(*node))) {
+        auto copy = svg::deep_copy(*node);
+        svg::visit_paints(*copy, [](auto& fill, auto& stroke) {
+            if (stroke && !stroke->paint.is_white())
+                stroke.reset();
+            if (fill && !fill->paint.is_white())
+                fill.reset();
+        });
+        if (svg::has_paint(*copy))
+            svg::append(out, copy);
+    }
+    switch (filter.kind) {
+    case K::All: {
+        auto copy = svg::deep_copy(*node);
+        svg::remove_white_stroke(*copy);
+        svg::remove_white_fill(*copy);
+        if (svg::has_paint(*copy) || node->kind == Node::Kind::Image)
+            svg::append(out, copy);
+        svg::detach(*node);
+        return {};
+    }
+    case K::Color: {
+        auto colors = parse_filter_colors(filter.colors);
+        if (!colors)
+            return Status::failure(colors.error());
+        if (!paintable)
+            return {};
+        auto stroke_copy = svg::deep_copy(*node);
+        svg::visit_paints(*stroke_copy, [&](auto& fill, auto& stroke) {
+            fill.reset();
+            if (stroke && !plain_in(stroke->paint, *colors))
+                stroke.reset();
+        });
+        NodePtr fill_copy;
+        if (include_fills) {
+            fill_copy = svg::deep_copy(*node);
+            svg::visit_paints(*fill_copy, [&](auto& fill, auto& stroke) {
+                stroke.reset();
+                if (fill && !plain_in(fill->paint, *colors))
+                    fill.reset();
+            });
+        }
+        if (svg::has_paint(*stroke_copy)) {
+            svg::append(out, stroke_copy);
+            svg::visit_paints(*node, [&](auto&, auto& stroke) {
+                if (stroke && plain_in(stroke->paint, *colors))
+                    stroke.reset();
+            });
+        }
+        if (fill_copy && svg::has_paint(*fill_copy)) {
+            svg::append(out, fill_copy);
+            svg::visit_paints(*node, [&](auto& fill, auto&) {
+                if (fill && plain_in(fill->paint, *colors))
+                    fill.reset();
+            });
+        }
+        if (!svg::has_paint(*node))
+            svg::detach(*node);
+        return {};
+    }
+    case K::Stroke: {
+        const float t = filter.stroke.width * 0.03937008f * 96.0f;
+        const std::optional<float> threshold = (t > 0 && std::isfinite(t)) ? std::optional<float>(t) : std::nullopt;
+        if (!paintable)
+            return {};
+        auto copy = svg::deep_copy(*node);
+        svg::visit_paints(*copy, [&](auto& fill, auto& stroke) {
+            fill.reset();
+            if (stroke && !stroke_matches(stroke->width, threshold, filter.stroke.op))
+                stroke.reset();
+        });
+        if (svg::has_stroke(*copy)) {
+            svg::append(out, copy);
+            svg::visit_paints(*node, [&](auto&, auto& stroke) {
+                if (stroke && stroke_matches(stroke->width, threshold, filter.stroke.op))
+                    stroke.reset();
+            });
+        }
+        if (!svg::has_paint(*node))
+            svg::detach(*node);
+        return {};
+    }
+    case K::Attribute:
+        return apply_attribute_filters(node, filter.attributes, keep_white, out);
+    }
+    return {};
+}
+
+} // namespace
+
+Status filter_node(const NodePtr& node, const settings::Filter& filter, bool include_fills, bool keep_white,
+    const NodePtr& out_parent)
+{
+    if (node->is_group()) {
+        if (filter.kind == settings::Filter::Kind::Attribute)
+            if (auto s = apply_attribute_filters(node, filter.attributes, keep_white, out_parent); !s)
+                return s;
+        auto shell = svg::shallow_copy(*node);
+        svg::append(out_parent, shell);
+        const auto children = node->children;
+        for (const auto& c : children)
+            if (auto s = filter_node(c, filter, include_fills, keep_white, shell); !s)
+                return s;
+        return {};
+    }
+    return filter_leaf(node, filter, include_fills, keep_white, out_parent);
+}
+
+ErrorOr<svg::Tree> filter_tree(PreparedSvg& prepared, const settings::Filter& filter, bool include_fills, bool keep_white)
+{
+    auto root = Node::make_group();
+    if (auto s = filter_node(prepared.tree.root, filter, include_fills, keep_white, root); !s)
+        return ErrorOr<svg::Tree>::failure(s.error());
+    svg::Tree t;
+    t.root = root;
+    t.width = prepared.tree.width;
+    t.height = prepared.tree.height;
+    t.view_box = prepared.tree.view_box;
+    t.preserve_aspect_ratio = prepared.tree.preserve_aspect_ratio;
+    return t;
+}
+
+ErrorOr<OffsetSvgText> filtered_graphics_text(PreparedSvg& prepared, const settings::Filter& filter, bool include_fills,
+    bool keep_white)
+{
+    auto tree = filter_tree(prepared, filter, include_fills, keep_white);
+    if (!tree)
+        return ErrorOr<OffsetSvgText>::failure(tree.error());
+    return offset_svg_text(*tree);
+}
+
+ErrorOr<Drawing> load_process_graphics(PreparedSvg& prepared, const settings::Filter& filter, bool include_fills,
+    bool keep_white)
+{
+    auto text = filtered_graphics_text(prepared, filter, include_fills, keep_white);
+    if (!text)
+        return ErrorOr<Drawing>::failure(text.error());
+    static const FontFileList kNone;
+    return load_drawing(*text, prepared.fonts ? *prepared.fonts : kNone, prepared.font_families);
+}
+
+std::optional<path::Rect> group_bounding_box(const Drawing& d)
+{
+    if (!d.tree.root)
+        return std::nullopt;
+    // Top-level elements in drawing-size units (the view box mapping), then
+    // relative to the origin offset and cut to the canvas.
+    const svg::Matrix vbt = d.tree.view_box_transform();
+    std::optional<path::Rect> box;
+    for (const auto& c : d.tree.root->children) {
+        auto b = svg::node_bounds(*c, vbt.after(d.tree.root->transform));
+        if (!b)
+            continue;
+        box = box ? path::Rect{std::min(box->x0, b->x0), std::min(box->y0, b->y0), std::max(box->x1, b->x1),
+                                   std::max(box->y1, b->y1)}
+                  : *b;
+    }
+    if (!box)
+        return std::nullopt;
+    // From canvas pixels to coordinates relative to the origin offset.
+    path::Rect r{box->x0 - d.origin_x, box->y0 - d.origin_y, box->x1 - d.origin_x, box->y1 - d.origin_y};
+    const double cl = -d.origin_x, ct = -d.origin_y, cr = cl + d.tree.width, cb = ct + d.tree.height;
+    r = path::Rect{std::max(r.x0, cl), std::max(r.y0, ct), std::min(r.x1, cr), std::min(r.y1, cb)};
+    if (!(r.x1 >= r.x0) || !(r.y1 >= r.y0))
+        return std::nullopt;
+    return r;
+}
+
+} // namespace talvex::svg_prep

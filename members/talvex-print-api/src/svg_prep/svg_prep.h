@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "members/talvex-common/src/erroror.h"
+#include "members/talvex-print-api/src/settings/records.h"
+#include "members/talvex-print-api/src/svg_prep/drawing.h"
+
+namespace talvex::svg_prep {
+
+// The job's drawing prepared once per generation: the source tree that the
+// process filters take from, and an untouched copy of it.
+struct PreparedSvg {
+    settings::GenericFontFamilies font_families;
+    svg::Tree tree;
+    svg::Tree full_tree;
+    const FontFileList* fonts = nullptr;
+};
+
+// Machine models whose origin lies at the centre of a marking field.
+inline bool is_galvo_model(int32_t model) { return model == 13 || model == 14; }
+
+ErrorOr<std::pair<float, float>> origin_shift(int32_t machine_model, const settings::SvgOrigin& origin,
+    const svg::ViewBoxRect& view_box, float width, float height);
+ErrorOr<PreparedSvg> prepare_svg(int32_t machine_model, std::string_view svg_text, const settings::SvgOrigin& origin,
+    const FontFileList& fonts, settings::GenericFontFamilies font_families);
+
+OffsetSvgText offset_svg_text(const svg::Tree& tree);
+ErrorOr<Drawing> load_drawing(const OffsetSvgText& text, const FontFileList& fonts,
+    const settings::GenericFontFamilies& families);
+ErrorOr<Drawing> load_all_graphics(const PreparedSvg& prepared);
+ErrorOr<Drawing> load_tree_graphics(const PreparedSvg& prepared, const svg::Tree& tree);
+PreparedSvg prepared_from_tree(const PreparedSvg& prepared, const svg::Tree& tree);
+
+// ---- process filters -----------------------------------------------------------
+ErrorOr<svg::Tree> filter_tree(PreparedSvg& prepared, const settings::Filter& filter, bool include_fills, bool keep_white);
+Status filter_node(const svg::NodePtr& node, const settings::Filter& filter, bool include_fills, bool keep_white,
+    const svg::NodePtr& out_parent);
+ErrorOr<std::vector<svg::Rgb>> parse_filter_colors(const std::vector<std::string>& colors);
+ErrorOr<OffsetSvgText> filtered_graphics_text(PreparedSvg& prepared, const settings::Filter& filter, bool include_fills,
+    bool keep_white);
+ErrorOr<Drawing> load_process_graphics(PreparedSvg& prepared, const settings::Filter& filter, bool include_fills,
+    bool keep_white);
+
+// ---- attribute filters ----------------------------------------------------------
+Status apply_attribute_filters(const svg::NodePtr& node, const std::vector<settings::AttributeFilter>& filters,
+    bool keep_white, const svg::NodePtr& out_parent);
+bool apply_attribute_filter(const svg::NodePtr& node, const settings::AttributeFilter& filter, bool keep_white,
+    const svg::NodePtr& out_parent);
+
+// Bounding box of a drawing's top-level elements relative to its origin
+// offset and cut to its canvas (drawing units); none when it draws nothing.
+std::optional<path::Rect> group_bounding_box(const Drawing& drawing);
+
+} // namespace talvex::svg_prep

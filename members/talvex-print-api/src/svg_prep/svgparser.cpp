@@ -1,0 +1,1076 @@
+#include "members/talvex-print-api/src/svg_prep/svgparser.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <set>
+#include <unordered_map>
+
+#include <pugixml.hpp>
+
+#include "members/talvex-print-api/src/svg_prep/csscolor.h"
+
+namespace talvex::svg {
+
+namespace {
+
+using path::PathElement;
+using path::Point;
+
+// ---- small text helpers ----------------------------------------------------
+
+bool is_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+std::string_view trim(std::string_view s)
+{
+    while (!s.empty() && is_space(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && is_space(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string_view local_name(const char* name)
+{
+    std::string_view n(name);
+    const size_t colon = n.find(':');
+    return colon == std::string_view::npos ? n : n.substr(colon + 1);
+}
+
+// Reads numbers from a list separated by blanks and commas.
+class NumberReader {
+public:
+    explicit NumberReader(std::string_view s) : s_(s) {}
+    void skip_separators()
+    {
+        while (pos_ < s_.size() && (is_space(s_[pos_]) || s_[pos_] == ','))
+            ++pos_;
+    }
+    bool at_end()
+    {
+        skip_separators();
+        return pos_ >= s_.size();
+    }
+    std::optional<double> number()
+    {
+        skip_separators();
+        if (pos_ >= s_.size())
+            return std::nullopt;
+        const char* b = s_.data() + pos_;
+        const char* e = s_.data() + s_.size();
+        const char* start = b;
+        if (*b == '+')
+            ++b;
+        double v = 0;
+        auto [p, ec] = std::from_chars(b, e, v);
+        if (ec != std::errc() || p == b)
+            return std::nullopt;
+        pos_ += static_cast<size_t>(p - start);
+        return v;
+    }
+    // An arc flag: a single 0 or 1, which may run into the next number.
+    std::optional<bool> flag()
+    {
+        skip_separators();
+        if (pos_ < s_.size() && (s_[pos_] == '0' || s_[pos_] == '1'))
+            return s_[pos_++] == '1';
+        return std::nullopt;
+    }
+    std::optional<char> command()
+    {
+        skip_separators();
+        if (pos_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[pos_])))
+            return s_[pos_++];
+        return std::nullopt;
+    }
+    bool next_is_number()
+    {
+        skip_separators();
+        if (pos_ >= s_.size())
+            return false;
+        const char c = s_[pos_];
+        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
+    }
+
+private:
+    std::string_view s_;
+    size_t pos_ = 0;
+};
+
+// ---- path data ---------------------------------------------------------------
+
+void arc_to_cubics(path::BezierPath& out, Point p0, double rx, double ry, double angle_deg, bool large, bool sweep,
+    Point p1)
+{
+    if (p0 == p1)
+        return;
+    rx = std::abs(rx);
+    ry = std::abs(ry);
+    if (rx == 0 || ry == 0) {
+        out.push_back(PathElement::line(p1));
+        return;
+    }
+    const double phi = angle_deg * std::numbers::pi / 180.0;
+    const double cs = std::cos(phi), sn = std::sin(phi);
+    const double dx = (p0.x - p1.x) / 2, dy = (p0.y - p1.y) / 2;
+    const double x1p = cs * dx + sn * dy, y1p = -sn * dx + cs * dy;
+    const double lambda = (x1p * x1p) / (rx * rx) + (y1p * y1p) / (ry * ry);
+    if (lambda > 1) {
+        rx *= std::sqrt(lambda);
+        ry *= std::sqrt(lambda);
+    }
+    const double num = rx * rx * ry * ry - rx * rx * y1p * y1p - ry * ry * x1p * x1p;
+    const double den = rx * rx * y1p * y1p + ry * ry * x1p * x1p;
+    double coef = den == 0 ? 0 : std::sqrt(std::max(0.0, num / den));
+    if (large == sweep)
+        coef = -coef;
+    const double cxp = coef * rx * y1p / ry, cyp = -coef * ry * x1p / rx;
+    const double cx = cs * cxp - sn * cyp + (p0.x + p1.x) / 2;
+    const double cy = sn * cxp + cs * cyp + (p0.y + p1.y) / 2;
+    auto angle = [](double ux, double uy, double vx, double vy) {
+        const double a = std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+        return a;
+    };
+    const double theta1 = angle(1, 0, (x1p - cxp) / rx, (y1p - cyp) / ry);
+    double dtheta = angle((x1p - cxp) / rx, (y1p - cyp) / ry, (-x1p - cxp) / rx, (-y1p - cyp) / ry);
+    if (!sweep && dtheta > 0)
+        dtheta -= 2 * std::numbers::pi;
+    else if (sweep && dtheta < 0)
+        dtheta += 2 * std::numbers::pi;
+    const int segments = std::max(1, static_cast<int>(std::ceil(std::abs(dtheta) / (std::numbers::pi / 2) - 1e-9)));
+    const double delta = dtheta / segments;
+    const double t = 4.0 / 3.0 * std::tan(delta / 4);
+    double th = theta1;
+    for (int i = 0; i < segments; ++i) {
+        const double c1 = std::cos(th), s1 = std::sin(th);
+        const double c2 = std::cos(th + delta), s2 = std::sin(th + delta);
+        auto map = [&](double x, double y) { return Point{cs * rx * x - sn * ry * y + cx, sn * rx * x + cs * ry * y + cy}; };
+        const Point q1 = map(c1 - t * s1, s1 + t * c1);
+        const Point q2 = map(c2 + t * s2, s2 - t * c2);
+        const Point q3 = i + 1 == segments ? p1 : map(c2, s2);
+        out.push_back(PathElement::cubic(q1, q2, q3));
+        th += delta;
+    }
+}
+
+// Parses path data; on an error the path up to it is kept (as SVG asks).
+path::BezierPath parse_path_data(std::string_view d)
+{
+    path::BezierPath out;
+    NumberReader r(d);
+    Point cur{0, 0}, start{0, 0}, last_ctrl{0, 0};
+    char prev = 0;
+    char cmd = 0;
+    bool have_move = false;
+    while (true) {
+        if (auto c = r.command())
+            cmd = *c;
+        else if (!r.next_is_number() || cmd == 0)
+            break;
+        else if (cmd == 'M')
+            cmd = 'L';
+        else if (cmd == 'm')
+            cmd = 'l';
+        const bool rel = std::islower(static_cast<unsigned char>(cmd));
+        const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(cmd)));
+        auto pt = [&]() -> std::optional<Point> {
+            auto x = r.number();
+            if (!x)
+                return std::nullopt;
+            auto y = r.number();
+            if (!y)
+                return std::nullopt;
+            return rel ? Point{cur.x + *x, cur.y + *y} : Point{*x, *y};
+        };
+        if (up != 'M' && !have_move) {
+            if (up == 'Z')
+                continue;
+            // A path must begin with a move; start at the current point.
+            out.push_back(PathElement::move(cur));
+            have_move = true;
+        }
+        bool ok = true;
+        switch (up) {
+        case 'M': {
+            auto p = pt();
+            if (!(ok = p.has_value()))
+                break;
+            cur = start = *p;
+            out.push_back(PathElement::move(cur));
+            have_move = true;
+            break;
+        }
+        case 'L': {
+            auto p = pt();
+            if (!(ok = p.has_value()))
+                break;
+            cur = *p;
+            out.push_back(PathElement::line(cur));
+            break;
+        }
+        case 'H': {
+            auto x = r.number();
+            if (!(ok = x.has_value()))
+                break;
+            cur = Point{rel ? cur.x + *x : *x, cur.y};
+            out.push_back(PathElement::line(cur));
+            break;
+        }
+        case 'V': {
+            auto y = r.number();
+            if (!(ok = y.has_value()))
+                break;
+            cur = Point{cur.x, rel ? cur.y + *y : *y};
+            out.push_back(PathElement::line(cur));
+            break;
+        }
+        case 'C': {
+            auto a = pt(), b = pt(), c = pt();
+            if (!(ok = a && b && c))
+                break;
+            out.push_back(PathElement::cubic(*a, *b, *c));
+            last_ctrl = *b;
+            cur = *c;
+            break;
+        }
+        case 'S': {
+            const Point a = (prev == 'C' || prev == 'S') ? Point{2 * cur.x - last_ctrl.x, 2 * cur.y - last_ctrl.y} : cur;
+            auto b = pt(), c = pt();
+            if (!(ok = b && c))
+                break;
+            out.push_back(PathElement::cubic(a, *b, *c));
+            last_ctrl = *b;
+            cur = *c;
+            break;
+        }
+        case 'Q': {
+            auto a = pt(), b = pt();
+            if (!(ok = a && b))
+                break;
+            out.push_back(PathElement::quad(*a, *b));
+            last_ctrl = *a;
+            cur = *b;
+            break;
+        }
+        case 'T': {
+            const Point a = (prev == 'Q' || prev == 'T') ? Point{2 * cur.x - last_ctrl.x, 2 * cur.y - last_ctrl.y} : cur;
+            auto b = pt();
+            if (!(ok = b.has_value()))
+                break;
+            out.push_back(PathElement::quad(a, *b));
+            last_ctrl = a;
+            cur = *b;
+            break;
+        }
+        case 'A': {
+            auto rx = r.number(), ry = r.number(), ang = r.number();
+            auto large = r.flag(), sweep = r.flag();
+            auto p = pt();
+            if (!(ok = rx && ry && ang && large && sweep && p))
+                break;
+            arc_to_cubics(out, cur, *rx, *ry, *ang, *large, *sweep, *p);
+            cur = *p;
+            break;
+        }
+        case 'Z':
+            out.push_back(PathElement::close());
+            cur = start;
+            break;
+        default:
+            ok = false;
+        }
+        if (!ok)
+            break;
+        prev = up;
+    }
+    return out;
+}
+
+// ---- transforms ----------------------------------------------------------------
+
+Matrix parse_transform(std::string_view s)
+{
+    Matrix m;
+    size_t pos = 0;
+    while (pos < s.size()) {
+        while (pos < s.size() && (is_space(s[pos]) || s[pos] == ','))
+            ++pos;
+        const size_t open = s.find('(', pos);
+        if (open == std::string_view::npos)
+            break;
+        const size_t close = s.find(')', open);
+        if (close == std::string_view::npos)
+            return Matrix{};
+        const std::string_view name = trim(s.substr(pos, open - pos));
+        NumberReader r(s.substr(open + 1, close - open - 1));
+        std::vector<double> v;
+        while (auto n = r.number())
+            v.push_back(*n);
+        Matrix t;
+        if (name == "matrix" && v.size() == 6)
+            t = Matrix{v[0], v[1], v[2], v[3], v[4], v[5]};
+        else if (name == "translate" && !v.empty())
+            t = Matrix::translate(v[0], v.size() > 1 ? v[1] : 0);
+        else if (name == "scale" && !v.empty())
+            t = Matrix::scale(v[0], v.size() > 1 ? v[1] : v[0]);
+        else if (name == "rotate" && !v.empty()) {
+            const double a = v[0] * std::numbers::pi / 180;
+            t = Matrix{std::cos(a), std::sin(a), -std::sin(a), std::cos(a), 0, 0};
+            if (v.size() == 3)
+                t = Matrix::translate(v[1], v[2]).after(t).after(Matrix::translate(-v[1], -v[2]));
+        } else if (name == "skewX" && !v.empty())
+            t = Matrix{1, 0, std::tan(v[0] * std::numbers::pi / 180), 1, 0, 0};
+        else if (name == "skewY" && !v.empty())
+            t = Matrix{1, std::tan(v[0] * std::numbers::pi / 180), 0, 1, 0, 0};
+        else
+            return Matrix{}; // an invalid list is ignored as a whole
+        m = m.after(t);
+        pos = close + 1;
+    }
+    return m;
+}
+
+// ---- style -------------------------------------------------------------------------
+
+struct PaintSpec {
+    bool none = false;
+    bool current_color = false;
+    std::string server_id;
+    std::optional<CssColor> color;    // plain colour or fallback
+};
+
+struct Style {
+    std::optional<PaintSpec> fill = PaintSpec{false, false, {}, CssColor{0, 0, 0, 1}};
+    float fill_opacity = 1;
+    bool fill_even_odd = false;
+    std::optional<PaintSpec> stroke;
+    float stroke_opacity = 1;
+    float stroke_width = 1;
+    Stroke::Cap cap = Stroke::Cap::Butt;
+    Stroke::Join join = Stroke::Join::Miter;
+    float miter_limit = 4;
+    std::vector<float> dash_array;
+    float dash_offset = 0;
+    CssColor color{0, 0, 0, 1};
+    std::vector<std::string> font_families;
+    float font_size = 12;
+    uint16_t font_weight = 400;
+    TextSpan::Style font_style = TextSpan::Style::Normal;
+    uint16_t font_stretch = 100;
+    TextChunk::Anchor anchor = TextChunk::Anchor::Start;
+    float letter_spacing = 0;
+    bool visible = true;
+    bool clip_even_odd = false;
+};
+
+std::optional<float> parse_length(std::string_view s, float font_size, float percent_of = 100)
+{
+    s = trim(s);
+    NumberReader r(s);
+    const auto v = r.number();
+    if (!v)
+        return std::nullopt;
+    size_t i = 0;
+    // Find where the unit begins (after the number the reader consumed).
+    {
+        const char* b = s.data();
+        const char* e = s.data() + s.size();
+        const char* start = b;
+        while (b < e && is_space(*b))
+            ++b;
+        if (b < e && *b == '+')
+            ++b;
+        double tmp;
+        auto res = std::from_chars(b, e, tmp);
+        i = static_cast<size_t>(res.ptr - start);
+    }
+    const std::string_view unit = trim(s.substr(i));
+    double k = 1;
+    if (unit.empty() || unit == "px") k = 1;
+    else if (unit == "mm") k = 96.0 / 25.4;
+    else if (unit == "cm") k = 96.0 / 2.54;
+    else if (unit == "in") k = 96;
+    else if (unit == "pt") k = 4.0 / 3.0;
+    else if (unit == "pc") k = 16;
+    else if (unit == "em") k = font_size;
+    else if (unit == "ex") k = font_size / 2;
+    else if (unit == "%") k = percent_of / 100.0;
+    else return std::nullopt;
+    return static_cast<float>(*v * k);
+}
+
+std::optional<PaintSpec> parse_paint(std::string_view s)
+{
+    s = trim(s);
+    PaintSpec p;
+    if (s == "none") {
+        p.none = true;
+        return p;
+    }
+    if (s == "currentColor") {
+        p.current_color = true;
+        return p;
+    }
+    if (s.substr(0, 4) == "url(") {
+        const size_t close = s.find(')');
+        if (close == std::string_view::npos)
+            return std::nullopt;
+        std::string_view ref = trim(s.substr(4, close - 4));
+        if (!ref.empty() && (ref.front() == '\'' || ref.front() == '"'))
+            ref = ref.substr(1, ref.size() >= 2 ? ref.size() - 2 : 0);
+        if (!ref.empty() && ref.front() == '#')
+            ref.remove_prefix(1);
+        p.server_id = std::string(ref);
+        const std::string_view fallback = trim(s.substr(close + 1));
+        if (fallback == "none")
+            p.none = true;
+        else if (!fallback.empty())
+            p.color = parse_css_color(fallback);
+        return p;
+    }
+    auto c = parse_css_color(s);
+    if (!c)
+        return std::nullopt;
+    p.color = c;
+    return p;
+}
+
+std::vector<std::string> parse_font_families(std::string_view s)
+{
+    std::vector<std::string> out;
+    size_t pos = 0;
+    while (pos <= s.size()) {
+        const size_t comma = s.find(',', pos);
+        std::string_view part = trim(s.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
+        if (part.size() >= 2 && (part.front() == '\'' || part.front() == '"') && part.back() == part.front())
+            part = part.substr(1, part.size() - 2);
+        if (!part.empty())
+            out.emplace_back(part);
+        if (comma == std::string_view::npos)
+            break;
+        pos = comma + 1;
+    }
+    return out;
+}
+
+float clamp01(float v)
+{
+    return std::isnan(v) ? 1.0f : std::clamp(v, 0.0f, 1.0f);
+}
+
+std::optional<float> parse_opacity(std::string_view s)
+{
+    s = trim(s);
+    if (!s.empty() && s.back() == '%') {
+        auto v = parse_length(s.substr(0, s.size() - 1), 12);
+        return v ? std::optional<float>(clamp01(*v / 100)) : std::nullopt;
+    }
+    auto v = parse_length(s, 12);
+    return v ? std::optional<float>(clamp01(*v)) : std::nullopt;
+}
+
+// Applies one property to the style (inherited properties and those the
+// caller handles on the element are distinguished by name).
+void apply_property(Style& st, std::string_view name, std::string_view value)
+{
+    value = trim(value);
+    if (value == "inherit")
+        return;
+    if (name == "fill") {
+        if (auto p = parse_paint(value))
+            st.fill = *p;
+    } else if (name == "stroke") {
+        if (auto p = parse_paint(value))
+            st.stroke = *p;
+    } else if (name == "fill-opacity") {
+        if (auto v = parse_opacity(value)) st.fill_opacity = *v;
+    } else if (name == "stroke-opacity") {
+        if (auto v = parse_opacity(value)) st.stroke_opacity = *v;
+    } else if (name == "fill-rule") {
+        st.fill_even_odd = value == "evenodd";
+    } else if (name == "clip-rule") {
+        st.clip_even_odd = value == "evenodd";
+    } else if (name == "stroke-width") {
+        if (auto v = parse_length(value, st.font_size); v && *v >= 0) st.stroke_width = *v;
+    } else if (name == "stroke-linecap") {
+        st.cap = value == "round" ? Stroke::Cap::Round : value == "square" ? Stroke::Cap::Square : Stroke::Cap::Butt;
+    } else if (name == "stroke-linejoin") {
+        st.join = value == "round" ? Stroke::Join::Round : value == "bevel" ? Stroke::Join::Bevel : Stroke::Join::Miter;
+    } else if (name == "stroke-miterlimit") {
+        if (auto v = parse_length(value, 12); v && *v >= 1) st.miter_limit = *v;
+    } else if (name == "stroke-dasharray") {
+        st.dash_array.clear();
+        if (value != "none") {
+            NumberReader r(value);
+            while (auto v = r.number())
+                st.dash_array.push_back(static_cast<float>(*v));
+        }
+    } else if (name == "stroke-dashoffset") {
+        if (auto v = parse_length(value, st.font_size)) st.dash_offset = *v;
+    } else if (name == "color") {
+        if (auto c = parse_css_color(value)) st.color = *c;
+    } else if (name == "font-family") {
+        st.font_families = parse_font_families(value);
+    } else if (name == "font-size") {
+        if (auto v = parse_length(value, st.font_size, st.font_size); v && *v > 0) st.font_size = *v;
+    } else if (name == "font-weight") {
+        if (value == "bold") st.font_weight = 700;
+        else if (value == "normal") st.font_weight = 400;
+        else if (value == "bolder") st.font_weight = static_cast<uint16_t>(std::min(900, st.font_weight + 300));
+        else if (value == "lighter") st.font_weight = static_cast<uint16_t>(std::max(100, st.font_weight - 300));
+        else if (auto v = parse_length(value, 12)) st.font_weight = static_cast<uint16_t>(std::clamp(*v, 1.0f, 1000.0f));
+    } else if (name == "font-style") {
+        st.font_style = value == "italic" ? TextSpan::Style::Italic
+            : value == "oblique"          ? TextSpan::Style::Oblique
+                                          : TextSpan::Style::Normal;
+    } else if (name == "font-stretch") {
+        static const std::map<std::string_view, uint16_t> kStretch = {{"ultra-condensed", 50}, {"extra-condensed", 62},
+            {"condensed", 75}, {"semi-condensed", 87}, {"normal", 100}, {"semi-expanded", 112}, {"expanded", 125},
+            {"extra-expanded", 150}, {"ultra-expanded", 200}};
+        if (auto it = kStretch.find(value); it != kStretch.end()) st.font_stretch = it->second;
+    } else if (name == "text-anchor") {
+        st.anchor = value == "middle" ? TextChunk::Anchor::Middle
+            : value == "end"          ? TextChunk::Anchor::End
+                                      : TextChunk::Anchor::Start;
+    } else if (name == "letter-spacing") {
+        if (auto v = parse_length(value, st.font_size)) st.letter_spacing = *v;
+    } else if (name == "visibility") {
+        st.visible = value == "visible";
+    }
+}
+
+// The element's own presentation attributes and style attribute.
+std::map<std::string, std::string> element_properties(const pugi::xml_node& e)
+{
+    std::map<std::string, std::string> props;
+    for (auto a : e.attributes())
+        props[std::string(local_name(a.name()))] = a.value();
+    if (auto style = e.attribute("style")) {
+        std::string_view s = style.value();
+        size_t pos = 0;
+        while (pos < s.size()) {
+            const size_t semi = s.find(';', pos);
+            const std::string_view decl = s.substr(pos, semi == std::string_view::npos ? std::string_view::npos : semi - pos);
+            const size_t colon = decl.find(':');
+            if (colon != std::string_view::npos) {
+                std::string_view v = trim(decl.substr(colon + 1));
+                if (v.size() > 10 && v.substr(v.size() - 10) == "!important")
+                    v = trim(v.substr(0, v.size() - 10));
+                props[std::string(trim(decl.substr(0, colon)))] = std::string(v);
+            }
+            if (semi == std::string_view::npos)
+                break;
+            pos = semi + 1;
+        }
+    }
+    return props;
+}
+
+const char* const kInherited[] = {"fill", "stroke", "fill-opacity", "stroke-opacity", "fill-rule", "clip-rule", "stroke-width",
+    "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "color",
+    "font-family", "font-size", "font-weight", "font-style", "font-stretch", "text-anchor", "letter-spacing",
+    "visibility"};
+
+// The style of an element under its parent's style; none when the element
+// is not displayed.
+std::optional<Style> element_style(const std::map<std::string, std::string>& props, const Style& parent)
+{
+    if (auto d = props.find("display"); d != props.end() && trim(d->second) == "none")
+        return std::nullopt;
+    Style st = parent;
+    for (const auto& n : kInherited)
+        if (auto it = props.find(n); it != props.end())
+            apply_property(st, n, it->second);
+    return st;
+}
+
+// ---- the parser ------------------------------------------------------------------
+
+class Parser {
+public:
+    explicit Parser(const pugi::xml_document& doc) : doc_(doc) {}
+
+    ErrorOr<Tree> run()
+    {
+        const pugi::xml_node root = doc_.document_element();
+        if (!root || local_name(root.name()) != "svg")
+            return ErrorOr<Tree>::failure("SVG data parsing failed cause the root element is not svg");
+        index(root);
+        if (too_many_)
+            return ErrorOr<Tree>::failure("the maximum number of SVG elements has been reached");
+        Tree tree;
+        Style st;
+        auto props = element_properties(root);
+        // Size and view box.
+        std::optional<ViewBoxRect> vb;
+        if (auto a = props.find("viewBox"); a != props.end()) {
+            NumberReader r(a->second);
+            auto x = r.number(), y = r.number(), w = r.number(), h = r.number();
+            if (x && y && w && h && *w > 0 && *h > 0)
+                vb = ViewBoxRect{float(*x), float(*y), float(*x + *w), float(*y + *h)};
+        }
+        auto size_of = [&](const char* key, float vb_size) -> float {
+            auto it = props.find(key);
+            if (it == props.end())
+                return vb ? vb_size : 100.0f;
+            auto v = parse_length(it->second, 12, vb ? vb_size : 100.0f);
+            return v ? *v : 100.0f;
+        };
+        tree.width = size_of("width", vb ? vb->width() : 100);
+        tree.height = size_of("height", vb ? vb->height() : 100);
+        if (!(tree.width > 0) || !(tree.height > 0) || !std::isfinite(tree.width) || !std::isfinite(tree.height))
+            return ErrorOr<Tree>::failure("SVG has an invalid size");
+        tree.view_box = vb ? *vb : ViewBoxRect{0, 0, tree.width, tree.height};
+        if (auto a = props.find("preserveAspectRatio"); a != props.end())
+            tree.preserve_aspect_ratio = a->second;
+        tree.root = Node::make_group();
+        for (const auto& name : kInherited)
+            if (auto it = props.find(name); it != props.end())
+                apply_property(st, name, it->second);
+        for (auto child : root.children())
+            convert(child, st, tree.root, 0);
+        if (too_many_)
+            return ErrorOr<Tree>::failure("the maximum number of SVG elements has been reached");
+        return tree;
+    }
+
+private:
+    void index(const pugi::xml_node& n)
+    {
+        for (auto c : n.children()) {
+            if (c.type() != pugi::node_element)
+                continue;
+            if (++elements_ > kMaxElements) {
+                too_many_ = true;
+                return;
+            }
+            if (auto id = c.attribute("id"))
+                ids_.emplace(id.value(), c);
+            index(c);
+            if (too_many_)
+                return;
+        }
+    }
+
+    std::optional<Paint> resolve_paint(const std::optional<PaintSpec>& spec, const Style& st)
+    {
+        if (!spec || spec->none)
+            return std::nullopt;
+        Paint p;
+        if (spec->current_color) {
+            p.color = Rgb{st.color.r, st.color.g, st.color.b};
+            return p;
+        }
+        if (!spec->server_id.empty()) {
+            auto it = ids_.find(spec->server_id);
+            if (it == ids_.end()) {
+                if (!spec->color)
+                    return std::nullopt;
+                p.color = Rgb{spec->color->r, spec->color->g, spec->color->b};
+                return p;
+            }
+            p.kind = Paint::Kind::Server;
+            p.color = first_stop_color(it->second);
+            return p;
+        }
+        if (!spec->color || spec->color->alpha == 0)
+            return spec->color ? std::optional<Paint>() : std::nullopt;
+        p.color = Rgb{spec->color->r, spec->color->g, spec->color->b};
+        return p;
+    }
+
+    Rgb first_stop_color(const pugi::xml_node& server, int depth = 0)
+    {
+        for (auto stop : server.children()) {
+            if (local_name(stop.name()) != "stop")
+                continue;
+            auto props = element_properties(stop);
+            if (auto it = props.find("stop-color"); it != props.end())
+                if (auto c = parse_css_color(it->second))
+                    return Rgb{c->r, c->g, c->b};
+            return Rgb{};
+        }
+        // Stops inherited through href.
+        const char* href = server.attribute("xlink:href") ? server.attribute("xlink:href").value() : server.attribute("href").value();
+        if (href[0] == '#' && depth < 8)
+            if (auto it = ids_.find(href + 1); it != ids_.end())
+                return first_stop_color(it->second, depth + 1);
+        return Rgb{};
+    }
+
+    void style_paint(Node& node, const Style& st)
+    {
+        if (!st.visible)
+            return;
+        if (auto p = resolve_paint(st.fill, st))
+            node.fill = Fill{*p, st.fill_opacity, st.fill_even_odd};
+        if (auto p = resolve_paint(st.stroke, st); p && st.stroke_width > 0) {
+            Stroke s;
+            s.paint = *p;
+            s.opacity = st.stroke_opacity;
+            s.width = st.stroke_width;
+            s.cap = st.cap;
+            s.join = st.join;
+            s.miter_limit = st.miter_limit;
+            s.dash_array = st.dash_array;
+            s.dash_offset = st.dash_offset;
+            node.stroke = s;
+        }
+    }
+
+    float attr_length(const std::map<std::string, std::string>& props, const char* key, const Style& st, float percent_of)
+    {
+        auto it = props.find(key);
+        if (it == props.end())
+            return 0;
+        auto v = parse_length(it->second, st.font_size, percent_of);
+        return v ? *v : 0;
+    }
+
+    // Wraps `node` in a group when the element has opacity or a clip path.
+    NodePtr element_group(const std::map<std::string, std::string>& props, const Style& st)
+    {
+        float opacity = 1;
+        if (auto it = props.find("opacity"); it != props.end())
+            if (auto v = parse_opacity(it->second))
+                opacity = *v;
+        NodePtr clip;
+        if (auto it = props.find("clip-path"); it != props.end()) {
+            auto spec = parse_paint(it->second);
+            if (spec && !spec->server_id.empty())
+                clip = build_clip(spec->server_id, st);
+        }
+        if (opacity == 1 && !clip)
+            return nullptr;
+        auto g = Node::make_group();
+        g->opacity = opacity;
+        g->clip_path = clip;
+        g->clip_even_odd = st.clip_even_odd;
+        return g;
+    }
+
+    NodePtr build_clip(const std::string& id, const Style& st)
+    {
+        auto it = ids_.find(id);
+        if (it == ids_.end() || local_name(it->second.name()) != "clipPath" || clip_depth_ > 4)
+            return nullptr;
+        ++clip_depth_;
+        auto g = Node::make_group();
+        auto props = element_properties(it->second);
+        if (auto t = props.find("transform"); t != props.end())
+            g->transform = parse_transform(t->second);
+        Style clip_style = st;
+        clip_style.fill = PaintSpec{false, false, {}, CssColor{0, 0, 0, 1}};
+        clip_style.stroke.reset();
+        for (auto c : it->second.children())
+            convert(c, clip_style, g, 0);
+        --clip_depth_;
+        return g;
+    }
+
+    path::BezierPath shape_path(std::string_view name, const std::map<std::string, std::string>& props, const Style& st)
+    {
+        path::BezierPath out;
+        auto num = [&](const char* k, float pct) { return attr_length(props, k, st, pct); };
+        if (name == "path") {
+            if (auto it = props.find("d"); it != props.end())
+                out = parse_path_data(it->second);
+        } else if (name == "rect") {
+            const float x = num("x", 100), y = num("y", 100), w = num("width", 100), h = num("height", 100);
+            if (!(w > 0) || !(h > 0))
+                return out;
+            float rx = num("rx", 100), ry = num("ry", 100);
+            const bool has_rx = props.count("rx"), has_ry = props.count("ry");
+            if (has_rx && !has_ry) ry = rx;
+            if (has_ry && !has_rx) rx = ry;
+            rx = std::clamp(rx, 0.0f, w / 2);
+            ry = std::clamp(ry, 0.0f, h / 2);
+            if (rx > 0 && ry > 0) {
+                out.push_back(PathElement::move({x + rx, y}));
+                out.push_back(PathElement::line({x + w - rx, y}));
+                arc_to_cubics(out, {x + w - rx, y}, rx, ry, 0, false, true, {x + w, y + ry});
+                out.push_back(PathElement::line({x + w, y + h - ry}));
+                arc_to_cubics(out, {x + w, y + h - ry}, rx, ry, 0, false, true, {x + w - rx, y + h});
+                out.push_back(PathElement::line({x + rx, y + h}));
+                arc_to_cubics(out, {x + rx, y + h}, rx, ry, 0, false, true, {x, y + h - ry});
+                out.push_back(PathElement::line({x, y + ry}));
+                arc_to_cubics(out, {x, y + ry}, rx, ry, 0, false, true, {x + rx, y});
+            } else {
+                out.push_back(PathElement::move({x, y}));
+                out.push_back(PathElement::line({x + w, y}));
+                out.push_back(PathElement::line({x + w, y + h}));
+                out.push_back(PathElement::line({x, y + h}));
+            }
+            out.push_back(PathElement::close());
+        } else if (name == "circle" || name == "ellipse") {
+            const float cx = num("cx", 100), cy = num("cy", 100);
+            float rx, ry;
+            if (name == "circle")
+                rx = ry = num("r", 100);
+            else {
+                rx = num("rx", 100);
+                ry = num("ry", 100);
+            }
+            if (!(rx > 0) || !(ry > 0))
+                return out;
+            out.push_back(PathElement::move({cx + rx, cy}));
+            arc_to_cubics(out, {cx + rx, cy}, rx, ry, 0, false, true, {cx, cy + ry});
+            arc_to_cubics(out, {cx, cy + ry}, rx, ry, 0, false, true, {cx - rx, cy});
+            arc_to_cubics(out, {cx - rx, cy}, rx, ry, 0, false, true, {cx, cy - ry});
+            arc_to_cubics(out, {cx, cy - ry}, rx, ry, 0, false, true, {cx + rx, cy});
+            out.push_back(PathElement::close());
+        } else if (name == "line") {
+            out.push_back(PathElement::move({num("x1", 100), num("y1", 100)}));
+            out.push_back(PathElement::line({num("x2", 100), num("y2", 100)}));
+        } else if (name == "polyline" || name == "polygon") {
+            auto it = props.find("points");
+            if (it == props.end())
+                return out;
+            NumberReader r(it->second);
+            while (true) {
+                auto x = r.number();
+                auto y = x ? r.number() : std::nullopt;
+                if (!x || !y)
+                    break;
+                out.push_back(out.empty() ? PathElement::move({*x, *y}) : PathElement::line({*x, *y}));
+            }
+            if (out.size() < 2)
+                return {};
+            if (name == "polygon")
+                out.push_back(PathElement::close());
+        }
+        return out;
+    }
+
+    void convert(const pugi::xml_node& e, const Style& parent_style, const NodePtr& parent, int use_depth)
+    {
+        if (e.type() != pugi::node_element || too_many_)
+            return;
+        const std::string_view name = local_name(e.name());
+        static const std::set<std::string_view> kSkipped = {"defs", "clipPath", "mask", "linearGradient",
+            "radialGradient", "pattern", "symbol", "marker", "style", "title", "desc", "metadata", "filter", "script",
+            "foreignObject"};
+        if (kSkipped.count(name))
+            return;
+        auto props = element_properties(e);
+        const auto own_style = element_style(props, parent_style);
+        if (!own_style)
+            return;
+        const Style& st = *own_style;
+        Matrix transform;
+        if (auto t = props.find("transform"); t != props.end())
+            transform = parse_transform(t->second);
+        const std::string id = props.count("id") ? props["id"] : std::string();
+
+        NodePtr wrapper = element_group(props, st);
+        NodePtr target = parent;
+        if (wrapper) {
+            wrapper->id = id;
+            wrapper->transform = transform;
+            transform = Matrix{};
+            append(parent, wrapper);
+            target = wrapper;
+        }
+        const std::string own_id = wrapper ? std::string() : id;
+
+        if (name == "g" || name == "a" || name == "switch" || name == "svg") {
+            NodePtr g = wrapper;
+            if (!g) {
+                g = Node::make_group();
+                g->id = own_id;
+                g->transform = transform;
+                append(parent, g);
+            }
+            if (name == "svg") {
+                // A nested drawing: its position moves its content.
+                const float x = attr_length(props, "x", st, 100), y = attr_length(props, "y", st, 100);
+                g->transform = g->transform.after(Matrix::translate(x, y));
+            }
+            for (auto c : e.children())
+                convert(c, st, g, use_depth);
+            return;
+        }
+        if (name == "use") {
+            const char* href = e.attribute("xlink:href") ? e.attribute("xlink:href").value() : e.attribute("href").value();
+            if (href[0] != '#' || use_depth >= kMaxUseDepth)
+                return;
+            auto it = ids_.find(href + 1);
+            if (it == ids_.end() || using_.count(href + 1))
+                return;
+            NodePtr g = wrapper;
+            if (!g) {
+                g = Node::make_group();
+                g->id = own_id;
+                g->transform = transform;
+                append(parent, g);
+            }
+            g->transform = g->transform.after(
+                Matrix::translate(attr_length(props, "x", st, 100), attr_length(props, "y", st, 100)));
+            using_.insert(href + 1);
+            if (local_name(it->second.name()) == "symbol") {
+                auto sym = Node::make_group();
+                append(g, sym);
+                const Style sym_style = element_style(element_properties(it->second), st).value_or(st);
+                for (auto c : it->second.children())
+                    convert(c, sym_style, sym, use_depth + 1);
+            } else {
+                convert(it->second, st, g, use_depth + 1);
+            }
+            using_.erase(href + 1);
+            return;
+        }
+        if (name == "image") {
+            std::string href = e.attribute("xlink:href") ? e.attribute("xlink:href").value() : e.attribute("href").value();
+            // Only embedded pictures: a file or remote reference is never read.
+            if (trim(href).substr(0, 5) != "data:")
+                return;
+            auto n = std::make_shared<Node>(Node::Kind::Image);
+            n->id = own_id;
+            n->transform = transform;
+            n->x = attr_length(props, "x", st, 100);
+            n->y = attr_length(props, "y", st, 100);
+            n->width = attr_length(props, "width", st, 100);
+            n->height = attr_length(props, "height", st, 100);
+            n->href = std::string(trim(href));
+            if (auto p = props.find("preserveAspectRatio"); p != props.end())
+                n->preserve_aspect_ratio = p->second;
+            if (!st.visible)
+                return;
+            append(target, n);
+            return;
+        }
+        if (name == "text") {
+            auto n = std::make_shared<Node>(Node::Kind::Text);
+            n->id = own_id;
+            n->transform = transform;
+            TextChunk chunk;
+            chunk.x = attr_first(props, "x", st);
+            chunk.y = attr_first(props, "y", st);
+            chunk.anchor = st.anchor;
+            collect_text(e, st, n->chunks, chunk);
+            if (!chunk.spans.empty())
+                n->chunks.push_back(std::move(chunk));
+            // Collapse white space as xml:space="default" does.
+            collapse_spaces(n->chunks);
+            if (!n->chunks.empty())
+                append(target, n);
+            return;
+        }
+        auto data = shape_path(name, props, st);
+        if (data.empty())
+            return;
+        auto n = std::make_shared<Node>(Node::Kind::Path);
+        n->id = own_id;
+        n->transform = transform;
+        n->data = std::move(data);
+        style_paint(*n, st);
+        append(target, n);
+    }
+
+    float attr_first(const std::map<std::string, std::string>& props, const char* key, const Style& st)
+    {
+        auto it = props.find(key);
+        if (it == props.end())
+            return 0;
+        NumberReader r(it->second);
+        auto v = r.number();
+        return v ? static_cast<float>(*v) : 0.0f;
+    }
+
+    TextSpan span_of(const Style& st, std::string text)
+    {
+        TextSpan s;
+        s.text = std::move(text);
+        Node tmp(Node::Kind::Path);
+        style_paint(tmp, st);
+        s.fill = tmp.fill;
+        s.stroke = tmp.stroke;
+        s.font_families = st.font_families;
+        s.font_size = st.font_size;
+        s.font_weight = st.font_weight;
+        s.font_style = st.font_style;
+        s.font_stretch = st.font_stretch;
+        s.letter_spacing = st.letter_spacing;
+        return s;
+    }
+
+    void collect_text(const pugi::xml_node& e, const Style& st, std::vector<TextChunk>& chunks, TextChunk& chunk)
+    {
+        for (auto c : e.children()) {
+            if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
+                chunk.spans.push_back(span_of(st, c.value()));
+                continue;
+            }
+            if (c.type() != pugi::node_element || local_name(c.name()) != "tspan")
+                continue;
+            auto props = element_properties(c);
+            const auto sub_style = element_style(props, st);
+            if (!sub_style)
+                continue;
+            const Style& sub = *sub_style;
+            if (props.count("x") || props.count("y")) {
+                if (!chunk.spans.empty())
+                    chunks.push_back(chunk);
+                TextChunk next;
+                next.x = props.count("x") ? attr_first(props, "x", sub) : chunk.x;
+                next.y = props.count("y") ? attr_first(props, "y", sub) : chunk.y;
+                next.anchor = sub.anchor;
+                chunk = next;
+            }
+            collect_text(c, sub, chunks, chunk);
+        }
+    }
+
+    static void collapse_spaces(std::vector<TextChunk>& chunks)
+    {
+        for (auto& chunk : chunks) {
+            bool prev_space = true;
+            for (auto& span : chunk.spans) {
+                std::string out;
+                for (char c : span.text) {
+                    if (c == '\n' || c == '\r')
+                        continue;
+                    if (c == '\t')
+                        c = ' ';
+                    if (c == ' ' && prev_space)
+                        continue;
+                    out.push_back(c);
+                    prev_space = c == ' ';
+                }
+                span.text = std::move(out);
+            }
+            if (!chunk.spans.empty()) {
+                auto& last = chunk.spans.back().text;
+                if (!last.empty() && last.back() == ' ')
+                    last.pop_back();
+            }
+            std::erase_if(chunk.spans, [](const TextSpan& s) { return s.text.empty(); });
+        }
+        std::erase_if(chunks, [](const TextChunk& c) { return c.spans.empty(); });
+    }
+
+    const pugi::xml_document& doc_;
+    std::unordered_map<std::string, pugi::xml_node> ids_;
+    std::set<std::string> using_;
+    size_t elements_ = 0;
+    bool too_many_ = false;
+    int clip_depth_ = 0;
+};
+
+} // namespace
+
+ErrorOr<Tree> parse_svg(std::string_view text)
+{
+    pugi::xml_document doc;
+    const auto r = doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
+    if (!r)
+        return ErrorOr<Tree>::failure(std::string("SVG data parsing failed cause ") + r.description() + " at offset "
+            + std::to_string(r.offset));
+    return Parser(doc).run();
+}
+
+} // namespace talvex::svg

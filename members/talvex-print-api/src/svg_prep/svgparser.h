@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "members/talvex-common/src/erroror.h"
+#include "members/talvex-print-api/src/svg_prep/svgtree.h"
+
+namespace talvex::svg {
+
+// Limits on input from outside.
+inline constexpr size_t kMaxElements = 1000000;
+inline constexpr int kMaxUseDepth = 24;
+
+// Parses SVG text into the drawing tree: shapes become paths, `use`
+// references are resolved, styles are resolved into each node's paint, texts
+// keep their spans. Images are taken only from data URLs; other references
+// are never read.
+ErrorOr<Tree> parse_svg(std::string_view text);
+
+} // namespace talvex::svg

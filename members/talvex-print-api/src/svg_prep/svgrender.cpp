@@ -1,0 +1,302 @@
+#include "members/talvex-print-api/src/svg_prep/svgrender.h"
+
+#include <cmath>
+#include <cstring>
+
+#include <cairo.h>
+
+namespace talvex::svg {
+
+std::shared_ptr<const DecodedImage> ImageCache::get(const Node& node)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = images_.find(&node); it != images_.end())
+            return it->second;
+    }
+    auto img = decode_data_url(node.href);
+    std::lock_guard lock(mutex_);
+    images_.emplace(&node, img);
+    return img;
+}
+
+namespace {
+
+cairo_matrix_t to_cairo(const Matrix& m)
+{
+    cairo_matrix_t c;
+    cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.e, m.f);
+    return c;
+}
+
+void build_path(cairo_t* cr, const path::BezierPath& data)
+{
+    cairo_new_path(cr);
+    path::Point cur{0, 0};
+    for (const auto& e : data) {
+        switch (e.kind) {
+        case path::PathElement::Move: cairo_move_to(cr, e.p[0].x, e.p[0].y); cur = e.p[0]; break;
+        case path::PathElement::Line: cairo_line_to(cr, e.p[0].x, e.p[0].y); cur = e.p[0]; break;
+        case path::PathElement::Quad: {
+            const path::PathElement c = quad_as_cubic(cur, e);
+            cairo_curve_to(cr, c.p[0].x, c.p[0].y, c.p[1].x, c.p[1].y, c.p[2].x, c.p[2].y);
+            cur = c.p[2];
+            break;
+        }
+        case path::PathElement::Cubic:
+            cairo_curve_to(cr, e.p[0].x, e.p[0].y, e.p[1].x, e.p[1].y, e.p[2].x, e.p[2].y);
+            cur = e.p[2];
+            break;
+        case path::PathElement::Close: cairo_close_path(cr); break;
+        }
+    }
+}
+
+void set_paint(cairo_t* cr, const Paint& p, double opacity)
+{
+    cairo_set_source_rgba(cr, p.color.r / 255.0, p.color.g / 255.0, p.color.b / 255.0, opacity);
+}
+
+class Renderer {
+public:
+    Renderer(cairo_t* cr, ImageCache* cache, bool masks_only) : cr_(cr), cache_(cache), masks_only_(masks_only) {}
+
+    void node(const Node& n)
+    {
+        cairo_save(cr_);
+        if (!n.transform.is_identity()) {
+            const cairo_matrix_t m = to_cairo(n.transform);
+            cairo_transform(cr_, &m);
+        }
+        switch (n.kind) {
+        case Node::Kind::Group: group(n); break;
+        case Node::Kind::Path: path_node(n); break;
+        case Node::Kind::Image:
+            if (!masks_only_)
+                image(n);
+            break;
+        case Node::Kind::Text: break; // texts are drawn as their outlines
+        }
+        cairo_restore(cr_);
+    }
+
+private:
+    void clip_to(const Node& clip, bool even_odd)
+    {
+        // Union of the clip group's paths, each with its own transform.
+        cairo_new_path(cr_);
+        collect_clip(clip, Matrix{});
+        cairo_set_fill_rule(cr_, even_odd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        cairo_clip(cr_);
+    }
+
+    void collect_clip(const Node& n, const Matrix& outer)
+    {
+        const Matrix m = outer.after(n.transform);
+        if (n.kind == Node::Kind::Group) {
+            for (const auto& c : n.children)
+                collect_clip(*c, m);
+            return;
+        }
+        if (n.kind != Node::Kind::Path)
+            return;
+        cairo_save(cr_);
+        const cairo_matrix_t cm = to_cairo(m);
+        cairo_transform(cr_, &cm);
+        cairo_path_t* existing = cairo_copy_path(cr_);
+        build_path(cr_, n.data);
+        cairo_path_t* added = cairo_copy_path(cr_);
+        cairo_restore(cr_);
+        cairo_new_path(cr_);
+        cairo_append_path(cr_, existing);
+        cairo_append_path(cr_, added);
+        cairo_path_destroy(existing);
+        cairo_path_destroy(added);
+    }
+
+    void group(const Node& g)
+    {
+        if (g.clip_path)
+            clip_to(*g.clip_path, g.clip_even_odd);
+        const bool layer = g.opacity < 1 && !masks_only_;
+        if (layer)
+            cairo_push_group(cr_);
+        for (const auto& c : g.children)
+            node(*c);
+        if (layer) {
+            cairo_pop_group_to_source(cr_);
+            cairo_paint_with_alpha(cr_, g.opacity);
+        }
+    }
+
+    void path_node(const Node& n)
+    {
+        if (masks_only_) {
+            if (!n.fill || n.fill->paint.is_white())
+                return;
+            build_path(cr_, n.data);
+            cairo_set_source_rgba(cr_, 1, 1, 1, 1);
+            cairo_set_fill_rule(cr_, n.fill->even_odd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+            cairo_fill(cr_);
+            return;
+        }
+        if (!n.fill && !n.stroke)
+            return;
+        build_path(cr_, n.data);
+        if (n.fill) {
+            set_paint(cr_, n.fill->paint, n.fill->opacity);
+            cairo_set_fill_rule(cr_, n.fill->even_odd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+            cairo_fill_preserve(cr_);
+        }
+        if (n.stroke) {
+            const Stroke& s = *n.stroke;
+            set_paint(cr_, s.paint, s.opacity);
+            cairo_set_line_width(cr_, s.width);
+            cairo_set_line_cap(cr_, s.cap == Stroke::Cap::Round ? CAIRO_LINE_CAP_ROUND
+                    : s.cap == Stroke::Cap::Square                ? CAIRO_LINE_CAP_SQUARE
+                                                                  : CAIRO_LINE_CAP_BUTT);
+            cairo_set_line_join(cr_, s.join == Stroke::Join::Round ? CAIRO_LINE_JOIN_ROUND
+                    : s.join == Stroke::Join::Bevel                  ? CAIRO_LINE_JOIN_BEVEL
+                                                                     : CAIRO_LINE_JOIN_MITER);
+            cairo_set_miter_limit(cr_, s.miter_limit);
+            double total = 0;
+            for (float d : s.dash_array)
+                total += d;
+            if (!s.dash_array.empty() && total > 0) {
+                std::vector<double> dashes(s.dash_array.begin(), s.dash_array.end());
+                if (dashes.size() % 2)
+                    dashes.insert(dashes.end(), dashes.begin(), dashes.end());
+                cairo_set_dash(cr_, dashes.data(), static_cast<int>(dashes.size()), s.dash_offset);
+            }
+            cairo_stroke_preserve(cr_);
+        }
+        cairo_new_path(cr_);
+    }
+
+    void image(const Node& n)
+    {
+        if (!cache_ || !(n.width > 0) || !(n.height > 0))
+            return;
+        auto img = cache_->get(n);
+        if (!img)
+            return;
+        cairo_surface_t* s = cairo_image_surface_create_for_data(const_cast<unsigned char*>(img->pixels.data()),
+            CAIRO_FORMAT_ARGB32, img->width, img->height, img->stride);
+        // Placement by preserveAspectRatio (default xMidYMid meet).
+        double sx = n.width / img->width, sy = n.height / img->height;
+        double ox = n.x, oy = n.y;
+        const std::string& par = n.preserve_aspect_ratio;
+        if (par.find("none") == std::string::npos) {
+            const bool slice = par.find("slice") != std::string::npos;
+            const double k = slice ? std::max(sx, sy) : std::min(sx, sy);
+            const double w = img->width * k, h = img->height * k;
+            double ax = 0.5, ay = 0.5;
+            if (par.find("xMin") != std::string::npos) ax = 0;
+            if (par.find("xMax") != std::string::npos) ax = 1;
+            if (par.find("YMin") != std::string::npos) ay = 0;
+            if (par.find("YMax") != std::string::npos) ay = 1;
+            ox += (n.width - w) * ax;
+            oy += (n.height - h) * ay;
+            sx = sy = k;
+        }
+        cairo_rectangle(cr_, n.x, n.y, n.width, n.height);
+        cairo_clip(cr_);
+        cairo_translate(cr_, ox, oy);
+        cairo_scale(cr_, sx, sy);
+        cairo_set_source_surface(cr_, s, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+        cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+        cairo_paint(cr_);
+        cairo_surface_destroy(s);
+    }
+
+    cairo_t* cr_;
+    ImageCache* cache_;
+    bool masks_only_;
+};
+
+// The rasteriser's surfaces are limited to 32767 pixels a side: larger
+// targets are rendered block by block.
+constexpr int kMaxSurfaceSide = 32767;
+
+Status render_block(const Tree& tree, const Matrix& to_pixels, Pixmap& target, ImageCache* cache,
+    const std::optional<RgbaColor>& fill, bool masks_only, int bx, int by, int w, int h)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return Status::failure("Unable to create a pixmap for rendering");
+    }
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    // Start from what the target holds.
+    for (int y = 0; y < h; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        const uint8_t* p = target.pixel(static_cast<uint32_t>(bx), static_cast<uint32_t>(by + y));
+        for (int x = 0; x < w; ++x, p += 4)
+            row[x] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+    }
+    cairo_surface_mark_dirty(surface);
+    cairo_t* cr = cairo_create(surface);
+    if (fill) {
+        cairo_set_source_rgba(cr, fill->r, fill->g, fill->b, fill->a);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
+    cairo_translate(cr, -bx, -by);
+    const cairo_matrix_t m = to_cairo(to_pixels);
+    cairo_transform(cr, &m);
+    if (tree.root) {
+        Renderer r(cr, cache, masks_only);
+        r.node(*tree.root);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        uint8_t* out = target.pixel(static_cast<uint32_t>(bx), static_cast<uint32_t>(by + y));
+        for (int x = 0; x < w; ++x, out += 4) {
+            const uint32_t px = row[x];
+            out[0] = static_cast<uint8_t>(px >> 16);
+            out[1] = static_cast<uint8_t>(px >> 8);
+            out[2] = static_cast<uint8_t>(px);
+            out[3] = static_cast<uint8_t>(px >> 24);
+        }
+    }
+    cairo_surface_destroy(surface);
+    return {};
+}
+
+Status render(const Tree& tree, const Matrix& to_pixels, Pixmap& target, ImageCache* cache,
+    const std::optional<RgbaColor>& fill, bool masks_only)
+{
+    const uint32_t w = target.width(), h = target.height();
+    if (w == 0 || h == 0)
+        return Status::failure("Unable to create a pixmap for rendering");
+    for (uint32_t by = 0; by < h; by += kMaxSurfaceSide)
+        for (uint32_t bx = 0; bx < w; bx += kMaxSurfaceSide) {
+            const int bw = static_cast<int>(std::min<uint32_t>(kMaxSurfaceSide, w - bx));
+            const int bh = static_cast<int>(std::min<uint32_t>(kMaxSurfaceSide, h - by));
+            if (auto s = render_block(tree, to_pixels, target, cache, fill, masks_only, static_cast<int>(bx),
+                    static_cast<int>(by), bw, bh);
+                !s)
+                return s;
+        }
+    return {};
+}
+
+} // namespace
+
+Status render_tree(const Tree& tree, const Matrix& to_pixels, Pixmap& target, ImageCache& cache,
+    const std::optional<RgbaColor>& fill)
+{
+    return render(tree, to_pixels, target, &cache, fill, false);
+}
+
+Status fill_paths_white(const Tree& tree, const Matrix& to_pixels, Pixmap& target)
+{
+    return render(tree, to_pixels, target, nullptr, std::nullopt, true);
+}
+
+} // namespace talvex::svg

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "members/talvex-common/src/path/pathelement.h"
+#include "members/talvex-common/src/path/rect.h"
+
+namespace talvex::svg {
+
+struct Rgb {
+    uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+// A plain colour, or a paint server (gradient or pattern) drawn with its
+// first stop's colour.
+struct Paint {
+    enum class Kind : uint8_t { Color, Server };
+    Kind kind = Kind::Color;
+    Rgb color;
+    bool operator==(const Paint&) const = default;
+    // Plain colour with red, green and blue each at least 250.
+    bool is_white() const { return kind == Kind::Color && color.r >= 250 && color.g >= 250 && color.b >= 250; }
+};
+
+struct Fill {
+    Paint paint;
+    float opacity = 1.0f;
+    bool even_odd = false;
+    bool operator==(const Fill&) const = default;
+};
+
+struct Stroke {
+    enum class Cap : uint8_t { Butt, Round, Square };
+    enum class Join : uint8_t { Miter, Round, Bevel };
+    Paint paint;
+    float opacity = 1.0f;
+    float width = 1.0f;
+    Cap cap = Cap::Butt;
+    Join join = Join::Miter;
+    float miter_limit = 4.0f;
+    std::vector<float> dash_array;
+    float dash_offset = 0.0f;
+    bool operator==(const Stroke&) const = default;
+};
+
+// 2D affine transform (a b c d e f as in SVG's matrix()).
+struct Matrix {
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+    static Matrix translate(double x, double y) { return {1, 0, 0, 1, x, y}; }
+    static Matrix scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
+    bool is_identity() const { return a == 1 && b == 0 && c == 0 && d == 1 && e == 0 && f == 0; }
+    // This transform applied after `inner` (x -> this(inner(x))).
+    Matrix after(const Matrix& inner) const;
+    path::Point apply(path::Point p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
+    std::optional<Matrix> inverted() const;
+    bool operator==(const Matrix&) const = default;
+};
+
+struct TextSpan {
+    std::string text;
+    std::optional<Fill> fill;
+    std::optional<Stroke> stroke;
+    std::vector<std::string> font_families; // generic names as their keywords
+    float font_size = 12.0f;
+    uint16_t font_weight = 400;
+    enum class Style : uint8_t { Normal, Italic, Oblique } font_style = Style::Normal;
+    uint16_t font_stretch = 100; // percent
+    float letter_spacing = 0.0f;
+};
+
+struct TextChunk {
+    float x = 0, y = 0;
+    enum class Anchor : uint8_t { Start, Middle, End } anchor = Anchor::Start;
+    std::vector<TextSpan> spans;
+};
+
+// A node of the drawing: group, path, image or text; only groups have
+// children. Nodes are shared; a node belongs to at most one parent.
+class Node {
+public:
+    enum class Kind : uint8_t { Group, Path, Image, Text };
+
+    explicit Node(Kind k) : kind(k) {}
+    static std::shared_ptr<Node> make_group() { return std::make_shared<Node>(Kind::Group); }
+
+    Kind kind;
+    std::string id;
+    Matrix transform;
+    Node* parent = nullptr;
+    std::vector<std::shared_ptr<Node>> children;
+
+    // group
+    float opacity = 1.0f;
+    std::shared_ptr<Node> clip_path; // a group whose paths clip, in this node's user space
+    bool clip_even_odd = false;
+
+    // path
+    path::BezierPath data;
+    std::optional<Fill> fill;
+    std::optional<Stroke> stroke;
+
+    // image: a data URL drawn into (x, y, width, height)
+    float x = 0, y = 0, width = 0, height = 0;
+    std::string href;
+    std::string preserve_aspect_ratio;
+
+    // text
+    std::vector<TextChunk> chunks;
+
+    bool is_group() const { return kind == Kind::Group; }
+};
+
+using NodePtr = std::shared_ptr<Node>;
+
+// Makes `child` the last child of `parent` (detaching it from where it was).
+void append(const NodePtr& parent, const NodePtr& child);
+// Removes the node from its parent.
+void detach(Node& node);
+// The node's own data without children.
+NodePtr shallow_copy(const Node& node);
+// The whole subtree in new nodes.
+NodePtr deep_copy(const Node& node);
+
+// Paint operations on one node: paths through their fill and stroke, texts
+// through every span; groups and images are never changed and report false.
+bool remove_fill(Node& n);
+bool remove_stroke(Node& n);
+bool remove_white_fill(Node& n);
+bool remove_white_stroke(Node& n);
+bool has_white_fill(const Node& n);
+bool has_white_stroke(const Node& n);
+bool has_paint(const Node& n);
+bool has_fill(const Node& n);   // images count as having a fill
+// Calls `f` with the fill and stroke of a path, or of every span of a text;
+// false for groups and images.
+bool visit_paints(Node& n, const std::function<void(std::optional<Fill>&, std::optional<Stroke>&)>& f);
+bool has_stroke(const Node& n);
+
+// A view box given by its edges.
+struct ViewBoxRect {
+    float left = 0, top = 0, right = 100, bottom = 100;
+    float width() const { return right - left; }
+    float height() const { return bottom - top; }
+};
+
+// A parsed drawing: root group, size in pixels and view box.
+struct Tree {
+    NodePtr root;
+    float width = 100, height = 100;
+    ViewBoxRect view_box;
+    std::string preserve_aspect_ratio;
+
+    // User units to drawing-size pixels (per axis).
+    Matrix view_box_transform() const;
+    Tree deep_copied() const;
+};
+
+// The cubic Bézier that draws the same curve as a quadratic element
+// starting at `from`.
+path::PathElement quad_as_cubic(path::Point from, const path::PathElement& quad);
+
+// Bounding box of a node in its parent's user space (strokes included),
+// none when it draws nothing measurable.
+std::optional<path::Rect> node_bounds(const Node& node, const Matrix& to_parent_space);
+
+} // namespace talvex::svg

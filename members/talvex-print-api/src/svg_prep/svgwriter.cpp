@@ -1,0 +1,229 @@
+#include "members/talvex-print-api/src/svg_prep/svgwriter.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace talvex::svg {
+
+std::string number_text(double v)
+{
+    if (!std::isfinite(v))
+        return "0";
+    if (v == 0)
+        return "0";
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof(buf), v, std::chars_format::general, 12);
+    std::string s(buf, r.ptr);
+    return s;
+}
+
+namespace {
+
+std::string escape(const std::string& s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::string color_text(const Rgb& c)
+{
+    char buf[8];
+    std::snprintf(buf, sizeof(buf), "#%02x%02x%02x", c.r, c.g, c.b);
+    return buf;
+}
+
+std::string path_data(const path::BezierPath& data)
+{
+    std::string d;
+    auto pt = [&](const path::Point& p) { d += number_text(p.x) + " " + number_text(p.y); };
+    for (const auto& e : data) {
+        if (!d.empty())
+            d += ' ';
+        switch (e.kind) {
+        case path::PathElement::Move: d += "M "; pt(e.p[0]); break;
+        case path::PathElement::Line: d += "L "; pt(e.p[0]); break;
+        case path::PathElement::Quad: d += "Q "; pt(e.p[0]); d += ' '; pt(e.p[1]); break;
+        case path::PathElement::Cubic: d += "C "; pt(e.p[0]); d += ' '; pt(e.p[1]); d += ' '; pt(e.p[2]); break;
+        case path::PathElement::Close: d += "Z"; break;
+        }
+    }
+    return d;
+}
+
+std::string matrix_text(const Matrix& m)
+{
+    return "matrix(" + number_text(m.a) + " " + number_text(m.b) + " " + number_text(m.c) + " " + number_text(m.d) + " "
+        + number_text(m.e) + " " + number_text(m.f) + ")";
+}
+
+// Paint attributes of a path or span. A paint server is written as its
+// colour (the drawing keeps only that).
+std::string paint_attributes(const std::optional<Fill>& fill, const std::optional<Stroke>& stroke)
+{
+    std::string a;
+    if (fill) {
+        a += " fill=\"" + color_text(fill->paint.color) + "\"";
+        if (fill->opacity != 1)
+            a += " fill-opacity=\"" + number_text(fill->opacity) + "\"";
+        if (fill->even_odd)
+            a += " fill-rule=\"evenodd\"";
+    } else {
+        a += " fill=\"none\"";
+    }
+    if (stroke) {
+        a += " stroke=\"" + color_text(stroke->paint.color) + "\"";
+        a += " stroke-width=\"" + number_text(stroke->width) + "\"";
+        if (stroke->opacity != 1)
+            a += " stroke-opacity=\"" + number_text(stroke->opacity) + "\"";
+        if (stroke->cap != Stroke::Cap::Butt)
+            a += std::string(" stroke-linecap=\"") + (stroke->cap == Stroke::Cap::Round ? "round" : "square") + "\"";
+        if (stroke->join != Stroke::Join::Miter)
+            a += std::string(" stroke-linejoin=\"") + (stroke->join == Stroke::Join::Round ? "round" : "bevel") + "\"";
+        if (stroke->miter_limit != 4)
+            a += " stroke-miterlimit=\"" + number_text(stroke->miter_limit) + "\"";
+        if (!stroke->dash_array.empty()) {
+            a += " stroke-dasharray=\"";
+            for (size_t i = 0; i < stroke->dash_array.size(); ++i)
+                a += (i ? " " : "") + number_text(stroke->dash_array[i]);
+            a += "\"";
+        }
+        if (stroke->dash_offset != 0)
+            a += " stroke-dashoffset=\"" + number_text(stroke->dash_offset) + "\"";
+    }
+    return a;
+}
+
+class Writer {
+public:
+    std::string out;
+    std::string defs;
+    int clip_count = 0;
+
+    void node(const Node& n, int depth)
+    {
+        const std::string ind(static_cast<size_t>(depth) * 4, ' ');
+        std::string common;
+        if (!n.id.empty())
+            common += " id=\"" + escape(n.id) + "\"";
+        if (!n.transform.is_identity())
+            common += " transform=\"" + matrix_text(n.transform) + "\"";
+        switch (n.kind) {
+        case Node::Kind::Group: {
+            std::string a = common;
+            if (n.opacity != 1)
+                a += " opacity=\"" + number_text(n.opacity) + "\"";
+            if (n.clip_path) {
+                const std::string id = "talvex-clip-" + std::to_string(++clip_count);
+                Writer w;
+                w.clip_count = clip_count * 1000;
+                for (const auto& c : n.clip_path->children)
+                    w.node(*c, 2);
+                defs += "        <clipPath id=\"" + id + "\"";
+                if (!n.clip_path->transform.is_identity())
+                    defs += " transform=\"" + matrix_text(n.clip_path->transform) + "\"";
+                defs += ">\n" + w.out + "        </clipPath>\n" + w.defs;
+                a += " clip-path=\"url(#" + id + ")\"";
+                if (n.clip_even_odd)
+                    a += " clip-rule=\"evenodd\"";
+            }
+            if (n.children.empty()) {
+                out += ind + "<g" + a + "/>\n";
+                return;
+            }
+            out += ind + "<g" + a + ">\n";
+            for (const auto& c : n.children)
+                node(*c, depth + 1);
+            out += ind + "</g>\n";
+            return;
+        }
+        case Node::Kind::Path:
+            out += ind + "<path" + common + " d=\"" + path_data(n.data) + "\"" + paint_attributes(n.fill, n.stroke) + "/>\n";
+            return;
+        case Node::Kind::Image:
+            out += ind + "<image" + common + " x=\"" + number_text(n.x) + "\" y=\"" + number_text(n.y) + "\" width=\""
+                + number_text(n.width) + "\" height=\"" + number_text(n.height) + "\"";
+            if (!n.preserve_aspect_ratio.empty())
+                out += " preserveAspectRatio=\"" + escape(n.preserve_aspect_ratio) + "\"";
+            out += " xlink:href=\"" + escape(n.href) + "\"/>\n";
+            return;
+        case Node::Kind::Text: {
+            out += ind + "<text" + common + " xml:space=\"preserve\">";
+            for (const auto& chunk : n.chunks) {
+                bool first = true;
+                for (const auto& span : chunk.spans) {
+                    out += "<tspan";
+                    if (first) {
+                        out += " x=\"" + number_text(chunk.x) + "\" y=\"" + number_text(chunk.y) + "\"";
+                        if (chunk.anchor != TextChunk::Anchor::Start)
+                            out += std::string(" text-anchor=\"") + (chunk.anchor == TextChunk::Anchor::Middle ? "middle" : "end") + "\"";
+                    }
+                    first = false;
+                    out += paint_attributes(span.fill, span.stroke);
+                    if (!span.font_families.empty()) {
+                        std::string f;
+                        for (size_t i = 0; i < span.font_families.size(); ++i) {
+                            const std::string& name = span.font_families[i];
+                            const bool generic = name == "serif" || name == "sans-serif" || name == "cursive"
+                                || name == "fantasy" || name == "monospace";
+                            f += (i ? ", " : "") + (generic ? name : "'" + name + "'");
+                        }
+                        out += " font-family=\"" + escape(f) + "\"";
+                    }
+                    out += " font-size=\"" + number_text(span.font_size) + "\"";
+                    if (span.font_weight != 400)
+                        out += " font-weight=\"" + std::to_string(span.font_weight) + "\"";
+                    if (span.font_style != TextSpan::Style::Normal)
+                        out += std::string(" font-style=\"") + (span.font_style == TextSpan::Style::Italic ? "italic" : "oblique") + "\"";
+                    if (span.letter_spacing != 0)
+                        out += " letter-spacing=\"" + number_text(span.letter_spacing) + "\"";
+                    out += ">" + escape(span.text) + "</tspan>";
+                }
+            }
+            out += "</text>\n";
+            return;
+        }
+        }
+    }
+};
+
+} // namespace
+
+std::string write_svg(const Tree& tree)
+{
+    Writer w;
+    if (tree.root)
+        for (const auto& c : tree.root->children)
+            w.node(*c, 1);
+    std::string s = "<svg width=\"" + number_text(tree.width) + "\" height=\"" + number_text(tree.height)
+        + "\" viewBox=\"" + number_text(tree.view_box.left) + " " + number_text(tree.view_box.top) + " "
+        + number_text(tree.view_box.width()) + " " + number_text(tree.view_box.height()) + "\"";
+    if (!tree.preserve_aspect_ratio.empty())
+        s += " preserveAspectRatio=\"" + escape(tree.preserve_aspect_ratio) + "\"";
+    s += " xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n";
+    if (!w.defs.empty())
+        s += "    <defs>\n" + w.defs + "    </defs>\n";
+    // The root group's own transform (e.g. an origin shift) is kept in a group.
+    if (tree.root && !tree.root->transform.is_identity()) {
+        s += "    <g transform=\"" + matrix_text(tree.root->transform) + "\">\n";
+        Writer inner;
+        for (const auto& c : tree.root->children)
+            inner.node(*c, 2);
+        s += inner.out + "    </g>\n";
+    } else {
+        s += w.out;
+    }
+    return s + "</svg>\n";
+}
+
+} // namespace talvex::svg

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "members/talvex-common/src/path/curves/offset/offset.h"
+#include "members/talvex-common/src/path/curves/offset/pre_processing.h"
+#include "members/talvex-common/src/path/curves/offset/records.h"
+#include "members/talvex-common/src/path/curves/pathops.h"
+#include "members/talvex-common/src/path/curves/traversable.h"
+#include "members/talvex-common/src/path/curves/utils.h"
+#include "tests/members/talvex-common/src/path/test_support.h"
+
+using namespace pt;
+using namespace path;
+using offset::LineJoin;
+using offset::OffsetSettings;
+using offset::OffsetSide;
+using offset::OpenOffsetSide;
+
+namespace {
+Result<BezierPath> kerf(const BezierPath& p, double d, LineJoin j, OffsetSide side = OffsetSide::outside,
+                        OpenOffsetSide open = OpenOffsetSide::right_hand_rule) {
+    graphical_path::GraphicalPath g(p);
+    OffsetSettings s{d, j, side, open};
+    return offset::offset_paths(g, s, true, true, std::max(g.tolerance(), 0.001));
+}
+SegmentRecord src(Segment s, std::uint64_t i) { return SegmentRecord::source(s, i); }
+
+// Smallest distance from q to the outline of p (fine flattening).
+double distance_to(const std::vector<Segment>& flat, Point q) {
+    double best = INFINITY;
+    for (const Segment& s : flat) best = std::min(best, length(q - utils::closest_on_chord(s.p[0], s.p[1], q)));
+    return best;
+}
+}  // namespace
+
+TEST(SegmentRecords, PathsDistancesAndReversal) {
+    std::vector<SegmentRecord> r{src(Segment::line({0, 0}, {1, 0}), 1), src(Segment::line({1.0005, 0}, {2, 0}), 2),
+                                 src(Segment::line({3, 0}, {4, 0}), 3)};
+    EXPECT_EQ(describe(offset::records::records_to_path(r, 0.001)), "M0,0 L1,0 L2,0 M3,0 L4,0 ");
+    EXPECT_TRUE(offset::records::records_to_path({}, 0.001).empty());
+    SegmentRecord join = SegmentRecord::join(Segment::line({0, 1}, {1, 1}), {3, 1});
+    SegmentRecord off = SegmentRecord::offset(Segment::line({0, 0}, {1, 0}), 3);
+    EXPECT_TRUE(std::isinf(offset::records::record_distance(join, off, 1e-3, true)));
+    EXPECT_DOUBLE_EQ(offset::records::record_distance(join, off, 1e-3, false), 1);
+    SegmentRecord a = SegmentRecord::join(Segment::line({0, -1}, {1, 1}), {7});
+    SegmentRecord b = src(Segment::line({0, 1}, {1, -1}), 4);
+    auto none = offset::records::intersect_records(a, 0, b, 1, 1e-3, 0, true);
+    ASSERT_TRUE(none.ok());
+    EXPECT_TRUE(none->empty());
+    auto rev = offset::records::reverse_records({a, b});
+    EXPECT_EQ(rev[0].kind, SegmentRecord::Source);
+    EXPECT_EQ(rev[0].segment.start(), (Point{1, -1}));
+    EXPECT_EQ(rev[1].sources, std::vector<std::uint64_t>{7});
+}
+
+TEST(OffsetJoints, TrimsAndJoins) {
+    // Inner corner: the pieces cross and are trimmed.
+    SegmentRecord a = SegmentRecord::offset(Segment::line({0, 1}, {11, 1}), 0);
+    SegmentRecord b = SegmentRecord::offset(Segment::line({9, -1}, {9, 10}), 1);
+    auto tr = offset::joint_actions(0, a, 1, b, LineJoin::miter, 1, 1e-3);
+    ASSERT_TRUE(tr.ok()) << tr.error();
+    ASSERT_EQ(tr->size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<offset::Trim>((*tr)[0]));
+    // Ends meeting within the tolerance: nothing to do.
+    auto meet = offset::joint_actions(0, SegmentRecord::offset(Segment::line({0, 0}, {1, 0}), 0), 1,
+                                      SegmentRecord::offset(Segment::line({1.0001, 0}, {1.0001, 1}), 1), LineJoin::round,
+                                      1, 1e-3);
+    ASSERT_TRUE(meet.ok());
+    ASSERT_EQ(meet->size(), 1u);
+    EXPECT_TRUE(std::get<offset::Insert>((*meet)[0]).records.empty());
+    // Right-angle outer corner of a unit offset around vertex (10, 0).
+    SegmentRecord o1 = SegmentRecord::offset(Segment::line({0, -1}, {10, -1}), 0);
+    SegmentRecord o2 = SegmentRecord::offset(Segment::line({11, 0}, {11, 10}), 1);
+    auto miter = offset::joint_actions(0, o1, 1, o2, LineJoin::miter, -1, 1e-3);
+    ASSERT_TRUE(miter.ok());
+    auto& mi = std::get<offset::Insert>((*miter)[0]).records;
+    ASSERT_EQ(mi.size(), 2u);
+    EXPECT_EQ(mi[0].end(), (Point{11, -1}));
+    EXPECT_EQ(mi[0].kind, SegmentRecord::Join);
+    EXPECT_EQ(mi[0].sources, (std::vector<std::uint64_t>{0, 1}));
+    auto bevel = offset::joint_actions(0, o1, 1, o2, LineJoin::bevel, -1, 1e-3);
+    auto& be = std::get<offset::Insert>((*bevel)[0]).records;
+    ASSERT_EQ(be.size(), 3u);
+    Point mid = (be[1].start() + be[1].end()) * 0.5;
+    EXPECT_NEAR(length(mid - Point{10, 0}), 1, 1e-12);
+    auto round = offset::joint_actions(0, o1, 1, o2, LineJoin::round, -1, 1e-3);
+    for (const auto& r : std::get<offset::Insert>((*round)[0]).records)
+        for (double t = 0; t <= 1; t += 0.1) EXPECT_NEAR(length(r.segment.point_at(t) - Point{10, 0}), 1, 1e-3);
+    // Parallel pieces with a gap: one line whatever the join.
+    auto par = offset::joint_actions(0, SegmentRecord::offset(Segment::line({0, 0}, {1, 0}), 0), 1,
+                                     SegmentRecord::offset(Segment::line({2, 0}, {3, 0}), 1), LineJoin::round, 1, 1e-3);
+    EXPECT_EQ(std::get<offset::Insert>((*par)[0]).records.size(), 1u);
+}
+
+TEST(OffsetJoints, EndDirectionSampledAtDegenerateEnd) {
+    Segment c = Segment::cubic({0, 0}, {1, 1}, {2, 0}, {2, 0});
+    auto d = offset::segment_end_direction(c, false, 1e-3);
+    ASSERT_TRUE(d);
+    EXPECT_NEAR(length(*d), 1, 1e-12);
+    EXPECT_FALSE(offset::segment_end_direction(Segment::line({1, 1}, {1, 1}), true, 1e-3));
+}
+
+TEST(SubpathOffset, RecordsAndErrors) {
+    auto e = offset::offset_subpath_records({}, LineJoin::miter, 1, 1e-3);
+    ASSERT_FALSE(e.ok());
+    EXPECT_EQ(e.error(), "Unable to offset subpath with no segments.");
+    std::vector<SegmentRecord> zero{src(Segment::line({1, 1}, {1, 1}), 1), src(Segment::line({1, 1}, {1, 1}), 2)};
+    auto z = offset::offset_subpath_records(zero, LineJoin::miter, 1, 1e-3);
+    ASSERT_FALSE(z.ok());
+    EXPECT_EQ(z.error(), "No offset path was created.");
+    std::vector<SegmentRecord> apart{src(Segment::line({1, 1}, {1, 1}), 1), src(Segment::line({5, 1}, {5, 1}), 2)};
+    auto ap = offset::offset_subpath_records(apart, LineJoin::miter, 1, 1e-3);
+    ASSERT_TRUE(ap.ok());
+    EXPECT_TRUE(ap->empty());
+    // A quad and its equal cubic give the same offset.
+    auto q = offset::offset_segment(Segment::quad({0, 0}, {3, 3}, {6, 0}), 0.5, 1e-4);
+    auto c = offset::offset_segment(Segment::cubic({0, 0}, {2, 2}, {4, 2}, {6, 0}), 0.5, 1e-4);
+    ASSERT_EQ(q.size(), c.size());
+    for (std::size_t i = 0; i < q.size(); ++i) EXPECT_NEAR(length(q[i].end() - c[i].end()), 0, 1e-9);
+}
+
+TEST(PathOffset, SquaresOfBothSides) {
+    BezierPath sq = {M(0, 0), L(10, 0), L(10, 10), L(0, 10), Z()};
+    auto out = kerf(sq, 1, LineJoin::miter, OffsetSide::outside);
+    ASSERT_TRUE(out.ok()) << out.error();
+    Rect b = bounding_box(*out);
+    EXPECT_EQ(b, (Rect{-1, -1, 11, 11}));
+    auto in = kerf(sq, 1, LineJoin::miter, OffsetSide::inside);
+    ASSERT_TRUE(in.ok()) << in.error();
+    EXPECT_EQ(describe(*in), "M1,1 L9,1 L9,9 L1,9 L1,1 ");
+    // The hand rules follow the direction of travel (positive distance: left).
+    auto right = kerf(sq, 1, LineJoin::miter, OffsetSide::right_hand_rule);
+    ASSERT_TRUE(right.ok());
+    EXPECT_EQ(bounding_box(*right), (Rect{1, 1, 9, 9}));
+    // Zero distance: the elements merged, closes become lines.
+    auto zero = kerf(sq, 0, LineJoin::miter);
+    ASSERT_TRUE(zero.ok());
+    EXPECT_EQ(describe(*zero), "M0,0 L10,0 L10,10 L0,10 L0,0 ");
+    EXPECT_DOUBLE_EQ(offset::path_tolerance({M(-5, -5), L(-2, -1)}), 2e-10);
+    EXPECT_DOUBLE_EQ(offset::path_tolerance({M(0, 0), L(1e-7, 1e-7)}), 2.220446049250313e-16);
+}
+
+TEST(PathOffset, RingHoleGoesInward) {
+    BezierPath ring = rect_path(0, 0, 10, 10);
+    BezierPath hole = {M(3, 3), L(3, 7), L(7, 7), L(7, 3), Z()};
+    ring.insert(ring.end(), hole.begin(), hole.end());
+    auto out = kerf(ring, 0.5, LineJoin::miter, OffsetSide::outside);
+    ASSERT_TRUE(out.ok()) << out.error();
+    auto subs = traversable::split_subpaths(*out);
+    ASSERT_EQ(subs.size(), 2u);
+    EXPECT_EQ(bounding_box(subs[0]), (Rect{-0.5, -0.5, 10.5, 10.5}));
+    EXPECT_EQ(bounding_box(subs[1]), (Rect{3.5, 3.5, 6.5, 6.5}));
+}
+
+TEST(PathOffset, OpenSubpathSides) {
+    BezierPath line = {M(0, 0), L(10, 0)};
+    auto r = kerf(line, 1, LineJoin::miter, OffsetSide::outside, OpenOffsetSide::right_hand_rule);
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ(describe(*r), "M0,1 L10,1 ");
+    auto l = kerf(line, 1, LineJoin::miter, OffsetSide::outside, OpenOffsetSide::left_hand_rule);
+    ASSERT_TRUE(l.ok());
+    EXPECT_EQ(describe(*l), "M0,-1 L10,-1 ");
+}
+
+TEST(PreProcessing, ChecksAndFigureEight) {
+    offset::pre_processing::SubpathItem two{{M(0, 0), L(1, 0), M(2, 2), L(3, 3)}, true, true};
+    OffsetSettings s{1, LineJoin::miter, OffsetSide::outside, OpenOffsetSide::right_hand_rule};
+    auto e = offset::pre_processing::prepare_subpath(two, true, s, true, true, 1e-3);
+    ASSERT_FALSE(e.ok());
+    EXPECT_EQ(e.error(), "Path contains more than one move-to command in offset pre-processing.");
+    // Figure eight: the second lobe is turned so that both run the same way.
+    std::vector<SegmentRecord> eight;
+    Point pts[] = {{0, 0}, {4, 4}, {4, 0}, {0, 4}, {0, 0}};
+    for (int i = 0; i < 4; ++i) eight.push_back(src(Segment::line(pts[i], pts[i + 1]), i + 1));
+    auto fixed = offset::pre_processing::undo_loops(eight, 1e-3);
+    ASSERT_TRUE(fixed.ok()) << fixed.error();
+    BezierPath p = offset::records::records_to_path(*fixed, 1e-3);
+    double signed_area = 0;
+    // Both lobes now have the same orientation: the shoelace areas add up.
+    for (std::size_t i = 1; i < p.size(); ++i) signed_area += cross(*p[i - 1].end(), *p[i].end());
+    EXPECT_NEAR(std::fabs(signed_area / 2), 8, 1e-9);
+    offset::pre_processing::SubpathItem fig{{M(0, 0), L(4, 4), L(4, 0), L(0, 4), Z()}, true, true};
+    auto off = offset::pre_processing::prepare_subpath(fig, true, s, true, true, 1e-3);
+    ASSERT_TRUE(off.ok()) << off.error();
+}
+
+TEST(CleanUp, ClearanceIsStrictAndFloored) {
+    std::vector<SegmentRecord> source{src(Segment::line({0, 0}, {10, 0}), 1)};
+    std::vector<std::vector<SegmentRecord>> pieces{{SegmentRecord::offset(Segment::line({0, 0.999}, {10, 0.999}), 1)},
+                                                   {SegmentRecord::offset(Segment::line({0, 0.9989}, {10, 0.9989}), 1)}};
+    // |d| - max(tol, 0.001) = 0.999: the first piece is kept, the second dropped.
+    auto kept = offset::pre_processing::keep_clear_pieces(pieces, source, 1e-4, 1.0);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(describe(kept[0]), "M0,0.999 L10,0.999 ");
+    std::vector<std::vector<SegmentRecord>> near{{SegmentRecord::offset(Segment::line({0, 0.5}, {10, 0.5}), 1)}};
+    EXPECT_TRUE(offset::pre_processing::keep_clear_pieces(near, source, 1e-4, 1.0).empty());
+    std::vector<std::vector<SegmentRecord>> joined{{SegmentRecord::join(Segment::line({0, 0.5}, {10, 0.5}), {1})}};
+    EXPECT_EQ(offset::pre_processing::keep_clear_pieces(joined, source, 1e-4, 1.0).size(), 1u);
+}
+
+// Offsets of glyph outlines and random closed paths stay at the offset
+// distance from the source, and every offset contour of a closed subpath is
+// closed.
+TEST(OffsetProperties, GlyphsAndRandomPathsAtDistance) {
+    std::vector<BezierPath> shapes;
+    for (char ch : std::string("oeBS8&")) shapes.push_back(glyph_outline(dejavu(), (unsigned char)ch, 100));
+    for (char ch : std::string("eS")) {
+        BezierPath g = glyph_outline("/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf", (unsigned char)ch, 100);
+        if (!g.empty()) shapes.push_back(g);
+    }
+    std::mt19937 rng(77);
+    for (int k = 0; k < 10; ++k) shapes.push_back(random_closed_path(rng, {0, 0}, 50, 5 + k));
+    const double d = 0.8;
+    for (std::size_t n = 0; n < shapes.size(); ++n) {
+        const BezierPath& shape = shapes[n];
+        auto r = kerf(shape, d, LineJoin::round, OffsetSide::outside);
+        ASSERT_TRUE(r.ok()) << n << ": " << r.error();
+        ASSERT_FALSE(r->empty()) << n;
+        auto flat = utils::segment_sequence(utils::flatten_to_segments(shape, 1e-4));
+        for (const Segment& s : utils::segment_sequence(*r))
+            for (double t : {0.0, 0.25, 0.5, 0.75}) {
+                double dist = distance_to(flat, s.point_at(t));
+                EXPECT_NEAR(dist, d, 0.01) << "shape " << n;
+            }
+        for (const BezierPath& sub : traversable::split_subpaths(*r)) {
+            auto seq = utils::segment_sequence(sub);
+            ASSERT_FALSE(seq.empty());
+            EXPECT_LT(length(seq.front().start() - seq.back().end()), 2e-3) << "open contour in shape " << n;
+        }
+    }
+}

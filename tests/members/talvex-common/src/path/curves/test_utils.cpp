@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "members/talvex-common/src/path/curves/pathops.h"
+#include "members/talvex-common/src/path/curves/traversable.h"
+#include "members/talvex-common/src/path/curves/utils.h"
+#include "tests/members/talvex-common/src/path/test_support.h"
+
+using namespace pt;
+using namespace path;
+
+TEST(PointApproxEq, ScaledAndFloorTolerances) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(utils::point_approx_eq({1e12, 0}, {1e12 + 50, 0}, 0));
+    EXPECT_FALSE(utils::point_approx_eq({1e12, 0}, {1e12 + 150, 0}, 0));
+    EXPECT_TRUE(utils::point_approx_eq({0, 0}, {1e-16, 0}, 0));
+    EXPECT_TRUE(utils::point_approx_eq({inf, 0}, {inf, 0}, 0));
+    EXPECT_FALSE(utils::point_approx_eq({inf, 0}, {inf, 1e-30}, 0));
+    EXPECT_FALSE(utils::point_approx_eq({std::nan(""), 0}, {std::nan(""), 0}, 1));
+    EXPECT_TRUE(utils::point_approx_eq({0, 0}, {0.001, 0}, std::nan("")) == false);
+}
+
+namespace {
+struct PathCase {
+    const char* name;
+    BezierPath in;
+    const char* out;
+};
+}  // namespace
+
+class ToSegments : public ::testing::TestWithParam<PathCase> {};
+TEST_P(ToSegments, ClosesBecomeLines) { EXPECT_EQ(describe(utils::to_segments(GetParam().in)), GetParam().out); }
+INSTANTIATE_TEST_SUITE_P(
+    Table, ToSegments,
+    ::testing::Values(PathCase{"TwoSubpaths", {M(1, 1), L(2, 1), Z(), M(5, 5), L(6, 5), Z()}, "M1,1 L2,1 L1,1 M5,5 L6,5 L5,5 "},
+                      PathCase{"CloseBeforeMove", {L(3, 3), Z()}, "L3,3 L0,0 "}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+class Reverse : public ::testing::TestWithParam<PathCase> {};
+TEST_P(Reverse, TraversedBackwards) {
+    auto r = utils::reverse_path(GetParam().in);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(describe(*r), GetParam().out);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, Reverse,
+    ::testing::Values(PathCase{"Closed", {M(0, 0), L(1, 0), L(1, 1), Z()}, "M0,0 L1,1 L1,0 L0,0 "},
+                      PathCase{"TwoSubpaths", {M(0, 0), L(1, 0), M(5, 5), L(6, 5)}, "M6,5 L5,5 M1,0 L0,0 "},
+                      PathCase{"Cubic", {M(0, 0), C(1, 1, 2, 1, 3, 0)}, "M3,0 C2,1,1,1,0,0 "},
+                      PathCase{"Empty", {}, ""}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST(Reverse, OnlyCloseFails) {
+    auto r = utils::reverse_path({Z()});
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error(), "Unable to get path end to reverse path");
+}
+
+TEST(SplitSubpaths, RunsOfAtLeastTwoElements) {
+    EXPECT_TRUE(traversable::split_subpaths({M(0, 0)}).empty());
+    auto a = traversable::split_subpaths({M(0, 0), M(1, 1), L(2, 2)});
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(describe(a[0]), "M1,1 L2,2 ");
+    auto b = traversable::split_subpaths({L(0, 0), L(1, 1), M(2, 2), L(3, 3)});
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(describe(b[0]), "L0,0 L1,1 ");
+    EXPECT_EQ(describe(b[1]), "M2,2 L3,3 ");
+}
+
+TEST(RotatePathStart, ClosedOpenAndSameStart) {
+    BezierPath sq = {M(0, 0), L(1, 0), L(1, 1), L(0, 1), L(0, 0)};
+    auto r = utils::rotate_path_start(sq, {1, 1}, 2);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(describe(*r), "M1,1 L0,1 L0,0 L1,0 L1,1 ");
+    BezierPath open = {M(0, 0), L(1, 0), L(2, 0)};
+    auto o = utils::rotate_path_start(open, {1, 0}, 1);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(describe(*o), "M1,0 L2,0 M0,0 L1,0 ");
+    EXPECT_FALSE(utils::rotate_path_start(sq, {0, 0}, 0));
+    EXPECT_EQ(describe(utils::path_starting_at(sq, {0, 0}, 0)), describe(sq));
+    // A close in the tail becomes a line to the subpath start.
+    auto c = utils::rotate_path_start({M(0, 0), L(1, 0), L(1, 1), Z()}, {1, 0}, 1);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(describe(*c), "M1,0 L1,1 L0,0 L1,0 ");
+}
+
+TEST(CloseOpenSubpaths, InsertsClosesAtOpenEnds) {
+    BezierPath p = {M(0, 0), L(1, 0), M(5, 5), L(6, 5), L(5, 5)};
+    ASSERT_TRUE(utils::close_open_subpaths(p).ok());
+    EXPECT_EQ(describe(p), "M0,0 L1,0 Z M5,5 L6,5 L5,5 ");
+    BezierPath e;
+    ASSERT_TRUE(utils::close_open_subpaths(e).ok());
+    EXPECT_TRUE(e.empty());
+}
+
+TEST(PathEndPoints, ScanAndAssertionTexts) {
+    auto a = utils::path_end_points({M(0, 0), L(1, 0), Z(), M(5, 5), L(6, 5)});
+    ASSERT_TRUE(a.ok());
+    EXPECT_EQ(*a, std::vector<std::uint64_t>{5});
+    auto b = utils::path_end_points({Z(), L(1, 1)});
+    ASSERT_FALSE(b.ok());
+    EXPECT_EQ(b.error(), "Can't get end point of an element in this function!");
+    auto c = utils::path_end_points({});
+    ASSERT_FALSE(c.ok());
+    EXPECT_EQ(c.error(), "Path is empty when it shouldn't be!");
+}
+
+TEST(SegmentDistance, LinesAndFlatCubics) {
+    EXPECT_DOUBLE_EQ(utils::segment_distance(Segment::line({0, 0}, {1, 0}), Segment::line({3, 0}, {4, 0}), 1e-3), 2);
+    Segment flat = Segment::cubic({0, 0}, {1, 0}, {2, 0}, {3, 0});
+    EXPECT_DOUBLE_EQ(utils::segment_distance(flat, Segment::line({0, 2}, {3, 2}), 1e-3), 2);
+    // A cubic bowing 0.03 from its chord is measured as a curve at tolerance 0.001.
+    Segment bow = Segment::cubic({0, 0}, {1, 0.04}, {2, 0.04}, {3, 0});
+    EXPECT_NEAR(utils::segment_distance(bow, Segment::line({0, 1}, {3, 1}), 1e-3), 0.97, 1e-3);
+    Segment arc = Segment::cubic({0, 0}, {0, 1}, {1, 1}, {1, 0});
+    EXPECT_NEAR(utils::segment_distance(arc, Segment::line({0, 2}, {1, 2}), 1e-6), 1.25, 1e-5);
+}
+
+TEST(CubicIsFlat, ControlPointsNearChord) {
+    EXPECT_TRUE(utils::cubic_is_flat(Segment::cubic({0, 0}, {1, 0.01}, {2, -0.01}, {3, 0}), 1e-4));
+    EXPECT_FALSE(utils::cubic_is_flat(Segment::cubic({0, 0}, {1, 0.1}, {2, 0}, {3, 0}), 1e-4));
+    EXPECT_FALSE(utils::cubic_is_flat(Segment::cubic({0, 0}, {-1, 0}, {2, 0}, {3, 0}), 0.5));
+}
+
+TEST(LongSegments, ArcLengthAboveMinimum) {
+    BezierPath p = {M(0, 0), L(0.0005, 0), L(1, 0), M(5, 5), L(6, 5), Z()};
+    auto ls = utils::long_segments(p, 0, p.size(), 0.001);
+    ASSERT_EQ(ls.size(), 3u);
+    EXPECT_EQ(ls[0].second, 2u);
+    EXPECT_EQ(ls[1].second, 4u);
+    EXPECT_EQ(ls[2].second, 5u);
+}
+
+TEST(FlattenToSegments, WithinToleranceAndEndingExactly) {
+    BezierPath p = {M(0, 0), C(0, 10, 10, 10, 10, 0), Z()};
+    BezierPath f = utils::flatten_to_segments(p, 0.01);
+    for (const PathElement& e : f) EXPECT_TRUE(e.kind == PathElement::Move || e.kind == PathElement::Line);
+    EXPECT_EQ(f[f.size() - 2].p[0], (Point{10, 0}));
+    Segment c = Segment::cubic({0, 0}, {0, 10}, {10, 10}, {10, 0});
+    for (double t = 0; t <= 1; t += 0.01) {
+        Point q = c.point_at(t);
+        double best = 1e9;
+        for (const Segment& s : utils::segment_sequence(f)) best = std::min(best, length(q - utils::closest_on_chord(s.p[0], s.p[1], q)));
+        EXPECT_LE(best, 0.01);
+    }
+}
+
+// Element-list operations.
+TEST(CollectVertices, ClosedSquare) {
+    BezierPath sq = {M(0, 0), L(1, 0), L(1, 1), L(0, 1), L(0, 0), Z()};
+    std::vector<std::pair<std::uint64_t, Point>> v{{0, {0, 0}}};
+    Point ref{0, 0};
+    utils::collect_vertices(std::span<const PathElement>(sq).subspan(1), 1, ref, v);
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[3].first, 3u);
+    EXPECT_EQ(v[3].second, (Point{0, 1}));
+}
+
+TEST(ClosePathsToLines, MoveInsideOutsideAndMissing) {
+    BezierPath src = {M(5, 5), L(6, 5), L(6, 6), Z()};
+    BezierPath out;
+    std::pair<std::uint64_t, Point> last{0, {0, 0}};
+    utils::close_paths_to_lines(src, 0, last, 0, src, out);
+    EXPECT_EQ(describe(out), "M5,5 L6,5 L6,6 L5,5 ");
+    out.clear();
+    last = {0, {0, 0}};
+    utils::close_paths_to_lines(std::span<const PathElement>(src).subspan(2), 2, last, 2, src, out);
+    EXPECT_EQ(describe(out), "L6,6 L5,5 ");
+    BezierPath nomove = {L(1, 1), L(2, 2), Z()};
+    out.clear();
+    last = {0, {0, 0}};
+    utils::close_paths_to_lines(std::span<const PathElement>(nomove).subspan(1), 1, last, 1, nomove, out);
+    EXPECT_EQ(describe(out), "L2,2 ");
+}
+
+TEST(ThinCommands, RunsMeasuredStepByStep) {
+    BezierPath in = {M(0, 0), L(0.05, 0), L(0.1, 0), L(0.15, 0), L(1, 0)};
+    EXPECT_EQ(describe(utils::thin_commands(in, 0.1)), "M0,0 L1,0 ");
+    BezierPath exact = {M(0, 0), L(0.1, 0), Q(0.1, 0.05, 0.1, 0)};
+    EXPECT_EQ(describe(utils::thin_commands(exact, 0.1)), "M0,0 Q0.1,0.05,0.1,0 ");
+}
+
+TEST(SplitRun, RequestsAndErrors) {
+    SegmentRun list(5);
+    for (int i = 0; i < 5; ++i) list[i] = Segment::line({double(i), 0}, {double(i + 1), 0});
+    using pathops::SplitRequest;
+    auto r = pathops::split_run(SplitRequest{1, true, 0.25, 1}, std::make_pair<std::uint64_t, std::uint64_t>(2, 3),
+                                SplitRequest{3, true, 0, 0.5}, list);
+    ASSERT_TRUE(r.ok());
+    ASSERT_EQ(r->size(), 3u);
+    EXPECT_DOUBLE_EQ((*r)[0]->p[0].x, 1.25);
+    EXPECT_DOUBLE_EQ((*r)[2]->p[1].x, 3.5);
+    auto skipped = pathops::split_run(SplitRequest{2, true, 0.5, 1}, std::nullopt, SplitRequest{3, true, 0, 0}, list);
+    ASSERT_TRUE(skipped.ok());
+    EXPECT_EQ(skipped->size(), 1u);
+    auto bad = pathops::split_run(SplitRequest{7, true, 0, 0.5}, std::nullopt, std::nullopt, list);
+    ASSERT_FALSE(bad.ok());
+    EXPECT_EQ(bad.error(), "Index out of range");
+    list[2].reset();
+    auto whole = pathops::split_run(std::nullopt, std::make_pair<std::uint64_t, std::uint64_t>(2, 3), std::nullopt, list);
+    ASSERT_TRUE(whole.ok());
+    ASSERT_EQ(whole->size(), 1u);
+    EXPECT_FALSE((*whole)[0]);
+    auto missing = pathops::split_run(SplitRequest{2, true, 0, 0.5}, std::nullopt, std::nullopt, list);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error(), "Unable to split a non-existent segment");
+}
+
+TEST(ListOperations, RootsAndRanges) {
+    Roots r;
+    r.push(-0.2), r.push(0.5), r.push(1.0);
+    EXPECT_EQ(pathops::roots_in_unit_interval(r), (std::vector<double>{0.5, 1.0}));
+    const double pair[2] = {0.2, 0.6};
+    EXPECT_EQ(pathops::params_in_range(pair, {0.1, 0.2, 0.6, 0.4}, {0.2, 0.6}), (std::vector<double>{0.2, 0.6, 0.2, 0.4}));
+}
+
+TEST(Segment, SubSegmentAndRoots) {
+    Segment c = Segment::cubic({0, 0}, {1, 3}, {4, 3}, {5, 0});
+    Segment s = c.sub(0.25, 0.75);
+    for (double u = 0; u <= 1; u += 0.125) {
+        Point a = s.point_at(u), b = c.point_at(0.25 + 0.5 * u);
+        EXPECT_NEAR(a.x, b.x, 1e-12);
+        EXPECT_NEAR(a.y, b.y, 1e-12);
+    }
+    Roots q = solve_cubic(1, -6, 11, -6);
+    ASSERT_EQ(q.n, 3u);
+    EXPECT_NEAR(q.v[0], 1, 1e-12);
+    EXPECT_NEAR(q.v[2], 3, 1e-12);
+    EXPECT_NEAR(c.arc_length(1e-9), Segment::cubic({0, 0}, {1, 3}, {4, 3}, {5, 0}).sub(0, 1).arc_length(1e-9), 1e-9);
+}
+
+TEST(ListOperations, PairCutPositions) {
+    std::vector<int> items{10, 20, 30};
+    auto p = pathops::pair_cut_positions<int>(std::make_pair<std::uint64_t, double>(0, 0.0),
+                                              {{{5, 0.5}, {2, 0.25}}, {{6, 0.1}, {3, 0.75}}}, std::nullopt, items);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(std::get<0>(p[1]), 2u);
+    EXPECT_EQ(std::get<1>(p[2]), 0.75);
+    EXPECT_EQ(*std::get<2>(p[2]), 30);
+    EXPECT_EQ(pathops::pair_cut_positions<int>(std::nullopt, {}, std::nullopt, items).size(), 0u);
+}

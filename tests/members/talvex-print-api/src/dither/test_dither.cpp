@@ -1,0 +1,127 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "members/talvex-print-api/src/dither/dither_rows.h"
+
+namespace {
+
+using namespace talvex;
+using settings::DitheringType;
+
+struct DarknessCase {
+    const char* name;
+    uint8_t rgba[4];
+    uint8_t darkness;
+};
+
+class Darkness : public ::testing::TestWithParam<DarknessCase> {};
+
+TEST_P(Darkness, OfPremultipliedPixel)
+{
+    EXPECT_EQ(raster::darkness_of(GetParam().rgba), GetParam().darkness);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pixels, Darkness,
+    ::testing::Values(DarknessCase{"transparent", {0, 0, 0, 0}, 0}, DarknessCase{"black", {0, 0, 0, 255}, 255},
+        DarknessCase{"white", {255, 255, 255, 255}, 0}, DarknessCase{"grey", {128, 128, 128, 255}, 127},
+        DarknessCase{"half_black", {0, 0, 0, 128}, 129}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PixelCase {
+    const char* name;
+    DitheringType type;
+    float power;
+    uint32_t row, column;
+    uint8_t in, out;
+};
+
+class OrderedAndPlain : public ::testing::TestWithParam<PixelCase> {};
+
+TEST_P(OrderedAndPlain, OnePixel)
+{
+    const auto& c = GetParam();
+    Ditherer d(c.type, c.power, 16);
+    uint8_t p = c.in;
+    ASSERT_TRUE(d.dither_pixel(c.row, c.column, p));
+    EXPECT_EQ(p, c.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OrderedAndPlain,
+    ::testing::Values(PixelCase{"none_fires", DitheringType::None, 0, 0, 0, 1, 255},
+        PixelCase{"none_zero", DitheringType::None, 0, 0, 0, 0, 0},
+        PixelCase{"bayer_t0_fires", DitheringType::Bayer, 0, 0, 0, 1, 255},
+        PixelCase{"bayer_t0_zero", DitheringType::Bayer, 0, 0, 0, 0, 0},
+        PixelCase{"standard_t1_needs_255", DitheringType::Standard, 0, 0, 5, 254, 0},
+        PixelCase{"standard_t1_255", DitheringType::Standard, 0, 0, 5, 255, 255},
+        PixelCase{"standard_t255_any", DitheringType::Standard, 0, 8, 8, 1, 255},
+        PixelCase{"brighten_row3", DitheringType::Brighten, 0, 3, 4, 85, 255},
+        PixelCase{"gray3d_full", DitheringType::Grayscale3d, 50, 0, 0, 255, 128},
+        PixelCase{"gray3d_half", DitheringType::Grayscale3d, 50, 0, 0, 3, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+Pixmap grey_pixmap(uint32_t w, uint32_t h, uint8_t darkness)
+{
+    auto p = *Pixmap::create(w, h);
+    p.fill(static_cast<uint8_t>(255 - darkness), static_cast<uint8_t>(255 - darkness), static_cast<uint8_t>(255 - darkness), 255);
+    return p;
+}
+
+TEST(ErrorDiffusion, FloydSteinbergSharesOfTheFirstPixel)
+{
+    // Uniform darkness 64: pixel 0 gives 0 and err 64: 28 right, 20 below, 4 below right.
+    Ditherer d(DitheringType::FloydSteinberg, 0, 4);
+    d.begin_row();
+    uint8_t p = 64;
+    ASSERT_TRUE(d.dither_pixel(0, 0, p));
+    EXPECT_EQ(p, 0);
+    uint8_t right = 64; // 64 + 28 = 92: still 0, carrying 92 on
+    ASSERT_TRUE(d.dither_pixel(0, 1, right));
+    EXPECT_EQ(right, 0);
+    uint8_t third = 64; // 64 + 92 * 7 / 16 = 104
+    ASSERT_TRUE(d.dither_pixel(0, 2, third));
+    EXPECT_EQ(third, 0);
+    uint8_t fourth = 64; // 64 + 45 = 109
+    ASSERT_TRUE(d.dither_pixel(0, 3, fourth));
+    EXPECT_EQ(fourth, 0);
+}
+
+TEST(ErrorDiffusion, AverageDarknessIsKeptAndErrorsCrossTiles)
+{
+    for (auto type : {DitheringType::FloydSteinberg, DitheringType::Jarvis, DitheringType::Stucki}) {
+        Ditherer d(type, 0, 64);
+        size_t on = 0, total = 0;
+        for (int tile = 0; tile < 2; ++tile) {
+            auto t = raster::dither_rows(grey_pixmap(64, 32, 64), 0, d, true);
+            ASSERT_TRUE(t);
+            for (auto b : t->pixels) {
+                EXPECT_TRUE(b == 0 || b == 255);
+                on += b == 255;
+                ++total;
+            }
+        }
+        EXPECT_NEAR(double(on) / total, 64.0 / 255.0, 0.02) << int(type);
+    }
+}
+
+TEST(ErrorDiffusion, RowWiderThanTheErrorRowsFails)
+{
+    Ditherer d(DitheringType::Jarvis, 0, 4);
+    EXPECT_FALSE(raster::dither_rows(grey_pixmap(8, 2, 10), 0, d, true).has_value());
+}
+
+TEST(DitherRows, MarginRowsAreDroppedAndNearWhiteIsWhite)
+{
+    auto p = grey_pixmap(3, 5, 0);
+    p.pixel(1, 2)[0] = p.pixel(1, 2)[1] = p.pixel(1, 2)[2] = 250; // near white: nothing
+    p.pixel(2, 2)[0] = p.pixel(2, 2)[1] = p.pixel(2, 2)[2] = 249;
+    Ditherer d(DitheringType::None, 0, 3);
+    auto t = raster::dither_rows(p, 2, d, false);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->rows, 1u);
+    EXPECT_EQ(t->columns, 3u);
+    EXPECT_EQ(t->pixels, (std::vector<uint8_t>{0, 0, 255}));
+    EXPECT_EQ(raster::dither_rows(p, 3, d, true)->rows, 0u);
+}
+
+} // namespace

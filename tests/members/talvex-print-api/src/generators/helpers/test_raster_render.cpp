@@ -1,0 +1,222 @@
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "members/talvex-print-api/src/generators/helpers/auto_focus.h"
+#include "members/talvex-print-api/src/generators/helpers/raster_render.h"
+
+namespace {
+
+using namespace talvex;
+using namespace talvex::raster;
+
+svg_prep::Drawing drawing(const std::string& body, const std::string& size = "width=\"200\" height=\"100\" viewBox=\"0 0 200 100\"")
+{
+    const std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + ">" + body + "</svg>";
+    auto d = svg_prep::load_drawing(svg_prep::OffsetSvgText{text, 0, 0}, {}, {});
+    EXPECT_TRUE(d.ok()) << d.error();
+    return std::move(d).value();
+}
+
+const char* kArt = R"SVG(<circle cx="60" cy="50" r="37" fill="#333"/><path d="M5 5 C 80 90 120 -40 195 95" stroke="#000" stroke-width="3" fill="none"/>
+<rect x="120" y="10" width="70" height="30" transform="rotate(7 150 25)" fill="#888"/>)SVG";
+
+bool same(const Pixmap& a, const Pixmap& b)
+{
+    return a.width() == b.width() && a.height() == b.height() && std::memcmp(a.data(), b.data(), a.byte_size()) == 0;
+}
+
+// Largest channel difference between two pixmaps of one size.
+int max_difference(const Pixmap& a, const Pixmap& b)
+{
+    int m = 0;
+    for (size_t i = 0; i < a.byte_size(); ++i)
+        m = std::max(m, std::abs(int(a.data()[i]) - int(b.data()[i])));
+    return m;
+}
+
+TEST(RasterRender, StripsJoinWithoutSeamsWhateverTheThreadCount)
+{
+    auto d = drawing(kArt);
+    const ViewBox vb{0, 0, 200, 100};
+    TileRenderRequest req{2093, 1047, 0, 0, vb, false};
+    auto whole = render_region(d, vb, 2093, 1047, std::nullopt); // one unsplit render
+    ASSERT_TRUE(whole.ok()) << whole.error();
+    set_render_threads(1);
+    auto single = render_tiles_parallel(req, d, vb, 2093, 1047);
+    ASSERT_TRUE(single.ok()) << single.error();
+    // Strips differ from the unsplit render by anti-aliasing noise only.
+    size_t differing = 0;
+    for (size_t i = 0; i < whole->byte_size(); ++i)
+        differing += std::abs(int(whole->data()[i]) - int(single->data()[i])) > 8;
+    EXPECT_LT(differing, whole->byte_size() / 2000) << "largest difference " << max_difference(*whole, *single);
+    for (uint32_t n : {2u, 8u, 32u}) {
+        set_render_threads(n);
+        testing::internal::CaptureStdout();
+        auto strips = render_tiles_parallel(req, d, vb, 2093, 1047);
+        const std::string out = testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(strips.ok()) << strips.error();
+        EXPECT_TRUE(same(*single, *strips)) << n << " threads, largest difference " << max_difference(*single, *strips);
+        EXPECT_NE(out.find("Parallel pixmap render: A maximum of " + std::to_string(n) + " threads will be used."), std::string::npos);
+    }
+    set_render_threads(0);
+}
+
+TEST(RasterRender, TilesJoinIntoTheUnsplitPicture)
+{
+    auto d = drawing(kArt);
+    set_render_threads(1);
+    auto plan = rasterize_paths(254, true, {}, d, 400u * 4u * 40u);
+    ASSERT_GT(plan.tiles.size(), 1u);
+    const uint32_t w = plan.tiles[0].width;
+    uint32_t h = 0;
+    for (const auto& t : plan.tiles)
+        h += t.height;
+    auto box = svg_prep::group_bounding_box(d);
+    ASSERT_TRUE(box);
+    const ViewBox all{float(box->x0), float(box->y0), float(box->x1), float(box->y1)};
+    auto whole = render_region(d, all, w, h, std::nullopt);
+    ASSERT_TRUE(whole.ok());
+    size_t differing = 0;
+    for (const auto& t : plan.tiles) {
+        auto pm = render_region(d, t.view_box, t.width, t.height, std::nullopt);
+        ASSERT_TRUE(pm.ok()) << pm.error();
+        for (uint32_t y = 0; y < t.height; ++y)
+            for (uint32_t x = 0; x < w; ++x)
+                for (int c = 0; c < 4; ++c)
+                    differing += std::abs(int(pm->pixel(x, y)[c]) - int(whole->pixel(x, t.y + y)[c])) > 2;
+    }
+    // Bands are placed by float view boxes: at most anti-aliasing noise.
+    EXPECT_LT(differing, size_t(w) * 4);
+    set_render_threads(0);
+}
+
+TEST(RasterRender, WiderThanTheRasteriserLimit)
+{
+    auto d = drawing(R"SVG(<rect x="0" y="0" width="200" height="100" fill="#000"/>)SVG");
+    set_render_threads(1);
+    auto pm = render_region(d, ViewBox{0, 0, 200, 100}, 40000, 4, std::nullopt);
+    ASSERT_TRUE(pm.ok()) << pm.error();
+    EXPECT_EQ(pm->pixel(39999, 3)[3], 255);
+    EXPECT_EQ(pm->pixel(32767, 0)[3], 255);
+    set_render_threads(0);
+}
+
+TEST(RasterRender, PlanAndEmptyDrawing)
+{
+    auto empty = drawing("");
+    EXPECT_TRUE(rasterize_paths(254, true, {}, empty, 1 << 25).tiles.empty());
+    auto d = drawing(R"SVG(<rect x="10" y="20" width="96" height="48" fill="#000"/>)SVG");
+    auto plan = rasterize_process_graphics(96, false, {}, settings::DitheringType::FloydSteinberg, 100, d, 1 << 25);
+    ASSERT_EQ(plan.tiles.size(), 1u);
+    EXPECT_EQ(plan.tiles[0].width, 96u);
+    EXPECT_EQ(plan.tiles[0].height, 48u);
+    EXPECT_EQ(plan.current_tile, 1);
+    EXPECT_FLOAT_EQ(plan.origin_px_x, 10);
+    ASSERT_TRUE(plan.ditherer);
+}
+
+TEST(RasterRender, FitCentredAndTinyTargets)
+{
+    auto d = drawing(R"SVG(<rect x="0" y="0" width="200" height="2" fill="#000"/>)SVG");
+    auto pm = render_drawing(d, ViewBox{0, 0, 1000, 10}, 100, 100, RenderFit::FitCentred, std::nullopt);
+    ASSERT_TRUE(pm.ok()) << pm.error();
+    EXPECT_EQ(pm->pixel(5, 10)[3], 0);
+    EXPECT_GT(pm->pixel(5, 50)[3], 0);
+    EXPECT_EQ(render_drawing(d, ViewBox{0, 0, 10, 10}, 2, 100, RenderFit::Stretch, std::nullopt).error(),
+        "Unable to determine render position.");
+}
+
+TEST(RasterRender, OperationsAddAMarginAndEngraveRows)
+{
+    auto d = drawing(R"SVG(<rect x="10" y="10" width="50" height="50" fill="#000"/>)SVG");
+    settings::EngraveOperationGeneric th;
+    th.kind = settings::EngraveOperationGeneric::Kind::Threshold;
+    th.value = 0.5f;
+    settings::EngraveOperationGeneric dil;
+    dil.kind = settings::EngraveOperationGeneric::Kind::Dilate;
+    dil.distance = 0.5f;
+    std::vector<engrave_ops::PreparedOperation> ops = {{th, nullptr, {}}, {dil, nullptr, {}}};
+    auto plan = rasterize_process_graphics(254, true, ops, settings::DitheringType::None, 100, d, 1 << 25);
+    ASSERT_EQ(plan.tiles.size(), 1u);
+    const auto& t = plan.tiles[0];
+    TileRenderRequest req{t.width, t.height, t.x, t.y, t.view_box, false};
+    auto tile = render_with_operations(req, d, ops, 254);
+    ASSERT_TRUE(tile.ok()) << tile.error();
+    EXPECT_EQ(tile->margin, 5u);
+    EXPECT_EQ(tile->pixmap.width(), t.width + 10);
+    uint8_t toggle = 1;
+    EngraveParameters p{&ops, 254, true, false, false};
+    auto cursor = render_and_dither_engrave(req, d, false, *plan.ditherer, plan.origin_px_x, plan.origin_px_y, toggle, p);
+    ASSERT_TRUE(cursor.ok()) << cursor.error();
+    size_t rows = 0;
+    while (true) {
+        auto step = next_engrave_row(*cursor);
+        if (std::holds_alternative<RowsFinished>(step))
+            break;
+        rows += std::holds_alternative<EngraveRow>(step);
+    }
+    EXPECT_GT(rows, t.height / 2);
+}
+
+TEST(AutoFocus, RasterAndPathSearch)
+{
+    auto white = drawing(R"SVG(<rect x="10" y="10" width="50" height="50" fill="rgb(241,241,241)"/>)SVG");
+    EXPECT_FALSE(auto_focus::render_coverage(settings::ProcessKind::Engrave, white));
+    auto grey = drawing(R"SVG(<rect x="9.6" y="9.6" width="50" height="50" fill="rgb(240,240,240)"/>)SVG");
+    auto p = auto_focus::render_coverage(settings::ProcessKind::Engrave, grey);
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->first, 2.54f, 1e-4);
+    auto vec = drawing(R"SVG(<g transform="translate(96 0)"><path d="M0 0 L10 10" stroke="#000"/></g>)SVG");
+    auto v = auto_focus::render_coverage(settings::ProcessKind::Vector, vec);
+    ASSERT_TRUE(v);
+    EXPECT_NEAR(v->first, 25.4f, 1e-4);
+    EXPECT_NEAR(v->second, 0.0f, 1e-4);
+    EXPECT_FALSE(auto_focus::render_coverage(settings::ProcessKind::Backstop, vec));
+}
+
+TEST(EngraveMasks, ImageAndPathMasks)
+{
+    using K = settings::EngraveOperationGeneric::Kind;
+    auto grey_image = [] {
+        EngraveImage img;
+        img.width = 4;
+        img.height = 4;
+        img.grey = true;
+        img.data.assign(16, 0); // all black
+        return img;
+    };
+    auto op_of = [](K kind, std::shared_ptr<const svg_prep::Drawing> mask, std::vector<engrave_ops::PreparedOperation> subs = {}) {
+        engrave_ops::PreparedOperation p;
+        p.op.kind = kind;
+        p.mask = std::move(mask);
+        p.mask_operations = std::move(subs);
+        return p;
+    };
+    auto empty = std::make_shared<const svg_prep::Drawing>(drawing(""));
+    // An image mask that draws nothing leaves the picture; a path mask
+    // without filled paths turns it white.
+    auto img = grey_image();
+    ASSERT_TRUE(image_ops::apply_engrave_operations(op_of(K::ImageMask, empty), img, 0, 0, 96).ok());
+    EXPECT_EQ(img.data, std::vector<uint8_t>(16, 0));
+    img = grey_image();
+    ASSERT_TRUE(image_ops::apply_engrave_operations(op_of(K::PathMask, empty), img, 0, 0, 96).ok());
+    EXPECT_EQ(img.data, std::vector<uint8_t>(16, 255));
+    // A filled square over the left half keeps the picture there only.
+    auto half = std::make_shared<const svg_prep::Drawing>(drawing(R"SVG(<rect x="0" y="0" width="2" height="4" fill="#000"/>)SVG"));
+    img = grey_image();
+    ASSERT_TRUE(image_ops::apply_engrave_operations(op_of(K::PathMask, half), img, 0, 0, 96).ok());
+    EXPECT_EQ(img.data[0], 0);
+    EXPECT_EQ(img.data[3], 255);
+    // Morphology straight on a path mask works; on an image mask it needs a threshold first.
+    engrave_ops::PreparedOperation dil;
+    dil.op.kind = K::Dilate;
+    dil.op.distance = 0.3f;
+    img = grey_image();
+    EXPECT_TRUE(image_ops::apply_engrave_operations(op_of(K::PathMask, half, {dil}), img, 0, 0, 96).ok());
+    img = grey_image();
+    EXPECT_EQ(image_ops::apply_engrave_operations(op_of(K::ImageMask, half, {dil}), img, 0, 0, 96).error(),
+        "Unable to perform dilation/erosion. Image must be monochrome. Consider calling the `threshold` function first.");
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "members/talvex-print-api/src/sender/print_file_sender.h"
+
+namespace {
+
+using namespace talvex;
+using namespace std::chrono_literals;
+
+// A receiver of the test on 127.0.0.1 (or ::1), port 0, serving one
+// connection with the given script on its own thread.
+class Listener {
+public:
+    using Script = std::function<void(int fd, Listener&)>;
+
+    Listener(Script script, bool v6 = false)
+    {
+        fd_ = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0);
+        if (v6) {
+            sockaddr_in6 a{};
+            a.sin6_family = AF_INET6;
+            a.sin6_addr = in6addr_loopback;
+            ok_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
+        } else {
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            ok_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
+        }
+        ::listen(fd_, 1);
+        sockaddr_storage st{};
+        socklen_t len = sizeof(st);
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&st), &len);
+        port_ = ntohs(v6 ? reinterpret_cast<sockaddr_in6*>(&st)->sin6_port : reinterpret_cast<sockaddr_in*>(&st)->sin_port);
+        thread_ = std::thread([this, script] {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 10000) != 1)
+                return;
+            const int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0)
+                return;
+            script(c, *this);
+            ::close(c);
+        });
+    }
+    ~Listener()
+    {
+        ::shutdown(fd_, SHUT_RDWR);
+        if (thread_.joinable())
+            thread_.join();
+        ::close(fd_);
+    }
+    bool ok() const { return ok_; }
+    void join()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+    uint16_t port() const { return port_; }
+
+    // Reads until `n` bytes arrived or the peer stopped (bounded wait).
+    static std::string read_n(int fd, size_t n)
+    {
+        std::string out;
+        char buf[65536];
+        while (out.size() < n) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 10000) != 1)
+                break;
+            const ssize_t r = ::recv(fd, buf, std::min(sizeof(buf), n - out.size()), 0);
+            if (r <= 0)
+                break;
+            out.append(buf, static_cast<size_t>(r));
+        }
+        return out;
+    }
+    static std::string read_line(int fd)
+    {
+        std::string out;
+        char c;
+        while (::recv(fd, &c, 1, 0) == 1) {
+            out.push_back(c);
+            if (c == '\n')
+                break;
+        }
+        return out;
+    }
+    static void ack(int fd, uint8_t b) { ::send(fd, &b, 1, MSG_NOSIGNAL); }
+
+    std::vector<std::string> received;
+
+private:
+    int fd_ = -1;
+    bool ok_ = false;
+    uint16_t port_ = 0;
+    std::thread thread_;
+};
+
+std::vector<uint8_t> print_file(const std::string& name, size_t body)
+{
+    std::string s = "\x1b%-12345X@PJL JOB NAME=" + name + "\r\n";
+    s.append(body, 'x');
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+print_file_sender::Options quick(uint16_t port)
+{
+    print_file_sender::Options o;
+    o.port = port;
+    o.connect_timeout = 5000ms;
+    o.write_timeout = 2000ms;
+    o.header_ack_timeout = 300ms;
+    o.final_ack_timeout = 300ms;
+    o.direct_write_timeout = 300ms;
+    return o;
+}
+
+TEST(DirectSender, WritesTheWholeFileInPieces)
+{
+    const auto file = print_file("Cut1", 70000 - 29);
+    ASSERT_EQ(file.size(), 70000u);
+    Listener l([](int fd, Listener& self) { self.received.push_back(Listener::read_n(fd, 1 << 20)); });
+    ASSERT_TRUE(l.ok());
+    testing::internal::CaptureStdout();
+    auto r = print_file_sender::send(0, "127.0.0.1", file, quick(l.port()));
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ(*r, 70000u);
+    EXPECT_NE(out.find("Sent 32768 bytes of data to 127.0.0.1:"), std::string::npos);
+    EXPECT_NE(out.find("Sent 4464 bytes of data to 127.0.0.1:"), std::string::npos);
+}
+
+TEST(DirectSender, Ipv6ForModel15)
+{
+    Listener l([](int fd, Listener& self) { self.received.push_back(Listener::read_n(fd, 1 << 20)); }, true);
+    if (!l.ok())
+        GTEST_SKIP() << "no IPv6 loopback";
+    auto r = print_file_sender::send(15, "::1", print_file("A", 10), quick(l.port()));
+    EXPECT_TRUE(r.ok()) << r.error();
+}
+
+TEST(DirectSender, StalledReceiverEndsWithinTheTimeOut)
+{
+    // The receiver accepts and never reads: the write time-out ends the send.
+    std::atomic<bool> done{false};
+    Listener l([&](int, Listener&) {
+        while (!done)
+            std::this_thread::sleep_for(10ms);
+    });
+    auto r = print_file_sender::send(3, "127.0.0.1", print_file("A", 64 << 20), quick(l.port()));
+    done = true;
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error().rfind("Error writing print data to 127.0.0.1:", 0), 0u) << r.error();
+}
+
+TEST(Sender, AddressAndModelRefusals)
+{
+    EXPECT_EQ(print_file_sender::send(0, "machine.local", {}).error().rfind("Error parsing ip address: ", 0), 0u);
+    EXPECT_EQ(print_file_sender::send(18, "::1", print_file("A", 1)).error(), "LDP address must be an ipv4 address.");
+    EXPECT_EQ(print_file_sender::send(21, "127.0.0.1", {'x'}).error(), "Unable to parse job name from print file data.");
+}
+
+TEST(Lpd, ControlFileOfAJob)
+{
+    EXPECT_EQ(print_file_sender::lpd_control_file("192.168.1.5", "Cut1"),
+        std::string("H192.168.1.5\nPTalvexPrintAPI\nJCut1\nldfA001192.168.1.5\nUdfA001192.168.1.5\nNCut1\n") + '\0');
+}
+
+// An LPD receiver: acknowledges each step with 0 and the job with `final_ack`.
+Listener::Script lpd_receiver(uint8_t final_ack, size_t data_size, int stall_at_step = -1, bool close_at_final = false)
+{
+    return [=](int fd, Listener& self) {
+        for (int step = 0; step < 4; ++step) {
+            std::string got;
+            if (step == 2) {
+                // control file: its length was announced in the previous line
+                const std::string& header = self.received.back();
+                const size_t n = std::stoul(header.substr(1));
+                got = Listener::read_n(fd, n + 1);
+            } else {
+                got = Listener::read_line(fd);
+            }
+            self.received.push_back(got);
+            if (step == stall_at_step) {
+                Listener::read_n(fd, 1); // wait for the sender to give up
+                return;
+            }
+            Listener::ack(fd, 0);
+        }
+        self.received.push_back(Listener::read_n(fd, data_size));
+        if (close_at_final)
+            return;
+        Listener::ack(fd, final_ack);
+        Listener::read_n(fd, 1);
+    };
+}
+
+TEST(Lpd, FullJobOnTheWire)
+{
+    const auto file = print_file("Cut1", 100);
+    Listener l(lpd_receiver(0, file.size()));
+    auto r = print_file_sender::send(16, "127.0.0.1", file, quick(l.port()));
+    ASSERT_TRUE(r.ok()) << r.error();
+    l.join();
+    ASSERT_EQ(l.received.size(), 5u);
+    const std::string control = print_file_sender::lpd_control_file("127.0.0.1", "Cut1");
+    EXPECT_EQ(l.received[0], "\x02TalQueue\n");
+    EXPECT_EQ(l.received[1], "\x02" + std::to_string(control.size() - 1) + " cfA001127.0.0.1\n");
+    EXPECT_EQ(l.received[2], control);
+    EXPECT_EQ(l.received[3], "\x03" + std::to_string(file.size()) + " dfA001127.0.0.1\n");
+    EXPECT_EQ(l.received[4], std::string(file.begin(), file.end()));
+    EXPECT_EQ(*r, 10u + (l.received[1].size()) + control.size() + l.received[3].size() + file.size());
+}
+
+struct FinalAckCase {
+    const char* name;
+    uint32_t model;
+    uint8_t ack;
+    std::string error;
+};
+
+class LpdFinalAck : public ::testing::TestWithParam<FinalAckCase> {};
+
+TEST_P(LpdFinalAck, AcceptedValues)
+{
+    const auto& c = GetParam();
+    const auto file = print_file("Job", 10);
+    auto l = std::make_unique<Listener>(lpd_receiver(c.ack, file.size()));
+    auto r = print_file_sender::send(c.model, "127.0.0.1", file, quick(l->port()));
+    if (c.error.empty())
+        EXPECT_TRUE(r.ok()) << r.error();
+    else
+        EXPECT_EQ(r.ok() ? std::string() : r.error(), c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, LpdFinalAck,
+    ::testing::Values(FinalAckCase{"legacy_one", 21, 1, ""}, FinalAckCase{"legacy_zero", 28, 0, ""},
+        FinalAckCase{"sorvek_one", 16, 1, "Incorrect value returned during lpd acknowledgement: 1"},
+        FinalAckCase{"legacy_two", 21, 2, "Incorrect value returned during lpd acknowledgement: 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Lpd, StallAndEarlyCloseGiveErrors)
+{
+    const auto file = print_file("Cut1", 50);
+    {
+        Listener l(lpd_receiver(0, file.size(), 1));
+        auto r = print_file_sender::send(16, "127.0.0.1", file, quick(l.port()));
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error(), "Unable to read lpd acknowledgement: Resource temporarily unavailable");
+    }
+    {
+        Listener l(lpd_receiver(0, file.size(), -1, true));
+        auto r = print_file_sender::send(16, "127.0.0.1", file, quick(l.port()));
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error(), "Unable to read lpd acknowledgement: failed to fill whole buffer");
+    }
+}
+
+} // namespace

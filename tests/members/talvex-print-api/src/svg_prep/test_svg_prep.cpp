@@ -1,0 +1,319 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "members/talvex-print-api/src/svg_prep/csscolor.h"
+#include "members/talvex-print-api/src/svg_prep/svgrender.h"
+#include "members/talvex-print-api/src/svg_prep/svg_prep.h"
+#include "members/talvex-print-api/src/svg_prep/svgparser.h"
+#include "members/talvex-print-api/src/svg_prep/svgwriter.h"
+
+namespace {
+
+using namespace talvex;
+using namespace talvex::svg_prep;
+using settings::Filter;
+
+const FontFileList kNoFonts;
+
+std::string doc(const std::string& body, const std::string& size = "width=\"100\" height=\"100\" viewBox=\"0 0 100 100\"")
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + ">" + body + "</svg>";
+}
+
+settings::SvgOrigin origin(settings::SvgOrigin::Kind k, float x = 0, float y = 0)
+{
+    return settings::SvgOrigin{k, x, y};
+}
+
+PreparedSvg prepare(const std::string& body)
+{
+    auto p = prepare_svg(0, doc(body), origin(settings::SvgOrigin::Kind::Zero), kNoFonts, {});
+    EXPECT_TRUE(p.ok()) << p.error();
+    return std::move(p).value();
+}
+
+Filter all_filter()
+{
+    return Filter{};
+}
+
+Filter color_filter(std::vector<std::string> colors)
+{
+    Filter f;
+    f.kind = Filter::Kind::Color;
+    f.colors = std::move(colors);
+    return f;
+}
+
+// Leaf nodes of a tree in document order.
+void leaves(const svg::NodePtr& n, std::vector<svg::NodePtr>& out)
+{
+    if (!n->is_group()) {
+        out.push_back(n);
+        return;
+    }
+    for (const auto& c : n->children)
+        leaves(c, out);
+}
+
+std::vector<svg::NodePtr> leaves(const svg::Tree& t)
+{
+    std::vector<svg::NodePtr> out;
+    leaves(t.root, out);
+    return out;
+}
+
+TEST(SvgParser, ShapesStylesAndRoundTrip)
+{
+    const std::string body = R"X(<g id="g1" transform="translate(5 5)" style="stroke:#ff0000;stroke-width:2">
+        <rect id="r" x="1" y="2" width="10" height="20" fill="blue"/>
+        <circle cx="50" cy="50" r="10" style="fill:none"/>
+        <path id="p" d="M0 0 L10 0 Q 15 5 10 10 C 5 15 0 10 0 5 Z" fill="rgb(0,128,0)"/>
+        <text x="3" y="4" font-family="Arial, serif" font-size="8">Hi <tspan fill="red">there</tspan></text>
+    </g>)X";
+    auto t = svg::parse_svg(doc(body));
+    ASSERT_TRUE(t.ok()) << t.error();
+    auto nodes = leaves(*t);
+    ASSERT_EQ(nodes.size(), 4u);
+    EXPECT_EQ(nodes[0]->id, "r");
+    EXPECT_EQ(nodes[0]->fill->paint.color, (svg::Rgb{0, 0, 255}));
+    EXPECT_EQ(nodes[0]->stroke->paint.color, (svg::Rgb{255, 0, 0}));
+    EXPECT_FALSE(nodes[1]->fill.has_value());
+    EXPECT_EQ(nodes[3]->kind, svg::Node::Kind::Text);
+    ASSERT_EQ(nodes[3]->chunks.size(), 1u);
+    ASSERT_EQ(nodes[3]->chunks[0].spans.size(), 2u);
+    EXPECT_EQ(nodes[3]->chunks[0].spans[0].text, "Hi ");
+    EXPECT_EQ(nodes[3]->chunks[0].spans[1].fill->paint.color, (svg::Rgb{255, 0, 0}));
+    EXPECT_EQ(nodes[3]->chunks[0].spans[0].font_families, (std::vector<std::string>{"Arial", "serif"}));
+
+    // Writing and reading again gives the same drawing.
+    const std::string written = svg::write_svg(*t);
+    auto again = svg::parse_svg(written);
+    ASSERT_TRUE(again.ok()) << again.error() << written;
+    EXPECT_EQ(svg::write_svg(*again), written);
+    auto nodes2 = leaves(*again);
+    ASSERT_EQ(nodes2.size(), 4u);
+    EXPECT_EQ(nodes2[2]->data, nodes[2]->data);
+    EXPECT_EQ(nodes2[3]->chunks[0].spans[1].text, "there");
+}
+
+TEST(SvgParser, Errors)
+{
+    EXPECT_EQ(svg::parse_svg("<svg").error().rfind("SVG data parsing failed cause ", 0), 0u);
+    EXPECT_EQ(svg::parse_svg(doc("", "width=\"0\" height=\"10\"")).error(), "SVG has an invalid size");
+    // External pictures are never read: only data URLs are kept.
+    auto t = svg::parse_svg(doc(R"X(<image href="file:///etc/passwd" width="10" height="10"/>
+        <image href="http://example.invalid/a.png" width="10" height="10"/>
+        <image href="data:image/png;base64,AAAA" width="10" height="10"/>)X"));
+    ASSERT_TRUE(t.ok());
+    ASSERT_EQ(leaves(*t).size(), 1u);
+    EXPECT_EQ(leaves(*t)[0]->href.rfind("data:", 0), 0u);
+    // A use cycle does not recurse for ever.
+    EXPECT_TRUE(svg::parse_svg(doc(R"X(<g id="a"><use href="#a"/></g>)X")).ok());
+}
+
+struct OriginCase {
+    const char* name;
+    std::string size;
+    settings::SvgOrigin origin;
+    int32_t model;
+    float sx, sy;
+};
+
+class OriginShift : public ::testing::TestWithParam<OriginCase> {};
+
+TEST_P(OriginShift, Shift)
+{
+    const auto& c = GetParam();
+    auto t = svg::parse_svg(doc("", c.size));
+    ASSERT_TRUE(t.ok());
+    auto s = origin_shift(c.model, c.origin, t->view_box, t->width, t->height);
+    ASSERT_TRUE(s.ok()) << s.error();
+    EXPECT_NEAR(s->first, c.sx, 1e-4);
+    EXPECT_NEAR(s->second, c.sy, 1e-4);
+}
+
+using SK = settings::SvgOrigin::Kind;
+INSTANTIATE_TEST_SUITE_P(Cases, OriginShift,
+    ::testing::Values(OriginCase{"zero", "width=\"100\" height=\"100\" viewBox=\"-10 -20 100 100\"", origin(SK::Zero), 0, 0, 0},
+        OriginCase{"top_left", "width=\"100\" height=\"100\" viewBox=\"-10 -20 100 100\"", origin(SK::ViewRectTopLeft), 0, 10, 20},
+        OriginCase{"center", "width=\"200\" height=\"100\" viewBox=\"0 0 200 100\"", origin(SK::ViewRectCenter), 0, -100, -50},
+        OriginCase{"half_table_13", "width=\"400\" height=\"400\" viewBox=\"0 0 400 400\"", origin(SK::HalfTableSize), 13, -192, -192},
+        OriginCase{"half_table_14", "width=\"400\" height=\"400\" viewBox=\"0 0 400 400\"", origin(SK::HalfTableSize), 14, -288, -288},
+        OriginCase{"custom", "width=\"100\" height=\"100\" viewBox=\"0 0 100 100\"", origin(SK::Custom, 10, 0), 0, -37.795277f, 0},
+        OriginCase{"custom_mm", "width=\"100mm\" height=\"100mm\" viewBox=\"0 0 100 100\"", origin(SK::Custom, 1, 1), 0, -1, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrepareSvg, GroupAndViewBoxMoveTogether)
+{
+    const std::string d = doc("<rect width=\"5\" height=\"5\"/>", "width=\"100\" height=\"100\" viewBox=\"-10 -20 100 100\"");
+    auto p = prepare_svg(0, d, origin(SK::ViewRectTopLeft), kNoFonts, {});
+    ASSERT_TRUE(p.ok()) << p.error();
+    ASSERT_EQ(p->tree.root->children.size(), 1u);
+    EXPECT_EQ(p->tree.root->children[0]->transform, svg::Matrix::translate(10, 20));
+    EXPECT_FLOAT_EQ(p->tree.view_box.left, 0);
+    EXPECT_FLOAT_EQ(p->tree.view_box.bottom, 100);
+    EXPECT_EQ(offset_svg_text(p->tree).origin_x, 0.0f);
+    auto flat = prepare_svg(0, d, origin(SK::Zero), kNoFonts, {});
+    EXPECT_EQ(flat->tree.root->children.size(), 1u);
+    EXPECT_EQ(flat->tree.root->children[0]->kind, svg::Node::Kind::Path);
+    EXPECT_EQ(prepare_svg(5, d, origin(SK::HalfTableSize), kNoFonts, {}).error(),
+        "The half_table_shift option is not valid for flatbed machines.");
+    auto center = prepare_svg(0, doc("", "width=\"200\" height=\"100\" viewBox=\"0 0 200 100\""), origin(SK::ViewRectCenter), kNoFonts, {});
+    const auto off = offset_svg_text(center->tree);
+    EXPECT_FLOAT_EQ(off.origin_x, 100);
+    EXPECT_FLOAT_EQ(off.origin_y, 50);
+}
+
+TEST(ProcessFilters, AllFilterTakesEverythingOnce)
+{
+    auto p = prepare(R"X(<g><path d="M0 0 L1 1" stroke="#000" fill="none"/><path d="M0 0 L1 1" stroke="#fafafa" fill="none"/></g>)X");
+    auto first = filter_tree(p, all_filter(), false, false);
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(leaves(*first).size(), 1u); // the white stroke copy is dropped
+    auto second = filter_tree(p, all_filter(), false, false);
+    EXPECT_EQ(leaves(*second).size(), 0u); // only empty groups remain
+    EXPECT_EQ(second->root->children.size(), 1u);
+}
+
+TEST(ProcessFilters, ColorFilterTakesStrokeAndOptionallyFill)
+{
+    auto p = prepare(R"X(<path id="a" d="M0 0 L9 9" stroke="#000000" fill="#ff0000"/>)X");
+    auto black = filter_tree(p, color_filter({"#000000"}), true, false);
+    auto picked = leaves(*black);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_TRUE(picked[0]->stroke && !picked[0]->fill);
+    auto rest = leaves(p.tree);
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_TRUE(rest[0]->fill && !rest[0]->stroke); // the red fill stays for a later process
+
+    auto q = prepare(R"X(<path d="M0 0 L9 9" stroke="#000" fill="#000"/>)X");
+    auto no_fills = filter_tree(q, color_filter({"black"}), false, false);
+    EXPECT_TRUE(leaves(q.tree)[0]->fill.has_value());
+
+    auto bad = prepare(R"X(<path d="M0 0 L9 9" stroke="#000"/>)X");
+    EXPECT_EQ(filter_tree(bad, color_filter({"#ff0000", "no-such-colour"}), false, false).error(),
+        "Unknown color: invalid color\n");
+}
+
+TEST(ProcessFilters, KeepWhiteCopiesWhiteFirst)
+{
+    auto p = prepare(R"X(<path d="M0 0 L9 9" stroke="#000" fill="#fff"/>)X");
+    auto t = filter_tree(p, color_filter({"#000"}), false, true);
+    auto picked = leaves(*t);
+    ASSERT_EQ(picked.size(), 2u);
+    EXPECT_TRUE(picked[0]->fill && !picked[0]->stroke);
+    EXPECT_TRUE(picked[1]->stroke && !picked[1]->fill);
+    EXPECT_TRUE(leaves(p.tree)[0]->fill.has_value());
+}
+
+TEST(ProcessFilters, StrokeFilterThresholds)
+{
+    auto make = [](settings::StrokeFilterOp op, float width) {
+        Filter f;
+        f.kind = Filter::Kind::Stroke;
+        f.stroke = settings::StrokeFilter{width, op};
+        return f;
+    };
+    auto p = prepare(R"X(<path d="M0 0 L9 9" stroke="#000" stroke-width="1"/><path d="M0 0 L9 9" fill="#000"/>)X");
+    EXPECT_EQ(leaves(*filter_tree(p, make(settings::StrokeFilterOp::Equal, 0.2645833f), false, false)).size(), 0u);
+    EXPECT_EQ(leaves(*filter_tree(p, make(settings::StrokeFilterOp::Greater, 0), false, false)).size(), 1u);
+    auto q = prepare(R"X(<path d="M0 0 L9 9" stroke="#000" stroke-width="3.7795277"/>)X");
+    EXPECT_EQ(leaves(*filter_tree(q, make(settings::StrokeFilterOp::Equal, 1.0f), false, false)).size(), 1u);
+}
+
+TEST(AttributeFilters, StrokeThenFillAndErrors)
+{
+    Filter f;
+    f.kind = Filter::Kind::Attribute;
+    f.attributes = {{"logo", settings::AttributeType::Stroke}, {"logo", settings::AttributeType::Fill}};
+    auto p = prepare(R"X(<path id="logo" d="M0 0 L9 9" stroke="#000" fill="#f00"/>)X");
+    auto t = filter_tree(p, f, false, false);
+    ASSERT_TRUE(t.ok()) << t.error();
+    auto picked = leaves(*t);
+    ASSERT_EQ(picked.size(), 2u);
+    EXPECT_TRUE(picked[0]->stroke && !picked[0]->fill);
+    EXPECT_TRUE(picked[1]->fill && !picked[1]->stroke);
+    EXPECT_TRUE(leaves(p.tree).empty());
+
+    Filter g;
+    g.kind = Filter::Kind::Attribute;
+    g.attributes = {{"logo", settings::AttributeType::Stroke}};
+    auto q = prepare(R"X(<path id="logo" d="M0 0 L9 9" fill="#f00"/><path id="Logo" d="M0 0 L9 9" stroke="#000"/>)X");
+    EXPECT_EQ(filter_tree(q, g, false, false).error(), "Error with attribute filter: Unable to find stroke on id: logo\n");
+
+    Filter all;
+    all.kind = Filter::Kind::Attribute;
+    all.attributes = {{"box", settings::AttributeType::All}};
+    auto empty = prepare(R"X(<g id="box"/>)X");
+    EXPECT_EQ(filter_tree(empty, all, false, false).error(), "Error with attribute filter: Unable to find id for All attribute: box\n");
+    auto full = prepare(R"X(<g id="box"><path d="M0 0 L1 1" stroke="#fff"/></g>)X");
+    auto moved = filter_tree(full, all, false, false);
+    ASSERT_TRUE(moved.ok());
+    ASSERT_FALSE(leaves(*moved).empty());
+    EXPECT_TRUE(leaves(*moved)[0]->stroke.has_value()); // white paint included
+}
+
+TEST(CssColors, Forms)
+{
+    auto c = svg::parse_css_color(" RGB( 255 , 0, 0 ) ");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->r, 255);
+    EXPECT_EQ(svg::parse_css_color("#abc")->g, 0xbb);
+    EXPECT_EQ(svg::parse_css_color("hsl(120, 100%, 50%)")->g, 255);
+    EXPECT_EQ(svg::parse_css_color("rebeccapurple")->r, 0x66);
+    EXPECT_FLOAT_EQ(svg::parse_css_color("transparent")->alpha, 0.0f);
+    EXPECT_FALSE(svg::parse_css_color("#12"));
+    EXPECT_FALSE(svg::parse_css_color("notacolour"));
+}
+
+TEST(LoadDrawing, FontsMissingAndPresent)
+{
+    settings::GenericFontFamilies none;
+    none.kind = settings::GenericFontFamilies::Kind::None;
+    const std::string text = doc(R"X(<text x="1" y="10" font-family="NoSuchFamilyAnywhere">A</text>)X");
+    testing::internal::CaptureStdout();
+    auto missing = load_drawing(OffsetSvgText{text, 0, 0}, kNoFonts, none);
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error(), "Fonts missing from svg file: \"NoSuchFamilyAnywhere\"");
+    EXPECT_NE(out.find("No match for '\"NoSuchFamilyAnywhere\"' font-family."), std::string::npos);
+
+    settings::GenericFontFamilies single;
+    single.kind = settings::GenericFontFamilies::Kind::SingleNamed;
+    single.font_family = "DejaVu Sans";
+    auto ok = load_drawing(OffsetSvgText{text, 3, 4}, kNoFonts, single);
+    ASSERT_TRUE(ok.ok()) << ok.error();
+    EXPECT_FLOAT_EQ(ok->origin_x, 3);
+    auto nodes = leaves(ok->tree);
+    ASSERT_EQ(nodes.size(), 1u); // the text became one path of outlines
+    EXPECT_EQ(nodes[0]->kind, svg::Node::Kind::Path);
+    EXPECT_GT(nodes[0]->data.size(), 3u);
+
+    auto plain = load_drawing(OffsetSvgText{doc("<rect width=\"1\" height=\"1\"/>"), 1, 2}, kNoFonts, none);
+    ASSERT_TRUE(plain.ok());
+}
+
+TEST(Pictures, DataUrlPngIsDecodedAndDrawn)
+{
+    const std::string text = doc(R"X(<image x="0" y="0" width="100" height="100" preserveAspectRatio="none" href="data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAAEUlEQVR4nGP4z8DwH4QZYAwAR8oH+WdZbrcAAAAASUVORK5CYII="/>)X");
+    auto d = load_drawing(OffsetSvgText{text, 0, 0}, kNoFonts, {});
+    ASSERT_TRUE(d.ok()) << d.error();
+    auto pm = *Pixmap::create(10, 10);
+    ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix::scale(0.1, 0.1), pm, *d->images, std::nullopt).ok());
+    EXPECT_EQ(pm.pixel(5, 5)[0], 255);
+    EXPECT_EQ(pm.pixel(5, 5)[1], 0);
+    EXPECT_EQ(pm.pixel(5, 5)[3], 255);
+    // A broken picture draws nothing and breaks nothing.
+    const std::string broken = doc(R"X(<image width="100" height="100" href="data:image/png;base64,iVBORw0KGgoAAAAN"/>)X");
+    auto b = load_drawing(OffsetSvgText{broken, 0, 0}, kNoFonts, {});
+    ASSERT_TRUE(b.ok());
+    auto pm2 = *Pixmap::create(10, 10);
+    ASSERT_TRUE(svg::render_tree(b->tree, svg::Matrix::scale(0.1, 0.1), pm2, *b->images, std::nullopt).ok());
+    EXPECT_EQ(pm2.pixel(5, 5)[3], 0);
+    // Declared sizes beyond the limits are refused before decoding.
+    EXPECT_EQ(svg::decode_data_url("data:image/png;base64," + std::string("iVBORw0KGgoAAAANSUhEUgB///9///8=")), nullptr);
+}
+
+} // namespace
