@@ -72,3 +72,46 @@ TEST(XmlModelReadOnly, ReadsOnceAllFourPropertiesAreSet)
     EXPECT_EQ(model.dataAtIndex(1, "a").toString(), "2");
     EXPECT_FALSE(model.dataAtIndex(1, "b").isValid());
 }
+
+#include "common/qmlmodels/messageinfomodel.h"
+
+TEST(MessageInfoModel, MessagesAreUpdatedByIdentifier)
+{
+    MessageInfoModel model;
+    QSignalSpy notify(&model, &MessageInfoModel::doNothing);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.addMessage(MessageInfo(1, "job", "Saving", "started"));
+    model.addMessage(MessageInfo(2, "other", "Print", "queued"));
+    model.addMessage(MessageInfo(1, "job", "Saving", "second"));
+    EXPECT_EQ(model.count(), 3);
+    notify.clear();
+    model.updateMessage("job", "Saved", "done");
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(notify.count(), 1);
+    EXPECT_EQ(model.data(model.index(2), MessageInfoModel::TitleRole).toString(), "Saved");
+    model.updateProgress("other", 0.5);
+    EXPECT_EQ(notify.count(), 1);
+    EXPECT_EQ(model.data(model.index(1), MessageInfoModel::ProgressRole).toDouble(), 0.5);
+    model.reportFinished("other");
+    EXPECT_TRUE(model.data(model.index(1), MessageInfoModel::FinishedRole).toBool());
+    EXPECT_FALSE(model.data(model.index(1), Qt::UserRole).isValid());
+
+    model.setCurrentIndex(5);
+    EXPECT_EQ(model.currentIndex(), 5);
+    EXPECT_TRUE(model.currentTitle().isEmpty());
+    model.updateCurrentSelection();
+    EXPECT_EQ(model.currentIndex(), -1);
+    ASSERT_TRUE(model.setData(model.index(1), true, MessageInfoModel::SelectedRole));
+    model.updateCurrentSelection();
+    EXPECT_EQ(model.currentIndex(), 1);
+    EXPECT_EQ(model.currentTitle(), "Print");
+    EXPECT_FALSE(model.setData(model.index(7), true, MessageInfoModel::SelectedRole));
+
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    notify.clear();
+    model.removeAtIndex(-1);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(notify.count(), 1);
+    model.removeAtIndex(0);
+    EXPECT_EQ(model.count(), 2);
+}
