@@ -417,30 +417,52 @@ void ListManager::joinSettingsRows(std::vector<EntryStructure> &jobs, const std:
     for (const EntryStructure &job : jobs)
         ids.insert(job.get(QStringLiteral("SettingsID")).toInt());
     QHash<int, EntryStructure> byId;
-    // Bounded batches keep every statement under SQLite's limit of values.
-    constexpr size_t batch = 5000;
-    for (auto it = ids.begin(); it != ids.end();) {
-        std::set<int> part;
-        while (it != ids.end() && part.size() < batch)
-            part.insert(*it++);
-        if (!settings->selectEntries(kId, QVariant::fromValue(part), WHERE_IN, false))
-            continue;
+    byId.reserve(static_cast<int>(ids.size()));
+    const auto readSelection = [&](bool onlyListed) {
         while (settings->next(true, false)) {
-            const EntryStructure row = settings->unpackStructure();
-            byId.insert(row.get(kId).toInt(), row);
+            const int id = settings->get(kId).toInt();
+            if (!onlyListed || ids.count(id))
+                byId.insert(id, settings->unpackStructure());
+        }
+    };
+    if (!ids.empty() && *ids.rbegin() - *ids.begin() < 4 * static_cast<int>(ids.size())) {
+        // The ids lie close together: one range query, the few rows between
+        // them that no job names are passed over.
+        DatabaseQuery range;
+        range.select(settings->name()).between(kId, *ids.begin(), *ids.rbegin());
+        if (settings->selectEntries(range, false))
+            readSelection(true);
+    } else {
+        // Bounded batches keep every statement short.
+        constexpr size_t batch = 500;
+        for (auto it = ids.begin(); it != ids.end();) {
+            std::set<int> part;
+            while (it != ids.end() && part.size() < batch)
+                part.insert(*it++);
+            if (settings->selectEntries(kId, QVariant::fromValue(part), WHERE_IN, false))
+                readSelection(false);
         }
     }
     EntryStructure missing = settings->unpackStructure();
     missing.setAllNull();
+    // The prefixed names, made once and shared by every row.
     const QString prefix = settings->name() + QLatin1Char('_');
+    QStringList names;
+    for (const EntryColumn &c : missing)
+        names << (c.name.startsWith(QLatin1String("Global_")) || c.name.startsWith(QLatin1String("Default_"))
+                      ? c.name
+                      : prefix + c.name);
     for (EntryStructure &job : jobs) {
         // A job whose settings row is gone gets empty settings, never the
         // settings of another job.
         const auto found = byId.constFind(job.get(QStringLiteral("SettingsID")).toInt());
         const EntryStructure &settingsRow = found != byId.constEnd() ? found.value() : missing;
-        job.reserve(job.size() + settingsRow.size());
-        for (EntryColumn c : settingsRow) {
-            if (!c.name.startsWith(QLatin1String("Global_")) && !c.name.startsWith(QLatin1String("Default_")))
+        job.reserve(job.size() + settingsRow.size() + 10);
+        for (int i = 0; i < settingsRow.size(); ++i) {
+            EntryColumn c = settingsRow.at(i);
+            if (i < names.size() && missing.at(i).name == c.name)
+                c.name = names.at(i);
+            else if (!c.name.startsWith(QLatin1String("Global_")) && !c.name.startsWith(QLatin1String("Default_")))
                 c.name.prepend(prefix);
             job.append(c);
         }
@@ -509,7 +531,7 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
     int insertAt = listModel->subfolderRangeEnd(subfolderId);
     int first = -1, added = 0;
     SelectionTracker tracker;
-    for (const EntryStructure &row : rows) {
+    for (EntryStructure &row : rows) {
         QString folderName, subfolderName;
         if (lookUpNames) {
             const int rowFolder = row.get(itemFolderIdColumn).toInt();
@@ -537,7 +559,7 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
         const QString shownSubfolder = subfolderName == folderName ? QString() : subfolderName;
         const QString shownFolder = folderId == -1 ? QString() : folderName;
         const int id = row.get(kId).toInt();
-        const int at = listModel->insertItemRow(subfolderId, shownFolder, shownSubfolder, row, insertAt);
+        const int at = listModel->insertItemRow(subfolderId, shownFolder, shownSubfolder, std::move(row), insertAt);
         ++insertAt;
         first = first == -1 ? at : std::min(first, at);
         ++added;
@@ -584,8 +606,8 @@ void ListManager::populateUncatJobList()
         rows.push_back(jobs->unpackStructure());
     joinSettingsRows(rows, settings);
     int first = -1, added = 0;
-    for (const EntryStructure &row : rows) {
-        const int at = m_uncat->insertItemRow(-1, QString(), QString(), row, -1);
+    for (EntryStructure &row : rows) {
+        const int at = m_uncat->insertItemRow(-1, QString(), QString(), std::move(row), -1);
         first = first == -1 ? at : std::min(first, at);
         ++added;
     }

@@ -153,16 +153,7 @@ std::shared_ptr<QmlStructure> QmlJobMaterialModel::createItem(std::shared_ptr<Qm
         EntryColumn(QStringLiteral("ForJobSettings"), QStringLiteral("NUM"), 0),
         EntryColumn(QStringLiteral("ItemCount"), QStringLiteral("NUM"), 0),
         EntryColumn(QStringLiteral("Thumbnail"), QStringLiteral("TEXT"), QString())};
-    EntryStructure entry = row->entries();
-    bool changed = false;
-    for (const EntryColumn &column : extra) {
-        if (!entry.has(column.name)) {
-            entry.append(column);
-            changed = true;
-        }
-    }
-    if (changed)
-        row->setEntry(entry);
+    row->appendMissing(extra);
     return row;
 }
 
@@ -483,13 +474,12 @@ int QmlJobMaterialModel::insertItemRow(int subfolderId, const QString &folderNam
         position = getInsertIndex(row, -1, m_sortColumn, m_sortAscending, range.first, range.second);
     }
     row = createItem(row);
-    EntryStructure entry = row->entries();
-    entry.set(kFolderItem, false);
-    entry.set(QStringLiteral("FolderName"), folderName);
-    entry.set(QStringLiteral("SubfolderName"), subfolderName);
-    entry.set(QStringLiteral("IsUncat"), m_isUncat);
-    entry.set(QStringLiteral("Selected"), false);
-    row->setEntry(entry);
+    // Written in place: the row is not copied again.
+    row->setTrailing({{kFolderItem, false},
+                      {QStringLiteral("FolderName"), folderName},
+                      {QStringLiteral("SubfolderName"), subfolderName},
+                      {QStringLiteral("IsUncat"), m_isUncat},
+                      {QStringLiteral("Selected"), false}});
     position = std::clamp(position, 0, count());
     rows().insert(position, row);
     return position;
@@ -499,6 +489,12 @@ int QmlJobMaterialModel::insertItemRow(int subfolderId, const QString &folderNam
                                        const EntryStructure &entry, int index)
 {
     return insertItemRow(subfolderId, folderName, subfolderName, QmlStructure::create(entry), index);
+}
+
+int QmlJobMaterialModel::insertItemRow(int subfolderId, const QString &folderName, const QString &subfolderName,
+                                       EntryStructure &&entry, int index)
+{
+    return insertItemRow(subfolderId, folderName, subfolderName, QmlStructure::create(std::move(entry)), index);
 }
 
 int QmlJobMaterialModel::insertSubfolderRow(std::shared_ptr<QmlStructure> row, int index)

@@ -149,6 +149,8 @@ public:
                       std::shared_ptr<QmlStructure> row, int index);
     int insertItemRow(int subfolderId, const QString &folderName, const QString &subfolderName,
                       const EntryStructure &entry, int index);
+    int insertItemRow(int subfolderId, const QString &folderName, const QString &subfolderName,
+                      EntryStructure &&entry, int index);
     int insertSubfolderRow(std::shared_ptr<QmlStructure> row, int index);
     int insertSubfolderRow(const EntryStructure &entry, int index);
     void removeAllItems(bool resetIndex);

@@ -52,16 +52,7 @@ std::shared_ptr<QmlStructure> QmlMaterialModel::createItem(std::shared_ptr<QmlSt
         EntryColumn(QStringLiteral("ForJobSettings"), QStringLiteral("NUM"), 0),
         EntryColumn(QStringLiteral("ItemCount"), QStringLiteral("NUM"), 0),
         EntryColumn(QStringLiteral("Thumbnail"), QStringLiteral("TEXT"), QString())};
-    EntryStructure entry = row->entries();
-    bool changed = false;
-    for (const EntryColumn &column : extra) {
-        if (!entry.has(column.name)) {
-            entry.append(column);
-            changed = true;
-        }
-    }
-    if (changed)
-        row->setEntry(entry);
+    row->appendMissing(extra);
     return row;
 }
 

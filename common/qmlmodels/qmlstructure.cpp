@@ -4,6 +4,8 @@ QmlStructure::QmlStructure() : QObject(nullptr) {}
 
 QmlStructure::QmlStructure(const EntryStructure &e) : QObject(nullptr), entry(e) {}
 
+QmlStructure::QmlStructure(EntryStructure &&e) : QObject(nullptr), entry(std::move(e)) {}
+
 QmlStructure::QmlStructure(QObject *parent) : QObject(parent) {}
 
 QmlStructure::QmlStructure(const EntryStructure &e, QObject *parent) : QObject(parent), entry(e) {}
@@ -11,6 +13,39 @@ QmlStructure::QmlStructure(const EntryStructure &e, QObject *parent) : QObject(p
 std::shared_ptr<QmlStructure> QmlStructure::create(const EntryStructure &entry)
 {
     return makeRow<QmlStructure>(entry);
+}
+
+std::shared_ptr<QmlStructure> QmlStructure::create(EntryStructure &&entry)
+{
+    return makeRow<QmlStructure>(std::move(entry));
+}
+
+bool QmlStructure::appendMissing(const QList<EntryColumn> &columns)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    bool added = false;
+    for (const EntryColumn &column : columns) {
+        if (!entry.has(column.name)) {
+            entry.append(column);
+            added = true;
+        }
+    }
+    return added;
+}
+
+void QmlStructure::setTrailing(const QList<QPair<QString, QVariant>> &values)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto &value : values) {
+        for (int i = entry.size() - 1; i >= 0; --i) {
+            if (entry.at(i).name == value.first) {
+                EntryColumn &column = entry[i];
+                column.value = value.second;
+                column.valueSet = true;
+                break;
+            }
+        }
+    }
 }
 
 bool QmlStructure::set(const QString &name, const QVariant &value)

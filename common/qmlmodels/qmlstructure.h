@@ -19,6 +19,7 @@ class QmlStructure : public QObject
 public:
     QmlStructure();
     explicit QmlStructure(const EntryStructure &entry);
+    explicit QmlStructure(EntryStructure &&entry);
     // Kept for rows that are placed in a QObject tree by their creator.
     explicit QmlStructure(QObject *parent);
     QmlStructure(const EntryStructure &entry, QObject *parent);
@@ -28,6 +29,7 @@ public:
     // deleteLater, so that pointers given to QML stay valid until the event
     // loop has seen the release.
     static std::shared_ptr<QmlStructure> create(const EntryStructure &entry = EntryStructure());
+    static std::shared_ptr<QmlStructure> create(EntryStructure &&entry);
     template <typename T, typename... Args>
     static std::shared_ptr<T> makeRow(Args &&...args)
     {
@@ -59,6 +61,13 @@ public:
     EntryStructure setToDefaults();
     // Sets every value to null (set flag on) and returns a copy.
     EntryStructure setAllNull();
+    // Appends, in place, each of the columns the row does not have yet;
+    // whether any was added.
+    bool appendMissing(const QList<EntryColumn> &columns);
+    // Sets the values of named columns under one lock, looking each name up
+    // from the last column (where the list columns are); the names missing
+    // from the row are left out.
+    void setTrailing(const QList<QPair<QString, QVariant>> &values);
     // Appends one column record to the row.
     void appendColumn(const EntryColumn &column);
     // Removes a column from the row.
