@@ -50,12 +50,7 @@ bool QmlDatabaseModel::addToDatabase(std::shared_ptr<QmlStructure> entry, const 
 
 int QmlDatabaseModel::insertAddedItem(std::shared_ptr<QmlStructure> entry, int index)
 {
-    auto row = QmlStructure::create();
-    row->copyFrom(entry);
-    row = itemForDatabase(row);
-    const int r = addItem(row, index);
-    setCurrentIndex(r, true, false);
-    return r;
+    return entry ? insertCopy(entry, index) : -1;
 }
 
 int QmlDatabaseModel::addNewItem(std::shared_ptr<QmlStructure> entry, const QString &tableName, int index)

@@ -24,6 +24,8 @@ const QString kId = QStringLiteral("ID");
 const QString kSortId = QStringLiteral("SortID");
 const QString kFolderItem = QStringLiteral("FolderItem");
 const QString kItemCount = QStringLiteral("ItemCount");
+// No heading row to move an item under (any id a row can have is larger).
+constexpr int kNoHeading = -1000000;
 
 bool isFolderEntry(const QmlStructure *row)
 {
@@ -76,6 +78,44 @@ void QmlJobMaterialModel::init()
     emit canMultiSelectChanged();
     clearCurrentItem();
     clearCurrentSubfolder();
+}
+
+const QList<EntryColumn> &QmlJobMaterialModel::listColumnRecords(bool withMachineId)
+{
+    static const QList<EntryColumn> plain = buildListColumnRecords(false);
+    static const QList<EntryColumn> withMachine = buildListColumnRecords(true);
+    return withMachineId ? withMachine : plain;
+}
+
+QList<EntryColumn> QmlJobMaterialModel::buildListColumnRecords(bool withMachineId)
+{
+    QList<EntryColumn> columns{EntryColumn(QStringLiteral("IsUncat"), QStringLiteral("NUM"), false),
+                               EntryColumn(QStringLiteral("Selected"), QStringLiteral("NUM"), false),
+                               EntryColumn(QStringLiteral("FolderName"), QStringLiteral("TEXT"), QString()),
+                               EntryColumn(QStringLiteral("SubfolderName"), QStringLiteral("TEXT"), QString()),
+                               EntryColumn(QStringLiteral("FolderItem"), QStringLiteral("NUM"), false)};
+    if (withMachineId)
+        columns.append(EntryColumn(QStringLiteral("MachineID"), QStringLiteral("NUM"), 0));
+    columns << EntryColumn(QStringLiteral("ForJobSettings"), QStringLiteral("NUM"), 0)
+            << EntryColumn(QStringLiteral("ItemCount"), QStringLiteral("NUM"), 0)
+            << EntryColumn(QStringLiteral("Thumbnail"), QStringLiteral("TEXT"), QString());
+    return columns;
+}
+
+QmlJobMaterialModel::Columns QmlJobMaterialModel::libraryColumns(const QString &processPrefix, const QString &machineId,
+                                                                 const QString &history)
+{
+    Columns c;
+    c.itemName = QStringLiteral("Name");
+    c.folderId = QStringLiteral("FolderID");
+    c.subfolderId = QStringLiteral("SubFolderID");
+    c.subfolderName = QStringLiteral("Name");
+    c.machineId = machineId;
+    c.subfolderList = QStringLiteral("Subfolders");
+    c.processSettings = processPrefix + QStringLiteral("ProcessSettings");
+    c.originalProcessSettings = processPrefix + QStringLiteral("OriginalProcessSettings");
+    c.history = history;
+    return c;
 }
 
 const QStringList &QmlJobMaterialModel::listColumns()
@@ -144,16 +184,7 @@ std::shared_ptr<QmlStructure> QmlJobMaterialModel::createItem(std::shared_ptr<Qm
 {
     if (!row)
         return row;
-    static const QList<EntryColumn> extra{
-        EntryColumn(QStringLiteral("IsUncat"), QStringLiteral("NUM"), false),
-        EntryColumn(QStringLiteral("Selected"), QStringLiteral("NUM"), false),
-        EntryColumn(QStringLiteral("FolderName"), QStringLiteral("TEXT"), QString()),
-        EntryColumn(QStringLiteral("SubfolderName"), QStringLiteral("TEXT"), QString()),
-        EntryColumn(QStringLiteral("FolderItem"), QStringLiteral("NUM"), false),
-        EntryColumn(QStringLiteral("ForJobSettings"), QStringLiteral("NUM"), 0),
-        EntryColumn(QStringLiteral("ItemCount"), QStringLiteral("NUM"), 0),
-        EntryColumn(QStringLiteral("Thumbnail"), QStringLiteral("TEXT"), QString())};
-    row->appendMissing(extra);
+    row->appendMissing(listColumnRecords(false));
     return row;
 }
 
@@ -642,7 +673,7 @@ static bool isSpecialFolder(int id)
     return id == 0 || id == -2;
 }
 
-void QmlJobMaterialModel::moveItemToSubfolderAtIndex(int itemIndex, int subfolderIndex, int currentFolderId)
+int QmlJobMaterialModel::headingForMove(int itemIndex, int subfolderIndex)
 {
     if (!isValidIndex(itemIndex) || !isValidIndex(subfolderIndex) || isFolderRow(itemIndex) ||
         !isFolderRow(subfolderIndex)) {
@@ -652,10 +683,18 @@ void QmlJobMaterialModel::moveItemToSubfolderAtIndex(int itemIndex, int subfolde
             qCritical() << "Cannot move item to subfolder." << "Invalid subfolder index:" << subfolderIndex;
         else
             qCritical() << "Cannot move item to subfolder." << "Invalid item or subfolder selection.";
-        return;
+        return kNoHeading;
     }
     const int headingId = items().at(subfolderIndex)->get(kId).toInt();
     selectItemToMove(itemIndex, "Cannot move item to subfolder.", "Selecting item to move to subfolder.");
+    return headingId;
+}
+
+void QmlJobMaterialModel::moveItemToSubfolderAtIndex(int itemIndex, int subfolderIndex, int currentFolderId)
+{
+    const int headingId = headingForMove(itemIndex, subfolderIndex);
+    if (headingId == kNoHeading)
+        return;
     if (currentFolderId == -1)
         setGroupOfCurrentItem(headingId, isSpecialFolder(headingId) ? headingId : 0);
     else
@@ -665,18 +704,9 @@ void QmlJobMaterialModel::moveItemToSubfolderAtIndex(int itemIndex, int subfolde
 
 void QmlJobMaterialModel::moveItemToFolderAtIndex(int itemIndex, int subfolderIndex)
 {
-    if (!isValidIndex(itemIndex) || !isValidIndex(subfolderIndex) || isFolderRow(itemIndex) ||
-        !isFolderRow(subfolderIndex)) {
-        if (!isValidIndex(itemIndex))
-            qCritical() << "Cannot move item to subfolder." << "Invalid item index:" << itemIndex;
-        else if (!isValidIndex(subfolderIndex))
-            qCritical() << "Cannot move item to subfolder." << "Invalid subfolder index:" << subfolderIndex;
-        else
-            qCritical() << "Cannot move item to subfolder." << "Invalid item or subfolder selection.";
+    const int headingId = headingForMove(itemIndex, subfolderIndex);
+    if (headingId == kNoHeading)
         return;
-    }
-    const int headingId = items().at(subfolderIndex)->get(kId).toInt();
-    selectItemToMove(itemIndex, "Cannot move item to subfolder.", "Selecting item to move to subfolder.");
     setGroupOfCurrentItem(headingId, 0);
     requestDatabaseSaveItem(true, false);
 }
@@ -829,14 +859,8 @@ bool QmlJobMaterialModel::requestDatabaseAddSubfolder(int folderId, ModelTypes::
 
 bool QmlJobMaterialModel::requestRemoveSubfolder(int subfolderIndex, int folderId)
 {
-    if (!isValidIndex(subfolderIndex)) {
-        qCritical() << "Cannot remove subfolder: invalid index.";
+    if (!isSubfolderRow(subfolderIndex, "Cannot remove subfolder"))
         return false;
-    }
-    if (!isFolderRow(subfolderIndex)) {
-        qCritical() << "Cannot remove subfolder: not a subfolder.";
-        return false;
-    }
     const auto row = items().at(subfolderIndex);
     return removeSubfolder(subfolderIndex, folderId, row->get(kId).toInt(), row, false);
 }
@@ -895,6 +919,19 @@ bool QmlJobMaterialModel::removeSubfolder(int index, int folderId, int subfolder
     return true;
 }
 
+bool QmlJobMaterialModel::isSubfolderRow(int index, const char *failure) const
+{
+    if (!isValidIndex(index)) {
+        qCritical().noquote() << QString::fromLatin1(failure) + QStringLiteral(": invalid index.");
+        return false;
+    }
+    if (!isFolderRow(index)) {
+        qCritical().noquote() << QString::fromLatin1(failure) + QStringLiteral(": not a subfolder.");
+        return false;
+    }
+    return true;
+}
+
 int QmlJobMaterialModel::blockSize(int headingIndex) const
 {
     int end = headingIndex + 1;
@@ -917,14 +954,8 @@ void QmlJobMaterialModel::saveMovedSubfolders(const QPair<EntryStructure, EntryS
 
 void QmlJobMaterialModel::requestMoveSubfolderDown(int index, bool selectAfterMove)
 {
-    if (!isValidIndex(index)) {
-        qCritical() << "Cannot move subfolder down: invalid index.";
+    if (!isSubfolderRow(index, "Cannot move subfolder down"))
         return;
-    }
-    if (!isFolderRow(index)) {
-        qCritical() << "Cannot move subfolder down: not a subfolder.";
-        return;
-    }
     const auto next = nextRowInfo(index, true);
     if (next.first <= 0) {
         qCritical() << "Cannot move subfolder down: already the bottom subfolder.";
@@ -938,14 +969,8 @@ void QmlJobMaterialModel::requestMoveSubfolderDown(int index, bool selectAfterMo
 
 void QmlJobMaterialModel::requestMoveSubfolderUp(int index, bool selectAfterMove)
 {
-    if (!isValidIndex(index)) {
-        qCritical() << "Cannot move subfolder up: invalid index.";
+    if (!isSubfolderRow(index, "Cannot move subfolder up"))
         return;
-    }
-    if (!isFolderRow(index)) {
-        qCritical() << "Cannot move subfolder up: not a subfolder.";
-        return;
-    }
     const auto previous = previousRowInfo(index, true);
     if (previous.first <= 0) {
         qCritical() << "Cannot move subfolder up: already the top subfolder.";
@@ -962,14 +987,8 @@ void QmlJobMaterialModel::requestMoveSubfolderUp(int index, bool selectAfterMove
 
 void QmlJobMaterialModel::requestRenameSubfolder(int index, const QString &name)
 {
-    if (!isValidIndex(index)) {
-        qCritical() << "Cannot rename subfolder: invalid index.";
+    if (!isSubfolderRow(index, "Cannot rename subfolder"))
         return;
-    }
-    if (!isFolderRow(index)) {
-        qCritical() << "Cannot rename subfolder: not a subfolder.";
-        return;
-    }
     const auto row = items().at(index);
     // The heading shows the subfolder's name in the item-name column.
     row->set(m_columns.itemName, name);

@@ -71,6 +71,10 @@ public:
 
     // The in-memory columns of a list row.
     static const QStringList &listColumns();
+    // Their column records (type and default), with or without "MachineID".
+    static const QList<EntryColumn> &listColumnRecords(bool withMachineId);
+    // The column names of a library list; the process columns with a prefix.
+    static Columns libraryColumns(const QString &processPrefix, const QString &machineId, const QString &history);
 
     bool canMultiSelect() const { return m_canMultiSelect; }
     bool priorToVersion2() const;
@@ -255,12 +259,18 @@ protected:
     // is an item too; the two rows that changed places, or two empty rows.
     QPair<EntryStructure, EntryStructure> moveCurrentItem(int delta);
     void setGroupOfCurrentItem(int folderId, int subfolderId);
+    // The "ID" of the heading an item is moved under, after checking both
+    // rows and selecting the item; a value below every id when refused.
+    int headingForMove(int itemIndex, int subfolderIndex);
 
 private:
     void init();
     std::shared_ptr<Table> subfolderTable() const;
     std::shared_ptr<Table> folderTable() const;
     int blockSize(int headingIndex) const;
+    // A valid heading row; otherwise logs the failure and why.
+    bool isSubfolderRow(int index, const char *failure) const;
+    static QList<EntryColumn> buildListColumnRecords(bool withMachineId);
     void saveMovedSubfolders(const QPair<EntryStructure, EntryStructure> &moved);
     void editFolderSubfolderList(int folderId, const std::function<void(QList<int> &)> &edit, bool announce);
 

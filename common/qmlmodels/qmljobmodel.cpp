@@ -18,27 +18,13 @@ namespace {
 
 const QString kId = QStringLiteral("ID");
 
-QmlJobMaterialModel::Columns jobColumns()
-{
-    QmlJobMaterialModel::Columns c;
-    c.itemName = QStringLiteral("Name");
-    c.folderId = QStringLiteral("FolderID");
-    c.subfolderId = QStringLiteral("SubFolderID");
-    c.subfolderName = QStringLiteral("Name");
-    c.subfolderList = QStringLiteral("Subfolders");
-    c.processSettings = QStringLiteral("Settings_ProcessSettings");
-    c.originalProcessSettings = QStringLiteral("Settings_OriginalProcessSettings");
-    c.history = QStringLiteral("SettingsHistory");
-    return c;
-}
-
 } // namespace
 
 QmlJobModel::QmlJobModel(const std::shared_ptr<Table> &itemTable, const std::shared_ptr<Table> &subfolderTable,
                          const std::shared_ptr<Table> &folderTable, const std::shared_ptr<Table> &settingsTable,
                          const std::shared_ptr<Table> &jobDataTable, bool isUncat, bool canMultiSelect,
                          std::shared_ptr<QThreadPool> threadPool, DefaultSettingsCallback callback, QObject *parent)
-    : QmlJobMaterialModel(itemTable, subfolderTable, folderTable, jobColumns(), std::move(threadPool),
+    : QmlJobMaterialModel(itemTable, subfolderTable, folderTable, libraryColumns(QStringLiteral("Settings_"), QString(), QStringLiteral("SettingsHistory")), std::move(threadPool),
                           std::move(callback), parent)
 {
     m_imageProvider = new JobImageProvider();

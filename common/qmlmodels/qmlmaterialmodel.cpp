@@ -7,29 +7,11 @@
 #include <QDebug>
 #include <QXmlStreamWriter>
 
-namespace {
-
-QmlJobMaterialModel::Columns materialColumns()
-{
-    QmlJobMaterialModel::Columns c;
-    c.itemName = QStringLiteral("Name");
-    c.folderId = QStringLiteral("FolderID");
-    c.subfolderId = QStringLiteral("SubFolderID");
-    c.subfolderName = QStringLiteral("Name");
-    c.machineId = QStringLiteral("MachineID");
-    c.subfolderList = QStringLiteral("Subfolders");
-    c.processSettings = QStringLiteral("ProcessSettings");
-    c.originalProcessSettings = QStringLiteral("OriginalProcessSettings");
-    return c;
-}
-
-} // namespace
-
 QmlMaterialModel::QmlMaterialModel(const std::shared_ptr<Table> &itemTable,
                                    const std::shared_ptr<Table> &subfolderTable,
                                    std::shared_ptr<QThreadPool> threadPool, DefaultSettingsCallback callback,
                                    QObject *parent)
-    : QmlJobMaterialModel(itemTable, subfolderTable, nullptr, materialColumns(), std::move(threadPool),
+    : QmlJobMaterialModel(itemTable, subfolderTable, nullptr, libraryColumns(QString(), QStringLiteral("MachineID"), QString()), std::move(threadPool),
                           std::move(callback), parent)
 {
     // The list columns include the machine id: rebuild the default row.
@@ -42,17 +24,7 @@ std::shared_ptr<QmlStructure> QmlMaterialModel::createItem(std::shared_ptr<QmlSt
 {
     if (!row)
         return row;
-    static const QList<EntryColumn> extra{
-        EntryColumn(QStringLiteral("IsUncat"), QStringLiteral("NUM"), false),
-        EntryColumn(QStringLiteral("Selected"), QStringLiteral("NUM"), false),
-        EntryColumn(QStringLiteral("FolderName"), QStringLiteral("TEXT"), QString()),
-        EntryColumn(QStringLiteral("SubfolderName"), QStringLiteral("TEXT"), QString()),
-        EntryColumn(QStringLiteral("FolderItem"), QStringLiteral("NUM"), false),
-        EntryColumn(QStringLiteral("MachineID"), QStringLiteral("NUM"), 0),
-        EntryColumn(QStringLiteral("ForJobSettings"), QStringLiteral("NUM"), 0),
-        EntryColumn(QStringLiteral("ItemCount"), QStringLiteral("NUM"), 0),
-        EntryColumn(QStringLiteral("Thumbnail"), QStringLiteral("TEXT"), QString())};
-    row->appendMissing(extra);
+    row->appendMissing(listColumnRecords(true));
     return row;
 }
 

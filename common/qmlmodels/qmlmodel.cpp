@@ -476,8 +476,11 @@ int QmlModel::addNewItem(std::shared_ptr<QmlStructure> entry, const QString &, i
 {
     if (!entry)
         return -1;
-    if (index == -1)
-        index = m_rows.size();
+    return insertCopy(entry, index == -1 ? static_cast<int>(m_rows.size()) : index);
+}
+
+int QmlModel::insertCopy(const std::shared_ptr<QmlStructure> &entry, int index)
+{
     auto row = QmlStructure::create();
     row->copyFrom(entry);
     row = itemForDatabase(row);

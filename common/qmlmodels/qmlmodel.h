@@ -183,6 +183,9 @@ protected:
     // removals must be announced by the caller).
     QList<std::shared_ptr<QmlStructure>> &rows() { return m_rows; }
     void publishDataList();
+    // Inserts a copy of the entry, reduced to its stored columns, at the
+    // index (-1: its sorted place) and selects it; the index.
+    int insertCopy(const std::shared_ptr<QmlStructure> &entry, int index);
     // Saves the two rows of a move, leaving out rows without an "ID".
     void emitMovedRows(const QPair<EntryStructure, EntryStructure> &moved);
     // Replaces the default item by a row object of a subclass's own type.
