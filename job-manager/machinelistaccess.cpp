@@ -73,6 +73,11 @@ void install()
     ListModelHooks::setMachineAppender(
         [](const EntryStructure &row) { return Machines::inst().appendMachine(Machines::inst().createMachine(row)); });
     ListModelHooks::setMachinesLoadedSink([](bool loaded) { Machines::inst().setLoaded(loaded); });
+    ListModelHooks::setProcessSettingKeySource([](const QString &key, int machineType, int processType) {
+        const ProcessSettingKeyInfo info = processSettingKey(key);
+        return qMakePair(info.type, defaultText(info, static_cast<Machine::MachineType>(machineType),
+                                                static_cast<ProcessTypes::Type>(processType)));
+    });
     ListModelHooks::setGlobalSettingKeySource([](const QString &name) {
         const SettingKeyInfo info = jobSettingKey(name);
         const auto machine = Machines::inst().currentMachine();

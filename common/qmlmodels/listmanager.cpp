@@ -873,9 +873,7 @@ void ListManager::loadDefaultSettings(QmlJobMaterialModel *jobMaterialModel, std
     const auto processes = jobMaterialModel->processModel();
     processes->resetProcessList(doc, separateWhiteNodes);
     if (!defaultJobSettingsEntry.isEmpty()) {
-        // Importing settings into a job's processes belongs to the editor
-        // and is not part of this program.
-        qWarning() << "Importing the default job settings is not available.";
+        jobMaterialModel->importSettingsFromEntry(defaultJobSettingsEntry, doc, separateWhiteNodes);
         return;
     }
     const auto splitAll = [&](bool byColor) {
@@ -899,8 +897,17 @@ void ListManager::loadDefaultSettings(QmlJobMaterialModel *jobMaterialModel, std
         splitAll(false);
         break;
     case SettingsSources::Settings_Sources::SourcePreviousSettings:
-        if (!previousGlobalSettings.isEmpty() && !previousProcessSettings.isEmpty())
-            qWarning() << "Importing the previous settings is not available.";
+        if (!previousGlobalSettings.isEmpty() && !previousProcessSettings.isEmpty()) {
+            QMap<QString, QString> globals = Table::xmlStringToStringMap(previousGlobalSettings, QString());
+            globals.remove(QStringLiteral("width"));
+            globals.remove(QStringLiteral("height"));
+            EntryStructure entry;
+            entry.append(EntryColumn(QStringLiteral("GlobalSettings"), QStringLiteral("TEXT"), QString()));
+            entry.append(EntryColumn(QStringLiteral("ProcessSettings"), QStringLiteral("TEXT"), QString()));
+            entry.set(QStringLiteral("GlobalSettings"), Table::stringMapToXmlString(globals));
+            entry.set(QStringLiteral("ProcessSettings"), previousProcessSettings);
+            jobMaterialModel->importSettingsFromEntry(entry, doc, separateWhiteNodes);
+        }
         break;
     }
 }

@@ -96,3 +96,19 @@ void ListModelHooks::setMachinesLoaded(bool loaded)
     if (loadedSink())
         loadedSink()(loaded);
 }
+
+std::function<QPair<int, QString>(const QString &, int, int)> &ListModelHooks::processKeySource()
+{
+    static std::function<QPair<int, QString>(const QString &, int, int)> source;
+    return source;
+}
+
+void ListModelHooks::setProcessSettingKeySource(std::function<QPair<int, QString>(const QString &, int, int)> source)
+{
+    processKeySource() = std::move(source);
+}
+
+QPair<int, QString> ListModelHooks::processSettingKey(const QString &key, int machineType, int processType)
+{
+    return processKeySource() ? processKeySource()(key, machineType, processType) : QPair<int, QString>(0, QString());
+}

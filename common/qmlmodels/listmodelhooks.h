@@ -25,6 +25,9 @@ public:
     static void setMachineAppender(std::function<int(const EntryStructure &)> appender);
     // Tells the machine list that it has been filled.
     static void setMachinesLoadedSink(std::function<void(bool)> sink);
+    // The value kind of a process setting and its default text for a
+    // machine model and process type.
+    static void setProcessSettingKeySource(std::function<QPair<int, QString>(const QString &, int, int)> source);
     static void setGlobalSettingKeySource(std::function<QPair<int, QString>(const QString &)> source);
 
     // The "ID" of the machine list's current row, -1 for none.
@@ -34,6 +37,8 @@ public:
     // The machine list ("machs"), null until installed.
     static QmlDatabaseModel *machineList();
     static int appendMachine(const EntryStructure &row);
+    // Kind 0 and no default for a key the table lacks or with no source.
+    static QPair<int, QString> processSettingKey(const QString &key, int machineType, int processType);
     static void setMachinesLoaded(bool loaded);
     // Kind 0 and no default for a name the table lacks or with no source.
     static QPair<int, QString> globalSettingKey(const QString &name);
@@ -44,5 +49,6 @@ private:
     static QmlDatabaseModel *&machines();
     static std::function<QPair<int, QString>(const QString &)> &keySource();
     static std::function<int(const EntryStructure &)> &appender();
+    static std::function<QPair<int, QString>(const QString &, int, int)> &processKeySource();
     static std::function<void(bool)> &loadedSink();
 };

@@ -10,6 +10,10 @@
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/database/settingstable.h"
 #include "common/messages/messagedialog.h"
+#include "common/svg/nodes/snode.h"
+#include "common/svg/query/nodequeryall.h"
+#include "common/svg/query/nodequeryselection.h"
+#include "common/svg/svgdoc.h"
 #include "common/project-version/version.h"
 
 #include <QDebug>
@@ -1208,6 +1212,155 @@ void QmlJobMaterialModel::deleteProcessNoSvg(int, bool)
 }
 
 // ---- settings import, hatching, colours, history and registration marks ---------------------
+
+void QmlJobMaterialModel::importSettings(QmlStructure *jobSettingsEntry, std::shared_ptr<SvgDoc> doc,
+                                         bool separateWhiteNodes)
+{
+    if (!jobSettingsEntry) {
+        qCritical() << "Cannot import job settings: no settings provided.";
+        return;
+    }
+    importSettingsFromEntry(jobSettingsEntry->entries(), std::move(doc), separateWhiteNodes);
+}
+
+void QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::shared_ptr<SvgDoc> doc,
+                                                  bool separateWhiteNodes)
+{
+    auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(
+        source.get(QStringLiteral("ProcessSettings")).toString(), nullptr, m_threadPool, false);
+    if (processes.empty()) {
+        qCritical() << "Cannot import job settings: settings item has no processes.";
+        return;
+    }
+    for (const auto &process : processes) {
+        process->set(QStringLiteral("timeEstimation"), QString());
+        process->set(QStringLiteral("thumbnails"), QString());
+        process->copyPages({}, false, true);
+    }
+
+    // The global settings: every non-empty value replaces the item's own.
+    EntryStructure globals;
+    for (const QString &name : {QStringLiteral("GlobalSettings"), QStringLiteral("ProcessSettings")}) {
+        if (const EntryColumn *column = source.column(name))
+            globals.append(*column);
+    }
+    for (const QString &key : SettingsTable::globalSettingsKeys())
+        globals.append(EntryColumn(QStringLiteral("Global_") + key, QStringLiteral("TEXT"), QString()));
+    if (globals.has(QStringLiteral("GlobalSettings")))
+        SettingsTable::expandGlobalSettings(globals, QStringLiteral("GlobalSettings"));
+    EntryStructure item = m_currentListItem->entries();
+    for (const EntryColumn &column : globals) {
+        EntryColumn *own = item.column(column.name);
+        if (own && !column.value.toString().isEmpty())
+            *own = column;
+    }
+    m_currentListItem->setEntry(item);
+
+    // The drawing's objects go to the processes whose queries select them,
+    // in order; a process for everything takes what is left.
+    std::set<SNode *> remaining, white;
+    if (doc)
+        SNode::allGraphicsNodes(remaining, white, separateWhiteNodes, doc.get());
+    const int pages = doc ? doc->getPageCount() : 0;
+    const auto assign = [&](const std::shared_ptr<QmlStructureProcess> &process) {
+        const auto query = process->query();
+        const std::set<SNode *> matched = query->matchingNodes(remaining, doc);
+        for (int page = 0; page < pages; ++page) {
+            const auto onPage = doc->graphicsNodesOnPage(page, separateWhiteNodes);
+            std::set<SNode *> mine;
+            std::set_intersection(matched.begin(), matched.end(), onPage.first.begin(), onPage.first.end(),
+                                  std::inserter(mine, mine.begin()));
+            process->setSvgNodes(page, mine);
+            process->setWhiteSvgNodes(page, onPage.second);
+        }
+        for (SNode *node : matched)
+            remaining.erase(node);
+    };
+    std::shared_ptr<QmlStructureProcess> everything;
+    for (const auto &process : processes) {
+        if (!process->query()) {
+            qCritical() << "Process contains null query";
+            continue;
+        }
+        if (process->query()->typeName() == QLatin1String("all")) {
+            everything = process;
+            continue;
+        }
+        if (doc)
+            assign(process);
+    }
+    if (everything && doc) {
+        assign(everything);
+        everything->setQuery(std::make_shared<NodeQuerySelection>());
+    }
+    if (!remaining.empty() && doc) {
+        auto rest = std::shared_ptr<QmlStructureProcess>(
+            new QmlStructureProcess(m_threadPool, QmlStructureProcess::defaultSettingsEntry()),
+            [](QmlStructureProcess *p) { p->deleteLater(); });
+        rest->loadDefaultSettings(false);
+        rest->setProcessName(QmlStructureProcess::displayNameOfQuery(rest->query()));
+        for (int page = 0; page < pages; ++page) {
+            const auto onPage = doc->graphicsNodesOnPage(page, separateWhiteNodes);
+            std::set<SNode *> mine, mineWhite;
+            std::set_intersection(remaining.begin(), remaining.end(), onPage.first.begin(), onPage.first.end(),
+                                  std::inserter(mine, mine.begin()));
+            std::set_intersection(white.begin(), white.end(), onPage.second.begin(), onPage.second.end(),
+                                  std::inserter(mineWhite, mineWhite.begin()));
+            rest->setSvgNodes(page, mine);
+            rest->setWhiteSvgNodes(page, mineWhite);
+        }
+        processes.push_back(rest);
+    }
+    if (processes.size() == 1)
+        processes.front()->setQuery(std::make_shared<NodeQueryAll>());
+    parseProcessXmlData(QmlStructureProcess::exportProcessListXml(processes), doc);
+    emit updateDialogValues();
+    if (m_processModel)
+        m_processModel->startThumbnailUpdate(true);
+}
+
+void QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType)
+{
+    if (!materialEntry) {
+        qCritical() << "Cannot import material: no material provided.";
+        return;
+    }
+    const auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(
+        materialEntry->get(QStringLiteral("ProcessSettings")).toString(), nullptr, nullptr, false);
+    if (processes.empty()) {
+        qCritical() << "Cannot import material: material item has no processes.";
+        return;
+    }
+    const QMap<QString, QString> settings = processes.front()->settingsMap();
+    const auto target = m_processModel ? std::dynamic_pointer_cast<QmlStructureProcess>(m_processModel->at(processIndex))
+                                       : nullptr;
+    if (!target) {
+        qCritical() << "Cannot import material: invalid job process index.";
+        return;
+    }
+    const int processType = settings.value(QStringLiteral("processType")).toInt();
+    for (auto it = settings.constBegin(); it != settings.constEnd(); ++it) {
+        if (!it.value().isEmpty()) {
+            target->set(it.key(), it.value());
+            continue;
+        }
+        const auto key = ListModelHooks::processSettingKey(it.key(), machineType, processType);
+        QVariant value = key.second;
+        switch (key.first) {
+        case 2: value = static_cast<int>(key.second.toDouble() + 0.5); break;
+        case 3:
+        case 4:
+        case 5: value = key.second.toDouble(); break;
+        case 6: value = key.second.toInt(nullptr, 10); break;
+        default: break;
+        }
+        target->set(it.key(), value);
+    }
+    target->setProcessName(materialEntry->get(QStringLiteral("Name")).toString());
+    m_processModel->update(processIndex);
+    m_processModel->startThumbnailUpdate(true);
+    emit updateDialogValues();
+}
 
 void QmlJobMaterialModel::addSettingsFromJob(QmlStructure *jobEntry)
 {

@@ -211,6 +211,9 @@ public:
     Q_INVOKABLE void deleteProcessNoSvg(int processIndex, bool separateWhiteNodes);
 
     // Settings import, hatching, colours, history and registration marks.
+    void importSettings(QmlStructure *jobSettingsEntry, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes);
+    void importSettingsFromEntry(EntryStructure jobSettingsEntry, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes);
+    Q_INVOKABLE void importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType);
     Q_INVOKABLE void addSettingsFromJob(QmlStructure *jobEntry);
     EntryStructure savedItemEntry() const { return m_savedItemEntry; }
     void setSavedItemEntry(const EntryStructure &entry) { m_savedItemEntry = entry; }

@@ -8,6 +8,10 @@
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/qmlmodels/listmodelhooks.h"
 
 #include <QDateTime>
 #include <QQmlEngine>
@@ -414,4 +418,65 @@ TEST_F(Library, AFolderOfTwentyThousandJobs)
     EXPECT_EQ(names.first(), "job 0");
     EXPECT_EQ(names.last(), "job 19999");
     EXPECT_EQ(jobs()->dataAtIndex(itemIndex("job 777"), "Settings_Name").toString(), "job 777");
+}
+
+TEST_F(Library, ImportedSettingsTakeTheirObjectsAndASelectionTakesTheRest)
+{
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser(doc).parse("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                         "<pageSet><page x=\"0\" y=\"0\">"
+                         "<rect id=\"r1\" x=\"1\" y=\"1\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>"
+                         "<rect id=\"b1\" x=\"20\" y=\"1\" width=\"10\" height=\"10\" fill=\"#0000ff\"/>"
+                         "</page></pageSet></svg>");
+    ASSERT_EQ(doc->getPageCount(), 1);
+    QmlJobModel model(DBMain::inst().table("Jobs"), DBMain::inst().table("JobSubfolders"),
+                      DBMain::inst().table("JobFolders"), DBMain::inst().table("Settings"),
+                      DBMain::inst().table("JobData"), false, false, nullptr, {});
+    model.setupDefaultItem(jobs()->templateEntry(), true);
+    model.clearCurrentItem();
+    model.createProcessModel(doc, false, 0, ModelTypes::Model_Types::ForJobs);
+    ASSERT_TRUE(model.processModel());
+
+    auto red = std::make_shared<QmlStructureProcess>(nullptr, QmlStructureProcess::defaultSettingsEntry());
+    red->setQuery(QmlStructureProcess::queryFromCategory(ProcessQueryCategories::Process_Query_Categories::QueryColorOnly,
+                                                         Qt::red));
+    red->setProcessName("Red cut");
+    EntryStructure entry;
+    entry.append(EntryColumn("ProcessSettings", "TEXT", QString()));
+    entry.append(EntryColumn("GlobalSettings", "TEXT", QString()));
+    entry.set("ProcessSettings", QmlStructureProcess::exportProcessListXml({red}));
+    QMap<QString, QString> globals;
+    globals.insert("copies", "3");
+    entry.set("GlobalSettings", Table::stringMapToXmlString(globals));
+    QSignalSpy updated(&model, &QmlJobMaterialModel::updateDialogValues);
+    model.importSettingsFromEntry(entry, doc, true);
+    EXPECT_EQ(updated.count(), 1);
+    ASSERT_EQ(model.processModel()->count(), 2);
+    const auto first = model.processModel()->processAt(0);
+    const auto second = model.processModel()->processAt(1);
+    QStringList names{first->processName(), second->processName()};
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Red cut", "Selection"}));
+    EXPECT_EQ(first->allSvgNodes().size(), 1u);
+    EXPECT_EQ(second->allSvgNodes().size(), 1u);
+    EXPECT_NE(*first->allSvgNodes().begin(), *second->allSvgNodes().begin());
+    EXPECT_EQ(model.currentListItem()->get("Global_copies").toString(), "3");
+
+    // A material's settings go into one process; empty ones take defaults.
+    ListModelHooks::setProcessSettingKeySource([](const QString &key, int, int) {
+        return key == "rasterSpeed" ? qMakePair(3, QString("42.5")) : qMakePair(0, QString());
+    });
+    auto material = QmlStructure::create(EntryStructure(QList<EntryColumn>{EntryColumn("Name", "TEXT", "Birch 3mm"),
+                                                                          EntryColumn("ProcessSettings", "TEXT", "")}));
+    auto process = std::make_shared<QmlStructureProcess>(nullptr, QmlStructureProcess::defaultSettingsEntry());
+    process->set("processType", "1");
+    process->set("rasterPower", "55");
+    material->set("ProcessSettings", QmlStructureProcess::exportProcessListXml({process}));
+    model.importMaterialSettings(material.get(), 0, 0);
+    EXPECT_EQ(model.processModel()->processAt(0)->processName(), "Birch 3mm");
+    EXPECT_EQ(model.processModel()->processAt(0)->get("rasterPower").toString(), "55");
+    EXPECT_EQ(model.processModel()->processAt(0)->get("rasterSpeed").toDouble(), 42.5);
+    model.importMaterialSettings(material.get(), 7, 0); // no such process: nothing changes
+    ListModelHooks::setProcessSettingKeySource({});
+    model.destroyProcessModel();
 }
