@@ -12,6 +12,8 @@
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/qmlmodels/listmodelhooks.h"
+#include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/database/settingstable.h"
 
 #include <QDateTime>
 #include <QQmlEngine>
@@ -479,4 +481,126 @@ TEST_F(Library, ImportedSettingsTakeTheirObjectsAndASelectionTakesTheRest)
     model.importMaterialSettings(material.get(), 7, 0); // no such process: nothing changes
     ListModelHooks::setProcessSettingKeySource({});
     model.destroyProcessModel();
+}
+
+namespace {
+
+int addSettingsRow(const QString &name, int folderId, int machineId, const QString &processType, qint64 printed = 0)
+{
+    const auto settings = DBMain::inst().table("Settings");
+    EntryStructure s = settings->unpackStructure();
+    s.setAllNull();
+    s.set("Name", name);
+    s.set("FolderID", folderId);
+    s.set("MachineID", machineId);
+    s.set("PrintDate", QString::number(printed));
+    s.set("ProcessSettings", "<list><process processType=\"" + processType + "\"/></list>");
+    return settings->add(SettingsTable::dropWorkingColumns(s), false);
+}
+
+} // namespace
+
+TEST_F(Library, PrintHistoryComesInPagesNewestFirst)
+{
+    const auto machinesTable = DBMain::inst().table("Machines");
+    EntryStructure machineRow = machinesTable->structure();
+    machineRow.setAllNull();
+    machineRow.set("Name", unique("Historian"));
+    QList<std::tuple<QString, QString, QString>> history;
+    for (int i = 0; i < 60; ++i) {
+        const int settingsId = addSettingsRow(QString("printed %1").arg(i), 0, -1, "1", 1000 + i);
+        history.append({"999999", QString::number(settingsId), i == 59 ? QString() : QString("job %1").arg(i)});
+    }
+    machineRow.set("JobHistory", Table::stringTripletListToXmlString(history));
+    const int machineId = machinesTable->add(machineRow, false);
+
+    QmlDatabaseModel machineList;
+    machineList.setupDefaultItem(machinesTable, true);
+    ASSERT_TRUE(machinesTable->selectFirst("ID", machineId, WHERE_EQUAL));
+    machineList.addItem(machinesTable->unpackStructure());
+    machineList.setCurrentIndex(0, true, false);
+    ListModelHooks::setMachineList(&machineList);
+
+    QmlModel *printHistory = lists()->printHistoryModel();
+    lists()->populateMachineHistoryList();
+    ASSERT_EQ(printHistory->count(), 50);
+    EXPECT_TRUE(printHistory->canLoadMore());
+    // The newest print first; a print without a stored name whose job is gone.
+    EXPECT_EQ(printHistory->dataAtIndex(0, "Name").toString(), "Deleted Job");
+    EXPECT_EQ(printHistory->dataAtIndex(1, "Name").toString(), "job 58");
+    printHistory->requestLoadMore();
+    ASSERT_EQ(printHistory->count(), 60);
+    EXPECT_FALSE(printHistory->canLoadMore());
+    EXPECT_EQ(printHistory->dataAtIndex(59, "Name").toString(), "job 0");
+    ListModelHooks::setMachineList(nullptr);
+}
+
+TEST_F(Library, MaterialListShowsTheMachinesMaterialsOfTheListType)
+{
+    ListModelHooks::setCurrentMachineIdSource([] { return 77; });
+    const auto folders = DBMain::inst().table("MaterialFolders");
+    const auto addMaterialFolder = [&](const QString &name, int machineId) {
+        EntryStructure row = folders->unpackStructure();
+        row.setAllNull();
+        row.set("Name", name);
+        row.set("MachineID", machineId);
+        row.set("ForJobSettings", 0);
+        return folders->add(row, false);
+    };
+    const QString ownName = unique("Woods");
+    const int own = addMaterialFolder(ownName, 77);
+    const int other = addMaterialFolder(unique("Metals"), 5);
+    addSettingsRow("oak engrave", own, 77, "1");
+    addSettingsRow("oak cut", own, 77, "2");
+    addSettingsRow("steel", other, 5, "1");
+
+    QmlMaterialModel *materials = lists()->materialsModel();
+    materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
+    EXPECT_TRUE(headingNames(*materials).contains(ownName));
+    EXPECT_TRUE(itemNames(*materials).contains("oak engrave"));
+    EXPECT_FALSE(itemNames(*materials).contains("oak cut"));
+    EXPECT_FALSE(itemNames(*materials).contains("steel"));
+    materials->setMaterialListType(ProcessTypes::Type::ProcessVector);
+    EXPECT_TRUE(itemNames(*materials).contains("oak cut"));
+    EXPECT_FALSE(itemNames(*materials).contains("oak engrave"));
+    // A search leaves out the groups without matches.
+    materials->setSearchText("oak c");
+    EXPECT_EQ(itemNames(*materials), QStringList{"oak cut"});
+    EXPECT_EQ(headingNames(*materials), QStringList{ownName});
+    materials->setSearchText(QString());
+
+    // The materials folder dropdown holds the machine's folders only.
+    QmlJobMaterialFolderModel *dropdown = lists()->foldersDropdown();
+    dropdown->setPurpose(ModelTypes::Model_Types::ForMaterials);
+    dropdown->setMachineId(77);
+    dropdown->requestRefresh();
+    QStringList dropdownNames;
+    for (int i = 0; i < dropdown->count(); ++i)
+        dropdownNames << dropdown->dataAtIndex(i, "Name").toString();
+    EXPECT_TRUE(dropdownNames.contains(ownName));
+    EXPECT_EQ(dropdown->indexOfItemWithId(other), -1);
+    EXPECT_EQ(dropdown->currentIndex(), 0);
+    ListModelHooks::setCurrentMachineIdSource({});
+}
+
+TEST_F(Library, SubfolderDropdownListsTheFolderAndItsSubfolders)
+{
+    const QString folderName = unique("Drop");
+    const int folder = addFolder(folderName);
+    const int sub = addSubfolder(folder, "Inner");
+    addJob("dropped", folder, sub);
+    openFolder(folder);
+    openGroup("Inner");
+    jobs()->selectItem(itemIndex("dropped"));
+    QmlJobMaterialFolderModel *folders = lists()->foldersDropdown();
+    QmlJobMaterialFolderModel *subfolders = lists()->subfoldersDropdown();
+    folders->setPurpose(ModelTypes::Model_Types::ForJobs);
+    subfolders->setPurpose(ModelTypes::Model_Types::ForJobs);
+    folders->requestRefresh();
+    ASSERT_GE(folders->currentIndex(), 0);
+    EXPECT_EQ(folders->dataAtIndex(folders->currentIndex(), "ID").toInt(), folder);
+    subfolders->requestRefresh();
+    ASSERT_EQ(subfolders->count(), 2);
+    EXPECT_EQ(subfolders->dataAtIndex(0, "Name").toString(), folderName);
+    EXPECT_EQ(subfolders->dataAtIndex(subfolders->currentIndex(), "ID").toInt(), sub);
 }
