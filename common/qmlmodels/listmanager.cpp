@@ -413,36 +413,15 @@ void ListManager::populateJobSettingsFolderList(QmlJobMaterialFolderModel *folde
 
 void ListManager::joinSettingsRows(std::vector<EntryStructure> &jobs, const std::shared_ptr<Table> &settings)
 {
-    std::set<int> ids;
-    for (const EntryStructure &job : jobs)
-        ids.insert(job.get(QStringLiteral("SettingsID")).toInt());
-    QHash<int, EntryStructure> byId;
-    byId.reserve(static_cast<int>(ids.size()));
-    const auto readSelection = [&](bool onlyListed) {
-        while (settings->next(true, false)) {
-            const int id = settings->get(kId).toInt();
-            if (!onlyListed || ids.count(id))
-                byId.insert(id, settings->unpackStructure());
-        }
-    };
-    if (!ids.empty() && *ids.rbegin() - *ids.begin() < 4 * static_cast<int>(ids.size())) {
-        // The ids lie close together: one range query, the few rows between
-        // them that no job names are passed over.
-        DatabaseQuery range;
-        range.select(settings->name()).between(kId, *ids.begin(), *ids.rbegin());
-        if (settings->selectEntries(range, false))
-            readSelection(true);
-    } else {
-        // Bounded batches keep every statement short.
-        constexpr size_t batch = 500;
-        for (auto it = ids.begin(); it != ids.end();) {
-            std::set<int> part;
-            while (it != ids.end() && part.size() < batch)
-                part.insert(*it++);
-            if (settings->selectEntries(kId, QVariant::fromValue(part), WHERE_IN, false))
-                readSelection(false);
-        }
-    }
+    // The jobs in the order of their settings ids: the settings rows, read
+    // in id order, are joined as they come and never held all at once.
+    std::vector<std::pair<int, size_t>> order;
+    order.reserve(jobs.size());
+    for (size_t i = 0; i < jobs.size(); ++i)
+        order.emplace_back(jobs[i].get(QStringLiteral("SettingsID")).toInt(), i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+
     EntryStructure missing = settings->unpackStructure();
     missing.setAllNull();
     // The prefixed names, made once and shared by every row.
@@ -452,11 +431,7 @@ void ListManager::joinSettingsRows(std::vector<EntryStructure> &jobs, const std:
         names << (c.name.startsWith(QLatin1String("Global_")) || c.name.startsWith(QLatin1String("Default_"))
                       ? c.name
                       : prefix + c.name);
-    for (EntryStructure &job : jobs) {
-        // A job whose settings row is gone gets empty settings, never the
-        // settings of another job.
-        const auto found = byId.constFind(job.get(QStringLiteral("SettingsID")).toInt());
-        const EntryStructure &settingsRow = found != byId.constEnd() ? found.value() : missing;
+    const auto join = [&](EntryStructure &job, const EntryStructure &settingsRow) {
         job.reserve(job.size() + settingsRow.size() + 10);
         for (int i = 0; i < settingsRow.size(); ++i) {
             EntryColumn c = settingsRow.at(i);
@@ -466,7 +441,45 @@ void ListManager::joinSettingsRows(std::vector<EntryStructure> &jobs, const std:
                 c.name.prepend(prefix);
             job.append(c);
         }
+    };
+
+    size_t next = 0;
+    const auto consume = [&](const DatabaseQuery &query) {
+        if (!settings->selectEntries(query, false))
+            return;
+        while (settings->next(true, false)) {
+            const int id = settings->get(kId).toInt();
+            // Jobs whose settings row is gone get empty settings, never the
+            // settings of another job.
+            while (next < order.size() && order[next].first < id)
+                join(jobs[order[next++].second], missing);
+            if (next >= order.size() || order[next].first != id)
+                continue;
+            const EntryStructure row = settings->unpackStructure();
+            while (next < order.size() && order[next].first == id)
+                join(jobs[order[next++].second], row);
+        }
+    };
+    if (!order.empty() && order.back().first - order.front().first < 4 * static_cast<int>(order.size())) {
+        // The ids lie close together: one range query; the few rows between
+        // them that no job names are passed over.
+        DatabaseQuery range;
+        range.select(settings->name()).between(kId, order.front().first, order.back().first).orderBy(kId, true);
+        consume(range);
+    } else {
+        // Short batches of ids keep every statement small.
+        constexpr size_t batch = 500;
+        for (size_t i = 0; i < order.size();) {
+            std::set<int> part;
+            while (i < order.size() && part.size() < batch)
+                part.insert(order[i++].first);
+            DatabaseQuery query;
+            query.select(settings->name()).filter(kId, QVariant::fromValue(part), WHERE_IN).orderBy(kId, true);
+            consume(query);
+        }
     }
+    while (next < order.size())
+        join(jobs[order[next++].second], missing);
 }
 
 // ---- item lists ------------------------------------------------------------------------------
