@@ -112,6 +112,19 @@ Item {
                    opacity: !listRoot.listModel.isLastItemInSubfolder && listRoot.allowEditNew ? 1 : 0.4
                    MouseArea { anchors.fill: parent; enabled: !listRoot.listModel.isLastItemInSubfolder && listRoot.allowEditNew
                                onClicked: listRoot.listModel.requestMoveItemDown() } }
+            Text {
+                // Job-settings lists: the machine's default settings.
+                objectName: "setAsDefault"
+                visible: listRoot.purpose === QmlModelTypes.ForJobSettings
+                readonly property bool checked: typeof machs !== "undefined" && machs.activeMachine
+                                                && machs.activeMachine.defaultJobSettingsId === listRoot.listModel.currentId
+                text: (checked ? "\u2611 " : "\u2610 ") + qsTr("Set as Default")
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (typeof machs !== "undefined" && machs.updateDefaultJobSettingsIdForCurrentMachine)
+                                   machs.updateDefaultJobSettingsIdForCurrentMachine(parent.checked ? -1 : listRoot.listModel.currentId)
+                }
+            }
             Text { text: qsTr("Edit %1").arg(listRoot.purposeWord); MouseArea { anchors.fill: parent; onClicked: listRoot.editItem() } }
             Text { visible: listRoot.isPrintable; text: qsTr("Quick Print")
                    MouseArea { anchors.fill: parent; onClicked: listRoot.listModel.printJob(-1) } }

@@ -37,19 +37,55 @@ Item {
         function onQmlTabChanged() { tab.cancelSelectMachine() }
     }
 
+    // The machine tile: a click shows the machine selector in place of the
+    // tile and the folder column until a machine is chosen.
+    Rectangle {
+        id: machineTile
+        objectName: "machineTile"
+        visible: !tab.selectingMachine
+        width: 200; height: 60
+        color: "#e8f1f8"
+        Column {
+            anchors.centerIn: parent
+            Text { text: typeof machs !== "undefined" && machs.activeMachine ? machs.activeMachine.name : ""; font.bold: true }
+            Text {
+                text: typeof machs === "undefined" || !machs.activeMachine ? ""
+                      : Number(machs.activeMachine.printingType) === 0 ? (machs.activeMachine.ipAddress || "")
+                      : (machs.activeMachine.printerName ? machs.activeMachine.printerName : "[" + qsTr("Select a Printer") + "]")
+            }
+        }
+        MouseArea { anchors.fill: parent; onClicked: tab.selectingMachine = true }
+    }
+    Loader {
+        active: tab.selectingMachine
+        width: 200; height: parent.height
+        source: "qrc:/machinetab/MachineSelector.qml"
+        onLoaded: {
+            if (item.machineSelected)
+                item.machineSelected.connect(function() { tab.cancelSelectMachine() })
+            if (item.machineChanged)
+                item.machineChanged.connect(function() {
+                    folderSelector.cancelEditNew()
+                    listView.cancelEditNew(false)
+                })
+        }
+        Keys.onEscapePressed: tab.cancelSelectMachine()
+    }
+
     FolderSelector {
         id: folderSelector
         objectName: "folderSelector"
-        visible: tab.enableFolderList
-        width: visible ? 200 : 0
-        height: parent.height
+        visible: tab.enableFolderList && !tab.selectingMachine
+        y: machineTile.height + 6
+        width: tab.enableFolderList ? 200 : 0
+        height: parent.height - y
         model: tab.folderModel
         listModel: tab.itemModel
         text: tab.folderColumnTitle
     }
 
     Column {
-        x: folderSelector.width + 10
+        x: 210
         width: parent.width - x
         height: parent.height
         spacing: 6

@@ -283,3 +283,19 @@ TEST_F(QmlLibraryTabs, MaterialTabOffersOnlyVectorWhenTheMachineHasNothingElse)
     EXPECT_FALSE(named("materialTypeTab1"));
     EXPECT_TRUE(named("materialTypeTab2"));
 }
+
+TEST_F(QmlLibraryTabs, TheMachineTileOpensTheSelectorUntilEscape)
+{
+    ASSERT_TRUE(load("jobmaterialtab/JobSettingsTab.qml"));
+    QQuickItem *tile = named("machineTile");
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(named("folderSelector"));
+    QObject *tab = view->property("tab").value<QObject *>();
+    ASSERT_TRUE(tab);
+    tab->setProperty("selectingMachine", true);
+    EXPECT_FALSE(named("machineTile"));
+    EXPECT_FALSE(named("folderSelector"));
+    QMetaObject::invokeMethod(mainView, "qmlEscapePressed_Other");
+    EXPECT_FALSE(tab->property("selectingMachine").toBool());
+    EXPECT_TRUE(named("folderSelector"));
+}
