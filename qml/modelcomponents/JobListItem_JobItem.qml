@@ -22,4 +22,9 @@ BasicListItem {
     tableValue2: model ? model.dateFromInt(Number(model.dataAtIndex(listIndex, "CreationDate"))) : ""
     tableRow3: timeAllowed ? qsTr("Run Time") : ""
     tableValue3: totalTime < 0 ? qsTr("Not Calculated") : readableTime(totalTime)
+    ProcessSummaryList {
+        _xml: job.colorSettings
+        itemModel: job.model
+        copies: job.copies
+    }
 }

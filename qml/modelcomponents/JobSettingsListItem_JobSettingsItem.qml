@@ -18,4 +18,9 @@ BasicListItem {
         anchors.bottom: parent.bottom
         width: 20; height: 20
     }
+    ProcessSummaryList {
+        _xml: settings.colorSettings
+        itemModel: settings.model
+        copies: Math.max(1, Number(settings.model ? settings.model.dataAtIndex(settings.listIndex, "Global_copies") : 1) || 1)
+    }
 }

@@ -15,14 +15,23 @@ BasicListItem {
         if (manager.blueInt && laserType === manager.blueInt()) return manager.blueString()
         return ""
     }
+    Row {
+        spacing: 10
+        ProcessSummaryList {
+            _xml: material.colorSettings
+            itemModel: material.model
+            constrainToMaxWidth: true
+            maxWidth: material.width / 2
+        }
     Text {
         objectName: "notes"
-        width: parent.width - 40
+        width: material.width / 3
         text: model ? String(model.dataAtIndex(listIndex, "Notes") || "") : ""
         color: "gray"
         wrapMode: Text.Wrap
         elide: Text.ElideRight
         maximumLineCount: 3
+    }
     }
     Image {
         objectName: "providedIcon"

@@ -8,6 +8,8 @@
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/sorttypes.h"
+#include "common/qmlmodels/xmlmodelhatching.h"
+#include "common/qmlmodels/xmlmodelreadonly.h"
 #include "tests/common/qmlmodels/librarysupport.h"
 
 #include <QQmlComponent>
@@ -66,6 +68,8 @@ protected:
             qmlRegisterType<ModelTypes>("QmlModelTypes", 1, 0, "QmlModelTypes");
             qmlRegisterType<SortTypes>("QmlSortTypes", 1, 0, "QmlSortTypes");
             qmlRegisterType<ProcessTypes>("QmlProcessTypes", 1, 0, "QmlProcessTypes");
+            qmlRegisterType<XmlModelReadOnly>("XmlModel", 1, 0, "XmlModelReadOnly");
+            qmlRegisterType<XmlModelHatching>("XmlModel", 1, 0, "XmlModelHatching");
             qRegisterMetaType<ModelTypes::Model_Types>("ModelTypes::Model_Types");
             qRegisterMetaType<ProcessTypes::Type>("ProcessTypes::Type");
             registered = true;
@@ -298,4 +302,25 @@ TEST_F(QmlLibraryTabs, TheMachineTileOpensTheSelectorUntilEscape)
     QMetaObject::invokeMethod(mainView, "qmlEscapePressed_Other");
     EXPECT_FALSE(tab->property("selectingMachine").toBool());
     EXPECT_TRUE(named("folderSelector"));
+}
+
+TEST_F(QmlLibraryTabs, JobRowsSummariseTheirProcesses)
+{
+    const int folder = addFolder(unique("Summaries"));
+    const int job = addJob("two processes", folder, 0);
+    sqlite(QString("UPDATE Settings SET ProcessSettings='<list><process processName=\"Cut\" processType=\"2\" "
+                   "vectorSpeed=\"20\"/><process processName=\"Fill\" processType=\"4\" hatches=\"&lt;list&gt;"
+                   "&lt;hatch name=&quot;a&quot;/&gt;&lt;hatch name=&quot;b&quot;/&gt;&lt;/list&gt;\"/></list>' "
+                   "WHERE ID=(SELECT SettingsID FROM Jobs WHERE ID=%1)")
+               .arg(job));
+    ASSERT_TRUE(load("jobmaterialtab/JobTab.qml"));
+    lists()->populateJobFolderList(lists()->jobFolderModel(), folder, true);
+    ASSERT_TRUE(settles([&] { return rows("processSummary").size() == 2; }));
+    QStringList names;
+    for (QQuickItem *summary : rows("processSummary"))
+        names << summary->property("processName").toString();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Cut", "Fill"}));
+    ASSERT_TRUE(settles([&] { return !rows("hatchCount").isEmpty(); }));
+    EXPECT_EQ(rows("hatchCount").first()->property("text").toString(), "2 hatches");
 }
