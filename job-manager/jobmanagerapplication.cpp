@@ -6,6 +6,8 @@
 #include "common/printing/pipelinehooks.h"
 #include "common/printing/printinghelper.h"
 #include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmlmaterialfoldermodel.h"
 #include "common/vision/visionsystemqml.h"
 #include "common/vision/visiontargetqml.h"
 #include "job-manager/machinelistaccess.h"
@@ -194,7 +196,7 @@ void JobManagerApplication::connectMachineSignals()
     lists->populateMachineList();
     lists->populateJobFolderList(lists->jobFolderModel(), -1, true);
     lists->populateJobSettingsFolderList(lists->jobSettingsFolderModel(), -1);
-    lists->populateJobSettingsFolderList(lists->jobSettingsFolderModel2(), -1);
+    lists->populateJobSettingsFolderList(lists->jobSettingsLibraryFolderModel(), -1);
 }
 
 void JobManagerApplication::shutdown()

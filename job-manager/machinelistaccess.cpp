@@ -3,6 +3,8 @@
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machinerpclink.h"
+#include "common/print-generation/settingkeys.h"
+#include "common/qmlmodels/listmodelhooks.h"
 
 #include <QDebug>
 
@@ -59,6 +61,29 @@ void install()
 {
     QTalvexApplication::setMachineAccess(create());
     QmlStructureProcess::setCurrentMachineTypeSource(&currentMachineType);
+    // What the list models need of the machine list.
+    Machines &machines = Machines::inst();
+    ListModelHooks::setMachineList(&machines);
+    ListModelHooks::setCurrentMachineIdSource([] {
+        Machines &list = Machines::inst();
+        return list.isValidIndex(list.currentIndex()) ? list.idAtIndex(list.currentIndex()) : -1;
+    });
+    ListModelHooks::setDriverOfTypeSource(
+        [](int type) { return static_cast<int>(Machine::driverFromType(static_cast<Machine::MachineType>(type))); });
+    ListModelHooks::setMachineAppender(
+        [](const EntryStructure &row) { return Machines::inst().appendMachine(Machines::inst().createMachine(row)); });
+    ListModelHooks::setMachinesLoadedSink([](bool loaded) { Machines::inst().setLoaded(loaded); });
+    ListModelHooks::setProcessSettingKeySource([](const QString &key, int machineType, int processType) {
+        const ProcessSettingKeyInfo info = processSettingKey(key);
+        return qMakePair(info.type, defaultText(info, static_cast<Machine::MachineType>(machineType),
+                                                static_cast<ProcessTypes::Type>(processType)));
+    });
+    ListModelHooks::setGlobalSettingKeySource([](const QString &name) {
+        const SettingKeyInfo info = jobSettingKey(name);
+        const auto machine = Machines::inst().currentMachine();
+        const auto type = machine ? static_cast<Machine::MachineType>(machine->type()) : Machine::MachineType(0);
+        return qMakePair(info.type, defaultText(info, type));
+    });
 }
 
 }

@@ -1,16 +1,1310 @@
 #include "common/qmlmodels/listmanager.h"
 
-ListManager *ListManager::inst()
+#include "common/database/database_table.h"
+#include "common/database/databasenames.h"
+#include "common/database/config.h"
+#include "common/database/dbmain.h"
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/qmlmodels/listmodelhooks.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/qmlmodels/qmljobsettingsmodel.h"
+#include "common/qmlmodels/qmlmaterialfoldermodel.h"
+#include "common/qmlmodels/qmlmaterialmodel.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+const QString kId = QStringLiteral("ID");
+const QString kSortId = QStringLiteral("SortID");
+const QString kName = QStringLiteral("Name");
+const QString kJobs = QStringLiteral("Jobs");
+const QString kSettings = QStringLiteral("Settings");
+const QString kJobFolders = QStringLiteral("JobFolders");
+const QString kJobSubfolders = QStringLiteral("JobSubfolders");
+const QString kMaterialFolders = QStringLiteral("MaterialFolders");
+const QString kMaterialSubfolders = QStringLiteral("MaterialSubfolders");
+
+// Indices of the model names in the database layer's list of names.
+enum ModelName {
+    NameMachines = 0,
+    NamePrintHistory = 1,
+    NameJobs = 2,
+    NameJobFolders = 4,
+    NameHistory = 5,
+    NameUncat = 6,
+    NameMaterials = 7,
+    NameLibrary = 8,
+    NameJobSettings = 9,
+    NameJobSettingsLibrary = 10,
+    NameJobSettingsFolders = 11,
+    NameJobSettingsLibraryFolders = 12,
+    NameFoldersDropdown = 14,
+    NameSubfoldersDropdown = 15,
+    NameFoldersSaveAsDropdown = 16,
+    NameSubfoldersSaveAsDropdown = 17,
+};
+
+QString modelName(ModelName name)
 {
-    static ListManager *instance = new ListManager();
-    return instance;
+    return DatabaseNames::listModelName(name);
 }
 
-void ListManager::populateMachineList() { emit called(QStringLiteral("populateMachineList")); }
-void ListManager::populateJobFolderList(QObject *, int, bool) { emit called(QStringLiteral("populateJobFolderList")); }
-void ListManager::populateJobSettingsFolderList(QObject *, int) { emit called(QStringLiteral("populateJobSettingsFolderList")); }
-void ListManager::populateMachineHistoryList() { emit called(QStringLiteral("populateMachineHistoryList")); }
-void ListManager::refreshMaterials() { emit called(QStringLiteral("refreshMaterials")); }
-void ListManager::refreshLibrary() { emit called(QStringLiteral("refreshLibrary")); }
-void ListManager::refreshJobSettings() { emit called(QStringLiteral("refreshJobSettings")); }
-void ListManager::refreshJobSettingsLibrary() { emit called(QStringLiteral("refreshJobSettingsLibrary")); }
+QString zglobal(const char *text)
+{
+    return QCoreApplication::translate("ZGlobal", text);
+}
+
+std::shared_ptr<Table> tableOf(const QString &name)
+{
+    return name.isEmpty() ? nullptr : DBMain::inst().table(name);
+}
+
+// Label of an alphabetical group: Letter: 'A', Number: '7', Character: '#'.
+QString letterGroupName(QChar c)
+{
+    QString kind;
+    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+        kind = ListManager::tr("Letter");
+    else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        kind = ListManager::tr("Number");
+    else
+        kind = ListManager::tr("Character");
+    return kind + QStringLiteral(": '") + c + QLatin1Char('\'');
+}
+
+// Keeps track of the row to select while rows are inserted one by one.
+struct SelectionTracker
+{
+    int selection = -1;
+    void inserted(int index, bool isTarget)
+    {
+        if (isTarget)
+            selection = index;
+        else if (selection != -1 && index <= selection)
+            ++selection;
+    }
+};
+
+// The process type of a material row: the first processType value of its
+// process settings that names a process type, else 0.
+int materialProcessType(const QString &processSettings)
+{
+    static const QRegularExpression pattern(QStringLiteral("processType\\s*=\\s*\"?([0-9]+)\"?"));
+    const auto match = pattern.match(processSettings);
+    if (!match.hasMatch())
+        return 0;
+    const int type = match.captured(1).toInt();
+    return (type == 0 || type == 1 || type == 2 || type == 4) ? type : 0;
+}
+
+} // namespace
+
+ListManager *ListManager::inst()
+{
+    static ListManager instance;
+    return &instance;
+}
+
+ListManager::ListManager() : QObject(nullptr)
+{
+    const struct {
+        const char *name;
+        int back;
+        int from;
+    } groups[] = {{"Today", 0, -1},          {"Yesterday", 1, 0},          {"Past Week", 7, 1},
+                  {"Within 1 Month", 30, 7}, {"Within 6 Months", 183, 30}, {"Within 1 Year", 365, 183},
+                  {"Older Than 1 Year", 9999, 365}};
+    for (const auto &g : groups)
+        m_dateGroups.append(DateGroup(QString::fromLatin1(g.name), g.back, g.from, m_dateGroups.size()));
+}
+
+ListManager::~ListManager()
+{
+    m_threadPool.reset();
+    m_jobSettingsLibrary.reset();
+    m_jobSettings.reset();
+    m_library.reset();
+    m_materials.reset();
+    m_subfoldersSaveAsDropdown.reset();
+    m_foldersSaveAsDropdown.reset();
+    m_subfoldersDropdown.reset();
+    m_foldersDropdown.reset();
+    m_uncat.reset();
+    m_jobHistory.reset();
+    m_newJobs.reset();
+    m_jobs.reset();
+    m_jobSettingsLibraryFolders.reset();
+    m_jobSettingsFolders.reset();
+    m_jobFolders.reset();
+    m_printHistory.reset();
+}
+
+void ListManager::setThreadPool(std::shared_ptr<QThreadPool> pool)
+{
+    m_threadPool = std::move(pool);
+}
+
+QmlJobModel *ListManager::jobsModel() const
+{
+    return m_jobs ? m_jobs.get() : m_newJobs.get();
+}
+
+// ---- registry ---------------------------------------------------------------------
+
+void ListManager::initializeModels(QQmlEngine *engine, bool forNewJobs)
+{
+    m_engine = engine;
+    DBMain &db = DBMain::inst();
+    const auto jobsTable = db.table(kJobs);
+    const auto settingsTable = db.table(kSettings);
+    EntryStructure jobColumns = jobsTable && settingsTable ? jobsTable->combine({settingsTable}) : EntryStructure();
+    jobColumns.setAllNull();
+
+    if (auto *machines = ListModelHooks::machineList()) {
+        machines->setQmlEngine(engine, modelName(NameMachines));
+        machines->setTable(QStringLiteral("Machines"), kName);
+    }
+
+    m_printHistory = std::make_unique<QmlModel>(settingsTable, nullptr);
+    m_printHistory->setQmlEngine(engine, modelName(NamePrintHistory));
+    connect(m_printHistory.get(), &QmlModel::requestLoadMoreSignal, this, &ListManager::populateMoreMachineHistoryList);
+
+    const auto jobSubfolders = db.table(kJobSubfolders);
+    const auto jobFolders = db.table(kJobFolders);
+    const auto jobData = db.table(QStringLiteral("JobData"));
+    if (!forNewJobs) {
+        m_jobs = std::make_shared<QmlJobModel>(jobsTable, jobSubfolders, jobFolders, settingsTable, jobData, false,
+                                               false, m_threadPool, QmlJobMaterialModel::DefaultSettingsCallback());
+        m_jobs->setQmlEngine(engine, modelName(NameJobs));
+        m_jobs->setupDefaultItem(jobColumns, true);
+        connect(m_jobs.get(), &QmlModel::signal_requestRefresh, this, &ListManager::refreshJobs);
+        connect(m_jobs.get(), &QmlModel::sortTypeChanged, this, &ListManager::refreshJobs);
+        connect(m_jobs.get(), &QmlModel::searchTextChanged, this, &ListManager::refreshJobs);
+        connect(m_jobs.get(), &QmlJobMaterialModel::signal_selectSubFolder, this, &ListManager::selectJobSubFolder);
+        connect(m_jobs.get(), &QmlModel::signal_requestUpdate, this, &ListManager::refreshJobCount);
+        if (jobData)
+            connect(m_jobs.get(), &QmlJobMaterialModel::signal_jobDataRemove, jobData.get(), &Table::remove);
+        m_jobFolders = std::make_unique<QmlJobFolderModel>(jobFolders, m_jobs.get());
+        m_jobFolders->setQmlEngine(engine, modelName(NameJobFolders));
+        connect(m_jobFolders.get(), &QmlModel::currentIndexChanged, this, &ListManager::selectJobFolder);
+        connect(m_jobs.get(), &QmlJobMaterialModel::signal_subfolderListUpdated, m_jobFolders.get(),
+                &QmlJobMaterialFolderModel::updateSubfolderList);
+    } else {
+        m_newJobs = std::make_shared<QmlJobModel>(db.table(QStringLiteral("NewJobs")), jobSubfolders, jobFolders,
+                                                  settingsTable, jobData, false, false, m_threadPool,
+                                                  &ListManager::loadDefaultSettings);
+        m_newJobs->setQmlEngine(engine, modelName(NameJobs));
+        m_newJobs->setupDefaultItem(jobColumns, true);
+        if (jobData)
+            connect(m_newJobs.get(), &QmlJobMaterialModel::signal_jobDataRemove, jobData.get(), &Table::remove);
+        m_jobFolders = std::make_unique<QmlJobFolderModel>(jobFolders, m_newJobs.get());
+        m_jobFolders->setQmlEngine(engine, modelName(NameJobFolders));
+        connect(m_jobFolders.get(), &QmlModel::currentIndexChanged, this, &ListManager::selectJobFolder);
+    }
+
+    m_jobHistory.reset();
+
+    m_uncat = std::make_unique<QmlJobModel>(jobsTable, jobSubfolders, jobFolders, settingsTable, jobData, true, true,
+                                            nullptr, QmlJobMaterialModel::DefaultSettingsCallback());
+    m_uncat->setQmlEngine(engine, modelName(NameUncat));
+    m_uncat->setupDefaultItem(jobColumns, true);
+    connect(m_uncat.get(), &QmlModel::signal_requestRefresh, this, &ListManager::refreshUncatJobs);
+
+    const auto materialFolders = db.table(kMaterialFolders);
+    m_materials = std::make_unique<QmlMaterialModel>(settingsTable, materialFolders);
+    m_materials->setQmlEngine(engine, modelName(NameMaterials));
+    for (auto signal : {&QmlModel::signal_requestRefresh, &QmlModel::sortTypeChanged, &QmlModel::searchTextChanged})
+        connect(m_materials.get(), signal, this, &ListManager::refreshMaterials);
+
+    const EntryStructure folderColumns = m_jobFolders->templateEntry();
+    const struct {
+        std::unique_ptr<QmlJobMaterialFolderModel> *member;
+        ModelName name;
+        void (ListManager::*slot)();
+    } dropdowns[] = {{&m_foldersDropdown, NameFoldersDropdown, &ListManager::populateAllFolders},
+                     {&m_subfoldersDropdown, NameSubfoldersDropdown, &ListManager::populateAllSubfolders},
+                     {&m_foldersSaveAsDropdown, NameFoldersSaveAsDropdown, &ListManager::populateAllSaveAsFolders},
+                     {&m_subfoldersSaveAsDropdown, NameSubfoldersSaveAsDropdown,
+                      &ListManager::populateAllSaveAsSubfolders}};
+    for (const auto &d : dropdowns) {
+        *d.member = std::make_unique<QmlJobMaterialFolderModel>();
+        (*d.member)->setupDefaultItem(folderColumns, true);
+        (*d.member)->setQmlEngine(engine, modelName(d.name));
+        connect(d.member->get(), &QmlModel::signal_requestRefresh, this, d.slot);
+    }
+
+    m_library = std::make_unique<QmlMaterialModel>(settingsTable, materialFolders);
+    m_library->setQmlEngine(engine, modelName(NameLibrary));
+    for (auto signal : {&QmlModel::signal_requestRefresh, &QmlModel::sortTypeChanged, &QmlModel::searchTextChanged})
+        connect(m_library.get(), signal, this, &ListManager::refreshLibrary);
+
+    const auto materialSubfolders = db.table(kMaterialSubfolders);
+    m_jobSettings = std::make_unique<QmlJobSettingsModel>(settingsTable, materialFolders, materialSubfolders);
+    m_jobSettings->setQmlEngine(engine, modelName(NameJobSettings));
+    for (auto signal : {&QmlModel::signal_requestRefresh, &QmlModel::sortTypeChanged, &QmlModel::searchTextChanged})
+        connect(m_jobSettings.get(), signal, this, &ListManager::refreshJobSettings);
+    connect(m_jobSettings.get(), &QmlJobMaterialModel::signal_selectSubFolder, this,
+            &ListManager::selectJobSettingsSubFolder);
+    connect(m_jobSettings.get(), &QmlModel::signal_requestUpdate, this, &ListManager::refreshJobSettingsCount);
+
+    m_jobSettingsFolders = std::make_unique<QmlMaterialFolderModel>(materialFolders, m_jobSettings.get());
+    m_jobSettingsFolders->setQmlEngine(engine, modelName(NameJobSettingsFolders));
+    connect(m_jobSettingsFolders.get(), &QmlModel::currentIndexChanged, this, &ListManager::selectJobSettingsFolder);
+
+    m_jobSettingsLibrary = std::make_unique<QmlJobSettingsModel>(settingsTable, materialFolders, materialSubfolders);
+    m_jobSettingsLibrary->setQmlEngine(engine, modelName(NameJobSettingsLibrary));
+    for (auto signal : {&QmlModel::signal_requestRefresh, &QmlModel::sortTypeChanged, &QmlModel::searchTextChanged})
+        connect(m_jobSettingsLibrary.get(), signal, this, &ListManager::refreshJobSettingsLibrary);
+    connect(m_jobSettingsLibrary.get(), &QmlModel::signal_requestUpdate, this,
+            &ListManager::refreshJobSettingsLibraryCount);
+
+    m_jobSettingsLibraryFolders = std::make_unique<QmlMaterialFolderModel>(materialFolders, m_jobSettingsLibrary.get());
+    m_jobSettingsLibraryFolders->setQmlEngine(engine, modelName(NameJobSettingsLibraryFolders));
+    connect(m_jobSettingsLibraryFolders.get(), &QmlModel::signal_requestRefresh, this,
+            &ListManager::refreshJobSettingsLibrary);
+    connect(m_jobSettingsLibraryFolders.get(), &QmlModel::currentIndexChanged, this,
+            &ListManager::selectJobSettingsLibraryFolder);
+}
+
+// ---- the item selection query ------------------------------------------------------------
+
+DatabaseQuery ListManager::createItemSelectionQuery(bool doCount, const QString &tableName,
+                                                    const QString &folderIdColumn, int currentFolderId,
+                                                    const QString &subfolderIdColumn, int currentSubfolderId,
+                                                    const QString &searchText, SortTypes::Sort_Types sortType,
+                                                    const QString &nameColumn, const QString &notesColumn,
+                                                    const QString &creationDateColumn, const QString &printDateColumn,
+                                                    bool isImporting, bool userFoldersInsteadOfSubfolders,
+                                                    bool limitToFolderList, std::set<int> limitedFolderList)
+{
+    DatabaseQuery folderCondition;
+    const QString folderColumn = currentFolderId == -1 ? subfolderIdColumn : folderIdColumn;
+    if (limitToFolderList)
+        folderCondition.filter(folderColumn, QVariant::fromValue(limitedFolderList), WHERE_IN);
+    else if (currentFolderId == -1)
+        folderCondition.filter(folderColumn, QString(), WHERE_CONTAINS);
+    else
+        folderCondition.filter(folderColumn, currentFolderId, WHERE_LIKE);
+
+    const QString groupColumn =
+        userFoldersInsteadOfSubfolders || currentFolderId == -1 ? folderIdColumn : subfolderIdColumn;
+    const int groupValue = userFoldersInsteadOfSubfolders ? currentFolderId : currentSubfolderId;
+    const int g = groupValue;
+
+    QString orderColumn = kSortId;
+    if (sortType == SortTypes::Sort_Types::SortCreation)
+        orderColumn = creationDateColumn;
+    else if (sortType == SortTypes::Sort_Types::SortPrint)
+        orderColumn = printDateColumn;
+    else if (sortType == SortTypes::Sort_Types::SortAlphabetical)
+        orderColumn = nameColumn;
+    const bool descending = (currentFolderId == 0 || currentFolderId == -2) &&
+                            (sortType == SortTypes::Sort_Types::SortDefault || isImporting) && searchText.isEmpty();
+
+    DatabaseQuery query;
+    if (doCount)
+        query.count(tableName);
+    else
+        query.select(tableName);
+
+    // The search text is bound as a value and matched literally: "%", "_"
+    // and "\" in it are no wildcards (the database layer escapes them).
+    DatabaseQuery searchCondition;
+    if (!searchText.isEmpty())
+        searchCondition.orWhere(DatabaseQuery().filter(nameColumn, searchText, WHERE_CONTAINS),
+                                DatabaseQuery().filter(notesColumn, searchText, WHERE_CONTAINS));
+
+    if (!searchText.isEmpty() && !isImporting) {
+        query.andWhere(folderCondition, searchCondition);
+        query.orderBy(orderColumn, !descending);
+        return query;
+    }
+
+    DatabaseQuery groupCondition;
+    if (sortType == SortTypes::Sort_Types::SortCreation || sortType == SortTypes::Sort_Types::SortPrint) {
+        const QString dateColumn = sortType == SortTypes::Sort_Types::SortPrint ? printDateColumn : creationDateColumn;
+        if (g >= 0 && g < m_dateGroups.size()) {
+            const DateGroup &group = m_dateGroups.at(g);
+            // Half-open: a time exactly at a group's upper bound (midnight)
+            // belongs to the newer group only.
+            groupCondition.between(dateColumn, qint64(group.from.toSecsSinceEpoch()),
+                                   qint64(group.to.toSecsSinceEpoch()) - 1);
+        } else {
+            groupCondition.filter(kId, -1, WHERE_EQUAL);
+        }
+    } else if (sortType == SortTypes::Sort_Types::SortAlphabetical) {
+        groupCondition.filter(nameColumn, QString(QChar(g)), WHERE_STARTS_WITH);
+    } else {
+        groupCondition.filter(groupColumn, groupValue, WHERE_LIKE);
+    }
+    QList<DatabaseQuery> conditions{folderCondition, groupCondition};
+    if (!searchText.isEmpty())
+        conditions.append(searchCondition);
+    query.andWhere(conditions);
+    query.orderBy(orderColumn, !descending);
+    return query;
+}
+
+// ---- folder lists -----------------------------------------------------------------------------
+
+void ListManager::populateFolderList(QmlModel *folderModel, const QString &folderTableName,
+                                     const QString &folderNameColumn, const QString &uncategorizedName,
+                                     int selectFolderId, bool addAllJobsAndTemp,
+                                     const QString &extraConstraintColumn, const QVariant &extraConstraintValue,
+                                     _Where extraConstraintWhere)
+{
+    if (!folderModel)
+        return;
+    folderModel->clear(false);
+    const auto table = tableOf(folderTableName);
+    EntryStructure templ = table ? table->unpackStructure() : EntryStructure();
+    templ.setAllNull();
+    const auto addSpecial = [&](int id, const QString &name) {
+        EntryStructure row = templ;
+        row.set(kId, id);
+        row.set(kSortId, 0);
+        row.set(folderNameColumn, name);
+        return folderModel->addItem(row, -1);
+    };
+    if (addAllJobsAndTemp) {
+        addSpecial(-1, zglobal("All Job Folders"));
+        addSpecial(-2, zglobal("Temporary Jobs"));
+    }
+    addSpecial(0, uncategorizedName);
+    SelectionTracker tracker;
+    if (table) {
+        const bool selected = extraConstraintColumn.isEmpty()
+                                  ? table->selectAllEntries()
+                                  : table->selectEntries(extraConstraintColumn, extraConstraintValue,
+                                                         extraConstraintWhere, false);
+        while (selected && table->next(true, false)) {
+            const EntryStructure row = table->unpackStructure();
+            const int at = folderModel->addItem(row, -1);
+            tracker.inserted(at, row.get(kId).toInt() == selectFolderId);
+        }
+    }
+    int selection = tracker.selection;
+    if (selectFolderId == -2 || selectFolderId == -1 || selectFolderId == 0)
+        selection = addAllJobsAndTemp ? 2 : 0;
+    folderModel->setCurrentIndex(selection, true, false);
+    folderModel->resetCount(false);
+}
+
+void ListManager::populateJobFolderList(QmlJobMaterialFolderModel *folderModel, int selectFolderId,
+                                        bool addAllJobsAndTemp)
+{
+    populateFolderList(folderModel, kJobFolders, kName, zglobal("Uncategorized Jobs"), selectFolderId,
+                       addAllJobsAndTemp);
+}
+
+void ListManager::populateJobSettingsFolderList(QmlJobMaterialFolderModel *folderModel, int selectFolderId)
+{
+    populateFolderList(folderModel, kMaterialFolders, kName, zglobal("Uncategorized Settings"), selectFolderId,
+                       false, QStringLiteral("ForJobSettings"), QStringLiteral("1"), WHERE_EQUAL);
+}
+
+void ListManager::joinSettingsRows(std::vector<EntryStructure> &jobs, const std::shared_ptr<Table> &settings)
+{
+    // The jobs in the order of their settings ids: the settings rows, read
+    // in id order, are joined as they come and never held all at once.
+    std::vector<std::pair<int, size_t>> order;
+    order.reserve(jobs.size());
+    for (size_t i = 0; i < jobs.size(); ++i)
+        order.emplace_back(jobs[i].get(QStringLiteral("SettingsID")).toInt(), i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+
+    EntryStructure missing = settings->unpackStructure();
+    missing.setAllNull();
+    // The prefixed names, made once and shared by every row.
+    const QString prefix = settings->name() + QLatin1Char('_');
+    QStringList names;
+    for (const EntryColumn &c : missing)
+        names << (c.name.startsWith(QLatin1String("Global_")) || c.name.startsWith(QLatin1String("Default_"))
+                      ? c.name
+                      : prefix + c.name);
+    const auto join = [&](EntryStructure &job, const EntryStructure &settingsRow) {
+        job.reserve(job.size() + settingsRow.size() + 10);
+        for (int i = 0; i < settingsRow.size(); ++i) {
+            EntryColumn c = settingsRow.at(i);
+            if (i < names.size() && missing.at(i).name == c.name)
+                c.name = names.at(i);
+            else if (!c.name.startsWith(QLatin1String("Global_")) && !c.name.startsWith(QLatin1String("Default_")))
+                c.name.prepend(prefix);
+            job.append(c);
+        }
+    };
+
+    size_t next = 0;
+    const auto consume = [&](const DatabaseQuery &query) {
+        if (!settings->selectEntries(query, false))
+            return;
+        while (settings->next(true, false)) {
+            const int id = settings->get(kId).toInt();
+            // Jobs whose settings row is gone get empty settings, never the
+            // settings of another job.
+            while (next < order.size() && order[next].first < id)
+                join(jobs[order[next++].second], missing);
+            if (next >= order.size() || order[next].first != id)
+                continue;
+            const EntryStructure row = settings->unpackStructure();
+            while (next < order.size() && order[next].first == id)
+                join(jobs[order[next++].second], row);
+        }
+    };
+    if (!order.empty() && order.back().first - order.front().first < 4 * static_cast<int>(order.size())) {
+        // The ids lie close together: one range query; the few rows between
+        // them that no job names are passed over.
+        DatabaseQuery range;
+        range.select(settings->name()).between(kId, order.front().first, order.back().first).orderBy(kId, true);
+        consume(range);
+    } else {
+        // Short batches of ids keep every statement small.
+        constexpr size_t batch = 500;
+        for (size_t i = 0; i < order.size();) {
+            std::set<int> part;
+            while (i < order.size() && part.size() < batch)
+                part.insert(order[i++].first);
+            DatabaseQuery query;
+            query.select(settings->name()).filter(kId, QVariant::fromValue(part), WHERE_IN).orderBy(kId, true);
+            consume(query);
+        }
+    }
+    while (next < order.size())
+        join(jobs[order[next++].second], missing);
+}
+
+// ---- item lists ------------------------------------------------------------------------------
+
+void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int folderId, int subfolderId,
+                                         const QString &itemTableName, const QString &folderTableName,
+                                         const QString &subfolderTableName, const QString &itemFolderIdColumn,
+                                         const QString &itemSubfolderIdColumn, const QString &itemNameColumn,
+                                         const QString &itemNotesColumn, const QString &itemCreationDateColumn,
+                                         const QString &itemPrintDateColumn, const QString &folderNameColumn,
+                                         const QString &subfolderNameColumn, const QString &tempFolderName,
+                                         const QString &uncategorizedName, bool combineWithSettings,
+                                         bool isImporting, bool userFoldersInsteadOfSubfolders,
+                                         bool limitToFolderList, std::set<int> limitedFolderList)
+{
+    if (!listModel)
+        return;
+    int reselectId = -1;
+    if (isImporting) {
+        const int heading = listModel->indexOfSubfolderRow(subfolderId);
+        if (heading >= 0)
+            listModel->clearItemsFromSubfolder(heading, false, false);
+    } else {
+        reselectId = listModel->currentItemId();
+        listModel->removeAllItems(true);
+    }
+    listModel->clearCurrentItem();
+    if (subfolderId == -1)
+        return;
+
+    const auto itemTable = tableOf(itemTableName);
+    if (!itemTable)
+        return;
+    const auto sortType = static_cast<SortTypes::Sort_Types>(listModel->sortType());
+    const DatabaseQuery query = createItemSelectionQuery(
+        false, itemTableName, itemFolderIdColumn, folderId, itemSubfolderIdColumn, subfolderId,
+        listModel->searchText(), sortType, itemNameColumn, itemNotesColumn, itemCreationDateColumn,
+        itemPrintDateColumn, isImporting, userFoldersInsteadOfSubfolders, limitToFolderList, limitedFolderList);
+    const bool selected = itemTable->selectEntries(query, false);
+    listModel->setCurrentIndex(-1, true, false);
+    if (!selected)
+        return;
+
+    // Every row of the group is read first; the settings rows of all of
+    // them then come in a few queries, not one query per job.
+    std::vector<EntryStructure> rows;
+    while (itemTable->next(true, false))
+        rows.push_back(itemTable->unpackStructure());
+    const auto settingsTable = combineWithSettings ? tableOf(kSettings) : nullptr;
+    if (settingsTable)
+        joinSettingsRows(rows, settingsTable);
+
+    const auto folderTable = tableOf(folderTableName);
+    const auto subfolderTable = tableOf(subfolderTableName);
+    const bool lookUpNames = folderId == -1 || sortType != SortTypes::Sort_Types::SortDefault ||
+                             !listModel->searchText().isEmpty();
+    // Names of folders and subfolders met before are not looked up again.
+    QHash<int, QString> folderNames, subfolderNames;
+
+    // The rows go in one after the other at the end of the group's range,
+    // which is found once: no search of the list per row.
+    int insertAt = listModel->subfolderRangeEnd(subfolderId);
+    int first = -1, added = 0;
+    SelectionTracker tracker;
+    for (EntryStructure &row : rows) {
+        QString folderName, subfolderName;
+        if (lookUpNames) {
+            const int rowFolder = row.get(itemFolderIdColumn).toInt();
+            if (rowFolder == -2) {
+                folderName = tempFolderName;
+            } else if (rowFolder == 0) {
+                folderName = uncategorizedName;
+            } else if (folderNames.contains(rowFolder)) {
+                folderName = folderNames.value(rowFolder);
+            } else if (folderTable && folderTable->selectFirst(kId, rowFolder, WHERE_EQUAL)) {
+                folderName = folderTable->get(folderNameColumn).toString();
+                folderNames.insert(rowFolder, folderName);
+            }
+            const int rowSubfolder = itemSubfolderIdColumn.isEmpty() ? 0 : row.get(itemSubfolderIdColumn).toInt();
+            if (rowSubfolder != -2 && rowSubfolder != 0) {
+                if (subfolderNames.contains(rowSubfolder)) {
+                    subfolderName = subfolderNames.value(rowSubfolder);
+                } else if (subfolderTable &&
+                           subfolderTable->selectFirst(kId, QString::number(rowSubfolder), WHERE_EQUAL)) {
+                    subfolderName = subfolderTable->get(subfolderNameColumn).toString();
+                    subfolderNames.insert(rowSubfolder, subfolderName);
+                }
+            }
+        }
+        const QString shownSubfolder = subfolderName == folderName ? QString() : subfolderName;
+        const QString shownFolder = folderId == -1 ? QString() : folderName;
+        const int id = row.get(kId).toInt();
+        const int at = listModel->insertItemRow(subfolderId, shownFolder, shownSubfolder, std::move(row), insertAt);
+        ++insertAt;
+        first = first == -1 ? at : std::min(first, at);
+        ++added;
+        tracker.inserted(at, reselectId != -1 && id == reselectId);
+    }
+    if (added > 0)
+        listModel->finalizeListAdd(first, added);
+    listModel->setCurrentIndex(isImporting ? -1 : tracker.selection, true, false);
+}
+
+void ListManager::populateJobList()
+{
+    QmlJobModel *jobs = jobsModel();
+    if (!jobs || !m_jobFolders)
+        return;
+    const int folderId = m_jobFolders->at(m_jobFolders->currentIndex())
+                             ? m_jobFolders->at(m_jobFolders->currentIndex())->get(kId).toInt()
+                             : -1;
+    populateGeneralJobList(jobs, folderId, jobs->currentSubfolderId(), jobs->tableName(), kJobFolders,
+                           kJobSubfolders, QStringLiteral("FolderID"), QStringLiteral("SubFolderID"), kName,
+                           QStringLiteral("Notes"), QStringLiteral("CreationDate"), QStringLiteral("Printed"), kName,
+                           kName, zglobal("Temporary Jobs"), zglobal("Uncategorized Jobs"), true, false);
+}
+
+void ListManager::populateJobListIfPrintSort()
+{
+    QmlJobModel *jobs = jobsModel();
+    if (jobs && jobs->sortType() == static_cast<int>(SortTypes::Sort_Types::SortPrint))
+        populateJobSubFolderList(jobs, m_jobFolders.get(), 0);
+}
+
+void ListManager::populateUncatJobList()
+{
+    if (!m_uncat)
+        return;
+    m_uncat->clear(true);
+    m_uncat->setSortColumn(kSortId, false, false);
+    const auto jobs = tableOf(kJobs);
+    const auto settings = tableOf(kSettings);
+    if (!jobs || !settings || !jobs->selectEntries(QStringLiteral("FolderID"), 0, WHERE_LIKE, false))
+        return;
+    std::vector<EntryStructure> rows;
+    while (jobs->next(true, false))
+        rows.push_back(jobs->unpackStructure());
+    joinSettingsRows(rows, settings);
+    int first = -1, added = 0;
+    for (EntryStructure &row : rows) {
+        const int at = m_uncat->insertItemRow(-1, QString(), QString(), std::move(row), -1);
+        first = first == -1 ? at : std::min(first, at);
+        ++added;
+    }
+    if (added > 0)
+        m_uncat->finalizeListAdd(first, added);
+}
+
+void ListManager::populateJobSettingsList(QmlJobMaterialModel *listModel, QmlJobMaterialFolderModel *folderModel,
+                                          bool isImporting)
+{
+    if (!listModel || !folderModel)
+        return;
+    const auto folder = folderModel->at(folderModel->currentIndex());
+    populateGeneralJobList(listModel, folder ? folder->get(kId).toInt() : -1, listModel->currentSubfolderId(),
+                           kSettings, kMaterialFolders, kMaterialSubfolders, QStringLiteral("FolderID"),
+                           QStringLiteral("SubFolderID"), kName, QStringLiteral("Notes"), QString(), QString(), kName,
+                           kName, QString(), zglobal("Uncategorized Settings"), false, isImporting);
+}
+
+void ListManager::populateSettingsList(QmlMaterialModel *listModel, bool forJobSettings, bool isImporting)
+{
+    if (!listModel)
+        return;
+    const int machineId = ListModelHooks::currentMachineId();
+    const int reselectId = isImporting ? -1 : listModel->currentItemId();
+    const auto sortType = static_cast<SortTypes::Sort_Types>(listModel->sortType());
+    const QString search = listModel->searchText();
+    const int listType = static_cast<int>(listModel->materialListType());
+    QList<int> groups;
+    if (forJobSettings && sortType == SortTypes::Sort_Types::SortDefault)
+        groups << 0;
+    listModel->clear(false);
+    listModel->clearCurrentSubfolder();
+    listModel->setCurrentIndex(-1, true, false);
+
+    const auto folders = tableOf(kMaterialFolders);
+    const auto settings = tableOf(kSettings);
+    if (!folders || !settings)
+        return;
+    const auto selectFolders = [&] {
+        return folders->selectOrderedEntries_LL(
+            QStringLiteral("ForJobSettings"), QStringLiteral("MachineID"), forJobSettings ? 1 : 0,
+            forJobSettings ? QVariant(QString()) : QVariant(machineId), WHERE_LIKE,
+            forJobSettings ? WHERE_CONTAINS : WHERE_LIKE, kSortId, true, false);
+    };
+    std::set<int> allowed;
+    if (forJobSettings)
+        allowed.insert(0);
+    QHash<int, EntryStructure> folderRows;
+    if (selectFolders()) {
+        while (folders->next(true, false)) {
+            const EntryStructure row = folders->unpackStructure();
+            const int id = row.get(kId).toInt();
+            allowed.insert(id);
+            folderRows.insert(id, row);
+            if (sortType == SortTypes::Sort_Types::SortDefault)
+                groups << id;
+        }
+    }
+    if (sortType == SortTypes::Sort_Types::SortAlphabetical &&
+        settings->getFirstInAlphabetGroup(kName, QStringLiteral("FolderID"), QVariant::fromValue(allowed), WHERE_IN,
+                                          false)) {
+        while (settings->next(true, false)) {
+            const QString name = settings->get(kName).toString();
+            if (name.isEmpty()) {
+                qWarning() << "Found settings with empty name:" << settings->get(kId);
+                continue;
+            }
+            groups << static_cast<int>(static_cast<unsigned char>(name.at(0).toUpper().toLatin1()));
+        }
+    }
+
+    EntryStructure templ = folders->unpackStructure();
+    templ.setAllNull();
+    templ.set(kId, 0);
+    templ.set(kSortId, 0);
+    templ.set(kName, zglobal("Uncategorized Settings"));
+    const QString uncategorized = zglobal("Uncategorized Settings");
+
+    for (int g : groups) {
+        EntryStructure groupRow = templ;
+        if (sortType == SortTypes::Sort_Types::SortDefault && g != 0) {
+            groupRow = folderRows.value(g, templ);
+        } else if (sortType == SortTypes::Sort_Types::SortAlphabetical) {
+            groupRow.set(kId, g);
+            groupRow.set(kSortId, g);
+            groupRow.set(kName, letterGroupName(QChar(g)));
+        }
+        const QString groupName = groupRow.get(kName).toString();
+        const bool nameMatches = sortType == SortTypes::Sort_Types::SortDefault && !search.isEmpty() &&
+                                 groupName.toLower().contains(search.toLower());
+        const int heading = listModel->insertSubfolderRow(groupRow, -1);
+
+        const DatabaseQuery query = createItemSelectionQuery(
+            false, kSettings, QStringLiteral("FolderID"), g, QString(), -1, search, sortType, kName,
+            QStringLiteral("Notes"), QString(), QString(), isImporting, true, true, allowed);
+        int count = 0;
+        int insertAt = heading + 1;
+        if (settings->selectEntries(query, false)) {
+            while (settings->next(true, false)) {
+                EntryStructure row = forJobSettings ? settings->unpackStructure() : settings->structure();
+                if (!forJobSettings) {
+                    if (row.get(QStringLiteral("MachineID")).toInt() != machineId)
+                        continue;
+                    if (materialProcessType(row.get(QStringLiteral("ProcessSettings")).toString()) != listType)
+                        continue;
+                }
+                QString subfolderName;
+                if (sortType != SortTypes::Sort_Types::SortDefault || (!search.isEmpty() && !nameMatches)) {
+                    const int folderId = row.get(QStringLiteral("FolderID")).toInt();
+                    subfolderName = folderId == 0 ? uncategorized
+                                                  : folderRows.value(folderId).get(kName).toString();
+                }
+                listModel->insertItemRow(g, QString(), subfolderName, row, insertAt++);
+                ++count;
+            }
+        }
+        if (count > 0)
+            listModel->finalizeListAdd(heading + 1, count);
+        if ((!search.isEmpty() || isImporting) && count == 0) {
+            listModel->removeItem(heading);
+        } else {
+            listModel->setDataAtIndex(heading, QStringLiteral("ItemCount"), count);
+            listModel->update(heading);
+        }
+    }
+    if (reselectId != -1) {
+        const int index = listModel->indexOfRow(reselectId, false);
+        listModel->setCurrentIndex(index, true, false);
+        emit listModel->setViewToIndex(index);
+    }
+}
+
+void ListManager::populateMaterialList(QmlMaterialModel *listModel, bool isImporting)
+{
+    populateSettingsList(listModel, false, isImporting);
+}
+
+void ListManager::refreshJobs()
+{
+    populateJobSubFolderList(jobsModel(), m_jobFolders.get(), -1);
+}
+
+void ListManager::refreshJobCount()
+{
+    countJobSubFolderList(m_jobFolders.get(), jobsModel());
+}
+
+void ListManager::refreshUncatJobs()
+{
+    populateUncatJobList();
+}
+
+void ListManager::refreshMaterials()
+{
+    populateMaterialList(m_materials.get(), false);
+}
+
+void ListManager::refreshLibrary()
+{
+    populateMaterialList(m_library.get(), true);
+}
+
+void ListManager::refreshJobSettings()
+{
+    populateJobSettingsSubFolderList(m_jobSettings.get(), m_jobSettingsFolders.get(), false, -1);
+}
+
+void ListManager::refreshJobSettingsCount()
+{
+    countJobSettingsSubFolderList(m_jobSettingsFolders.get(), m_jobSettings.get(), false);
+}
+
+void ListManager::refreshJobSettingsLibrary()
+{
+    populateJobSettingsFolderList(m_jobSettingsLibraryFolders.get(), -1);
+}
+
+void ListManager::refreshJobSettingsLibraryCount()
+{
+    countJobSettingsSubFolderList(m_jobSettingsLibraryFolders.get(), m_jobSettingsLibrary.get(), true);
+}
+
+// ---- machines, print history, default settings ----------------------------------------------------
+
+void ListManager::populateMachineList()
+{
+    QmlDatabaseModel *machines = ListModelHooks::machineList();
+    const auto table = tableOf(QStringLiteral("Machines"));
+    if (!machines || !table)
+        return;
+    const bool selected = table->selectAllEntries();
+    const int configured = Config::inst().machineId();
+    machines->clear(true);
+    SelectionTracker tracker;
+    while (selected && table->next(true, false)) {
+        const EntryStructure row = table->unpackStructure();
+        const int at = ListModelHooks::appendMachine(row);
+        if (at >= 0)
+            tracker.inserted(at, row.get(kId).toInt() == configured);
+    }
+    machines->setCurrentIndex(tracker.selection, true, false);
+    ListModelHooks::setMachinesLoaded(true);
+}
+
+void ListManager::populateMachineHistoryModel(bool clearList, int maxNewItems)
+{
+    QmlDatabaseModel *machines = ListModelHooks::machineList();
+    if (!machines || machines->currentIndex() < 0 || !m_printHistory)
+        return;
+    const auto machinesTable = tableOf(QStringLiteral("Machines"));
+    const auto settings = tableOf(kSettings);
+    const auto jobs = tableOf(kJobs);
+    if (!machinesTable || !settings)
+        return;
+    const int machineId = machines->at(machines->currentIndex())
+                              ? machines->at(machines->currentIndex())->get(kId).toInt()
+                              : -1;
+    if (!machinesTable->selectFirst(kId, machineId, WHERE_LIKE))
+        return;
+    const auto history = Table::xmlStringToStringTripletList(machinesTable->get(QStringLiteral("JobHistory")).toString());
+    if (clearList)
+        m_printHistory->clear(true);
+    const int existing = m_printHistory->count();
+    int skipped = 0, added = 0;
+    bool full = false;
+    for (int i = history.size() - 1; i >= 0; --i) {
+        const auto &[jobId, settingsId, jobName] = history.at(i);
+        if (!settings->selectFirst(kId, settingsId, WHERE_EQUAL))
+            continue;
+        if (skipped < existing) {
+            ++skipped;
+            continue;
+        }
+        EntryStructure row = settings->unpackStructure();
+        QString name = jobName;
+        if (name.isEmpty()) {
+            if (jobs && jobs->selectFirst(kId, jobId, WHERE_EQUAL))
+                name = jobs->get(kName).toString();
+            else
+                name = tr("Deleted Job");
+        }
+        row.set(kName, name);
+        m_printHistory->prepareAddItem(QmlStructure::create(row), existing + added);
+        ++added;
+        if (added >= maxNewItems) {
+            full = true;
+            break;
+        }
+    }
+    if (added > 0)
+        m_printHistory->finalizeListAdd(existing, added);
+    m_printHistory->setCanLoadMore(full);
+}
+
+void ListManager::loadDefaultSettings(QmlJobMaterialModel *jobMaterialModel, std::shared_ptr<SvgDoc> doc,
+                                      SettingsSources::Settings_Sources defaultPrintSettingsType,
+                                      QString previousGlobalSettings, QString previousProcessSettings,
+                                      EntryStructure defaultJobSettingsEntry, bool separateWhiteNodes)
+{
+    if (!jobMaterialModel || !jobMaterialModel->processModel())
+        return;
+    const auto processes = jobMaterialModel->processModel();
+    processes->resetProcessList(doc, separateWhiteNodes);
+    if (!defaultJobSettingsEntry.isEmpty()) {
+        jobMaterialModel->importSettingsFromEntry(defaultJobSettingsEntry, doc, separateWhiteNodes);
+        return;
+    }
+    const auto splitAll = [&](bool byColor) {
+        for (int i = processes->count() - 1; i >= 0; --i) {
+            if (byColor)
+                jobMaterialModel->splitProcessByColors(i, doc, separateWhiteNodes, false);
+            else
+                jobMaterialModel->splitProcessByEngraveAndVector(i, doc, separateWhiteNodes, false);
+        }
+    };
+    switch (defaultPrintSettingsType) {
+    case SettingsSources::Settings_Sources::SourceTalvexDefault_Obsolete:
+    case SettingsSources::Settings_Sources::SourceSplitByHairlines:
+        splitAll(false);
+        break;
+    case SettingsSources::Settings_Sources::SourceSplitByColor:
+        splitAll(true);
+        break;
+    case SettingsSources::Settings_Sources::SourceSplitByColorAndHairlines:
+        splitAll(true);
+        splitAll(false);
+        break;
+    case SettingsSources::Settings_Sources::SourcePreviousSettings:
+        if (!previousGlobalSettings.isEmpty() && !previousProcessSettings.isEmpty()) {
+            QMap<QString, QString> globals = Table::xmlStringToStringMap(previousGlobalSettings, QString());
+            globals.remove(QStringLiteral("width"));
+            globals.remove(QStringLiteral("height"));
+            EntryStructure entry;
+            entry.append(EntryColumn(QStringLiteral("GlobalSettings"), QStringLiteral("TEXT"), QString()));
+            entry.append(EntryColumn(QStringLiteral("ProcessSettings"), QStringLiteral("TEXT"), QString()));
+            entry.set(QStringLiteral("GlobalSettings"), Table::stringMapToXmlString(globals));
+            entry.set(QStringLiteral("ProcessSettings"), previousProcessSettings);
+            jobMaterialModel->importSettingsFromEntry(entry, doc, separateWhiteNodes);
+        }
+        break;
+    }
+}
+
+void ListManager::populateAllModels()
+{
+    populateMachineList();
+    populateMachineHistoryList();
+    populateJobFolderList(m_jobFolders.get(), -1, true);
+    populateJobSettingsFolderList(m_jobSettingsFolders.get(), -1);
+    populateJobSettingsFolderList(m_jobSettingsLibraryFolders.get(), -1);
+    refreshMaterials();
+    refreshLibrary();
+}
+
+void ListManager::populateJobHistory()
+{
+    // Nothing creates the job-history model: the job views use each job
+    // model's own history list.
+    if (!m_jobs || !m_jobHistory)
+        return;
+}
+
+void ListManager::destroyJobHistory()
+{
+    m_jobHistory.reset();
+}
+
+// ---- group lists and counts ----------------------------------------------------------------
+
+void ListManager::populateGeneralSubFolderList(
+    QmlJobMaterialModel *listModel, QmlJobMaterialFolderModel *folderModel, const QString &itemTableName,
+    const QString &folderTableName, const QString &subfolderTableName, const QString &itemFolderIdColumn,
+    const QString &itemSubfolderIdColumn, const QString &itemNameColumn, const QString &itemNotesColumn,
+    const QString &itemCreationDateColumn, const QString &itemPrintDateColumn, const QString &folderNameColumn,
+    const QString &subfolderListColumn, const QString &subfolderNameColumn, const QString &tempFolderName,
+    const QString &uncategorizedName, const CountOperation &count, bool isImporting, int currentSubfolderId)
+{
+    if (!listModel || !folderModel)
+        return;
+    const auto folder = folderModel->at(folderModel->currentIndex());
+    const int folderId = folder ? folder->get(kId).toInt() : -1;
+    const QString folderName = folder ? folder->get(kName).toString() : QString();
+    listModel->clear(false);
+    listModel->clearCurrentSubfolder();
+    const auto sortType = static_cast<SortTypes::Sort_Types>(listModel->sortType());
+    if (!isImporting) {
+        QString column = kSortId;
+        if (sortType == SortTypes::Sort_Types::SortCreation)
+            column = itemCreationDateColumn;
+        else if (sortType == SortTypes::Sort_Types::SortPrint)
+            column = itemPrintDateColumn;
+        else if (sortType == SortTypes::Sort_Types::SortAlphabetical)
+            column = itemNameColumn;
+        listModel->setSubfolderSortColumn(column, true, false);
+    }
+    const auto subfolders = tableOf(subfolderTableName);
+    const auto folders = tableOf(folderTableName);
+    EntryStructure templ = subfolders ? subfolders->unpackStructure() : EntryStructure();
+    templ.setAllNull();
+    const auto addGroup = [&](EntryStructure row) {
+        listModel->insertSubfolderRow(row, -1);
+        if (isImporting)
+            populateGeneralJobList(listModel, folderId, row.get(kId).toInt(), itemTableName, folderTableName,
+                                   subfolderTableName, itemFolderIdColumn, itemSubfolderIdColumn, itemNameColumn,
+                                   itemNotesColumn, itemCreationDateColumn, itemPrintDateColumn, folderNameColumn,
+                                   subfolderNameColumn, tempFolderName, uncategorizedName, false, true);
+    };
+    const auto group = [&](int id, const QString &name) {
+        EntryStructure row = templ;
+        row.set(kId, id);
+        row.set(kSortId, id);
+        row.set(kName, name);
+        addGroup(row);
+    };
+
+    if (!listModel->searchText().isEmpty() && !isImporting) {
+        group(-2, tr("Search Results For %1").arg(QLatin1Char('"') + listModel->searchText() + QLatin1Char('"')));
+        listModel->setCurrentIndex(0, true, false);
+        count(folderModel, listModel);
+        return;
+    }
+    const auto items = tableOf(itemTableName);
+    switch (sortType) {
+    case SortTypes::Sort_Types::SortAlphabetical:
+        if (items && items->getFirstInAlphabetGroup(itemNameColumn, itemFolderIdColumn,
+                                                    folderId == -1 ? QVariant(QString()) : QVariant(QString::number(folderId)),
+                                                    folderId == -1 ? WHERE_CONTAINS : WHERE_LIKE, false)) {
+            QList<QString> names;
+            while (items->next(true, false))
+                names << items->get(itemNameColumn).toString();
+            for (const QString &name : names) {
+                if (name.isEmpty())
+                    continue;
+                const QChar c = name.at(0).toUpper();
+                group(static_cast<unsigned char>(c.toLatin1()), letterGroupName(c));
+            }
+        }
+        break;
+    case SortTypes::Sort_Types::SortCreation:
+    case SortTypes::Sort_Types::SortPrint:
+        for (DateGroup &dateGroup : m_dateGroups) {
+            dateGroup.refresh();
+            group(dateGroup.index, dateGroup.name);
+        }
+        break;
+    case SortTypes::Sort_Types::SortDefault:
+        if ((folderId == -1 || folderId == -2) && !tempFolderName.isEmpty())
+            group(-2, tempFolderName);
+        if ((folderId == -1 || folderId == 0) && !uncategorizedName.isEmpty())
+            group(0, uncategorizedName);
+        if (folderId == -1 && folders && folders->selectAllEntries()) {
+            QList<QPair<int, QString>> all;
+            while (folders->next(true, false))
+                all << qMakePair(folders->get(kId).toInt(), folders->get(folderNameColumn).toString());
+            for (const auto &f : all)
+                group(f.first, f.second);
+        }
+        if (folderId == -2)
+            currentSubfolderId = -2;
+        if (folderId == 0)
+            currentSubfolderId = 0;
+        if (folderId > 0 && folders && folders->selectFirst(kId, folderId, WHERE_LIKE)) {
+            const QList<int> ids = Table::xmlStringToIntList(folders->get(subfolderListColumn).toString());
+            group(0, folderName);
+            for (int id : ids) {
+                if (subfolders && subfolders->selectFirst(kId, id, WHERE_LIKE))
+                    addGroup(subfolders->unpackStructure());
+            }
+        }
+        break;
+    }
+
+    if (!isImporting) {
+        for (int i = 0; i < listModel->count(); ++i) {
+            if (!listModel->isFolderRow(i))
+                continue;
+            const auto row = listModel->at(i);
+            if ((currentSubfolderId == -1 && row->get(kName).toString() == folderName) ||
+                (currentSubfolderId != -1 && row->get(kId).toInt() == currentSubfolderId)) {
+                listModel->setCurrentIndex(i, true, false);
+                break;
+            }
+        }
+    }
+    count(folderModel, listModel);
+}
+
+void ListManager::populateJobSubFolderList(QmlJobMaterialModel *listModel, QmlJobMaterialFolderModel *folderModel,
+                                           int currentSubfolderId)
+{
+    populateGeneralSubFolderList(
+        listModel, folderModel, listModel ? listModel->tableName() : kJobs,
+        kJobFolders, kJobSubfolders, QStringLiteral("FolderID"), QStringLiteral("SubFolderID"), kName,
+        QStringLiteral("Notes"), QStringLiteral("CreationDate"), QStringLiteral("Printed"), kName,
+        QStringLiteral("Subfolders"), kName, zglobal("Temporary Jobs"), zglobal("Uncategorized Jobs"),
+        [this](QmlJobMaterialFolderModel *f, QmlJobMaterialModel *l) { countJobSubFolderList(f, l); }, false,
+        currentSubfolderId);
+}
+
+void ListManager::populateJobSettingsSubFolderList(QmlJobMaterialModel *listModel,
+                                                   QmlJobMaterialFolderModel *folderModel, bool isImporting,
+                                                   int currentSubfolderId)
+{
+    populateGeneralSubFolderList(
+        listModel, folderModel, kSettings, kMaterialFolders, kMaterialSubfolders, QStringLiteral("FolderID"),
+        QStringLiteral("SubFolderID"), kName, QStringLiteral("Notes"), QStringLiteral("CreationDate"),
+        QStringLiteral("PrintDate"), kName, QStringLiteral("Subfolders"), kName, QString(),
+        zglobal("Uncategorized Settings"),
+        [this, isImporting](QmlJobMaterialFolderModel *f, QmlJobMaterialModel *l) {
+            countJobSettingsSubFolderList(f, l, isImporting);
+        },
+        isImporting, currentSubfolderId);
+}
+
+void ListManager::countSubFolderList(QmlJobMaterialFolderModel *folderModel, QmlJobMaterialModel *listModel,
+                                     const QString &itemTableName, const QString &itemFolderIdColumn,
+                                     const QString &itemSubfolderIdColumn, const QString &itemNameColumn,
+                                     const QString &itemNotesColumn, const QString &itemCreationDateColumn,
+                                     const QString &itemPrintDateColumn, bool isImporting)
+{
+    if (!folderModel || !listModel)
+        return;
+    const auto items = tableOf(itemTableName);
+    if (!items)
+        return;
+    const auto sortType = static_cast<SortTypes::Sort_Types>(listModel->sortType());
+    const bool removeEmpty = sortType != SortTypes::Sort_Types::SortDefault || isImporting;
+    const auto folder = folderModel->at(folderModel->currentIndex());
+    const int folderId = folder ? folder->get(kId).toInt() : -1;
+    for (int i = 0; i < listModel->count();) {
+        if (!listModel->isFolderRow(i)) {
+            ++i;
+            continue;
+        }
+        const int groupId = listModel->at(i)->get(kId).toInt();
+        const int count = items->countEntries(createItemSelectionQuery(
+            true, itemTableName, itemFolderIdColumn, folderId, itemSubfolderIdColumn, groupId,
+            listModel->searchText(), sortType, itemNameColumn, itemNotesColumn, itemCreationDateColumn,
+            itemPrintDateColumn, isImporting));
+        if (removeEmpty && count == 0) {
+            listModel->removeItem(i);
+            continue;
+        }
+        listModel->setDataAtIndex(i, QStringLiteral("ItemCount"), count);
+        listModel->update(i);
+        ++i;
+    }
+    listModel->resetCount(false);
+}
+
+void ListManager::countJobSubFolderList(QmlJobMaterialFolderModel *folderModel, QmlJobMaterialModel *listModel)
+{
+    countSubFolderList(folderModel, listModel, listModel ? listModel->tableName() : kJobs, QStringLiteral("FolderID"),
+                       QStringLiteral("SubFolderID"), kName, QStringLiteral("Notes"), QStringLiteral("CreationDate"),
+                       QStringLiteral("Printed"), false);
+}
+
+void ListManager::countJobSettingsSubFolderList(QmlJobMaterialFolderModel *folderModel,
+                                                QmlJobMaterialModel *listModel, bool isImporting)
+{
+    countSubFolderList(folderModel, listModel, kSettings, QStringLiteral("FolderID"), QStringLiteral("SubFolderID"),
+                       kName, QStringLiteral("Notes"), QString(), QString(), isImporting);
+}
+
+// ---- dropdowns --------------------------------------------------------------------------------
+
+QmlJobMaterialModel *ListManager::itemModelOfPurpose(int purpose) const
+{
+    switch (static_cast<ModelTypes::Model_Types>(purpose)) {
+    case ModelTypes::Model_Types::ForJobs: return jobsModel();
+    case ModelTypes::Model_Types::ForMaterials: return m_materials.get();
+    case ModelTypes::Model_Types::ForJobSettings: return m_jobSettings.get();
+    }
+    return nullptr;
+}
+
+static int folderOfCurrentItem(QmlJobMaterialModel *items, int otherwise)
+{
+    if (items && items->isValidIndex(items->currentItemIndex()) &&
+        items->currentListItem()->has(QStringLiteral("FolderID")))
+        return items->currentListItem()->get(QStringLiteral("FolderID")).toInt();
+    return otherwise;
+}
+
+void ListManager::populateFolderDropdown(QmlJobMaterialFolderModel *folderModel)
+{
+    if (!folderModel)
+        return;
+    const auto purpose = static_cast<ModelTypes::Model_Types>(folderModel->purpose());
+    const auto currentId = [](QmlModel *folders) {
+        const auto row = folders ? folders->at(folders->currentIndex()) : nullptr;
+        return row ? row->get(kId).toInt() : -1;
+    };
+    if (purpose == ModelTypes::Model_Types::ForJobs) {
+        populateJobFolderList(folderModel, folderOfCurrentItem(jobsModel(), currentId(m_jobFolders.get())), false);
+    } else if (purpose == ModelTypes::Model_Types::ForJobSettings) {
+        populateJobSettingsFolderList(folderModel,
+                                      folderOfCurrentItem(m_jobSettings.get(), currentId(m_jobSettingsFolders.get())));
+    } else if (purpose == ModelTypes::Model_Types::ForMaterials) {
+        const int select = folderOfCurrentItem(m_materials.get(),
+                                               m_materials ? m_materials->currentSubfolderId() : -1);
+        folderModel->clear(true);
+        const auto folders = tableOf(kMaterialFolders);
+        SelectionTracker tracker;
+        int added = 0;
+        if (folders && folders->selectEntries_LL(QStringLiteral("MachineID"), QStringLiteral("ForJobSettings"),
+                                                 folderModel->machineId(), 0, WHERE_LIKE, WHERE_LIKE, false)) {
+            while (folders->next(true, false)) {
+                const EntryStructure row = folders->unpackStructure();
+                const int at = folderModel->prepareAddItem(QmlStructure::create(row), -1);
+                ++added;
+                tracker.inserted(at, select != -1 && row.get(kId).toInt() == select);
+            }
+        }
+        folderModel->finalizeListAdd(0, added);
+        folderModel->setCurrentIndex(-1, true, false);
+        folderModel->setCurrentIndex(folderModel->isValidIndex(tracker.selection) ? tracker.selection : 0, true,
+                                     false);
+    }
+}
+
+void ListManager::populateSubfolderDropdown(QmlJobMaterialFolderModel *folderModel,
+                                            QmlJobMaterialFolderModel *subfolderModel,
+                                            QmlJobMaterialModel *itemModel)
+{
+    if (!folderModel || !subfolderModel || !itemModel) {
+        qCritical() << "Unable to populate subfolder dropdown:" << "null model";
+        return;
+    }
+    if (folderModel->purpose() == static_cast<int>(ModelTypes::Model_Types::ForMaterials) ||
+        !folderModel->isValidIndex(folderModel->currentIndex()))
+        return;
+    int select = itemModel->currentSubfolderId();
+    if (itemModel->isValidIndex(itemModel->currentItemIndex()) && itemModel->currentItem()->has(QStringLiteral("SubFolderID")))
+        select = itemModel->currentItem()->get(QStringLiteral("SubFolderID")).toInt();
+    const auto folder = folderModel->at(folderModel->currentIndex());
+    const int folderId = folder->get(kId).toInt();
+    const bool forJobs = folderModel->purpose() == static_cast<int>(ModelTypes::Model_Types::ForJobs);
+    const auto folders = tableOf(forJobs ? kJobFolders : kMaterialFolders);
+    const auto subfolders = tableOf(forJobs ? kJobSubfolders : kMaterialSubfolders);
+    subfolderModel->clear(true);
+    EntryStructure first = subfolders ? subfolders->unpackStructure() : EntryStructure();
+    first.setAllNull();
+    first.set(kId, 0);
+    first.set(kSortId, 0);
+    first.set(kName, folder->get(kName));
+    subfolderModel->addItem(first, -1);
+    int smallest = -1, added = 0;
+    SelectionTracker tracker;
+    if (folderId == 0) {
+        tracker.selection = 0;
+    } else if (folders && subfolders && folders->selectFirst(kId, folderId, WHERE_LIKE)) {
+        for (int id : Table::xmlStringToIntList(folders->get(QStringLiteral("Subfolders")).toString())) {
+            // A subfolder the table no longer has is left out.
+            if (!subfolders->selectFirst(kId, id, WHERE_LIKE))
+                continue;
+            const int at = subfolderModel->prepareAddItem(QmlStructure::create(subfolders->unpackStructure()), -1);
+            smallest = smallest == -1 ? at : std::min(smallest, at);
+            ++added;
+            tracker.inserted(at, select != -1 && id == select);
+        }
+    }
+    subfolderModel->finalizeListAdd(smallest, added);
+    subfolderModel->setCurrentIndex(tracker.selection == -1 ? 0 : tracker.selection, true, false);
+}
+
+void ListManager::populateAllFolders()
+{
+    populateFolderDropdown(m_foldersDropdown.get());
+}
+
+void ListManager::populateAllSaveAsFolders()
+{
+    populateFolderDropdown(m_foldersSaveAsDropdown.get());
+}
+
+void ListManager::populateAllSubfolders()
+{
+    if (!m_foldersDropdown)
+        return;
+    QmlJobMaterialModel *items = itemModelOfPurpose(m_foldersDropdown->purpose());
+    if (!items)
+        qCritical() << "Invalid purpose, populateAllSubfolders will not work:" << m_foldersDropdown->purpose();
+    populateSubfolderDropdown(m_foldersDropdown.get(), m_subfoldersDropdown.get(), items);
+}
+
+void ListManager::populateAllSaveAsSubfolders()
+{
+    if (!m_foldersSaveAsDropdown)
+        return;
+    QmlJobMaterialModel *items = itemModelOfPurpose(m_foldersSaveAsDropdown->purpose());
+    if (!items)
+        qCritical() << "Invalid purpose, populateAllSaveAsSubfolders will not work:"
+                    << m_foldersSaveAsDropdown->purpose();
+    populateSubfolderDropdown(m_foldersSaveAsDropdown.get(), m_subfoldersSaveAsDropdown.get(), items);
+}
+
+// ---- folder and group selection ----------------------------------------------------------------
+
+void ListManager::selectJobFolder()
+{
+    if (jobsModel() && m_jobFolders)
+        populateJobSubFolderList(jobsModel(), m_jobFolders.get(), -1);
+}
+
+void ListManager::selectJobSubFolder()
+{
+    populateJobList();
+}
+
+void ListManager::selectJobSettingsFolder()
+{
+    if (m_jobSettings && m_jobSettingsFolders)
+        populateJobSettingsSubFolderList(m_jobSettings.get(), m_jobSettingsFolders.get(), false, -1);
+}
+
+void ListManager::selectJobSettingsSubFolder()
+{
+    populateJobSettingsList(m_jobSettings.get(), m_jobSettingsFolders.get(), false);
+}
+
+void ListManager::selectJobSettingsLibraryFolder()
+{
+    if (m_jobSettingsLibrary && m_jobSettingsLibraryFolders)
+        populateJobSettingsSubFolderList(m_jobSettingsLibrary.get(), m_jobSettingsLibraryFolders.get(), true, -1);
+}

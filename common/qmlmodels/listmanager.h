@@ -1,36 +1,185 @@
 #pragma once
 
-#include <QObject>
+#include "common/database/database_entrystructure.h"
+#include "common/database/databasequery.h"
+#include "common/qmlmodels/dategroup.h"
+#include "common/settingssources.h"
+#include "common/sorttypes.h"
 
-// Fills and refreshes the QML list models. The job manager calls these when
-// it starts a pass of its run loop and when the selected machine changes.
+#include <QList>
+#include <QObject>
+#include <QThreadPool>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+class QQmlEngine;
+class QmlModel;
+class QmlJobModel;
+class QmlJobMaterialModel;
+class QmlJobMaterialFolderModel;
+class QmlJobFolderModel;
+class QmlMaterialFolderModel;
+class QmlMaterialModel;
+class QmlJobSettingsModel;
+class SvgDoc;
+class Table;
+
+// Owns the QML list models of the library, publishes them under their
+// names and fills them from the job database.
 class ListManager : public QObject
 {
     Q_OBJECT
-
 public:
     static ListManager *inst();
+    ~ListManager() override;
 
-    QObject *jobFolderModel() { return &m_jobFolderModel; }
-    QObject *jobSettingsFolderModel() { return &m_jobSettingsFolderModel; }
-    QObject *jobSettingsFolderModel2() { return &m_jobSettingsFolderModel2; }
+    void setThreadPool(std::shared_ptr<QThreadPool> pool);
+    void initializeModels(QQmlEngine *engine, bool forNewJobs);
 
-    void populateMachineList();
-    void populateJobFolderList(QObject *model, int selectedFolderId, bool addAllAndTemporary);
-    void populateJobSettingsFolderList(QObject *model, int selectedFolderId);
-    void populateMachineHistoryList();
+    // The models, for the callers that connect to them (not owned by them).
+    QmlModel *printHistoryModel() const { return m_printHistory.get(); }
+    QmlJobFolderModel *jobFolderModel() const { return m_jobFolders.get(); }
+    QmlMaterialFolderModel *jobSettingsFolderModel() const { return m_jobSettingsFolders.get(); }
+    QmlMaterialFolderModel *jobSettingsLibraryFolderModel() const { return m_jobSettingsLibraryFolders.get(); }
+    // The jobs model: the job manager's, else the dashboard's.
+    QmlJobModel *jobsModel() const;
+    QmlJobModel *uncatModel() const { return m_uncat.get(); }
+    QmlJobMaterialFolderModel *foldersDropdown() const { return m_foldersDropdown.get(); }
+    QmlJobMaterialFolderModel *subfoldersDropdown() const { return m_subfoldersDropdown.get(); }
+    QmlJobMaterialFolderModel *foldersSaveAsDropdown() const { return m_foldersSaveAsDropdown.get(); }
+    QmlJobMaterialFolderModel *subfoldersSaveAsDropdown() const { return m_subfoldersSaveAsDropdown.get(); }
+    QmlMaterialModel *materialsModel() const { return m_materials.get(); }
+    QmlMaterialModel *libraryModel() const { return m_library.get(); }
+    QmlJobSettingsModel *jobSettingsModel() const { return m_jobSettings.get(); }
+    QmlJobSettingsModel *jobSettingsLibraryModel() const { return m_jobSettingsLibrary.get(); }
+    const QList<DateGroup> &dateGroups() const { return m_dateGroups; }
+
+public slots:
+    // The query behind every item list and group count.
+    DatabaseQuery createItemSelectionQuery(bool doCount, const QString &tableName, const QString &folderIdColumn,
+                                           int currentFolderId, const QString &subfolderIdColumn,
+                                           int currentSubfolderId, const QString &searchText,
+                                           SortTypes::Sort_Types sortType, const QString &nameColumn,
+                                           const QString &notesColumn, const QString &creationDateColumn,
+                                           const QString &printDateColumn, bool isImporting,
+                                           bool userFoldersInsteadOfSubfolders = false,
+                                           bool limitToFolderList = false,
+                                           std::set<int> limitedFolderList = std::set<int>());
+
+    // Folder lists.
+    void populateFolderList(QmlModel *folderModel, const QString &folderTableName, const QString &folderNameColumn,
+                            const QString &uncategorizedName, int selectFolderId, bool addAllJobsAndTemp,
+                            const QString &extraConstraintColumn = QString(),
+                            const QVariant &extraConstraintValue = QVariant(), _Where extraConstraintWhere = WHERE_EQUAL);
+    void populateJobFolderList(QmlJobMaterialFolderModel *folderModel, int selectFolderId = -1,
+                               bool addAllJobsAndTemp = true);
+    void populateJobSettingsFolderList(QmlJobMaterialFolderModel *folderModel, int selectFolderId = -1);
+
+    // Item lists.
+    void populateGeneralJobList(QmlJobMaterialModel *listModel, int folderId, int subfolderId,
+                                const QString &itemTableName, const QString &folderTableName,
+                                const QString &subfolderTableName, const QString &itemFolderIdColumn,
+                                const QString &itemSubfolderIdColumn, const QString &itemNameColumn,
+                                const QString &itemNotesColumn, const QString &itemCreationDateColumn,
+                                const QString &itemPrintDateColumn, const QString &folderNameColumn,
+                                const QString &subfolderNameColumn, const QString &tempFolderName,
+                                const QString &uncategorizedName, bool combineWithSettings, bool isImporting,
+                                bool userFoldersInsteadOfSubfolders = false, bool limitToFolderList = false,
+                                std::set<int> limitedFolderList = std::set<int>());
+    void populateJobList();
+    void populateJobListIfPrintSort();
+    void populateUncatJobList();
+    void populateJobSettingsList(QmlJobMaterialModel *listModel, QmlJobMaterialFolderModel *folderModel,
+                                 bool isImporting = false);
+    void populateSettingsList(QmlMaterialModel *listModel, bool forJobSettings, bool isImporting);
+    void populateMaterialList(QmlMaterialModel *listModel, bool isImporting = false);
+    void refreshJobs();
+    void refreshJobCount();
+    void refreshUncatJobs();
     void refreshMaterials();
     void refreshLibrary();
     void refreshJobSettings();
+    void refreshJobSettingsCount();
     void refreshJobSettingsLibrary();
+    void refreshJobSettingsLibraryCount();
 
-signals:
-    // Emitted with the name of each operation above when it runs.
-    void called(const QString &operation);
+    // Machines, print history and default settings.
+    void populateMachineList();
+    void populateMachineHistoryModel(bool clearList, int maxNewItems);
+    void populateMachineHistoryList() { populateMachineHistoryModel(true, 50); }
+    void populateMoreMachineHistoryList() { populateMachineHistoryModel(false, 20); }
+    static void loadDefaultSettings(QmlJobMaterialModel *jobMaterialModel, std::shared_ptr<SvgDoc> doc,
+                                    SettingsSources::Settings_Sources defaultPrintSettingsType,
+                                    QString previousGlobalSettings, QString previousProcessSettings,
+                                    EntryStructure defaultJobSettingsEntry, bool separateWhiteNodes);
+    void populateAllModels();
+    void populateJobHistory();
+    void destroyJobHistory();
+
+    // Group lists, counts, dropdowns and folder selection.
+    void populateJobSubFolderList(QmlJobMaterialModel *listModel, QmlJobMaterialFolderModel *folderModel,
+                                  int currentSubfolderId = -1);
+    void populateJobSettingsSubFolderList(QmlJobMaterialModel *listModel, QmlJobMaterialFolderModel *folderModel,
+                                          bool isImporting, int currentSubfolderId = -1);
+    void countSubFolderList(QmlJobMaterialFolderModel *folderModel, QmlJobMaterialModel *listModel,
+                            const QString &itemTableName, const QString &itemFolderIdColumn,
+                            const QString &itemSubfolderIdColumn, const QString &itemNameColumn,
+                            const QString &itemNotesColumn, const QString &itemCreationDateColumn,
+                            const QString &itemPrintDateColumn, bool isImporting);
+    void countJobSubFolderList(QmlJobMaterialFolderModel *folderModel, QmlJobMaterialModel *listModel);
+    void countJobSettingsSubFolderList(QmlJobMaterialFolderModel *folderModel, QmlJobMaterialModel *listModel,
+                                       bool isImporting);
+    void populateFolderDropdown(QmlJobMaterialFolderModel *folderModel);
+    void populateSubfolderDropdown(QmlJobMaterialFolderModel *folderModel, QmlJobMaterialFolderModel *subfolderModel,
+                                   QmlJobMaterialModel *itemModel);
+    void populateAllFolders();
+    void populateAllSaveAsFolders();
+    void populateAllSubfolders();
+    void populateAllSaveAsSubfolders();
+    void selectJobFolder();
+    void selectJobSubFolder();
+    void selectJobSettingsFolder();
+    void selectJobSettingsSubFolder();
+    void selectJobSettingsLibraryFolder();
 
 private:
-    ListManager() = default;
-    QObject m_jobFolderModel;
-    QObject m_jobSettingsFolderModel;
-    QObject m_jobSettingsFolderModel2;
+    ListManager();
+    using CountOperation = std::function<void(QmlJobMaterialFolderModel *, QmlJobMaterialModel *)>;
+    void populateGeneralSubFolderList(QmlJobMaterialModel *listModel, QmlJobMaterialFolderModel *folderModel,
+                                      const QString &itemTableName, const QString &folderTableName,
+                                      const QString &subfolderTableName, const QString &itemFolderIdColumn,
+                                      const QString &itemSubfolderIdColumn, const QString &itemNameColumn,
+                                      const QString &itemNotesColumn, const QString &itemCreationDateColumn,
+                                      const QString &itemPrintDateColumn, const QString &folderNameColumn,
+                                      const QString &subfolderListColumn, const QString &subfolderNameColumn,
+                                      const QString &tempFolderName, const QString &uncategorizedName,
+                                      const CountOperation &count, bool isImporting, int currentSubfolderId);
+    QmlJobMaterialModel *itemModelOfPurpose(int purpose) const;
+    // Appends to each job row its settings row, its columns prefixed with
+    // the settings table's name ("Settings_"), the global and default
+    // columns as they are.
+    static void joinSettingsRows(std::vector<EntryStructure> &jobs, const std::shared_ptr<Table> &settings);
+
+    QList<DateGroup> m_dateGroups;
+    std::unique_ptr<QmlModel> m_printHistory;
+    std::unique_ptr<QmlJobFolderModel> m_jobFolders;
+    std::unique_ptr<QmlMaterialFolderModel> m_jobSettingsFolders;
+    std::unique_ptr<QmlMaterialFolderModel> m_jobSettingsLibraryFolders;
+    std::shared_ptr<QmlJobModel> m_jobs;
+    std::shared_ptr<QmlJobModel> m_newJobs;
+    std::unique_ptr<QmlModel> m_jobHistory;
+    std::unique_ptr<QmlJobModel> m_uncat;
+    std::unique_ptr<QmlJobMaterialFolderModel> m_foldersDropdown;
+    std::unique_ptr<QmlJobMaterialFolderModel> m_subfoldersDropdown;
+    std::unique_ptr<QmlJobMaterialFolderModel> m_foldersSaveAsDropdown;
+    std::unique_ptr<QmlJobMaterialFolderModel> m_subfoldersSaveAsDropdown;
+    std::unique_ptr<QmlMaterialModel> m_materials;
+    std::unique_ptr<QmlMaterialModel> m_library;
+    std::unique_ptr<QmlJobSettingsModel> m_jobSettings;
+    std::unique_ptr<QmlJobSettingsModel> m_jobSettingsLibrary;
+    std::shared_ptr<QThreadPool> m_threadPool;
+    QQmlEngine *m_engine = nullptr;
 };

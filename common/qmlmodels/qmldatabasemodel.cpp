@@ -3,11 +3,19 @@
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 
-QmlDatabaseModel::QmlDatabaseModel(QObject *parent) : QmlModel(parent) {}
+QmlDatabaseModel::QmlDatabaseModel(QObject *parent) : QmlModel(parent)
+{
+    connect(this, &QmlModel::currentIndexChanged, this, &QmlDatabaseModel::indexChanged_);
+}
 
 std::shared_ptr<Table> QmlDatabaseModel::table() const
 {
     return m_tableName.isEmpty() ? nullptr : DBMain::inst().table(m_tableName);
+}
+
+QString QmlDatabaseModel::name() const
+{
+    return m_nameColumn.isEmpty() ? QString() : currentItem()->get(m_nameColumn).toString();
 }
 
 void QmlDatabaseModel::setTable(const QString &tableName, const QString &nameColumn)
@@ -17,47 +25,42 @@ void QmlDatabaseModel::setTable(const QString &tableName, const QString &nameCol
     const auto t = table();
     if (!t)
         return;
-    connect(this, &QmlModel::signal_databaseSave, t.get(), [t](EntryStructure entry) { t->save(entry); });
-    connect(this, &QmlModel::signal_databaseRemove, t.get(), [t](int id) { t->remove(id); });
+    Table *target = t.get();
+    connect(this, &QmlModel::signal_databaseSave, target, &Table::save);
+    connect(this, &QmlModel::signal_databaseSaveAndBringToTop, target, &Table::save);
+    connect(this, &QmlModel::signal_databaseRemove, target, &Table::remove);
+    connect(this, &QmlModel::signal_databaseUpdateSortId, target, &Table::updateSortId);
 }
 
-int QmlDatabaseModel::insertIntoTable(std::shared_ptr<QmlStructure> item, const QString &tableName)
+int QmlDatabaseModel::addToTable(const QString &tableName, const std::shared_ptr<QmlStructure> &row)
 {
-    const auto t = DBMain::inst().table(tableName);
-    if (!t || !item)
+    if (!row)
         return -1;
-    const int id = t->add(item->entries(), false);
-    if (id != -1) {
-        item->set(QStringLiteral("ID"), id);
-        item->set(QStringLiteral("SortID"), id);
-    }
+    const auto t = DBMain::inst().table(tableName);
+    const int id = t ? t->add(row->entries(), false) : -1;
+    row->set(QStringLiteral("ID"), id);
+    row->set(QStringLiteral("SortID"), id);
     return id;
 }
 
-bool QmlDatabaseModel::databaseAdd(std::shared_ptr<QmlStructure> item, const QString &tableName)
+bool QmlDatabaseModel::addToDatabase(std::shared_ptr<QmlStructure> entry, const QString &tableName)
 {
-    item = copyItemForStorage(item);
-    return insertIntoTable(item, tableName) != -1;
+    return addToTable(tableName, itemForDatabase(entry)) != -1;
 }
 
-int QmlDatabaseModel::listAdd(std::shared_ptr<QmlStructure> item, int index)
+int QmlDatabaseModel::insertAddedItem(std::shared_ptr<QmlStructure> entry, int index)
 {
-    auto row = copyItemForStorage(std::make_shared<QmlStructure>(item->entries()));
-    row = prepareListItem(row);
-    const int at = addItem(row, index);
-    setCurrentIndex(at, true, false);
-    return at;
+    return entry ? insertCopy(entry, index) : -1;
 }
 
-int QmlDatabaseModel::doListAdd(std::shared_ptr<QmlStructure> item, const QString &tableName)
+int QmlDatabaseModel::addNewItem(std::shared_ptr<QmlStructure> entry, const QString &tableName, int index)
 {
-    if (!databaseAdd(item, tableName))
+    if (!addToDatabase(entry, tableName))
         return -1;
-    return listAdd(item, -1);
+    return insertAddedItem(entry, index);
 }
 
 bool QmlDatabaseModel::requestDatabaseAdd()
 {
-    auto item = copyItemForStorage(currentItem());
-    return doListAdd(item, m_tableName) != -1;
+    return doListAdd(itemForDatabase(currentItem()), m_tableName);
 }

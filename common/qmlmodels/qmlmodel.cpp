@@ -1,246 +1,593 @@
 #include "common/qmlmodels/qmlmodel.h"
 
+#include "common/database/database_table.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QLocale>
 #include <QQmlContext>
+#include <QQmlEngine>
 
 #include <algorithm>
 
-QmlModel::QmlModel(QObject *parent)
-    : QAbstractListModel(parent), m_currentItem(std::make_shared<QmlStructure>()),
-      m_defaultItem(std::make_shared<QmlStructure>())
+QmlModel::QmlModel(QObject *parent) : QAbstractListModel(parent)
 {
-    connect(this, &QmlModel::countChanged, this, &QmlModel::publish);
+    init();
+}
+
+QmlModel::QmlModel(const EntryStructure &columns, QObject *parent) : QAbstractListModel(parent)
+{
+    init();
+    setupDefaultItem(columns, true);
+    setCurrentIndex(-1, false, false);
+}
+
+QmlModel::QmlModel(const std::shared_ptr<Table> &table, QObject *parent) : QAbstractListModel(parent)
+{
+    init();
+    setupDefaultItem(table, true);
+    setCurrentIndex(-1, false, false);
 }
 
 QmlModel::~QmlModel() = default;
 
+void QmlModel::init()
+{
+    m_itemTemplate = QmlStructure::create();
+    m_defaultItem = QmlStructure::create();
+    m_currentItem = QmlStructure::create();
+    connect(this, &QmlModel::rolesUpdated, this, &QmlModel::updateRoles, Qt::DirectConnection);
+    connect(this, &QmlModel::countChanged, this, &QmlModel::dataListChanged);
+    setCurrentIndex(-1, false, false);
+}
+
+// ---- item-model plumbing ----------------------------------------------------
+
 int QmlModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_items.size();
+    return parent.isValid() ? 0 : m_rows.size();
 }
 
 QHash<int, QByteArray> QmlModel::roleNames() const
 {
     QHash<int, QByteArray> roles;
-    roles[Qt::UserRole] = "item";
-    int role = Qt::UserRole + 1;
-    for (const EntryColumn &column : m_defaultItem->entries())
-        roles[role++] = column.name.toUtf8();
+    roles[ObjectRole] = "Obj";
+    const EntryStructure columns = m_itemTemplate->entries();
+    for (int i = 0; i < columns.size(); ++i)
+        roles[ObjectRole + 1 + i] = columns.at(i).name.toLocal8Bit();
+    emit const_cast<QmlModel *>(this)->rolesUpdated(roles);
     return roles;
 }
 
 QVariant QmlModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || !isValidIndex(index.row()))
-        return QVariant();
-    const auto &item = m_items[index.row()];
-    if (role == Qt::UserRole)
-        return QVariant::fromValue(static_cast<QObject *>(item.get()));
-    const QByteArray name = roleNames().value(role);
-    return name.isEmpty() ? QVariant() : item->get(QString::fromUtf8(name));
+    if (role == ObjectRole) {
+        const auto row = at(index.row());
+        return QVariant::fromValue(static_cast<QObject *>(index.isValid() && row ? row.get() : nullptr));
+    }
+    if (m_roles.isEmpty())
+        roleNames();
+    return dataAtIndex(index.row(), QString::fromLocal8Bit(m_roles.value(role)));
 }
 
-QVariant QmlModel::dataAtIndex(int index, const QString &roleName) const
+bool QmlModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role == ObjectRole) {
+        qCritical() << "Cannot assign list object from UI.";
+        return false;
+    }
+    if (m_roles.isEmpty())
+        roleNames();
+    return setDataAtIndex(index.row(), QString::fromLocal8Bit(m_roles.value(role)), value);
+}
+
+QVariant QmlModel::dataAtIndex(int index, const QString &column) const
 {
     if (!isValidIndex(index))
-        return QVariant();
-    return m_items[index]->get(roleName);
+        return m_defaultItem->get(column);
+    return m_rows[index]->get(column);
 }
 
-std::shared_ptr<QmlStructure> QmlModel::itemAt(int index) const
+bool QmlModel::setDataAtIndex(int index, const QString &column, const QVariant &value)
 {
-    return isValidIndex(index) ? m_items[index] : nullptr;
-}
-
-QVariantList QmlModel::dataList() const
-{
-    QVariantList list;
-    for (const auto &item : m_items)
-        list.append(QVariant::fromValue(static_cast<QObject *>(item.get())));
-    return list;
-}
-
-int QmlModel::addItem(std::shared_ptr<QmlStructure> item, int index)
-{
-    if (!item)
-        return -1;
-    if (index < 0 || index > m_items.size()) {
-        index = m_items.size();
-        const QVariant key = item->get(m_sortColumn);
-        for (int i = 0; i < m_items.size(); ++i) {
-            if (m_items[i]->get(m_sortColumn).toDouble() > key.toDouble()) {
-                index = i;
-                break;
-            }
-        }
+    if (!isValidIndex(index))
+        return false;
+    const auto &row = m_rows[index];
+    if (!row->has(column))
+        return false;
+    if (row->get(column) != value) {
+        row->set(column, value);
+        emit dataChanged(this->index(index), this->index(index), {});
     }
-    beginInsertRows(QModelIndex(), index, index);
-    m_items.insert(index, item);
-    endInsertRows();
-    if (m_currentIndex >= index)
-        ++m_currentIndex;
-    emit countChanged();
-    return index;
+    return true;
+}
+
+// ---- rows and templates ---------------------------------------------------------
+
+std::shared_ptr<QmlStructure> QmlModel::at(int index) const
+{
+    return isValidIndex(index) ? m_rows[index] : nullptr;
 }
 
 void QmlModel::replaceItem(int index, std::shared_ptr<QmlStructure> item)
 {
     if (!isValidIndex(index) || !item)
         return;
-    m_items[index] = item;
-    emit dataChanged(this->index(index), this->index(index));
-    publish();
+    m_rows[index] = std::move(item);
+    emit dataChanged(this->index(index), this->index(index), {});
+    publishDataList();
 }
 
-void QmlModel::setCurrentIndex(int index, bool emitSignal, bool toggling)
+int QmlModel::indexOfItem(std::shared_ptr<const QObject> object) const
 {
-    if (toggling && index == m_currentIndex)
-        index = -1;
-    if (!isValidIndex(index))
-        index = -1;
-    m_currentIndex = index;
-    if (isValidIndex(index))
-        setCurrentItem(m_items[index], toggling);
-    if (emitSignal)
-        emit currentIndexChanged();
-}
-
-void QmlModel::setCurrentItem(std::shared_ptr<QmlStructure> item, bool)
-{
-    m_currentItem->copyFrom(item);
-    emit currentItemChanged();
-}
-
-int QmlModel::indexOfItemWithId(int id) const
-{
-    for (int i = 0; i < m_items.size(); ++i) {
-        bool ok = false;
-        const int itemId = m_items[i]->get(QStringLiteral("ID")).toInt(&ok);
-        if (ok && itemId == id)
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].get() == object.get())
             return i;
     }
     return -1;
 }
 
+int QmlModel::idOfRow(int index) const
+{
+    if (!isValidIndex(index) || !m_rows[index]->has(QStringLiteral("ID")))
+        return -1;
+    return m_rows[index]->get(QStringLiteral("ID")).toInt();
+}
+
+int QmlModel::indexOfItemWithId(int id) const
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        bool ok = false;
+        const int rowId = m_rows[i]->get(QStringLiteral("ID")).toInt(&ok);
+        if (ok && rowId == id)
+            return i;
+    }
+    return -1;
+}
+
+int QmlModel::idAtIndex(int index) const
+{
+    return isValidIndex(index) ? m_rows[index]->id() : -1;
+}
+
 int QmlModel::currentId() const
 {
-    bool ok = false;
-    const int id = m_currentItem->get(QStringLiteral("ID")).toInt(&ok);
-    return ok ? id : -1;
+    return m_currentItem->get(QStringLiteral("ID")).toInt();
 }
+
+void QmlModel::setupDefaultItem(const EntryStructure &columns, bool force)
+{
+    EntryStructure nulls = columns;
+    nulls.setAllNull();
+    m_itemTemplate = createItem(QmlStructure::create(nulls));
+    if (m_defaultItem->columnCount() == 0 || force) {
+        m_defaultItem->copyFrom(m_itemTemplate);
+        m_defaultItem->setToDefaults();
+    }
+}
+
+void QmlModel::setupDefaultItem(const std::shared_ptr<Table> &table, bool force)
+{
+    setupDefaultItem(table ? table->unpackStructure() : EntryStructure(), force);
+}
+
+EntryStructure QmlModel::templateEntry() const
+{
+    return m_itemTemplate->entries();
+}
+
+std::shared_ptr<QmlStructure> QmlModel::createItem(const EntryStructure &entry)
+{
+    return createItem(QmlStructure::create(entry));
+}
+
+std::shared_ptr<QmlStructure> QmlModel::itemForDatabase(const EntryStructure &entry)
+{
+    return itemForDatabase(QmlStructure::create(entry));
+}
+
+EntryStructure QmlModel::entryForList(const EntryStructure &entry)
+{
+    const auto row = createItem(entry);
+    return row ? row->entries() : EntryStructure();
+}
+
+EntryStructure QmlModel::entryForDatabase(const EntryStructure &entry)
+{
+    const auto row = itemForDatabase(entry);
+    return row ? row->entries() : EntryStructure();
+}
+
+void QmlModel::updateEntryValues(const std::shared_ptr<QmlStructure> &row, const EntryStructure &values)
+{
+    if (!row)
+        return;
+    for (const EntryColumn &column : values) {
+        if (row->has(column.name))
+            row->set(column.name, column.value);
+    }
+}
+
+QVariantList QmlModel::objectList() const
+{
+    QVariantList list;
+    list.reserve(m_rows.size());
+    for (const auto &row : m_rows)
+        list.append(QVariant::fromValue(row.get()));
+    return list;
+}
+
+int QmlModel::compareValues(const QVariant &a, const QVariant &b)
+{
+    bool okA = false, okB = false;
+    const double da = a.toDouble(&okA);
+    const double db = b.toDouble(&okB);
+    if (okA && okB)
+        return da < db ? -1 : (da > db ? 1 : 0);
+    if (a.isNull() != b.isNull())
+        return a.isNull() ? -1 : 1;
+    return QString::compare(a.toString(), b.toString());
+}
+
+// ---- selection --------------------------------------------------------------------
+
+void QmlModel::selectItem(int index)
+{
+    setCurrentIndex(index, false, false);
+}
+
+void QmlModel::toggleItem(int index)
+{
+    setCurrentIndex(index == m_currentIndex ? -1 : index, true, false);
+}
+
+void QmlModel::toggleCurrentIndex(int arg)
+{
+    setCurrentIndex(arg == m_currentIndex ? -1 : arg, true, true);
+}
+
+void QmlModel::setCurrentIndex(int arg, bool emitSignal, bool toggling)
+{
+    m_previousIndex = m_currentIndex;
+    m_currentIndex = arg;
+    m_aboveId = idOfRow(arg - 1);
+    m_belowId = idOfRow(arg + 1);
+    setCurrentItem(isValidIndex(arg) ? m_rows[arg] : m_defaultItem, toggling);
+    if (emitSignal || m_currentIndex != m_previousIndex)
+        emit currentIndexChanged();
+}
+
+void QmlModel::setCurrentItem(std::shared_ptr<QmlStructure> arg, bool)
+{
+    m_currentItem->copyFrom(arg);
+    emit currentItemChanged();
+}
+
+void QmlModel::setSortTypeInt(int newSort)
+{
+    if (m_sortType == newSort)
+        return;
+    m_sortType = newSort;
+    emit sortTypeChanged();
+}
+
+void QmlModel::setSearchText(const QString &searchText)
+{
+    if (m_searchText == searchText)
+        return;
+    m_searchText = searchText;
+    emit searchTextChanged();
+}
+
+void QmlModel::setCanLoadMore(bool canLoadMore)
+{
+    if (m_canLoadMore == canLoadMore)
+        return;
+    m_canLoadMore = canLoadMore;
+    emit canLoadMoreChanged();
+}
+
+// ---- insertion and removal ---------------------------------------------------------
 
 void QmlModel::clear(bool changeIndex)
 {
     beginResetModel();
-    m_items.clear();
+    m_rows.clear();
     endResetModel();
-    if (changeIndex) {
-        m_currentIndex = -1;
-        emit currentIndexChanged();
-    }
-    emit countChanged();
+    if (changeIndex)
+        setCurrentIndex(-1, true, false);
+    resetCount(true);
 }
 
-bool QmlModel::doSaveInList(std::shared_ptr<QmlStructure> item, int index)
+void QmlModel::setSortColumn(const QString &sortColumn, bool ascending, bool refreshList)
 {
-    if (!item || !isValidIndex(index))
+    m_sortColumn = sortColumn;
+    m_sortAscending = ascending;
+    if (!refreshList)
+        return;
+    beginResetModel();
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const auto &a, const auto &b) {
+        const int c = compareValues(a->get(sortColumn), b->get(sortColumn));
+        return ascending ? c < 0 : c > 0;
+    });
+    endResetModel();
+}
+
+int QmlModel::getInsertIndex(std::shared_ptr<QmlStructure> entry, int index, const QString &sortColumn,
+                             bool ascending, int startIndex, int endIndex) const
+{
+    int end = endIndex == -1 ? m_rows.size() : endIndex;
+    if (index != -1)
+        return index;
+    if (!entry || !entry->has(sortColumn))
+        return end;
+    const QVariant value = entry->get(sortColumn);
+    for (int i = startIndex == -1 ? 0 : startIndex; i < end && i < m_rows.size(); ++i) {
+        const auto &row = m_rows[i];
+        if (!row->has(sortColumn))
+            continue;
+        const int c = compareValues(value, row->get(sortColumn));
+        if (ascending ? c < 0 : c >= 0) {
+            end = i;
+            break;
+        }
+    }
+    return std::min(end, static_cast<int>(m_rows.size()));
+}
+
+int QmlModel::prepareAddItem(std::shared_ptr<QmlStructure> entry, int index)
+{
+    const int position = getInsertIndex(entry, index, m_sortColumn, m_sortAscending);
+    const auto row = createItem(entry);
+    const int at = std::clamp(position, 0, static_cast<int>(m_rows.size()));
+    m_rows.insert(at, row);
+    return at;
+}
+
+void QmlModel::finalizeListAdd(int startIndex, int itemCount)
+{
+    if (startIndex < 0 || itemCount <= 0)
+        return;
+    beginInsertRows(QModelIndex(), startIndex, startIndex + itemCount - 1);
+    endInsertRows();
+    resetCount(false);
+    emit signal_listPopulated();
+}
+
+int QmlModel::addItem(std::shared_ptr<QmlStructure> entry, int index)
+{
+    if (!entry)
+        return -1;
+    const int at = prepareAddItem(entry, index);
+    finalizeListAdd(at, 1);
+    return at;
+}
+
+int QmlModel::addItem(const QVariantMap &entryMap, int index)
+{
+    const EntryStructure columns = templateEntry();
+    EntryStructure entry;
+    for (auto it = entryMap.constBegin(); it != entryMap.constEnd(); ++it) {
+        const EntryColumn *column = columns.column(it.key());
+        if (column)
+            entry.append(EntryColumn(it.key(), column->type, it.value()));
+    }
+    return addItem(entry, index);
+}
+
+int QmlModel::addItem(const EntryStructure &entry, int index)
+{
+    return addItem(QmlStructure::create(entry), index);
+}
+
+void QmlModel::removeItem(int idx)
+{
+    if (!isValidIndex(idx))
+        return;
+    beginRemoveRows(QModelIndex(), idx, idx);
+    prepareRemoveItem(idx);
+    resetCount(false);
+    endRemoveRows();
+}
+
+void QmlModel::prepareRemoveItem(int idx)
+{
+    if (isValidIndex(idx))
+        m_rows.removeAt(idx);
+}
+
+void QmlModel::removeItemWithId(const QVariant &id)
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i]->get(QStringLiteral("ID")) == id) {
+            removeItem(i);
+            return;
+        }
+    }
+    qWarning() << "No item with id found:" << id;
+}
+
+bool QmlModel::allowAutoSelect(int)
+{
+    return true;
+}
+
+bool QmlModel::confirmRemove(std::shared_ptr<QmlStructure>)
+{
+    return true;
+}
+
+// ---- requests --------------------------------------------------------------------
+
+bool QmlModel::doSaveInList(std::shared_ptr<QmlStructure> entry, int index)
+{
+    if (!entry || !isValidIndex(index))
         return false;
-    const EntryStructure oldValues = m_items[index]->entries();
-    const EntryStructure newValues = item->entries();
-    updateItem(index, newValues, oldValues);
+    const EntryStructure old = m_rows[index]->entries();
+    m_rows[index]->copyFrom(entry);
+    updateItem(index, entry->entries(), old);
+    setCurrentIndex(index, false, false);
     return true;
 }
 
 void QmlModel::updateItem(int index, const EntryStructure &newValues, const EntryStructure &)
 {
-    if (!isValidIndex(index))
-        return;
-    m_items[index]->setEntry(newValues);
-    if (index == m_currentIndex) {
-        m_currentItem->setEntry(newValues);
-        emit currentItemChanged();
+    if (isValidIndex(index)) {
+        updateEntryValues(m_rows[index], newValues);
+        if (m_currentIndex == index)
+            updateEntryValues(m_currentItem, newValues);
     }
     update(index);
 }
 
 void QmlModel::update(int index)
 {
+    publishDataList();
     if (isValidIndex(index))
-        emit dataChanged(this->index(index), this->index(index));
-    publish();
-}
-
-void QmlModel::setupDefaultItem(const EntryStructure &columns, bool force)
-{
-    if (!force && !m_defaultItem->entries().isEmpty())
-        return;
-    EntryStructure nulls = columns;
-    nulls.setAllNull();
-    auto item = prepareListItem(std::make_shared<QmlStructure>(nulls));
-    m_defaultItem->copyFrom(item);
-    m_defaultItem->setToDefaults();
-    emit defaultItemChanged();
-}
-
-void QmlModel::setDefaultItem(std::shared_ptr<QmlStructure> item)
-{
-    if (!item)
-        return;
-    m_defaultItem = item;
-    emit defaultItemChanged();
-}
-
-void QmlModel::resetDefaultItem()
-{
-    m_defaultItem->setToDefaults();
-    emit defaultItemChanged();
-}
-
-EntryStructure QmlModel::storageEntry(const std::shared_ptr<QmlStructure> &item)
-{
-    auto copy = std::make_shared<QmlStructure>(item->entries());
-    copy = copyItemForStorage(copy);
-    return copy ? copy->entries() : EntryStructure();
+        emit dataChanged(this->index(index), this->index(index), {});
 }
 
 bool QmlModel::requestDatabaseSave()
 {
+    if (!isValidIndex(m_currentIndex))
+        return requestDatabaseAdd();
     if (!doSaveInList(m_currentItem, m_currentIndex))
         return false;
-    emit signal_databaseSave(storageEntry(m_currentItem));
+    emit signal_databaseSave(entryForDatabase(m_currentItem->entries()));
+    return true;
+}
+
+bool QmlModel::requestDatabaseAdd()
+{
+    return doListAdd(itemForDatabase(m_currentItem), QString());
+}
+
+bool QmlModel::doListAdd(std::shared_ptr<QmlStructure> entry, const QString &tableName)
+{
+    const int r = addNewItem(entry, tableName, -1);
+    if (r == -1)
+        return false;
+    update(r);
+    resetCount(true);
+    return true;
+}
+
+int QmlModel::addNewItem(std::shared_ptr<QmlStructure> entry, const QString &, int index)
+{
+    if (!entry)
+        return -1;
+    return insertCopy(entry, index == -1 ? static_cast<int>(m_rows.size()) : index);
+}
+
+int QmlModel::insertCopy(const std::shared_ptr<QmlStructure> &entry, int index)
+{
+    auto row = QmlStructure::create();
+    row->copyFrom(entry);
+    row = itemForDatabase(row);
+    const int r = addItem(row, index);
+    setCurrentIndex(r, true, false);
+    return r;
+}
+
+bool QmlModel::doListRemove(int index)
+{
+    if (!isValidIndex(index))
+        return false;
+    beginRemoveRows(QModelIndex(), index, index);
+    m_rows.removeAt(index);
+    endRemoveRows();
+    int selection = index;
+    if (index == m_rows.size() || !allowAutoSelect(index))
+        selection = allowAutoSelect(index - 1) && isValidIndex(index - 1) ? index - 1 : -1;
+    setCurrentIndex(selection, true, false);
+    update(index);
+    resetCount(true);
     return true;
 }
 
 bool QmlModel::requestDatabaseRemove()
 {
-    if (!isValidIndex(m_currentIndex))
+    if (!confirmRemove(m_currentItem))
         return false;
-    if (!confirmRemove(m_items[m_currentIndex]))
-        return false;
-    const int id = m_items[m_currentIndex]->get(QStringLiteral("ID")).toInt();
-    emit signal_databaseRemove(id);
-    const int removed = m_currentIndex;
-    beginRemoveRows(QModelIndex(), removed, removed);
-    m_items.removeAt(removed);
-    endRemoveRows();
-    emit countChanged();
-    setCurrentIndex(std::min(removed, static_cast<int>(m_items.size()) - 1), true, false);
-    return true;
+    if (m_currentItem->has(QStringLiteral("ID")))
+        emit signal_databaseRemove(m_currentItem->get(QStringLiteral("ID")).toInt());
+    return doListRemove(m_currentIndex);
 }
 
-void QmlModel::sort()
+static void exchangeSortIds(const std::shared_ptr<QmlStructure> &a, const std::shared_ptr<QmlStructure> &b)
 {
-    beginResetModel();
-    endResetModel();
+    const QString sortId = QStringLiteral("SortID");
+    const QVariant sa = a->get(sortId);
+    const QVariant sb = b->get(sortId);
+    a->set(sortId, sb);
+    b->set(sortId, sa);
 }
 
-bool QmlModel::canMoveItem(int from, int to) const
+QPair<EntryStructure, EntryStructure> QmlModel::doMoveUp(int index, int count, int length, bool selectAfterMove)
 {
-    return from != to && isValidIndex(from) && isValidIndex(to);
+    if (!(index > 0 && index < m_rows.size()) || count < 1 || length < 1 || index - length < 0 ||
+        index + count > m_rows.size()) {
+        qWarning() << "Move up cannot be performed.";
+        return {};
+    }
+    const int dest = index - length;
+    beginMoveRows(QModelIndex(), index, index + count - 1, QModelIndex(), dest);
+    for (int k = index; k < index + count; ++k)
+        m_rows.move(k, k - length);
+    endMoveRows();
+    update(-1);
+    const auto a = m_rows[dest + count];
+    const auto b = m_rows[dest];
+    const QString id = QStringLiteral("ID"), sortId = QStringLiteral("SortID");
+    if (a->has(id) && a->has(sortId) && b->has(id) && b->has(sortId))
+        exchangeSortIds(a, b);
+    if (selectAfterMove)
+        setCurrentIndex(dest, true, false);
+    return {entryForDatabase(a->entries()), entryForDatabase(b->entries())};
 }
 
-int QmlModel::prepareAddItem(std::shared_ptr<QmlStructure> entry, int)
+QPair<EntryStructure, EntryStructure> QmlModel::doMoveDown(int index, int count, int length, bool selectAfterMove)
 {
-    return addItem(entry, -1);
+    if (index < 0 || count < 1 || length < 1 || index + count - 1 >= m_rows.size() - 1 ||
+        index + count + length > m_rows.size()) {
+        qWarning() << "Move down cannot be performed.";
+        return {};
+    }
+    beginMoveRows(QModelIndex(), index, index + count - 1, QModelIndex(), index + count + length);
+    for (int k = index + count - 1, d = index + count - 1 + length; k >= index; --k, --d)
+        m_rows.move(k, d);
+    endMoveRows();
+    update(-1);
+    const auto a = m_rows[index];
+    const auto b = m_rows[index + length];
+    exchangeSortIds(a, b);
+    if (selectAfterMove)
+        setCurrentIndex(index + length, true, false);
+    return {entryForDatabase(a->entries()), entryForDatabase(b->entries())};
+}
+
+void QmlModel::requestMoveUp()
+{
+    if (isValidIndex(m_currentIndex - 1) && !canMoveItem(m_currentIndex, m_currentIndex - 1))
+        return;
+    emitMovedRows(doMoveUp(m_currentIndex, 1, 1, true));
+}
+
+void QmlModel::requestMoveDown()
+{
+    if (isValidIndex(m_currentIndex + 1) && !canMoveItem(m_currentIndex, m_currentIndex + 1))
+        return;
+    emitMovedRows(doMoveDown(m_currentIndex, 1, 1, true));
+}
+
+void QmlModel::emitMovedRows(const QPair<EntryStructure, EntryStructure> &moved)
+{
+    // A move that could not be made gives rows without an "ID": saving
+    // those would write nothing useful, or a row with a null key.
+    for (const EntryStructure &entry : {moved.first, moved.second}) {
+        if (entry.has(QStringLiteral("ID")) && !entry.get(QStringLiteral("ID")).isNull())
+            emit signal_databaseSave(entry);
+    }
 }
 
 bool QmlModel::moveSimple(int indexFrom, int indexTo)
@@ -250,65 +597,68 @@ bool QmlModel::moveSimple(int indexFrom, int indexTo)
     const int low = std::min(indexFrom, indexTo);
     const int high = std::max(indexFrom, indexTo);
     beginMoveRows(QModelIndex(), high, high, QModelIndex(), low);
-    m_items.move(high, low);
+    m_rows.swapItemsAt(low, high);
     endMoveRows();
-    if (high - low > 1) {
-        beginMoveRows(QModelIndex(), low + 1, low + 1, QModelIndex(), high + 1);
-        m_items.move(low + 1, high);
-        endMoveRows();
-    }
-    if (m_currentIndex == low || m_currentIndex == high) {
-        m_currentIndex = m_currentIndex == low ? high : low;
-        emit currentIndexChanged();
-    }
-    publish();
+    // The selection follows its row.
+    if (m_currentIndex == low || m_currentIndex == high)
+        setCurrentIndex(m_currentIndex == low ? high : low, true, false);
     return true;
 }
 
-bool QmlModel::moveCurrent(int delta)
+bool QmlModel::canMoveItem(int indexFrom, int indexTo) const
 {
-    const int from = m_currentIndex;
-    const int to = from + delta;
-    if (!isValidIndex(from) || !isValidIndex(to) || !canMoveItem(from, to))
-        return false;
-    auto a = m_items[from];
-    auto b = m_items[to];
-    const QVariant sortA = a->get(m_sortColumn);
-    const QVariant sortB = b->get(m_sortColumn);
-    a->set(m_sortColumn, sortB);
-    b->set(m_sortColumn, sortA);
-    beginMoveRows(QModelIndex(), from, from, QModelIndex(), delta > 0 ? to + 1 : to);
-    m_items.move(from, to);
-    endMoveRows();
-    setCurrentIndex(to, true, false);
-    publish();
-    emit signal_databaseSave(storageEntry(a));
-    emit signal_databaseSave(storageEntry(b));
-    return true;
+    return indexFrom != indexTo && isValidIndex(indexFrom) && isValidIndex(indexTo);
 }
 
-bool QmlModel::requestMoveUp()
+void QmlModel::sort()
 {
-    return moveCurrent(-1);
+    beginResetModel();
+    endResetModel();
 }
 
-bool QmlModel::requestMoveDown()
+// ---- publication ---------------------------------------------------------------
+
+void QmlModel::resetCount(bool emitSignal)
 {
-    return moveCurrent(1);
+    publishDataList();
+    emit countChanged();
+    if (emitSignal)
+        emit signal_requestUpdate();
+}
+
+void QmlModel::publishDataList()
+{
+    if (m_context && !m_modelName.isEmpty())
+        m_context->setContextProperty(m_modelName + QStringLiteral("_data"), objectList());
+}
+
+void QmlModel::setQmlEngine(QQmlEngine *engine, const QString &name)
+{
+    m_engine = engine;
+    publishTo(engine ? engine->rootContext() : nullptr, name);
 }
 
 void QmlModel::publishTo(QQmlContext *context, const QString &name)
 {
     m_context = context;
-    m_publishedName = name;
+    m_modelName = name;
     if (context)
         context->setContextProperty(name, this);
-    publish();
+    resetCount(false);
 }
 
-void QmlModel::publish()
+void QmlModel::resetDefaultItem()
 {
-    emit dataListChanged();
-    if (m_context)
-        m_context->setContextProperty(m_publishedName + QStringLiteral("_data"), dataList());
+    m_defaultItem->setToDefaults();
+}
+
+QString QmlModel::dateFromInt(int dateNum) const
+{
+    static const QString format = QLocale().dateTimeFormat(QLocale::ShortFormat);
+    return dateFromInt(dateNum, format);
+}
+
+QString QmlModel::dateFromInt(int dateNum, const QString &format) const
+{
+    return QDateTime::fromSecsSinceEpoch(dateNum).toLocalTime().toString(format);
 }

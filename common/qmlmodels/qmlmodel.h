@@ -1,114 +1,220 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
+#include <QPair>
 #include <QPointer>
 #include <QVariantList>
+#include <QVariantMap>
+#include <QQmlEngine>
+#include <QQmlContext>
 
 #include <memory>
 
 #include "common/database/database_entrystructure.h"
 #include "common/qmlmodels/qmlstructure.h"
+#include "common/sorttypes.h"
 
-class QQmlContext;
+class Table;
 
-// List model of row objects with a current row (edited through an editable
-// copy, currentItem) and a default row (the template of a new row). The
-// rows are also published to QML as an array (dataList, and the context
-// property "<name>_data" once published with publishTo).
+// List model of row objects. Keeps a current item (a copy of the selected
+// row that QML edits), a default item (the template's columns at their
+// defaults), sorted insertion, moves with "SortID" exchange and the database
+// request signals a table-backed model connects to its table. Published to
+// QML under a name, with the row objects as the list "<name>_data".
 class QmlModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
-    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndexFromQml NOTIFY currentIndexChanged)
+    Q_PROPERTY(int length READ length NOTIFY countChanged)
+    Q_PROPERTY(bool canLoadMore READ canLoadMore NOTIFY canLoadMoreChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE selectItem NOTIFY currentIndexChanged)
+    Q_PROPERTY(int previousIndex READ previousIndex NOTIFY currentIndexChanged)
+    Q_PROPERTY(int aboveId READ aboveId NOTIFY currentItemChanged)
+    Q_PROPERTY(int belowId READ belowId NOTIFY currentItemChanged)
+    Q_PROPERTY(int currentId READ currentId NOTIFY currentItemChanged)
     Q_PROPERTY(QmlStructure *currentItem READ currentItemObject NOTIFY currentItemChanged)
-    Q_PROPERTY(QmlStructure *defaultItem READ defaultItemObject NOTIFY defaultItemChanged)
-    Q_PROPERTY(QVariantList dataList READ dataList NOTIFY dataListChanged)
+    Q_PROPERTY(QmlStructure *defaultItem READ defaultItemObject CONSTANT)
+    Q_PROPERTY(QVariantList dataList READ objectList NOTIFY dataListChanged)
+    Q_PROPERTY(int sortType READ sortType WRITE setSortTypeInt NOTIFY sortTypeChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
 public:
+    static constexpr int ObjectRole = Qt::UserRole; // 256, "Obj"
+
     explicit QmlModel(QObject *parent = nullptr);
+    QmlModel(const EntryStructure &columns, QObject *parent);
+    QmlModel(const std::shared_ptr<Table> &table, QObject *parent);
     ~QmlModel() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return m_items.size(); }
+    Q_INVOKABLE int count() const { return m_rows.size(); }
+    Q_INVOKABLE int length() const { return m_rows.size(); }
+    Q_INVOKABLE bool canLoadMore() const { return m_canLoadMore; }
     int currentIndex() const { return m_currentIndex; }
+    int previousIndex() const { return m_previousIndex; }
+    int aboveId() const { return m_aboveId; }
+    int belowId() const { return m_belowId; }
+    int currentId() const;
+    int sortType() const { return m_sortType; }
+    QString searchText() const { return m_searchText; }
+    QString sortColumn() const { return m_sortColumn; }
+    bool sortAscending() const { return m_sortAscending; }
+    QString modelName() const { return m_modelName; }
+    QQmlEngine *qmlEngine() const { return m_engine; }
+
     QmlStructure *currentItemObject() const { return m_currentItem.get(); }
     QmlStructure *defaultItemObject() const { return m_defaultItem.get(); }
     std::shared_ptr<QmlStructure> currentItem() const { return m_currentItem; }
     std::shared_ptr<QmlStructure> defaultItem() const { return m_defaultItem; }
-    std::shared_ptr<QmlStructure> itemAt(int index) const;
-    QList<std::shared_ptr<QmlStructure>> items() const { return m_items; }
-    QVariantList dataList() const;
-
-    // Inserts a row; with index -1 by the sort column ("SortID" ascending):
-    // before the first row whose value is larger, else at the end.
-    int addItem(std::shared_ptr<QmlStructure> item, int index);
+    std::shared_ptr<QmlStructure> itemTemplate() const { return m_itemTemplate; }
+    const QList<std::shared_ptr<QmlStructure>> &items() const { return m_rows; }
+    std::shared_ptr<QmlStructure> itemAt(int index) const { return at(index); }
+    // Replaces the row object at a valid index and announces the change.
     void replaceItem(int index, std::shared_ptr<QmlStructure> item);
-    void setCurrentIndex(int index, bool emitSignal = true, bool toggling = false);
-    int indexOfItemWithId(int id) const;
-    bool isValidIndex(int index) const { return index >= 0 && index < m_items.size(); }
-    int currentId() const;
-    void clear(bool changeIndex);
-    // Copies the item's values into the row at index (updateItem).
-    bool doSaveInList(std::shared_ptr<QmlStructure> item, int index);
-    // Builds the default item from the columns (null values) when it has no
-    // columns yet or force is set, then sets it to its defaults.
-    void setupDefaultItem(const EntryStructure &columns, bool force);
 
-    // Publishes the model as name and its rows as name + "_data".
+    bool isValidIndex(int index) const { return index >= 0 && index < m_rows.size(); }
+    void setupDefaultItem(const EntryStructure &columns, bool force);
+    void setupDefaultItem(const std::shared_ptr<Table> &table, bool force);
+    EntryStructure templateEntry() const;
+    std::shared_ptr<QmlStructure> createItem(const EntryStructure &entry);
+    std::shared_ptr<QmlStructure> itemForDatabase(const EntryStructure &entry);
+    EntryStructure entryForList(const EntryStructure &entry);
+    EntryStructure entryForDatabase(const EntryStructure &entry);
+    static void updateEntryValues(const std::shared_ptr<QmlStructure> &row, const EntryStructure &values);
+
+    // Order of two column values: numbers by value, anything else as text;
+    // a null value comes first.
+    static int compareValues(const QVariant &a, const QVariant &b);
+
+    // Publishes the model as name and its rows as name + "_data" in one
+    // context (setQmlEngine does it in the engine's root context).
     void publishTo(QQmlContext *context, const QString &name);
 
-    Q_INVOKABLE void resetDefaultItem();
-    Q_INVOKABLE QVariant dataAtIndex(int index, const QString &roleName) const;
-    Q_INVOKABLE virtual bool requestDatabaseSave();
-    Q_INVOKABLE virtual bool requestDatabaseRemove();
-    Q_INVOKABLE virtual bool requestMoveUp();
-    Q_INVOKABLE virtual bool requestMoveDown();
-    // Swaps the two rows when canMoveItem allows it; the current index
-    // follows its row.
-    bool moveSimple(int indexFrom, int indexTo);
-
-    // Hooks.
-    // Orders the rows; the base keeps the order and only resets the model.
+    // Virtual operations, in this order.
+    virtual std::shared_ptr<QmlStructure> createItem(std::shared_ptr<QmlStructure> row) { return row; }
+    virtual std::shared_ptr<QmlStructure> itemForDatabase(std::shared_ptr<QmlStructure> row) { return row; }
     virtual void sort();
-    // Whether a row may move from one index to another (also the moves of
-    // the current row); the base: two different valid rows.
-    virtual bool canMoveItem(int from, int to) const;
-    // Inserts a new row; the base at its sorted position (addItem, -1).
-    virtual int prepareAddItem(std::shared_ptr<QmlStructure> entry, int index);
-    virtual std::shared_ptr<QmlStructure> prepareListItem(std::shared_ptr<QmlStructure> item) { return item; }
-    virtual std::shared_ptr<QmlStructure> copyItemForStorage(std::shared_ptr<QmlStructure> item) { return item; }
-    virtual bool confirmRemove(std::shared_ptr<QmlStructure> item) { return true; }
     virtual void updateItem(int index, const EntryStructure &newValues, const EntryStructure &oldValues);
-    virtual void setCurrentItem(std::shared_ptr<QmlStructure> item, bool allowToggle);
-    virtual void update(int index);
+    Q_INVOKABLE virtual void update(int index);
+    virtual bool canMoveItem(int indexFrom, int indexTo) const;
+    virtual void setQmlEngine(QQmlEngine *engine, const QString &name);
+    virtual int addNewItem(std::shared_ptr<QmlStructure> entry, const QString &tableName, int index);
+    virtual bool confirmRemove(std::shared_ptr<QmlStructure> item);
+
+    Q_INVOKABLE QVariant dataAtIndex(int index, const QString &column) const;
+    Q_INVOKABLE bool setDataAtIndex(int index, const QString &column, const QVariant &value);
+    Q_INVOKABLE void requestRefresh() { emit signal_requestRefresh(); }
+    Q_INVOKABLE bool moveSimple(int indexFrom, int indexTo);
+    Q_INVOKABLE void resetDefaultItem();
+    Q_INVOKABLE QString dateFromInt(int dateNum) const;
+    Q_INVOKABLE QString dateFromInt(int dateNum, const QString &format) const;
+    Q_INVOKABLE QVariantList objectList() const;
 
 signals:
-    void currentIndexChanged();
+    void signal_requestUpdate();
+    void signal_requestRefresh();
     void countChanged();
+    void canLoadMoreChanged();
+    void requestLoadMoreSignal();
+    void signal_listPopulated();
+    void currentIndexChanged();
     void currentItemChanged();
-    void defaultItemChanged();
-    void dataListChanged();
     void signal_databaseSave(EntryStructure entry);
-    void signal_databaseRemove(int id);
+    void signal_databaseSaveAndBringToTop(EntryStructure entry);
+    void signal_databaseAdd(EntryStructure entry);
+    void signal_databaseRemove(int ID);
+    void signal_databaseUpdateSortId(int entryId, int sortId);
+    void rolesUpdated(QHash<int, QByteArray> roles);
+    void dataListChanged();
+    void sortTypeChanged();
+    void searchTextChanged();
+
+public slots:
+    int indexOfItem(std::shared_ptr<const QObject> object) const;
+    int indexOfItemWithId(int id) const;
+    int idAtIndex(int index) const;
+    void selectItem(int index);
+    void toggleItem(int index);
+    void clear(bool changeIndex = true);
+    void setSortColumn(const QString &sortColumn, bool ascending, bool refreshList);
+    int getInsertIndex(std::shared_ptr<QmlStructure> entry, int index, const QString &sortColumn, bool ascending,
+                       int startIndex = -1, int endIndex = -1) const;
+    virtual int prepareAddItem(std::shared_ptr<QmlStructure> entry, int index = -1);
+    void finalizeListAdd(int startIndex, int itemCount);
+    int addItem(std::shared_ptr<QmlStructure> entry, int index = -1);
+    int addItem(const QVariantMap &entryMap, int index = -1);
+    int addItem(const EntryStructure &entry, int index = -1);
+    void removeItem(int idx);
+    void prepareRemoveItem(int idx);
+    void removeItemWithId(const QVariant &id);
+    std::shared_ptr<QmlStructure> at(int index) const;
+    virtual bool allowAutoSelect(int index);
+    bool doSaveInList(std::shared_ptr<QmlStructure> entry, int index);
+    virtual bool requestDatabaseSave();
+    bool doListAdd(std::shared_ptr<QmlStructure> entry, const QString &tableName);
+    virtual bool requestDatabaseAdd();
+    bool doListRemove(int index);
+    virtual bool requestDatabaseRemove();
+    QPair<EntryStructure, EntryStructure> doMoveUp(int index, int count = 1, int length = 1,
+                                                   bool selectAfterMove = true);
+    virtual void requestMoveUp();
+    QPair<EntryStructure, EntryStructure> doMoveDown(int index, int count = 1, int length = 1,
+                                                     bool selectAfterMove = true);
+    virtual void requestMoveDown();
+    void resetCount(bool emitSignal = false);
+    void setCurrentIndex(int arg, bool emitSignal = true, bool toggling = false);
+    void toggleCurrentIndex(int arg);
+    virtual void setCurrentItem(std::shared_ptr<QmlStructure> arg, bool allowToggle);
+    void setSortType(SortTypes::Sort_Types newSort) { setSortTypeInt(static_cast<int>(newSort)); }
+    void setSortTypeInt(int newSort);
+    void setSearchText(const QString &searchText);
+    void setCanLoadMore(bool canLoadMore);
+    void requestLoadMore() { emit requestLoadMoreSignal(); }
+
+protected slots:
+    void updateRoles(QHash<int, QByteArray> roles) { m_roles = roles; }
 
 protected:
-    void setDefaultItem(std::shared_ptr<QmlStructure> item);
-    // The entry of a copy of the item, prepared for storage.
-    EntryStructure storageEntry(const std::shared_ptr<QmlStructure> &item);
+    // The rows themselves, for subclasses that rearrange them (inserts and
+    // removals must be announced by the caller).
+    QList<std::shared_ptr<QmlStructure>> &rows() { return m_rows; }
+    void publishDataList();
+    // Inserts a copy of the entry, reduced to its stored columns, at the
+    // index (-1: its sorted place) and selects it; the index.
+    int insertCopy(const std::shared_ptr<QmlStructure> &entry, int index);
+    // Saves the two rows of a move, leaving out rows without an "ID".
+    void emitMovedRows(const QPair<EntryStructure, EntryStructure> &moved);
+    // Replaces the default item by a row object of a subclass's own type.
+    void setDefaultItem(std::shared_ptr<QmlStructure> item)
+    {
+        if (item)
+            m_defaultItem = std::move(item);
+    }
 
     QString m_sortColumn = QStringLiteral("SortID");
+    bool m_sortAscending = true;
 
 private:
-    void setCurrentIndexFromQml(int index) { setCurrentIndex(index, true, false); }
-    bool moveCurrent(int delta);
-    void publish();
+    void init();
+    int idOfRow(int index) const;
 
-    QList<std::shared_ptr<QmlStructure>> m_items;
+    mutable QHash<int, QByteArray> m_roles;
+    std::shared_ptr<QmlStructure> m_itemTemplate;
+    QList<std::shared_ptr<QmlStructure>> m_rows;
+    bool m_canLoadMore = false;
+    int m_sortType = 0;
+    QString m_searchText;
     int m_currentIndex = -1;
+    int m_previousIndex = -1;
+    int m_aboveId = -1;
+    int m_belowId = -1;
     std::shared_ptr<QmlStructure> m_currentItem;
     std::shared_ptr<QmlStructure> m_defaultItem;
+    QPointer<QQmlEngine> m_engine;
     QPointer<QQmlContext> m_context;
-    QString m_publishedName;
+    QString m_modelName;
 };

@@ -1,8 +1,52 @@
 #include "common/qmlmodels/qmlstructure.h"
 
+QmlStructure::QmlStructure() : QObject(nullptr) {}
+
+QmlStructure::QmlStructure(const EntryStructure &e) : QObject(nullptr), entry(e) {}
+
+QmlStructure::QmlStructure(EntryStructure &&e) : QObject(nullptr), entry(std::move(e)) {}
+
 QmlStructure::QmlStructure(QObject *parent) : QObject(parent) {}
 
 QmlStructure::QmlStructure(const EntryStructure &e, QObject *parent) : QObject(parent), entry(e) {}
+
+std::shared_ptr<QmlStructure> QmlStructure::create(const EntryStructure &entry)
+{
+    return makeRow<QmlStructure>(entry);
+}
+
+std::shared_ptr<QmlStructure> QmlStructure::create(EntryStructure &&entry)
+{
+    return makeRow<QmlStructure>(std::move(entry));
+}
+
+bool QmlStructure::appendMissing(const QList<EntryColumn> &columns)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    bool added = false;
+    for (const EntryColumn &column : columns) {
+        if (!entry.has(column.name)) {
+            entry.append(column);
+            added = true;
+        }
+    }
+    return added;
+}
+
+void QmlStructure::setTrailing(const QList<QPair<QString, QVariant>> &values)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto &value : values) {
+        for (int i = entry.size() - 1; i >= 0; --i) {
+            if (entry.at(i).name == value.first) {
+                EntryColumn &column = entry[i];
+                column.value = value.second;
+                column.valueSet = true;
+                break;
+            }
+        }
+    }
+}
 
 bool QmlStructure::set(const QString &name, const QVariant &value)
 {
@@ -22,6 +66,13 @@ bool QmlStructure::has(const QString &name) const
     return entry.has(name);
 }
 
+int QmlStructure::id() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const EntryColumn *column = entry.column(QStringLiteral("ID"));
+    return column ? column->value.toInt() : -1;
+}
+
 EntryStructure QmlStructure::entries() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -39,14 +90,32 @@ void QmlStructure::copyFrom(const QmlStructure *other)
     if (!other || other == this)
         return;
     const EntryStructure copy = other->entries();
+    setEntry(copy);
+}
+
+void QmlStructure::copyValues(const EntryStructure &incoming, bool skipEmpty)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
-    entry = copy;
+    for (const EntryColumn &column : incoming) {
+        EntryColumn *own = entry.column(column.name);
+        if (!own)
+            continue;
+        if (skipEmpty && column.value.toString().isEmpty())
+            continue;
+        *own = column;
+    }
 }
 
 EntryStructure QmlStructure::setToDefaults()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return entry.setToDefaults();
+}
+
+EntryStructure QmlStructure::setAllNull()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return entry.setAllNull();
 }
 
 void QmlStructure::appendColumn(const EntryColumn &column)
@@ -59,4 +128,10 @@ void QmlStructure::removeColumn(const QString &name)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     entry.remove(name);
+}
+
+int QmlStructure::columnCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return entry.size();
 }

@@ -10,14 +10,31 @@
 #include "common/database/database_entrystructure.h"
 
 // One database row as an object that QML binds to. The row is guarded by
-// the row mutex; every accessor holds it only for the look-up or the write.
+// the row mutex; every accessor holds it only for its own look-up or write
+// and never calls another accessor of the same row while holding it.
 class QmlStructure : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int id READ id NOTIFY signal_updatedStruct)
 public:
-    explicit QmlStructure(QObject *parent = nullptr);
-    explicit QmlStructure(const EntryStructure &entry, QObject *parent = nullptr);
+    QmlStructure();
+    explicit QmlStructure(const EntryStructure &entry);
+    explicit QmlStructure(EntryStructure &&entry);
+    // Kept for rows that are placed in a QObject tree by their creator.
+    explicit QmlStructure(QObject *parent);
+    QmlStructure(const EntryStructure &entry, QObject *parent);
     ~QmlStructure() override = default;
+
+    // A row object owned by a shared pointer whose deleter hands it to
+    // deleteLater, so that pointers given to QML stay valid until the event
+    // loop has seen the release.
+    static std::shared_ptr<QmlStructure> create(const EntryStructure &entry = EntryStructure());
+    static std::shared_ptr<QmlStructure> create(EntryStructure &&entry);
+    template <typename T, typename... Args>
+    static std::shared_ptr<T> makeRow(Args &&...args)
+    {
+        return std::shared_ptr<T>(new T(std::forward<Args>(args)...), [](T *row) { row->deleteLater(); });
+    }
 
     // Writes one column and marks it set; false for a column the row lacks.
     Q_INVOKABLE virtual bool set(const QString &name, const QVariant &value);
@@ -25,23 +42,47 @@ public:
     Q_INVOKABLE QVariant get(const QString &name) const;
     Q_INVOKABLE bool has(const QString &name) const;
 
+    // The "ID" column as int, -1 when the row has none.
+    int id() const;
+
     // Copy of the whole row, taken under the row mutex.
     EntryStructure entries() const;
     // Replaces the whole row.
     void setEntry(const EntryStructure &entry);
-    // Copies the other row object's columns into this row.
+    // Copies the other row's columns into this row; the two mutexes are
+    // never held together.
     void copyFrom(const QmlStructure *other);
     void copyFrom(const std::shared_ptr<QmlStructure> &other) { copyFrom(other.get()); }
+    // For each column of the entry that this row has, takes the whole column
+    // record; with skipEmpty, columns whose new value reads as empty text
+    // are left alone.
+    void copyValues(const EntryStructure &entry, bool skipEmpty);
     // Sets every value to its default (set flag on) and returns a copy.
     EntryStructure setToDefaults();
+    // Sets every value to null (set flag on) and returns a copy.
+    EntryStructure setAllNull();
+    // Appends, in place, each of the columns the row does not have yet;
+    // whether any was added.
+    bool appendMissing(const QList<EntryColumn> &columns);
+    // Sets the values of named columns under one lock, looking each name up
+    // from the last column (where the list columns are); the names missing
+    // from the row are left out.
+    void setTrailing(const QList<QPair<QString, QVariant>> &values);
     // Appends one column record to the row.
     void appendColumn(const EntryColumn &column);
     // Removes a column from the row.
     void removeColumn(const QString &name);
+    // The number of columns and the name of column i.
+    int columnCount() const;
 
     std::mutex &rowMutex() const { return m_mutex; }
+
+signals:
+    void signal_updatedStruct();
 
 protected:
     EntryStructure entry;
     mutable std::mutex m_mutex;
 };
+
+using QmlRow = std::shared_ptr<QmlStructure>;

@@ -61,7 +61,6 @@ TEST(JobManagerApplication, RestartPassesRebuildWindowAndDatabaseThread)
     JobManagerApplication &application = app();
     QObject databaseObject;
     JobManagerApplication::setDatabaseObjectsSource([&] { return QList<QObject *>{&databaseObject}; });
-    QSignalSpy listCalls(ListManager::inst(), &ListManager::called);
 
     QList<int> codes{-123456789, 7};
     QList<QThread *> threads;
@@ -95,7 +94,6 @@ TEST(JobManagerApplication, RestartPassesRebuildWindowAndDatabaseThread)
     ASSERT_EQ(threads.size(), 2);
     EXPECT_NE(threads.at(0), threads.at(1));
     EXPECT_EQ(windows.size(), 2);
-    EXPECT_EQ(listCalls.count(), 8); // four list fills per pass
     JobManagerApplication::setDatabaseObjectsSource({});
     JobManagerApplication::setDatabaseObjectsSource([] { return QList<QObject *>{}; });
 }

@@ -162,7 +162,10 @@ int QmlProcessModel::prepareAddItem(std::shared_ptr<QmlStructure> entry, int ind
         index = count();
     process->loadDefaultSettings(true);
     connect(process.get(), &QmlStructureProcess::timeEstimationChanged, this, &QmlProcessModel::timeEstimationUpdated);
-    return addItem(process, index);
+    // Process rows are announced one by one as they are inserted.
+    const int at = QmlModel::prepareAddItem(process, index);
+    finalizeListAdd(at, 1);
+    return at;
 }
 
 void QmlProcessModel::endProcessListChange()

@@ -95,7 +95,7 @@ std::shared_ptr<Machine> Machines::createMachine(const EntryStructure &entry)
     default: machine = new Machine(entry); break;
     }
     auto shared = makeShared(machine);
-    prepareListItem(shared);
+    createItem(shared);
     return shared;
 }
 
@@ -204,7 +204,7 @@ void Machines::setTableSizeIndexForItem(QmlStructure *item, int type, int index)
 // ---------------------------------------------------------------------------
 // Hooks
 
-std::shared_ptr<QmlStructure> Machines::prepareListItem(std::shared_ptr<QmlStructure> item)
+std::shared_ptr<QmlStructure> Machines::createItem(std::shared_ptr<QmlStructure> item)
 {
     if (item && !item->has(Machine::KeyConnectStatus)) {
         EntryColumn column(Machine::KeyConnectStatus, QStringLiteral("NUM"), -1);
@@ -215,7 +215,7 @@ std::shared_ptr<QmlStructure> Machines::prepareListItem(std::shared_ptr<QmlStruc
     return item;
 }
 
-std::shared_ptr<QmlStructure> Machines::copyItemForStorage(std::shared_ptr<QmlStructure> item)
+std::shared_ptr<QmlStructure> Machines::itemForDatabase(std::shared_ptr<QmlStructure> item)
 {
     if (item)
         item->removeColumn(Machine::KeyConnectStatus);
@@ -229,7 +229,7 @@ void Machines::setTable(const QString &tableName, const QString &nameColumn)
     if (!t)
         return;
     auto structure = std::make_shared<QmlStructure>(t->unpackStructure());
-    prepareListItem(structure);
+    createItem(structure);
 
     auto defaultMachine = makeShared(new Machine(structure->entries()));
     defaultMachine->setToDefaults();
@@ -240,15 +240,15 @@ void Machines::setTable(const QString &tableName, const QString &nameColumn)
     EntryStructure nulls = structure->entries();
     nulls.setAllNull();
     auto relay = std::make_shared<QmlStructure>(nulls);
-    prepareListItem(relay);
+    createItem(relay);
     m_relay = std::static_pointer_cast<Sorvek>(makeShared(new Sorvek(relay->entries())));
 
     setupDefaultItem(t->unpackStructure(), false);
 }
 
-bool Machines::databaseAdd(std::shared_ptr<QmlStructure> item, const QString &tableName)
+bool Machines::addToDatabase(std::shared_ptr<QmlStructure> item, const QString &tableName)
 {
-    item = copyItemForStorage(item);
+    item = itemForDatabase(item);
     if (!item)
         return false;
     const QString name = item->get(nameColumn()).toString();
@@ -263,16 +263,16 @@ bool Machines::databaseAdd(std::shared_ptr<QmlStructure> item, const QString &ta
             false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
         return false;
     }
-    const int id = insertIntoTable(item, tableName);
+    const int id = addToTable(tableName, item);
     if (id == -1)
         return false;
     createLibrary(id, *item);
     return true;
 }
 
-int Machines::listAdd(std::shared_ptr<QmlStructure> item, int)
+int Machines::insertAddedItem(std::shared_ptr<QmlStructure> item, int)
 {
-    item = copyItemForStorage(item);
+    item = itemForDatabase(item);
     if (item) {
         auto machine = createMachine(item->entries());
         appendMachine(machine);
@@ -318,7 +318,7 @@ bool Machines::requestDatabaseSave()
         stored->get(Machine::KeyTableSize).toString() != edited->get(Machine::KeyTableSize).toString();
     if (!doSaveInList(edited, index))
         return false;
-    emit signal_databaseSave(storageEntry(currentItem()));
+    emit signal_databaseSave(entryForDatabase(currentItem()->entries()));
     emit signal_synchronize();
     if (tableSizeChanged)
         emit currentIndexChanged();
@@ -352,18 +352,16 @@ bool Machines::requestDatabaseRemove()
     return removed;
 }
 
-bool Machines::requestMoveUp()
+void Machines::requestMoveUp()
 {
-    const bool moved = QmlDatabaseModel::requestMoveUp();
+    QmlDatabaseModel::requestMoveUp();
     emit signal_synchronize();
-    return moved;
 }
 
-bool Machines::requestMoveDown()
+void Machines::requestMoveDown()
 {
-    const bool moved = QmlDatabaseModel::requestMoveDown();
+    QmlDatabaseModel::requestMoveDown();
     emit signal_synchronize();
-    return moved;
 }
 
 void Machines::setCurrentItem(std::shared_ptr<QmlStructure> item, bool allowToggle)

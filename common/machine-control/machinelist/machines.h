@@ -54,11 +54,11 @@ public:
     void removeProvidedLibrary(int machineId);
 
     // List-model hooks.
-    std::shared_ptr<QmlStructure> prepareListItem(std::shared_ptr<QmlStructure> item) override;
-    std::shared_ptr<QmlStructure> copyItemForStorage(std::shared_ptr<QmlStructure> item) override;
+    std::shared_ptr<QmlStructure> createItem(std::shared_ptr<QmlStructure> item) override;
+    std::shared_ptr<QmlStructure> itemForDatabase(std::shared_ptr<QmlStructure> item) override;
     void setTable(const QString &tableName, const QString &nameColumn) override;
-    bool databaseAdd(std::shared_ptr<QmlStructure> item, const QString &tableName) override;
-    int listAdd(std::shared_ptr<QmlStructure> item, int index) override;
+    bool addToDatabase(std::shared_ptr<QmlStructure> item, const QString &tableName) override;
+    int insertAddedItem(std::shared_ptr<QmlStructure> item, int index) override;
     bool confirmRemove(std::shared_ptr<QmlStructure> item) override;
     void setCurrentItem(std::shared_ptr<QmlStructure> item, bool allowToggle) override;
     void updateItem(int index, const EntryStructure &newValues, const EntryStructure &oldValues) override;
@@ -68,8 +68,8 @@ public:
     Q_INVOKABLE bool requestDatabaseAdd() override;
     Q_INVOKABLE bool requestDatabaseAddFromQml();
     Q_INVOKABLE bool requestDatabaseRemove() override;
-    Q_INVOKABLE bool requestMoveUp() override;
-    Q_INVOKABLE bool requestMoveDown() override;
+    Q_INVOKABLE void requestMoveUp() override;
+    Q_INVOKABLE void requestMoveDown() override;
 
     // ---- the per-model functions, for QML ---------------------------------
     Q_INVOKABLE static QString typeTextFromType(int type);

@@ -588,12 +588,15 @@ TEST(QmlProcessModel, MovesAndInsertionsGoThroughTheModelHooks)
     EXPECT_EQ(namesOf(model), (QStringList{before[0], before[2], before[1]}));
     EXPECT_EQ(model.currentIndex(), 2); // the current row moved with it
 
+    const QStringList swapped = namesOf(model);
     model.setCurrentIndex(1);
-    EXPECT_FALSE(model.requestMoveUp()); // the engrave row above
+    model.requestMoveUp(); // the engrave row above stays on top
+    EXPECT_EQ(namesOf(model), swapped);
     model.setCurrentIndex(0);
-    EXPECT_FALSE(model.requestMoveDown());
+    model.requestMoveDown();
+    EXPECT_EQ(namesOf(model), swapped);
     model.setCurrentIndex(1);
-    EXPECT_TRUE(model.requestMoveDown());
+    model.requestMoveDown();
     EXPECT_EQ(namesOf(model), before);
 }
 
@@ -606,7 +609,7 @@ TEST(QmlProcessModel, BaseHooksOfThePlainListModel)
     };
     model.prepareAddItem(row(3, "c"), 0);
     model.prepareAddItem(row(1, "a"), -1);
-    model.prepareAddItem(row(2, "b"), 0); // the base inserts by the sort column
+    model.prepareAddItem(row(2, "b"), -1); // without an index the base inserts by the sort column
     const auto names = [&] {
         QStringList n;
         for (int i = 0; i < model.count(); ++i)

@@ -163,14 +163,16 @@ TEST_F(MachineList, MovesKeepTheSortOrderAcrossReloads)
     ASSERT_TRUE(add(b, Machine::TIKO_24));
     QSignalSpy sync(list.get(), &Machines::signal_synchronize);
     QSignalSpy saves(list.get(), &QmlModel::signal_databaseSave);
-    ASSERT_TRUE(list->requestMoveUp());
+    list->requestMoveUp();
     EXPECT_EQ(list->currentIndex(), 0);
     EXPECT_EQ(list->activeMachine()->name(), b);
     EXPECT_EQ(saves.count(), 2);
     EXPECT_EQ(sync.count(), 1);
     for (const auto &call : saves)
         EXPECT_FALSE(call[0].value<EntryStructure>().has("connect_status"));
-    EXPECT_FALSE(list->requestMoveUp());
+    list->requestMoveUp(); // the top row cannot move: nothing is saved
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(saves.count(), 2);
     EXPECT_EQ(sync.count(), 2);
 
     // A new list filled from the table in any order lists by "SortID".

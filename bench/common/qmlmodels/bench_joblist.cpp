@@ -1,0 +1,115 @@
+// Opening a folder of jobs into the job list model, the way the operator
+// does it (folder list, heading rows, counts, the folder's own items joined
+// with their settings), beside the sqlite3 command-line tool reading the
+// same rows joined the same way. Sizes 1,250, 5,000 and 20,000 jobs show the
+// growth; run with --benchmark_enable_random_interleaving=true.
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+
+#include <QApplication>
+#include <QMap>
+#include <QProcess>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QMap<int, int> &folders()
+{
+    static QMap<int, int> byCount;
+    return byCount;
+}
+
+void runCli(const QString &sql)
+{
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("sqlite3"), {DBMain::inst().path()});
+    p.write(sql.toUtf8());
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
+}
+
+// A folder holding the given number of jobs, each with its own settings row.
+int folderOf(int jobs)
+{
+    if (folders().contains(jobs))
+        return folders().value(jobs);
+    const auto table = DBMain::inst().table(QStringLiteral("JobFolders"));
+    EntryStructure row = table->unpackStructure();
+    row.setAllNull();
+    row.set(QStringLiteral("Name"), QStringLiteral("Folder of %1").arg(jobs));
+    row.set(QStringLiteral("Subfolders"), Table::intListToXmlString({}));
+    const int folder = table->add(row, false);
+    const QString settingsBase = QString::number(1000000 * (folders().size() + 1));
+    runCli(QStringLiteral("BEGIN;"
+                          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
+                          "INSERT INTO Settings (ID, SortID, Name, ProcessSettings, GlobalSettings, CreationDate) "
+                          "SELECT %2+i, %2+i, 'Job '||i, '<list><process processName=\"Engrave\"/></list>', "
+                          "'<map><element key=\"width\" value=\"24\"/></map>', 1700000000+i FROM n;"
+                          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
+                          "INSERT INTO Jobs (SortID, Name, Notes, FolderID, SubFolderID, SettingsID, JobDataID, "
+                          "CreationDate, Printed) SELECT %2+i, 'Job '||i, 'notes of job '||i, %3, 0, %2+i, -1, "
+                          "1700000000+i, 1700000000+i FROM n; COMMIT;")
+               .arg(jobs - 1)
+               .arg(settingsBase)
+               .arg(folder));
+    folders().insert(jobs, folder);
+    return folder;
+}
+
+void BM_OpenFolder_JobListModel(benchmark::State &state)
+{
+    const int jobs = static_cast<int>(state.range(0));
+    const int folder = folderOf(jobs);
+    ListManager *lists = ListManager::inst();
+    for (auto _ : state) {
+        lists->populateJobFolderList(lists->jobFolderModel(), folder, true);
+        if (lists->jobsModel()->count() != jobs + 1)
+            state.SkipWithError("wrong row count");
+        state.PauseTiming();
+        lists->populateJobFolderList(lists->jobFolderModel(), 0, true); // away again
+        // Released rows die on the event loop, as in the program.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * jobs);
+}
+
+void BM_OpenFolder_Sqlite3(benchmark::State &state)
+{
+    const int jobs = static_cast<int>(state.range(0));
+    const int folder = folderOf(jobs);
+    const QString sql = QStringLiteral("SELECT count(*) FROM Jobs WHERE FolderID LIKE %1 AND SubFolderID LIKE 0;"
+                                       "SELECT * FROM Jobs J LEFT JOIN Settings S ON S.ID = J.SettingsID "
+                                       "WHERE J.FolderID LIKE %1 AND J.SubFolderID LIKE 0 ORDER BY J.SortID DESC;")
+                            .arg(folder);
+    for (auto _ : state)
+        runCli(sql);
+    state.SetItemsProcessed(state.iterations() * jobs);
+}
+
+BENCHMARK(BM_OpenFolder_JobListModel)->Arg(1250)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_OpenFolder_Sqlite3)->Arg(1250)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", data.path().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QQmlEngine engine;
+    ListManager::inst()->initializeModels(&engine, false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,105 @@
+#include "common/qmlmodels/qmljobmaterialfoldermodel.h"
+
+#include "common/database/config.h"
+#include "common/database/database_table.h"
+#include "common/messages/messagedialog.h"
+#include "common/qmlmodels/qmljobmaterialmodel.h"
+
+#include <QDebug>
+
+QmlJobMaterialFolderModel::QmlJobMaterialFolderModel(QObject *parent) : QmlDatabaseModel(parent) {}
+
+QmlJobMaterialFolderModel::QmlJobMaterialFolderModel(const std::shared_ptr<Table> &table, const QString &nameColumn,
+                                                     const QString &subfoldersColumn,
+                                                     const QString &purposeFlagColumn, QmlJobMaterialModel *itemModel,
+                                                     QObject *parent)
+    : QmlDatabaseModel(parent), m_itemModel(itemModel), m_subfoldersColumn(subfoldersColumn),
+      m_purposeFlagColumn(purposeFlagColumn)
+{
+    if (table) {
+        setTable(table->name(), nameColumn);
+        EntryStructure columns = table->unpackStructure();
+        columns.setAllNull();
+        setupDefaultItem(columns, true);
+    }
+    currentItem()->copyFrom(itemTemplate());
+}
+
+bool QmlJobMaterialFolderModel::confirmRemove(std::shared_ptr<QmlStructure> folder)
+{
+    if (Config::inst().noDelConfirmFolders())
+        return true;
+    const QString name = folder ? folder->get(nameColumn()).toString() : QString();
+    const MessageDialogResultInfo answer = MessageDialog::inst()->showSynchronousMessage(
+        QMessageBox::Warning, tr("Delete Confirmation"),
+        tr("Are you sure you want to delete this folder?") + QStringLiteral("\n") +
+            tr("%1 and all items/subfolders within this folder will be deleted permanently.").arg(name),
+        true, QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);
+    const bool yes = answer.button == QDialogButtonBox::Yes;
+    if (yes && answer.doNotShowAgain)
+        Config::inst().setNoDelConfirmFolders(true);
+    return yes;
+}
+
+bool QmlJobMaterialFolderModel::requestDatabaseRemove()
+{
+    // The lists without a table (the dropdowns) neither add nor remove.
+    if (!table() || !isValidIndex(currentIndex()))
+        return false;
+    if (!confirmRemove(currentItem()))
+        return false;
+    const int folderId = currentItem()->get(QStringLiteral("ID")).toInt();
+    if (m_itemModel) {
+        QList<int> ids = Table::xmlStringToIntList(currentItem()->get(m_subfoldersColumn).toString());
+        ids.prepend(0);
+        for (int id : ids)
+            m_itemModel->removeSubfolder(-1, folderId, id, nullptr, true);
+    }
+    emit signal_databaseRemove(folderId);
+    return doListRemove(currentIndex());
+}
+
+bool QmlJobMaterialFolderModel::requestDatabaseSave()
+{
+    const auto t = table();
+    if (!t || !isValidIndex(currentIndex()))
+        return false;
+    // The subfolder list as the database holds it now: a save never undoes
+    // subfolder changes made elsewhere.
+    if (t->selectFirst(QStringLiteral("ID"), currentItem()->get(QStringLiteral("ID")), WHERE_LIKE))
+        currentItem()->set(m_subfoldersColumn, t->get(m_subfoldersColumn));
+    if (m_itemModel)
+        m_itemModel->renameRowByName(at(currentIndex())->get(nameColumn()).toString(),
+                                     currentItem()->get(nameColumn()).toString());
+    if (!doSaveInList(currentItem(), currentIndex()))
+        return false;
+    emit signal_databaseSave(entryForDatabase(currentItem()->entries()));
+    return true;
+}
+
+bool QmlJobMaterialFolderModel::addToDatabase(std::shared_ptr<QmlStructure> entry, const QString &tableName)
+{
+    if (!table())
+        return false;
+    auto folder = itemForDatabase(entry);
+    folder->set(m_subfoldersColumn, Table::intListToXmlString({}));
+    if (!m_purposeFlagColumn.isEmpty())
+        folder->set(m_purposeFlagColumn,
+                    m_purpose == static_cast<int>(ModelTypes::Model_Types::ForJobSettings) ? QStringLiteral("1")
+                                                                                            : QStringLiteral("0"));
+    const int id = addToTable(tableName, folder);
+    emit folderAddComplete();
+    return id != -1;
+}
+
+void QmlJobMaterialFolderModel::updateSubfolderList(const QString &subfolderList, int folderId)
+{
+    const int r = indexOfItemWithId(folderId);
+    if (!isValidIndex(r)) {
+        qCritical() << "Cannot update subfolder list: invalid index";
+        return;
+    }
+    at(r)->set(m_subfoldersColumn, subfolderList);
+    if (r == currentIndex())
+        currentItem()->set(m_subfoldersColumn, subfolderList);
+}

@@ -1,0 +1,1503 @@
+#include "common/qmlmodels/qmljobmaterialmodel.h"
+
+#include "common/qmlmodels/listmodelhooks.h"
+
+#include "common/database/config.h"
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/database/materialtable.h"
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/database/settingstable.h"
+#include "common/messages/messagedialog.h"
+#include "common/svg/nodes/snode.h"
+#include "common/svg/query/nodequeryall.h"
+#include "common/svg/query/nodequeryselection.h"
+#include "common/svg/svgdoc.h"
+#include "common/project-version/version.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+
+namespace {
+
+const QString kId = QStringLiteral("ID");
+const QString kSortId = QStringLiteral("SortID");
+const QString kFolderItem = QStringLiteral("FolderItem");
+const QString kItemCount = QStringLiteral("ItemCount");
+// No heading row to move an item under (any id a row can have is larger).
+constexpr int kNoHeading = -1000000;
+
+bool isFolderEntry(const QmlStructure *row)
+{
+    return row && row->get(kFolderItem).toBool();
+}
+
+} // namespace
+
+// ---- construction -------------------------------------------------------------
+
+QmlJobMaterialModel::QmlJobMaterialModel(const std::shared_ptr<Table> &itemTable,
+                                         const std::shared_ptr<Table> &subfolderTable,
+                                         const std::shared_ptr<Table> &folderTable, const Columns &columns,
+                                         std::shared_ptr<QThreadPool> threadPool, DefaultSettingsCallback callback,
+                                         QObject *parent)
+    : QmlDatabaseModel(parent), m_columns(columns), m_threadPool(std::move(threadPool)),
+      m_defaultSettingsCallback(std::move(callback))
+{
+    if (itemTable) {
+        setTable(itemTable->name(), columns.itemName);
+        setupDefaultItem(itemTable, true);
+    }
+    m_subfolderTableName = subfolderTable ? subfolderTable->name() : QString();
+    m_folderTableName = folderTable ? folderTable->name() : QString();
+    if (subfolderTable) {
+        Table *t = subfolderTable.get();
+        connect(this, &QmlJobMaterialModel::signal_subfolderDatabaseSave, t, &Table::save);
+        connect(this, &QmlJobMaterialModel::signal_subfolderDatabaseAdd, t, &Table::addNoInvert);
+        connect(this, &QmlJobMaterialModel::signal_subfolderDatabaseRemove, t, &Table::remove);
+    }
+    init();
+}
+
+QmlJobMaterialModel::QmlJobMaterialModel(QObject *parent) : QmlDatabaseModel(parent)
+{
+    init();
+}
+
+QmlJobMaterialModel::~QmlJobMaterialModel() = default;
+
+void QmlJobMaterialModel::init()
+{
+    connect(this, &QmlModel::currentIndexChanged, this, &QmlJobMaterialModel::currentIndexChanged_);
+    connect(this, &QmlModel::currentItemChanged, this, &QmlJobMaterialModel::currentItemChanged_);
+    connect(this, &QmlModel::countChanged, this, &QmlJobMaterialModel::countChanged_);
+    m_currentListItem = QmlStructure::create(defaultItem()->entries());
+    m_currentSubfolder = QmlStructure::create(defaultItem()->entries());
+    m_processModel.reset();
+    m_historyModel.reset();
+    emit canMultiSelectChanged();
+    clearCurrentItem();
+    clearCurrentSubfolder();
+}
+
+const QList<EntryColumn> &QmlJobMaterialModel::listColumnRecords(bool withMachineId)
+{
+    static const QList<EntryColumn> plain = buildListColumnRecords(false);
+    static const QList<EntryColumn> withMachine = buildListColumnRecords(true);
+    return withMachineId ? withMachine : plain;
+}
+
+QList<EntryColumn> QmlJobMaterialModel::buildListColumnRecords(bool withMachineId)
+{
+    QList<EntryColumn> columns{EntryColumn(QStringLiteral("IsUncat"), QStringLiteral("NUM"), false),
+                               EntryColumn(QStringLiteral("Selected"), QStringLiteral("NUM"), false),
+                               EntryColumn(QStringLiteral("FolderName"), QStringLiteral("TEXT"), QString()),
+                               EntryColumn(QStringLiteral("SubfolderName"), QStringLiteral("TEXT"), QString()),
+                               EntryColumn(QStringLiteral("FolderItem"), QStringLiteral("NUM"), false)};
+    if (withMachineId)
+        columns.append(EntryColumn(QStringLiteral("MachineID"), QStringLiteral("NUM"), 0));
+    columns << EntryColumn(QStringLiteral("ForJobSettings"), QStringLiteral("NUM"), 0)
+            << EntryColumn(QStringLiteral("ItemCount"), QStringLiteral("NUM"), 0)
+            << EntryColumn(QStringLiteral("Thumbnail"), QStringLiteral("TEXT"), QString());
+    return columns;
+}
+
+QmlJobMaterialModel::Columns QmlJobMaterialModel::libraryColumns(const QString &processPrefix, const QString &machineId,
+                                                                 const QString &history)
+{
+    Columns c;
+    c.itemName = QStringLiteral("Name");
+    c.folderId = QStringLiteral("FolderID");
+    c.subfolderId = QStringLiteral("SubFolderID");
+    c.subfolderName = QStringLiteral("Name");
+    c.machineId = machineId;
+    c.subfolderList = QStringLiteral("Subfolders");
+    c.processSettings = processPrefix + QStringLiteral("ProcessSettings");
+    c.originalProcessSettings = processPrefix + QStringLiteral("OriginalProcessSettings");
+    c.history = history;
+    return c;
+}
+
+const QStringList &QmlJobMaterialModel::listColumns()
+{
+    static const QStringList names{QStringLiteral("IsUncat"),       QStringLiteral("Selected"),
+                                   QStringLiteral("FolderName"),    QStringLiteral("SubfolderName"),
+                                   QStringLiteral("FolderItem"),    QStringLiteral("ForJobSettings"),
+                                   QStringLiteral("ItemCount"),     QStringLiteral("Thumbnail")};
+    return names;
+}
+
+std::shared_ptr<Table> QmlJobMaterialModel::subfolderTable() const
+{
+    return m_subfolderTableName.isEmpty() ? nullptr : DBMain::inst().table(m_subfolderTableName);
+}
+
+std::shared_ptr<Table> QmlJobMaterialModel::folderTable() const
+{
+    return m_folderTableName.isEmpty() ? nullptr : DBMain::inst().table(m_folderTableName);
+}
+
+void QmlJobMaterialModel::setCanMultiSelect(bool value)
+{
+    m_canMultiSelect = value;
+    emit canMultiSelectChanged();
+}
+
+// ---- properties -------------------------------------------------------------------
+
+bool QmlJobMaterialModel::priorToVersion2() const
+{
+    if (!m_currentListItem->has(QStringLiteral("Version")))
+        return false;
+    return Version(m_currentListItem->get(QStringLiteral("Version")).toString()) < Version(2, 0, 0, 0, QString());
+}
+
+bool QmlJobMaterialModel::isFirstItemInSubfolder() const
+{
+    return m_currentItemIndex < 0 || getIsFirstItemInSubfolder(m_currentItemIndex);
+}
+
+bool QmlJobMaterialModel::isLastItemInSubfolder() const
+{
+    return m_currentItemIndex < 0 || getIsLastItemInSubfolder(m_currentItemIndex);
+}
+
+bool QmlJobMaterialModel::hasListItems() const
+{
+    for (const auto &row : items()) {
+        if (isFolderEntry(row.get()) && row->get(kItemCount).toInt() > 0)
+            return true;
+    }
+    return false;
+}
+
+QmlStructure *QmlJobMaterialModel::currentColorItem() const
+{
+    if (!m_processModel)
+        return nullptr;
+    return m_processModel->at(m_processModel->currentIndex()).get();
+}
+
+// ---- row conversion -----------------------------------------------------------------
+
+std::shared_ptr<QmlStructure> QmlJobMaterialModel::createItem(std::shared_ptr<QmlStructure> row)
+{
+    if (!row)
+        return row;
+    row->appendMissing(listColumnRecords(false));
+    return row;
+}
+
+std::shared_ptr<QmlStructure> QmlJobMaterialModel::itemForDatabase(std::shared_ptr<QmlStructure> row)
+{
+    if (!row)
+        return row;
+    EntryStructure entry = row->entries();
+    for (const QString &name : {QStringLiteral("IsUncat"), QStringLiteral("Selected"), QStringLiteral("FolderName"),
+                                QStringLiteral("SubfolderName"), QStringLiteral("FolderItem"),
+                                QStringLiteral("MachineID"), QStringLiteral("ForJobSettings"),
+                                QStringLiteral("ItemCount"), QStringLiteral("Thumbnail")}) {
+        // A list that files its rows by machine keeps the machine id: the
+        // rows would otherwise be stored without one and vanish from it.
+        if (name == QLatin1String("MachineID") && !m_columns.machineId.isEmpty())
+            continue;
+        entry.remove(name);
+    }
+    row->setEntry(entry);
+    return row;
+}
+
+void QmlJobMaterialModel::updateItem(int index, const EntryStructure &newValues, const EntryStructure &oldValues)
+{
+    if (index == m_currentItemIndex)
+        m_currentListItem->copyValues(newValues, false);
+    QmlDatabaseModel::updateItem(index, newValues, oldValues);
+}
+
+void QmlJobMaterialModel::setQmlEngine(QQmlEngine *engine, const QString &name)
+{
+    QmlDatabaseModel::setQmlEngine(engine, name);
+    if (engine) {
+        engine->rootContext()->setContextProperty(name + QStringLiteral("_processes"), nullptr);
+        engine->rootContext()->setContextProperty(name + QStringLiteral("_history"), nullptr);
+    }
+}
+
+bool QmlJobMaterialModel::allowAutoSelect(int index)
+{
+    return isValidIndex(index) && !isFolderRow(index);
+}
+
+bool QmlJobMaterialModel::canMoveItem(int indexFrom, int indexTo) const
+{
+    return QmlDatabaseModel::canMoveItem(indexFrom, indexTo) && isFolderRow(indexFrom) == isFolderRow(indexTo);
+}
+
+QPair<EntryStructure, EntryStructure> QmlJobMaterialModel::moveCurrentItem(int delta)
+{
+    const int from = m_currentItemIndex;
+    if (!canMoveItem(from, from + delta) || isFolderRow(from)) {
+        qWarning() << (delta < 0 ? "Move up cannot be performed." : "Move down cannot be performed.");
+        return {};
+    }
+    return delta < 0 ? doMoveUp(from, 1, 1, true) : doMoveDown(from, 1, 1, true);
+}
+
+bool QmlJobMaterialModel::requestDatabaseSave()
+{
+    return requestDatabaseSaveItem(false, true);
+}
+
+bool QmlJobMaterialModel::requestDatabaseAdd()
+{
+    return requestDatabaseAddItem(true);
+}
+
+bool QmlJobMaterialModel::requestDatabaseRemove()
+{
+    return requestRemoveItem();
+}
+
+void QmlJobMaterialModel::requestMoveUp()
+{
+    requestMoveItemUp();
+}
+
+void QmlJobMaterialModel::requestMoveDown()
+{
+    requestMoveItemDown();
+}
+
+// ---- selection ------------------------------------------------------------------------
+
+void QmlJobMaterialModel::setCurrentItem(std::shared_ptr<QmlStructure> row, bool allowToggle)
+{
+    QmlDatabaseModel::setCurrentItem(row, allowToggle);
+    if (!row)
+        return;
+    const int baseIndex = currentIndex();
+    const int id = row->get(kId).toInt();
+    const QString name = row->get(m_columns.itemName).toString();
+    if (isFolderEntry(row.get())) {
+        if (allowToggle && baseIndex == m_currentSubfolderIndex && id == m_currentSubfolderId &&
+            name == m_currentSubfolderName) {
+            clearCurrentSubfolder();
+            emit signal_selectSubFolder();
+            return;
+        }
+        m_currentSubfolderIndex = baseIndex;
+        m_currentSubfolderId = id;
+        m_currentSubfolderName = name;
+        m_currentSubfolder->copyFrom(row);
+        emit signal_selectSubFolder();
+        return;
+    }
+    if (allowToggle && baseIndex == m_currentItemIndex && id == m_currentItemId && name == m_currentItemName) {
+        clearCurrentItem();
+    } else {
+        m_previousItemIndex = m_currentItemIndex;
+        m_currentItemIndex = baseIndex;
+        m_currentItemId = id;
+        m_currentItemName = name;
+        m_previousItemName = previousRowInfo(m_currentItemIndex, false).second;
+        m_nextItemName = nextRowInfo(m_currentItemIndex, false).second;
+        m_currentListItem->copyFrom(row);
+        if (m_canMultiSelect && isValidIndex(m_currentItemIndex)) {
+            const auto listed = at(m_currentItemIndex);
+            listed->set(QStringLiteral("Selected"), !listed->get(QStringLiteral("Selected")).toBool());
+            update(m_currentItemIndex);
+        }
+    }
+    emit signal_selectItem();
+}
+
+void QmlJobMaterialModel::clearCurrentItem()
+{
+    // previousIndex is the base's; it reads the current item index here.
+    if (currentIndex() == m_currentItemIndex && m_currentItemIndex != -1)
+        QmlModel::selectItem(-1);
+    m_currentItemIndex = -1;
+    m_currentItemId = -1;
+    m_currentItemName.clear();
+    m_previousItemName.clear();
+    m_nextItemName.clear();
+    m_currentListItem->copyFrom(defaultItem());
+    currentItem()->copyFrom(defaultItem());
+    emit signal_selectItem();
+    emit currentItemChanged();
+    emit currentIndexChanged();
+}
+
+void QmlJobMaterialModel::clearCurrentSubfolder()
+{
+    m_currentSubfolderIndex = -1;
+    m_currentSubfolderId = -1;
+    m_currentSubfolderName.clear();
+    emit signal_selectSubFolder();
+    emit currentItemChanged();
+    emit currentIndexChanged();
+}
+
+bool QmlJobMaterialModel::isFirstSubfolder(int index, const QString &folderName) const
+{
+    const auto info = previousRowInfo(index, true);
+    if (info.second.isEmpty() || info.second == folderName)
+        return true;
+    return info.first == 0 || info.first == -2;
+}
+
+bool QmlJobMaterialModel::isLastSubfolder(int index) const
+{
+    return nextRowInfo(index, true).second.isEmpty();
+}
+
+// ---- removal confirmation ------------------------------------------------------------
+
+bool QmlJobMaterialModel::confirmRemove(std::shared_ptr<QmlStructure> row)
+{
+    if (!row)
+        return false;
+    Config &config = Config::inst();
+    const bool folder = isFolderEntry(row.get());
+    if (folder ? config.noDelConfirmSubfolders() : config.noDelConfirmItems())
+        return true;
+    QString text;
+    if (folder)
+        text = tr("Are you sure you want to delete this subfolder?") + QStringLiteral("\n") +
+               tr("%1 and all items within this subfolder will be deleted permanently.")
+                   .arg(row->get(m_columns.itemName).toString());
+    else
+        text = tr("Are you sure you want to delete this item?");
+    const MessageDialogResultInfo answer = MessageDialog::inst()->showSynchronousMessage(
+        QMessageBox::Warning, tr("Delete Confirmation"), text, true, QDialogButtonBox::Yes | QDialogButtonBox::No,
+        QDialogButtonBox::No);
+    const bool yes = answer.button == QDialogButtonBox::Yes;
+    if (yes && answer.doNotShowAgain) {
+        if (folder)
+            config.setNoDelConfirmSubfolders(true);
+        else
+            config.setNoDelConfirmItems(true);
+    }
+    return yes;
+}
+
+// ---- adding -----------------------------------------------------------------------------
+
+bool QmlJobMaterialModel::addItemToDatabase(std::shared_ptr<QmlStructure> row, const QString &tableName)
+{
+    return QmlDatabaseModel::addToDatabase(row, tableName);
+}
+
+bool QmlJobMaterialModel::addToDatabase(std::shared_ptr<QmlStructure> row, const QString &tableName)
+{
+    if (!row)
+        return false;
+    if (isFolderEntry(row.get())) {
+        auto stored = QmlStructure::create(tableRowOf(row->entries()));
+        if (!QmlDatabaseModel::addToDatabase(stored, tableName))
+            return false;
+        row->set(kId, stored->get(kId));
+        row->set(kSortId, stored->get(kSortId));
+        emit subfolderAddComplete();
+        return true;
+    }
+    auto copy = QmlStructure::create(row->entries());
+    if (!addItemToDatabase(copy, tableName))
+        return false;
+    row->set(kId, copy->get(kId));
+    row->set(kSortId, copy->get(kSortId));
+    return true;
+}
+
+int QmlJobMaterialModel::insertAddedItem(std::shared_ptr<QmlStructure> row, int index)
+{
+    if (!row)
+        return -1;
+    int result;
+    auto copy = itemForDatabase(QmlStructure::create(row->entries()));
+    if (isFolderEntry(row.get())) {
+        copy = QmlStructure::create(tableRowOf(copy->entries()));
+        result = insertSubfolderRow(copy, index);
+    } else {
+        result = insertItemRow(m_currentSubfolderId, QString(), QString(), copy, index);
+        finalizeListAdd(result, 1);
+    }
+    setCurrentIndex(result, true, false);
+    return result;
+}
+
+// ---- layout helpers ------------------------------------------------------------------------
+
+bool QmlJobMaterialModel::isFolderRow(int index) const
+{
+    return isValidIndex(index) && isFolderEntry(items().at(index).get());
+}
+
+bool QmlJobMaterialModel::getIsFirstItemInSubfolder(int index) const
+{
+    if (!isValidIndex(index)) {
+        qCritical() << "Cannot determine if item is in subfolder: invalid index";
+        return false;
+    }
+    return !isValidIndex(index - 1) || isFolderRow(index - 1);
+}
+
+bool QmlJobMaterialModel::getIsLastItemInSubfolder(int index) const
+{
+    if (!isValidIndex(index)) {
+        qCritical() << "Cannot determine if item is in subfolder: invalid index";
+        return false;
+    }
+    return !isValidIndex(index + 1) || isFolderRow(index + 1);
+}
+
+QPair<int, QString> QmlJobMaterialModel::previousRowInfo(int index, bool folderItem) const
+{
+    for (int i = std::min(index, count()) - 1; i >= 0; --i) {
+        if (isFolderRow(i) == folderItem)
+            return {items().at(i)->get(kId).toInt(), items().at(i)->get(m_columns.itemName).toString()};
+    }
+    return {0, QString()};
+}
+
+QPair<int, QString> QmlJobMaterialModel::nextRowInfo(int index, bool folderItem) const
+{
+    for (int i = std::max(index + 1, 0); i < count(); ++i) {
+        if (isFolderRow(i) == folderItem)
+            return {items().at(i)->get(kId).toInt(), items().at(i)->get(m_columns.itemName).toString()};
+    }
+    return {0, QString()};
+}
+
+int QmlJobMaterialModel::indexOfRow(int id, bool folderItem) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (isFolderRow(i) == folderItem && items().at(i)->get(kId).toInt() == id)
+            return i;
+    }
+    return -1;
+}
+
+QPair<int, int> QmlJobMaterialModel::subfolderItemRange(int subfolderId) const
+{
+    if (subfolderId == -1)
+        return {0, count()};
+    int start = -1;
+    for (int i = 0; i < count(); ++i) {
+        if (!isFolderRow(i))
+            continue;
+        if (start != -1)
+            return {start, i};
+        if (items().at(i)->get(kId).toInt() == subfolderId)
+            start = i + 1;
+    }
+    return {start, count()};
+}
+
+int QmlJobMaterialModel::insertItemRow(int subfolderId, const QString &folderName, const QString &subfolderName,
+                                       std::shared_ptr<QmlStructure> row, int index)
+{
+    if (!row)
+        return -1;
+    int position = index;
+    if (index == -1) {
+        const auto range = subfolderItemRange(subfolderId);
+        position = getInsertIndex(row, -1, m_sortColumn, m_sortAscending, range.first, range.second);
+    }
+    row = createItem(row);
+    // Written in place: the row is not copied again.
+    row->setTrailing({{kFolderItem, false},
+                      {QStringLiteral("FolderName"), folderName},
+                      {QStringLiteral("SubfolderName"), subfolderName},
+                      {QStringLiteral("IsUncat"), m_isUncat},
+                      {QStringLiteral("Selected"), false}});
+    position = std::clamp(position, 0, count());
+    rows().insert(position, row);
+    return position;
+}
+
+int QmlJobMaterialModel::insertItemRow(int subfolderId, const QString &folderName, const QString &subfolderName,
+                                       const EntryStructure &entry, int index)
+{
+    return insertItemRow(subfolderId, folderName, subfolderName, QmlStructure::create(entry), index);
+}
+
+int QmlJobMaterialModel::insertItemRow(int subfolderId, const QString &folderName, const QString &subfolderName,
+                                       EntryStructure &&entry, int index)
+{
+    return insertItemRow(subfolderId, folderName, subfolderName, QmlStructure::create(std::move(entry)), index);
+}
+
+int QmlJobMaterialModel::insertSubfolderRow(std::shared_ptr<QmlStructure> row, int index)
+{
+    if (!row)
+        return -1;
+    row = subfolderAsItemRow(row);
+    const int position =
+        std::clamp(getInsertIndex(row, index, m_subfolderSortColumn, m_subfolderSortAscending), 0, count());
+    row = createItem(row);
+    row->set(kFolderItem, true);
+    beginInsertRows(QModelIndex(), position, position);
+    rows().insert(position, row);
+    endInsertRows();
+    resetCount(false);
+    return position;
+}
+
+int QmlJobMaterialModel::insertSubfolderRow(const EntryStructure &entry, int index)
+{
+    return insertSubfolderRow(QmlStructure::create(entry), index);
+}
+
+std::shared_ptr<QmlStructure> QmlJobMaterialModel::subfolderAsItemRow(std::shared_ptr<QmlStructure> row)
+{
+    if (!row)
+        return row;
+    EntryStructure entry = defaultItem()->entries();
+    entry.set(kId, row->get(kId));
+    entry.set(kSortId, row->get(kSortId));
+    entry.set(m_columns.itemName, row->get(m_columns.subfolderName));
+    if (!m_columns.machineId.isEmpty() && row->has(m_columns.machineId))
+        entry.set(QStringLiteral("MachineID"), row->get(m_columns.machineId));
+    row->setEntry(entry);
+    return row;
+}
+
+EntryStructure QmlJobMaterialModel::subfolderTableRow(const EntryStructure &listEntry) const
+{
+    const auto table = subfolderTable();
+    EntryStructure out = table ? table->unpackStructure() : EntryStructure();
+    out.setAllNull();
+    out.set(kId, listEntry.get(kId));
+    out.set(kSortId, listEntry.get(kSortId));
+    out.set(m_columns.subfolderName, listEntry.get(m_columns.itemName));
+    // The machine a folder belongs to and what it was made for are stored
+    // with it; without them the folder would not be listed again.
+    if (!m_columns.machineId.isEmpty() && out.has(m_columns.machineId) && listEntry.has(QStringLiteral("MachineID")))
+        out.set(m_columns.machineId, listEntry.get(QStringLiteral("MachineID")));
+    if (out.has(QStringLiteral("ForJobSettings")) && listEntry.has(QStringLiteral("ForJobSettings")) &&
+        !listEntry.get(QStringLiteral("ForJobSettings")).isNull())
+        out.set(QStringLiteral("ForJobSettings"), listEntry.get(QStringLiteral("ForJobSettings")));
+    if (!out.has(kFolderItem))
+        out.append(EntryColumn(kFolderItem, QStringLiteral("BLOB"), 1));
+    out.set(kFolderItem, 1);
+    return out;
+}
+
+EntryStructure QmlJobMaterialModel::tableRowOf(const EntryStructure &listEntry)
+{
+    const auto row = subfolderTableRow(QmlStructure::create(listEntry));
+    return row ? row->entries() : EntryStructure();
+}
+
+void QmlJobMaterialModel::removeAllItems(bool resetIndex)
+{
+    beginResetModel();
+    for (int i = count() - 1; i >= 0; --i) {
+        if (isFolderRow(i))
+            continue;
+        rows().removeAt(i);
+        if (i < m_currentSubfolderIndex)
+            --m_currentSubfolderIndex;
+    }
+    endResetModel();
+    if (resetIndex)
+        setCurrentIndex(-1, true, false);
+    resetCount(false);
+}
+
+void QmlJobMaterialModel::clearItemsFromSubfolder(int index, bool resetIndex, bool removeSubfolderRow)
+{
+    if (!isValidIndex(index)) {
+        qCritical() << "Cannot clear items from subfolder: invalid index.";
+        return;
+    }
+    if (!isFolderRow(index)) {
+        qCritical() << "Cannot clear items from subfolder: not a subfolder.";
+        return;
+    }
+    beginResetModel();
+    // The rows of the range are those below this heading up to the next one.
+    int end = index + 1;
+    while (end < count() && !isFolderRow(end))
+        ++end;
+    for (int i = end - 1; i > index; --i)
+        rows().removeAt(i);
+    if (removeSubfolderRow)
+        rows().removeAt(index);
+    endResetModel();
+    if (resetIndex)
+        setCurrentIndex(-1, true, false);
+    resetCount(false);
+}
+
+void QmlJobMaterialModel::renameRowByName(const QString &oldName, const QString &newName)
+{
+    for (int i = count() - 1; i >= 0; --i) {
+        const auto row = items().at(i);
+        if (row->get(m_columns.itemName).toString() != oldName)
+            continue;
+        auto copy = QmlStructure::create(row->entries());
+        copy->set(m_columns.itemName, newName);
+        row->copyFrom(copy);
+        update(i);
+        return;
+    }
+}
+
+// ---- moving items ------------------------------------------------------------------------
+
+bool QmlJobMaterialModel::selectItemToMove(int itemIndex, const char *failure, const char *selecting)
+{
+    if (!isValidIndex(itemIndex)) {
+        qCritical() << failure << "Invalid item index:" << itemIndex;
+        return false;
+    }
+    if (itemIndex != m_currentItemIndex) {
+        qDebug() << selecting;
+        selectItem(itemIndex);
+    }
+    return true;
+}
+
+void QmlJobMaterialModel::setGroupOfCurrentItem(int folderId, int subfolderId)
+{
+    if (!m_columns.folderId.isEmpty())
+        m_currentListItem->set(m_columns.folderId, folderId);
+    if (!m_columns.subfolderId.isEmpty())
+        m_currentListItem->set(m_columns.subfolderId, subfolderId);
+}
+
+static bool isSpecialFolder(int id)
+{
+    return id == 0 || id == -2;
+}
+
+int QmlJobMaterialModel::headingForMove(int itemIndex, int subfolderIndex)
+{
+    if (!isValidIndex(itemIndex) || !isValidIndex(subfolderIndex) || isFolderRow(itemIndex) ||
+        !isFolderRow(subfolderIndex)) {
+        if (!isValidIndex(itemIndex))
+            qCritical() << "Cannot move item to subfolder." << "Invalid item index:" << itemIndex;
+        else if (!isValidIndex(subfolderIndex))
+            qCritical() << "Cannot move item to subfolder." << "Invalid subfolder index:" << subfolderIndex;
+        else
+            qCritical() << "Cannot move item to subfolder." << "Invalid item or subfolder selection.";
+        return kNoHeading;
+    }
+    const int headingId = items().at(subfolderIndex)->get(kId).toInt();
+    selectItemToMove(itemIndex, "Cannot move item to subfolder.", "Selecting item to move to subfolder.");
+    return headingId;
+}
+
+void QmlJobMaterialModel::moveItemToSubfolderAtIndex(int itemIndex, int subfolderIndex, int currentFolderId)
+{
+    const int headingId = headingForMove(itemIndex, subfolderIndex);
+    if (headingId == kNoHeading)
+        return;
+    if (currentFolderId == -1)
+        setGroupOfCurrentItem(headingId, isSpecialFolder(headingId) ? headingId : 0);
+    else
+        m_currentListItem->set(m_columns.subfolderId, headingId);
+    requestDatabaseSaveItem(true, false);
+}
+
+void QmlJobMaterialModel::moveItemToFolderAtIndex(int itemIndex, int subfolderIndex)
+{
+    const int headingId = headingForMove(itemIndex, subfolderIndex);
+    if (headingId == kNoHeading)
+        return;
+    setGroupOfCurrentItem(headingId, 0);
+    requestDatabaseSaveItem(true, false);
+}
+
+void QmlJobMaterialModel::moveItemAtIndexToFolderAtId(int itemIndex, int currentFolderId)
+{
+    if (!selectItemToMove(itemIndex, "Cannot move item to folder.", "Selecting item to move to folder."))
+        return;
+    setGroupOfCurrentItem(currentFolderId, isSpecialFolder(currentFolderId) ? currentFolderId : 0);
+    requestDatabaseSaveItem(true, false);
+}
+
+void QmlJobMaterialModel::moveItemToItemAtIndex(int from, int to, bool insertBeforeItem, int purpose)
+{
+    if (from == to)
+        return;
+    if (!isValidIndex(from)) {
+        qCritical() << "Cannot move item to index." << "Invalid item index:" << from;
+        return;
+    }
+    if (!isValidIndex(to)) {
+        qCritical() << "Cannot move item to index." << "Invalid destination index:" << to;
+        return;
+    }
+    if (isFolderRow(from) || isFolderRow(to)) {
+        qCritical() << "Cannot move item to index." << "Invalid item selection.";
+        return;
+    }
+    if (from != m_currentItemIndex) {
+        qDebug() << "Selecting item to move.";
+        selectItem(from);
+    }
+    const bool forMaterials = purpose == static_cast<int>(ModelTypes::Model_Types::ForMaterials);
+    const QString groupColumn = forMaterials ? m_columns.folderId : m_columns.subfolderId;
+    const QVariant fromGroup = items().at(from)->get(groupColumn);
+    const QVariant toGroup = items().at(to)->get(groupColumn);
+    const int targetId = items().at(to)->get(kId).toInt();
+
+    if (fromGroup.toInt() == toGroup.toInt()) {
+        const int dest = insertBeforeItem ? to : to + 1;
+        for (int k = 0; k < dest - from - 1; ++k)
+            requestMoveDown();
+        for (int k = 0; k < from - dest; ++k)
+            requestMoveUp();
+        return;
+    }
+
+    const int g = toGroup.toInt();
+    m_currentListItem->set(groupColumn, g);
+    std::vector<EntryStructure> group = DBMain::inst().sortedSubfolderEntries(g, tableName(), groupColumn, false);
+    group.push_back(items().at(from)->entries());
+    std::stable_sort(group.begin(), group.end(), [](const EntryStructure &a, const EntryStructure &b) {
+        return a.get(kSortId).toInt() < b.get(kSortId).toInt();
+    });
+    if (purpose == static_cast<int>(ModelTypes::Model_Types::ForJobs) && isSpecialFolder(g))
+        std::reverse(group.begin(), group.end());
+    const int movedId = m_currentItemId;
+    int i = -1, j = -1;
+    for (int k = 0; k < static_cast<int>(group.size()); ++k) {
+        const int id = group[k].get(kId).toInt();
+        if (i == -1 && id == movedId)
+            i = k;
+        if (j == -1 && id == targetId)
+            j = k;
+    }
+    if (i == j || i == -1 || j == -1) {
+        qCritical() << "Cannot move item to index." << "Invalid item sorting.";
+        return;
+    }
+    const bool inPlace = insertBeforeItem ? i == j - 1 : i == j + 1;
+    if (!inPlace) {
+        int last;
+        if (i < j)
+            last = insertBeforeItem ? j - 1 : j;
+        else
+            last = insertBeforeItem ? j : j + 1;
+        const int s = group[last].get(kSortId).toInt();
+        if (i < j) {
+            for (int k = i; k <= last - 1; ++k)
+                emit signal_databaseUpdateSortId(group[k + 1].get(kId).toInt(), group[k].get(kSortId).toInt());
+        } else {
+            for (int k = i - 1; k >= last; --k)
+                emit signal_databaseUpdateSortId(group[k].get(kId).toInt(), group[k + 1].get(kSortId).toInt());
+        }
+        m_currentListItem->set(kSortId, s);
+        emit signal_databaseUpdateSortId(movedId, s);
+    }
+    requestDatabaseSaveItem(false, false);
+    emit signal_requestRefresh();
+}
+
+// ---- subfolders -----------------------------------------------------------------------------
+
+void QmlJobMaterialModel::setSubfolderSortColumn(const QString &sortColumn, bool ascending, bool refreshList)
+{
+    m_subfolderSortColumn = sortColumn;
+    m_subfolderSortAscending = ascending;
+    if (refreshList)
+        emit signal_requestRefresh();
+}
+
+bool QmlJobMaterialModel::requestDatabaseSaveSubfolder()
+{
+    if (!doSaveInList(m_currentSubfolder, m_currentSubfolderIndex))
+        return false;
+    auto stored = QmlStructure::create(tableRowOf(m_currentSubfolder->entries()));
+    emit signal_subfolderDatabaseSave(itemForDatabase(stored)->entries());
+    return true;
+}
+
+void QmlJobMaterialModel::editFolderSubfolderList(int folderId, const std::function<void(QList<int> &)> &edit,
+                                                  bool announce)
+{
+    const auto folders = folderTable();
+    if (!folders || folderId <= 0 || m_columns.subfolderList.isEmpty())
+        return;
+    if (!folders->selectFirst(kId, folderId, WHERE_LIKE))
+        return;
+    QList<int> ids = Table::xmlStringToIntList(folders->get(m_columns.subfolderList).toString());
+    edit(ids);
+    const QString text = Table::intListToXmlString(ids);
+    folders->set(m_columns.subfolderList, text);
+    folders->saveEntry();
+    if (announce)
+        emit signal_subfolderListUpdated(text, folderId);
+}
+
+bool QmlJobMaterialModel::requestDatabaseAddSubfolder(int folderId, ModelTypes::Model_Types purpose)
+{
+    auto row = QmlStructure::create(tableRowOf(createItem(QmlStructure::create(m_currentSubfolder->entries()))->entries()));
+    if (!row->get(kFolderItem).toBool()) {
+        qCritical() << "Cannot add subfolder: not a subfolder.";
+        return false;
+    }
+    if (!m_columns.machineId.isEmpty())
+        row->set(m_columns.machineId, ListModelHooks::currentMachineId());
+    if (purpose == ModelTypes::Model_Types::ForMaterials)
+        row->set(QStringLiteral("ForJobSettings"), 0);
+    if (!doListAdd(row, m_subfolderTableName)) {
+        qDebug() << "Cannot add subfolder: unable to add to list.";
+        return false;
+    }
+    const int newId = row->get(kId).toInt();
+    if (!m_folderTableName.isEmpty())
+        editFolderSubfolderList(folderId, [newId](QList<int> &ids) { ids.append(newId); }, true);
+    if (purpose == ModelTypes::Model_Types::ForMaterials)
+        clearCurrentSubfolder();
+    return true;
+}
+
+bool QmlJobMaterialModel::requestRemoveSubfolder(int subfolderIndex, int folderId)
+{
+    if (!isSubfolderRow(subfolderIndex, "Cannot remove subfolder"))
+        return false;
+    const auto row = items().at(subfolderIndex);
+    return removeSubfolder(subfolderIndex, folderId, row->get(kId).toInt(), row, false);
+}
+
+bool QmlJobMaterialModel::removeSubfolder(int index, int folderId, int subfolderId, std::shared_ptr<QmlStructure> row,
+                                          bool skipConfirmation)
+{
+    if (!skipConfirmation && row && !confirmRemove(row))
+        return false;
+    const auto itemTable = table();
+    QList<int> ids;
+    QList<int> dataIds;
+    if (itemTable) {
+        const bool selected = m_columns.folderId.isEmpty()
+                                  ? itemTable->selectEntries(m_columns.subfolderId, subfolderId, WHERE_EQUAL)
+                                  : itemTable->selectEntries_LL(m_columns.subfolderId, m_columns.folderId,
+                                                                subfolderId, folderId, WHERE_EQUAL, WHERE_EQUAL);
+        const bool hasData = itemTable->has(QStringLiteral("JobDataID"));
+        while (selected && itemTable->next(true, false)) {
+            ids << itemTable->get(kId).toInt();
+            if (hasData)
+                dataIds << itemTable->get(QStringLiteral("JobDataID")).toInt();
+        }
+    }
+    for (int id : ids)
+        emit signal_databaseRemove(id);
+    for (int id : dataIds)
+        emit signal_jobDataRemove(id);
+    if (index == -1) {
+        removeAllItems(true);
+        // The heading of a subfolder that goes with its folder goes too.
+        const int heading = subfolderId > 0 ? indexOfSubfolderRow(subfolderId) : -1;
+        if (heading >= 0)
+            removeItem(heading);
+    } else {
+        clearItemsFromSubfolder(index, true, true);
+    }
+    // The subfolder row is kept only while items outside the ones just
+    // removed still refer to it. The removals may still be on their way to
+    // the table, so they are counted out rather than waited for.
+    if (subfolderId > 0) {
+        int remaining = 0;
+        if (itemTable) {
+            remaining = itemTable->countEntries(m_columns.subfolderId, subfolderId, WHERE_EQUAL);
+            for (int id : ids) {
+                if (itemTable->selectFirst(kId, id, WHERE_EQUAL))
+                    --remaining;
+            }
+        }
+        if (remaining <= 0)
+            emit signal_subfolderDatabaseRemove(subfolderId);
+    }
+    if (!m_folderTableName.isEmpty())
+        editFolderSubfolderList(folderId, [subfolderId](QList<int> &list) { list.removeAll(subfolderId); }, false);
+    clearCurrentSubfolder();
+    return true;
+}
+
+bool QmlJobMaterialModel::isSubfolderRow(int index, const char *failure) const
+{
+    if (!isValidIndex(index)) {
+        qCritical().noquote() << QString::fromLatin1(failure) + QStringLiteral(": invalid index.");
+        return false;
+    }
+    if (!isFolderRow(index)) {
+        qCritical().noquote() << QString::fromLatin1(failure) + QStringLiteral(": not a subfolder.");
+        return false;
+    }
+    return true;
+}
+
+int QmlJobMaterialModel::blockSize(int headingIndex) const
+{
+    int end = headingIndex + 1;
+    while (end < count() && !isFolderRow(end))
+        ++end;
+    return end - headingIndex;
+}
+
+void QmlJobMaterialModel::saveMovedSubfolders(const QPair<EntryStructure, EntryStructure> &moved)
+{
+    for (const EntryStructure &entry : {moved.first, moved.second}) {
+        if (entry.isEmpty())
+            continue;
+        auto stored = itemForDatabase(QmlStructure::create(tableRowOf(entry)));
+        if (!m_columns.machineId.isEmpty())
+            stored->set(m_columns.machineId, ListModelHooks::currentMachineId());
+        emit signal_subfolderDatabaseSave(stored->entries());
+    }
+}
+
+void QmlJobMaterialModel::requestMoveSubfolderDown(int index, bool selectAfterMove)
+{
+    if (!isSubfolderRow(index, "Cannot move subfolder down"))
+        return;
+    const auto next = nextRowInfo(index, true);
+    if (next.first <= 0) {
+        qCritical() << "Cannot move subfolder down: already the bottom subfolder.";
+        return;
+    }
+    const int own = blockSize(index);
+    const int other = blockSize(index + own);
+    saveMovedSubfolders(doMoveDown(index, own, other, selectAfterMove));
+    emit setViewToIndex(index + other);
+}
+
+void QmlJobMaterialModel::requestMoveSubfolderUp(int index, bool selectAfterMove)
+{
+    if (!isSubfolderRow(index, "Cannot move subfolder up"))
+        return;
+    const auto previous = previousRowInfo(index, true);
+    if (previous.first <= 0) {
+        qCritical() << "Cannot move subfolder up: already the top subfolder.";
+        return;
+    }
+    const int own = blockSize(index);
+    int previousHeading = index - 1;
+    while (previousHeading >= 0 && !isFolderRow(previousHeading))
+        --previousHeading;
+    const int other = index - previousHeading;
+    saveMovedSubfolders(doMoveUp(index, own, other, selectAfterMove));
+    emit setViewToIndex(index - other);
+}
+
+void QmlJobMaterialModel::requestRenameSubfolder(int index, const QString &name)
+{
+    if (!isSubfolderRow(index, "Cannot rename subfolder"))
+        return;
+    const auto row = items().at(index);
+    // The heading shows the subfolder's name in the item-name column.
+    row->set(m_columns.itemName, name);
+    auto stored = itemForDatabase(QmlStructure::create(tableRowOf(row->entries())));
+    if (!m_columns.machineId.isEmpty())
+        stored->set(m_columns.machineId, ListModelHooks::currentMachineId());
+    update(index);
+    emit signal_subfolderDatabaseSave(stored->entries());
+}
+
+// ---- print processes of the current item ----------------------------------------------------
+
+bool QmlJobMaterialModel::createProcessModel(std::shared_ptr<SvgDoc> doc, bool setBlankValuesToDefaults,
+                                             int machineType, ModelTypes::Model_Types usage)
+{
+    if (!doc)
+        qWarning() << "Creating new process with a null svg doc";
+    if (m_processModel)
+        qWarning() << "Creating new process model before the old one was detroyed!";
+    m_processModel = std::shared_ptr<QmlProcessModel>(new QmlProcessModel(qmlEngine(), m_threadPool),
+                                                      [](QmlProcessModel *m) { m->deleteLater(); });
+    connect(m_processModel.get(), &QmlModel::currentIndexChanged, this,
+            &QmlJobMaterialModel::currentColorIndexChanged);
+    setProcessStructure(usage);
+    parseProcessXmlData(currentItem()->get(m_columns.processSettings).toString(), doc);
+    // Machine types 12 (a galvo without engraving) and the galvo drivers.
+    constexpr int galvo24 = 12;
+    const bool supportsEngrave = machineType != galvo24;
+    const int driver = ListModelHooks::driverOfType(machineType);
+    const bool supportsHatching = driver == 4 || driver == 8;
+    m_processModel->correctProcessTypes(supportsEngrave, supportsHatching);
+    bool result = false;
+    if (m_processModel->count() == 0)
+        result = resetProcessModel(doc, usage);
+    if (setBlankValuesToDefaults) {
+        for (const auto &row : m_processModel->items()) {
+            if (auto process = std::dynamic_pointer_cast<QmlStructureProcess>(row))
+                process->loadDefaultSettings(false);
+        }
+    }
+    m_processModel->setCurrentIndex(0, true, false);
+    if (qmlEngine())
+        qmlEngine()->rootContext()->setContextProperty(modelName() + QStringLiteral("_processes"),
+                                                       m_processModel.get());
+    return result;
+}
+
+void QmlJobMaterialModel::createProcessModelNoDoc(bool setBlankValuesToDefaults, int machineType,
+                                                  ModelTypes::Model_Types usage)
+{
+    createProcessModel(nullptr, setBlankValuesToDefaults, machineType, usage);
+}
+
+void QmlJobMaterialModel::destroyProcessModel()
+{
+    if (!m_processModel)
+        return;
+    m_processModel.reset();
+    if (qmlEngine())
+        qmlEngine()->rootContext()->setContextProperty(modelName() + QStringLiteral("_processes"), nullptr);
+    emit currentColorIndexChanged();
+}
+
+void QmlJobMaterialModel::setProcessStructure(ModelTypes::Model_Types usage)
+{
+    if (!m_processModel)
+        return;
+    m_processModel->setupDefaultItem(usage == ModelTypes::Model_Types::ForMaterials
+                                         ? MaterialTable::processStructure()
+                                         : QmlStructureProcess::defaultSettingsEntry(),
+                                     true);
+}
+
+bool QmlJobMaterialModel::resetProcessModel(std::shared_ptr<SvgDoc> doc, ModelTypes::Model_Types usage)
+{
+    if (!m_processModel)
+        return false;
+    if (usage != ModelTypes::Model_Types::ForJobs || !m_defaultSettingsCallback) {
+        m_processModel->resetProcessList(doc, true);
+        return false;
+    }
+    const int settingsType = Config::inst().defaultSettingsType();
+    const bool separateWhite = Config::inst().separateWhitespaceFromNewJobs();
+    const int machineId = ListModelHooks::currentMachineId();
+    if (machineId < 0)
+        return false;
+    QString globalText, processText;
+    int jobSettingsId = -1;
+    if (const auto machines = DBMain::inst().table(QStringLiteral("Machines"));
+        machines && machines->selectFirst(kId, machineId, WHERE_EQUAL)) {
+        globalText = machines->get(QStringLiteral("DefaultPrintSettings_Global")).toString();
+        processText = machines->get(QStringLiteral("DefaultPrintSettings_Process")).toString();
+        jobSettingsId = machines->get(QStringLiteral("DefaultPrintSettings_JobSettingsId")).toInt();
+    }
+    EntryStructure jobSettings;
+    if (jobSettingsId >= 0) {
+        if (const auto settings = DBMain::inst().settingsTable();
+            settings && settings->selectFirst(kId, jobSettingsId, WHERE_EQUAL))
+            jobSettings = settings->structure();
+    }
+    m_defaultSettingsCallback(this, doc, static_cast<SettingsSources::Settings_Sources>(settingsType), globalText,
+                              processText, jobSettings, separateWhite);
+    m_currentListItem->set(m_columns.originalProcessSettings, serializeProcesses(m_processModel.get()));
+    return true;
+}
+
+void QmlJobMaterialModel::parseProcessXmlData(const QString &xmlData, std::shared_ptr<SvgDoc> doc)
+{
+    if (m_processModel)
+        m_processModel->populateFromXml(xmlData, doc);
+}
+
+QString QmlJobMaterialModel::backupProcessData() const
+{
+    if (!m_currentListItem->has(m_columns.originalProcessSettings))
+        return QString();
+    return m_currentListItem->get(m_columns.originalProcessSettings).toString();
+}
+
+QString QmlJobMaterialModel::serializeProcesses(const QmlProcessModel *model)
+{
+    if (!model)
+        return QString();
+    QString out;
+    QXmlStreamWriter writer(&out);
+    writer.writeStartElement(QStringLiteral("list"));
+    for (const auto &row : model->items()) {
+        if (const auto *process = qobject_cast<const QmlStructureProcess *>(row.get()))
+            QmlStructureProcess::exportProcessXml(writer, process, false);
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return out;
+}
+
+QList<QMap<QString, QString>> QmlJobMaterialModel::processSettingsFromModel() const
+{
+    QList<QMap<QString, QString>> result;
+    if (!m_processModel)
+        return result;
+    for (const auto &row : m_processModel->items()) {
+        QMap<QString, QString> map;
+        for (const EntryColumn &column : row->entries())
+            map.insert(column.name, column.value.toString());
+        result << map;
+    }
+    return result;
+}
+
+QMap<QString, QString> QmlJobMaterialModel::getGlobalSettings(bool appendSettingsPrefix) const
+{
+    const QString prefix = appendSettingsPrefix ? QStringLiteral("Settings_") : QString();
+    return SettingsTable::globalSettingsMap(m_currentListItem->entries(), prefix + QStringLiteral("GlobalSettings"));
+}
+
+void QmlJobMaterialModel::updateProcessAndGlobalSettings(bool appendSettingsPrefix, bool updateFromColorModel)
+{
+    const QString prefix = appendSettingsPrefix ? QStringLiteral("Settings_") : QString();
+    if (updateFromColorModel)
+        m_currentListItem->set(prefix + QStringLiteral("ProcessSettings"), serializeProcesses(m_processModel.get()));
+    EntryStructure entry = m_currentListItem->entries();
+    SettingsTable::packGlobalSettings(entry, prefix + QStringLiteral("GlobalSettings"));
+    SettingsTable::expandGlobalSettings(entry, prefix + QStringLiteral("GlobalSettings"));
+    m_currentListItem->setEntry(entry);
+}
+
+static void processEditNotAvailable(const char *operation)
+{
+    qWarning() << operation << "is not available: the editor's undo stack is not part of this program.";
+}
+
+void QmlJobMaterialModel::splitProcessByColors(int, std::shared_ptr<SvgDoc> doc, bool, bool)
+{
+    if (doc)
+        processEditNotAvailable("Split by Color");
+}
+
+void QmlJobMaterialModel::splitProcessByEngraveAndVector(int, std::shared_ptr<SvgDoc> doc, bool, bool)
+{
+    if (doc)
+        processEditNotAvailable("Split by Hairlines");
+}
+
+void QmlJobMaterialModel::createProcessBySelection(std::unordered_set<SNode *>, std::shared_ptr<SvgDoc> doc, bool)
+{
+    if (doc)
+        processEditNotAvailable("Create Process From Selection");
+}
+
+void QmlJobMaterialModel::mergeProcessWithProcess(int, int, std::shared_ptr<SvgDoc> doc, bool)
+{
+    if (doc)
+        processEditNotAvailable("Merge Processes");
+}
+
+void QmlJobMaterialModel::mergeProcessWithProcess(QVector<int>, int, std::shared_ptr<SvgDoc> doc, bool)
+{
+    if (doc)
+        processEditNotAvailable("Merge Processes");
+}
+
+void QmlJobMaterialModel::moveItemsToProcess(std::unordered_set<SNode *>, int, std::shared_ptr<SvgDoc> doc, bool)
+{
+    if (doc)
+        processEditNotAvailable("Move Items to Process");
+}
+
+void QmlJobMaterialModel::deleteProcess(int, std::shared_ptr<SvgDoc> doc, bool)
+{
+    if (doc)
+        processEditNotAvailable("Delete Process");
+}
+
+void QmlJobMaterialModel::deleteProcessNoSvg(int, bool)
+{
+    processEditNotAvailable("Delete Process");
+}
+
+// ---- settings import, hatching, colours, history and registration marks ---------------------
+
+void QmlJobMaterialModel::importSettings(QmlStructure *jobSettingsEntry, std::shared_ptr<SvgDoc> doc,
+                                         bool separateWhiteNodes)
+{
+    if (!jobSettingsEntry) {
+        qCritical() << "Cannot import job settings: no settings provided.";
+        return;
+    }
+    importSettingsFromEntry(jobSettingsEntry->entries(), std::move(doc), separateWhiteNodes);
+}
+
+void QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::shared_ptr<SvgDoc> doc,
+                                                  bool separateWhiteNodes)
+{
+    auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(
+        source.get(QStringLiteral("ProcessSettings")).toString(), nullptr, m_threadPool, false);
+    if (processes.empty()) {
+        qCritical() << "Cannot import job settings: settings item has no processes.";
+        return;
+    }
+    for (const auto &process : processes) {
+        process->set(QStringLiteral("timeEstimation"), QString());
+        process->set(QStringLiteral("thumbnails"), QString());
+        process->copyPages({}, false, true);
+    }
+
+    // The global settings: every non-empty value replaces the item's own.
+    EntryStructure globals;
+    for (const QString &name : {QStringLiteral("GlobalSettings"), QStringLiteral("ProcessSettings")}) {
+        if (const EntryColumn *column = source.column(name))
+            globals.append(*column);
+    }
+    for (const QString &key : SettingsTable::globalSettingsKeys())
+        globals.append(EntryColumn(QStringLiteral("Global_") + key, QStringLiteral("TEXT"), QString()));
+    if (globals.has(QStringLiteral("GlobalSettings")))
+        SettingsTable::expandGlobalSettings(globals, QStringLiteral("GlobalSettings"));
+    EntryStructure item = m_currentListItem->entries();
+    for (const EntryColumn &column : globals) {
+        EntryColumn *own = item.column(column.name);
+        if (own && !column.value.toString().isEmpty())
+            *own = column;
+    }
+    m_currentListItem->setEntry(item);
+
+    // The drawing's objects go to the processes whose queries select them,
+    // in order; a process for everything takes what is left.
+    std::set<SNode *> remaining, white;
+    if (doc)
+        SNode::allGraphicsNodes(remaining, white, separateWhiteNodes, doc.get());
+    const int pages = doc ? doc->getPageCount() : 0;
+    const auto assign = [&](const std::shared_ptr<QmlStructureProcess> &process) {
+        const auto query = process->query();
+        const std::set<SNode *> matched = query->matchingNodes(remaining, doc);
+        for (int page = 0; page < pages; ++page) {
+            const auto onPage = doc->graphicsNodesOnPage(page, separateWhiteNodes);
+            std::set<SNode *> mine;
+            std::set_intersection(matched.begin(), matched.end(), onPage.first.begin(), onPage.first.end(),
+                                  std::inserter(mine, mine.begin()));
+            process->setSvgNodes(page, mine);
+            process->setWhiteSvgNodes(page, onPage.second);
+        }
+        for (SNode *node : matched)
+            remaining.erase(node);
+    };
+    std::shared_ptr<QmlStructureProcess> everything;
+    for (const auto &process : processes) {
+        if (!process->query()) {
+            qCritical() << "Process contains null query";
+            continue;
+        }
+        if (process->query()->typeName() == QLatin1String("all")) {
+            everything = process;
+            continue;
+        }
+        if (doc)
+            assign(process);
+    }
+    if (everything && doc) {
+        assign(everything);
+        everything->setQuery(std::make_shared<NodeQuerySelection>());
+    }
+    if (!remaining.empty() && doc) {
+        auto rest = std::shared_ptr<QmlStructureProcess>(
+            new QmlStructureProcess(m_threadPool, QmlStructureProcess::defaultSettingsEntry()),
+            [](QmlStructureProcess *p) { p->deleteLater(); });
+        rest->loadDefaultSettings(false);
+        rest->setProcessName(QmlStructureProcess::displayNameOfQuery(rest->query()));
+        for (int page = 0; page < pages; ++page) {
+            const auto onPage = doc->graphicsNodesOnPage(page, separateWhiteNodes);
+            std::set<SNode *> mine, mineWhite;
+            std::set_intersection(remaining.begin(), remaining.end(), onPage.first.begin(), onPage.first.end(),
+                                  std::inserter(mine, mine.begin()));
+            std::set_intersection(white.begin(), white.end(), onPage.second.begin(), onPage.second.end(),
+                                  std::inserter(mineWhite, mineWhite.begin()));
+            rest->setSvgNodes(page, mine);
+            rest->setWhiteSvgNodes(page, mineWhite);
+        }
+        processes.push_back(rest);
+    }
+    if (processes.size() == 1)
+        processes.front()->setQuery(std::make_shared<NodeQueryAll>());
+    parseProcessXmlData(QmlStructureProcess::exportProcessListXml(processes), doc);
+    emit updateDialogValues();
+    if (m_processModel)
+        m_processModel->startThumbnailUpdate(true);
+}
+
+void QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType)
+{
+    if (!materialEntry) {
+        qCritical() << "Cannot import material: no material provided.";
+        return;
+    }
+    const auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(
+        materialEntry->get(QStringLiteral("ProcessSettings")).toString(), nullptr, nullptr, false);
+    if (processes.empty()) {
+        qCritical() << "Cannot import material: material item has no processes.";
+        return;
+    }
+    const QMap<QString, QString> settings = processes.front()->settingsMap();
+    const auto target = m_processModel ? std::dynamic_pointer_cast<QmlStructureProcess>(m_processModel->at(processIndex))
+                                       : nullptr;
+    if (!target) {
+        qCritical() << "Cannot import material: invalid job process index.";
+        return;
+    }
+    const int processType = settings.value(QStringLiteral("processType")).toInt();
+    for (auto it = settings.constBegin(); it != settings.constEnd(); ++it) {
+        if (!it.value().isEmpty()) {
+            target->set(it.key(), it.value());
+            continue;
+        }
+        const auto key = ListModelHooks::processSettingKey(it.key(), machineType, processType);
+        QVariant value = key.second;
+        switch (key.first) {
+        case 2: value = static_cast<int>(key.second.toDouble() + 0.5); break;
+        case 3:
+        case 4:
+        case 5: value = key.second.toDouble(); break;
+        case 6: value = key.second.toInt(nullptr, 10); break;
+        default: break;
+        }
+        target->set(it.key(), value);
+    }
+    target->setProcessName(materialEntry->get(QStringLiteral("Name")).toString());
+    m_processModel->update(processIndex);
+    m_processModel->startThumbnailUpdate(true);
+    emit updateDialogValues();
+}
+
+void QmlJobMaterialModel::addSettingsFromJob(QmlStructure *jobEntry)
+{
+    if (!jobEntry) {
+        qCritical() << "QmlMaterialModel::addSettingsFromJob - Invalid job entry.";
+        return;
+    }
+    m_savedItemEntry = m_currentListItem->entries();
+    for (const EntryColumn &column : jobEntry->entries()) {
+        QString name = column.name;
+        if (name.startsWith(QLatin1String("Settings_")))
+            name = name.mid(9);
+        if (m_savedItemEntry.has(name))
+            m_savedItemEntry.set(name, column.value);
+    }
+}
+
+void QmlJobMaterialModel::appendHatching(QmlStructure *hatchingEntry, bool replace)
+{
+    const char *refusal = "Cannot append hatching pattern";
+    if (!m_processModel) {
+        qWarning() << "Color model has not been created yet." << refusal;
+        return;
+    }
+    const auto target = m_processModel->at(m_processModel->currentIndex());
+    if (!target) {
+        qWarning() << "No color seleted." << refusal;
+        return;
+    }
+    if (!hatchingEntry) {
+        qWarning() << "No item seleted for import." << refusal;
+        return;
+    }
+    const QMap<QString, QString> settings =
+        Table::xmlStringToStringMap(hatchingEntry->get(QStringLiteral("ProcessSettings")).toString(), QString());
+    QString incoming = settings.value(QStringLiteral("hatches"));
+    const QString prefix = hatchingEntry->get(QStringLiteral("Name")).toString() + QLatin1Char('_');
+    static const QRegularExpression namePattern(QStringLiteral("name=\"([^\"]*)\""));
+    QString renamed;
+    int position = 0;
+    for (auto it = namePattern.globalMatch(incoming); it.hasNext();) {
+        const auto match = it.next();
+        renamed += incoming.mid(position, match.capturedStart() - position);
+        renamed += QStringLiteral("name=\"") + prefix + match.captured(1) + QLatin1Char('"');
+        position = match.capturedEnd();
+    }
+    renamed += incoming.mid(position);
+    QString current = replace ? QString() : target->get(QStringLiteral("hatches")).toString();
+    for (QString *text : {&current, &renamed}) {
+        text->remove(QStringLiteral("<list>"));
+        text->remove(QStringLiteral("</list>"));
+    }
+    if (target->has(QStringLiteral("hatches")))
+        target->set(QStringLiteral("hatches"), QStringLiteral("<list>") + current + renamed + QStringLiteral("</list>"));
+    emit updateHatchingValues();
+}
+
+bool QmlJobMaterialModel::acceptColor(const QString &colorString) const
+{
+    if (!m_processModel)
+        return false;
+    const QString upper = colorString.toUpper();
+    if (upper == QColor(Qt::white).name().toUpper())
+        return false;
+    if (upper.startsWith(QLatin1Char('#')) && upper.size() != 7)
+        return false;
+    return QColor::isValidColor(upper);
+}
+
+void QmlJobMaterialModel::removeColor()
+{
+    if (m_processModel)
+        m_processModel->requestDatabaseRemove();
+}
+
+void QmlJobMaterialModel::createHistoryModel()
+{
+    m_historyModel.reset(new QmlModel());
+    const auto pairs = m_columns.history.isEmpty()
+                           ? QList<QPair<QString, QString>>()
+                           : Table::xmlStringToStringPairList(m_currentListItem->get(m_columns.history).toString());
+    populateHistoryModel(pairs);
+    if (qmlEngine())
+        qmlEngine()->rootContext()->setContextProperty(modelName() + QStringLiteral("_history"),
+                                                       m_historyModel.get());
+}
+
+void QmlJobMaterialModel::populateHistoryModel(const QList<QPair<QString, QString>> &history)
+{
+    if (!m_historyModel)
+        return;
+    const auto settings = DBMain::inst().table(QStringLiteral("Settings"));
+    const auto machines = DBMain::inst().table(QStringLiteral("Machines"));
+    m_historyModel->setupDefaultItem(settings, true);
+    m_historyModel->clear(true);
+    m_historyModel->setSortColumn(kSortId, false, false);
+    int first = -1, added = 0;
+    for (const auto &pair : history) {
+        const int machineId = pair.first.toInt();
+        const int settingsId = pair.second.toInt();
+        // A pair whose settings row is gone shows nothing.
+        if (!settings || !settings->selectFirst(kId, settingsId, WHERE_EQUAL))
+            continue;
+        EntryStructure copy = settings->structure();
+        QString label;
+        if (machineId == -1)
+            label = tr("Initial Print");
+        else if (machineId == -2)
+            label = tr("Saved As New");
+        else if (machines && machines->selectFirst(kId, machineId, WHERE_EQUAL))
+            label = machines->get(QStringLiteral("Name")).toString();
+        else
+            label = tr("Non-Existant Machine");
+        copy.set(QStringLiteral("Name"), label);
+        copy.set(kSortId, copy.get(QStringLiteral("PrintDate")).toInt());
+        const int at = m_historyModel->prepareAddItem(QmlStructure::create(copy), -1);
+        first = first == -1 ? at : std::min(first, at);
+        ++added;
+    }
+    if (added > 0)
+        m_historyModel->finalizeListAdd(first, added);
+}
+
+void QmlJobMaterialModel::destroyHistoryModel()
+{
+    m_historyModel.reset();
+    if (qmlEngine())
+        qmlEngine()->rootContext()->setContextProperty(modelName() + QStringLiteral("_history"), nullptr);
+}
+
+bool QmlJobMaterialModel::settingsHaveRegistrationMarks(const QString &colorSettingsValue)
+{
+    const auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(colorSettingsValue, nullptr, nullptr, true);
+    return SettingsTable::hasRegistrationProcess(QmlStructureProcess::settingsMaps(processes));
+}
+
+bool QmlJobMaterialModel::itemHasRegistrationMarks(QmlStructure *entry) const
+{
+    return entry && settingsHaveRegistrationMarks(entry->get(m_columns.processSettings).toString());
+}

@@ -1,0 +1,303 @@
+#pragma once
+
+#include "common/modeltypes.h"
+#include "common/qmlmodels/qmldatabasemodel.h"
+#include "common/settingssources.h"
+
+#include <QColor>
+#include <QMap>
+#include <QPair>
+#include <QThreadPool>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <unordered_set>
+
+class QmlProcessModel;
+class SNode;
+class SvgDoc;
+
+// The library list behind the job, job-settings and material tabs: item
+// rows filed under subfolder (heading) rows, a current item and a current
+// subfolder tracked apart from the base selection, and the print processes
+// and print history of the current item.
+class QmlJobMaterialModel : public QmlDatabaseModel
+{
+    Q_OBJECT
+    Q_PROPERTY(bool canMultiSelect READ canMultiSelect NOTIFY canMultiSelectChanged)
+    Q_PROPERTY(bool priorToVersion2 READ priorToVersion2 NOTIFY currentIndexChanged_)
+    Q_PROPERTY(QmlStructure *currentListItem READ currentListItemObject NOTIFY signal_selectItem)
+    Q_PROPERTY(QmlStructure *constCurrentListItem READ currentListItemObject NOTIFY signal_selectItem)
+    Q_PROPERTY(QmlStructure *currentSubfolder READ currentSubfolderObject NOTIFY signal_selectSubFolder)
+    Q_PROPERTY(int currentItemIndex READ currentItemIndex NOTIFY currentIndexChanged_)
+    Q_PROPERTY(int previousItemIndex READ previousItemIndex NOTIFY currentIndexChanged_)
+    Q_PROPERTY(int currentItemId READ currentItemId NOTIFY signal_selectItem)
+    Q_PROPERTY(QString currentItemName READ currentItemName NOTIFY signal_selectItem)
+    Q_PROPERTY(QString previousItemName READ previousItemName NOTIFY signal_selectItem)
+    Q_PROPERTY(QString nextItemName READ nextItemName NOTIFY signal_selectItem)
+    Q_PROPERTY(bool isFirstItemInSubfolder READ isFirstItemInSubfolder NOTIFY signal_selectItem)
+    Q_PROPERTY(bool isLastItemInSubfolder READ isLastItemInSubfolder NOTIFY signal_selectItem)
+    Q_PROPERTY(int currentSubfolderIndex READ currentSubfolderIndex NOTIFY currentIndexChanged_)
+    Q_PROPERTY(int currentSubfolderId READ currentSubfolderId NOTIFY signal_selectSubFolder)
+    Q_PROPERTY(QString currentSubfolderName READ currentSubfolderName NOTIFY signal_selectSubFolder)
+    Q_PROPERTY(bool hasListItems READ hasListItems NOTIFY countChanged_)
+    Q_PROPERTY(QmlStructure *currentColorItem READ currentColorItem NOTIFY currentColorIndexChanged)
+public:
+    using DefaultSettingsCallback =
+        std::function<void(QmlJobMaterialModel *, std::shared_ptr<SvgDoc>, SettingsSources::Settings_Sources,
+                           QString, QString, EntryStructure, bool)>;
+
+    // The names of the columns a library list works with.
+    struct Columns
+    {
+        QString itemName;
+        QString folderId;
+        QString subfolderId;
+        QString subfolderName;
+        QString machineId;
+        QString subfolderList;
+        QString processSettings;
+        QString originalProcessSettings;
+        QString history;
+    };
+
+    QmlJobMaterialModel(const std::shared_ptr<Table> &itemTable, const std::shared_ptr<Table> &subfolderTable,
+                        const std::shared_ptr<Table> &folderTable, const Columns &columns,
+                        std::shared_ptr<QThreadPool> threadPool, DefaultSettingsCallback callback,
+                        QObject *parent = nullptr);
+    explicit QmlJobMaterialModel(QObject *parent = nullptr);
+    ~QmlJobMaterialModel() override;
+
+    // The in-memory columns of a list row.
+    static const QStringList &listColumns();
+    // Their column records (type and default), with or without "MachineID".
+    static const QList<EntryColumn> &listColumnRecords(bool withMachineId);
+    // The column names of a library list; the process columns with a prefix.
+    static Columns libraryColumns(const QString &processPrefix, const QString &machineId, const QString &history);
+
+    bool canMultiSelect() const { return m_canMultiSelect; }
+    bool priorToVersion2() const;
+    QmlStructure *currentListItemObject() const { return m_currentListItem.get(); }
+    std::shared_ptr<QmlStructure> currentListItem() const { return m_currentListItem; }
+    QmlStructure *currentSubfolderObject() const { return m_currentSubfolder.get(); }
+    std::shared_ptr<QmlStructure> currentSubfolder() const { return m_currentSubfolder; }
+    int currentItemIndex() const { return m_currentItemIndex; }
+    int previousItemIndex() const { return m_previousItemIndex; }
+    int currentItemId() const { return m_currentItemId; }
+    QString currentItemName() const { return m_currentItemName; }
+    QString previousItemName() const { return m_previousItemName; }
+    QString nextItemName() const { return m_nextItemName; }
+    bool isFirstItemInSubfolder() const;
+    bool isLastItemInSubfolder() const;
+    int currentSubfolderIndex() const { return m_currentSubfolderIndex; }
+    int currentSubfolderId() const { return m_currentSubfolderId; }
+    QString currentSubfolderName() const { return m_currentSubfolderName; }
+    bool hasListItems() const;
+    QmlStructure *currentColorItem() const;
+    std::shared_ptr<QmlProcessModel> processModel() const { return m_processModel; }
+    QmlModel *historyModel() const { return m_historyModel.get(); }
+    bool savingInProgress() const { return m_savingInProgress; }
+    const Columns &columnNames() const { return m_columns; }
+    QString subfolderTableName() const { return m_subfolderTableName; }
+    QString folderTableName() const { return m_folderTableName; }
+    bool isUncat() const { return m_isUncat; }
+
+    // Overrides of the base operations.
+    using QmlModel::createItem;
+    using QmlModel::itemForDatabase;
+    std::shared_ptr<QmlStructure> createItem(std::shared_ptr<QmlStructure> row) override;
+    std::shared_ptr<QmlStructure> itemForDatabase(std::shared_ptr<QmlStructure> row) override;
+    void updateItem(int index, const EntryStructure &newValues, const EntryStructure &oldValues) override;
+    void setQmlEngine(QQmlEngine *engine, const QString &name) override;
+    bool allowAutoSelect(int index) override;
+    // Rows move only among their own kind: an item never trades places
+    // (and SortIDs) with a heading, whose row belongs to another table.
+    bool canMoveItem(int indexFrom, int indexTo) const override;
+    Q_INVOKABLE bool requestDatabaseSave() override;
+    Q_INVOKABLE bool requestDatabaseAdd() override;
+    Q_INVOKABLE bool requestDatabaseRemove() override;
+    Q_INVOKABLE void requestMoveUp() override;
+    Q_INVOKABLE void requestMoveDown() override;
+    void setCurrentItem(std::shared_ptr<QmlStructure> row, bool allowToggle) override;
+    bool confirmRemove(std::shared_ptr<QmlStructure> row) override;
+    bool addToDatabase(std::shared_ptr<QmlStructure> row, const QString &tableName) override;
+    int insertAddedItem(std::shared_ptr<QmlStructure> row, int index) override;
+
+    // Operations of the three libraries.
+    virtual std::shared_ptr<QmlStructure> subfolderAsItemRow(std::shared_ptr<QmlStructure> row);
+    virtual std::shared_ptr<QmlStructure> subfolderTableRow(std::shared_ptr<QmlStructure> row) = 0;
+    Q_INVOKABLE virtual bool requestDatabaseSaveItem(bool bringToTop = false, bool updateFromColorModel = true) = 0;
+    Q_INVOKABLE virtual bool requestDatabaseAddItem(bool updateFromColorModel = true) = 0;
+    Q_INVOKABLE virtual bool requestRemoveItem() = 0;
+    Q_INVOKABLE virtual void requestMoveItemUp() = 0;
+    Q_INVOKABLE virtual void requestMoveItemDown() = 0;
+    virtual bool addItemToDatabase(std::shared_ptr<QmlStructure> row, const QString &tableName);
+
+    Q_INVOKABLE void clearCurrentItem();
+    Q_INVOKABLE void clearCurrentSubfolder();
+    Q_INVOKABLE bool isFirstSubfolder(int index, const QString &folderName = QString()) const;
+    Q_INVOKABLE bool isLastSubfolder(int index) const;
+
+    // Layout helpers.
+    bool getIsFirstItemInSubfolder(int index) const;
+    bool getIsLastItemInSubfolder(int index) const;
+    QPair<int, QString> previousRowInfo(int index, bool folderItem) const;
+    QPair<int, QString> nextRowInfo(int index, bool folderItem) const;
+    int indexOfRow(int id, bool folderItem) const;
+    int indexOfSubfolderRow(int id) const { return indexOfRow(id, true); }
+    bool isFolderRow(int index) const;
+    QPair<int, int> subfolderItemRange(int subfolderId) const;
+    int subfolderRangeEnd(int subfolderId) const { return subfolderItemRange(subfolderId).second; }
+    int insertItemRow(int subfolderId, const QString &folderName, const QString &subfolderName,
+                      std::shared_ptr<QmlStructure> row, int index);
+    int insertItemRow(int subfolderId, const QString &folderName, const QString &subfolderName,
+                      const EntryStructure &entry, int index);
+    int insertItemRow(int subfolderId, const QString &folderName, const QString &subfolderName,
+                      EntryStructure &&entry, int index);
+    int insertSubfolderRow(std::shared_ptr<QmlStructure> row, int index);
+    int insertSubfolderRow(const EntryStructure &entry, int index);
+    void removeAllItems(bool resetIndex);
+    void clearItemsFromSubfolder(int index, bool resetIndex, bool removeSubfolderRow);
+    EntryStructure subfolderTableRow(const EntryStructure &listEntry) const;
+    // The subfolder-table row of a list entry, built by the library's own
+    // subfolderTableRow operation.
+    EntryStructure tableRowOf(const EntryStructure &listEntry);
+    void renameRowByName(const QString &oldName, const QString &newName);
+    bool removeSubfolder(int index, int folderId, int subfolderId, std::shared_ptr<QmlStructure> row,
+                         bool skipConfirmation);
+    void setCanMultiSelect(bool value);
+    void setIsUncat(bool value) { m_isUncat = value; }
+    void setColumnNames(const Columns &columns) { m_columns = columns; }
+    void setSavingInProgress(bool saving) { m_savingInProgress = saving; }
+
+    // Moving items and managing subfolders.
+    Q_INVOKABLE void moveItemToSubfolderAtIndex(int itemIndex, int subfolderIndex, int currentFolderId);
+    Q_INVOKABLE void moveItemToFolderAtIndex(int itemIndex, int subfolderIndex);
+    Q_INVOKABLE void moveItemAtIndexToFolderAtId(int itemIndex, int currentFolderId);
+    Q_INVOKABLE void moveItemToItemAtIndex(int itemIndexFrom, int itemIndexTo, bool insertBeforeItem, int purpose);
+    Q_INVOKABLE void setSubfolderSortColumn(const QString &sortColumn, bool ascending, bool refreshList = false);
+    Q_INVOKABLE bool requestDatabaseSaveSubfolder();
+    Q_INVOKABLE bool requestDatabaseAddSubfolder(int folderId, ModelTypes::Model_Types purpose);
+    Q_INVOKABLE bool requestRemoveSubfolder(int subfolderIndex, int folderId);
+    Q_INVOKABLE void requestMoveSubfolderUp(int index, bool selectAfterMove);
+    Q_INVOKABLE void requestMoveSubfolderDown(int index, bool selectAfterMove);
+    Q_INVOKABLE void requestRenameSubfolder(int index, const QString &name);
+
+    // Print processes of the current item.
+    bool createProcessModel(std::shared_ptr<SvgDoc> doc, bool setBlankValuesToDefaults, int machineType,
+                            ModelTypes::Model_Types usage);
+    Q_INVOKABLE void createProcessModelNoDoc(bool setBlankValuesToDefaults, int machineType,
+                                             ModelTypes::Model_Types usage);
+    bool resetProcessModel(std::shared_ptr<SvgDoc> doc, ModelTypes::Model_Types usage = ModelTypes::Model_Types::ForJobs);
+    void parseProcessXmlData(const QString &xmlData, std::shared_ptr<SvgDoc> doc);
+    Q_INVOKABLE QString backupProcessData() const;
+    static QString serializeProcesses(const QmlProcessModel *model);
+    // Process edits go to the editor's undo stack, which is not part of this
+    // library: the operations log that they are not available.
+    void splitProcessByColors(int processIndex, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes,
+                              bool allowUserMessages = true);
+    void splitProcessByEngraveAndVector(int processIndex, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes,
+                                        bool allowUserMessages);
+    void createProcessBySelection(std::unordered_set<SNode *> selectedNodes, std::shared_ptr<SvgDoc> doc,
+                                  bool separateWhiteNodes);
+    void mergeProcessWithProcess(int fromProcessIndex, int toProcessIndex, std::shared_ptr<SvgDoc> doc,
+                                 bool separateWhiteNodes);
+    void mergeProcessWithProcess(QVector<int> fromProcessIndices, int toProcessIndex, std::shared_ptr<SvgDoc> doc,
+                                 bool separateWhiteNodes);
+    void moveItemsToProcess(std::unordered_set<SNode *> items, int processIndex, std::shared_ptr<SvgDoc> doc,
+                            bool separateWhiteNodes);
+    void deleteProcess(int processIndex, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes);
+    Q_INVOKABLE void deleteProcessNoSvg(int processIndex, bool separateWhiteNodes);
+
+    // Settings import, hatching, colours, history and registration marks.
+    void importSettings(QmlStructure *jobSettingsEntry, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes);
+    void importSettingsFromEntry(EntryStructure jobSettingsEntry, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes);
+    Q_INVOKABLE void importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType);
+    Q_INVOKABLE void addSettingsFromJob(QmlStructure *jobEntry);
+    EntryStructure savedItemEntry() const { return m_savedItemEntry; }
+    void setSavedItemEntry(const EntryStructure &entry) { m_savedItemEntry = entry; }
+    Q_INVOKABLE void appendHatching(QmlStructure *hatchingEntry, bool replace);
+    Q_INVOKABLE bool acceptColor(const QString &colorString) const;
+    Q_INVOKABLE void removeColor();
+    Q_INVOKABLE void createHistoryModel();
+    void populateHistoryModel(const QList<QPair<QString, QString>> &history);
+    Q_INVOKABLE void destroyHistoryModel();
+    Q_INVOKABLE static bool settingsHaveRegistrationMarks(const QString &colorSettingsValue);
+    Q_INVOKABLE bool itemHasRegistrationMarks(QmlStructure *entry) const;
+
+signals:
+    void currentIndexChanged_();
+    void currentItemChanged_();
+    void countChanged_();
+    void currentColorIndexChanged();
+    void signal_jobDataRemove(int jobDataId);
+    void signal_subfolderDatabaseRemove(int id);
+    void signal_subfolderDatabaseAdd(EntryStructure entry);
+    void signal_subfolderDatabaseSave(EntryStructure entry);
+    void signal_subfolderListUpdated(QString subfolderList, int folderId);
+    void subfolderAddComplete();
+    void signal_selectSubFolder();
+    void signal_selectItem();
+    void canMultiSelectChanged();
+    void setViewToIndex(int index);
+    void updateDialogValues();
+    void updateHatchingValues();
+    void refreshRegistrationMark();
+
+public slots:
+    void destroyProcessModel();
+    void setProcessStructure(ModelTypes::Model_Types usage);
+    QList<QMap<QString, QString>> processSettingsFromModel() const;
+    QMap<QString, QString> getGlobalSettings(bool appendSettingsPrefix) const;
+    void updateProcessAndGlobalSettings(bool appendSettingsPrefix, bool updateFromColorModel = true);
+
+protected:
+    bool m_savingInProgress = false;
+    std::shared_ptr<QThreadPool> threadPool() const { return m_threadPool; }
+    // Selects the item to move when it is not the current one; false for an
+    // invalid index.
+    bool selectItemToMove(int itemIndex, const char *failure, const char *selecting);
+    // Moves the current item one row up (-1) or down (+1) when the row there
+    // is an item too; the two rows that changed places, or two empty rows.
+    QPair<EntryStructure, EntryStructure> moveCurrentItem(int delta);
+    void setGroupOfCurrentItem(int folderId, int subfolderId);
+    // The "ID" of the heading an item is moved under, after checking both
+    // rows and selecting the item; a value below every id when refused.
+    int headingForMove(int itemIndex, int subfolderIndex);
+
+private:
+    void init();
+    std::shared_ptr<Table> subfolderTable() const;
+    std::shared_ptr<Table> folderTable() const;
+    int blockSize(int headingIndex) const;
+    // A valid heading row; otherwise logs the failure and why.
+    bool isSubfolderRow(int index, const char *failure) const;
+    static QList<EntryColumn> buildListColumnRecords(bool withMachineId);
+    void saveMovedSubfolders(const QPair<EntryStructure, EntryStructure> &moved);
+    void editFolderSubfolderList(int folderId, const std::function<void(QList<int> &)> &edit, bool announce);
+
+    std::shared_ptr<QmlProcessModel> m_processModel;
+    std::unique_ptr<QmlModel, void (*)(QmlModel *)> m_historyModel{nullptr, [](QmlModel *m) { m->deleteLater(); }};
+    bool m_isUncat = false;
+    bool m_canMultiSelect = false;
+    Columns m_columns;
+    QString m_subfolderTableName;
+    QString m_folderTableName;
+    QString m_subfolderSortColumn;
+    bool m_subfolderSortAscending = true;
+    int m_currentItemIndex = -1;
+    int m_previousItemIndex = -1;
+    int m_currentItemId = -1;
+    QString m_currentItemName;
+    QString m_previousItemName;
+    QString m_nextItemName;
+    std::shared_ptr<QmlStructure> m_currentListItem;
+    int m_currentSubfolderIndex = -1;
+    int m_currentSubfolderId = -1;
+    QString m_currentSubfolderName;
+    std::shared_ptr<QmlStructure> m_currentSubfolder;
+    std::shared_ptr<QThreadPool> m_threadPool;
+    DefaultSettingsCallback m_defaultSettingsCallback;
+    EntryStructure m_savedItemEntry;
+};

@@ -1,0 +1,421 @@
+#include "common/qmlmodels/qmljobmodel.h"
+
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobdatatable.h"
+#include "common/database/settingstable.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/messages/messagedialog.h"
+#include "common/project-version/version.h"
+#include "common/qmlmodels/databasesaveworker.h"
+#include "common/qmlmodels/jobimageprovider.h"
+#include "common/qmlmodels/listmodelhooks.h"
+
+#include <QDateTime>
+#include <QDebug>
+
+namespace {
+
+const QString kId = QStringLiteral("ID");
+
+} // namespace
+
+QmlJobModel::QmlJobModel(const std::shared_ptr<Table> &itemTable, const std::shared_ptr<Table> &subfolderTable,
+                         const std::shared_ptr<Table> &folderTable, const std::shared_ptr<Table> &settingsTable,
+                         const std::shared_ptr<Table> &jobDataTable, bool isUncat, bool canMultiSelect,
+                         std::shared_ptr<QThreadPool> threadPool, DefaultSettingsCallback callback, QObject *parent)
+    : QmlJobMaterialModel(itemTable, subfolderTable, folderTable, libraryColumns(QStringLiteral("Settings_"), QString(), QStringLiteral("SettingsHistory")), std::move(threadPool),
+                          std::move(callback), parent)
+{
+    m_imageProvider = new JobImageProvider();
+    setIsUncat(isUncat);
+    setCanMultiSelect(canMultiSelect);
+    if (settingsTable) {
+        m_settingsTableName = settingsTable->name();
+        Table *t = settingsTable.get();
+        connect(this, &QmlJobModel::signal_settingsDatabaseSave, t, &Table::save, Qt::DirectConnection);
+        // The add inserts the job's settings rows itself: the add signal is
+        // only announced, it does not insert a further copy.
+        connect(this, &QmlJobModel::signal_settingsDatabaseRemove, t, &Table::remove);
+    }
+    if (jobDataTable) {
+        m_jobDataTableName = jobDataTable->name();
+        connect(this, &QmlJobModel::signal_dataDatabaseRemove, jobDataTable.get(), &Table::remove);
+    }
+    m_appendSettingsPrefix = true;
+}
+
+QmlJobModel::~QmlJobModel()
+{
+    // Until registered the provider is ours; the engine owns it afterwards.
+    delete m_imageProvider;
+}
+
+void QmlJobModel::setQmlEngine(QQmlEngine *engine, const QString &name)
+{
+    QmlJobMaterialModel::setQmlEngine(engine, name);
+    if (engine && m_imageProvider) {
+        engine->addImageProvider(name + QStringLiteral("_img"), m_imageProvider);
+        m_imageProvider = nullptr;
+    }
+}
+
+// ---- rows --------------------------------------------------------------------------
+
+QMap<QString, EntryStructure> QmlJobModel::splitJobRow(const EntryStructure &row)
+{
+    QMap<QString, EntryStructure> parts = Table::separate(
+        {{QStringLiteral("Settings_"), true}, {QStringLiteral("Global_"), false}, {QStringLiteral("Default_"), false}},
+        row);
+    parts[QString()] = entryForDatabase(parts.value(QString()));
+    return parts;
+}
+
+EntryStructure QmlJobModel::settingsRowOf(const QMap<QString, EntryStructure> &parts)
+{
+    return Table::combine(QList<EntryStructure>{parts.value(QStringLiteral("Settings_")),
+                                                parts.value(QStringLiteral("Global_")),
+                                                parts.value(QStringLiteral("Default_"))},
+                          QList<QString>{QString(), QString(), QString()});
+}
+
+std::shared_ptr<QmlStructure> QmlJobModel::subfolderAsItemRow(std::shared_ptr<QmlStructure> row)
+{
+    if (!row)
+        return row;
+    EntryStructure entry = templateEntry();
+    entry.setAllNull();
+    entry.set(kId, row->get(kId));
+    entry.set(QStringLiteral("SortID"), row->get(QStringLiteral("SortID")));
+    entry.set(columnNames().itemName, row->get(columnNames().subfolderName));
+    row->setEntry(entry);
+    return row;
+}
+
+std::shared_ptr<QmlStructure> QmlJobModel::subfolderTableRow(std::shared_ptr<QmlStructure> row)
+{
+    if (row)
+        row->setEntry(QmlJobMaterialModel::subfolderTableRow(row->entries()));
+    return row;
+}
+
+bool QmlJobModel::addItemToDatabase(std::shared_ptr<QmlStructure> row, const QString &tableName)
+{
+    if (!row)
+        return false;
+    EntryStructure entry = row->entries();
+    for (int i = entry.size() - 1; i >= 0; --i) {
+        if (entry.at(i).name.startsWith(QLatin1String("Settings_")))
+            entry.removeAt(i);
+    }
+    row->setEntry(entry);
+    return QmlJobMaterialModel::addItemToDatabase(row, tableName);
+}
+
+void QmlJobModel::updateCurrentItem(EntryStructure entry)
+{
+    updateItem(currentItemIndex(), entry, entry);
+}
+
+// ---- save, add, remove, move ---------------------------------------------------------
+
+bool QmlJobModel::requestDatabaseSaveItem(bool bringToTop, bool updateFromColorModel)
+{
+    return requestDatabaseSaveItemInternal(JobSaveTypes::SaveType::Save, bringToTop, updateFromColorModel, false,
+                                           false, QByteArray(), QByteArray());
+}
+
+bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveType, bool bringToTop,
+                                                  bool updateFromColorModel, bool updateJobData, bool svgDocIsDirty,
+                                                  QByteArray jobData, QByteArray originalJobData)
+{
+    m_savingInProgress = true;
+    if (updateFromColorModel && !processModel()) {
+        qWarning() << "Unable to save job. Process model does not exist.";
+        m_savingInProgress = false;
+        return false;
+    }
+    if (!isValidIndex(currentItemIndex())) {
+        m_savingInProgress = false;
+        return requestDatabaseAddItem(updateFromColorModel);
+    }
+    updateProcessAndGlobalSettings(m_appendSettingsPrefix, updateFromColorModel);
+    if (!doSaveInList(currentListItem(), currentItemIndex())) {
+        m_savingInProgress = false;
+        return false;
+    }
+    const auto parts = splitJobRow(currentListItem()->entries());
+    const EntryStructure job = parts.value(QString());
+    emit signal_settingsDatabaseSave(settingsRowOf(parts));
+    if (bringToTop)
+        emit signal_databaseSaveAndBringToTop(job);
+    else
+        emit signal_databaseSave(job);
+    if (updateJobData)
+        emit signal_dataDatabaseSave(job.get(QStringLiteral("JobDataID")).toInt(), svgDocIsDirty, jobData,
+                                     originalJobData);
+    emit currentItemChanged_();
+    m_savingInProgress = false;
+    emit signal_jobDataSavedToDatabase(saveType);
+    return true;
+}
+
+bool QmlJobModel::requestDatabaseAddItem(bool updateFromColorModel)
+{
+    return requestDatabaseAddItemInternal(JobSaveTypes::SaveType::SaveAs, true, updateFromColorModel, false, true,
+                                          QByteArray(), QByteArray());
+}
+
+void QmlJobModel::undoAddedRows(int jobDataId, const QList<int> &settingsIds)
+{
+    const auto settings = DBMain::inst().table(m_settingsTableName.isEmpty() ? QStringLiteral("Settings")
+                                                                             : m_settingsTableName);
+    for (int id : settingsIds) {
+        if (settings && id != -1)
+            settings->remove(id);
+    }
+    const auto data = DBMain::inst().table(m_jobDataTableName.isEmpty() ? QStringLiteral("JobData")
+                                                                        : m_jobDataTableName);
+    if (data && jobDataId != -1)
+        data->remove(jobDataId);
+}
+
+bool QmlJobModel::requestDatabaseAddItemInternal(JobSaveTypes::SaveType saveType, bool, bool updateFromColorModel,
+                                                 bool addJobData, bool, QByteArray jobData, QByteArray)
+{
+    m_savingInProgress = true;
+    updateProcessAndGlobalSettings(m_appendSettingsPrefix, updateFromColorModel);
+    const auto item = currentListItem();
+    const auto parts = splitJobRow(item->entries());
+    const auto fail = [this](int jobDataId, const QList<int> &settingsIds) {
+        // A failed add leaves no rows behind that no job refers to.
+        undoAddedRows(jobDataId, settingsIds);
+        m_savingInProgress = false;
+        return false;
+    };
+
+    int jobDataId = -1;
+    if (addJobData) {
+        const auto data = DBMain::inst().jobDataTable();
+        EntryStructure blank = data ? data->unpackStructure() : EntryStructure();
+        blank.setAllNull();
+        jobDataId = data ? data->add(blank, false) : -1;
+        if (jobDataId == -1) {
+            qWarning() << "Unable to add job: its drawing could not be stored.";
+            return fail(-1, {});
+        }
+    }
+    item->set(QStringLiteral("JobDataID"), jobDataId);
+
+    const QString now = QString::number(QDateTime::currentSecsSinceEpoch());
+    EntryStructure settingsRow = settingsRowOf(parts);
+    settingsRow.set(QStringLiteral("CreationDate"), now);
+    settingsRow.set(QStringLiteral("PrintDate"), now);
+    const auto settings = DBMain::inst().settingsTable();
+    const int settingsId = settings ? settings->add(settingsRow, false) : -1;
+    if (settingsId == -1) {
+        qWarning() << "Unable to add job: its settings could not be stored.";
+        return fail(jobDataId, {});
+    }
+    item->set(QStringLiteral("SettingsID"), settingsId);
+    item->set(QStringLiteral("Settings_ID"), settingsId);
+    item->set(QStringLiteral("Settings_SortID"), settingsId);
+
+    // The settings as saved, kept apart for the job's history.
+    const int savedAsNewId = settings->add(settingsRow, false);
+    if (savedAsNewId == -1) {
+        qWarning() << "Unable to add job: its settings history could not be stored.";
+        return fail(jobDataId, {settingsId});
+    }
+    item->set(QStringLiteral("SettingsHistory"),
+              Table::stringPairListToXmlString({qMakePair(QStringLiteral("-2"), QString::number(savedAsNewId))}));
+    for (const QString &column : {QStringLiteral("CreationDate"), QStringLiteral("Printed"),
+                                  QStringLiteral("Settings_CreationDate"), QStringLiteral("Settings_PrintDate")})
+        item->set(column, now);
+
+    if (!doListAdd(item, tableName()))
+        return fail(jobDataId, {settingsId, savedAsNewId});
+
+    emit signal_settingsDatabaseAdd(settingsRow);
+    emit signal_dataDatabaseCopy(jobDataId, jobData);
+    emit signal_databaseAdd(item->entries());
+    emit currentItemChanged_();
+    emit signal_jobDataSavedToDatabase(saveType);
+    m_savingInProgress = false;
+    return true;
+}
+
+bool QmlJobModel::requestRemoveItem()
+{
+    if (!confirmRemove(currentListItem()))
+        return false;
+    const auto parts = splitJobRow(currentListItem()->entries());
+    const EntryStructure job = parts.value(QString());
+    emit signal_settingsDatabaseRemove(parts.value(QStringLiteral("Settings_")).get(kId).toInt());
+    emit signal_dataDatabaseRemove(job.get(QStringLiteral("JobDataID")).toInt());
+    emit signal_databaseRemove(job.get(kId).toInt());
+    emit signal_jobDataRemove(job.get(QStringLiteral("JobDataID")).toInt());
+    return doListRemove(currentItemIndex());
+}
+
+void QmlJobModel::saveMovedJobRows(const QPair<EntryStructure, EntryStructure> &moved)
+{
+    for (const EntryStructure &row : {moved.first, moved.second}) {
+        if (!row.has(kId) || row.get(kId).isNull())
+            continue;
+        emit signal_databaseSave(splitJobRow(row).value(QString()));
+    }
+}
+
+void QmlJobModel::requestMoveItemUp()
+{
+    saveMovedJobRows(moveCurrentItem(-1));
+}
+
+void QmlJobModel::requestMoveItemDown()
+{
+    saveMovedJobRows(moveCurrentItem(1));
+}
+
+// ---- background saves ---------------------------------------------------------------
+
+DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType saveType, bool bringToTop,
+                                                       bool updateFromColorModel, std::shared_ptr<SvgDoc> doc,
+                                                       const QByteArray &originalJobData)
+{
+    const int jobId = isValidIndex(currentItemIndex()) ? currentItemId() : -1;
+    const int jobDataId = currentListItem()->has(QStringLiteral("JobDataID"))
+                              ? currentListItem()->get(QStringLiteral("JobDataID")).toInt()
+                              : -1;
+    auto *worker = new DatabaseSaveWorker(saveType, bringToTop, updateFromColorModel, doc, originalJobData,
+                                          m_nextSaveSequence++, jobId);
+    connect(worker, &DatabaseSaveWorker::readyInSequence, this,
+            [this, jobDataId](quint64 sequence, int id, JobSaveTypes::SaveType type, bool top, bool fromColors,
+                              bool, bool dirty, QByteArray data, QByteArray original) {
+                applyBackgroundSave(sequence, id, jobDataId, type, top, fromColors, dirty, data, original);
+            });
+    return worker;
+}
+
+void QmlJobModel::applyBackgroundSave(quint64 sequence, int jobId, int jobDataId, JobSaveTypes::SaveType saveType,
+                                      bool bringToTop, bool updateFromColorModel, bool svgDocIsDirty,
+                                      const QByteArray &jobData, const QByteArray &originalJobData)
+{
+    if (jobId != -1) {
+        // Saves of one job may finish out of order: a drawing older than
+        // the one written last is dropped.
+        if (sequence <= m_lastWrittenSequence.value(jobId, 0)) {
+            qWarning() << "Dropped an older save of job" << jobId << "that finished after a newer one.";
+            return;
+        }
+        m_lastWrittenSequence.insert(jobId, sequence);
+        if (currentItemId() != jobId || !isValidIndex(currentItemIndex())) {
+            // Another job is current by now: the drawing still goes to its
+            // own job, the current row is not touched.
+            emit signal_dataDatabaseSave(jobDataId, svgDocIsDirty, jobData, originalJobData);
+            emit signal_jobDataSavedToDatabase(saveType);
+            return;
+        }
+    }
+    requestDatabaseSaveItemInternal(saveType, bringToTop, updateFromColorModel, true, svgDocIsDirty, jobData,
+                                    originalJobData);
+}
+
+bool QmlJobModel::requestDatabaseSaveItemWithData(JobSaveTypes::SaveType saveType, bool bringToTop,
+                                                  bool updateFromColorModel, std::shared_ptr<SvgDoc> doc,
+                                                  const QByteArray &originalJobData)
+{
+    prepareBackgroundSave(saveType, bringToTop, updateFromColorModel, doc, originalJobData)
+        ->start(QThread::InheritPriority);
+    return true;
+}
+
+bool QmlJobModel::requestDatabaseAddItemWithData(bool updateFromColorModel, std::shared_ptr<SvgDoc> doc)
+{
+    auto *worker = new DatabaseSaveWorker(JobSaveTypes::SaveType::SaveAsAsync, true, updateFromColorModel, doc,
+                                          QByteArray());
+    connect(worker, &DatabaseSaveWorker::ready, this, &QmlJobModel::requestDatabaseAddItemInternal);
+    worker->start(QThread::InheritPriority);
+    return true;
+}
+
+// ---- questions QML asks about a job row ------------------------------------------------
+
+static QVariant globalFromText(const QString &name, double unitMultiply, QString text)
+{
+    const auto key = ListModelHooks::globalSettingKey(name);
+    if (text.isEmpty())
+        text = key.second;
+    switch (key.first) {
+    case 2: return static_cast<int>(text.toDouble() + 0.5);
+    case 3: return text.toDouble();
+    case 4: return text.toDouble() * unitMultiply;
+    case 5: return text.toDouble() * unitMultiply * 1000;
+    case 6: return text.toInt(nullptr, 10);
+    default: return text;
+    }
+}
+
+QVariant QmlJobModel::getCurrentItemGlobalSetting(const QString &name, double unitMultiply) const
+{
+    return globalFromText(name, unitMultiply, currentListItem()->get(QStringLiteral("Global_") + name).toString());
+}
+
+void QmlJobModel::setCurrentItemGlobalSetting(const QString &name, double unitMultiply, const QVariant &given)
+{
+    QVariant value = given;
+    if (value.toString().isEmpty())
+        value = globalFromText(name, unitMultiply, QString());
+    QVariant stored;
+    switch (ListModelHooks::globalSettingKey(name).first) {
+    case 2: stored = static_cast<int>(value.toDouble() + 0.5); break;
+    case 3: stored = value.toDouble(); break;
+    case 4: stored = unitMultiply != 0 ? value.toDouble() / unitMultiply : 0.0; break;
+    case 5: stored = unitMultiply != 0 ? value.toDouble() / unitMultiply / 1000 : 0.0; break;
+    case 6: stored = value.toInt(); break;
+    default: stored = value; break;
+    }
+    currentListItem()->set(QStringLiteral("Global_") + name, stored);
+}
+
+bool QmlJobModel::isPriorToVersion2() const
+{
+    if (!isValidIndex(currentItemIndex()))
+        return false;
+    return Version(currentListItem()->get(QStringLiteral("Version")).toString()) < Version(2, 0, 0, 0, QString());
+}
+
+double QmlJobModel::getTotalTimeEstimation(const QString &colorSettingsValue, int page, int machineId, int copies)
+{
+    const auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(colorSettingsValue, nullptr, nullptr, true);
+    if (processes.empty())
+        return 0;
+    double total = 0;
+    for (const auto &process : processes) {
+        if (!process->hasValidTimeEstimation(page, machineId))
+            return -1;
+        total += process->getStoredTimeEstimation(page, machineId);
+    }
+    return total * std::max(1, copies);
+}
+
+QString QmlJobModel::getOverallThumbnailBase64(const QString &overallThumbnailMap)
+{
+    const QMap<QString, QString> map = Table::xmlStringToStringMap(overallThumbnailMap);
+    if (map.contains(QStringLiteral("0")))
+        return map.value(QStringLiteral("0"));
+    return map.value(QString());
+}
+
+void QmlJobModel::printJob(int currentPage)
+{
+    if (!m_savingInProgress) {
+        emit signal_printCurrentJob(currentPage);
+        return;
+    }
+    MessageDialog::inst()->showMessage(
+        QMessageBox::Warning, tr("Warning"),
+        tr("Unable to print job because data has not been fully saved to the database.") + QStringLiteral("\n\n") +
+            tr("If this error persists, contact Talvex Support."),
+        false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+}

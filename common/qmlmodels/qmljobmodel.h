@@ -1,0 +1,98 @@
+#pragma once
+
+#include "common/jobsavetypes.h"
+#include "common/qmlmodels/qmljobmaterialmodel.h"
+
+#include <QHash>
+
+class DatabaseSaveWorker;
+class JobImageProvider;
+
+// The operator's jobs. A row joins the job's row with its own settings row
+// ("Settings_" columns), its global settings ("Global_") and defaults
+// ("Default_"); saving splits it again and writes each part to its table,
+// the drawing in the background when asked.
+class QmlJobModel : public QmlJobMaterialModel
+{
+    Q_OBJECT
+public:
+    QmlJobModel(const std::shared_ptr<Table> &itemTable, const std::shared_ptr<Table> &subfolderTable,
+                const std::shared_ptr<Table> &folderTable, const std::shared_ptr<Table> &settingsTable,
+                const std::shared_ptr<Table> &jobDataTable, bool isUncat, bool canMultiSelect,
+                std::shared_ptr<QThreadPool> threadPool, DefaultSettingsCallback callback,
+                QObject *parent = nullptr);
+    ~QmlJobModel() override;
+
+    // The parts of a joined row by prefix: "Settings_" (prefix removed),
+    // "Global_", "Default_" and "" (the job part, list columns removed).
+    QMap<QString, EntryStructure> splitJobRow(const EntryStructure &row);
+    // The settings row of a split job row.
+    static EntryStructure settingsRowOf(const QMap<QString, EntryStructure> &parts);
+
+    void setQmlEngine(QQmlEngine *engine, const QString &name) override;
+    std::shared_ptr<QmlStructure> subfolderAsItemRow(std::shared_ptr<QmlStructure> row) override;
+    std::shared_ptr<QmlStructure> subfolderTableRow(std::shared_ptr<QmlStructure> row) override;
+    using QmlJobMaterialModel::subfolderTableRow;
+    Q_INVOKABLE bool requestDatabaseSaveItem(bool bringToTop = false, bool updateFromColorModel = true) override;
+    Q_INVOKABLE bool requestDatabaseAddItem(bool updateFromColorModel = true) override;
+    Q_INVOKABLE bool requestRemoveItem() override;
+    Q_INVOKABLE void requestMoveItemUp() override;
+    Q_INVOKABLE void requestMoveItemDown() override;
+    bool addItemToDatabase(std::shared_ptr<QmlStructure> row, const QString &tableName) override;
+
+    Q_INVOKABLE void setDatabaseInfo() { emit signal_setDatabaseInfo(); }
+    Q_INVOKABLE QMap<QString, QString> getGlobalSettings() const { return QmlJobMaterialModel::getGlobalSettings(m_appendSettingsPrefix); }
+    Q_INVOKABLE QVariant getCurrentItemGlobalSetting(const QString &name, double unitMultiply) const;
+    Q_INVOKABLE void setCurrentItemGlobalSetting(const QString &name, double unitMultiply, const QVariant &value);
+    Q_INVOKABLE bool isPriorToVersion2() const;
+    Q_INVOKABLE static double getTotalTimeEstimation(const QString &colorSettingsValue, int page, int machineId,
+                                                     int copies);
+    Q_INVOKABLE static QString getOverallThumbnailBase64(const QString &overallThumbnailMap);
+    Q_INVOKABLE void printJob(int currentPage);
+    bool requestDatabaseSaveItemWithData(JobSaveTypes::SaveType saveType, bool bringToTop, bool updateFromColorModel,
+                                         std::shared_ptr<SvgDoc> doc, const QByteArray &originalJobData = QByteArray());
+    bool requestDatabaseAddItemWithData(bool updateFromColorModel, std::shared_ptr<SvgDoc> doc);
+    // The background worker of a save, numbered and connected but not yet
+    // started; requestDatabaseSaveItemWithData starts it.
+    DatabaseSaveWorker *prepareBackgroundSave(JobSaveTypes::SaveType saveType, bool bringToTop,
+                                              bool updateFromColorModel, std::shared_ptr<SvgDoc> doc,
+                                              const QByteArray &originalJobData);
+
+signals:
+    void signal_settingsDatabaseSave(EntryStructure entry);
+    void signal_settingsDatabaseAdd(EntryStructure entry);
+    void signal_settingsDatabaseRemove(int id);
+    void signal_dataDatabaseSave(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJobData);
+    void signal_dataDatabaseCopy(int jobDataId, QByteArray jobData);
+    void signal_dataDatabaseRemove(int id);
+    void signal_setDatabaseInfo();
+    void signal_printCurrentJob(int page);
+    void signal_jobDataSavedToDatabase(JobSaveTypes::SaveType saveType);
+
+public slots:
+    bool requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveType, bool bringToTop, bool updateFromColorModel,
+                                         bool updateJobData, bool svgDocIsDirty, QByteArray jobData,
+                                         QByteArray originalJobData);
+    bool requestDatabaseAddItemInternal(JobSaveTypes::SaveType saveType, bool bringToTop, bool updateFromColorModel,
+                                        bool addJobData, bool svgDocIsDirty, QByteArray jobData,
+                                        QByteArray originalJobData);
+    virtual void updateCurrentItem(EntryStructure entry);
+
+protected:
+    bool m_appendSettingsPrefix = true;
+    // Saves the job parts of the two rows of a move, leaving out rows
+    // without an "ID" (a move that could not be made).
+    void saveMovedJobRows(const QPair<EntryStructure, EntryStructure> &moved);
+
+private:
+    void applyBackgroundSave(quint64 sequence, int jobId, int jobDataId, JobSaveTypes::SaveType saveType,
+                             bool bringToTop, bool updateFromColorModel, bool svgDocIsDirty,
+                             const QByteArray &jobData, const QByteArray &originalJobData);
+    void undoAddedRows(int jobDataId, const QList<int> &settingsIds);
+
+    JobImageProvider *m_imageProvider = nullptr;
+    QString m_settingsTableName;
+    QString m_jobDataTableName;
+    quint64 m_nextSaveSequence = 1;
+    QHash<int, quint64> m_lastWrittenSequence;
+};

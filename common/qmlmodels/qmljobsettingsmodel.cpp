@@ -1,0 +1,140 @@
+#include "common/qmlmodels/qmljobsettingsmodel.h"
+
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/qmlmodels/listmodelhooks.h"
+#include "common/svg/query/nodequeryselection.h"
+
+#include <QDebug>
+
+QmlJobSettingsModel::QmlJobSettingsModel(const std::shared_ptr<Table> &itemTable,
+                                         const std::shared_ptr<Table> &folderTable,
+                                         const std::shared_ptr<Table> &subfolderTable, QObject *parent)
+    : QmlJobModel(itemTable, subfolderTable, folderTable, nullptr, nullptr, false, false, nullptr,
+                  DefaultSettingsCallback(), parent)
+{
+    Columns c = columnNames();
+    c.machineId.clear();
+    c.processSettings = QStringLiteral("ProcessSettings");
+    c.originalProcessSettings = QStringLiteral("OriginalProcessSettings");
+    setColumnNames(c);
+    m_appendSettingsPrefix = false;
+}
+
+bool QmlJobSettingsModel::saveLibraryItem(QmlJobMaterialModel *model, bool bringToTop, bool updateFromColorModel,
+                                          const char *noProcessModelWarning, const std::function<void()> &saved)
+{
+    model->setSavingInProgress(true);
+    if (updateFromColorModel && !model->processModel()) {
+        qWarning() << noProcessModelWarning;
+        model->setSavingInProgress(false);
+        return false;
+    }
+    if (!model->isValidIndex(model->currentItemIndex())) {
+        model->setSavingInProgress(false);
+        return model->requestDatabaseAddItem(updateFromColorModel);
+    }
+    model->updateProcessAndGlobalSettings(false, updateFromColorModel);
+    if (!model->doSaveInList(model->currentListItem(), model->currentItemIndex())) {
+        model->setSavingInProgress(false);
+        return false;
+    }
+    const EntryStructure stored = model->entryForDatabase(model->currentListItem()->entries());
+    if (bringToTop)
+        emit model->signal_databaseSaveAndBringToTop(stored);
+    else
+        emit model->signal_databaseSave(stored);
+    emit model->currentItemChanged_();
+    model->setSavingInProgress(false);
+    if (saved)
+        saved();
+    return true;
+}
+
+bool QmlJobSettingsModel::removeLibraryItem(QmlJobMaterialModel *model)
+{
+    if (!model->confirmRemove(model->currentListItem()))
+        return false;
+    for (int i = model->currentItemIndex() - 1; i >= 0; --i) {
+        if (!model->isFolderRow(i))
+            continue;
+        const auto heading = model->at(i);
+        heading->set(QStringLiteral("ItemCount"), heading->get(QStringLiteral("ItemCount")).toInt() - 1);
+        model->update(i);
+        break;
+    }
+    emit model->signal_databaseRemove(model->currentListItem()->get(QStringLiteral("ID")).toInt());
+    return model->doListRemove(model->currentItemIndex());
+}
+
+bool QmlJobSettingsModel::requestDatabaseAddItem(bool updateFromColorModel)
+{
+    m_savingInProgress = true;
+    updateProcessAndGlobalSettings(false, updateFromColorModel);
+    const bool added = doListAdd(currentListItem(), tableName());
+    if (added) {
+        emit signal_jobSettingsSavedToDatabase(JobSaveTypes::SaveType::Save);
+        emit signal_databaseAdd(currentListItem()->entries());
+        emit currentItemChanged_();
+    }
+    m_savingInProgress = false;
+    return added;
+}
+
+bool QmlJobSettingsModel::requestDatabaseSaveItem(bool bringToTop, bool updateFromColorModel)
+{
+    return saveLibraryItem(this, bringToTop, updateFromColorModel, "Unable to save settings. Process model does not exist.",
+                           [this] { emit signal_jobSettingsSavedToDatabase(JobSaveTypes::SaveType::Save); });
+}
+
+bool QmlJobSettingsModel::requestRemoveItem()
+{
+    return removeLibraryItem(this);
+}
+
+void QmlJobSettingsModel::requestMoveItemUp()
+{
+    emitMovedRows(moveCurrentItem(-1));
+}
+
+void QmlJobSettingsModel::requestMoveItemDown()
+{
+    emitMovedRows(moveCurrentItem(1));
+}
+
+void QmlJobSettingsModel::saveJobSettingsFromJob(const QString &settingsName, int folderId, int subfolderId,
+                                                 bool exportEmptyProcesses, QmlProcessModel *processModel)
+{
+    if (!processModel) {
+        qCritical() << "Cannot save job settings: no process model.";
+        return;
+    }
+    EntryStructure entry = savedItemEntry();
+    entry.set(QStringLiteral("ID"), -1);
+    entry.set(QStringLiteral("SortID"), -1);
+    entry.set(QStringLiteral("Name"), settingsName);
+    entry.set(QStringLiteral("FolderID"), folderId);
+    entry.set(QStringLiteral("SubFolderID"), subfolderId);
+    entry.set(QStringLiteral("MachineID"), ListModelHooks::currentMachineId());
+    std::vector<std::shared_ptr<QmlStructureProcess>> kept;
+    for (const auto &row : processModel->items()) {
+        const auto *source = qobject_cast<const QmlStructureProcess *>(row.get());
+        if (!source)
+            continue;
+        std::shared_ptr<QmlStructureProcess> copy(source->clone(false),
+                                                  [](QmlStructureProcess *p) { p->deleteLater(); });
+        if (source->queryIsPastedItems()) {
+            const QString formerName = QmlStructureProcess::displayNameOfQuery(copy->query());
+            copy->setQuery(std::make_shared<NodeQuerySelection>());
+            if (copy->processName() == formerName)
+                copy->setProcessName(QmlStructureProcess::displayNameOfQuery(copy->query()));
+        }
+        if (exportEmptyProcesses || !copy->svgNodesIsEmpty()) {
+            copy->copyPages({}, false, true);
+            kept.push_back(copy);
+        }
+    }
+    entry.set(QStringLiteral("ProcessSettings"), QmlStructureProcess::exportProcessListXml(kept));
+    currentListItem()->setEntry(entry);
+    requestDatabaseAddItem(false);
+}

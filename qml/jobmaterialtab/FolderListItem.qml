@@ -1,0 +1,35 @@
+import QtQuick 2.15
+import "qrc:/modelcomponents"
+
+// A folder row of the folder column: accepts dropped items (except on the
+// all-folders and temporary rows) and selects the folder on a click.
+ListItemBase {
+    id: folderRow
+    objectName: "folderRow"
+    property var folderModel: null
+    property var itemModel: null
+    property int rowIndex: -1
+    readonly property int folderIdOfRow: folderId
+    readonly property int folderId: folderModel ? Number(folderModel.dataAtIndex(rowIndex, "ID")) : 0
+    model: folderModel
+    listIndex: rowIndex
+    targetItemModel: itemModel
+    height: 30
+    tokenString: ""
+    tokenKeys: ["folder"]
+    enableDropping: folderId !== -1 && folderId !== -2
+    onClicked: if (folderModel) folderModel.currentIndex = rowIndex
+    dropIndicator: SubfolderDropIndicator { flip: true }
+
+
+    Rectangle {
+        anchors.fill: parent
+        color: folderRow.folderModel && folderRow.folderModel.currentIndex === folderRow.rowIndex ? "#2a7ab0" : "white"
+        Text {
+            objectName: "folderName"
+            anchors.centerIn: parent
+            text: folderRow.folderModel ? String(folderRow.folderModel.dataAtIndex(folderRow.rowIndex, "Name")) : ""
+            color: folderRow.folderModel && folderRow.folderModel.currentIndex === folderRow.rowIndex ? "white" : "black"
+        }
+    }
+}

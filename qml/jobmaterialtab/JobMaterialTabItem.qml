@@ -1,0 +1,170 @@
+import QtQuick 2.15
+import QmlDialogTypes 1.0
+import QmlModelTypes 1.0
+
+// One library tab: folder column, crumb trail, search and sort bar and the
+// item list, with the token that a dragged row carries.
+Item {
+    id: tab
+    property var folderModel: null
+    property var itemModel: null
+    property var itemDataModel: null
+    property url listDelegate
+    property bool isPrintable: false
+    property bool isEditable: false
+    property var emptyItemsMessage: function(folderId, groupId) { return [] }
+    property bool enableDragging: listView.enableDragging
+    property int purpose: QmlModelTypes.ForJobs
+    property bool showSearchSortBar: true
+    property bool allowSortingByDates: false
+    property bool enableFolderList: folderModel !== null
+    property string folderColumnTitle: ""
+    property bool acceptsEdit: false
+    property int itemEditDialog: QmlDialogTypes.DialogNone
+    property bool acceptCloseFolder: false
+    property alias dragToken: token
+    property alias extras: extrasHolder.data
+    property alias listView: listView
+    property alias folderSelector: folderSelector
+    property alias crumbTrail: crumbs
+    property bool selectingMachine: false
+    signal editItem()
+
+    function cancelSelectMachine() { selectingMachine = false; forceActiveFocus() }
+    Connections {
+        target: typeof mainView !== "undefined" && mainView.qmlTabChanged !== undefined ? mainView : null
+        ignoreUnknownSignals: true
+        function onQmlTabChanged() { tab.cancelSelectMachine() }
+    }
+
+    // The machine tile: a click shows the machine selector in place of the
+    // tile and the folder column until a machine is chosen.
+    Rectangle {
+        id: machineTile
+        objectName: "machineTile"
+        visible: !tab.selectingMachine
+        width: 200; height: 60
+        color: "#e8f1f8"
+        Column {
+            anchors.centerIn: parent
+            Text { text: typeof machs !== "undefined" && machs.activeMachine ? machs.activeMachine.name : ""; font.bold: true }
+            Text {
+                text: typeof machs === "undefined" || !machs.activeMachine ? ""
+                      : Number(machs.activeMachine.printingType) === 0 ? (machs.activeMachine.ipAddress || "")
+                      : (machs.activeMachine.printerName ? machs.activeMachine.printerName : "[" + qsTr("Select a Printer") + "]")
+            }
+        }
+        MouseArea { anchors.fill: parent; onClicked: tab.selectingMachine = true }
+    }
+    Loader {
+        active: tab.selectingMachine
+        width: 200; height: parent.height
+        source: "qrc:/machinetab/MachineSelector.qml"
+        onLoaded: {
+            if (item.machineSelected)
+                item.machineSelected.connect(function() { tab.cancelSelectMachine() })
+            if (item.machineChanged)
+                item.machineChanged.connect(function() {
+                    folderSelector.cancelEditNew()
+                    listView.cancelEditNew(false)
+                })
+        }
+        Keys.onEscapePressed: tab.cancelSelectMachine()
+    }
+
+    FolderSelector {
+        id: folderSelector
+        objectName: "folderSelector"
+        visible: tab.enableFolderList && !tab.selectingMachine
+        y: machineTile.height + 6
+        width: tab.enableFolderList ? 200 : 0
+        height: parent.height - y
+        model: tab.folderModel
+        listModel: tab.itemModel
+        text: tab.folderColumnTitle
+    }
+
+    Column {
+        x: 210
+        width: parent.width - x
+        height: parent.height
+        spacing: 6
+        Row {
+            spacing: 20
+            CrumbTrail {
+                id: crumbs
+                objectName: "crumbTrail"
+                width: 400
+                machineName: typeof machs !== "undefined" && machs.activeMachine ? machs.activeMachine.name : ""
+                folderName: tab.folderModel ? tab.folderModel.name : ""
+                subFolderName: tab.itemModel ? tab.itemModel.currentSubfolderName : ""
+                itemName: tab.itemModel ? tab.itemModel.currentItemName : ""
+                folderModel: tab.folderModel
+                itemModel: tab.itemModel
+                acceptsEdit: tab.acceptsEdit
+                itemEditDialog: tab.itemEditDialog
+                acceptCloseFolder: tab.acceptCloseFolder
+            }
+            Item { id: extrasHolder; width: childrenRect.width; height: 28 }
+        }
+        SearchSortBar {
+            visible: tab.showSearchSortBar
+            model: tab.itemModel
+            allowSortingByDates: tab.allowSortingByDates
+        }
+        JobMaterialListView {
+            id: listView
+            objectName: "listView"
+            width: parent.width
+            height: parent.height - 80
+            listModel: tab.itemModel
+            tabItem: tab
+            folderModel: tab.folderModel
+            delegateSource: tab.listDelegate
+            isPrintable: tab.isPrintable
+            isEditable: tab.isEditable
+            emptyItemsMessage: tab.emptyItemsMessage
+            purpose: tab.purpose
+            selectingMachine: tab.selectingMachine
+            onEditItem: tab.editItem()
+            onRequestCancelSelectMachine: tab.cancelSelectMachine()
+            onRequestCancelEditNewFolder: folderSelector.cancelEditNewFolder()
+            // Auto-scrolling while the token is over the list's margins.
+            autoScrollUp: {
+                if (!token.visible) return 0
+                var p = token.mapToItem(listView, 0, token.height / 2)
+                if (p.x < 0 || p.x > listView.width) return 0
+                var margin = listView.height / 4
+                return p.y < margin ? (margin - p.y) / margin : 0
+            }
+            autoScrollDown: {
+                if (!token.visible) return 0
+                var p = token.mapToItem(listView, 0, token.height / 2)
+                if (p.x < 0 || p.x > listView.width) return 0
+                var margin = listView.height / 4
+                return p.y > listView.height - margin ? (p.y - (listView.height - margin)) / margin : 0
+            }
+        }
+    }
+
+    // The floating label of a dragged row.
+    Rectangle {
+        id: token
+        objectName: "dragToken"
+        property alias text: tokenLabel.text
+        property var source: null
+        property var keys: []
+        property bool active: false
+        function drop() { Drag.drop(); active = false; source = null }
+        visible: active
+        z: 2000
+        width: tokenLabel.width + 16; height: 24; radius: 4
+        color: "#2a7ab0"
+        Drag.active: active
+        Drag.keys: keys
+        Drag.source: source
+        Drag.hotSpot.x: width / 2
+        Drag.hotSpot.y: height / 2
+        Text { id: tokenLabel; anchors.centerIn: parent; color: "white" }
+    }
+}

@@ -1,0 +1,122 @@
+import QtQuick 2.15
+
+// Press, drag and drop of one row of a library list. A row drags a token
+// (the tab's dragToken) once the pointer moved more than 5 pixels while
+// pressed; a drop goes to the item model by the keys of target and token.
+Item {
+    id: base
+    property var model: null
+    property var itemFolderModel: null
+    property var view: null
+    property var tabView: null
+    property int listIndex: -1
+    property bool enableDragging: model !== null && view !== null && tabView !== null
+                                  && (tabView.enableDragging === undefined || tabView.enableDragging)
+                                  && tokenString !== ""
+    property bool enableDropping: true
+    property Item mouseAreaRegion: base
+    readonly property bool containsMouse: mouse.containsMouse
+    readonly property bool containsPress: mouse.pressed
+    readonly property bool containsDrag: drop.containsDrag
+    property bool containDragAtTop: false
+    property bool bringToFront: false
+    property string tokenString: ""
+    property var tokenKeys: ["item"]
+    property alias dropIndicator: indicatorHolder.data
+    property bool dragging: false
+    // The item model that takes drops when the row has no tab (folder rows).
+    property var targetItemModel: null
+
+    signal clicked()
+    signal doubleClicked()
+    signal pressAndHold()
+    signal released()
+
+    z: (tabView && tabView.dragToken && tabView.dragToken.active && tabView.enableDragging) ? 1000
+                                                                                         : (bringToFront ? 500 : 0)
+
+    function token() { return tabView ? tabView.dragToken : null }
+
+    function endDrag() {
+        var t = token()
+        if (dragging && enableDragging && t && t.active)
+            t.drop()
+        if (mouse.pressed || dragging)
+            base.released()
+        dragging = false
+    }
+
+    // What a drop of the token on this row does (also called by tests).
+    function acceptDrop(source, atTop) {
+        if (!source || !base.model)
+            return false
+        var targetKey = base.tokenKeys.length > 0 ? base.tokenKeys[0] : ""
+        var tokenKey = source.tokenKeys && source.tokenKeys.length > 0 ? source.tokenKeys[0] : ""
+        if (tokenKey !== "item")
+            return false
+        var items = tabView ? tabView.itemModel : (base.targetItemModel ? base.targetItemModel : base.model)
+        if (targetKey === "item") {
+            items.moveItemToItemAtIndex(source.listIndex, base.listIndex, atTop,
+                                        tabView ? tabView.purpose : 0)
+            return true
+        }
+        if (targetKey === "subfolder") {
+            if (base.itemFolderModel)
+                items.moveItemToSubfolderAtIndex(source.listIndex, base.listIndex, base.itemFolderModel.currentId)
+            else
+                items.moveItemToFolderAtIndex(source.listIndex, base.listIndex)
+            return true
+        }
+        if (targetKey === "folder") {
+            var id = base.model.dataAtIndex(base.listIndex, "ID")
+            if (id === -1 || id === -2)
+                return false
+            items.moveItemAtIndexToFolderAtId(source.listIndex, id)
+            return true
+        }
+        return false
+    }
+
+    onVisibleChanged: if (!visible) endDrag()
+    onEnabledChanged: if (!enabled) endDrag()
+
+    Item { id: indicatorHolder; anchors.fill: parent; visible: drop.containsDrag; z: 10 }
+
+    MouseArea {
+        id: mouse
+        x: base.mouseAreaRegion === base ? 0 : base.mouseAreaRegion.x
+        y: base.mouseAreaRegion === base ? 0 : base.mouseAreaRegion.y
+        width: base.mouseAreaRegion.width
+        height: base.mouseAreaRegion.height
+        hoverEnabled: true
+        property point pressPoint
+        onPressed: pressPoint = Qt.point(mouse.x, mouse.y)
+        onPositionChanged: {
+            if (!pressed || base.dragging)
+                return
+            if (Math.abs(mouse.x - pressPoint.x) > 5 || Math.abs(mouse.y - pressPoint.y) > 5) {
+                base.dragging = true
+                var t = base.token()
+                if (base.enableDragging && base.tokenString !== "" && t) {
+                    t.text = base.tokenString
+                    t.source = base
+                    t.keys = base.tokenKeys
+                    t.active = true
+                }
+                base.pressAndHold()
+            }
+        }
+        onReleased: base.endDrag()
+        onClicked: { base.endDrag(); base.clicked() }
+        onDoubleClicked: { base.endDrag(); base.doubleClicked() }
+    }
+
+    DropArea {
+        id: drop
+        anchors.fill: parent
+        enabled: base.enableDropping && !base.dragging
+        keys: base.tokenKeys
+        onPositionChanged: base.containDragAtTop = drag.y < height / 2
+        onDropped: base.acceptDrop(drop.source, base.containDragAtTop)
+    }
+}

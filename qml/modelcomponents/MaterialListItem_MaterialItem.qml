@@ -1,0 +1,45 @@
+import QtQuick 2.15
+
+BasicListItem {
+    id: material
+    readonly property var laserMatch: colorSettings.match(/laserType="([0-9]+)"/)
+    readonly property int laserType: laserMatch ? Number(laserMatch[1]) : -1
+    height: 75
+    colorSettings: model ? String(model.dataAtIndex(listIndex, "ProcessSettings")) : ""
+    showImage: false
+    knownLaserType: {
+        if (typeof manager === "undefined" || laserType < 0)
+            return ""
+        if (manager.co2Int && laserType === manager.co2Int()) return manager.co2String()
+        if (manager.fiberInt && laserType === manager.fiberInt()) return manager.fiberString()
+        if (manager.blueInt && laserType === manager.blueInt()) return manager.blueString()
+        return ""
+    }
+    Row {
+        spacing: 10
+        ProcessSummaryList {
+            _xml: material.colorSettings
+            itemModel: material.model
+            constrainToMaxWidth: true
+            maxWidth: material.width / 2
+        }
+    Text {
+        objectName: "notes"
+        width: material.width / 3
+        text: model ? String(model.dataAtIndex(listIndex, "Notes") || "") : ""
+        color: "gray"
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+        maximumLineCount: 3
+    }
+    }
+    Image {
+        objectName: "providedIcon"
+        visible: model ? Number(model.dataAtIndex(listIndex, "TalvexProvided")) !== 0 : false
+        source: "qrc:/images/Talvex_Blue.svg"
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.bottom: parent.bottom
+        width: 20; height: 20
+    }
+}

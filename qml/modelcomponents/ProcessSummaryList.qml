@@ -1,0 +1,47 @@
+import QtQuick 2.15
+import XmlModel 1.0
+
+// The processes of a process-list XML side by side, one summary each.
+ListView {
+    id: summaries
+    property string _xml: ""
+    property int copies: 1
+    property var itemModel: null
+    property bool constrainToMaxWidth: false
+    property real maxWidth: 600
+    readonly property bool galvo: typeof machs !== "undefined" && machs.activeMachine
+                                  && machs.activeMachine.supportsHatchingProcesses === true
+    readonly property bool showFullHatchSummary: count === 1 && galvo
+    readonly property bool cameraEnabled: typeof machs !== "undefined" && machs.activeMachine
+                                          && machs.activeMachine.camEnabled === true
+
+    orientation: ListView.Horizontal
+    spacing: 10
+    interactive: false
+    width: constrainToMaxWidth ? Math.min(maxWidth, contentWidth) : contentWidth
+    height: 60
+    header: Item { width: 10; height: 1 }
+    footer: Item { width: 10; height: 1 }
+    model: XmlModelReadOnly {
+        id: processes
+        listTag: "list"
+        elementTag: "process"
+        xmlRoles: ["processName", "processType", "timeEstimation", "laserType", "rasterResolution", "rasterSpeed",
+                   "rasterPower", "rasterFreq", "rasterPulse", "vectorSpeed", "vectorPower", "vectorFreq",
+                   "vectorPulse", "hatches", "registration"]
+        xml: summaries._xml
+    }
+    delegate: ProcessSummary {
+        objectName: "processSummary"
+        processName: _processName_ || ""
+        processType: Number(_processType_ || 0)
+        laserType: Number(_laserType_ || 0)
+        speed: processType === 1 ? (_rasterSpeed_ || "") : (_vectorSpeed_ || "")
+        power: processType === 1 ? (_rasterPower_ || "") : (_vectorPower_ || "")
+        frequency: processType === 1 ? (_rasterFreq_ || "") : (_vectorFreq_ || "")
+        hatches: _hatches_ || ""
+        registration: String(_registration_) === "1" && summaries.cameraEnabled
+        copies: summaries.copies
+        fullWidth: summaries.showFullHatchSummary
+    }
+}

@@ -1,0 +1,97 @@
+#include "librarysupport.h"
+
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/qmlmodels/qmljobmaterialmodel.h"
+
+#include <QProcess>
+
+namespace LibraryTest {
+
+QString databasePath()
+{
+    return DBMain::inst().path();
+}
+
+QString sqlite(const QString &sql)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {databasePath(), sql});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+int sqliteInt(const QString &sql)
+{
+    return sqlite(sql).toInt();
+}
+
+int addFolder(const QString &name)
+{
+    const auto t = DBMain::inst().table(QStringLiteral("JobFolders"));
+    EntryStructure row = t->unpackStructure();
+    row.setAllNull();
+    row.set(QStringLiteral("Name"), name);
+    row.set(QStringLiteral("Subfolders"), Table::intListToXmlString({}));
+    return t->add(row, false);
+}
+
+int addSubfolder(int folderId, const QString &name)
+{
+    const auto t = DBMain::inst().table(QStringLiteral("JobSubfolders"));
+    EntryStructure row = t->unpackStructure();
+    row.setAllNull();
+    row.set(QStringLiteral("Name"), name);
+    const int id = t->add(row, false);
+    const auto folders = DBMain::inst().table(QStringLiteral("JobFolders"));
+    folders->selectFirst(QStringLiteral("ID"), folderId, WHERE_EQUAL);
+    QList<int> ids = Table::xmlStringToIntList(folders->get(QStringLiteral("Subfolders")).toString());
+    ids << id;
+    folders->set(QStringLiteral("Subfolders"), Table::intListToXmlString(ids));
+    folders->saveEntry();
+    return id;
+}
+
+int addJob(const QString &name, int folderId, int subfolderId, qint64 created, const QString &notes)
+{
+    const auto settings = DBMain::inst().table(QStringLiteral("Settings"));
+    EntryStructure s = settings->unpackStructure();
+    s.setAllNull();
+    s.set(QStringLiteral("Name"), name);
+    s.set(QStringLiteral("ProcessSettings"), QStringLiteral("<list/>"));
+    const int settingsId = settings->add(s, false);
+    const auto jobs = DBMain::inst().table(QStringLiteral("Jobs"));
+    EntryStructure j = jobs->unpackStructure();
+    j.setAllNull();
+    j.set(QStringLiteral("Name"), name);
+    j.set(QStringLiteral("Notes"), notes);
+    j.set(QStringLiteral("FolderID"), folderId);
+    j.set(QStringLiteral("SubFolderID"), subfolderId);
+    j.set(QStringLiteral("SettingsID"), settingsId);
+    j.set(QStringLiteral("JobDataID"), -1);
+    j.set(QStringLiteral("CreationDate"), QString::number(created));
+    j.set(QStringLiteral("Printed"), QString::number(created));
+    return jobs->add(j, false);
+}
+
+QStringList itemNames(const QmlJobMaterialModel &model)
+{
+    QStringList names;
+    for (int i = 0; i < model.count(); ++i) {
+        if (!model.isFolderRow(i))
+            names << model.dataAtIndex(i, QStringLiteral("Name")).toString();
+    }
+    return names;
+}
+
+QStringList headingNames(const QmlJobMaterialModel &model)
+{
+    QStringList names;
+    for (int i = 0; i < model.count(); ++i) {
+        if (model.isFolderRow(i))
+            names << model.dataAtIndex(i, QStringLiteral("Name")).toString();
+    }
+    return names;
+}
+
+}

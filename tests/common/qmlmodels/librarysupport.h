@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/database/database_entrystructure.h"
+
+#include <QString>
+#include <QStringList>
+
+class QmlJobMaterialModel;
+
+// Fixtures of the library tests: rows written straight into the tables of
+// the job database in the test's private data folder.
+namespace LibraryTest {
+
+QString databasePath();
+// The sqlite3 command-line tool on the job database; its output, trimmed.
+QString sqlite(const QString &sql);
+int sqliteInt(const QString &sql);
+
+int addFolder(const QString &name);
+// A subfolder of the folder; also listed in the folder's subfolder list.
+int addSubfolder(int folderId, const QString &name);
+// A job with its own settings row; returns the job's "ID".
+int addJob(const QString &name, int folderId, int subfolderId, qint64 created = 0, const QString &notes = QString());
+// Names of the item rows of a list, in order.
+QStringList itemNames(const QmlJobMaterialModel &model);
+// Names of the heading rows.
+QStringList headingNames(const QmlJobMaterialModel &model);
+
+}

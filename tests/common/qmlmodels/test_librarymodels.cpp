@@ -1,0 +1,609 @@
+#include "librarysupport.h"
+
+#include "common/print-generation/settingkeys.h"
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobtable.h"
+#include "common/qmlmodels/databasesaveworker.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/qmlmodels/listmodelhooks.h"
+#include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/database/settingstable.h"
+
+#include <QDateTime>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+using namespace LibraryTest;
+
+namespace {
+
+QString unique(const QString &name)
+{
+    return name + QLatin1Char(' ') + QUuid::createUuid().toString(QUuid::Id128).left(8);
+}
+
+class Library : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static QQmlEngine *engine = new QQmlEngine;
+        static bool initialized = false;
+        if (!initialized) {
+            // The settings table learns its columns from the setting key tables.
+            installSettingsTableKeys();
+            ListManager::inst()->initializeModels(engine, false);
+            initialized = true;
+        }
+    }
+
+    ListManager *lists() { return ListManager::inst(); }
+    QmlJobModel *jobs() { return lists()->jobsModel(); }
+    QmlJobFolderModel *folders() { return lists()->jobFolderModel(); }
+
+    // Chooses a folder as the operator does: the group rows are built, the
+    // folder's own group is selected and its items listed.
+    void openFolder(int folderId)
+    {
+        jobs()->setSearchText(QString());
+        jobs()->setSortTypeInt(0);
+        lists()->populateJobFolderList(folders(), folderId, true);
+    }
+
+    int headingIndex(const QString &name)
+    {
+        for (int i = 0; i < jobs()->count(); ++i) {
+            if (jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "Name").toString() == name)
+                return i;
+        }
+        return -1;
+    }
+
+    int itemIndex(const QString &name)
+    {
+        for (int i = 0; i < jobs()->count(); ++i) {
+            if (!jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "Name").toString() == name)
+                return i;
+        }
+        return -1;
+    }
+
+    void openGroup(const QString &name)
+    {
+        const int index = headingIndex(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        jobs()->selectItem(index);
+    }
+
+    QString namesBySortId(const QString &condition)
+    {
+        return sqlite("SELECT group_concat(Name, ',') FROM (SELECT Name FROM Jobs WHERE " + condition +
+                      " ORDER BY CAST(SortID AS INTEGER));");
+    }
+};
+
+} // namespace
+
+TEST_F(Library, FolderShowsItsGroupsCountsAndItems)
+{
+    const QString folderName = unique("Signs");
+    const int folder = addFolder(folderName);
+    const int a = addSubfolder(folder, "Acrylic");
+    addSubfolder(folder, "Birch");
+    addJob("loose", folder, 0);
+    addJob("a1", folder, a);
+    addJob("a2", folder, a);
+
+    openFolder(folder);
+    EXPECT_EQ(headingNames(*jobs()), (QStringList{folderName, "Acrylic", "Birch"}));
+    EXPECT_EQ(jobs()->dataAtIndex(headingIndex(folderName), "ItemCount").toInt(), 1);
+    EXPECT_EQ(jobs()->dataAtIndex(headingIndex("Acrylic"), "ItemCount").toInt(), 2);
+    EXPECT_EQ(jobs()->dataAtIndex(headingIndex("Birch"), "ItemCount").toInt(), 0);
+    EXPECT_EQ(itemNames(*jobs()), QStringList{"loose"});
+    EXPECT_TRUE(jobs()->hasListItems());
+
+    openGroup("Acrylic");
+    EXPECT_EQ(itemNames(*jobs()), (QStringList{"a1", "a2"}));
+    EXPECT_EQ(jobs()->currentSubfolderName(), "Acrylic");
+    // A job row is the job joined with its own settings row.
+    const int row = itemIndex("a1");
+    EXPECT_EQ(jobs()->dataAtIndex(row, "Settings_Name").toString(), "a1");
+    EXPECT_EQ(jobs()->dataAtIndex(row, "Settings_ID").toInt(), jobs()->dataAtIndex(row, "SettingsID").toInt());
+    // The all-folders view heads the jobs by folder.
+    lists()->populateJobFolderList(folders(), -1, true);
+    EXPECT_EQ(folders()->currentIndex(), 2); // the uncategorized row
+    EXPECT_EQ(folders()->dataAtIndex(0, "ID").toInt(), -1);
+    EXPECT_EQ(folders()->dataAtIndex(1, "ID").toInt(), -2);
+}
+
+TEST_F(Library, MovesPermuteTheStoredSortIds)
+{
+    const int folder = addFolder(unique("Moves"));
+    const int sub = addSubfolder(folder, "Box");
+    for (const char *name : {"a", "b", "c", "d"})
+        addJob(name, folder, sub);
+    const QString condition = QString("SubFolderID=%1").arg(sub);
+    const QString sortIdsBefore = sqlite("SELECT group_concat(SortID) FROM (SELECT SortID FROM Jobs WHERE " +
+                                         condition + " ORDER BY CAST(SortID AS INTEGER));");
+    openFolder(folder);
+    openGroup("Box");
+    ASSERT_EQ(itemNames(*jobs()), (QStringList{"a", "b", "c", "d"}));
+
+    jobs()->selectItem(itemIndex("c"));
+    jobs()->requestMoveItemUp();
+    EXPECT_EQ(itemNames(*jobs()), (QStringList{"a", "c", "b", "d"}));
+    EXPECT_EQ(namesBySortId(condition), "a,c,b,d");
+
+    // Dragging "a" below "b" is two moves down within the group.
+    jobs()->moveItemToItemAtIndex(itemIndex("a"), itemIndex("b"), false, 0);
+    EXPECT_EQ(itemNames(*jobs()), (QStringList{"c", "b", "a", "d"}));
+    EXPECT_EQ(namesBySortId(condition), "c,b,a,d");
+    // The SortIDs are a permutation of the ones the rows had.
+    EXPECT_EQ(sqlite("SELECT group_concat(SortID) FROM (SELECT SortID FROM Jobs WHERE " + condition +
+                     " ORDER BY CAST(SortID AS INTEGER));"),
+              sortIdsBefore);
+
+    // A refill from the file gives the same order.
+    openFolder(folder);
+    openGroup("Box");
+    EXPECT_EQ(itemNames(*jobs()), (QStringList{"c", "b", "a", "d"}));
+}
+
+TEST_F(Library, MovesAcrossGroupsRotateSortIds)
+{
+    const int folder = addFolder(unique("Across"));
+    const int left = addSubfolder(folder, "Left");
+    const int right = addSubfolder(folder, "Right");
+    addJob("mx", folder, left);
+    for (const char *name : {"m1", "m2", "m3"})
+        addJob(name, folder, right);
+    openFolder(folder);
+    // A search shows the rows of both subfolders together.
+    jobs()->setSearchText("m");
+    ASSERT_EQ(itemNames(*jobs()), (QStringList{"mx", "m1", "m2", "m3"}));
+    QSignalSpy refresh(jobs(), &QmlModel::signal_requestRefresh);
+    jobs()->moveItemToItemAtIndex(itemIndex("mx"), itemIndex("m2"), true, 0);
+    EXPECT_EQ(refresh.count(), 1);
+    EXPECT_EQ(namesBySortId(QString("SubFolderID=%1").arg(right)), "m1,mx,m2,m3");
+    EXPECT_EQ(sqliteInt(QString("SELECT count(DISTINCT SortID) FROM Jobs WHERE SubFolderID=%1").arg(right)), 4);
+    EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM Jobs WHERE SubFolderID=%1").arg(left)), 0);
+    jobs()->setSearchText(QString());
+}
+
+TEST_F(Library, AnEditSurvivesARestartOfTheModels)
+{
+    const int folder = addFolder(unique("Edit"));
+    addJob("before", folder, 0);
+    openFolder(folder);
+    jobs()->selectItem(itemIndex("before"));
+    jobs()->currentListItem()->set("Name", "after");
+    jobs()->currentListItem()->set("Notes", "kept");
+    ASSERT_TRUE(jobs()->requestDatabaseSaveItem(false, false));
+    EXPECT_EQ(sqlite(QString("SELECT Name || '/' || Notes FROM Jobs WHERE FolderID=%1").arg(folder)), "after/kept");
+
+    // New models over the same file.
+    QmlJobModel fresh(DBMain::inst().table("Jobs"), DBMain::inst().table("JobSubfolders"),
+                      DBMain::inst().table("JobFolders"), DBMain::inst().table("Settings"),
+                      DBMain::inst().table("JobData"), false, false, nullptr, {});
+    fresh.setupDefaultItem(jobs()->templateEntry(), true);
+    lists()->populateGeneralJobList(&fresh, folder, 0, "Jobs", "JobFolders", "JobSubfolders", "FolderID",
+                                    "SubFolderID", "Name", "Notes", "CreationDate", "Printed", "Name", "Name",
+                                    "Temporary Jobs", "Uncategorized Jobs", true, false);
+    ASSERT_EQ(itemNames(fresh), QStringList{"after"});
+    EXPECT_EQ(fresh.dataAtIndex(0, "Notes").toString(), "kept");
+}
+
+struct SearchCase
+{
+    const char *name;
+    const char *text;
+    const char *expected;
+};
+
+class LibrarySearch : public Library, public ::testing::WithParamInterface<SearchCase>
+{
+};
+
+TEST_P(LibrarySearch, MatchesTheTextLiterally)
+{
+    static int folder = -1;
+    if (folder == -1) {
+        folder = addFolder(unique("Search"));
+        for (const char *name : {"100% oak", "100 oak", "a_b", "axb", "O'Brien", "OBrien", "back\\slash",
+                                 "backXslash", "quote\"d"})
+            addJob(name, folder, 0);
+        addJob("noted", folder, 0, 0, "50% off");
+    }
+    openFolder(folder);
+    jobs()->setSearchText(QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(headingNames(*jobs()).size(), 1);
+    EXPECT_EQ(itemNames(*jobs()).join(','), QString::fromUtf8(GetParam().expected));
+    jobs()->setSearchText(QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LibrarySearch,
+    ::testing::Values(SearchCase{"Percent", "0%", "100% oak,noted"}, SearchCase{"Underscore", "_", "a_b"},
+                      SearchCase{"Quote", "'", "O'Brien"}, SearchCase{"Backslash", "\\", "back\\slash"},
+                      SearchCase{"DoubleQuote", "\"", "quote\"d"}, SearchCase{"Plain", "oak", "100% oak,100 oak"},
+                      SearchCase{"NoMatch", "%%", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Library, DateGroupsDoNotOverlapAtMidnight)
+{
+    const int folder = addFolder(unique("Dates"));
+    const qint64 midnight = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
+    addJob("at midnight", folder, 0, midnight);
+    addJob("just before", folder, 0, midnight - 1);
+    openFolder(folder);
+    jobs()->setSortTypeInt(static_cast<int>(SortTypes::Sort_Types::SortCreation));
+    // Empty date groups vanish; each job is counted in exactly one group.
+    EXPECT_EQ(headingNames(*jobs()), (QStringList{"Today", "Yesterday"}));
+    EXPECT_EQ(jobs()->dataAtIndex(headingIndex("Today"), "ItemCount").toInt(), 1);
+    EXPECT_EQ(jobs()->dataAtIndex(headingIndex("Yesterday"), "ItemCount").toInt(), 1);
+    openGroup("Today");
+    EXPECT_EQ(itemNames(*jobs()), QStringList{"at midnight"});
+    jobs()->setSortTypeInt(0);
+}
+
+TEST_F(Library, AnOlderBackgroundSaveNeverOverwritesANewerOne)
+{
+    const int folder = addFolder(unique("Saves"));
+    addJob("drawing", folder, 0);
+    openFolder(folder);
+    jobs()->selectItem(itemIndex("drawing"));
+    auto older = std::make_shared<SvgDoc>();
+    auto newer = std::make_shared<SvgDoc>();
+    newer->drawingModified = true;
+    QSignalSpy data(jobs(), &QmlJobModel::signal_dataDatabaseSave);
+    QSignalSpy rows(jobs(), &QmlModel::signal_databaseSave);
+    std::unique_ptr<DatabaseSaveWorker> first(
+        jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync, false, false, older, QByteArray()));
+    std::unique_ptr<DatabaseSaveWorker> second(
+        jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync, false, false, newer, QByteArray()));
+    EXPECT_LT(first->sequence(), second->sequence());
+    second->writeAndReport();
+    first->writeAndReport(); // finishes last, but is the older request
+    ASSERT_EQ(data.count(), 1);
+    EXPECT_TRUE(data[0][1].toBool()); // the newer drawing's state
+    EXPECT_FALSE(data[0][2].toByteArray().isEmpty());
+    EXPECT_EQ(rows.count(), 1);
+}
+
+TEST_F(Library, AddingAJobStoresItsSettingsOnceAndAFailedAddLeavesNothing)
+{
+    const int folder = addFolder(unique("Add"));
+    openFolder(folder);
+    const int settingsBefore = sqliteInt("SELECT count(*) FROM Settings");
+    jobs()->clearCurrentItem();
+    jobs()->currentListItem()->set("Name", "brand new");
+    jobs()->currentListItem()->set("FolderID", folder);
+    jobs()->currentListItem()->set("SubFolderID", 0);
+    ASSERT_TRUE(jobs()->requestDatabaseAddItem(false));
+    // The job's settings and the copy kept for its history: two rows, no more.
+    EXPECT_EQ(sqliteInt("SELECT count(*) FROM Settings"), settingsBefore + 2);
+    const int settingsId = jobs()->currentListItem()->get("SettingsID").toInt();
+    const auto history = Table::xmlStringToStringPairList(jobs()->currentListItem()->get("SettingsHistory").toString());
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history[0].first, "-2");
+    EXPECT_NE(history[0].second.toInt(), settingsId);
+    EXPECT_EQ(sqlite(QString("SELECT Name FROM Jobs WHERE SettingsID=%1").arg(settingsId)), "brand new");
+    EXPECT_EQ(itemNames(*jobs()), QStringList{"brand new"});
+
+    // A list over a table the database does not know: the job insert fails
+    // after the settings and drawing rows went in; they are taken out again.
+    auto ghost = DatabaseManager::makeTable<JobTable>(DBMain::inst().database(), QStringLiteral("GhostJobs"));
+    QmlJobModel broken(ghost, DBMain::inst().table("JobSubfolders"), DBMain::inst().table("JobFolders"),
+                       DBMain::inst().table("Settings"), DBMain::inst().table("JobData"), false, false, nullptr, {});
+    broken.setupDefaultItem(jobs()->templateEntry(), true);
+    broken.clearCurrentItem();
+    broken.currentListItem()->set("Name", "lost");
+    const int settingsCount = sqliteInt("SELECT count(*) FROM Settings");
+    const int dataCount = sqliteInt("SELECT count(*) FROM JobData");
+    EXPECT_FALSE(broken.requestDatabaseAddItemInternal(JobSaveTypes::SaveType::SaveAs, true, false, true, false,
+                                                       QByteArray("<svg/>"), QByteArray()));
+    EXPECT_EQ(sqliteInt("SELECT count(*) FROM Settings"), settingsCount);
+    EXPECT_EQ(sqliteInt("SELECT count(*) FROM JobData"), dataCount);
+    EXPECT_EQ(broken.count(), 0);
+    EXPECT_FALSE(broken.savingInProgress());
+}
+
+TEST_F(Library, AMoveThatCannotBeMadeSavesNothing)
+{
+    const int folder = addFolder(unique("Edge"));
+    const int sub = addSubfolder(folder, "Only");
+    addJob("first", folder, sub);
+    addJob("second", folder, sub);
+    openFolder(folder);
+    openGroup("Only");
+    const QString before = namesBySortId(QString("SubFolderID=%1").arg(sub));
+    QSignalSpy saves(jobs(), &QmlModel::signal_databaseSave);
+    jobs()->selectItem(itemIndex("first"));
+    jobs()->requestMoveItemUp(); // the heading row is above it
+    jobs()->selectItem(itemIndex("second"));
+    jobs()->requestMoveItemDown(); // the last row
+    EXPECT_EQ(saves.count(), 0);
+    EXPECT_EQ(itemNames(*jobs()), (QStringList{"first", "second"}));
+    EXPECT_EQ(namesBySortId(QString("SubFolderID=%1").arg(sub)), before);
+    EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM Jobs WHERE ID=%1 AND Name IS NULL").arg(sub)), 0);
+}
+
+TEST_F(Library, RemovingAFolderRemovesItsSubfoldersAndItems)
+{
+    const int folder = addFolder(unique("Doomed"));
+    const int s1 = addSubfolder(folder, "One");
+    const int s2 = addSubfolder(folder, "Two");
+    addJob("top", folder, 0);
+    addJob("in one", folder, s1);
+    addJob("in two", folder, s2);
+    const int keep = addFolder(unique("Kept"));
+    addJob("elsewhere", keep, 0);
+    openFolder(folder);
+    ASSERT_TRUE(folders()->requestDatabaseRemove());
+    EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM JobFolders WHERE ID=%1").arg(folder)), 0);
+    EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM JobSubfolders WHERE ID IN (%1,%2)").arg(s1).arg(s2)), 0);
+    EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM Jobs WHERE FolderID=%1").arg(folder)), 0);
+    EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM Jobs WHERE FolderID=%1").arg(keep)), 1);
+    EXPECT_EQ(folders()->indexOfItemWithId(folder), -1);
+}
+
+TEST_F(Library, SubfoldersAreAddedRenamedMovedAndDeleted)
+{
+    const QString folderName = unique("Subs");
+    const int folder = addFolder(folderName);
+    openFolder(folder);
+    QSignalSpy listUpdated(jobs(), &QmlJobMaterialModel::signal_subfolderListUpdated);
+    for (const char *name : {"first", "second"}) {
+        jobs()->clearCurrentSubfolder();
+        jobs()->currentSubfolder()->copyFrom(jobs()->defaultItem());
+        jobs()->currentSubfolder()->set("Name", name);
+        jobs()->currentSubfolder()->set("FolderItem", true);
+        ASSERT_TRUE(jobs()->requestDatabaseAddSubfolder(folder, ModelTypes::Model_Types::ForJobs));
+    }
+    EXPECT_EQ(listUpdated.count(), 2);
+    EXPECT_EQ(headingNames(*jobs()), (QStringList{folderName, "first", "second"}));
+    const auto stored = DBMain::inst().table("JobFolders");
+    ASSERT_TRUE(stored->selectFirst("ID", folder, WHERE_EQUAL));
+    const QList<int> ids = Table::xmlStringToIntList(stored->get("Subfolders").toString());
+    ASSERT_EQ(ids.size(), 2);
+    // The folder model follows the new list without a reload.
+    EXPECT_EQ(Table::xmlStringToIntList(folders()->currentItem()->get("Subfolders").toString()), ids);
+
+    jobs()->requestRenameSubfolder(headingIndex("first"), "renamed");
+    EXPECT_EQ(sqlite(QString("SELECT Name FROM JobSubfolders WHERE ID=%1").arg(ids[0])), "renamed");
+
+    // The first subfolder cannot pass the folder's own group.
+    jobs()->requestMoveSubfolderUp(headingIndex("renamed"), false);
+    EXPECT_EQ(headingNames(*jobs()), (QStringList{folderName, "renamed", "second"}));
+    jobs()->requestMoveSubfolderUp(headingIndex("second"), false);
+    EXPECT_EQ(headingNames(*jobs()), (QStringList{folderName, "second", "renamed"}));
+    EXPECT_EQ(sqlite(QString("SELECT group_concat(Name) FROM (SELECT Name FROM JobSubfolders WHERE ID IN (%1,%2) "
+                             "ORDER BY CAST(SortID AS INTEGER))")
+                         .arg(ids[0])
+                         .arg(ids[1])),
+              "second,renamed");
+
+    addJob("inside", folder, ids[1]);
+    ASSERT_TRUE(jobs()->requestRemoveSubfolder(headingIndex("second"), folder));
+    EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM JobSubfolders WHERE ID=%1").arg(ids[1])), 0);
+    EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM Jobs WHERE SubFolderID=%1").arg(ids[1])), 0);
+    ASSERT_TRUE(stored->selectFirst("ID", folder, WHERE_EQUAL));
+    EXPECT_EQ(Table::xmlStringToIntList(stored->get("Subfolders").toString()), QList<int>{ids[0]});
+    EXPECT_EQ(headingNames(*jobs()), (QStringList{folderName, "renamed"}));
+}
+
+TEST_F(Library, AFolderOfTwentyThousandJobs)
+{
+    const int folder = addFolder(unique("Big"));
+    const int sub = addSubfolder(folder, "Bulk");
+    const int firstSettings = sqliteInt("SELECT coalesce(max(ID),0) FROM Settings") + 1;
+    sqlite(QString("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<19999) "
+                   "INSERT INTO Settings (ID, SortID, Name, ProcessSettings) SELECT %1+i, %1+i, 'job '||i, '<list/>' FROM n;"
+                   "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<19999) "
+                   "INSERT INTO Jobs (SortID, Name, FolderID, SubFolderID, SettingsID, JobDataID) "
+                   "SELECT 1000000+i, 'job '||i, %2, %3, %1+i, -1 FROM n;")
+               .arg(firstSettings)
+               .arg(folder)
+               .arg(sub));
+    openFolder(folder);
+    EXPECT_EQ(jobs()->dataAtIndex(headingIndex("Bulk"), "ItemCount").toInt(), 20000);
+    openGroup("Bulk");
+    const QStringList names = itemNames(*jobs());
+    ASSERT_EQ(names.size(), 20000);
+    EXPECT_EQ(names.first(), "job 0");
+    EXPECT_EQ(names.last(), "job 19999");
+    EXPECT_EQ(jobs()->dataAtIndex(itemIndex("job 777"), "Settings_Name").toString(), "job 777");
+}
+
+TEST_F(Library, ImportedSettingsTakeTheirObjectsAndASelectionTakesTheRest)
+{
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser(doc).parse("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                         "<pageSet><page x=\"0\" y=\"0\">"
+                         "<rect id=\"r1\" x=\"1\" y=\"1\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>"
+                         "<rect id=\"b1\" x=\"20\" y=\"1\" width=\"10\" height=\"10\" fill=\"#0000ff\"/>"
+                         "</page></pageSet></svg>");
+    ASSERT_EQ(doc->getPageCount(), 1);
+    QmlJobModel model(DBMain::inst().table("Jobs"), DBMain::inst().table("JobSubfolders"),
+                      DBMain::inst().table("JobFolders"), DBMain::inst().table("Settings"),
+                      DBMain::inst().table("JobData"), false, false, nullptr, {});
+    model.setupDefaultItem(jobs()->templateEntry(), true);
+    model.clearCurrentItem();
+    model.createProcessModel(doc, false, 0, ModelTypes::Model_Types::ForJobs);
+    ASSERT_TRUE(model.processModel());
+
+    auto red = std::make_shared<QmlStructureProcess>(nullptr, QmlStructureProcess::defaultSettingsEntry());
+    red->setQuery(QmlStructureProcess::queryFromCategory(ProcessQueryCategories::Process_Query_Categories::QueryColorOnly,
+                                                         Qt::red));
+    red->setProcessName("Red cut");
+    EntryStructure entry;
+    entry.append(EntryColumn("ProcessSettings", "TEXT", QString()));
+    entry.append(EntryColumn("GlobalSettings", "TEXT", QString()));
+    entry.set("ProcessSettings", QmlStructureProcess::exportProcessListXml({red}));
+    QMap<QString, QString> globals;
+    globals.insert("copies", "3");
+    entry.set("GlobalSettings", Table::stringMapToXmlString(globals));
+    QSignalSpy updated(&model, &QmlJobMaterialModel::updateDialogValues);
+    model.importSettingsFromEntry(entry, doc, true);
+    EXPECT_EQ(updated.count(), 1);
+    ASSERT_EQ(model.processModel()->count(), 2);
+    const auto first = model.processModel()->processAt(0);
+    const auto second = model.processModel()->processAt(1);
+    QStringList names{first->processName(), second->processName()};
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Red cut", "Selection"}));
+    EXPECT_EQ(first->allSvgNodes().size(), 1u);
+    EXPECT_EQ(second->allSvgNodes().size(), 1u);
+    EXPECT_NE(*first->allSvgNodes().begin(), *second->allSvgNodes().begin());
+    EXPECT_EQ(model.currentListItem()->get("Global_copies").toString(), "3");
+
+    // A material's settings go into one process; empty ones take defaults.
+    ListModelHooks::setProcessSettingKeySource([](const QString &key, int, int) {
+        return key == "rasterSpeed" ? qMakePair(3, QString("42.5")) : qMakePair(0, QString());
+    });
+    auto material = QmlStructure::create(EntryStructure(QList<EntryColumn>{EntryColumn("Name", "TEXT", "Birch 3mm"),
+                                                                          EntryColumn("ProcessSettings", "TEXT", "")}));
+    auto process = std::make_shared<QmlStructureProcess>(nullptr, QmlStructureProcess::defaultSettingsEntry());
+    process->set("processType", "1");
+    process->set("rasterPower", "55");
+    material->set("ProcessSettings", QmlStructureProcess::exportProcessListXml({process}));
+    model.importMaterialSettings(material.get(), 0, 0);
+    EXPECT_EQ(model.processModel()->processAt(0)->processName(), "Birch 3mm");
+    EXPECT_EQ(model.processModel()->processAt(0)->get("rasterPower").toString(), "55");
+    EXPECT_EQ(model.processModel()->processAt(0)->get("rasterSpeed").toDouble(), 42.5);
+    model.importMaterialSettings(material.get(), 7, 0); // no such process: nothing changes
+    ListModelHooks::setProcessSettingKeySource({});
+    model.destroyProcessModel();
+}
+
+namespace {
+
+int addSettingsRow(const QString &name, int folderId, int machineId, const QString &processType, qint64 printed = 0)
+{
+    const auto settings = DBMain::inst().table("Settings");
+    EntryStructure s = settings->unpackStructure();
+    s.setAllNull();
+    s.set("Name", name);
+    s.set("FolderID", folderId);
+    s.set("MachineID", machineId);
+    s.set("PrintDate", QString::number(printed));
+    s.set("ProcessSettings", "<list><process processType=\"" + processType + "\"/></list>");
+    return settings->add(SettingsTable::dropWorkingColumns(s), false);
+}
+
+} // namespace
+
+TEST_F(Library, PrintHistoryComesInPagesNewestFirst)
+{
+    const auto machinesTable = DBMain::inst().table("Machines");
+    EntryStructure machineRow = machinesTable->structure();
+    machineRow.setAllNull();
+    machineRow.set("Name", unique("Historian"));
+    QList<std::tuple<QString, QString, QString>> history;
+    for (int i = 0; i < 60; ++i) {
+        const int settingsId = addSettingsRow(QString("printed %1").arg(i), 0, -1, "1", 1000 + i);
+        history.append({"999999", QString::number(settingsId), i == 59 ? QString() : QString("job %1").arg(i)});
+    }
+    machineRow.set("JobHistory", Table::stringTripletListToXmlString(history));
+    const int machineId = machinesTable->add(machineRow, false);
+
+    QmlDatabaseModel machineList;
+    machineList.setupDefaultItem(machinesTable, true);
+    ASSERT_TRUE(machinesTable->selectFirst("ID", machineId, WHERE_EQUAL));
+    machineList.addItem(machinesTable->unpackStructure());
+    machineList.setCurrentIndex(0, true, false);
+    ListModelHooks::setMachineList(&machineList);
+
+    QmlModel *printHistory = lists()->printHistoryModel();
+    lists()->populateMachineHistoryList();
+    ASSERT_EQ(printHistory->count(), 50);
+    EXPECT_TRUE(printHistory->canLoadMore());
+    // The newest print first; a print without a stored name whose job is gone.
+    EXPECT_EQ(printHistory->dataAtIndex(0, "Name").toString(), "Deleted Job");
+    EXPECT_EQ(printHistory->dataAtIndex(1, "Name").toString(), "job 58");
+    printHistory->requestLoadMore();
+    ASSERT_EQ(printHistory->count(), 60);
+    EXPECT_FALSE(printHistory->canLoadMore());
+    EXPECT_EQ(printHistory->dataAtIndex(59, "Name").toString(), "job 0");
+    ListModelHooks::setMachineList(nullptr);
+}
+
+TEST_F(Library, MaterialListShowsTheMachinesMaterialsOfTheListType)
+{
+    ListModelHooks::setCurrentMachineIdSource([] { return 77; });
+    const auto folders = DBMain::inst().table("MaterialFolders");
+    const auto addMaterialFolder = [&](const QString &name, int machineId) {
+        EntryStructure row = folders->unpackStructure();
+        row.setAllNull();
+        row.set("Name", name);
+        row.set("MachineID", machineId);
+        row.set("ForJobSettings", 0);
+        return folders->add(row, false);
+    };
+    const QString ownName = unique("Woods");
+    const int own = addMaterialFolder(ownName, 77);
+    const int other = addMaterialFolder(unique("Metals"), 5);
+    addSettingsRow("oak engrave", own, 77, "1");
+    addSettingsRow("oak cut", own, 77, "2");
+    addSettingsRow("steel", other, 5, "1");
+
+    QmlMaterialModel *materials = lists()->materialsModel();
+    materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
+    EXPECT_TRUE(headingNames(*materials).contains(ownName));
+    EXPECT_TRUE(itemNames(*materials).contains("oak engrave"));
+    EXPECT_FALSE(itemNames(*materials).contains("oak cut"));
+    EXPECT_FALSE(itemNames(*materials).contains("steel"));
+    materials->setMaterialListType(ProcessTypes::Type::ProcessVector);
+    EXPECT_TRUE(itemNames(*materials).contains("oak cut"));
+    EXPECT_FALSE(itemNames(*materials).contains("oak engrave"));
+    // A search leaves out the groups without matches.
+    materials->setSearchText("oak c");
+    EXPECT_EQ(itemNames(*materials), QStringList{"oak cut"});
+    EXPECT_EQ(headingNames(*materials), QStringList{ownName});
+    materials->setSearchText(QString());
+
+    // The materials folder dropdown holds the machine's folders only.
+    QmlJobMaterialFolderModel *dropdown = lists()->foldersDropdown();
+    dropdown->setPurpose(ModelTypes::Model_Types::ForMaterials);
+    dropdown->setMachineId(77);
+    dropdown->requestRefresh();
+    QStringList dropdownNames;
+    for (int i = 0; i < dropdown->count(); ++i)
+        dropdownNames << dropdown->dataAtIndex(i, "Name").toString();
+    EXPECT_TRUE(dropdownNames.contains(ownName));
+    EXPECT_EQ(dropdown->indexOfItemWithId(other), -1);
+    EXPECT_EQ(dropdown->currentIndex(), 0);
+    ListModelHooks::setCurrentMachineIdSource({});
+}
+
+TEST_F(Library, SubfolderDropdownListsTheFolderAndItsSubfolders)
+{
+    const QString folderName = unique("Drop");
+    const int folder = addFolder(folderName);
+    const int sub = addSubfolder(folder, "Inner");
+    addJob("dropped", folder, sub);
+    openFolder(folder);
+    openGroup("Inner");
+    jobs()->selectItem(itemIndex("dropped"));
+    QmlJobMaterialFolderModel *folders = lists()->foldersDropdown();
+    QmlJobMaterialFolderModel *subfolders = lists()->subfoldersDropdown();
+    folders->setPurpose(ModelTypes::Model_Types::ForJobs);
+    subfolders->setPurpose(ModelTypes::Model_Types::ForJobs);
+    folders->requestRefresh();
+    ASSERT_GE(folders->currentIndex(), 0);
+    EXPECT_EQ(folders->dataAtIndex(folders->currentIndex(), "ID").toInt(), folder);
+    subfolders->requestRefresh();
+    ASSERT_EQ(subfolders->count(), 2);
+    EXPECT_EQ(subfolders->dataAtIndex(0, "Name").toString(), folderName);
+    EXPECT_EQ(subfolders->dataAtIndex(subfolders->currentIndex(), "ID").toInt(), sub);
+}

@@ -1,0 +1,227 @@
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/database/subfolderstable.h"
+
+#include <QDateTime>
+#include "common/qmlmodels/qmldatabasemodel.h"
+#include "common/qmlmodels/qmlmodel.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+EntryStructure columns()
+{
+    return EntryStructure(QList<EntryColumn>{EntryColumn("ID", "INTEGER", -1), EntryColumn("SortID", "INTEGER", 0),
+                                             EntryColumn("Name", "TEXT", "unnamed")});
+}
+
+EntryStructure row(int id, int sortId, const QString &name)
+{
+    EntryStructure e = columns();
+    e.set("ID", id);
+    e.set("SortID", sortId);
+    e.set("Name", name);
+    return e;
+}
+
+QStringList names(const QmlModel &model)
+{
+    QStringList n;
+    for (int i = 0; i < model.count(); ++i)
+        n << model.dataAtIndex(i, "Name").toString();
+    return n;
+}
+
+QList<int> sortIds(const QmlModel &model)
+{
+    QList<int> s;
+    for (int i = 0; i < model.count(); ++i)
+        s << model.dataAtIndex(i, "SortID").toInt();
+    return s;
+}
+
+} // namespace
+
+TEST(QmlModel, NewModelShowsTheDefaults)
+{
+    QmlModel model(columns(), nullptr);
+    EXPECT_EQ(model.count(), 0);
+    EXPECT_EQ(model.currentIndex(), -1);
+    EXPECT_EQ(model.previousIndex(), -1);
+    EXPECT_EQ(model.aboveId(), -1);
+    EXPECT_EQ(model.belowId(), -1);
+    EXPECT_EQ(model.currentItem()->get("Name").toString(), "unnamed");
+    const auto roles = model.roleNames();
+    EXPECT_EQ(roles.value(256), "Obj");
+    EXPECT_EQ(roles.value(257), "ID");
+    EXPECT_EQ(roles.value(259), "Name");
+    // An invalid index answers from the default item.
+    EXPECT_EQ(model.dataAtIndex(4, "Name").toString(), "unnamed");
+    EXPECT_EQ(model.idAtIndex(0), -1);
+    EXPECT_EQ(model.at(0), nullptr);
+}
+
+TEST(QmlModel, SortedInsertion)
+{
+    QmlModel model(columns(), nullptr);
+    EXPECT_EQ(model.addItem(row(1, 20, "b")), 0);
+    EXPECT_EQ(model.addItem(row(2, 10, "a")), 0);
+    EXPECT_EQ(model.addItem(row(3, 20, "c")), 2); // after the equal value
+    model.setSortColumn("SortID", false, false);
+    EXPECT_EQ(model.getInsertIndex(QmlStructure::create(row(4, 20, "d")), -1, "SortID", false), 0);
+    EXPECT_EQ(model.getInsertIndex(QmlStructure::create(row(4, 20, "d")), 9, "SortID", true), 9);
+    // An entry without the sort column goes to the end.
+    EXPECT_EQ(model.getInsertIndex(QmlStructure::create(EntryStructure()), -1, "SortID", true), 3);
+    EXPECT_EQ(names(model), (QStringList{"a", "b", "c"}));
+
+    // Many rows prepared, announced once.
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy populated(&model, &QmlModel::signal_listPopulated);
+    const int first = model.prepareAddItem(QmlStructure::create(row(5, 1, "x")), 3);
+    model.prepareAddItem(QmlStructure::create(row(6, 2, "y")), 4);
+    model.finalizeListAdd(first, 2);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(populated.count(), 1);
+    EXPECT_EQ(model.rowCount(), 5);
+}
+
+TEST(QmlModel, SelectionAndToggling)
+{
+    QmlModel model(columns(), nullptr);
+    for (int i = 1; i <= 3; ++i)
+        model.addItem(row(i, i * 10, QString("r%1").arg(i)));
+    QSignalSpy changed(&model, &QmlModel::currentIndexChanged);
+    model.selectItem(1);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(model.aboveId(), 1);
+    EXPECT_EQ(model.belowId(), 3);
+    EXPECT_EQ(model.currentItem()->get("Name").toString(), "r2");
+    model.selectItem(1); // the same row: nothing to announce
+    EXPECT_EQ(changed.count(), 1);
+    model.toggleItem(1);
+    EXPECT_EQ(model.currentIndex(), -1);
+    EXPECT_EQ(model.currentItem()->get("Name").toString(), "unnamed");
+    EXPECT_EQ(changed.count(), 2);
+
+    // The current item is a copy: editing it leaves the row alone until saved.
+    model.selectItem(0);
+    model.currentItem()->set("Name", "edited");
+    EXPECT_EQ(model.dataAtIndex(0, "Name").toString(), "r1");
+    QSignalSpy saved(&model, &QmlModel::signal_databaseSave);
+    ASSERT_TRUE(model.requestDatabaseSave());
+    EXPECT_EQ(model.dataAtIndex(0, "Name").toString(), "edited");
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_EQ(saved[0][0].value<EntryStructure>().get("Name").toString(), "edited");
+}
+
+TEST(QmlModel, RemovalKeepsASensibleSelection)
+{
+    QmlModel model(columns(), nullptr);
+    for (int i = 1; i <= 3; ++i)
+        model.addItem(row(i, i, QString("r%1").arg(i)));
+    QSignalSpy removed(&model, &QmlModel::signal_databaseRemove);
+    model.selectItem(1);
+    ASSERT_TRUE(model.requestDatabaseRemove());
+    EXPECT_EQ(removed[0][0].toInt(), 2);
+    EXPECT_EQ(model.currentIndex(), 1); // the next row moved up into the place
+    EXPECT_EQ(model.currentItem()->get("Name").toString(), "r3");
+    ASSERT_TRUE(model.requestDatabaseRemove());
+    EXPECT_EQ(model.currentIndex(), 0); // the last row went: the new last row
+    ASSERT_TRUE(model.requestDatabaseRemove());
+    EXPECT_EQ(model.currentIndex(), -1);
+    EXPECT_FALSE(model.doListRemove(0));
+}
+
+TEST(QmlModel, MovesExchangeSortIds)
+{
+    QmlModel model(columns(), nullptr);
+    model.addItem(row(1, 10, "first"));
+    model.addItem(row(2, 20, "second"));
+    model.addItem(row(3, 30, "third"));
+    const auto moved = model.doMoveUp(2, 1, 1, true);
+    EXPECT_EQ(names(model), (QStringList{"first", "third", "second"}));
+    EXPECT_EQ(sortIds(model), (QList<int>{10, 20, 30}));
+    EXPECT_EQ(moved.first.get("Name").toString(), "second");
+    EXPECT_EQ(moved.second.get("Name").toString(), "third");
+    EXPECT_EQ(model.currentIndex(), 1);
+
+    const auto down = model.doMoveDown(0, 1, 2, false);
+    EXPECT_EQ(names(model), (QStringList{"third", "second", "first"}));
+    EXPECT_EQ(down.first.get("Name").toString(), "third");
+
+    // A move that cannot be made changes nothing and saves nothing: an
+    // empty row would otherwise reach the table.
+    QSignalSpy saved(&model, &QmlModel::signal_databaseSave);
+    model.selectItem(0);
+    model.requestMoveUp();
+    model.selectItem(2);
+    model.requestMoveDown();
+    EXPECT_EQ(saved.count(), 0);
+    EXPECT_EQ(names(model), (QStringList{"third", "second", "first"}));
+    model.requestMoveUp();
+    EXPECT_EQ(saved.count(), 2);
+
+    EXPECT_FALSE(model.moveSimple(1, 1));
+    const QList<int> before = sortIds(model);
+    ASSERT_TRUE(model.moveSimple(0, 1)); // the rows swap, each keeping its SortID
+    EXPECT_EQ(sortIds(model), (QList<int>{before[1], before[0], before[2]}));
+}
+
+TEST(QmlModel, DataAndSetData)
+{
+    QmlModel model(columns(), nullptr);
+    model.addItem(row(1, 1, "a"));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    EXPECT_TRUE(model.setDataAtIndex(0, "Name", "a"));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(model.setDataAtIndex(0, "Name", "b"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(model.setDataAtIndex(0, "Missing", 1));
+    EXPECT_FALSE(model.setDataAtIndex(3, "Name", 1));
+    EXPECT_FALSE(model.setData(model.index(0), QVariant(), QmlModel::ObjectRole));
+    EXPECT_EQ(model.data(model.index(0), 259).toString(), "b");
+    EXPECT_EQ(model.data(model.index(0), QmlModel::ObjectRole).value<QObject *>(), model.at(0).get());
+    EXPECT_EQ(model.dateFromInt(0, "yyyy"), QDateTime::fromSecsSinceEpoch(0).toLocalTime().toString("yyyy"));
+}
+
+TEST(QmlDatabaseModel, AddWritesTheRowAndTakesItsId)
+{
+    QmlDatabaseModel model;
+    model.setTable("JobSubfolders", "Name");
+    model.setupDefaultItem(DBMain::inst().table("JobSubfolders"), true);
+    model.currentItem()->copyFrom(model.defaultItem());
+    model.currentItem()->set("Name", "Box");
+    QSignalSpy nameChanged(&model, &QmlDatabaseModel::indexChanged_);
+    ASSERT_TRUE(model.requestDatabaseAdd());
+    const int id = model.currentItem()->get("ID").toInt();
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(model.currentItem()->get("SortID").toInt(), id);
+    EXPECT_EQ(model.count(), 1);
+    EXPECT_EQ(model.currentIndex(), 0);
+    EXPECT_EQ(model.name(), "Box");
+    EXPECT_GE(nameChanged.count(), 1);
+    auto table = DBMain::inst().jobSubfoldersTable();
+    ASSERT_TRUE(table->selectFirst("ID", id, WHERE_EQUAL));
+    EXPECT_EQ(table->get("Name").toString(), "Box");
+
+    // Save and remove reach the table through the connections.
+    model.currentItem()->set("Name", "Crate");
+    ASSERT_TRUE(model.requestDatabaseSave());
+    ASSERT_TRUE(table->selectFirst("ID", id, WHERE_EQUAL));
+    EXPECT_EQ(table->get("Name").toString(), "Crate");
+    ASSERT_TRUE(model.requestDatabaseRemove());
+    EXPECT_FALSE(table->selectFirst("ID", id, WHERE_EQUAL));
+
+    // A failed insert (a table the database does not have) leaves the list alone.
+    QmlDatabaseModel broken;
+    broken.setupDefaultItem(columns(), true);
+    broken.currentItem()->copyFrom(broken.defaultItem());
+    broken.setTable("NoSuchTable", "Name");
+    EXPECT_FALSE(broken.requestDatabaseAdd());
+    EXPECT_EQ(broken.count(), 0);
+    EXPECT_EQ(broken.currentItem()->get("ID").toInt(), -1);
+    EXPECT_EQ(broken.currentItem()->get("SortID").toInt(), -1);
+}
