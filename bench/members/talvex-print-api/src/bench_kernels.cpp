@@ -58,6 +58,33 @@ void BM_PackBits(benchmark::State& state)
 }
 BENCHMARK(BM_PackBits);
 
+// Line art and text: long runs of set and clear bits.
+void BM_PackBitsLineArt(benchmark::State& state)
+{
+    std::vector<std::vector<uint8_t>> rows;
+    std::mt19937 rng(5);
+    for (int r = 0; r < 64; ++r) {
+        std::vector<uint8_t> row(1024);
+        size_t i = 0;
+        while (i < row.size()) {
+            const size_t len = 1 + rng() % 200;
+            const uint8_t v = (rng() % 3 == 0) ? static_cast<uint8_t>(rng()) : (rng() % 2 ? 0xFF : 0x00);
+            for (size_t k = 0; k < len && i < row.size(); ++k)
+                row[i++] = v;
+        }
+        rows.push_back(std::move(row));
+    }
+    size_t bytes = 0;
+    for (auto _ : state)
+        for (const auto& r : rows) {
+            auto out = pack_bits::compress_row(r);
+            benchmark::DoNotOptimize(out.data());
+            bytes += r.size();
+        }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_PackBitsLineArt);
+
 void dither_bench(benchmark::State& state, settings::DitheringType type)
 {
     const uint32_t w = 4096, h = 256;
