@@ -316,4 +316,24 @@ TEST(Pictures, DataUrlPngIsDecodedAndDrawn)
     EXPECT_EQ(svg::decode_data_url("data:image/png;base64," + std::string("iVBORw0KGgoAAAANSUhEUgB///9///8=")), nullptr);
 }
 
+TEST(LoadDrawing, FontChoiceRules)
+{
+    settings::GenericFontFamilies none;
+    none.kind = settings::GenericFontFamilies::Kind::None;
+    // A PostScript name in another letter case finds its face.
+    auto ps = load_drawing(OffsetSvgText{doc(R"X(<text x="1" y="10" font-family="dejavusans-bold">A</text>)X"), 0, 0}, kNoFonts, none);
+    EXPECT_TRUE(ps.ok()) << ps.error();
+    // The system defaults' serif family is stood in for by a metric-compatible face.
+    auto serif = load_drawing(OffsetSvgText{doc(R"X(<text x="1" y="10" font-family="NoSuchFamilyAnywhere">A</text>)X"), 0, 0}, kNoFonts, {});
+    EXPECT_TRUE(serif.ok()) << serif.error();
+    // Two missing families: one line naming both, both in the error.
+    testing::internal::CaptureStdout();
+    auto two = load_drawing(OffsetSvgText{doc(R"X(<text x="1" y="10" font-family="Nope, sans-serif">A</text>)X"), 0, 0}, kNoFonts, none);
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_FALSE(two.ok());
+    EXPECT_NE(out.find("No match for '\"Nope\", sans-serif' font-family."), std::string::npos) << out;
+    EXPECT_NE(two.error().find("\"Nope\""), std::string::npos);
+    EXPECT_NE(two.error().find("sans-serif"), std::string::npos);
+}
+
 } // namespace
