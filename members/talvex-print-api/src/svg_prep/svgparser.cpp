@@ -1,10 +1,12 @@
 #include "members/talvex-print-api/src/svg_prep/svgparser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 #include <pugixml.hpp>
@@ -544,29 +546,174 @@ void apply_property(Style& st, std::string_view name, std::string_view value)
 }
 
 // The element's own presentation attributes and style attribute.
-std::map<std::string, std::string> element_properties(const pugi::xml_node& e)
+// Declarations of a "a: b; c: d" list, in order.
+std::vector<std::pair<std::string, std::string>> parse_declarations(std::string_view s)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    size_t pos = 0;
+    while (pos < s.size()) {
+        const size_t semi = s.find(';', pos);
+        const std::string_view decl = s.substr(pos, semi == std::string_view::npos ? std::string_view::npos : semi - pos);
+        const size_t colon = decl.find(':');
+        if (colon != std::string_view::npos) {
+            std::string_view v = trim(decl.substr(colon + 1));
+            if (v.size() > 10 && v.substr(v.size() - 10) == "!important")
+                v = trim(v.substr(0, v.size() - 10));
+            out.emplace_back(std::string(trim(decl.substr(0, colon))), std::string(v));
+        }
+        if (semi == std::string_view::npos)
+            break;
+        pos = semi + 1;
+    }
+    return out;
+}
+
+// The rules of the drawing's <style> elements. Simple selectors only
+// (element, .class, #id and their compounds, "*", lists with commas);
+// rules with combinators are left out.
+class StyleSheet {
+public:
+    void add(std::string_view css)
+    {
+        // Comments out.
+        std::string text;
+        for (size_t i = 0; i < css.size(); ++i) {
+            if (css.substr(i, 2) == "/*") {
+                const size_t end = css.find("*/", i + 2);
+                if (end == std::string_view::npos)
+                    break;
+                i = end + 1;
+                continue;
+            }
+            text.push_back(css[i]);
+        }
+        size_t pos = 0;
+        while (pos < text.size()) {
+            const size_t open = text.find('{', pos);
+            if (open == std::string::npos)
+                break;
+            const size_t close = text.find('}', open);
+            if (close == std::string::npos)
+                break;
+            const std::string selectors = text.substr(pos, open - pos);
+            const auto decls = parse_declarations(std::string_view(text).substr(open + 1, close - open - 1));
+            size_t from = 0;
+            while (from <= selectors.size()) {
+                const size_t comma = selectors.find(',', from);
+                const std::string_view sel = trim(std::string_view(selectors).substr(from,
+                    comma == std::string::npos ? std::string::npos : comma - from));
+                if (auto rule = compile(sel)) {
+                    rule->declarations = decls;
+                    rule->order = rules_.size();
+                    rules_.push_back(std::move(*rule));
+                }
+                if (comma == std::string::npos)
+                    break;
+                from = comma + 1;
+            }
+            pos = close + 1;
+        }
+        std::stable_sort(rules_.begin(), rules_.end(),
+            [](const Rule& a, const Rule& b) { return std::tie(a.specificity, a.order) < std::tie(b.specificity, b.order); });
+    }
+
+    void apply(const pugi::xml_node& e, std::map<std::string, std::string>& props) const
+    {
+        for (const auto& r : rules_)
+            if (matches(r, e))
+                for (const auto& [k, v] : r.declarations)
+                    props[k] = v;
+    }
+
+    bool empty() const { return rules_.empty(); }
+
+private:
+    struct Rule {
+        std::string element;
+        std::string id;
+        std::vector<std::string> classes;
+        int specificity = 0;
+        size_t order = 0;
+        std::vector<std::pair<std::string, std::string>> declarations;
+    };
+
+    static std::optional<Rule> compile(std::string_view sel)
+    {
+        if (sel.empty() || sel.find_first_of(" >+~[:") != std::string_view::npos)
+            return std::nullopt;
+        Rule r;
+        size_t i = 0;
+        auto word = [&]() {
+            const size_t start = i;
+            while (i < sel.size() && sel[i] != '.' && sel[i] != '#')
+                ++i;
+            return std::string(sel.substr(start, i - start));
+        };
+        if (sel[0] != '.' && sel[0] != '#') {
+            r.element = word();
+            if (r.element == "*")
+                r.element.clear();
+            else
+                r.specificity += 1;
+        }
+        while (i < sel.size()) {
+            const char kind = sel[i++];
+            const std::string name = word();
+            if (name.empty())
+                return std::nullopt;
+            if (kind == '.') {
+                r.classes.push_back(name);
+                r.specificity += 100;
+            } else {
+                r.id = name;
+                r.specificity += 10000;
+            }
+        }
+        return r;
+    }
+
+    static bool matches(const Rule& r, const pugi::xml_node& e)
+    {
+        if (!r.element.empty() && local_name(e.name()) != r.element)
+            return false;
+        if (!r.id.empty() && r.id != e.attribute("id").value())
+            return false;
+        if (!r.classes.empty()) {
+            const std::string_view cls = e.attribute("class").value();
+            for (const auto& c : r.classes) {
+                bool found = false;
+                size_t pos = 0;
+                while (pos < cls.size() && !found) {
+                    while (pos < cls.size() && is_space(cls[pos]))
+                        ++pos;
+                    size_t end = pos;
+                    while (end < cls.size() && !is_space(cls[end]))
+                        ++end;
+                    found = cls.substr(pos, end - pos) == c;
+                    pos = end;
+                }
+                if (!found)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    std::vector<Rule> rules_;
+};
+
+// Presentation attributes, then the style sheet's rules, then the style
+// attribute (the later wins).
+std::map<std::string, std::string> element_properties(const pugi::xml_node& e, const StyleSheet* sheet = nullptr)
 {
     std::map<std::string, std::string> props;
     for (auto a : e.attributes())
         props[std::string(local_name(a.name()))] = a.value();
-    if (auto style = e.attribute("style")) {
-        std::string_view s = style.value();
-        size_t pos = 0;
-        while (pos < s.size()) {
-            const size_t semi = s.find(';', pos);
-            const std::string_view decl = s.substr(pos, semi == std::string_view::npos ? std::string_view::npos : semi - pos);
-            const size_t colon = decl.find(':');
-            if (colon != std::string_view::npos) {
-                std::string_view v = trim(decl.substr(colon + 1));
-                if (v.size() > 10 && v.substr(v.size() - 10) == "!important")
-                    v = trim(v.substr(0, v.size() - 10));
-                props[std::string(trim(decl.substr(0, colon)))] = std::string(v);
-            }
-            if (semi == std::string_view::npos)
-                break;
-            pos = semi + 1;
-        }
-    }
+    if (sheet)
+        sheet->apply(e, props);
+    if (auto style = e.attribute("style"))
+        for (auto& [k, v] : parse_declarations(style.value()))
+            props[k] = v;
     return props;
 }
 
@@ -604,7 +751,7 @@ public:
             return ErrorOr<Tree>::failure("the maximum number of SVG elements has been reached");
         Tree tree;
         Style st;
-        auto props = element_properties(root);
+        auto props = element_properties(root, &sheet_);
         // Size and view box.
         std::optional<ViewBoxRect> vb;
         if (auto a = props.find("viewBox"); a != props.end()) {
@@ -650,6 +797,8 @@ private:
             }
             if (auto id = c.attribute("id"))
                 ids_.emplace(id.value(), c);
+            if (local_name(c.name()) == "style")
+                sheet_.add(c.child_value());
             index(c);
             if (too_many_)
                 return;
@@ -688,7 +837,7 @@ private:
         for (auto stop : server.children()) {
             if (local_name(stop.name()) != "stop")
                 continue;
-            auto props = element_properties(stop);
+            auto props = element_properties(stop, &sheet_);
             if (auto it = props.find("stop-color"); it != props.end())
                 if (auto c = parse_css_color(it->second))
                     return Rgb{c->r, c->g, c->b};
@@ -760,7 +909,7 @@ private:
             return nullptr;
         ++clip_depth_;
         auto g = Node::make_group();
-        auto props = element_properties(it->second);
+        auto props = element_properties(it->second, &sheet_);
         if (auto t = props.find("transform"); t != props.end())
             g->transform = parse_transform(t->second);
         Style clip_style = st;
@@ -856,7 +1005,7 @@ private:
             "foreignObject"};
         if (kSkipped.count(name))
             return;
-        auto props = element_properties(e);
+        auto props = element_properties(e, &sheet_);
         const auto own_style = element_style(props, parent_style);
         if (!own_style)
             return;
@@ -914,7 +1063,7 @@ private:
             if (local_name(it->second.name()) == "symbol") {
                 auto sym = Node::make_group();
                 append(g, sym);
-                const Style sym_style = element_style(element_properties(it->second), st).value_or(st);
+                const Style sym_style = element_style(element_properties(it->second, &sheet_), st).value_or(st);
                 for (auto c : it->second.children())
                     convert(c, sym_style, sym, use_depth + 1);
             } else {
@@ -1007,7 +1156,7 @@ private:
             }
             if (c.type() != pugi::node_element || local_name(c.name()) != "tspan")
                 continue;
-            auto props = element_properties(c);
+            auto props = element_properties(c, &sheet_);
             const auto sub_style = element_style(props, st);
             if (!sub_style)
                 continue;
@@ -1056,6 +1205,7 @@ private:
     const pugi::xml_document& doc_;
     std::unordered_map<std::string, pugi::xml_node> ids_;
     std::set<std::string> using_;
+    StyleSheet sheet_;
     size_t elements_ = 0;
     bool too_many_ = false;
     int clip_depth_ = 0;

@@ -336,4 +336,29 @@ TEST(LoadDrawing, FontChoiceRules)
     EXPECT_NE(two.error().find("sans-serif"), std::string::npos);
 }
 
+TEST(SvgParser, StyleSheetRules)
+{
+    const std::string body = R"X(<style><![CDATA[
+        /* exported by a drawing program */
+        .st0{fill:#FF0000;stroke:none}
+        .st1, #special { fill : #00ff00 }
+        rect.st0 { stroke: #0000ff }
+        g .st0 { fill: #123456 }
+    ]]></style>
+    <rect class="st0" width="1" height="1"/>
+    <path class="st1 other" d="M0 0L1 1"/>
+    <path id="special" class="st0" d="M0 0L1 1" style="stroke:#000"/>
+    <path class="st0" fill="#ffffff" d="M0 0L1 1"/>)X";
+    auto t = svg::parse_svg(doc(body));
+    ASSERT_TRUE(t.ok()) << t.error();
+    auto n = leaves(*t);
+    ASSERT_EQ(n.size(), 4u);
+    EXPECT_EQ(n[0]->fill->paint.color, (svg::Rgb{255, 0, 0}));
+    EXPECT_EQ(n[0]->stroke->paint.color, (svg::Rgb{0, 0, 255})); // more specific rule wins
+    EXPECT_EQ(n[1]->fill->paint.color, (svg::Rgb{0, 255, 0}));
+    EXPECT_EQ(n[2]->fill->paint.color, (svg::Rgb{0, 255, 0}));   // id beats class
+    EXPECT_EQ(n[2]->stroke->paint.color, (svg::Rgb{0, 0, 0}));   // style attribute beats the sheet
+    EXPECT_EQ(n[3]->fill->paint.color, (svg::Rgb{255, 0, 0}));   // the sheet beats presentation attributes
+}
+
 } // namespace
