@@ -824,12 +824,105 @@ private:
             }
             p.kind = Paint::Kind::Server;
             p.color = first_stop_color(it->second);
+            p.gradient = gradient_of(spec->server_id);
             return p;
         }
         if (!spec->color || spec->color->alpha == 0)
             return spec->color ? std::optional<Paint>() : std::nullopt;
         p.color = Rgb{spec->color->r, spec->color->g, spec->color->b};
         return p;
+    }
+
+    // The gradient an id names (attributes and stops inherited through
+    // href), or none for another kind of server.
+    std::shared_ptr<const Gradient> gradient_of(const std::string& id)
+    {
+        if (auto it = gradients_.find(id); it != gradients_.end())
+            return it->second;
+        auto found = ids_.find(id);
+        if (found == ids_.end())
+            return nullptr;
+        const std::string_view kind = local_name(found->second.name());
+        if (kind != "linearGradient" && kind != "radialGradient")
+            return gradients_[id] = nullptr;
+        // The chain of href references, nearest first.
+        std::vector<pugi::xml_node> chain{found->second};
+        while (chain.size() < 8) {
+            const pugi::xml_node& last = chain.back();
+            const char* href = last.attribute("xlink:href") ? last.attribute("xlink:href").value() : last.attribute("href").value();
+            if (href[0] != '#')
+                break;
+            auto next = ids_.find(href + 1);
+            if (next == ids_.end())
+                break;
+            chain.push_back(next->second);
+        }
+        auto attr = [&](const char* name) -> std::optional<std::string> {
+            for (const auto& n : chain)
+                if (auto a = n.attribute(name))
+                    return std::string(a.value());
+            return std::nullopt;
+        };
+        auto g = std::make_shared<Gradient>();
+        g->kind = kind == "radialGradient" ? Gradient::Kind::Radial : Gradient::Kind::Linear;
+        g->bounding_box_units = attr("gradientUnits").value_or("objectBoundingBox") != "userSpaceOnUse";
+        if (auto t = attr("gradientTransform")) {
+            const Matrix m = parse_transform(*t);
+            const double v[6] = {m.a, m.b, m.c, m.d, m.e, m.f};
+            std::copy(std::begin(v), std::end(v), g->transform);
+        }
+        const std::string spread = attr("spreadMethod").value_or("pad");
+        g->spread = spread == "reflect" ? Gradient::Spread::Reflect : spread == "repeat" ? Gradient::Spread::Repeat : Gradient::Spread::Pad;
+        auto coord = [&](const char* name, double fallback) {
+            auto v = attr(name);
+            if (!v)
+                return fallback;
+            std::string_view sv = trim(*v);
+            if (!sv.empty() && sv.back() == '%') {
+                auto n = parse_length(sv.substr(0, sv.size() - 1), 12);
+                return n ? *n / 100.0 : fallback;
+            }
+            auto n = parse_length(sv, 12);
+            return n ? static_cast<double>(*n) : fallback;
+        };
+        if (g->kind == Gradient::Kind::Linear) {
+            g->x1 = coord("x1", 0);
+            g->y1 = coord("y1", 0);
+            g->x2 = coord("x2", g->bounding_box_units ? 1 : 0);
+            g->y2 = coord("y2", 0);
+        } else {
+            g->cx = coord("cx", 0.5);
+            g->cy = coord("cy", 0.5);
+            g->r = coord("r", 0.5);
+            g->fx = coord("fx", g->cx);
+            g->fy = coord("fy", g->cy);
+        }
+        for (const auto& n : chain) {
+            for (auto stop : n.children()) {
+                if (local_name(stop.name()) != "stop")
+                    continue;
+                auto props = element_properties(stop, &sheet_);
+                Gradient::Stop st;
+                if (auto it = props.find("offset"); it != props.end()) {
+                    std::string_view o = trim(it->second);
+                    const bool percent = !o.empty() && o.back() == '%';
+                    auto v = parse_length(percent ? o.substr(0, o.size() - 1) : o, 12);
+                    st.offset = std::clamp(v ? (percent ? *v / 100.0 : *v) : 0.0, 0.0, 1.0);
+                }
+                if (!g->stops.empty())
+                    st.offset = std::max(st.offset, g->stops.back().offset);
+                if (auto it = props.find("stop-color"); it != props.end())
+                    if (auto c = parse_css_color(it->second))
+                        st.color = Rgb{c->r, c->g, c->b};
+                if (auto it = props.find("stop-opacity"); it != props.end())
+                    if (auto v = parse_opacity(it->second))
+                        st.opacity = *v;
+                g->stops.push_back(st);
+            }
+            if (!g->stops.empty())
+                break;
+        }
+        return gradients_[id] = g;
     }
 
     Rgb first_stop_color(const pugi::xml_node& server, int depth = 0)
@@ -1206,6 +1299,7 @@ private:
     std::unordered_map<std::string, pugi::xml_node> ids_;
     std::set<std::string> using_;
     StyleSheet sheet_;
+    std::map<std::string, std::shared_ptr<const Gradient>> gradients_;
     size_t elements_ = 0;
     bool too_many_ = false;
     int clip_depth_ = 0;

@@ -361,4 +361,26 @@ TEST(SvgParser, StyleSheetRules)
     EXPECT_EQ(n[3]->fill->paint.color, (svg::Rgb{255, 0, 0}));   // the sheet beats presentation attributes
 }
 
+TEST(Gradients, DrawnAndKeptThroughWriting)
+{
+    const std::string body = R"X(<defs><linearGradient id="base"><stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#fff"/></linearGradient>
+        <linearGradient id="g" href="#base" x2="1" y2="0"/></defs>
+        <rect id="r" x="0" y="0" width="100" height="100" fill="url(#g)"/>)X";
+    auto t = svg::parse_svg(doc(body));
+    ASSERT_TRUE(t.ok()) << t.error();
+    const auto n = leaves(*t);
+    ASSERT_EQ(n.size(), 1u);
+    ASSERT_TRUE(n[0]->fill->paint.gradient);
+    EXPECT_EQ(n[0]->fill->paint.kind, svg::Paint::Kind::Server);
+    EXPECT_FALSE(n[0]->fill->paint.is_white()); // a gradient is never white
+    auto d = load_drawing(OffsetSvgText{svg::write_svg(*t), 0, 0}, kNoFonts, {});
+    ASSERT_TRUE(d.ok()) << d.error();
+    ASSERT_TRUE(leaves(d->tree)[0]->fill->paint.gradient);
+    auto pm = *Pixmap::create(10, 1);
+    ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix::scale(0.1, 0.01), pm, *d->images, std::nullopt).ok());
+    EXPECT_LT(pm.pixel(0, 0)[0], 40);
+    EXPECT_GT(pm.pixel(9, 0)[0], 215);
+    EXPECT_EQ(pm.pixel(5, 0)[3], 255);
+}
+
 } // namespace
