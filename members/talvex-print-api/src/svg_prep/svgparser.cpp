@@ -749,6 +749,8 @@ public:
         index(root);
         if (too_many_)
             return ErrorOr<Tree>::failure("the maximum number of SVG elements has been reached");
+        if (too_deep_)
+            return ErrorOr<Tree>::failure("SVG data parsing failed cause elements are nested too deeply");
         Tree tree;
         Style st;
         auto props = element_properties(root, &sheet_);
@@ -786,8 +788,12 @@ public:
     }
 
 private:
-    void index(const pugi::xml_node& n)
+    void index(const pugi::xml_node& n, int depth = 0)
     {
+        if (depth > kMaxDepth) {
+            too_deep_ = true;
+            return;
+        }
         for (auto c : n.children()) {
             if (c.type() != pugi::node_element)
                 continue;
@@ -799,8 +805,8 @@ private:
                 ids_.emplace(id.value(), c);
             if (local_name(c.name()) == "style")
                 sheet_.add(c.child_value());
-            index(c);
-            if (too_many_)
+            index(c, depth + 1);
+            if (too_many_ || too_deep_)
                 return;
         }
     }
@@ -1092,6 +1098,11 @@ private:
     {
         if (e.type() != pugi::node_element || too_many_)
             return;
+        // References can multiply elements: the nodes made are counted too.
+        if (++created_ > kMaxElements) {
+            too_many_ = true;
+            return;
+        }
         const std::string_view name = local_name(e.name());
         static const std::set<std::string_view> kSkipped = {"defs", "clipPath", "mask", "linearGradient",
             "radialGradient", "pattern", "symbol", "marker", "style", "title", "desc", "metadata", "filter", "script",
@@ -1302,6 +1313,8 @@ private:
     std::map<std::string, std::shared_ptr<const Gradient>> gradients_;
     size_t elements_ = 0;
     bool too_many_ = false;
+    bool too_deep_ = false;
+    size_t created_ = 0;
     int clip_depth_ = 0;
 };
 

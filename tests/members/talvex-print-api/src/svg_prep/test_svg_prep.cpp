@@ -109,6 +109,22 @@ TEST(SvgParser, Errors)
     ASSERT_TRUE(t.ok());
     ASSERT_EQ(leaves(*t).size(), 1u);
     EXPECT_EQ(leaves(*t)[0]->href.rfind("data:", 0), 0u);
+    // Nesting from outside is bounded; uses expand a bounded number of times.
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<g>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "</g>";
+    EXPECT_EQ(svg::parse_svg(doc(deep)).error(), "SVG data parsing failed cause elements are nested too deeply");
+    // References that multiply (ten uses of ten uses ...) are stopped by the element limit.
+    std::string bomb = R"X(<g id="l0"><path d="M0 0L1 1" stroke="#000"/></g>)X";
+    for (int level = 1; level <= 9; ++level) {
+        bomb += "<g id=\"l" + std::to_string(level) + "\">";
+        for (int k = 0; k < 10; ++k)
+            bomb += "<use href=\"#l" + std::to_string(level - 1) + "\"/>";
+        bomb += "</g>";
+    }
+    EXPECT_EQ(svg::parse_svg(doc(bomb)).error(), "the maximum number of SVG elements has been reached");
     // A use cycle does not recurse for ever.
     EXPECT_TRUE(svg::parse_svg(doc(R"X(<g id="a"><use href="#a"/></g>)X")).ok());
 }
