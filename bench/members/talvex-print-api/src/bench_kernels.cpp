@@ -44,9 +44,8 @@ std::vector<std::vector<uint8_t>> packed_rows(uint32_t w, uint32_t h)
     return rows;
 }
 
-void BM_PackBits(benchmark::State& state)
+void pack_rows(benchmark::State& state, const std::vector<std::vector<uint8_t>>& rows)
 {
-    const auto rows = packed_rows(8192, 64);
     size_t bytes = 0;
     for (auto _ : state)
         for (const auto& r : rows) {
@@ -55,6 +54,11 @@ void BM_PackBits(benchmark::State& state)
             bytes += r.size();
         }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+
+void BM_PackBits(benchmark::State& state)
+{
+    pack_rows(state, packed_rows(8192, 64));
 }
 BENCHMARK(BM_PackBits);
 
@@ -74,14 +78,7 @@ void BM_PackBitsLineArt(benchmark::State& state)
         }
         rows.push_back(std::move(row));
     }
-    size_t bytes = 0;
-    for (auto _ : state)
-        for (const auto& r : rows) {
-            auto out = pack_bits::compress_row(r);
-            benchmark::DoNotOptimize(out.data());
-            bytes += r.size();
-        }
-    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    pack_rows(state, rows);
 }
 BENCHMARK(BM_PackBitsLineArt);
 
