@@ -2,9 +2,12 @@
 
 #include "members/talvex-common/src/libcpp_common.h"
 #include "members/talvex-common/src/memoryregistry.h"
+#include "members/talvex-print-api/src/generators/family_registration.h"
 #include "members/talvex-print-api/src/prn_generation/handletable.h"
 #include "members/talvex-print-api/src/prn_generation/prngen.h"
 #include "members/talvex-print-api/src/sender/print_file_sender.h"
+
+#include <mutex>
 
 // The generator C interface. A handle is the address of a PrnGen; nothing
 // unwinds across these functions: each one catches every failure and gives
@@ -49,6 +52,8 @@ CProgressReport empty_report()
 PrnGenHandle* prn_gen_new(const char* settings_json, const char* svg, int32_t machine_model)
 {
     try {
+        static std::once_flag families;
+        std::call_once(families, talvex::register_family_generators);
         auto settings = talvex::read_cstring(settings_json);
         auto svg_text = talvex::read_cstring(svg);
         if (!settings || !svg_text || machine_model < 0 || machine_model > 28)

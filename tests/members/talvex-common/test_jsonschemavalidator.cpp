@@ -8,6 +8,7 @@
 
 #include "members/talvex-common/src/jsonschemavalidator.h"
 #include "members/talvex-print-api/src/settings/embeddedschemas.h"
+#include "tests/members/talvex-print-api/src/settings/settingssamples.h"
 
 namespace {
 
@@ -62,14 +63,15 @@ std::vector<Case> cases()
 
 class SchemaCases : public ::testing::TestWithParam<Case> {};
 
-// The answers of Python's jsonschema (draft 2020-12) for every case, found once.
-const std::vector<bool>& reference_answers()
+// The answers of Python's jsonschema (draft 2020-12) for schema and
+// instance pairs.
+std::vector<bool> python_answers(const std::vector<Case>& list)
 {
-    static std::vector<bool> answers = [] {
+    {
         char path[] = "/tmp/talvex-schema-XXXXXX";
         const int fd = mkstemp(path);
         json all = json::array();
-        for (const auto& c : cases())
+        for (const auto& c : list)
             all.push_back({{"schema", c.schema}, {"instance", c.instance}});
         const std::string text = all.dump();
         (void)!write(fd, text.data(), text.size());
@@ -94,7 +96,12 @@ const std::vector<bool>& reference_answers()
         } catch (...) {
         }
         return r;
-    }();
+    }
+}
+
+const std::vector<bool>& reference_answers()
+{
+    static const std::vector<bool> answers = python_answers(cases());
     return answers;
 }
 
@@ -126,8 +133,41 @@ TEST(SchemaReport, HeadingAndPairsInOrder)
     EXPECT_FALSE(validation::validate_json(*s, json::parse(R"({"a": 1})")));
 }
 
-// The engine's own embedded schemas compile and accept what Python accepts.
-TEST(EmbeddedSchemas, MinimalDocumentsAgreeWithPython)
+// The engine's own embedded schemas judge real documents as Python does.
+TEST(EmbeddedSchemas, DocumentsAgreeWithPython)
+{
+    using F = settings::GeneratorFamily;
+    auto schema = [](F f) { return json::parse(settings::embedded_settings_schema(f)); };
+    auto patched = [](const char* text, const json& patch) {
+        json d = json::parse(text);
+        d.merge_patch(patch);
+        return d;
+    };
+    const std::vector<Case> docs = {
+        {"processes_min", schema(F::Processes), json::parse(samples::kProcessesMinimal)},
+        {"processes_full", schema(F::Processes), json::parse(samples::kProcessesFull)},
+        {"legacy_min", schema(F::Legacy), json::parse(samples::kLegacyMinimal)},
+        {"legacy_full", schema(F::Legacy), json::parse(samples::kLegacyFull)},
+        {"sorvek_min", schema(F::Sorvek), json::parse(samples::kSorvekMinimal)},
+        {"sorvek_full", schema(F::Sorvek), json::parse(samples::kSorvekFull)},
+        {"k5_min", schema(F::K5), json::parse(samples::kK5Minimal)},
+        {"k5_full", schema(F::K5), json::parse(samples::kK5Full)},
+        {"k5_copies_zero", schema(F::K5), patched(samples::kK5Minimal, {{"copies", 0}})},
+        {"k5_in_legacy", schema(F::Legacy), json::parse(samples::kK5Minimal)},
+        {"legacy_resolution_text", schema(F::Legacy), patched(samples::kLegacyMinimal, {{"engrave_resolution", "x"}})},
+        {"sorvek_direction", schema(F::Sorvek), patched(samples::kSorvekMinimal, {{"engrave_direction", "left"}})},
+    };
+    const auto ref = python_answers(docs);
+    ASSERT_EQ(ref.size(), docs.size()) << "python3-jsonschema did not answer";
+    for (size_t i = 0; i < docs.size(); ++i) {
+        auto compiled = validation::CompiledSchema::compile(docs[i].schema);
+        ASSERT_TRUE(compiled.ok());
+        EXPECT_EQ(compiled->violations(docs[i].instance).empty(), ref[i]) << docs[i].name;
+    }
+}
+
+// Documents that are not settings at all are refused by every schema.
+TEST(EmbeddedSchemas, NonSettingsAreRefused)
 {
     for (auto family : {settings::GeneratorFamily::Processes, settings::GeneratorFamily::K5, settings::GeneratorFamily::Sorvek,
              settings::GeneratorFamily::Legacy}) {

@@ -44,9 +44,8 @@ std::vector<std::vector<uint8_t>> packed_rows(uint32_t w, uint32_t h)
     return rows;
 }
 
-void BM_PackBits(benchmark::State& state)
+void pack_rows(benchmark::State& state, const std::vector<std::vector<uint8_t>>& rows)
 {
-    const auto rows = packed_rows(8192, 64);
     size_t bytes = 0;
     for (auto _ : state)
         for (const auto& r : rows) {
@@ -56,7 +55,32 @@ void BM_PackBits(benchmark::State& state)
         }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
+
+void BM_PackBits(benchmark::State& state)
+{
+    pack_rows(state, packed_rows(8192, 64));
+}
 BENCHMARK(BM_PackBits);
+
+// Line art and text: long runs of set and clear bits.
+void BM_PackBitsLineArt(benchmark::State& state)
+{
+    std::vector<std::vector<uint8_t>> rows;
+    std::mt19937 rng(5);
+    for (int r = 0; r < 64; ++r) {
+        std::vector<uint8_t> row(1024);
+        size_t i = 0;
+        while (i < row.size()) {
+            const size_t len = 1 + rng() % 200;
+            const uint8_t v = (rng() % 3 == 0) ? static_cast<uint8_t>(rng()) : (rng() % 2 ? 0xFF : 0x00);
+            for (size_t k = 0; k < len && i < row.size(); ++k)
+                row[i++] = v;
+        }
+        rows.push_back(std::move(row));
+    }
+    pack_rows(state, rows);
+}
+BENCHMARK(BM_PackBitsLineArt);
 
 void dither_bench(benchmark::State& state, settings::DitheringType type)
 {

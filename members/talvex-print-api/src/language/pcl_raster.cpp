@@ -31,8 +31,11 @@ std::vector<uint8_t> compress_row(const uint8_t* s, size_t n)
 {
     // Worst case: a one-byte literal between runs of two (3 bytes become
     // 4); twice the input plus the padding is always enough.
-    std::vector<uint8_t> out(2 * n + 16);
-    uint8_t* o = out.data();
+    thread_local std::vector<uint8_t> scratch;
+    if (scratch.size() < 2 * n + 16)
+        scratch.resize(2 * n + 16);
+    uint8_t* const begin = scratch.data();
+    uint8_t* o = begin;
     size_t j = 0;
     while (j < n) {
         const uint8_t b = s[j];
@@ -71,11 +74,9 @@ std::vector<uint8_t> compress_row(const uint8_t* s, size_t n)
         o += k - j;
         j = k;
     }
-    size_t len = static_cast<size_t>(o - out.data());
-    while (len % 8 != 0)
-        out[len++] = 0x80;
-    out.resize(len);
-    return out;
+    while ((o - begin) % 8 != 0)
+        *o++ = 0x80;
+    return std::vector<uint8_t>(begin, o);
 }
 
 } // namespace pack_bits

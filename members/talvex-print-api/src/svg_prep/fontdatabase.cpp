@@ -206,8 +206,20 @@ std::optional<size_t> FontDatabase::query_family(const std::string& family, cons
                 candidates.push_back(i);
                 break;
             }
-    if (candidates.empty())
+    if (candidates.empty()) {
+        // The Windows families the generic defaults name are stood in for by
+        // their metric-compatible Linux faces when the system lacks them.
+        static const std::map<std::string, std::vector<std::string>> kStandIns = {
+            {"times new roman", {"Liberation Serif", "Nimbus Roman", "Tinos"}},
+            {"arial", {"Liberation Sans", "Nimbus Sans", "Arimo"}},
+            {"courier new", {"Liberation Mono", "Nimbus Mono PS", "Cousine"}},
+        };
+        if (auto it = kStandIns.find(key); it != kStandIns.end())
+            for (const auto& alt : it->second)
+                if (auto face = query_family(alt, r))
+                    return face;
         return std::nullopt;
+    }
     // CSS font matching: stretch, then style, then weight.
     auto stretch_cost = [&](const FontFace& f) {
         const int d = int(f.stretch) - int(r.stretch);

@@ -1,10 +1,12 @@
 #include "members/talvex-print-api/src/svg_prep/svgparser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 #include <pugixml.hpp>
@@ -544,29 +546,174 @@ void apply_property(Style& st, std::string_view name, std::string_view value)
 }
 
 // The element's own presentation attributes and style attribute.
-std::map<std::string, std::string> element_properties(const pugi::xml_node& e)
+// Declarations of a "a: b; c: d" list, in order.
+std::vector<std::pair<std::string, std::string>> parse_declarations(std::string_view s)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    size_t pos = 0;
+    while (pos < s.size()) {
+        const size_t semi = s.find(';', pos);
+        const std::string_view decl = s.substr(pos, semi == std::string_view::npos ? std::string_view::npos : semi - pos);
+        const size_t colon = decl.find(':');
+        if (colon != std::string_view::npos) {
+            std::string_view v = trim(decl.substr(colon + 1));
+            if (v.size() > 10 && v.substr(v.size() - 10) == "!important")
+                v = trim(v.substr(0, v.size() - 10));
+            out.emplace_back(std::string(trim(decl.substr(0, colon))), std::string(v));
+        }
+        if (semi == std::string_view::npos)
+            break;
+        pos = semi + 1;
+    }
+    return out;
+}
+
+// The rules of the drawing's <style> elements. Simple selectors only
+// (element, .class, #id and their compounds, "*", lists with commas);
+// rules with combinators are left out.
+class StyleSheet {
+public:
+    void add(std::string_view css)
+    {
+        // Comments out.
+        std::string text;
+        for (size_t i = 0; i < css.size(); ++i) {
+            if (css.substr(i, 2) == "/*") {
+                const size_t end = css.find("*/", i + 2);
+                if (end == std::string_view::npos)
+                    break;
+                i = end + 1;
+                continue;
+            }
+            text.push_back(css[i]);
+        }
+        size_t pos = 0;
+        while (pos < text.size()) {
+            const size_t open = text.find('{', pos);
+            if (open == std::string::npos)
+                break;
+            const size_t close = text.find('}', open);
+            if (close == std::string::npos)
+                break;
+            const std::string selectors = text.substr(pos, open - pos);
+            const auto decls = parse_declarations(std::string_view(text).substr(open + 1, close - open - 1));
+            size_t from = 0;
+            while (from <= selectors.size()) {
+                const size_t comma = selectors.find(',', from);
+                const std::string_view sel = trim(std::string_view(selectors).substr(from,
+                    comma == std::string::npos ? std::string::npos : comma - from));
+                if (auto rule = compile(sel)) {
+                    rule->declarations = decls;
+                    rule->order = rules_.size();
+                    rules_.push_back(std::move(*rule));
+                }
+                if (comma == std::string::npos)
+                    break;
+                from = comma + 1;
+            }
+            pos = close + 1;
+        }
+        std::stable_sort(rules_.begin(), rules_.end(),
+            [](const Rule& a, const Rule& b) { return std::tie(a.specificity, a.order) < std::tie(b.specificity, b.order); });
+    }
+
+    void apply(const pugi::xml_node& e, std::map<std::string, std::string>& props) const
+    {
+        for (const auto& r : rules_)
+            if (matches(r, e))
+                for (const auto& [k, v] : r.declarations)
+                    props[k] = v;
+    }
+
+    bool empty() const { return rules_.empty(); }
+
+private:
+    struct Rule {
+        std::string element;
+        std::string id;
+        std::vector<std::string> classes;
+        int specificity = 0;
+        size_t order = 0;
+        std::vector<std::pair<std::string, std::string>> declarations;
+    };
+
+    static std::optional<Rule> compile(std::string_view sel)
+    {
+        if (sel.empty() || sel.find_first_of(" >+~[:") != std::string_view::npos)
+            return std::nullopt;
+        Rule r;
+        size_t i = 0;
+        auto word = [&]() {
+            const size_t start = i;
+            while (i < sel.size() && sel[i] != '.' && sel[i] != '#')
+                ++i;
+            return std::string(sel.substr(start, i - start));
+        };
+        if (sel[0] != '.' && sel[0] != '#') {
+            r.element = word();
+            if (r.element == "*")
+                r.element.clear();
+            else
+                r.specificity += 1;
+        }
+        while (i < sel.size()) {
+            const char kind = sel[i++];
+            const std::string name = word();
+            if (name.empty())
+                return std::nullopt;
+            if (kind == '.') {
+                r.classes.push_back(name);
+                r.specificity += 100;
+            } else {
+                r.id = name;
+                r.specificity += 10000;
+            }
+        }
+        return r;
+    }
+
+    static bool matches(const Rule& r, const pugi::xml_node& e)
+    {
+        if (!r.element.empty() && local_name(e.name()) != r.element)
+            return false;
+        if (!r.id.empty() && r.id != e.attribute("id").value())
+            return false;
+        if (!r.classes.empty()) {
+            const std::string_view cls = e.attribute("class").value();
+            for (const auto& c : r.classes) {
+                bool found = false;
+                size_t pos = 0;
+                while (pos < cls.size() && !found) {
+                    while (pos < cls.size() && is_space(cls[pos]))
+                        ++pos;
+                    size_t end = pos;
+                    while (end < cls.size() && !is_space(cls[end]))
+                        ++end;
+                    found = cls.substr(pos, end - pos) == c;
+                    pos = end;
+                }
+                if (!found)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    std::vector<Rule> rules_;
+};
+
+// Presentation attributes, then the style sheet's rules, then the style
+// attribute (the later wins).
+std::map<std::string, std::string> element_properties(const pugi::xml_node& e, const StyleSheet* sheet = nullptr)
 {
     std::map<std::string, std::string> props;
     for (auto a : e.attributes())
         props[std::string(local_name(a.name()))] = a.value();
-    if (auto style = e.attribute("style")) {
-        std::string_view s = style.value();
-        size_t pos = 0;
-        while (pos < s.size()) {
-            const size_t semi = s.find(';', pos);
-            const std::string_view decl = s.substr(pos, semi == std::string_view::npos ? std::string_view::npos : semi - pos);
-            const size_t colon = decl.find(':');
-            if (colon != std::string_view::npos) {
-                std::string_view v = trim(decl.substr(colon + 1));
-                if (v.size() > 10 && v.substr(v.size() - 10) == "!important")
-                    v = trim(v.substr(0, v.size() - 10));
-                props[std::string(trim(decl.substr(0, colon)))] = std::string(v);
-            }
-            if (semi == std::string_view::npos)
-                break;
-            pos = semi + 1;
-        }
-    }
+    if (sheet)
+        sheet->apply(e, props);
+    if (auto style = e.attribute("style"))
+        for (auto& [k, v] : parse_declarations(style.value()))
+            props[k] = v;
     return props;
 }
 
@@ -602,9 +749,11 @@ public:
         index(root);
         if (too_many_)
             return ErrorOr<Tree>::failure("the maximum number of SVG elements has been reached");
+        if (too_deep_)
+            return ErrorOr<Tree>::failure("SVG data parsing failed cause elements are nested too deeply");
         Tree tree;
         Style st;
-        auto props = element_properties(root);
+        auto props = element_properties(root, &sheet_);
         // Size and view box.
         std::optional<ViewBoxRect> vb;
         if (auto a = props.find("viewBox"); a != props.end()) {
@@ -639,8 +788,12 @@ public:
     }
 
 private:
-    void index(const pugi::xml_node& n)
+    void index(const pugi::xml_node& n, int depth = 0)
     {
+        if (depth > kMaxDepth) {
+            too_deep_ = true;
+            return;
+        }
         for (auto c : n.children()) {
             if (c.type() != pugi::node_element)
                 continue;
@@ -650,8 +803,10 @@ private:
             }
             if (auto id = c.attribute("id"))
                 ids_.emplace(id.value(), c);
-            index(c);
-            if (too_many_)
+            if (local_name(c.name()) == "style")
+                sheet_.add(c.child_value());
+            index(c, depth + 1);
+            if (too_many_ || too_deep_)
                 return;
         }
     }
@@ -675,6 +830,7 @@ private:
             }
             p.kind = Paint::Kind::Server;
             p.color = first_stop_color(it->second);
+            p.gradient = gradient_of(spec->server_id);
             return p;
         }
         if (!spec->color || spec->color->alpha == 0)
@@ -683,12 +839,104 @@ private:
         return p;
     }
 
+    // The gradient an id names (attributes and stops inherited through
+    // href), or none for another kind of server.
+    std::shared_ptr<const Gradient> gradient_of(const std::string& id)
+    {
+        if (auto it = gradients_.find(id); it != gradients_.end())
+            return it->second;
+        auto found = ids_.find(id);
+        if (found == ids_.end())
+            return nullptr;
+        const std::string_view kind = local_name(found->second.name());
+        if (kind != "linearGradient" && kind != "radialGradient")
+            return gradients_[id] = nullptr;
+        // The chain of href references, nearest first.
+        std::vector<pugi::xml_node> chain{found->second};
+        while (chain.size() < 8) {
+            const pugi::xml_node& last = chain.back();
+            const char* href = last.attribute("xlink:href") ? last.attribute("xlink:href").value() : last.attribute("href").value();
+            if (href[0] != '#')
+                break;
+            auto next = ids_.find(href + 1);
+            if (next == ids_.end())
+                break;
+            chain.push_back(next->second);
+        }
+        auto attr = [&](const char* name) -> std::optional<std::string> {
+            for (const auto& n : chain)
+                if (auto a = n.attribute(name))
+                    return std::string(a.value());
+            return std::nullopt;
+        };
+        auto g = std::make_shared<Gradient>();
+        g->kind = kind == "radialGradient" ? Gradient::Kind::Radial : Gradient::Kind::Linear;
+        g->bounding_box_units = attr("gradientUnits").value_or("objectBoundingBox") != "userSpaceOnUse";
+        if (auto t = attr("gradientTransform")) {
+            const Matrix m = parse_transform(*t);
+            const double v[6] = {m.a, m.b, m.c, m.d, m.e, m.f};
+            std::copy(std::begin(v), std::end(v), g->transform);
+        }
+        const std::string spread = attr("spreadMethod").value_or("pad");
+        g->spread = spread == "reflect" ? Gradient::Spread::Reflect : spread == "repeat" ? Gradient::Spread::Repeat : Gradient::Spread::Pad;
+        auto coord = [&](const char* name, double fallback) {
+            auto v = attr(name);
+            if (!v)
+                return fallback;
+            std::string_view sv = trim(*v);
+            if (!sv.empty() && sv.back() == '%') {
+                auto n = parse_length(sv.substr(0, sv.size() - 1), 12);
+                return n ? *n / 100.0 : fallback;
+            }
+            auto n = parse_length(sv, 12);
+            return n ? static_cast<double>(*n) : fallback;
+        };
+        if (g->kind == Gradient::Kind::Linear) {
+            g->x1 = coord("x1", 0);
+            g->y1 = coord("y1", 0);
+            g->x2 = coord("x2", g->bounding_box_units ? 1 : 0);
+            g->y2 = coord("y2", 0);
+        } else {
+            g->cx = coord("cx", 0.5);
+            g->cy = coord("cy", 0.5);
+            g->r = coord("r", 0.5);
+            g->fx = coord("fx", g->cx);
+            g->fy = coord("fy", g->cy);
+        }
+        for (const auto& n : chain) {
+            for (auto stop : n.children()) {
+                if (local_name(stop.name()) != "stop")
+                    continue;
+                auto props = element_properties(stop, &sheet_);
+                Gradient::Stop st;
+                if (auto it = props.find("offset"); it != props.end()) {
+                    std::string_view o = trim(it->second);
+                    const bool percent = !o.empty() && o.back() == '%';
+                    auto v = parse_length(percent ? o.substr(0, o.size() - 1) : o, 12);
+                    st.offset = std::clamp(v ? (percent ? *v / 100.0 : *v) : 0.0, 0.0, 1.0);
+                }
+                if (!g->stops.empty())
+                    st.offset = std::max(st.offset, g->stops.back().offset);
+                if (auto it = props.find("stop-color"); it != props.end())
+                    if (auto c = parse_css_color(it->second))
+                        st.color = Rgb{c->r, c->g, c->b};
+                if (auto it = props.find("stop-opacity"); it != props.end())
+                    if (auto v = parse_opacity(it->second))
+                        st.opacity = *v;
+                g->stops.push_back(st);
+            }
+            if (!g->stops.empty())
+                break;
+        }
+        return gradients_[id] = g;
+    }
+
     Rgb first_stop_color(const pugi::xml_node& server, int depth = 0)
     {
         for (auto stop : server.children()) {
             if (local_name(stop.name()) != "stop")
                 continue;
-            auto props = element_properties(stop);
+            auto props = element_properties(stop, &sheet_);
             if (auto it = props.find("stop-color"); it != props.end())
                 if (auto c = parse_css_color(it->second))
                     return Rgb{c->r, c->g, c->b};
@@ -760,7 +1008,7 @@ private:
             return nullptr;
         ++clip_depth_;
         auto g = Node::make_group();
-        auto props = element_properties(it->second);
+        auto props = element_properties(it->second, &sheet_);
         if (auto t = props.find("transform"); t != props.end())
             g->transform = parse_transform(t->second);
         Style clip_style = st;
@@ -850,13 +1098,18 @@ private:
     {
         if (e.type() != pugi::node_element || too_many_)
             return;
+        // References can multiply elements: the nodes made are counted too.
+        if (++created_ > kMaxElements) {
+            too_many_ = true;
+            return;
+        }
         const std::string_view name = local_name(e.name());
         static const std::set<std::string_view> kSkipped = {"defs", "clipPath", "mask", "linearGradient",
             "radialGradient", "pattern", "symbol", "marker", "style", "title", "desc", "metadata", "filter", "script",
             "foreignObject"};
         if (kSkipped.count(name))
             return;
-        auto props = element_properties(e);
+        auto props = element_properties(e, &sheet_);
         const auto own_style = element_style(props, parent_style);
         if (!own_style)
             return;
@@ -914,7 +1167,7 @@ private:
             if (local_name(it->second.name()) == "symbol") {
                 auto sym = Node::make_group();
                 append(g, sym);
-                const Style sym_style = element_style(element_properties(it->second), st).value_or(st);
+                const Style sym_style = element_style(element_properties(it->second, &sheet_), st).value_or(st);
                 for (auto c : it->second.children())
                     convert(c, sym_style, sym, use_depth + 1);
             } else {
@@ -1007,7 +1260,7 @@ private:
             }
             if (c.type() != pugi::node_element || local_name(c.name()) != "tspan")
                 continue;
-            auto props = element_properties(c);
+            auto props = element_properties(c, &sheet_);
             const auto sub_style = element_style(props, st);
             if (!sub_style)
                 continue;
@@ -1056,8 +1309,12 @@ private:
     const pugi::xml_document& doc_;
     std::unordered_map<std::string, pugi::xml_node> ids_;
     std::set<std::string> using_;
+    StyleSheet sheet_;
+    std::map<std::string, std::shared_ptr<const Gradient>> gradients_;
     size_t elements_ = 0;
     bool too_many_ = false;
+    bool too_deep_ = false;
+    size_t created_ = 0;
     int clip_depth_ = 0;
 };
 

@@ -8,8 +8,10 @@
 namespace talvex::svg {
 
 // Limits on input from outside.
-inline constexpr size_t kMaxElements = 1000000;
+inline constexpr size_t kMaxElements = 500000;
 inline constexpr int kMaxUseDepth = 24;
+// Deepest nesting of elements (the tree is walked recursively).
+inline constexpr int kMaxDepth = 256;
 
 // Parses SVG text into the drawing tree: shapes become paths, `use`
 // references are resolved, styles are resolved into each node's paint, texts

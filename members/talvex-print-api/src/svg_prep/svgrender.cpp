@@ -52,9 +52,47 @@ void build_path(cairo_t* cr, const path::BezierPath& data)
     }
 }
 
+// Sets the paint as the source; a gradient is mapped onto the current path's
+// bounding box when its units are the object's.
 void set_paint(cairo_t* cr, const Paint& p, double opacity)
 {
-    cairo_set_source_rgba(cr, p.color.r / 255.0, p.color.g / 255.0, p.color.b / 255.0, opacity);
+    const Gradient* g = p.gradient.get();
+    if (!g || g->stops.empty()) {
+        cairo_set_source_rgba(cr, p.color.r / 255.0, p.color.g / 255.0, p.color.b / 255.0, opacity);
+        return;
+    }
+    cairo_pattern_t* pat = g->kind == Gradient::Kind::Linear
+        ? cairo_pattern_create_linear(g->x1, g->y1, g->x2, g->y2)
+        : cairo_pattern_create_radial(g->fx, g->fy, 0, g->cx, g->cy, g->r);
+    for (const auto& s : g->stops)
+        cairo_pattern_add_color_stop_rgba(pat, s.offset, s.color.r / 255.0, s.color.g / 255.0, s.color.b / 255.0,
+            s.opacity * opacity);
+    cairo_pattern_set_extend(pat, g->spread == Gradient::Spread::Reflect ? CAIRO_EXTEND_REFLECT
+            : g->spread == Gradient::Spread::Repeat                        ? CAIRO_EXTEND_REPEAT
+                                                                           : CAIRO_EXTEND_PAD);
+    cairo_matrix_t gt;
+    cairo_matrix_init(&gt, g->transform[0], g->transform[1], g->transform[2], g->transform[3], g->transform[4],
+        g->transform[5]);
+    cairo_matrix_t to_user = gt; // gradient space -> user space
+    if (g->bounding_box_units) {
+        double x0, y0, x1, y1;
+        cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+        if (x1 - x0 <= 0 || y1 - y0 <= 0) {
+            cairo_pattern_destroy(pat);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0);
+            return;
+        }
+        cairo_matrix_t box;
+        cairo_matrix_init(&box, x1 - x0, 0, 0, y1 - y0, x0, y0);
+        cairo_matrix_multiply(&to_user, &gt, &box);
+    }
+    if (cairo_matrix_invert(&to_user) == CAIRO_STATUS_SUCCESS) {
+        cairo_pattern_set_matrix(pat, &to_user);
+        cairo_set_source(cr, pat);
+    } else {
+        cairo_set_source_rgba(cr, 0, 0, 0, 0);
+    }
+    cairo_pattern_destroy(pat);
 }
 
 class Renderer {

@@ -17,12 +17,34 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-// A plain colour, or a paint server (gradient or pattern) drawn with its
-// first stop's colour.
+struct Matrix;
+
+// A linear or radial gradient as a paint server.
+struct Gradient {
+    enum class Kind : uint8_t { Linear, Radial };
+    enum class Spread : uint8_t { Pad, Reflect, Repeat };
+    struct Stop {
+        double offset = 0;
+        Rgb color;
+        double opacity = 1;
+    };
+    Kind kind = Kind::Linear;
+    bool bounding_box_units = true;
+    double transform[6] = {1, 0, 0, 1, 0, 0};
+    double x1 = 0, y1 = 0, x2 = 1, y2 = 0;         // linear
+    double cx = 0.5, cy = 0.5, r = 0.5, fx = 0.5, fy = 0.5; // radial
+    Spread spread = Spread::Pad;
+    std::vector<Stop> stops;
+};
+
+// A plain colour, or a paint server: a gradient (drawn as such) or a
+// pattern (drawn with its first colour). `color` of a server is its first
+// stop's colour.
 struct Paint {
     enum class Kind : uint8_t { Color, Server };
     Kind kind = Kind::Color;
     Rgb color;
+    std::shared_ptr<const Gradient> gradient;
     bool operator==(const Paint&) const = default;
     // Plain colour with red, green and blue each at least 250.
     bool is_white() const { return kind == Kind::Color && color.r >= 250 && color.g >= 250 && color.b >= 250; }

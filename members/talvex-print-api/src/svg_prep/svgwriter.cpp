@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace talvex::svg {
 
@@ -67,13 +68,16 @@ std::string matrix_text(const Matrix& m)
         + number_text(m.e) + " " + number_text(m.f) + ")";
 }
 
-// Paint attributes of a path or span. A paint server is written as its
-// colour (the drawing keeps only that).
-std::string paint_attributes(const std::optional<Fill>& fill, const std::optional<Stroke>& stroke)
+class Writer;
+std::string paint_text(Writer& w, const Paint& p);
+
+// Paint attributes of a path or span. A gradient is written into the
+// definitions and referenced; a pattern is written as its colour.
+std::string paint_attributes(Writer& w, const std::optional<Fill>& fill, const std::optional<Stroke>& stroke)
 {
     std::string a;
     if (fill) {
-        a += " fill=\"" + color_text(fill->paint.color) + "\"";
+        a += " fill=\"" + paint_text(w, fill->paint) + "\"";
         if (fill->opacity != 1)
             a += " fill-opacity=\"" + number_text(fill->opacity) + "\"";
         if (fill->even_odd)
@@ -82,7 +86,7 @@ std::string paint_attributes(const std::optional<Fill>& fill, const std::optiona
         a += " fill=\"none\"";
     }
     if (stroke) {
-        a += " stroke=\"" + color_text(stroke->paint.color) + "\"";
+        a += " stroke=\"" + paint_text(w, stroke->paint) + "\"";
         a += " stroke-width=\"" + number_text(stroke->width) + "\"";
         if (stroke->opacity != 1)
             a += " stroke-opacity=\"" + number_text(stroke->opacity) + "\"";
@@ -109,6 +113,37 @@ public:
     std::string out;
     std::string defs;
     int clip_count = 0;
+    std::map<const Gradient*, std::string>* gradient_ids = nullptr;
+    std::string* gradient_defs = nullptr;
+
+    std::string gradient_ref(const Gradient& g)
+    {
+        auto it = gradient_ids->find(&g);
+        if (it != gradient_ids->end())
+            return it->second;
+        const std::string id = "talvex-gradient-" + std::to_string(gradient_ids->size() + 1);
+        (*gradient_ids)[&g] = id;
+        std::string d = g.kind == Gradient::Kind::Linear ? "        <linearGradient" : "        <radialGradient";
+        d += " id=\"" + id + "\" gradientUnits=\"" + (g.bounding_box_units ? "objectBoundingBox" : "userSpaceOnUse") + "\"";
+        if (g.kind == Gradient::Kind::Linear)
+            d += " x1=\"" + number_text(g.x1) + "\" y1=\"" + number_text(g.y1) + "\" x2=\"" + number_text(g.x2)
+                + "\" y2=\"" + number_text(g.y2) + "\"";
+        else
+            d += " cx=\"" + number_text(g.cx) + "\" cy=\"" + number_text(g.cy) + "\" r=\"" + number_text(g.r)
+                + "\" fx=\"" + number_text(g.fx) + "\" fy=\"" + number_text(g.fy) + "\"";
+        const Matrix m{g.transform[0], g.transform[1], g.transform[2], g.transform[3], g.transform[4], g.transform[5]};
+        if (!m.is_identity())
+            d += " gradientTransform=\"" + matrix_text(m) + "\"";
+        if (g.spread != Gradient::Spread::Pad)
+            d += std::string(" spreadMethod=\"") + (g.spread == Gradient::Spread::Reflect ? "reflect" : "repeat") + "\"";
+        d += ">\n";
+        for (const auto& st : g.stops)
+            d += "            <stop offset=\"" + number_text(st.offset) + "\" stop-color=\"" + color_text(st.color)
+                + "\" stop-opacity=\"" + number_text(st.opacity) + "\"/>\n";
+        d += g.kind == Gradient::Kind::Linear ? "        </linearGradient>\n" : "        </radialGradient>\n";
+        *gradient_defs += d;
+        return id;
+    }
 
     void node(const Node& n, int depth)
     {
@@ -127,6 +162,8 @@ public:
                 const std::string id = "talvex-clip-" + std::to_string(++clip_count);
                 Writer w;
                 w.clip_count = clip_count * 1000;
+                w.gradient_ids = gradient_ids;
+                w.gradient_defs = gradient_defs;
                 for (const auto& c : n.clip_path->children)
                     w.node(*c, 2);
                 defs += "        <clipPath id=\"" + id + "\"";
@@ -148,7 +185,7 @@ public:
             return;
         }
         case Node::Kind::Path:
-            out += ind + "<path" + common + " d=\"" + path_data(n.data) + "\"" + paint_attributes(n.fill, n.stroke) + "/>\n";
+            out += ind + "<path" + common + " d=\"" + path_data(n.data) + "\"" + paint_attributes(*this, n.fill, n.stroke) + "/>\n";
             return;
         case Node::Kind::Image:
             out += ind + "<image" + common + " x=\"" + number_text(n.x) + "\" y=\"" + number_text(n.y) + "\" width=\""
@@ -169,7 +206,7 @@ public:
                             out += std::string(" text-anchor=\"") + (chunk.anchor == TextChunk::Anchor::Middle ? "middle" : "end") + "\"";
                     }
                     first = false;
-                    out += paint_attributes(span.fill, span.stroke);
+                    out += paint_attributes(*this, span.fill, span.stroke);
                     if (!span.font_families.empty()) {
                         std::string f;
                         for (size_t i = 0; i < span.font_families.size(); ++i) {
@@ -197,11 +234,22 @@ public:
     }
 };
 
+std::string paint_text(Writer& w, const Paint& p)
+{
+    if (p.gradient && !p.gradient->stops.empty())
+        return "url(#" + w.gradient_ref(*p.gradient) + ")";
+    return color_text(p.color);
+}
+
 } // namespace
 
 std::string write_svg(const Tree& tree)
 {
+    std::map<const Gradient*, std::string> gradient_ids;
+    std::string gradient_defs;
     Writer w;
+    w.gradient_ids = &gradient_ids;
+    w.gradient_defs = &gradient_defs;
     if (tree.root)
         for (const auto& c : tree.root->children)
             w.node(*c, 1);
@@ -211,12 +259,14 @@ std::string write_svg(const Tree& tree)
     if (!tree.preserve_aspect_ratio.empty())
         s += " preserveAspectRatio=\"" + escape(tree.preserve_aspect_ratio) + "\"";
     s += " xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n";
-    if (!w.defs.empty())
-        s += "    <defs>\n" + w.defs + "    </defs>\n";
+    if (!w.defs.empty() || !gradient_defs.empty())
+        s += "    <defs>\n" + gradient_defs + w.defs + "    </defs>\n";
     // The root group's own transform (e.g. an origin shift) is kept in a group.
     if (tree.root && !tree.root->transform.is_identity()) {
         s += "    <g transform=\"" + matrix_text(tree.root->transform) + "\">\n";
         Writer inner;
+        inner.gradient_ids = &gradient_ids;
+        inner.gradient_defs = &gradient_defs;
         for (const auto& c : tree.root->children)
             inner.node(*c, 2);
         s += inner.out + "    </g>\n";

@@ -109,6 +109,22 @@ TEST(SvgParser, Errors)
     ASSERT_TRUE(t.ok());
     ASSERT_EQ(leaves(*t).size(), 1u);
     EXPECT_EQ(leaves(*t)[0]->href.rfind("data:", 0), 0u);
+    // Nesting from outside is bounded; uses expand a bounded number of times.
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<g>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "</g>";
+    EXPECT_EQ(svg::parse_svg(doc(deep)).error(), "SVG data parsing failed cause elements are nested too deeply");
+    // References that multiply (ten uses of ten uses ...) are stopped by the element limit.
+    std::string bomb = R"X(<g id="l0"><path d="M0 0L1 1" stroke="#000"/></g>)X";
+    for (int level = 1; level <= 9; ++level) {
+        bomb += "<g id=\"l" + std::to_string(level) + "\">";
+        for (int k = 0; k < 10; ++k)
+            bomb += "<use href=\"#l" + std::to_string(level - 1) + "\"/>";
+        bomb += "</g>";
+    }
+    EXPECT_EQ(svg::parse_svg(doc(bomb)).error(), "the maximum number of SVG elements has been reached");
     // A use cycle does not recurse for ever.
     EXPECT_TRUE(svg::parse_svg(doc(R"X(<g id="a"><use href="#a"/></g>)X")).ok());
 }
@@ -314,6 +330,73 @@ TEST(Pictures, DataUrlPngIsDecodedAndDrawn)
     EXPECT_EQ(pm2.pixel(5, 5)[3], 0);
     // Declared sizes beyond the limits are refused before decoding.
     EXPECT_EQ(svg::decode_data_url("data:image/png;base64," + std::string("iVBORw0KGgoAAAANSUhEUgB///9///8=")), nullptr);
+}
+
+TEST(LoadDrawing, FontChoiceRules)
+{
+    settings::GenericFontFamilies none;
+    none.kind = settings::GenericFontFamilies::Kind::None;
+    // A PostScript name in another letter case finds its face.
+    auto ps = load_drawing(OffsetSvgText{doc(R"X(<text x="1" y="10" font-family="dejavusans-bold">A</text>)X"), 0, 0}, kNoFonts, none);
+    EXPECT_TRUE(ps.ok()) << ps.error();
+    // The system defaults' serif family is stood in for by a metric-compatible face.
+    auto serif = load_drawing(OffsetSvgText{doc(R"X(<text x="1" y="10" font-family="NoSuchFamilyAnywhere">A</text>)X"), 0, 0}, kNoFonts, {});
+    EXPECT_TRUE(serif.ok()) << serif.error();
+    // Two missing families: one line naming both, both in the error.
+    testing::internal::CaptureStdout();
+    auto two = load_drawing(OffsetSvgText{doc(R"X(<text x="1" y="10" font-family="Nope, sans-serif">A</text>)X"), 0, 0}, kNoFonts, none);
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_FALSE(two.ok());
+    EXPECT_NE(out.find("No match for '\"Nope\", sans-serif' font-family."), std::string::npos) << out;
+    EXPECT_NE(two.error().find("\"Nope\""), std::string::npos);
+    EXPECT_NE(two.error().find("sans-serif"), std::string::npos);
+}
+
+TEST(SvgParser, StyleSheetRules)
+{
+    const std::string body = R"X(<style><![CDATA[
+        /* exported by a drawing program */
+        .st0{fill:#FF0000;stroke:none}
+        .st1, #special { fill : #00ff00 }
+        rect.st0 { stroke: #0000ff }
+        g .st0 { fill: #123456 }
+    ]]></style>
+    <rect class="st0" width="1" height="1"/>
+    <path class="st1 other" d="M0 0L1 1"/>
+    <path id="special" class="st0" d="M0 0L1 1" style="stroke:#000"/>
+    <path class="st0" fill="#ffffff" d="M0 0L1 1"/>)X";
+    auto t = svg::parse_svg(doc(body));
+    ASSERT_TRUE(t.ok()) << t.error();
+    auto n = leaves(*t);
+    ASSERT_EQ(n.size(), 4u);
+    EXPECT_EQ(n[0]->fill->paint.color, (svg::Rgb{255, 0, 0}));
+    EXPECT_EQ(n[0]->stroke->paint.color, (svg::Rgb{0, 0, 255})); // more specific rule wins
+    EXPECT_EQ(n[1]->fill->paint.color, (svg::Rgb{0, 255, 0}));
+    EXPECT_EQ(n[2]->fill->paint.color, (svg::Rgb{0, 255, 0}));   // id beats class
+    EXPECT_EQ(n[2]->stroke->paint.color, (svg::Rgb{0, 0, 0}));   // style attribute beats the sheet
+    EXPECT_EQ(n[3]->fill->paint.color, (svg::Rgb{255, 0, 0}));   // the sheet beats presentation attributes
+}
+
+TEST(Gradients, DrawnAndKeptThroughWriting)
+{
+    const std::string body = R"X(<defs><linearGradient id="base"><stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#fff"/></linearGradient>
+        <linearGradient id="g" href="#base" x2="1" y2="0"/></defs>
+        <rect id="r" x="0" y="0" width="100" height="100" fill="url(#g)"/>)X";
+    auto t = svg::parse_svg(doc(body));
+    ASSERT_TRUE(t.ok()) << t.error();
+    const auto n = leaves(*t);
+    ASSERT_EQ(n.size(), 1u);
+    ASSERT_TRUE(n[0]->fill->paint.gradient);
+    EXPECT_EQ(n[0]->fill->paint.kind, svg::Paint::Kind::Server);
+    EXPECT_FALSE(n[0]->fill->paint.is_white()); // a gradient is never white
+    auto d = load_drawing(OffsetSvgText{svg::write_svg(*t), 0, 0}, kNoFonts, {});
+    ASSERT_TRUE(d.ok()) << d.error();
+    ASSERT_TRUE(leaves(d->tree)[0]->fill->paint.gradient);
+    auto pm = *Pixmap::create(10, 1);
+    ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix::scale(0.1, 0.01), pm, *d->images, std::nullopt).ok());
+    EXPECT_LT(pm.pixel(0, 0)[0], 40);
+    EXPECT_GT(pm.pixel(9, 0)[0], 215);
+    EXPECT_EQ(pm.pixel(5, 0)[3], 255);
 }
 
 } // namespace
