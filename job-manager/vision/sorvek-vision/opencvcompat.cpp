@@ -1,0 +1,53 @@
+#include "job-manager/vision/sorvek-vision/opencvcompat.h"
+
+#include <opencv2/aruco.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace OpenCvCompat {
+
+std::set<std::string> topLevelKeys(const cv::FileStorage &fs)
+{
+    std::set<std::string> keys;
+    const cv::FileNode root = fs.root();
+    if (root.isMap())
+        for (const std::string &key : root.keys())
+            keys.insert(key);
+    return keys;
+}
+
+std::vector<cv::Point2f> readPointList(const cv::FileNode &node)
+{
+    std::vector<cv::Point2f> points;
+    if (node.empty() || node.isNone())
+        return points;
+    cv::read(node, points);
+    return points;
+}
+
+namespace {
+cv::Ptr<cv::aruco::Dictionary> dictionary()
+{
+    static const cv::Ptr<cv::aruco::Dictionary> d = cv::aruco::getPredefinedDictionary(cv::aruco::DICT_5X5_50);
+    return d;
+}
+} // namespace
+
+void detectArucoMarkers(const cv::Mat &image, std::vector<int> &ids, std::vector<std::vector<cv::Point2f>> &corners)
+{
+    ids.clear();
+    corners.clear();
+    if (image.empty())
+        return;
+    cv::Ptr<cv::aruco::DetectorParameters> parameters = cv::aruco::DetectorParameters::create();
+    parameters->cornerRefinementMethod = cv::aruco::CORNER_REFINE_SUBPIX;
+    cv::aruco::detectMarkers(image, dictionary(), corners, ids, parameters);
+}
+
+cv::Mat drawArucoMarker(int id, int side)
+{
+    cv::Mat marker;
+    cv::aruco::drawMarker(dictionary(), id, side, marker, 1);
+    return marker;
+}
+
+} // namespace OpenCvCompat
