@@ -32,15 +32,39 @@ cv::Ptr<cv::aruco::Dictionary> dictionary()
 }
 } // namespace
 
-void detectArucoMarkers(const cv::Mat &image, std::vector<int> &ids, std::vector<std::vector<cv::Point2f>> &corners)
+void detectArucoMarkers(const cv::Mat &image, std::vector<int> &ids, std::vector<std::vector<cv::Point2f>> &corners,
+                        const ArucoDetectorSettings &settings, std::vector<std::vector<cv::Point2f>> *rejected)
 {
     ids.clear();
     corners.clear();
+    if (rejected)
+        rejected->clear();
     if (image.empty())
         return;
     cv::Ptr<cv::aruco::DetectorParameters> parameters = cv::aruco::DetectorParameters::create();
-    parameters->cornerRefinementMethod = cv::aruco::CORNER_REFINE_SUBPIX;
-    cv::aruco::detectMarkers(image, dictionary(), corners, ids, parameters);
+    parameters->adaptiveThreshWinSizeMin = settings.adaptiveThreshWinSizeMin;
+    parameters->adaptiveThreshWinSizeMax = settings.adaptiveThreshWinSizeMax;
+    parameters->adaptiveThreshWinSizeStep = settings.adaptiveThreshWinSizeStep;
+    parameters->cornerRefinementMethod =
+        settings.refineCorners ? cv::aruco::CORNER_REFINE_SUBPIX : cv::aruco::CORNER_REFINE_NONE;
+    parameters->markerBorderBits = settings.markerBorderBits;
+    parameters->perspectiveRemovePixelPerCell = settings.perspectiveRemovePixelPerCell;
+    parameters->perspectiveRemoveIgnoredMarginPerCell = settings.perspectiveRemoveIgnoredMarginPerCell;
+    std::vector<std::vector<cv::Point2f>> rejectedCandidates;
+    cv::aruco::detectMarkers(image, dictionary(), corners, ids, parameters, rejectedCandidates);
+    if (rejected)
+        *rejected = std::move(rejectedCandidates);
+}
+
+void drawArucoMarkers(cv::Mat &image, const std::vector<std::vector<cv::Point2f>> &corners,
+                      const std::vector<int> &ids, const cv::Scalar &colour)
+{
+    if (corners.empty())
+        return;
+    if (ids.empty())
+        cv::aruco::drawDetectedMarkers(image, corners, cv::noArray(), colour);
+    else
+        cv::aruco::drawDetectedMarkers(image, corners, ids, colour);
 }
 
 cv::Mat drawArucoMarker(int id, int side)
