@@ -285,6 +285,11 @@ bool VisionWorker::waitForImage(ImageSlot &slot, bool reset, int timeoutMs)
     timer.start();
     bool lost = false;
     for (;;) {
+        // An empty image does not count.
+        if (slot.ready && image(slot).empty()) {
+            slot.ready = false;
+            slot.incoming = false;
+        }
         if (m_captureSourceConnected) {
             if (slot.ready)
                 break;
@@ -307,10 +312,6 @@ bool VisionWorker::waitForImage(ImageSlot &slot, bool reset, int timeoutMs)
             lost = false;
             timer.restart();
             emit signal_requestNewImage(camera);
-        }
-        if (slot.ready && image(slot).empty()) {
-            slot.ready = false;
-            slot.incoming = false;
         }
     }
     return slot.ready;

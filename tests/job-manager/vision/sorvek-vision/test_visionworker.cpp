@@ -48,8 +48,8 @@ TEST(VisionWorkerWaits, AnnouncedImageExtendsTheWaitUntilDelivered)
     ProbeWorker worker;
     worker.startListening(true);
     worker.imageIncomming(2);
-    auto result = QtConcurrent::run([&] { return worker.waitForLens(false, 200); });
-    QTest::qWait(400); // past the time-out, the image is still announced
+    auto result = QtConcurrent::run([&] { return worker.waitForLens(false, 500); });
+    QTest::qWait(700); // past the time-out, the image is still announced
     EXPECT_FALSE(result.isFinished());
     worker.imageReady(2, cv::Mat(4, 4, CV_8UC3, cv::Scalar(1, 2, 3)));
     result.waitForFinished();
