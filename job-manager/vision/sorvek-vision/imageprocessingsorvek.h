@@ -5,6 +5,7 @@
 #include <opencv2/core.hpp>
 
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -108,3 +109,29 @@ CorrespondenceList computeCorrespondences(const cv::Mat &image, const std::vecto
 // a C format, as ".jpg" at half size; skipped without a prefix or for an
 // empty image.
 void writeDebugImage(const SorvekCalibrationParams &params, const cv::Mat &image, const char *suffixFormat, ...);
+
+// --- orientation, target correction, door calibration, engraved circles -----------
+
+// 1 when the target's markers are seen upright, -1 upside down, 0 undecided.
+int checkPatternOrientation(const std::vector<cv::Mat> &images, SorvekCalibrationParams params);
+// The two door images side by side (black where no image lies).
+cv::Mat sideBySideFrame(const cv::Mat &left, const cv::Mat &right);
+
+using TargetPointMap = std::map<std::pair<int, int>, std::pair<float, float>>;
+CorrespondenceList applyTargetCorrection(const CorrespondenceList &correspondences, const TargetPointMap &map);
+// The measured position of a nominal point from the homography of its
+// well-placed nearest measured neighbours; left unchanged (false) when fewer
+// than four usable neighbours determine no homography.
+bool interpolateFromNeighbors(TargetPointMap map, std::pair<float, float> &point, int count);
+bool isWellPlacedNeighbour(std::vector<cv::Point2f> chosen, const cv::Point2f &candidate);
+
+// Calibrates one camera from all correspondences as one view, writes the
+// reprojection CSV and images; the RMS error, or -1 when the points cannot
+// determine a calibration (the matrices are then left as they were).
+double calibrateCameraFromCorrespondences(const CorrespondenceList &correspondences, const cv::Mat &image,
+                                          SorvekCalibrationParams params, cv::Mat &cameraMatrix, cv::Mat &distCoeffs,
+                                          cv::Mat &rvec, cv::Mat &tvec);
+
+// The centre of one engraved circle of the configured diameter in a lens
+// image; (0, 0) when none is found.
+cv::Point2f findCircle(cv::Mat image, const SorvekCalibrationParams &params, const char *name);

@@ -44,6 +44,7 @@ public:
         ERROR_INVALID_LENS_CAMERA = 1,
         ERROR_INVALID_LEFT_CAMERA = 2,
         ERROR_INVALID_RIGHT_CAMERA = 3,
+        ERROR_CALIBRATION_FAILED = 4, // a fit that the captured points cannot determine
         ERROR_INVALID_MODE = 5,
         ERROR_INVALID_DOOR_CALIBRATION = 7,
         ERROR_INVALID_LENS_CALIBRATION = 8,
@@ -89,6 +90,12 @@ public:
 
     int mode() const { return m_mode; }
     void run() override;
+
+    // The correspondences of one door camera at one table height.
+    std::vector<std::pair<cv::Point3f, cv::Point2f>> processChessboardImage(std::vector<cv::Mat> images,
+                                                                            double tableHeight,
+                                                                            VideoCapture::DEVICE_CAM camera,
+                                                                            SorvekCalibrationParams params);
 
     // The overhead preview frame of two door images (95 pixels per inch).
     cv::Mat composeDoorImages(CameraDevice *left, CameraDevice *right, cv::Mat leftImage, cv::Mat rightImage);
@@ -173,6 +180,10 @@ protected:
     void _computeLensCameraToMachineTransform();
     void _checkChessboardOrientation();
     void _prepareOverheadPreview();
+    bool checkDoorCameras();
+    void readDoorExposure();
+    // Waits for a fresh image of the camera (twice when asked) and copies it.
+    bool takeImage(ImageSlot &slot, int attempts, std::vector<cv::Mat> &into, bool checkFirst = true);
 
     int m_mode = kNoJob;
     std::atomic<int> m_exposureStep{0};

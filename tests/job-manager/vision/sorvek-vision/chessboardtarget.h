@@ -65,7 +65,8 @@ struct ChessboardScene
     }
 
     // The camera image: every pixel looks up the target through the lens.
-    cv::Mat render(double brightness = 1.0, unsigned seed = 1) const
+    // planeZ: the target's plane in table coordinates (the table height).
+    cv::Mat render(double brightness = 1.0, unsigned seed = 1, double planeZ = 0.0) const
     {
         static const cv::Mat target = texture();
         const int step = 4;
@@ -82,7 +83,7 @@ struct ChessboardScene
         cv::Mat mapX(coarse, CV_32F), mapY(coarse, CV_32F);
         for (int i = 0; i < int(ideal.size()); ++i) {
             const cv::Mat d = Rt * (cv::Mat_<double>(3, 1) << ideal[size_t(i)].x, ideal[size_t(i)].y, 1.0);
-            const double t = -centre.at<double>(2) / d.at<double>(2);
+            const double t = (planeZ - centre.at<double>(2)) / d.at<double>(2);
             const double X = centre.at<double>(0) + t * d.at<double>(0);
             const double Y = centre.at<double>(1) + t * d.at<double>(1);
             mapX.at<float>(i) = float((X + kMargin) * kTexturePerUnit - 0.5);
