@@ -317,11 +317,17 @@ bool VisionWorker::waitForImage(ImageSlot &slot, bool reset, int timeoutMs)
     return slot.ready;
 }
 
-void VisionWorker::callMachine(void (Sorvek::*method)())
+void VisionWorker::callMachine(const char *slot)
 {
-    Sorvek *dev = device();
-    if (dev)
-        QMetaObject::invokeMethod(dev, [dev, method] { (dev->*method)(); }, Qt::QueuedConnection);
+    // By name, on the machine's thread: a machine class may provide its own.
+    if (Sorvek *dev = device())
+        QMetaObject::invokeMethod(dev, slot, Qt::QueuedConnection);
+}
+
+void VisionWorker::sendMove(int x, int y, int z)
+{
+    if (Sorvek *dev = device())
+        QMetaObject::invokeMethod(dev, "moveTo", Qt::QueuedConnection, Q_ARG(int, x), Q_ARG(int, y), Q_ARG(int, z));
 }
 
 bool VisionWorker::waitForUSB()
@@ -417,7 +423,7 @@ void VisionWorker::updateCurrentPosition(const int &timeoutMs)
         m_targetPosition[0] = m_targetPosition[1] = m_targetPosition[2] = -1;
     }
     m_targetReached = false;
-    callMachine(&Sorvek::getCurrentPosition);
+    callMachine("getCurrentPosition");
     while (device() && !m_targetReached) {
         if (timer.elapsed() >= timeoutMs || !sleepAndCheckAbort(5))
             break;
@@ -441,14 +447,12 @@ void VisionWorker::moveAndWait(int x, int y, int z)
     QElapsedTimer timer;
     timer.start();
     m_targetReached = false;
-    Sorvek *dev = device();
-    if (dev)
-        QMetaObject::invokeMethod(dev, [dev, x, y, z] { dev->moveTo(x, y, z); }, Qt::QueuedConnection);
+    sendMove(x, y, z);
     while (device() && !m_targetReached) {
         if (timer.elapsed() >= T)
             break;
         if (!sleepAndCheckAbort(5)) {
-            callMachine(&Sorvek::cancel);
+            callMachine("cancel");
             return;
         }
     }
@@ -464,7 +468,7 @@ void VisionWorker::setupUsbDevice(Sorvek *dev)
         connect(dev, &Sorvek::signal_currentPositionUpdate, this, &VisionWorker::checkTargetReached);
         connect(dev, &Sorvek::signal_tablePositionUpdated, this, &VisionWorker::checkTableHeightRead);
         connect(dev, &Sorvek::signal_stateUpdated, this, &VisionWorker::usbStateUpdated);
-        QMetaObject::invokeMethod(dev, [dev] { dev->getState(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(dev, "getState", Qt::QueuedConnection);
     } else {
         qDebug() << "Not connecting signals.";
     }

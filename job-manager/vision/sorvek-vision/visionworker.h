@@ -165,7 +165,9 @@ protected:
     XmlCalibrationData xmlData();
     Sorvek *device() const { return m_device.load(); }
     // Calls a slot of the machine on the machine's thread.
-    void callMachine(void (Sorvek::*method)());
+    void callMachine(const char *slot);
+    // Sends a move without waiting for it.
+    void sendMove(int x, int y, int z);
 
     // Jobs.
     void _nextDoorFrame();
@@ -184,6 +186,13 @@ protected:
     void readDoorExposure();
     // Waits for a fresh image of the camera (twice when asked) and copies it.
     bool takeImage(ImageSlot &slot, int attempts, std::vector<cv::Mat> &into, bool checkFirst = true);
+    // A fresh lens image: Ok, Failed (the latest image stays), or Abort.
+    enum class LensWait { Ok, Failed, Abort };
+    LensWait waitLens();
+    // The circle nearest to the search point in a copy of the latest lens
+    // image, which is then shown as a frame.
+    bool measureLensCircle(const QByteArray &folder, const QString &name, cv::Point2f searchPoint, double radius,
+                           cv::Point2f &found, bool useFlag);
 
     int m_mode = kNoJob;
     std::atomic<int> m_exposureStep{0};

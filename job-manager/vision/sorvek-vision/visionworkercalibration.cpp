@@ -207,10 +207,7 @@ void VisionWorker::_chessboardCalibrationRoutine()
             }
         }
         if (hi + 1 < heights.size()) {
-            Sorvek *dev = device();
-            const int z = int((p.ChessboardTargetThickness + heights[hi + 1]) * 1000);
-            if (dev)
-                QMetaObject::invokeMethod(dev, [dev, x, y, z] { dev->moveTo(x, y, z); }, Qt::QueuedConnection);
+            sendMove(x, y, int((p.ChessboardTargetThickness + heights[hi + 1]) * 1000));
         }
         const CorrespondenceList l = processChessboardImage(left, h, VideoCapture::LEFT_CAMERA, leftParams);
         const CorrespondenceList lc = applyTargetCorrection(l, map);
@@ -240,22 +237,8 @@ void VisionWorker::_chessboardCalibrationRoutine()
         emit signal_error(ERROR_CALIBRATION_FAILED);
         return;
     }
-    if (Sorvek *dev = device()) {
-        const int z = int(p.ChessboardTargetThickness * 1000);
-        QMetaObject::invokeMethod(dev, [dev, x, y, z] { dev->moveTo(x, y, z); }, Qt::QueuedConnection);
-    }
+    sendMove(x, y, int(p.ChessboardTargetThickness * 1000));
     emit signal_chessboardCalibrationRoutineComplete(leftError, rightError, lK.clone(), lD.clone(), lR.clone(),
                                                      lT.clone(), rK.clone(), rD.clone(), rR.clone(), rT.clone());
 }
 
-void VisionWorker::_computeTargetToMachineTransform()
-{
-    qWarning() << "Target measurement is not available in this build";
-    emit signal_error(ERROR_CALIBRATION_FAILED);
-}
-
-void VisionWorker::_computeLensCameraToMachineTransform()
-{
-    qWarning() << "Lens camera calibration is not available in this build";
-    emit signal_error(ERROR_CALIBRATION_FAILED);
-}
