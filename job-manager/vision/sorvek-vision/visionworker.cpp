@@ -270,16 +270,15 @@ bool VisionWorker::waitForImage(ImageSlot &slot, bool reset, int timeoutMs)
 {
     if (s_abort)
         return false;
-    if (reset)
-        slot.ready = false;
     const int camera = cameraOf(slot);
     if (camera < 0)
         return false;
-    emit signal_requestNewImage(camera);
+    // Cleared before the request, so that an answer arriving at once is kept.
     if (reset) {
         slot.ready = false;
         slot.incoming = false;
     }
+    emit signal_requestNewImage(camera);
     const qint64 hardLimit = qint64(timeoutMs) + qint64(timeoutMs * kAnnouncedImageGraceFactor);
     QElapsedTimer timer;
     timer.start();
