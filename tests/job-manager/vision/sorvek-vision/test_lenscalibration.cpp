@@ -1,6 +1,7 @@
 #include "fakesorvek.h"
 
 #include "job-manager/vision/sorvek-vision/cameradevice.h"
+#include "job-manager/vision/sorvek-vision/imageprocessingsorvek.h"
 #include "job-manager/vision/sorvek-vision/visionworker.h"
 
 #include <gtest/gtest.h>
@@ -128,4 +129,26 @@ TEST(TargetMeasurementJob, RefusesAMissingOrImplausibleLensCalibration)
             << c.name;
         EXPECT_EQ(machine.moves, 0) << c.name;
     }
+}
+
+TEST(EngravedCircle, FindsTheCircleNearestTheCentre)
+{
+    cv::Mat image(1200, 1600, CV_8UC3);
+    cv::RNG rng(5);
+    rng.fill(image, cv::RNG::NORMAL, 90, 6);
+    // Engraved circles show bright; 0.125 inch at 650 pixels per inch.
+    const double radius = 0.125 * 650 / 2;
+    cv::circle(image, cv::Point(int(851.5 * 256), int(617.25 * 256)), int(radius * 256), cv::Scalar(235, 235, 235),
+               cv::FILLED, cv::LINE_AA, 8);
+    cv::circle(image, cv::Point(200 * 256, 150 * 256), int(radius * 256), cv::Scalar(235, 235, 235), cv::FILLED,
+               cv::LINE_AA, 8);
+    SorvekCalibrationParams params;
+    const cv::Point2f centre = findCircle(image, params, "test");
+    EXPECT_NEAR(centre.x, 851.5, 0.5);
+    EXPECT_NEAR(centre.y, 617.25, 0.5);
+    // The result circles are drawn into the caller's pixels.
+    EXPECT_EQ(image.at<cv::Vec3b>(617, 852 + 50), cv::Vec3b(0, 255, 0));
+
+    const cv::Mat empty(1200, 1600, CV_8UC3, cv::Scalar(90, 90, 90));
+    EXPECT_EQ(findCircle(empty.clone(), params, "none"), cv::Point2f(0, 0));
 }
