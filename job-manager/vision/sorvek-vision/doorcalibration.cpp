@@ -23,19 +23,6 @@ namespace {
 
 std::atomic<int> s_csvCounter{0};
 
-OpenCvCompat::ArucoDetectorSettings targetDetectorSettings()
-{
-    OpenCvCompat::ArucoDetectorSettings s;
-    s.adaptiveThreshWinSizeMin = 50;
-    s.adaptiveThreshWinSizeMax = 350;
-    s.adaptiveThreshWinSizeStep = 50;
-    s.refineCorners = true;
-    s.markerBorderBits = 1;
-    s.perspectiveRemovePixelPerCell = 10;
-    s.perspectiveRemoveIgnoredMarginPerCell = 0.15;
-    return s;
-}
-
 std::string prefixOf(const SorvekCalibrationParams &params)
 {
     return params.mp_imageNamePrefix ? *params.mp_imageNamePrefix : std::string("./");
@@ -45,7 +32,7 @@ std::string prefixOf(const SorvekCalibrationParams &params)
 
 int checkPatternOrientation(const std::vector<cv::Mat> &images, SorvekCalibrationParams params)
 {
-    const OpenCvCompat::ArucoDetectorSettings settings = targetDetectorSettings();
+    const OpenCvCompat::ArucoDetectorSettings settings = targetArucoSettings();
     std::set<int> counted;
     int correct = 0, incorrect = 0, k = 1;
     for (const cv::Mat &image : images) {

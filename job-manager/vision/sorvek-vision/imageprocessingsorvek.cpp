@@ -337,17 +337,22 @@ bool arucoMarkerCorners(int id, cv::Point2d corners[4])
     return true;
 }
 
+OpenCvCompat::ArucoDetectorSettings targetArucoSettings()
+{
+    OpenCvCompat::ArucoDetectorSettings s;
+    s.adaptiveThreshWinSizeMin = 50;
+    s.adaptiveThreshWinSizeMax = 350;
+    s.adaptiveThreshWinSizeStep = 50;
+    s.refineCorners = true;
+    s.markerBorderBits = 1;
+    s.perspectiveRemovePixelPerCell = 10;
+    s.perspectiveRemoveIgnoredMarginPerCell = 0.15;
+    return s;
+}
+
 SquareList detectArUcoMarkers(const std::vector<cv::Mat> &images, SorvekCalibrationParams params, float tableHeight)
 {
-    OpenCvCompat::ArucoDetectorSettings settings;
-    settings.adaptiveThreshWinSizeMin = 50;
-    settings.adaptiveThreshWinSizeMax = 350;
-    settings.adaptiveThreshWinSizeStep = 50;
-    settings.refineCorners = true;
-    settings.markerBorderBits = 1;
-    settings.perspectiveRemovePixelPerCell = 10;
-    settings.perspectiveRemoveIgnoredMarginPerCell = 0.15;
-
+    const OpenCvCompat::ArucoDetectorSettings settings = targetArucoSettings();
     SquareList result;
     int counter = 1;
     for (const cv::Mat &image : images) {

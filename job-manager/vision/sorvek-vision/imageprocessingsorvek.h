@@ -38,6 +38,12 @@ void refineContourCorners(const std::vector<std::vector<cv::Point>> &contours, c
 
 // --- markers --------------------------------------------------------------------
 
+namespace OpenCvCompat {
+struct ArucoDetectorSettings;
+}
+// The marker detector settings of the chessboard target.
+OpenCvCompat::ArucoDetectorSettings targetArucoSettings();
+
 // Target corners of marker id (0 to 33; rows of ids without a marker hold -1).
 bool arucoMarkerCorners(int id, cv::Point2d corners[4]);
 // One list of four correspondences per detected marker, all images in turn.

@@ -303,17 +303,27 @@ bool VisionWorker::waitForImage(ImageSlot &slot, bool reset, int timeoutMs)
         }
         if (!sleepAndCheckAbort(5))
             return false;
-        if (!m_captureSourceConnected && !lost) {
-            qDebug() << "ERROR_INVALID_CAPTURE_SOURCE in waitForImage";
-            emit signal_error(ERROR_INVALID_CAPTURE_SOURCE);
-            lost = true;
-        } else if (m_captureSourceConnected && lost) {
-            lost = false;
+        if (captureSourceReturned(lost, "ERROR_INVALID_CAPTURE_SOURCE in waitForImage")) {
             timer.restart();
             emit signal_requestNewImage(camera);
         }
     }
     return slot.ready;
+}
+
+bool VisionWorker::captureSourceReturned(bool &lost, const char *message)
+{
+    if (!m_captureSourceConnected && !lost) {
+        qDebug() << message;
+        emit signal_error(ERROR_INVALID_CAPTURE_SOURCE);
+        lost = true;
+        return false;
+    }
+    if (m_captureSourceConnected && lost) {
+        lost = false;
+        return true;
+    }
+    return false;
 }
 
 void VisionWorker::callMachine(const char *slot)
@@ -376,12 +386,7 @@ bool VisionWorker::requestAndWaitForControl(const int &id, QList<int> devices, i
                 break;
             if (!sleepAndCheckAbort(5))
                 return false;
-            if (!m_captureSourceConnected && !lost) {
-                qDebug() << "ERROR_INVALID_CAPTURE_SOURCE..";
-                emit signal_error(ERROR_INVALID_CAPTURE_SOURCE);
-                lost = true;
-            } else if (m_captureSourceConnected && lost) {
-                lost = false;
+            if (captureSourceReturned(lost, "ERROR_INVALID_CAPTURE_SOURCE..")) {
                 timer.restart();
                 emit signal_requestControl(camera, id);
             }
@@ -711,12 +716,7 @@ void VisionWorker::_changeCaptureMode()
         }
         if (!sleepAndCheckAbort(5))
             return;
-        if (!m_captureSourceConnected && !lost) {
-            qDebug() << "ERROR_INVALID_CAPTURE_SOURCE..";
-            emit signal_error(ERROR_INVALID_CAPTURE_SOURCE);
-            lost = true;
-        } else if (m_captureSourceConnected && lost) {
-            lost = false;
+        if (captureSourceReturned(lost, "ERROR_INVALID_CAPTURE_SOURCE..")) {
             timer.restart();
             qDebug() << "Reconnected, Request to Change Capture mode to " << m_captureMode;
             emit signal_changeCaptureMode(m_captureMode);

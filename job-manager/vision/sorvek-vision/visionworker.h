@@ -148,6 +148,9 @@ protected:
     };
 
     bool sleepAndCheckAbort(int ms);
+    // Reports a lost command channel once per loss (error 10); true when it
+    // has come back, so that the wait restarts and asks again.
+    bool captureSourceReturned(bool &lost, const char *message);
     bool waitForImage(ImageSlot &slot, bool reset, int timeoutMs);
     bool waitForUSB();
     bool requestAndWaitForControl(const int &id, QList<int> devices, int timeoutMs);
@@ -189,6 +192,9 @@ protected:
     // A fresh lens image: Ok, Failed (the latest image stays), or Abort.
     enum class LensWait { Ok, Failed, Abort };
     LensWait waitLens();
+    // A fresh lens image; a failure with the abort flag clear reports error 1
+    // and goes on with the latest image. false: the job is aborted.
+    bool waitLensReporting();
     // The circle nearest to the search point in a copy of the latest lens
     // image, which is then shown as a frame.
     bool measureLensCircle(const QByteArray &folder, const QString &name, cv::Point2f searchPoint, double radius,

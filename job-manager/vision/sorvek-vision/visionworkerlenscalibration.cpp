@@ -70,6 +70,16 @@ VisionWorker::LensWait VisionWorker::waitLens()
     return s_abort ? LensWait::Abort : LensWait::Failed;
 }
 
+bool VisionWorker::waitLensReporting()
+{
+    switch (waitLens()) {
+    case LensWait::Abort: return false;
+    case LensWait::Failed: emit signal_error(ERROR_INVALID_LENS_CAMERA); return true;
+    case LensWait::Ok: return true;
+    }
+    return true;
+}
+
 bool VisionWorker::measureLensCircle(const QByteArray &folder, const QString &name, cv::Point2f searchPoint,
                                      double radius, cv::Point2f &found, bool useFlag)
 {
@@ -141,21 +151,11 @@ void VisionWorker::_computeLensCameraToMachineTransform()
     folders.clearFolder(VisionImageLogFolders::CarriageImages);
 
     const int N = params.ImageToCarriageNumMeasurementsPerPoint;
-    // A wait that fails with the abort flag clear is reported; the step goes
-    // on with the latest image. false: the task ends.
-    auto wait = [&]() {
-        switch (waitLens()) {
-        case LensWait::Abort: return false;
-        case LensWait::Failed: emit signal_error(ERROR_INVALID_LENS_CAMERA); return true;
-        case LensWait::Ok: return true;
-        }
-        return true;
-    };
 
     qDebug() << "Measuring origin point.  Taking " << N << " samples.";
     SampleStatistics ox, oy;
     for (int i = 0; i < N; ++i) {
-        if (!wait())
+        if (!waitLensReporting())
             return;
         cv::Point2f found;
         if (measureLensCircle(folder, QString::asprintf("origin_%02.6f_%02.6f_%0.5d", 0.0, 0.0, i), s, r, found, true))
@@ -183,7 +183,7 @@ void VisionWorker::_computeLensCameraToMachineTransform()
             SampleStatistics xs, ys;
             for (int j = 0; j < N; ++j) {
                 ++s_lensImageCounter;
-                if (!wait())
+                if (!waitLensReporting())
                     return false;
                 if (firstPass)
                     waitLens();
@@ -274,7 +274,7 @@ void VisionWorker::_computeLensCameraToMachineTransform()
             moveTo(P);
             if (!sleepAndCheckAbort(100))
                 return;
-            if (!wait())
+            if (!waitLensReporting())
                 return;
             waitLens();
             ++s_lensImageCounter;
@@ -501,11 +501,8 @@ void VisionWorker::_computeTargetToMachineTransform()
             if (!sleepAndCheckAbort(100))
                 return;
             waitLens();
-            switch (waitLens()) {
-            case LensWait::Abort: return;
-            case LensWait::Failed: emit signal_error(ERROR_INVALID_LENS_CAMERA); break;
-            case LensWait::Ok: break;
-            }
+            if (!waitLensReporting())
+                return;
             const cv::Point2f corner = measureCorner(QString::asprintf(
                 "target_%02.2f_%02.2f_num_%d_carriage_%02.4f_%02.4f", double(p.x), double(p.y), j, double(P.x),
                 double(P.y)));

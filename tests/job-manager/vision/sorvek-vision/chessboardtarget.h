@@ -6,7 +6,19 @@
 #include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
+
+// The angle in degrees between the rotations of two Rodrigues vectors.
+inline double rotationAngleDegrees(const cv::Mat &r1, const cv::Mat &r2)
+{
+    cv::Mat R1, R2;
+    cv::Rodrigues(r1, R1);
+    cv::Rodrigues(r2, R2);
+    const double c = std::clamp((cv::trace(R1.t() * R2)[0] - 1) / 2, -1.0, 1.0);
+    return std::acos(c) * 180.0 / CV_PI;
+}
 
 // The chessboard calibration target (40 x 28 squares, ArUco markers at their
 // target positions) photographed by a known door camera: portrait image,

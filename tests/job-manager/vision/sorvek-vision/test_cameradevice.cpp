@@ -1,3 +1,5 @@
+#include "chessboardtarget.h"
+
 #include "job-manager/vision/sorvek-vision/cameradevice.h"
 #include "job-manager/vision/sorvek-vision/visionworker.h"
 
@@ -42,16 +44,6 @@ std::vector<cv::Point3f> boardCorners(float z = 0)
         for (int x = 0; x <= 24; ++x)
             points.emplace_back(x * 0.5f, y * 0.5f, z);
     return points;
-}
-
-double rotationAngleDegrees(const cv::Mat &r1, const cv::Mat &r2)
-{
-    cv::Mat R1, R2;
-    cv::Rodrigues(r1, R1);
-    cv::Rodrigues(r2, R2);
-    const cv::Mat delta = R1.t() * R2;
-    const double c = std::clamp((cv::trace(delta)[0] - 1) / 2, -1.0, 1.0);
-    return std::acos(c) * 180.0 / CV_PI;
 }
 
 } // namespace

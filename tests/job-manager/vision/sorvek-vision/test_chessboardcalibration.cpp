@@ -80,11 +80,7 @@ TEST(ChessboardCalibration, RecoversTheKnownDoorCamera)
     EXPECT_GT(poseRms, 0);
     EXPECT_LT(poseRms, 0.3);
     EXPECT_LT(cv::norm(camera.m_pose(cv::Rect(3, 0, 1, 3)), scene.centre), 0.02);
-    cv::Mat R1, R2;
-    cv::Rodrigues(camera.m_rvec, R1);
-    cv::Rodrigues(scene.rvec, R2);
-    const double angle = std::acos(std::clamp((cv::trace(R1.t() * R2)[0] - 1) / 2, -1.0, 1.0)) * 180 / CV_PI;
-    EXPECT_LT(angle, 0.1);
+    EXPECT_LT(rotationAngleDegrees(camera.m_rvec, scene.rvec), 0.1);
 }
 
 TEST(ChessboardRoutines, LineFitAndAreaWindow)

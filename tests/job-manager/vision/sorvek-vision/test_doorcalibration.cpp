@@ -156,11 +156,7 @@ TEST(DoorCalibrationJob, CalibratesBothDoorCameras)
         const cv::Mat truth = side == 0 ? truthLeft.centre : truthRight.centre;
         EXPECT_LT(cv::norm(pose(cv::Rect(3, 0, 1, 3)), truth), 0.02) << side;
         const cv::Mat truthR = side == 0 ? truthLeft.rvec : truthRight.rvec;
-        cv::Mat R1, R2;
-        cv::Rodrigues(rvec, R1);
-        cv::Rodrigues(truthR, R2);
-        const double angle = std::acos(std::clamp((cv::trace(R1.t() * R2)[0] - 1) / 2, -1.0, 1.0)) * 180 / CV_PI;
-        EXPECT_LT(angle, 0.1) << side;
+        EXPECT_LT(rotationAngleDegrees(rvec, truthR), 0.1) << side;
         const cv::Mat D = result.at(3 + 4 * side).value<cv::Mat>();
         EXPECT_NEAR(D.at<double>(0), -0.10, 0.005) << side;
         EXPECT_NEAR(D.at<double>(1), 0.04, 0.002) << side;
