@@ -21,7 +21,7 @@ endif()
 if(TALVEX_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
-find_package(OpenCV REQUIRED COMPONENTS core imgproc calib3d imgcodecs)
+find_package(OpenCV REQUIRED COMPONENTS core imgproc calib3d imgcodecs aruco videoio highgui)
 
 # Log lines carry the caller's source file and line in every build type.
 add_compile_definitions(QT_MESSAGELOGCONTEXT)

@@ -201,6 +201,9 @@ void JobManagerApplication::connectMachineSignals()
 
 void JobManagerApplication::shutdown()
 {
+    // The vision controller stops its jobs and camera threads with the loop;
+    // a restart builds a new one.
+    m_sorvekVision.reset();
     if (m_mainWindow)
         m_mainWindow->deleteLater();
     if (m_databaseThread) {
@@ -246,9 +249,9 @@ void JobManagerApplication::selectMachine_ConnectCamera()
                 qCritical() << "Could not cast to Sorvek";
             } else {
                 m_sorvekVision->attemptConnect();
-                m_sorvekVision->setReferencePoint(machine.tableSize.width(), machine.tableSize.height());
+                m_sorvekVision->setTableSize(machine.tableSize);
                 m_sorvekVision->setActiveSerial(machine.serialNumber);
-                m_sorvekVision->setSorvekDevice(machine.sorvek);
+                m_sorvekVision->setSorvekDevice(machine.sorvek.get());
                 m_sorvekVision->refreshStreamingMode();
             }
         } else if (machine.id != -1) {
@@ -328,13 +331,13 @@ void JobManagerApplication::restoreOverheadFocus()
 void JobManagerApplication::recalibrateDoorCameras(std::shared_ptr<Sorvek> machine)
 {
     if (m_sorvekVision)
-        m_sorvekVision->recalibrateDoorCameras(machine);
+        m_sorvekVision->recalibrateDoorCameras(machine.get());
 }
 
 void JobManagerApplication::recalibrateCarriageCamera(std::shared_ptr<Sorvek> machine, QList<QPointF> points)
 {
     if (m_sorvekVision)
-        m_sorvekVision->recalibrateLensCamera(machine, points);
+        m_sorvekVision->recalibrateLensCamera(machine.get(), points);
 }
 
 void JobManagerApplication::abortCameraProcesses()

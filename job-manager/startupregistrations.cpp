@@ -1,15 +1,15 @@
 #include "job-manager/startupregistrations.h"
 
 #include "job-manager/vision/sorvek-vision/cameradevice.h"
+#include "job-manager/vision/sorvek-vision/cameraservermetatypes.h"
 #include "job-manager/vision/sorvek-vision/visionworker.h"
+#include "job-manager/vision/sorvek-vision/xmlcalibrationdata.h"
 
 #include <QDataStream>
 #include <QMetaType>
 #include <QSet>
 
 #include <linux/videodev2.h>
-
-Q_DECLARE_METATYPE(v4l2_queryctrl)
 
 namespace StartupRegistrations {
 
@@ -26,6 +26,8 @@ void registerVisionMetaTypes()
     qRegisterMetaType<PointList>("PointList");
     qRegisterMetaType<PointListPair>("PointListPair");
     qRegisterMetaType<v4l2_queryctrl>("v4l2_queryctrl");
+    qRegisterMetaType<XmlCalibrationData>("XmlCalibrationData");
+    registerCameraServerMetaTypes();
 }
 
 }

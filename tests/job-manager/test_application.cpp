@@ -107,7 +107,8 @@ TEST(JobManagerApplication, MachineSelectionDrivesTheVisionStacks)
     application.createSorvekVision(false);
     SorvekVision *sorvek = application.sorvekVision().get();
     VisionTargetQml *target = application.visionTarget().get();
-    QSignalSpy forced(sorvek, &SorvekVision::signal_forcedDisconnect);
+    sorvek->attemptConnect(); // a capture source, so that a disconnect has something to drop
+    QSignalSpy forced(sorvek, &SorvekVision::signal_forceDisconnect);
 
     SelectedMachine machine;
     bool camerasDisabled = false;
@@ -146,7 +147,12 @@ TEST(JobManagerApplication, MachineSelectionDrivesTheVisionStacks)
     EXPECT_FALSE(target->connectedToMachine());
     application.streamCarriageSnapshots();
     EXPECT_EQ(sorvek->streamingMode(), 3);
+    // The focus is what the camera answers last.
     application.updateOverheadFocusLeft(12);
+    v4l2_queryctrl answer{};
+    answer.id = 0x9A090A;
+    answer.default_value = 12;
+    sorvek->updateFocus(0, answer);
     EXPECT_EQ(sorvek->getFocus(0), 12);
 
     MachineSelection::setSource({}, {});

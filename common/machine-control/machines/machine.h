@@ -251,6 +251,8 @@ public:
     Q_INVOKABLE QString laserListText() const;
     QString image() const { return imageFromType(machineType()); }
     int defaultJobSettingsId() const;
+    // The machine's row id in the database ("ID"), -1 without one.
+    int databaseId() const { return rowValue(KeyID, -1).toInt(); }
     QString forcedLaserType() const { return forcedLaserTypeFromText(laserListText()); }
     QString laserType1() const;
     QString laserPower1() const;

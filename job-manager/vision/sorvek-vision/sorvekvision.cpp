@@ -1,57 +1,907 @@
 #include "job-manager/vision/sorvek-vision/sorvekvision.h"
 
-#include <QQmlContext>
+#include "common/machine-control/hid/sorvek.h"
+#include "common/utilities/logging/visionimagelogfolders.h"
+#include "common/utilities/vision/imageprocessing.h"
+#include "job-manager/vision/sorvek-vision/cameradevice.h"
 
-SorvekVision::SorvekVision(QObject *parent)
-    : QObject(parent)
+#include <QDebug>
+#include <QQmlContext>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+
+#include <opencv2/calib3d.hpp>
+
+#include <cmath>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+constexpr int kBrightness = 0x980900;
+constexpr int kContrast = 0x980901;
+constexpr int kSaturation = 0x980902;
+constexpr int kHue = 0x980903;
+constexpr int kAutoWhiteBalance = 0x98090C;
+constexpr int kGamma = 0x980910;
+constexpr int kExposure = 0x980911;
+constexpr int kGain = 0x980913;
+constexpr int kPowerLineFrequency = 0x980918;
+constexpr int kWhiteBalanceTemperature = 0x98091A;
+constexpr int kSharpness = 0x98091B;
+constexpr int kBacklightCompensation = 0x98091C;
+constexpr int kExposureAuto = 0x9A0901;
+constexpr int kExposureAbsolute = 0x9A0902;
+constexpr int kFocusAbsolute = 0x9A090A;
+constexpr int kFocusAuto = 0x9A090C;
+
+} // namespace
+
+QString SorvekVision::errorText(int code)
 {
+    static const char *const texts[] = {
+        "The vision system produced an unknown error.",
+        "No lens camera found!",
+        "Left door camera not found!",
+        "Right door camera not found!",
+        "The current calibration routine failed.",
+        "The vision system tried to start an invalid task.",
+        "The current calibration file is invalid.",
+        "The current door calibration is invalid.",
+        "The current lens camera calibraiton data is invalid or missing.",
+        "We could not connect to the laser engraver!",
+        "We could not connect to the camera system!",
+        "We could not command the machine",
+        "The vision system received an empty image from the left overhead camera.",
+        "The vision system received an empty image from the right overhead camera.",
+        "The calibration target is missing or incorrectly oriented.",
+        "One of the overhead cameras is mounted incorrectly.",
+        "Calibration parameter file not found.",
+        "Calibration parameters not found for current machine type.",
+        "The lens camera offset routine produced an invalid value.",
+        "Required calibration parameters missing or incomplete.",
+    };
+    return code >= 0 && code < int(std::size(texts)) ? QString::fromLatin1(texts[code]) : QString();
 }
 
-void SorvekVision::setOption(int option)
+SorvekVision::SorvekVision(QObject *parent, quint16 announcementPort)
+    : QObject(parent)
 {
-    m_option = option;
+    m_doorCamLeft = new CameraDevice(QSize(2592, 1944));
+    m_doorCamRight = new CameraDevice(QSize(2592, 1944));
+    m_lensCam = new CameraDevice(QSize(1600, 1200));
+    m_doorCamLeft->hasValidCalibration();
+    m_doorCamRight->hasValidCalibration();
+    m_lensCam->hasValidCalibration();
+    m_pool.setMaxThreadCount(1);
+
+    m_doorVideoTimer = new QTimer(this);
+    m_doorVideoTimer->setInterval(500);
+    m_lensVideoTimer = new QTimer(this);
+    m_lensVideoTimer->setInterval(500);
+    connect(m_doorVideoTimer, &QTimer::timeout, this, &SorvekVision::feedDoorVideo, Qt::QueuedConnection);
+    connect(m_lensVideoTimer, &QTimer::timeout, this, &SorvekVision::feedLensVideo, Qt::QueuedConnection);
+
+    m_broadcastReceiver = new BroadcastReceiver(announcementPort);
+    m_broadcastThread = new QThread;
+    m_broadcastThread->setObjectName(QStringLiteral("CameraAnnouncements"));
+    m_broadcastReceiver->moveToThread(m_broadcastThread);
+    connect(m_broadcastThread, &QThread::started, m_broadcastReceiver, &BroadcastReceiver::start);
+    connect(m_broadcastReceiver, &BroadcastReceiver::signal_cameraServerBroadcastReceived, this,
+            &SorvekVision::receiveCameraServerBroadcast);
+    connect(m_broadcastThread, &QThread::finished, m_broadcastReceiver, &QObject::deleteLater);
+    m_broadcastThread->start();
+}
+
+SorvekVision::~SorvekVision()
+{
+    stopWorkers(false);
+    // The capture source ends on its own thread; its destruction quits the
+    // thread, which is waited for within a bound.
+    if (m_captureSource) {
+        m_captureSource->deleteLater();
+        if (m_captureThread && !m_captureThread->wait(5000))
+            qWarning() << "Camera capture thread did not stop";
+        m_captureSource = nullptr;
+    }
+    emit finished();
+    // The listener's thread is stopped and joined (bounded) before it goes.
+    m_broadcastThread->quit();
+    if (!m_broadcastThread->wait(5000))
+        qWarning() << "Camera announcement listener did not stop";
+    else
+        delete m_broadcastThread;
+    delete m_doorCamLeft;
+    delete m_doorCamRight;
+    delete m_lensCam;
 }
 
 void SorvekVision::registerToQml(QQmlContext *context)
 {
-    if (context)
-        context->setContextProperty(QStringLiteral("sorvek_vision"), this);
+    if (!context) {
+        qCritical() << "Coult not register sorvek vision system with qml";
+        return;
+    }
+    context->setContextProperty(QStringLiteral("sorvek_vision"), this);
 }
 
-void SorvekVision::attemptConnect() {}
-void SorvekVision::setReferencePoint(double, double) {}
-void SorvekVision::setActiveSerial(const QString &) {}
-void SorvekVision::setSorvekDevice(const std::shared_ptr<Sorvek> &) {}
-void SorvekVision::refreshStreamingMode() {}
-
-void SorvekVision::forceDisconnect()
+void SorvekVision::attemptConnect()
 {
-    emit signal_forcedDisconnect();
+    if (m_captureSource) {
+        qCritical() << "Could not connect to capture source, previous source has not been removed.";
+        return;
+    }
+    m_captureThread = new QThread;
+    connect(m_captureThread, &QObject::destroyed, this, [this] { m_captureThread = nullptr; });
+    m_captureThread->setObjectName(QStringLiteral("CameraServerCapture"));
+    m_captureSource = new VideoCapture;
+    m_captureSource->moveToThread(m_captureThread);
+    VideoCapture *source = m_captureSource;
+    connect(source, &QObject::destroyed, m_captureThread, &QThread::quit);
+    connect(m_captureThread, &QThread::finished, m_captureThread, &QObject::deleteLater);
+    connect(m_captureThread, &QThread::started, source, &VideoCapture::run);
+    connect(this, &SorvekVision::finished, m_captureThread, &QThread::quit);
+    connect(source, &VideoCapture::signal_imageIncomming, this, &SorvekVision::imageIncomming);
+    connect(source, &VideoCapture::signal_controlReady, this, &SorvekVision::updateExposure);
+    connect(source, &VideoCapture::signal_controlReady, this, &SorvekVision::updateFocus);
+    connect(source, &VideoCapture::signal_connected, source, &VideoCapture::getCalibrationFile);
+    connect(source, &VideoCapture::signal_disconnected, this, &SorvekVision::disconnected);
+    connect(this, &SorvekVision::signal_forceDisconnect, source, &VideoCapture::forceDisconnect);
+    connect(source, &VideoCapture::signal_connected, this, &SorvekVision::connected);
+    connect(source, &VideoCapture::signal_updateCalibrationFile, this, &SorvekVision::updateXMLCalibration);
+    connect(source, &VideoCapture::signal_verifySettings, this, &SorvekVision::verifySettings);
+    connect(m_broadcastReceiver, &BroadcastReceiver::signal_timeout, source, &VideoCapture::forceDisconnect);
+    connect(source, &VideoCapture::signal_updateState, this, &SorvekVision::updateState);
+    m_captureThread->start(QThread::InheritPriority);
+}
+
+void SorvekVision::setActiveSerial(const QString &serial)
+{
+    if (!m_activeSerial.isEmpty() && m_activeSerial != serial) {
+        qDebug() << "New Serial Set" << serial;
+        emit signal_forceDisconnect();
+    }
+    m_activeSerial = serial;
+}
+
+void SorvekVision::setSorvekDevice(Sorvek *device)
+{
+    if (device != m_activeDevice)
+        emit signal_updateSorvek(device);
+    m_activeDevice = device;
+}
+
+void SorvekVision::refreshStreamingMode()
+{
+    setStreamingMode(m_captureMode);
 }
 
 void SorvekVision::setStreamingMode(int mode)
 {
-    m_streamingMode = mode;
+    m_captureMode = mode;
+    VisionWorker *worker = newWorker(m_advancedMode);
+    worker->changeCaptureMode(mode, m_doorCamLeft, m_doorCamRight, m_lensCam);
+    connect(worker, &VisionWorker::signal_changeCaptureMode, this, &SorvekVision::m_changeCaptureMode);
+    startWorker(worker, nullptr);
 }
 
-int SorvekVision::getFocus(int camera) const
+void SorvekVision::forceDisconnect()
 {
-    return (camera == 0 || camera == 1) ? m_focus[camera] : 0;
+    stopWorkers(false);
+    if (m_captureSource) {
+        m_removeSourceOnDisconnect = true;
+        emit signal_forceDisconnect();
+    }
 }
 
-void SorvekVision::setFocus(int value, int camera)
+void SorvekVision::stopWorkers(const bool &resume)
 {
-    if (camera == 0 || camera == 1)
-        m_focus[camera] = value;
+    m_doorVideoTimer->stop();
+    m_lensVideoTimer->stop();
+    VisionWorker::s_abort = true;
+    m_pool.clear();
+    m_pool.waitForDone();
+    VisionWorker::s_abort = resume;
 }
 
-void SorvekVision::saveCurrentFocus() {}
-void SorvekVision::resetDoorFocus() {}
-void SorvekVision::recalibrateDoorCameras(const std::shared_ptr<Sorvek> &) {}
-void SorvekVision::recalibrateLensCamera(const std::shared_ptr<Sorvek> &, const QList<QPointF> &) {}
-void SorvekVision::stopWorkers(bool) {}
-void SorvekVision::startOverheadPreview(Sorvek *, double) {}
-void SorvekVision::huntForAllCircles(Sorvek *, int, const QList<QPointF> &, const QList<QPointF> &, double, double,
-                                     double)
+bool SorvekVision::startWorker(VisionWorker *worker, Sorvek *machine)
 {
+    if (!m_captureSource) {
+        delete worker;
+        return false;
+    }
+    VideoCapture *source = m_captureSource;
+    connect(worker, &VisionWorker::signal_requestNewImage, source, &VideoCapture::grabImage);
+    connect(worker, &VisionWorker::signal_requestLastImage, source, &VideoCapture::retrieve);
+    connect(worker, &VisionWorker::signal_requestControl, source, &VideoCapture::getControl);
+    connect(worker, &VisionWorker::signal_setControl, source,
+            qOverload<qint32, qreal, const QList<int> &>(&VideoCapture::setControl));
+    connect(worker, &VisionWorker::signal_error, this, &SorvekVision::handleError);
+    connect(worker, &VisionWorker::signal_running, source, &VideoCapture::getCaptureState);
+    connect(this, &SorvekVision::signal_updateWorkerXML, worker, &VisionWorker::updateXML);
+    connect(worker, &VisionWorker::signal_usbDeviceReady, this, &SorvekVision::signal_usbDeviceReady);
+    connect(this, &SorvekVision::signal_updateSorvek, worker, &VisionWorker::updateSorvek);
+    connect(source, &VideoCapture::signal_isDisconnected, worker, &VisionWorker::captureSourceDisconnected,
+            Qt::DirectConnection);
+    connect(source, &VideoCapture::signal_isConnected, worker, &VisionWorker::captureSourceConnected,
+            Qt::DirectConnection);
+    connect(source, &VideoCapture::signal_controlReady, worker, &VisionWorker::controlReady);
+    connect(source, &VideoCapture::signal_imageIncomming, worker, &VisionWorker::imageIncomming);
+    connect(source, &VideoCapture::signal_imageReady, worker, &VisionWorker::imageReady);
+    connect(source, &VideoCapture::signal_updateState, worker, &VisionWorker::updateState);
+    if (machine)
+        QMetaObject::invokeMethod(machine, [machine] { machine->getState(); }, Qt::QueuedConnection);
+    m_pool.start(worker, 0);
+    return true;
+}
+
+int SorvekVision::activeDeviceId() const
+{
+    return m_activeDevice ? m_activeDevice->databaseId() : -1;
+}
+
+void SorvekVision::receiveCameraServerBroadcast(QString hostAddress, QString, ushort cmdPort, ushort imgPort,
+                                                QString hostName)
+{
+    if (m_isConnected || m_connecting)
+        return;
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    if (!hostName.contains(digits) || !m_activeSerial.contains(digits))
+        return;
+    // Names that are not whole numbers never match (both would read 0).
+    bool hostOk = false, serialOk = false;
+    const int host = QString(hostName).remove(QStringLiteral("r7-")).toInt(&hostOk, 10);
+    const int serial = m_activeSerial.toInt(&serialOk, 10);
+    if (m_activeSerial.isEmpty() || !hostOk || !serialOk || host != serial)
+        return;
+    m_xmlData.clearFlags();
+    if (m_captureSource)
+        QMetaObject::invokeMethod(m_captureSource, "setupConnection", Qt::QueuedConnection,
+                                  Q_ARG(QString, hostAddress), Q_ARG(quint16, cmdPort), Q_ARG(quint16, imgPort));
+    m_connecting = true;
+}
+
+void SorvekVision::connected()
+{
+    m_isConnected = true;
+    m_connecting = false;
+    emit signal_connected(activeDeviceId());
+    emit isConnectedChanged();
+}
+
+void SorvekVision::disconnected()
+{
+    m_isConnected = false;
+    m_connecting = false;
+    emit signal_disconnected(activeDeviceId());
+    emit isConnectedChanged();
+    if (m_removeSourceOnDisconnect && m_captureSource) {
+        m_captureSource->deleteLater();
+        m_captureSource = nullptr;
+        m_removeSourceOnDisconnect = false;
+    }
+}
+
+void SorvekVision::sendCalibration(bool blocking)
+{
+    if (!m_captureSource)
+        return;
+    const QString text = m_xmlData.data();
+    QMetaObject::invokeMethod(m_captureSource, "saveCalibrationFile",
+                              blocking && m_captureSource->thread() != thread() ? Qt::BlockingQueuedConnection
+                                                                                : Qt::QueuedConnection,
+                              Q_ARG(QString, text));
+    emit signal_xmlUpdated();
+}
+
+void SorvekVision::updateXMLCalibration(QString data)
+{
+    qDebug() << "Xml Calibration Updated!";
+    if (!m_xmlData.updateData(data))
+        emit signal_error(ERROR_INVALID_CALIBRATION_FILE);
+    if (m_xmlData.m_hasLeftDoorCameraSettings) {
+        setCameraSettings(0, m_xmlData.m_leftDoorCameraSettings);
+        m_lastKnownFocusLeft = m_xmlData.m_leftDoorCameraSettings.focusAbsolute;
+    }
+    if (m_xmlData.m_hasRightDoorCameraSettings) {
+        setCameraSettings(1, m_xmlData.m_rightDoorCameraSettings);
+        m_lastKnownFocusRigth = m_xmlData.m_rightDoorCameraSettings.focusAbsolute;
+    }
+    refreshDoorCalibration();
+    emit signal_xmlUpdated();
+    emit signal_updateWorkerXML(m_xmlData);
+}
+
+void SorvekVision::refreshDoorCalibration()
+{
+    const QPointF lensOffset = m_xmlData.m_lensCameraOffset;
+    if (m_doorCamLeft && m_xmlData.m_hasLeftDoorCalibration) {
+        m_xmlData.loadLeftDoorCamera(*m_doorCamLeft);
+        m_doorCamLeft->setOffset(lensOffset);
+        m_doorCamLeft->hasValidCalibration();
+    }
+    if (m_doorCamRight && m_xmlData.m_hasRightDoorCalibration) {
+        m_xmlData.loadRightDoorCamera(*m_doorCamRight);
+        m_doorCamRight->setOffset(lensOffset);
+        m_doorCamRight->hasValidCalibration();
+    }
+}
+
+void SorvekVision::verifySettings(int cameraDevice)
+{
+    if (cameraDevice == 0 && m_xmlData.m_hasLeftDoorCameraSettings)
+        setCameraSettings(0, m_xmlData.m_leftDoorCameraSettings);
+    else if (cameraDevice == 1 && m_xmlData.m_hasRightDoorCameraSettings)
+        setCameraSettings(1, m_xmlData.m_rightDoorCameraSettings);
+}
+
+void SorvekVision::updateState(int cameraID, uint state)
+{
+    const char *name = cameraID == 0 ? "Left Camera" : cameraID == 1 ? "Right Camera" : "Lens Camera";
+    const bool open = state & 2u;
+    qDebug() << "Device" << name << "is" << (open ? "Open" : "Closed");
+    if (!open)
+        return;
+    if (cameraID == 0) {
+        requestExposure();
+        getFocus(0);
+    } else if (cameraID == 1) {
+        getFocus(1);
+    }
+}
+
+void SorvekVision::updateExposure(int cameraDevice, v4l2_queryctrl control)
+{
+    if (cameraDevice != 0 || int(control.id) != kExposureAbsolute)
+        return;
+    m_lastKnownExposure = control;
+    m_lastKnownExposure.default_value = CameraDevice::absoluteToExposureValue(control.default_value);
+    m_lastKnownExposure.maximum = 1;
+    m_lastKnownExposure.minimum = -10;
+}
+
+void SorvekVision::updateFocus(int cameraDevice, v4l2_queryctrl control)
+{
+    if (int(control.id) != kFocusAbsolute)
+        return;
+    if (cameraDevice == 0) {
+        qDebug() << "Left camera, update focus.  m_lastKnownFocusLeft was:  " << m_lastKnownFocusLeft << " now: "
+                 << control.default_value;
+        m_lastKnownFocusLeft = control.default_value;
+    } else if (cameraDevice == 1) {
+        qDebug() << "Right camera, update focus.  m_lastKnownFocusRigth was:  " << m_lastKnownFocusRigth << " now: "
+                 << control.default_value;
+        m_lastKnownFocusRigth = control.default_value;
+    }
+}
+
+int SorvekVision::getFocus(const int &camera)
+{
+    if (m_captureSource) {
+        QMetaObject::invokeMethod(m_captureSource, "getControl", Qt::QueuedConnection, Q_ARG(qint32, 0),
+                                  Q_ARG(qint32, kFocusAbsolute));
+        QMetaObject::invokeMethod(m_captureSource, "getControl", Qt::QueuedConnection, Q_ARG(qint32, 1),
+                                  Q_ARG(qint32, kFocusAbsolute));
+    }
+    if (camera == 0) {
+        qDebug() << "Left camera last known focus: " << m_lastKnownFocusLeft;
+        return m_lastKnownFocusLeft;
+    }
+    if (camera == 1) {
+        qDebug() << "Right camera last known focus: " << m_lastKnownFocusRigth;
+        return m_lastKnownFocusRigth;
+    }
+    return 0;
+}
+
+void SorvekVision::setFocus(int focus, int camera)
+{
+    const QList<int> cameras{camera};
+    VisionWorker *autoOff = newWorker(m_advancedMode);
+    autoOff->setControl(kFocusAuto, 0, cameras);
+    startWorker(autoOff, nullptr);
+    qDebug() << "set focus on camera: " << camera << " value: " << focus;
+    VisionWorker *set = newWorker(m_advancedMode);
+    set->setControl(kFocusAbsolute, focus, cameras);
+    startWorker(set, nullptr);
+    VisionWorker *readBack = newWorker(m_advancedMode);
+    readBack->requestControl(kFocusAbsolute, cameras);
+    startWorker(readBack, nullptr);
+}
+
+void SorvekVision::resetDoorFocus()
+{
+    if (m_xmlData.m_hasLeftDoorCameraSettings) {
+        setFocus(m_xmlData.m_leftDoorCameraSettings.focusAbsolute, 0);
+        qDebug() << "resetDoorFocus:  Left = " << m_xmlData.m_leftDoorCameraSettings.focusAbsolute;
+    }
+    if (m_xmlData.m_hasRightDoorCameraSettings)
+        setFocus(m_xmlData.m_rightDoorCameraSettings.focusAbsolute, 1);
+}
+
+void SorvekVision::saveCurrentFocus()
+{
+    VideoCapture::CameraSettings left;
+    if (m_xmlData.m_hasLeftDoorCameraSettings) {
+        left = m_xmlData.m_leftDoorCameraSettings;
+    } else {
+        left.brightness = 10, left.contrast = 10, left.saturation = 5, left.hue = 0, left.whiteBalanceAuto = 1;
+        left.gamma = 150, left.gain = 34, left.powerLineFrequency = 1, left.whiteBalanceTemperature = 6500;
+        left.sharpness = 0, left.backlightCompensation = 0, left.exposureAuto = 1, left.focusAuto = 0;
+    }
+    left.exposure = lastKnownExposure();
+    left.focusAbsolute = m_lastKnownFocusLeft;
+    m_xmlData.setLeftDoorCameraSettings(left);
+
+    VideoCapture::CameraSettings right = m_xmlData.m_hasRightDoorCameraSettings ? m_xmlData.m_rightDoorCameraSettings
+                                                                                  : left;
+    right.exposure = lastKnownExposure();
+    right.focusAbsolute = m_lastKnownFocusRigth;
+    m_xmlData.setRightDoorCameraSettings(right);
+    sendCalibration(false);
+}
+
+void SorvekVision::setCameraSettings(const unsigned int &camera, const VideoCapture::CameraSettings &settings)
+{
+    if (!m_captureSource || !m_captureSource->isDeviceReady(int(camera)))
+        return;
+    qDebug() << "Writing all device" << camera << "settings";
+    const std::pair<int, qint32> controls[] = {
+        {kPowerLineFrequency, settings.powerLineFrequency},
+        {kBacklightCompensation, settings.backlightCompensation},
+        {kBrightness, settings.brightness},
+        {kContrast, settings.contrast},
+        {kExposureAuto, settings.exposureAuto},
+        {kExposure, settings.exposure},
+        {kFocusAuto, settings.focusAuto},
+        {kFocusAbsolute, settings.focusAbsolute},
+        {kGain, settings.gain},
+        {kGamma, settings.gamma},
+        {kHue, settings.hue},
+        {kSaturation, settings.saturation},
+        {kSharpness, settings.sharpness},
+        {kAutoWhiteBalance, settings.whiteBalanceAuto},
+        {kWhiteBalanceTemperature, settings.whiteBalanceTemperature},
+    };
+    VideoCapture *source = m_captureSource;
+    for (const auto &[control, value] : controls) {
+        const quint32 device = camera;
+        const qint32 id = control;
+        const qreal v = value;
+        QMetaObject::invokeMethod(source, [source, device, id, v] { source->set(device, id, v); },
+                                  Qt::QueuedConnection);
+    }
+    QMetaObject::invokeMethod(source, "setVerified", Qt::QueuedConnection, Q_ARG(qint32, qint32(camera)));
+}
+
+void SorvekVision::setExposure(int newExposure)
+{
+    qDebug() << "in SorvekVision::setExposure";
+    if (!m_captureSource)
+        return;
+    const qreal value = CameraDevice::exposureValueToAbsolute(newExposure);
+    VideoCapture *source = m_captureSource;
+    QMetaObject::invokeMethod(source, [source, value] { source->setControl(kExposureAbsolute, value); },
+                              Qt::QueuedConnection);
+}
+
+v4l2_queryctrl SorvekVision::requestExposure()
+{
+    if (m_captureSource)
+        QMetaObject::invokeMethod(m_captureSource, "getControl", Qt::QueuedConnection, Q_ARG(qint32, 0),
+                                  Q_ARG(qint32, kExposureAbsolute));
+    emit knownExposureChanged();
+    return m_lastKnownExposure;
+}
+
+void SorvekVision::imageIncomming(int)
+{
+    if (!m_captureSource || !m_captureSource->isStreaming() || m_pool.activeThreadCount() > 0)
+        return;
+    if (m_doorVideoTimer->isActive())
+        feedDoorVideo();
+    else if (m_lensVideoTimer->isActive())
+        feedLensVideo();
+}
+
+void SorvekVision::m_changeCaptureMode(int newMode)
+{
+    if (!m_captureSource) {
+        qWarning() << "no capture source";
+        return;
+    }
+    m_lensVideoTimer->stop();
+    m_doorVideoTimer->stop();
+    VideoCapture *source = m_captureSource;
+    const bool streaming = newMode == 0 || newMode == 1;
+    QMetaObject::invokeMethod(source, [source, streaming] { source->setStreaming(streaming); }, Qt::QueuedConnection);
+    if (newMode == 0 || newMode == 2 || newMode == 4) {
+        setFocus(m_lastKnownFocusLeft, 0);
+        setFocus(m_lastKnownFocusRigth, 1);
+        QMetaObject::invokeMethod(source, [source] { source->changeMode(0); }, Qt::QueuedConnection);
+    } else if (newMode == 1 || newMode == 3) {
+        QMetaObject::invokeMethod(source, [source] { source->changeMode(1); }, Qt::QueuedConnection);
+    }
+    if (newMode == 0)
+        m_doorVideoTimer->start();
+    else if (newMode == 1)
+        m_lensVideoTimer->start();
+}
+
+void SorvekVision::feedDoorVideo()
+{
+    if (m_pool.activeThreadCount() > 0 || !m_isConnected)
+        return;
+    VisionWorker *worker = newWorker(m_advancedMode);
+    worker->nextDoorFrame(m_doorCamLeft, m_doorCamRight, m_tableSize);
+    connect(worker, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawDoorCam);
+    startWorker(worker, nullptr);
+}
+
+void SorvekVision::feedLensVideo()
+{
+    if (m_pool.activeThreadCount() > 0 || !m_isConnected)
+        return;
+    VisionWorker *worker = newWorker(m_advancedMode);
+    worker->nextLensFrame();
+    connect(worker, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawLensCam);
+    startWorker(worker, nullptr);
+}
+
+QImage SorvekVision::toImage(const cv::Mat &image) const
+{
+    return QImage(image.data, image.cols, image.rows, int(image.step), QImage::Format_RGB888).copy();
+}
+
+void SorvekVision::drawDoorCam(cv::Mat image, double ppi)
+{
+    if (!image.data || image.total() == 0 || image.type() != CV_8UC3) {
+        qWarning() << "Empty Door Image";
+        return;
+    }
+    emit doorImageReady(toImage(image), ppi);
+}
+
+void SorvekVision::drawLensCam(cv::Mat img, double)
+{
+    if (!img.data || img.total() == 0 || img.type() != CV_8UC3) {
+        qWarning() << "Empty Lens Image";
+        return;
+    }
+    qDebug() << "emitting lensImageReady()";
+    emit lensImageReady(toImage(img), m_xmlData.m_lensCameraPPI);
+}
+
+void SorvekVision::handleError(VisionWorker::ERROR_CODES errorCode)
+{
+    emit signal_error(SorvekVision::ERROR_CODES(int(errorCode)));
+}
+
+// --- calibration and hunt commands -------------------------------------------
+
+QString SorvekVision::parameterNodeName(double tableWidth)
+{
+    return QString::fromStdString(SorvekCalibrationParams::nodeNameForTableWidth(tableWidth));
+}
+
+bool SorvekVision::readCalibrationParams(SorvekCalibrationParams &params, const char *logText)
+{
+    try {
+        cv::FileStorage fs(kParameterFile, cv::FileStorage::READ);
+        if (!fs.isOpened()) {
+            emit signal_error(ERROR_CALIBRATION_PARAMETER_FILE_NOT_FOUND);
+            return false;
+        }
+        params = SorvekCalibrationParams();
+        const QString node = parameterNodeName(m_tableSize.width());
+        if (logText)
+            qDebug() << logText << kParameterFile << node;
+        const cv::FileNode n = fs[node.toStdString()];
+        if (n.empty() || n.isNone()) {
+            emit signal_error(ERROR_CALIBRATION_PARAMETERS_NOT_FOUND);
+            return false;
+        }
+        params.read(n);
+        return true;
+    } catch (const std::exception &e) {
+        qCritical().noquote() << "Unreadable calibration parameters:" << QString::fromUtf8(e.what());
+        emit signal_error(ERROR_CALIBRATION_PARAMETERS_NOT_FOUND);
+        return false;
+    }
+}
+
+void SorvekVision::recalibrateDoorCameras(Sorvek *dev)
+{
+    if (!m_doorCamLeft || !m_doorCamRight) {
+        qWarning() << (!m_doorCamLeft ? "No m_doorCamLeft" : "No m_doorCamRight");
+        emit signal_error(ERROR_INVALID_LEFT_CAMERA);
+        return;
+    }
+    VisionImageLogFolders folders;
+    folders.clearFolder(VisionImageLogFolders::TargetImages);
+    folders.clearFolder(VisionImageLogFolders::OverheadImages);
+    folders.clearFolder(VisionImageLogFolders::ArucoImages);
+    setStreamingMode(2);
+    VisionWorker *orientation = newWorker(false);
+    SorvekCalibrationParams params;
+    if (!readCalibrationParams(params)) {
+        delete orientation;
+        return;
+    }
+    params.mp_imageNamePrefix = folders.imageFolderPath(VisionImageLogFolders::ArucoImages).toStdString();
+    orientation->checkChessboardOrientation(dev, m_doorCamLeft, m_doorCamRight, m_tableSize, m_xmlData, params);
+    connect(orientation, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawLensCam);
+    startWorker(orientation, dev);
+
+    setStreamingMode(3);
+    setSorvekDevice(dev);
+    params.mp_imageNamePrefix = folders.imageFolderPath(VisionImageLogFolders::TargetImages).toStdString();
+    VisionWorker *target = newWorker(m_advancedMode);
+    target->computeTargetToMachineTransform(dev, m_lensCam, m_xmlData, params, m_tableSize);
+    connect(target, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawLensCam);
+    connect(target, &VisionWorker::signal_updateTargetMeasurementComplete, this,
+            &SorvekVision::updateCalibrationTargetMeasurements);
+    startWorker(target, dev);
+}
+
+void SorvekVision::updateCalibrationTargetMeasurements(PointList nominal, PointList measured)
+{
+    qDebug() << "In update calibration slot";
+    m_xmlData.setCalibrationTarget(nominal, measured);
+    sendCalibration(true);
+    SorvekCalibrationParams params;
+    if (!readCalibrationParams(params, "Reading calibration parameters from XML file: "))
+        return;
+    VisionImageLogFolders folders;
+    folders.clearFolder(VisionImageLogFolders::OverheadImages);
+    params.mp_imageNamePrefix = folders.imageFolderPath(VisionImageLogFolders::OverheadImages).toStdString();
+    setStreamingMode(2);
+    VisionWorker *worker = newWorker(m_advancedMode);
+    worker->chessboardCalibrationRoutine(m_activeDevice, m_doorCamLeft, m_doorCamRight, m_tableSize, m_xmlData, params);
+    connect(worker, &VisionWorker::signal_chessboardCalibrationRoutineComplete, this,
+            &SorvekVision::updateDoorCalibrationXMLChessboard);
+    connect(worker, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawDoorCam);
+    startWorker(worker, m_activeDevice);
+    setStreamingMode(0);
+}
+
+void SorvekVision::updateDoorCalibrationXMLChessboard(double aReprojLeft, double aReprojRight, cv::Mat aLeftCamMat,
+                                                      cv::Mat aLeftCamDist, cv::Mat aLeftCamRvec,
+                                                      cv::Mat aLeftCamTvec, cv::Mat aRightCamMat,
+                                                      cv::Mat aRightCamDist, cv::Mat aRightCamRvec,
+                                                      cv::Mat aRightCamTvec)
+{
+    const struct
+    {
+        CameraDevice *camera;
+        cv::Mat K, D, r, t;
+    } sides[] = {{m_doorCamLeft, aLeftCamMat, aLeftCamDist, aLeftCamRvec, aLeftCamTvec},
+                 {m_doorCamRight, aRightCamMat, aRightCamDist, aRightCamRvec, aRightCamTvec}};
+    for (const auto &side : sides) {
+        side.camera->m_cameraMatrix = side.K.clone();
+        side.camera->m_distCoeffs = side.D.clone();
+        side.camera->m_rvec = side.r.clone();
+        side.camera->m_tvec = side.t.clone();
+    }
+    m_xmlData.setRightCameraRelativeOffset(estimateOffsetLegacy());
+    for (const auto &side : sides) {
+        try {
+            side.camera->setPose(CameraDevice::poseFromExtrinsics(side.r, side.t));
+        } catch (const std::exception &e) {
+            qCritical().noquote() << "Door camera pose:" << QString::fromUtf8(e.what());
+        }
+    }
+    setDoorCalibration(aReprojLeft, aReprojRight);
+}
+
+void SorvekVision::setDoorCalibration(double reprojErrLeft, double reprojErrRight)
+{
+    const PointList origin{cv::Point2f(0, 0)};
+    m_xmlData.setCenterPairLeft(PointListPair(origin, origin));
+    m_xmlData.setCenterPairRight(PointListPair(origin, origin));
+    m_xmlData.setCenterPositions(origin);
+    if (m_doorCamLeft)
+        m_xmlData.setLeftDoorCamera(reprojErrLeft, *m_doorCamLeft);
+    if (m_doorCamRight)
+        m_xmlData.setRightDoorCamera(reprojErrRight, *m_doorCamRight);
+    sendCalibration(false);
+    emit signal_calibrationComplete();
+}
+
+QPointF SorvekVision::estimateOffsetLegacy()
+{
+    qDebug() << "In estimateOffsetLegacy()";
+    try {
+        const float W = float(m_tableSize.width()), H = float(m_tableSize.height());
+        const std::vector<cv::Point2f> leftHalf{{0, 0}, {W / 2, 0}, {W / 2, H}, {0, H}};
+        const std::vector<cv::Point2f> rightHalf{{W / 2, 0}, {W, 0}, {W, H}, {W / 2, H}};
+        auto project = [](CameraDevice *camera, const std::vector<cv::Point2f> &points) {
+            std::vector<cv::Point2f> out;
+            for (const cv::Point2f &p : points)
+                out.push_back(camera->projectOntoPlane(p, 0.0, true));
+            return out;
+        };
+        const std::vector<cv::Point2f> leftImage = project(m_doorCamLeft, leftHalf);
+        const std::vector<cv::Point2f> rightImage = project(m_doorCamRight, rightHalf);
+        const cv::Mat HL = cv::findHomography(leftHalf, leftImage, 0, 3.0, cv::noArray(), 2000, 0.995);
+        const cv::Mat HR = cv::findHomography(rightHalf, rightImage, 0, 3.0, cv::noArray(), 2000, 0.995);
+        const cv::Mat HRi = cv::findHomography(rightImage, rightHalf, 0, 3.0, cv::noArray(), 2000, 0.995);
+        if (HL.empty() || HR.empty() || HRi.empty()) {
+            qWarning() << "estimateOffsetLegacy: degenerate door projection";
+            return QPointF(0, 0);
+        }
+        qDebug() << "lLeftH: ";
+        printH(HL);
+        qDebug() << "lRightH: ";
+        printH(HR);
+        std::vector<cv::Point2f> seam;
+        for (int i = 0; i <= 15; ++i)
+            seam.emplace_back(W / 2, H * float(i) / 15.0f);
+        const std::vector<cv::Point2f> PL = project(m_doorCamLeft, seam), PR = project(m_doorCamRight, seam);
+        double sx = 0, sy = 0;
+        for (size_t i = 0; i < seam.size(); ++i) {
+            const cv::Point2f hl = CameraDevice::transformPoint(seam[i], HL);
+            const cv::Point2f hr = CameraDevice::transformPoint(seam[i], HR);
+            const cv::Point2f dL = hl - PL[i], dR = hr - PR[i];
+            qDebug() << "Point: (" << seam[i].x << "," << seam[i].y << ")";
+            qDebug() << "Left:  (" << dL.x << "," << dL.y << ")";
+            qDebug() << "Right: (" << dR.x << "," << dR.y << ")";
+            sx += double(dR.x) - double(dL.x);
+            sy += double(dR.y) - double(dL.y);
+        }
+        qDebug() << "";
+        qDebug() << "Total error: (" << sx << "," << sy << ")";
+        const double ax = sx / 16, ay = sy / 16;
+        qDebug() << "Average error: (" << ax << "," << ay << ")";
+        const cv::Mat M = HRi;
+        auto map = [&](double u, double v) {
+            const double w = M.at<double>(2, 0) * u + M.at<double>(2, 1) * v + M.at<double>(2, 2);
+            return QPointF((M.at<double>(0, 0) * u + M.at<double>(0, 1) * v + M.at<double>(0, 2)) / w,
+                           (M.at<double>(1, 0) * u + M.at<double>(1, 1) * v + M.at<double>(1, 2)) / w);
+        };
+        const QPointF result = map(ax, 1292 + ay) - map(0, 1292);
+        if (!std::isfinite(result.x()) || !std::isfinite(result.y()))
+            return QPointF(0, 0);
+        return result;
+    } catch (const std::exception &e) {
+        qCritical().noquote() << "estimateOffsetLegacy:" << QString::fromUtf8(e.what());
+        return QPointF(0, 0);
+    }
+}
+
+void SorvekVision::recalibrateLensCamera(Sorvek *dev, const QList<QPointF> &)
+{
+    setStreamingMode(3);
+    const QDateTime start = QDateTime::currentDateTime();
+    VisionImageLogFolders folders;
+    folders.clearFolder(VisionImageLogFolders::CarriageImages);
+    SorvekCalibrationParams params;
+    if (!readCalibrationParams(params, "Reading params from file: "))
+        return;
+    params.mp_imageNamePrefix = folders.imageFolderPath(VisionImageLogFolders::CarriageImages).toStdString();
+    qDebug() << "Calling computeLensCameraToMachineTransform";
+    VisionWorker *worker = newWorker(m_advancedMode);
+    worker->computeLensCameraToMachineTransform(dev, m_lensCam, params, m_tableSize, start);
+    connect(worker, &VisionWorker::signal_lensUpdateLensCameraCalibrationComplete, this,
+            &SorvekVision::updateLensCameraCalibration);
+    connect(worker, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawLensCam);
+    startWorker(worker, dev);
+}
+
+void SorvekVision::updateLensCameraCalibration(QPointF lensOffset, double ppi, double rotation, cv::Mat cHi,
+                                               cv::Mat iHc)
+{
+    qDebug() << "Saving XML data in updateLensCameraCalibration.  Lens offset (" << lensOffset.x() << ","
+             << lensOffset.y() << ")";
+    m_xmlData.setLensFiducialOffset(QPointF(0, 0));
+    m_xmlData.setTableHeight(0);
+    m_xmlData.setLensCameraOffset(lensOffset);
+    m_doorCamLeft->setOffset(lensOffset);
+    m_doorCamRight->setOffset(lensOffset);
+    m_xmlData.setLensCameraPPI(ppi);
+    m_xmlData.setLensCameraRotation(rotation);
+    m_xmlData.setCHi(cHi);
+    qDebug() << "In updateLensCameraCalibration: updating XML with new cHi:";
+    if (cHi.cols >= 3)
+        printH(cHi);
+    m_xmlData.setIHc(iHc);
+    qDebug() << "In updateLensCameraCalibration: updating XML with new iHc:";
+    if (iHc.cols >= 3)
+        printH(iHc);
+    sendCalibration(false);
+    emit signal_calibrationComplete();
+}
+
+void SorvekVision::startOverheadPreview(Sorvek *dev, double lZHeight)
+{
+    qDebug() << "In SorvekVision::startOverheadPreview:" << lZHeight;
+    VisionWorker *worker = newWorker(m_advancedMode);
+    worker->prepareOverheadPreview(dev, m_doorCamLeft, m_doorCamRight, m_xmlData, lZHeight);
+    connect(worker, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawDoorCam);
+    startWorker(worker, dev);
+}
+
+void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> targets, QList<QPointF> compare,
+                                     double resolution, double jobResolution, double targetDiameter)
+{
+    m_targetsToCompare = compare;
+    m_foundList.clear();
+    m_resolution = resolution;
+    m_jobResolution = jobResolution;
+    m_jobId = dbJobId;
+    setStreamingMode(3);
+    VisionImageLogFolders().clearFolder(VisionImageLogFolders::VisionJobImages);
+    for (const QPointF &t : targets) {
+        cv::Point2f point(float(t.x()), float(t.y()));
+        if (m_xmlData.m_hasLensCameraOffset) {
+            qDebug() << "Lens camera offset: " << m_xmlData.m_lensCameraOffset;
+            point += cv::Point2f(float(m_xmlData.m_lensCameraOffset.x()), float(m_xmlData.m_lensCameraOffset.y()));
+            qDebug() << "Adjusted target pt: " << point.x << point.y;
+        }
+        if (m_xmlData.m_cHi.rows != 3 || m_xmlData.m_cHi.cols != 3) {
+            emit signal_error(ERROR_CALIBRATION_PARAMETERS_INCOMPLETE);
+            break;
+        }
+        VisionWorker *worker = newWorker(m_advancedMode);
+        worker->huntForCircleFiducial(dev, m_lensCam, point, 0.0, targetDiameter, m_xmlData.m_lensCameraPPI,
+                                      m_xmlData.m_cHi.clone(), true);
+        connect(worker, &VisionWorker::signal_huntComplete, this, &SorvekVision::outputFiducialLocation);
+        connect(worker, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawLensCam);
+        startWorker(worker, dev);
+    }
+}
+
+void SorvekVision::outputFiducialLocation(QPointF location)
+{
+    const bool notFound = qFuzzyCompare(location.x(), -1.0) && qFuzzyCompare(location.y(), -1.0);
+    if (m_xmlData.m_hasLensCameraOffset && !notFound) {
+        qDebug() << "Received new fiducial location.  Carriage coords (with camera offset): " << location;
+        location -= m_xmlData.m_lensCameraOffset;
+        qDebug() << "Fiducial location with camera offset removed (raw carriage coord)    : " << location;
+    }
+    m_foundList.append(location);
+    if (m_foundList.size() == m_targetsToCompare.size())
+        finalizeHuntProcess();
+}
+
+void SorvekVision::finalizeHuntProcess()
+{
+    std::vector<cv::Point2f> from, to;
+    for (const QPointF &p : m_targetsToCompare)
+        from.emplace_back(float(p.x()), float(p.y()));
+    for (const QPointF &p : m_foundList)
+        to.emplace_back(float(p.x()), float(p.y()));
+    bool ok = false;
+    cv::Mat M;
+    if (from.size() == to.size())
+        M = estimateScaledSimilarityTransform(from, to, m_resolution, m_jobResolution, ok);
+    if (!ok || M.rows != 3 || M.cols != 3) {
+        emit signal_huntFailed(HuntFailure::Reason(1));
+        return;
+    }
+    cv::Mat m;
+    M.convertTo(m, CV_64F);
+    const QTransform transform(m.at<double>(0, 0), m.at<double>(1, 0), m.at<double>(2, 0), m.at<double>(0, 1),
+                               m.at<double>(1, 1), m.at<double>(2, 1), m.at<double>(0, 2), m.at<double>(1, 2),
+                               m.at<double>(2, 2));
+    emit signal_huntCompleted(m_jobId, transform);
+}
+
+void SorvekVision::findCircleNearPoint(QPointF testPoint, QImage image)
+{
+    if (image.format() != QImage::Format_RGB888) {
+        emit signal_noNearPointFound();
+        return;
+    }
+    cv::Mat mat(image.height(), image.width(), CV_8UC3);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(mat.ptr(y), image.constScanLine(y), size_t(image.width()) * 3);
+    bool found = false;
+    const cv::Point2f p(float(testPoint.x()), float(testPoint.y()));
+    const cv::Point2f centre = findCircleClosestToPoint(mat, p, 5.9375, 17.8125, 25.0, 200.0, 10, "", nullptr, &found);
+    if (found)
+        emit signal_foundNearPoint(QPointF(centre.x, centre.y) - testPoint);
+    else
+        emit signal_noNearPointFound();
 }

@@ -1,68 +1,216 @@
 #pragma once
 
 #include "common/vision/huntfailure.h"
+#include "job-manager/vision/sorvek-vision/broadcastreceiver.h"
+#include "job-manager/vision/sorvek-vision/pointlist.h"
+#include "job-manager/vision/sorvek-vision/videocapture.h"
+#include "job-manager/vision/sorvek-vision/visionworker.h"
+#include "job-manager/vision/sorvek-vision/xmlcalibrationdata.h"
 
+#include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
+#include <QThreadPool>
 #include <QTransform>
 
-#include <memory>
+#include <linux/videodev2.h>
+#include <opencv2/core.hpp>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CameraDevice;
 class QQmlContext;
+class QThread;
+class QTimer;
 class Sorvek;
 
-// The vision controller of the older camera family ("sorvek_vision").
-// This is what the application object drives; the camera links behind it
-// come with the camera subsystem.
+// The vision controller of the USB camera machines ("sorvek_vision" in QML):
+// finds and connects the machine's camera server, switches the capture
+// mode, turns frames into images for the scene, reads and sets camera
+// controls, keeps the calibration data in step with the camera server's
+// copy and runs every camera job as a VisionWorker in its pool of one thread.
 class SorvekVision : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool isConnected READ isConnected NOTIFY isConnectedChanged)
+    Q_PROPERTY(int lastKnownExposure READ lastKnownExposure NOTIFY knownExposureChanged)
+    Q_PROPERTY(int lastKnownExposureMin READ lastKnownExposureMin NOTIFY knownExposureChanged)
+    Q_PROPERTY(int lastKnownExposureMax READ lastKnownExposureMax NOTIFY knownExposureChanged)
 
 public:
     enum ERROR_CODES {
-        NoError = 0,
+        ERROR_EXCEPTION = 0,
+        ERROR_INVALID_LENS_CAMERA = 1,
+        ERROR_INVALID_LEFT_CAMERA = 2,
+        ERROR_INVALID_RIGHT_CAMERA = 3,
+        ERROR_CALIBRATION_FAILED = 4,
+        ERROR_INVALID_MODE = 5,
+        ERROR_INVALID_CALIBRATION_FILE = 6,
+        ERROR_INVALID_DOOR_CALIBRATION = 7,
+        ERROR_INVALID_LENS_CALIBRATION = 8,
+        ERROR_INVALID_USB_DEVICE = 9,
+        ERROR_INVALID_CAPTURE_SOURCE = 10,
+        ERROR_USB_DEVICE_BUSY = 11,
+        ERROR_NO_LEFT_IMAGE = 12,
+        ERROR_NO_RIGHT_IMAGE = 13,
+        ERROR_CALIBRATION_TARGET_NOT_FOUND = 14,
+        ERROR_CAMERA_MOUNTED_INCORRECTLY = 15,
+        ERROR_CALIBRATION_PARAMETER_FILE_NOT_FOUND = 16,
+        ERROR_CALIBRATION_PARAMETERS_NOT_FOUND = 17,
+        ERROR_LENS_OFFSET_OUT_OF_RANGE = 18,
+        ERROR_CALIBRATION_PARAMETERS_INCOMPLETE = 19,
     };
     Q_ENUM(ERROR_CODES)
 
-    explicit SorvekVision(QObject *parent = nullptr);
+    // The user's text of an error code.
+    static QString errorText(int code);
 
-    void setOption(int option);
-    int option() const { return m_option; }
+    static inline const char *kParameterFile = "calibrationParams.xml";
+
+    explicit SorvekVision(QObject *parent = nullptr, quint16 announcementPort = BroadcastReceiver::kPort);
+    ~SorvekVision() override;
+
     void registerToQml(QQmlContext *context);
-
+    void setOption(bool advanced) { m_advancedMode = advanced; }
+    bool option() const { return m_advancedMode; }
     void attemptConnect();
-    void setReferencePoint(double width, double height);
+    void setTableSize(QSizeF size) { m_tableSize = size; }
+    QSizeF tableSize() const { return m_tableSize; }
     void setActiveSerial(const QString &serial);
-    void setSorvekDevice(const std::shared_ptr<Sorvek> &machine);
+    void setSorvekDevice(Sorvek *device);
     void refreshStreamingMode();
-    void forceDisconnect();
     void setStreamingMode(int mode);
-    int streamingMode() const { return m_streamingMode; }
-    int getFocus(int camera) const;
-    void setFocus(int value, int camera);
-    void saveCurrentFocus();
+    int streamingMode() const { return m_captureMode; }
+    void forceDisconnect();
+    void stopWorkers(const bool &resume);
+    int getFocus(const int &camera);
+    Q_INVOKABLE void setFocus(int focus, int camera);
     void resetDoorFocus();
-    void recalibrateDoorCameras(const std::shared_ptr<Sorvek> &machine);
-    void recalibrateLensCamera(const std::shared_ptr<Sorvek> &machine, const QList<QPointF> &marks);
-    void stopWorkers(bool abortFlag);
+    void setCameraSettings(const unsigned int &camera, const VideoCapture::CameraSettings &settings);
+    void recalibrateDoorCameras(Sorvek *dev);
+    void recalibrateLensCamera(Sorvek *dev, const QList<QPointF> &calibrationMarks);
+    QPointF estimateOffsetLegacy();
+
+    bool isConnected() const { return m_isConnected; }
+    int lastKnownExposure() const { return m_lastKnownExposure.default_value; }
+    int lastKnownExposureMin() const { return m_lastKnownExposure.minimum; }
+    int lastKnownExposureMax() const { return m_lastKnownExposure.maximum; }
+    v4l2_queryctrl lastKnownExposureControl() const { return m_lastKnownExposure; }
+
+    const XmlCalibrationData &calibrationData() const { return m_xmlData; }
+    XmlCalibrationData &calibrationData() { return m_xmlData; }
+    CameraDevice *doorCameraLeft() const { return m_doorCamLeft; }
+    CameraDevice *doorCameraRight() const { return m_doorCamRight; }
+    CameraDevice *lensCamera() const { return m_lensCam; }
+    VideoCapture *captureSource() const { return m_captureSource; }
+    QThreadPool *pool() { return &m_pool; }
+    const QList<QPointF> &foundFiducials() const { return m_foundList; }
+
+    // Reads the node of the table's machine type from the parameter file
+    // into params; emits error 16 or 17 and gives false when it cannot.
+    bool readCalibrationParams(SorvekCalibrationParams &params, const char *logText = nullptr);
+    static QString parameterNodeName(double tableWidth);
 
 public slots:
-    void startOverheadPreview(Sorvek *machine, double heightInInches);
-    void huntForAllCircles(Sorvek *machine, int jobId, const QList<QPointF> &targets,
-                           const QList<QPointF> &pointsToCompare, double resolution, double jobResolution,
-                           double targetRadius);
+    void setStreamingModeToOverhead() { setStreamingMode(0); }
+    void setStreamingModeToCarriage() { setStreamingMode(1); }
+    void setStreamingModeToCarriageSnapshots() { setStreamingMode(3); }
+    void setStreamingModeToOff() { setStreamingMode(4); }
+    void setExposure(int newExposure);
+    v4l2_queryctrl requestExposure();
+    void saveCurrentFocus();
+    void findCircleNearPoint(QPointF testPoint, QImage image);
+    void startOverheadPreview(Sorvek *dev, double lZHeight);
+    void huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> targets, QList<QPointF> compare, double resolution,
+                           double jobResolution, double targetDiameter);
+
+    void receiveCameraServerBroadcast(QString hostAddress, QString version, ushort cmdPort, ushort imgPort,
+                                      QString hostName);
+    void connected();
+    void disconnected();
+    void updateXMLCalibration(QString data);
+    void verifySettings(int cameraDevice);
+    void updateState(int cameraID, uint state);
+    void updateExposure(int cameraDevice, v4l2_queryctrl control);
+    void updateFocus(int cameraDevice, v4l2_queryctrl control);
+    void imageIncomming(int device);
+    void m_changeCaptureMode(int newMode);
+    void feedDoorVideo();
+    void feedLensVideo();
+    void drawDoorCam(cv::Mat image, double ppi);
+    void drawLensCam(cv::Mat img, double ppi);
+    void handleError(VisionWorker::ERROR_CODES errorCode);
+    void refreshDoorCalibration();
+    void setDoorCalibration(double reprojErrLeft, double reprojErrRight);
+    void updateDoorCalibrationXMLChessboard(double aReprojLeft, double aReprojRight, cv::Mat aLeftCamMat,
+                                            cv::Mat aLeftCamDist, cv::Mat aLeftCamRvec, cv::Mat aLeftCamTvec,
+                                            cv::Mat aRightCamMat, cv::Mat aRightCamDist, cv::Mat aRightCamRvec,
+                                            cv::Mat aRightCamTvec);
+    void updateLensCameraCalibration(QPointF lensOffset, double ppi, double rotation, cv::Mat cHi, cv::Mat iHc);
+    void updateCalibrationTargetMeasurements(PointList nominal, PointList measured);
+    void outputFiducialLocation(QPointF location);
+    void finalizeHuntProcess();
 
 signals:
+    void signal_updateWorkerXML(XmlCalibrationData data);
+    void signal_usbDeviceReady(Sorvek *dev);
+    void signal_updateSorvek(Sorvek *dev);
+    void signal_forceDisconnect();
+    void finished();
+    void signal_connected(int machineId);
+    void signal_disconnected(int machineId);
+    void doorImageReady(QImage image, double ppi);
+    void lensImageReady(QImage image, double ppi);
+    void signal_error(SorvekVision::ERROR_CODES errCode);
+    void signal_xmlUpdated();
     void signal_calibrationComplete();
-    void signal_huntCompleted(int jobId, QTransform transform);
-    void signal_huntFailed(HuntFailure::Reason reason);
-    void signal_error(SorvekVision::ERROR_CODES code);
-    void signal_forcedDisconnect();
+    void signal_huntCompleted(int dbJobId, QTransform transform);
+    void signal_huntFailed(HuntFailure::Reason error);
+    void signal_foundNearPoint(QPointF offset);
+    void signal_noNearPointFound();
+    void isConnectedChanged();
+    void knownExposureChanged();
 
 private:
-    int m_option = 0;
-    int m_streamingMode = 0;
-    int m_focus[2] = {0, 0};
+    // Wires a prepared worker to the capture source and queues it; without a
+    // capture source the worker is discarded (false).
+    bool startWorker(VisionWorker *worker, Sorvek *machine);
+    VisionWorker *newWorker(bool advanced) { return new VisionWorker(advanced, nullptr); }
+    void sendCalibration(bool blocking);
+    int activeDeviceId() const;
+    QImage toImage(const cv::Mat &image) const;
+
+    QThread *m_captureThread = nullptr;
+    bool m_advancedMode = false;
+    XmlCalibrationData m_xmlData;
+    QThreadPool m_pool;
+    CameraDevice *m_doorCamLeft = nullptr;
+    CameraDevice *m_doorCamRight = nullptr;
+    CameraDevice *m_lensCam = nullptr;
+    QTimer *m_doorVideoTimer = nullptr;
+    QTimer *m_lensVideoTimer = nullptr;
+    BroadcastReceiver *m_broadcastReceiver = nullptr;
+    QThread *m_broadcastThread = nullptr;
+    VideoCapture *m_captureSource = nullptr;
+    QString m_activeSerial;
+    Sorvek *m_activeDevice = nullptr;
+    v4l2_queryctrl m_lastKnownExposure{};
+    int m_lastKnownFocusLeft = 0;
+    int m_lastKnownFocusRigth = 0;
+    bool m_isConnected = false;
+    bool m_connecting = false;
+    QList<QPointF> m_targetsToCompare;
+    QList<QPointF> m_foundList;
+    double m_resolution = 0;
+    double m_jobResolution = 0;
+    int m_jobId = -1;
+    QSizeF m_tableSize;
+    int m_captureMode = 4;
+    bool m_removeSourceOnDisconnect = false;
 };

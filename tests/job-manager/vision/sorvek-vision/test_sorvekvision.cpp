@@ -1,0 +1,208 @@
+#include "job-manager/vision/sorvek-vision/cameradevice.h"
+#include "job-manager/vision/sorvek-vision/sorvekvision.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+void registerTypes()
+{
+    qRegisterMetaType<cv::Mat>("cv::Mat");
+    qRegisterMetaType<SorvekVision::ERROR_CODES>("SorvekVision::ERROR_CODES");
+    qRegisterMetaType<HuntFailure::Reason>("HuntFailure::Reason");
+}
+
+SorvekVision::ERROR_CODES errorAt(const QSignalSpy &spy, int i)
+{
+    return spy.at(i).at(0).value<SorvekVision::ERROR_CODES>();
+}
+
+void calibrate(CameraDevice *camera, double centreX)
+{
+    camera->m_cameraMatrix = (cv::Mat_<double>(3, 3) << 1800, 0, 1296, 0, 1800, 972, 0, 0, 1);
+    camera->m_distCoeffs = cv::Mat::zeros(5, 1, CV_64F);
+    camera->m_rvec = cv::Mat::zeros(3, 1, CV_64F);
+    camera->m_tvec = (cv::Mat_<double>(3, 1) << -centreX, -6, 10);
+}
+
+} // namespace
+
+struct SerialCase
+{
+    const char *name;
+    const char *hostName;
+    const char *serial;
+    bool matches;
+};
+
+class SorvekVisionAnnouncement : public testing::TestWithParam<SerialCase>
+{
+};
+
+TEST_P(SorvekVisionAnnouncement, HostNameMatchesActiveSerialAsNumbers)
+{
+    SorvekVision vision(nullptr, 0);
+    vision.setActiveSerial(QString::fromLatin1(GetParam().serial));
+    vision.calibrationData().setTableHeight(1.0);
+    vision.receiveCameraServerBroadcast("127.0.0.1", "1.0", 1000, 1001, QString::fromLatin1(GetParam().hostName));
+    // An accepted server drops the stored calibration flags.
+    EXPECT_EQ(!vision.calibrationData().m_hasTableHeight, GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Serials, SorvekVisionAnnouncement,
+    testing::Values(SerialCase{"LeadingZeros", "r7-012345", "12345", true},
+                    SerialCase{"OtherNumber", "r7-12345", "12346", false},
+                    SerialCase{"EmptySerial", "r7-12345", "", false},
+                    SerialCase{"NoDigits", "camera", "12345", false},
+                    SerialCase{"NotANumberBothSides", "r7-abc1", "x1", false},
+                    SerialCase{"NotANumberHost", "r7-12345x", "12345", false}),
+    [](const testing::TestParamInfo<SerialCase> &info) { return std::string(info.param.name); });
+
+TEST(SorvekVision, ParameterFileErrorsAndMachineTypeNode)
+{
+    registerTypes();
+    EXPECT_EQ(SorvekVision::parameterNodeName(40.0), "Machine_Type_11");
+    EXPECT_EQ(SorvekVision::parameterNodeName(32.0), "Machine_Type_10");
+    EXPECT_EQ(SorvekVision::parameterNodeName(40.5), "Machine_Type_10");
+
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    SorvekVision vision(nullptr, 0);
+    vision.setTableSize(QSizeF(40, 28));
+    QSignalSpy errors(&vision, &SorvekVision::signal_error);
+    SorvekCalibrationParams params;
+    EXPECT_FALSE(vision.readCalibrationParams(params));
+    {
+        cv::FileStorage fs("calibrationParams.xml", cv::FileStorage::WRITE);
+        SorvekCalibrationParams other;
+        other.TargetCoverage = 0.8;
+        other.write(fs, "Machine_Type_10");
+    }
+    EXPECT_FALSE(vision.readCalibrationParams(params));
+    vision.setTableSize(QSizeF(32, 20));
+    EXPECT_TRUE(vision.readCalibrationParams(params));
+    EXPECT_EQ(params.TargetCoverage, 0.8);
+    ASSERT_EQ(errors.count(), 2);
+    EXPECT_EQ(errorAt(errors, 0), SorvekVision::ERROR_CALIBRATION_PARAMETER_FILE_NOT_FOUND);
+    EXPECT_EQ(errorAt(errors, 1), SorvekVision::ERROR_CALIBRATION_PARAMETERS_NOT_FOUND);
+    QDir::setCurrent(previous);
+}
+
+TEST(SorvekVision, HuntCollectsReportsAndEstimatesTheTransform)
+{
+    registerTypes();
+    SorvekVision vision(nullptr, 0);
+    QSignalSpy errors(&vision, &SorvekVision::signal_error);
+    QSignalSpy completed(&vision, &SorvekVision::signal_huntCompleted);
+    const QList<QPointF> marks{{1, 1}, {5, 1}, {5, 4}};
+    vision.huntForAllCircles(nullptr, 7, marks, marks, 1.0, 1.0, 0.0625);
+    ASSERT_EQ(errors.count(), 1); // the lens camera is not calibrated
+    EXPECT_EQ(errorAt(errors, 0), SorvekVision::ERROR_CALIBRATION_PARAMETERS_INCOMPLETE);
+
+    vision.calibrationData().setCHi(cv::Mat::eye(3, 3, CV_64F));
+    vision.calibrationData().setLensCameraOffset(QPointF(0.25, -0.5));
+    vision.huntForAllCircles(nullptr, 7, marks, marks, 1.0, 1.0, 0.0625);
+    EXPECT_EQ(errors.count(), 1);
+    // Reports come back with the lens offset; the job moved by (2, 3).
+    for (const QPointF &m : marks)
+        vision.outputFiducialLocation(m + QPointF(2, 3) + QPointF(0.25, -0.5));
+    ASSERT_EQ(completed.count(), 1);
+    EXPECT_EQ(completed.at(0).at(0).toInt(), 7);
+    const QTransform t = completed.at(0).at(1).value<QTransform>();
+    EXPECT_NEAR(t.map(QPointF(5, 4)).x(), 7, 1e-4);
+    EXPECT_NEAR(t.map(QPointF(5, 4)).y(), 7, 1e-4);
+    // A stale report is kept and finishes nothing; a miss is kept unchanged.
+    vision.outputFiducialLocation(QPointF(-1, -1));
+    EXPECT_EQ(completed.count(), 1);
+    EXPECT_EQ(vision.foundFiducials().last(), QPointF(-1, -1));
+}
+
+TEST(SorvekVision, CalibrationResultsLandInTheRecordAndTheCameras)
+{
+    registerTypes();
+    SorvekVision vision(nullptr, 0);
+    vision.setTableSize(QSizeF(24, 12));
+    QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+
+    vision.updateLensCameraCalibration(QPointF(-1.4, 0.2), 640.0, 0.5, cv::Mat::eye(3, 3, CV_64F),
+                                       cv::Mat::eye(3, 3, CV_64F));
+    const XmlCalibrationData &data = vision.calibrationData();
+    EXPECT_TRUE(data.m_hasLensCameraOffset && data.m_hasCHi && data.m_hasIHc && data.m_hasTableHeight);
+    EXPECT_EQ(data.m_lensCameraPPI, 640.0);
+    EXPECT_EQ(vision.doorCameraLeft()->offset(), QPointF(-1.4, 0.2));
+
+    CameraDevice left(QSize(2592, 1944)), right(QSize(2592, 1944));
+    calibrate(&left, 6);
+    calibrate(&right, 18);
+    vision.updateDoorCalibrationXMLChessboard(0.2, 0.25, left.m_cameraMatrix, left.m_distCoeffs, left.m_rvec,
+                                              left.m_tvec, right.m_cameraMatrix, right.m_distCoeffs, right.m_rvec,
+                                              right.m_tvec);
+    EXPECT_EQ(complete.count(), 2);
+    EXPECT_TRUE(data.m_hasLeftDoorCalibration && data.m_hasRightDoorCalibration);
+    EXPECT_EQ(data.m_leftReprojectionError, 0.2);
+    EXPECT_EQ(data.m_centerPositions, PointList{cv::Point2f(0, 0)});
+    EXPECT_EQ(data.m_centerPairRight.first, PointList{cv::Point2f(0, 0)});
+    // The pose holds the camera centre: 10 inches above (6, 6).
+    EXPECT_NEAR(vision.doorCameraLeft()->m_pose.at<double>(0, 3), 6, 1e-9);
+    EXPECT_NEAR(vision.doorCameraLeft()->m_pose.at<double>(2, 3), -10, 1e-9);
+    // Distortion-free cameras map the seam exactly: no relative offset.
+    EXPECT_NEAR(data.m_rightCameraRelativeOffset.x(), 0, 1e-6);
+    EXPECT_NEAR(data.m_rightCameraRelativeOffset.y(), 0, 1e-6);
+
+    // The text read back loads both door cameras.
+    SorvekVision other(nullptr, 0);
+    QSignalSpy errors(&other, &SorvekVision::signal_error);
+    other.updateXMLCalibration(data.data());
+    EXPECT_EQ(errors.count(), 0);
+    EXPECT_TRUE(other.doorCameraRight()->hasValidCalibration());
+    EXPECT_EQ(other.doorCameraRight()->offset(), QPointF(-1.4, 0.2));
+    other.updateXMLCalibration(QStringLiteral("<?xml version=\"1.0\"?>\n<opencv_storage>\n<Table_Height>.Nan"
+                                              "</Table_Height>\n</opencv_storage>\n"));
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errorAt(errors, 0), SorvekVision::ERROR_INVALID_CALIBRATION_FILE);
+}
+
+TEST(SorvekVision, FramesExposureAndFocusRecords)
+{
+    registerTypes();
+    SorvekVision vision(nullptr, 0);
+    QSignalSpy door(&vision, &SorvekVision::doorImageReady);
+    vision.drawDoorCam(cv::Mat(), 95);
+    EXPECT_EQ(door.count(), 0);
+    vision.drawDoorCam(cv::Mat(3, 4, CV_8UC3, cv::Scalar(1, 2, 3)), 95);
+    ASSERT_EQ(door.count(), 1);
+    const QImage image = door.at(0).at(0).value<QImage>();
+    EXPECT_EQ(image.size(), QSize(4, 3));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(1, 2, 3));
+
+    EXPECT_EQ(vision.lastKnownExposureMin(), 0);
+    v4l2_queryctrl exposure{};
+    exposure.id = 0x9A0902;
+    exposure.default_value = 5001;
+    vision.updateExposure(1, exposure);
+    EXPECT_EQ(vision.lastKnownExposure(), 0);
+    vision.updateExposure(0, exposure);
+    EXPECT_EQ(vision.lastKnownExposure(), 0);
+    EXPECT_EQ(vision.lastKnownExposureMin(), -10);
+    EXPECT_EQ(vision.lastKnownExposureMax(), 1);
+    EXPECT_EQ(vision.getFocus(2), 0);
+
+    v4l2_queryctrl focus{};
+    focus.id = 0x9A090A;
+    focus.default_value = 7;
+    vision.updateFocus(1, focus);
+    vision.saveCurrentFocus();
+    const XmlCalibrationData &data = vision.calibrationData();
+    ASSERT_TRUE(data.m_hasLeftDoorCameraSettings && data.m_hasRightDoorCameraSettings);
+    EXPECT_EQ(data.m_leftDoorCameraSettings.focusAbsolute, 0);
+    EXPECT_EQ(data.m_rightDoorCameraSettings.focusAbsolute, 7);
+    EXPECT_EQ(data.m_rightDoorCameraSettings.gamma, data.m_leftDoorCameraSettings.gamma);
+    EXPECT_EQ(data.m_leftDoorCameraSettings.whiteBalanceTemperature, 6500);
+}
