@@ -1,4 +1,4 @@
-#include "common/gui/camgraphicsdisplay.h"
+#include "common/gui/ui_overrides/camgraphicsdisplay.h"
 
 CamGraphicsDisplay::CamGraphicsDisplay(QQuickItem *parent)
     : QQuickPaintedItem(parent)

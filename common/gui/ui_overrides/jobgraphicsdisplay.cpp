@@ -1,4 +1,4 @@
-#include "common/gui/jobgraphicsdisplay.h"
+#include "common/gui/ui_overrides/jobgraphicsdisplay.h"
 
 JobGraphicsDisplay::JobGraphicsDisplay(QQuickItem *parent)
     : QQuickPaintedItem(parent)

@@ -1,4 +1,4 @@
-#include "common/gui/proxytabbase.h"
+#include "common/gui/ui_overrides/proxytabbase.h"
 
 ProxyTabBase::ProxyTabBase(QQuickItem *parent)
     : QQuickPaintedItem(parent)

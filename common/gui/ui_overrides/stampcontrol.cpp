@@ -1,4 +1,4 @@
-#include "common/gui/stampcontrol.h"
+#include "common/gui/ui_overrides/stampcontrol.h"
 
 StampControl::StampControl(QQuickItem *parent)
     : QQuickPaintedItem(parent)

@@ -1,4 +1,4 @@
-#include "common/gui/qmlnotificationbox.h"
+#include "common/gui/ui_overrides/qmlnotificationbox.h"
 
 QmlNotificationBox::QmlNotificationBox(QQuickItem *parent)
     : QQuickPaintedItem(parent)
