@@ -602,6 +602,46 @@ GraphicsDisplayInfo::SnapAngleList GraphicsDisplayInfo::constructionAngleSnaps(
     return list;
 }
 
+GraphicsDisplayInfo::SnapList GraphicsDisplayInfo::constructionSnapsNear(const std::vector<QPointF> &points,
+                                                                        const std::unordered_set<SNode *> &exclude,
+                                                                        double radius) const
+{
+    SnapList list;
+    for (SNode *line : constructionLineNodes()) {
+        if (exclude.count(line) || line->isDeleted())
+            continue;
+        const auto ends = line->grabPoints();
+        if (ends.size() < 2)
+            continue;
+        for (const QPointF &p : points)
+            list.push_back({PointComparison::closestPointOnSegment(ends[0], ends[1], p), radius});
+    }
+    return list;
+}
+
+GraphicsDisplayInfo::SnapList GraphicsDisplayInfo::constructionSnapsAlong(const QPointF &from, const QPointF &to) const
+{
+    SnapList list;
+    const QPointF d = to - from;
+    for (SNode *line : constructionLineNodes()) {
+        if (line->isDeleted())
+            continue;
+        const auto ends = line->grabPoints();
+        if (ends.size() < 2)
+            continue;
+        const QPointF e = ends[1] - ends[0];
+        const double cross = d.x() * e.y() - d.y() * e.x();
+        if (MathUtil::isFuzzyZero(cross))
+            continue;
+        const QPointF w = ends[0] - from;
+        // Parameter of the crossing along the construction line's segment.
+        const double s = (w.x() * d.y() - w.y() * d.x()) / cross;
+        if (MathUtil::fuzzyInRange(s, 0.0, 1.0))
+            list.push_back({ends[0] + e * s, 2.0});
+    }
+    return list;
+}
+
 // ---------------------------------------------------------------- registration marks
 
 std::vector<QPointF> GraphicsDisplayInfo::registrationMarksInInches() const

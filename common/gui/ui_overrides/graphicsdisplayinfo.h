@@ -4,6 +4,7 @@
 #include "common/gui/ui_overrides/zreferenceline.h"
 #include "common/origincorners.h"
 #include "common/previewtypes.h"
+#include "common/svg/nodes/snode.h"
 
 #include <QImage>
 #include <QLineF>
@@ -33,15 +34,15 @@ class GraphicsDisplayInfo : public QObject
 public:
     enum MouseInteractionMode {
         INTERACTION_NONE = 0,
-        INTERACTION_PANNING = 1,
-        INTERACTION_RUBBER_BAND = 2,
-        INTERACTION_MOVE_ITEMS = 3,
-        INTERACTION_RESIZE = 4,
-        INTERACTION_ROTATE = 5,
-        INTERACTION_MOVE_CENTER = 6,
-        INTERACTION_MOVE_REFERENCE = 7,
+        INTERACTION_MOVE_ITEMS = 1,
+        INTERACTION_SELECTION_HANDLE = 2,
+        INTERACTION_MOVE_REFERENCE = 3,
+        INTERACTION_RUBBER_BAND = 4,
+        INTERACTION_PAN = 5,
+        INTERACTION_TOUCH_PAN_ZOOM = 6,
+        INTERACTION_CREATE_CONSTRUCTION_LINE = 7,
         INTERACTION_MOVE_GRAB_POINT = 8,
-        INTERACTION_CREATE_CONSTRUCTION = 9,
+        INTERACTION_MOVE_CONSTRUCTION_NODE = 9,
     };
     Q_ENUM(MouseInteractionMode)
 
@@ -278,6 +279,13 @@ public:
     double scaleSnapFactor(const QPointF &delta, const QPointF &point, const SnapList &entries, double tolerance);
     SnapList constructionSnaps(const std::unordered_set<SNode *> &exclude) const;
     SnapAngleList constructionAngleSnaps(const std::unordered_set<SNode *> &exclude) const;
+    // For every construction line not excluded and every point, the point of
+    // the line's segment nearest to it, with the given radius.
+    SnapList constructionSnapsNear(const std::vector<QPointF> &points, const std::unordered_set<SNode *> &exclude,
+                                   double radius = 1.0) const;
+    // Where the line through the two points crosses each construction line's
+    // segment (radius 2).
+    SnapList constructionSnapsAlong(const QPointF &from, const QPointF &to) const;
 
     // Reference lines
     std::shared_ptr<ZReferenceLine> reference(int id) const;
@@ -479,5 +487,14 @@ private:
     QPointF centerOffset;
 };
 
+// Interaction data of the construction-line tool: the line being created
+// (null before its first step) and its start point; a line and one of its
+// grab points.
+using ConstructionStart = std::pair<SNode *, QPointF>;
+using GrabPointRef = std::pair<SNode *, int>;
+
 Q_DECLARE_METATYPE(GraphicsDisplayInfo::SnapList)
+Q_DECLARE_METATYPE(SNode *)
+Q_DECLARE_METATYPE(ConstructionStart)
+Q_DECLARE_METATYPE(GrabPointRef)
 Q_DECLARE_METATYPE(GraphicsDisplayInfo::SnapAngleList)

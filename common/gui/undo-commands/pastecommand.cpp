@@ -17,20 +17,18 @@ PasteCommand::PasteCommand(const ZUndo::CommandId &id, const QPointF &pos,
     init(pastedDocument);
 }
 
-namespace {
-// The drawable top-level nodes of a pasted document: the children of its
-// first page, or the root's own children when it has no pages.
-std::vector<SNode *> topLevelNodes(SvgDoc *doc)
+std::vector<SNode *> PasteCommand::topLevelNodes(SvgDoc *doc)
 {
-    if (SNode *page = doc->page(0))
-        return page->getChildren();
     std::vector<SNode *> nodes;
-    for (SNode *child : doc->getChildren())
-        if (child->getType() != SNode::TypeDefs && child->getType() != SNode::TypePageSet)
+    if (!doc)
+        return nodes;
+    SNode *construction = doc->hasConstructionGroup() ? doc->constructionGroup().get() : nullptr;
+    const auto candidates = doc->page(0) ? doc->page(0)->getChildren() : doc->getChildren();
+    for (SNode *child : candidates)
+        if (child != construction && child->getType() != SNode::TypeDefs && child->getType() != SNode::TypePageSet)
             nodes.push_back(child);
     return nodes;
 }
-} // namespace
 
 void PasteCommand::init(const std::shared_ptr<SvgDoc> &pastedDocument)
 {
@@ -48,8 +46,6 @@ void PasteCommand::init(const std::shared_ptr<SvgDoc> &pastedDocument)
     const auto children = parent->getChildren();
     const double base = children.empty() ? 1.0 : 1.0 + children.back()->getZValue();
     for (SNode *node : topLevelNodes(pastedDocument.get())) {
-        if (pastedDocument->hasConstructionGroup() && node == pastedDocument->constructionGroup().get())
-            continue;
         node->setZValue(base + node->getZValue());
         node->setParent(parent);
         pasted.insert(node);

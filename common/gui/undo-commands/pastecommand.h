@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 class SNode;
 class SvgDoc;
@@ -25,6 +26,11 @@ public:
     bool mergeWith(const QUndoCommand *) override { return false; }
 
     std::unordered_set<SNode *> pastedNodes() const { return pasted; }
+
+    // The drawable top-level nodes of a pasted document: the children of its
+    // first page, or the root's own children when it has no pages (without
+    // its construction-line group).
+    static std::vector<SNode *> topLevelNodes(SvgDoc *document);
 
 private:
     void init(const std::shared_ptr<SvgDoc> &pastedDocument);
