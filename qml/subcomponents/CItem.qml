@@ -1,0 +1,5 @@
+import QtQuick 2.15
+
+// The library's plain base item.
+Item {
+}

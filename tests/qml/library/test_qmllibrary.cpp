@@ -1,0 +1,177 @@
+// Loads every QML file of the editor's library with the scene's context
+// objects and fails on any ReferenceError or TypeError; checks the shared
+// script module's helpers.
+#include "common/fontmetrics.h"
+#include "common/gui/qml-resources/qmlinteractions/unithandler.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/svg/colorutil.h"
+#include "common/zglobal.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *fakeManager = R"(
+import QtQuick 2.15
+QtObject {
+    property real logicalDPI: 1.0
+    property bool ipv6Enabled: false
+}
+)";
+
+class QmlLibrary : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static bool registered = false;
+        if (!registered) {
+            ZGlobal::registerQmlTypes();
+            ZGlobal::registerQmlVisualTypes();
+            registered = true;
+        }
+    }
+    void SetUp() override
+    {
+        engine = std::make_unique<QQmlEngine>();
+        engine->setOutputWarningsToStandardError(false);
+        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const auto &e : list)
+                warnings << e.toString();
+        });
+        auto *context = engine->rootContext();
+        ColorUtil::registerToQml(context);
+        FontMetrics::inst()->registerToQml(context);
+        UnitHandler::registerToQml(context);
+        UndoRedoManager::inst().registerToQml(context);
+        QQmlComponent managerComponent(engine.get());
+        managerComponent.setData(fakeManager, QUrl());
+        manager.reset(managerComponent.create());
+        context->setContextProperty("manager", manager.get());
+    }
+
+    QStringList scriptErrors() const
+    {
+        QStringList found;
+        for (const QString &w : warnings)
+            if (w.contains("ReferenceError") || w.contains("TypeError"))
+                found << w;
+        return found;
+    }
+
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> manager;
+    QStringList warnings;
+};
+
+struct QmlFile {
+    const char *name;
+    const char *url;
+};
+
+class QmlLibraryFiles : public QmlLibrary, public ::testing::WithParamInterface<QmlFile>
+{
+};
+
+} // namespace
+
+TEST_P(QmlLibraryFiles, LoadsWithoutScriptErrors)
+{
+    QQmlComponent component(engine.get(), QUrl(GetParam().url));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !component.isLoading(); }, 5000));
+    ASSERT_FALSE(component.isError()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    if (auto *item = qobject_cast<QQuickItem *>(object.get())) {
+        item->setSize(QSizeF(600, 400));
+        item->setEnabled(false);
+        item->setEnabled(true);
+    }
+    QTest::qWait(150); // let timers and deferred bindings run
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, QmlLibraryFiles,
+    ::testing::Values(QmlFile{"DialogBorder", "qrc:/dialogcomponents/DialogBorder.qml"},
+                      QmlFile{"DialogFrame", "qrc:/dialogcomponents/DialogFrame.qml"},
+                      QmlFile{"DialogTemplate", "qrc:/dialogcomponents/DialogTemplate.qml"},
+                      QmlFile{"CItem", "qrc:/subcomponents/CItem.qml"},
+                      QmlFile{"CRadioButton", "qrc:/subcomponents/CRadioButton.qml"},
+                      QmlFile{"CheckBox", "qrc:/subcomponents/CheckBox.qml"},
+                      QmlFile{"GraphicsDisplayJob", "qrc:/subcomponents/GraphicsDisplayJob.qml"},
+                      QmlFile{"GraphicsDisplaySub", "qrc:/subcomponents/GraphicsDisplaySub.qml"},
+                      QmlFile{"HighlightFrame", "qrc:/subcomponents/HighlightFrame.qml"},
+                      QmlFile{"ImageButton", "qrc:/subcomponents/ImageButton.qml"},
+                      QmlFile{"TalvexFramedTextInput", "qrc:/subcomponents/TalvexFramedTextInput.qml"},
+                      QmlFile{"TalvexText", "qrc:/subcomponents/TalvexText.qml"},
+                      QmlFile{"TalvexTextFrame", "qrc:/subcomponents/TalvexTextFrame.qml"},
+                      QmlFile{"TalvexTextInput", "qrc:/subcomponents/TalvexTextInput.qml"},
+                      QmlFile{"TextButton", "qrc:/subcomponents/TextButton.qml"},
+                      QmlFile{"TextTag", "qrc:/subcomponents/TextTag.qml"},
+                      QmlFile{"TextValidation", "qrc:/subcomponents/TextValidation.qml"},
+                      QmlFile{"ToggleSwitch", "qrc:/subcomponents/ToggleSwitch.qml"}),
+    [](const ::testing::TestParamInfo<QmlFile> &info) { return std::string(info.param.name); });
+
+TEST_F(QmlLibrary, GlobalHelpers)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/main/_globals.js" as Global
+QtObject {
+    property string time: Global.readableTime(3725)
+    property string padded: Global.pad2(7)
+    property real clean: Global.cleanFloat(0.1 + 0.2, 10)
+    property real clamped: Global.clamp(12, 0, 10)
+    property var values: Global.valueArray(0, 1, 0.25)
+    property var divisible: Global.valueDivisbleArray(0.3, 1.1, 0.5)
+    property string freqFrom: Global.convertFrequencyFrom1To100(100, 2, false)
+    property real freqTo: Global.convertFrequencyTo1To100(5000, 2)
+    property real freqSame: Global.convertFrequencyTo1To100(42, 0)
+    property int bigArray: Global.valueArray(0, 1, 0.00001).length
+    property string hatch: Global.hatchingStyleText(7)
+    property bool dual: Global.machineIsDualSource("CO2 60", "Fiber 30", true, true, false)
+    property string label: Global.laserLabelText("CO2", "", true, false, false, 0, 0, "CO2", 1, "Fiber", 2, "Blue", "None")
+}
+)",
+                      QUrl("qrc:/test.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    EXPECT_EQ(o->property("time").toString(), "1:02:05");
+    EXPECT_EQ(o->property("padded").toString(), "07");
+    EXPECT_DOUBLE_EQ(o->property("clean").toDouble(), 0.3);
+    EXPECT_EQ(o->property("clamped").toDouble(), 10.0);
+    EXPECT_EQ(o->property("values").toList().size(), 5);
+    const auto divisible = o->property("divisible").toList();
+    ASSERT_EQ(divisible.size(), 4);
+    EXPECT_DOUBLE_EQ(divisible.first().toDouble(), 0.3);
+    EXPECT_DOUBLE_EQ(divisible.last().toDouble(), 1.1);
+    EXPECT_EQ(o->property("freqFrom").toString(), "5000");
+    EXPECT_DOUBLE_EQ(o->property("freqTo").toDouble(), 100.0);
+    EXPECT_DOUBLE_EQ(o->property("freqSame").toDouble(), 42.0);
+    EXPECT_EQ(o->property("bigArray").toInt(), 5000);
+    EXPECT_EQ(o->property("hatch").toString(), "Sweep");
+    EXPECT_TRUE(o->property("dual").toBool());
+    EXPECT_EQ(o->property("label").toString(), "CO2");
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, ToggleSwitchShowsOffWhileDisabledOnlyWhenAsked)
+{
+    QQmlComponent component(engine.get(), QUrl("qrc:/subcomponents/ToggleSwitch.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o);
+    o->setProperty("checked", true);
+    o->setProperty("showAsOffWhenDisabled", true);
+    o->setProperty("enabled", false);
+    EXPECT_FALSE(o->property("shownChecked").toBool());
+    o->setProperty("enabled", true);
+    EXPECT_TRUE(o->property("shownChecked").toBool());
+}
