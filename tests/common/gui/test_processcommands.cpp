@@ -4,6 +4,9 @@
 #include "common/gui/undo-commands/processcommanddelete.h"
 #include "common/gui/undo-commands/processcommandmerge.h"
 #include "common/gui/undo-commands/processcommandmoveitems.h"
+#include "common/gui/undo-commands/processcommandsplitbycolors.h"
+#include "common/gui/undo-commands/processcommandsplitbyhairlines.h"
+#include "common/messages/messagedialog.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/svg/query/inodequery.h"
 #include "common/svg/svgdoc.h"
@@ -24,7 +27,7 @@ protected:
         UndoRedoManager::inst().clearUndoStack();
         doc = GuiTestSupport::fixtureDocument();
         pool = std::make_shared<QThreadPool>();
-        model = std::make_shared<QmlProcessModel>(nullptr, pool);
+        model = std::make_shared<QmlProcessModel>(nullptr, QmlStructureProcess::defaultSettingsEntry(), pool);
         model->resetProcessList(doc, true);
         ASSERT_EQ(model->count(), 1);
     }
@@ -96,4 +99,37 @@ TEST_F(ProcessCommands, MovingAGroupMovesItsDrawableDescendants)
     for (SNode *child : group->getChildren())
         EXPECT_TRUE(moved.count(child));
     EXPECT_TRUE(moved.count(red));
+}
+
+TEST_F(ProcessCommands, SplitByColorsMakesOneProcessPerColourInOneUndoStep)
+{
+    MessageDialog::setAutoAnswer(true);
+    const auto all = nodesOf(0);
+    push(new ProcessCommandSplitByColors(ZUndo::CommandId::unique(), model, doc, 0, true, true, pool));
+    ASSERT_EQ(steps(), 1);
+    ASSERT_GT(model->count(), 2);
+    std::set<SNode *> union_;
+    for (int i = 0; i < model->count(); ++i) {
+        const auto n = nodesOf(i);
+        for (SNode *node : n)
+            EXPECT_TRUE(union_.insert(node).second) << "node in two processes";
+    }
+    EXPECT_EQ(union_, all);
+    EXPECT_EQ(model->processAt(0)->get("dithering").toInt(), 0);
+    UndoRedoManager::inst().doUndo();
+    EXPECT_EQ(model->count(), 1);
+    EXPECT_EQ(nodesOf(0), all);
+}
+
+TEST_F(ProcessCommands, HairlineSplitWithoutHairlinesRetypesQuietlyOrWarns)
+{
+    MessageDialog::setAutoAnswer(true);
+    push(new ProcessCommandSplitByHairlines(ZUndo::CommandId::unique(), model, doc, 0, -1, true, true, pool));
+    EXPECT_EQ(steps(), 0);
+    model->processAt(0)->set("processType", 2);
+    push(new ProcessCommandSplitByHairlines(ZUndo::CommandId::unique(), model, doc, 0, -1, false, true, pool));
+    EXPECT_EQ(steps(), 0);
+    EXPECT_EQ(model->processAt(0)->get("processType").toInt(), 1);
+    push(new ProcessCommandSplitByColors(ZUndo::CommandId::unique(), model, doc, 4, false, true, pool));
+    EXPECT_EQ(steps(), 0);
 }
