@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 TransformCommand::TransformCommand(const ZUndo::CommandId &id, const std::unordered_set<SNode *> &nodes,
                                    const QTransform &transform, const QPointF &delta, bool constrainToAxis,
@@ -31,7 +33,13 @@ TransformCommand::TransformCommand(const ZUndo::CommandId &id, const QString &te
         itemBounds = info->itemBounds();
         selectionCenter = info->selectionCenter();
     }
-    selectionRect = SvgDoc::childrenBoundingRect(nodes, a);
+    // The display keeps the frame of its selection measured: reuse it when
+    // the command works on exactly that selection (a drag makes one command
+    // per pointer step).
+    if (info && !info->isSelectionTemporary() && !info->storedSelectionRect().isNull() && nodes == info->selectedSet())
+        selectionRect = info->storedSelectionRect();
+    else
+        selectionRect = SvgDoc::childrenBoundingRect(nodes, a);
     oldSelectionAngle = a;
     newSelectionAngle = info ? a + rotationDelta : 0.0;
     restoreCenter = restore;
@@ -43,11 +51,17 @@ TransformCommand::TransformCommand(const ZUndo::CommandId &id, const QString &te
         setObsolete(true);
         return;
     }
-    for (SNode *node : nodes) {
-        oldOffsets[node] = newOffsets[node] = node->getOffset();
-        oldTransforms[node] = newTransforms[node] = node->getTransform();
-        oldRotations[node] = newRotations[node] = node->getRotation();
+    // Filled in key order with end hints: linear, not a search per node.
+    std::vector<SNode *> ordered(nodes.begin(), nodes.end());
+    std::sort(ordered.begin(), ordered.end());
+    for (SNode *node : ordered) {
+        oldOffsets.insert(oldOffsets.cend(), node, node->getOffset());
+        oldTransforms.insert(oldTransforms.cend(), node, node->getTransform());
+        oldRotations.insert(oldRotations.cend(), node, node->getRotation());
     }
+    newOffsets = oldOffsets;
+    newTransforms = oldTransforms;
+    newRotations = oldRotations;
     updateTransforms(transform);
     updateRotations(rotationDelta);
     if (posMapsMatch() && transformMapsMatch() && rotationMapsMatch())
@@ -84,18 +98,29 @@ void TransformCommand::updateTransforms(const QTransform &t)
         else
             move.setX(0);
     }
-    for (auto it = oldTransforms.cbegin(); it != oldTransforms.cend(); ++it) {
-        const QPointF o = oldOffsets.value(it.key());
-        newTransforms[it.key()] = it.value() * QTransform::fromTranslate(o.x(), o.y()) * t
-                                  * QTransform::fromTranslate(-o.x(), -o.y())
-                                  * QTransform::fromTranslate(move.x(), move.y());
+    appliedTranslation = move;
+    // The maps share their keys: walk them side by side.
+    QMap<SNode *, QTransform> result;
+    auto offset = oldOffsets.cbegin();
+    const bool translationOnly = t.type() <= QTransform::TxTranslate;
+    for (auto it = oldTransforms.cbegin(); it != oldTransforms.cend(); ++it, ++offset) {
+        const QPointF o = offset.key() == it.key() ? offset.value() : oldOffsets.value(it.key());
+        const QTransform value = translationOnly
+                                     ? it.value() * QTransform::fromTranslate(t.dx() + move.x(), t.dy() + move.y())
+                                     : it.value() * QTransform::fromTranslate(o.x(), o.y()) * t
+                                           * QTransform::fromTranslate(-o.x(), -o.y())
+                                           * QTransform::fromTranslate(move.x(), move.y());
+        result.insert(result.cend(), it.key(), value);
     }
+    newTransforms = result;
 }
 
 void TransformCommand::updateRotations(double r)
 {
+    QMap<SNode *, double> result;
     for (auto it = oldRotations.cbegin(); it != oldRotations.cend(); ++it)
-        newRotations[it.key()] = it.value() + r;
+        result.insert(result.cend(), it.key(), it.value() + r);
+    newRotations = result;
     newSelectionAngle = oldSelectionAngle + r;
 }
 
@@ -147,26 +172,37 @@ bool TransformCommand::rotationMapsMatch() const
 void TransformCommand::apply(const QMap<SNode *, QPointF> &offsets, const QMap<SNode *, QTransform> &transforms,
                              const QMap<SNode *, double> &rotations, double angle)
 {
-    for (SNode *node : nodes) {
-        if (offsets.contains(node)) {
-            node->setOffset(offsets.value(node));
-            node->requestUpdate();
-        }
-        if (transforms.contains(node)) {
-            node->setTransform(transforms.value(node));
-            node->requestUpdate();
-        }
-        if (rotations.contains(node))
-            node->setRotation(rotations.value(node));
+    // Every node of the set has an entry in each map (filled together).
+    for (auto it = offsets.cbegin(); it != offsets.cend(); ++it)
+        it.key()->setOffset(it.value());
+    for (auto it = transforms.cbegin(); it != transforms.cend(); ++it) {
+        it.key()->setTransform(it.value());
+        it.key()->requestUpdate();
     }
+    for (auto it = rotations.cbegin(); it != rotations.cend(); ++it)
+        it.key()->setRotation(it.value());
     if (displayInfo) {
+        const bool follow = frameFollowsTranslation() && !selectionRect.isNull();
         displayInfo->setSelectedItems(nodes);
         displayInfo->setSelectionAngle(angle);
-        displayInfo->updateSelectionRect();
+        if (follow) {
+            // A translation moves the measured frame by the same amount.
+            const bool forward = &transforms == &newTransforms;
+            displayInfo->setSelectionRect(forward ? selectionRect.translated(appliedTranslation) : selectionRect,
+                                          angle, false);
+        } else {
+            displayInfo->updateSelectionRect();
+        }
         if (restoreCenter)
             displayInfo->setSelectionCenter(selectionCenter);
         emit displayInfo->requestViewUpdate(QRectF());
     }
+}
+
+bool TransformCommand::frameFollowsTranslation() const
+{
+    return transform.type() <= QTransform::TxTranslate && MathUtil::fuzzyEqual(oldSelectionAngle, newSelectionAngle)
+           && displayInfo && MathUtil::fuzzyEqual(displayInfo->storedSelectionAngle(), oldSelectionAngle);
 }
 
 void TransformCommand::redo()

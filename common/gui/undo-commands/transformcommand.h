@@ -59,4 +59,10 @@ protected:
     QPointF delta;
     bool constrainToAxis = false;
     QTransform transform;
+    // The translation the last updateTransforms gave every node (meaningful
+    // while the transform is a pure translation).
+    QPointF appliedTranslation;
+    // Whether the selection frame can follow by translation instead of being
+    // measured again (a translation of the display's own selection).
+    bool frameFollowsTranslation() const;
 };
