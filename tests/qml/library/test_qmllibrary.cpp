@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"GraphicsDisplaySub", "qrc:/subcomponents/GraphicsDisplaySub.qml"},
                       QmlFile{"HighlightFrame", "qrc:/subcomponents/HighlightFrame.qml"},
                       QmlFile{"ImageButton", "qrc:/subcomponents/ImageButton.qml"},
+                      QmlFile{"ProxyTab", "qrc:/subcomponents/ProxyTab.qml"},
+                      QmlFile{"StandardNotification", "qrc:/subcomponents/StandardNotification.qml"},
                       QmlFile{"TalvexFramedTextInput", "qrc:/subcomponents/TalvexFramedTextInput.qml"},
                       QmlFile{"TalvexText", "qrc:/subcomponents/TalvexText.qml"},
                       QmlFile{"TalvexTextFrame", "qrc:/subcomponents/TalvexTextFrame.qml"},
