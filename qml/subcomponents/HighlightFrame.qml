@@ -1,12 +1,19 @@
 import QtQuick 2.15
 
-// The focus highlight drawn around a control.
+// The focus frame drawn around a control while it has the active focus.
 Rectangle {
-    property real margin: 2
-    anchors.fill: parent
-    anchors.margins: -margin
+    id: root
+    property Item connectedItem: parent
+    property Item fillItem: connectedItem
+    property real margins: 2
+    property bool show: false
+    readonly property bool childHasFocus: connectedItem ? connectedItem.activeFocus : false
+
+    anchors.fill: fillItem
+    anchors.margins: -margins
     color: "transparent"
-    radius: 6
-    border.width: 2
-    border.color: colors.lightBlue
+    radius: 5
+    border.width: 1
+    border.color: colors.orange
+    visible: show || childHasFocus
 }

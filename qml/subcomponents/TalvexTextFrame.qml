@@ -14,6 +14,6 @@ Rectangle {
     radius: 5
 
     HighlightFrame {
-        visible: root.childFocus
+        show: root.childFocus
     }
 }

@@ -105,6 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"CItem", "qrc:/subcomponents/CItem.qml"},
                       QmlFile{"CRadioButton", "qrc:/subcomponents/CRadioButton.qml"},
                       QmlFile{"CheckBox", "qrc:/subcomponents/CheckBox.qml"},
+                      QmlFile{"FlowLayout", "qrc:/subcomponents/FlowLayout.qml"},
+                      QmlFile{"Header", "qrc:/subcomponents/Header.qml"},
+                      QmlFile{"LoadIcon", "qrc:/subcomponents/LoadIcon.qml"},
+                      QmlFile{"MouseAreaFocus", "qrc:/subcomponents/MouseAreaFocus.qml"},
+                      QmlFile{"ProgressBar", "qrc:/subcomponents/ProgressBar.qml"},
                       QmlFile{"GraphicsDisplayJob", "qrc:/subcomponents/GraphicsDisplayJob.qml"},
                       QmlFile{"GraphicsDisplaySub", "qrc:/subcomponents/GraphicsDisplaySub.qml"},
                       QmlFile{"HighlightFrame", "qrc:/subcomponents/HighlightFrame.qml"},
@@ -176,4 +181,37 @@ TEST_F(QmlLibrary, ToggleSwitchShowsOffWhileDisabledOnlyWhenAsked)
     EXPECT_FALSE(o->property("shownChecked").toBool());
     o->setProperty("enabled", true);
     EXPECT_TRUE(o->property("shownChecked").toBool());
+}
+
+TEST_F(QmlLibrary, FlowLayoutBreaksRowsAndSkipsHiddenChildren)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+FlowLayout {
+    width: 100
+    horizontalSpacing: 0
+    verticalSpacing: 10
+    property alias a: a
+    property alias b: b
+    property alias c: c
+    Rectangle { id: a; width: 60; height: 20 }
+    Rectangle { id: b; width: 50; height: 20 }
+    Rectangle { id: c; width: 150; height: 30; visible: false }
+}
+)",
+                      QUrl("qrc:/flowtest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *a = o->property("a").value<QQuickItem *>();
+    auto *b = o->property("b").value<QQuickItem *>();
+    auto *c = o->property("c").value<QQuickItem *>();
+    EXPECT_EQ(a->y(), 0);
+    EXPECT_EQ(b->y(), 30);
+    EXPECT_EQ(o->property("implicitHeight").toDouble(), 50);
+    c->setVisible(true);
+    EXPECT_EQ(c->y(), 60);
+    EXPECT_EQ(o->property("implicitHeight").toDouble(), 90);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
