@@ -466,28 +466,29 @@ bool GraphicsDisplay::svgDocIsDirtyFromOriginal() const
     return doc && (doc->drawingModified || doc->hasOriginalJobData);
 }
 
-double GraphicsDisplay::maxSvgWidthInInches() const
+double GraphicsDisplay::maxSvgExtentInInches(bool horizontal) const
 {
     auto doc = info->svgDoc();
-    if (!doc || doc->scaleX() <= 0)
+    const double scale = doc ? (horizontal ? doc->scaleX() : doc->scaleY()) : 0.0;
+    if (scale <= 0)
         return 0;
     double best = 0;
-    for (int p = 0; p < doc->getPageCount(); ++p)
-        if (!doc->getPageClip(p).isNull())
-            best = std::max(best, doc->getPageClip(p).width());
-    return best / doc->scaleX();
+    for (int p = 0; p < doc->getPageCount(); ++p) {
+        const QRectF clip = doc->getPageClip(p);
+        if (!clip.isNull())
+            best = std::max(best, horizontal ? clip.width() : clip.height());
+    }
+    return best / scale;
+}
+
+double GraphicsDisplay::maxSvgWidthInInches() const
+{
+    return maxSvgExtentInInches(true);
 }
 
 double GraphicsDisplay::maxSvgHeightInInches() const
 {
-    auto doc = info->svgDoc();
-    if (!doc || doc->scaleY() <= 0)
-        return 0;
-    double best = 0;
-    for (int p = 0; p < doc->getPageCount(); ++p)
-        if (!doc->getPageClip(p).isNull())
-            best = std::max(best, doc->getPageClip(p).height());
-    return best / doc->scaleY();
+    return maxSvgExtentInInches(false);
 }
 
 // ---------------------------------------------------------------- zoom and visible area
@@ -1000,40 +1001,37 @@ void GraphicsDisplay::setLocationOfRectCorner(OriginCorners::Origin_Corners corn
     moveSelectionsInScene((newCorner.x() - c.x()) * r, (newCorner.y() - c.y()) * r);
 }
 
-void GraphicsDisplay::setWidthOfSelection(OriginCorners::Origin_Corners corner, double newWidth, double accuracy,
-                                          bool proportionalScale)
+void GraphicsDisplay::setExtentOfSelection(bool horizontal, OriginCorners::Origin_Corners corner, double newExtent,
+                                           double accuracy, bool proportionalScale)
 {
     if (!interactionAllowed())
         return;
     const QRectF r = info->selectionRect();
     const double res = info->resolution();
-    if (res > 0 && std::abs(r.width() / res - newWidth) < accuracy)
+    const double extent = horizontal ? r.width() : r.height();
+    if (res > 0 && std::abs(extent / res - newExtent) < accuracy)
         return;
     const QPointF anchor = GraphicsDisplayInfo::locationOfRectCorner(corner, r, QPointF(), info->selectionAngle());
-    const double f = res * newWidth / r.width();
+    const double f = res * newExtent / extent;
     if (!std::isfinite(f)) {
-        qDebug() << "Attempted to scale width of zero-width selection";
+        qDebug() << (horizontal ? "Attempted to scale width of zero-width selection"
+                                : "Attempted to scale height of zero-height selection");
         return;
     }
-    scaleSelections(f, proportionalScale ? f : 1.0, anchor);
+    const double other = proportionalScale ? f : 1.0;
+    scaleSelections(horizontal ? f : other, horizontal ? other : f, anchor);
+}
+
+void GraphicsDisplay::setWidthOfSelection(OriginCorners::Origin_Corners corner, double newWidth, double accuracy,
+                                          bool proportionalScale)
+{
+    setExtentOfSelection(true, corner, newWidth, accuracy, proportionalScale);
 }
 
 void GraphicsDisplay::setHeightOfSelection(OriginCorners::Origin_Corners corner, double newHeight, double accuracy,
                                            bool proportionalScale)
 {
-    if (!interactionAllowed())
-        return;
-    const QRectF r = info->selectionRect();
-    const double res = info->resolution();
-    if (res > 0 && std::abs(r.height() / res - newHeight) < accuracy)
-        return;
-    const QPointF anchor = GraphicsDisplayInfo::locationOfRectCorner(corner, r, QPointF(), info->selectionAngle());
-    const double f = res * newHeight / r.height();
-    if (!std::isfinite(f)) {
-        qDebug() << "Attempted to scale height of zero-height selection";
-        return;
-    }
-    scaleSelections(proportionalScale ? f : 1.0, f, anchor);
+    setExtentOfSelection(false, corner, newHeight, accuracy, proportionalScale);
 }
 
 void GraphicsDisplay::setSelectionAngle(double newAngle, double accuracy)

@@ -253,6 +253,9 @@ private:
     template <typename F>
     bool offerToLayers(F call);
     QRectF paddedArea() const;
+    double maxSvgExtentInInches(bool horizontal) const;
+    void setExtentOfSelection(bool horizontal, OriginCorners::Origin_Corners corner, double newExtent, double accuracy,
+                              bool proportionalScale);
 
     QSizeF tableSize;
     QPointF tableOrigin;

@@ -106,3 +106,25 @@ void ProcessCommand::replaceProcesses(const std::vector<std::shared_ptr<QmlStruc
     processModel->populateFromXml(QmlStructureProcess::exportProcessListXml(list), document);
     processModel->endProcessListChange();
 }
+
+EntryStructure ProcessCommand::defaultEntries() const
+{
+    if (auto row = processModel ? processModel->defaultItem() : nullptr)
+        return row->entries();
+    return EntryStructure();
+}
+
+std::set<SNode *> ProcessCommand::assignPageNodes(const QmlStructureProcess &from, QmlStructureProcess &to,
+                                                  const std::function<bool(SNode *)> &keep)
+{
+    std::set<SNode *> all;
+    for (const auto &page : from.pages()) {
+        std::set<SNode *> set;
+        for (SNode *node : from.svgNodes(page.first))
+            if (keep(node))
+                set.insert(node);
+        to.setSvgNodes(page.first, set);
+        all.insert(set.begin(), set.end());
+    }
+    return all;
+}

@@ -2,7 +2,11 @@
 
 #include "common/gui/undo-commands/undocommandglobal.h"
 
+#include "common/database/database_entrystructure.h"
+
 #include <QString>
+
+#include <functional>
 
 #include <memory>
 #include <set>
@@ -48,6 +52,12 @@ protected:
     // Replaces the model's rows by the given processes (rebuilt from XML).
     void replaceProcesses(const std::vector<std::shared_ptr<QmlStructureProcess>> &list);
     int pageCount() const;
+    // The model's default row entries (copied under the row's lock).
+    EntryStructure defaultEntries() const;
+    // For every page record of `from`: `to`'s node set of the page = the
+    // nodes of `from` on that page that `keep` accepts. Returns their union.
+    static std::set<SNode *> assignPageNodes(const QmlStructureProcess &from, QmlStructureProcess &to,
+                                             const std::function<bool(SNode *)> &keep);
 
     bool firstRedo = true;
     std::shared_ptr<QmlProcessModel> processModel;

@@ -36,10 +36,7 @@ ProcessCommandCreateFromSelection::ProcessCommandCreateFromSelection(
 
 void ProcessCommandCreateFromSelection::doRedo()
 {
-    EntryStructure defaults;
-    if (auto row = processModel->defaultItem())
-        defaults = row->entries();
-    auto process = std::make_shared<QmlStructureProcess>(threadPool, defaults, nullptr);
+    auto process = std::make_shared<QmlStructureProcess>(threadPool, defaultEntries(), nullptr);
     process->setQuery(std::make_shared<NodeQuerySelection>());
     const auto same = processModel->allItemsHaveSameProcess(nodes);
     if (same)

@@ -75,20 +75,9 @@ void ProcessCommandSplitByColors::doRedo()
     bool anySplit = false;
     std::vector<std::shared_ptr<QmlStructureProcess>> created;
     auto split = [&](const std::shared_ptr<INodeQuery> &query, bool noDithering) {
-        EntryStructure entries;
-        if (auto row = processModel->defaultItem())
-            entries = row->entries();
-        auto c = QmlProcessModel::createProcessFromExisting(p, query, entries, threadPool);
+        auto c = QmlProcessModel::createProcessFromExisting(p, query, defaultEntries(), threadPool);
         const auto matches = query->matchingNodes(remaining, document);
-        std::set<SNode *> collected;
-        for (const auto &page : p->pages()) {
-            std::set<SNode *> set;
-            for (SNode *node : p->svgNodes(page.first))
-                if (matches.count(node))
-                    set.insert(node);
-            c->setSvgNodes(page.first, set);
-            collected.insert(set.begin(), set.end());
-        }
+        const auto collected = assignPageNodes(*p, *c, [&](SNode *node) { return matches.count(node) > 0; });
         if (collected.empty())
             return false;
         if (noDithering)

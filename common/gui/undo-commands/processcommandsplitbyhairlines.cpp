@@ -71,25 +71,11 @@ void ProcessCommandSplitByHairlines::doRedo()
         return;
     const auto p = list[size_t(processIndex)];
     std::set<SNode *> remaining = nodes;
-    auto entries = [this] {
-        EntryStructure e;
-        if (auto row = processModel->defaultItem())
-            e = row->entries();
-        return e;
-    };
     auto hairQuery = std::make_shared<NodeQueryAttributeStrokeWidth>(NodeQueryBase::LessOrEqual);
-    auto h = QmlProcessModel::createProcessFromExisting(p, hairQuery, entries(), threadPool);
+    auto h = QmlProcessModel::createProcessFromExisting(p, hairQuery, defaultEntries(), threadPool);
     h->set(QStringLiteral("processType"), kProcessVector);
     const auto hairMatches = hairQuery->matchingNodes(remaining, document);
-    std::set<SNode *> hairNodes;
-    for (const auto &page : p->pages()) {
-        std::set<SNode *> set;
-        for (SNode *node : p->svgNodes(page.first))
-            if (hairMatches.count(node))
-                set.insert(node);
-        h->setSvgNodes(page.first, set);
-        hairNodes.insert(set.begin(), set.end());
-    }
+    const auto hairNodes = assignPageNodes(*p, *h, [&](SNode *node) { return hairMatches.count(node) > 0; });
     for (SNode *node : hairNodes)
         remaining.erase(node);
 
@@ -97,17 +83,9 @@ void ProcessCommandSplitByHairlines::doRedo()
     auto thickQuery = std::make_shared<NodeQueryAttributeStrokeWidth>(NodeQueryBase::Greater);
     if (fillType == kProcessHatching)
         thickQuery->setCustomName(tr("Hatch"));
-    auto f = QmlProcessModel::createProcessFromExisting(p, thickQuery, entries(), threadPool);
+    auto f = QmlProcessModel::createProcessFromExisting(p, thickQuery, defaultEntries(), threadPool);
     f->set(QStringLiteral("processType"), fillType);
-    std::set<SNode *> fillNodes;
-    for (const auto &page : p->pages()) {
-        std::set<SNode *> set;
-        for (SNode *node : p->svgNodes(page.first))
-            if (remaining.count(node))
-                set.insert(node);
-        f->setSvgNodes(page.first, set);
-        fillNodes.insert(set.begin(), set.end());
-    }
+    const auto fillNodes = assignPageNodes(*p, *f, [&](SNode *node) { return remaining.count(node) > 0; });
     std::vector<std::shared_ptr<QmlStructureProcess>> result(list.begin(), list.begin() + processIndex);
     if (!fillNodes.empty())
         result.push_back(f);
