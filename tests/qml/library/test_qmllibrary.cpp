@@ -2,6 +2,7 @@
 // objects and fails on any ReferenceError or TypeError; checks the shared
 // script module's helpers.
 #include "common/fontmetrics.h"
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/unithandler.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/svg/colorutil.h"
@@ -17,13 +18,6 @@
 
 namespace {
 
-const char *fakeManager = R"(
-import QtQuick 2.15
-QtObject {
-    property real logicalDPI: 1.0
-    property bool ipv6Enabled: false
-}
-)";
 
 class QmlLibrary : public ::testing::Test
 {
@@ -50,9 +44,8 @@ protected:
         FontMetrics::inst()->registerToQml(context);
         UnitHandler::registerToQml(context);
         UndoRedoManager::inst().registerToQml(context);
-        QQmlComponent managerComponent(engine.get());
-        managerComponent.setData(fakeManager, QUrl());
-        manager.reset(managerComponent.create());
+        manager = std::make_unique<QmlManager>();
+        manager->setLogicalDPI(1.0);
         context->setContextProperty("manager", manager.get());
     }
 
@@ -66,7 +59,7 @@ protected:
     }
 
     std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QObject> manager;
+    std::unique_ptr<QmlManager> manager;
     QStringList warnings;
 };
 
