@@ -116,7 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"TextButton", "qrc:/subcomponents/TextButton.qml"},
                       QmlFile{"TextTag", "qrc:/subcomponents/TextTag.qml"},
                       QmlFile{"TextValidation", "qrc:/subcomponents/TextValidation.qml"},
-                      QmlFile{"ToggleSwitch", "qrc:/subcomponents/ToggleSwitch.qml"}),
+                      QmlFile{"ToggleSwitch", "qrc:/subcomponents/ToggleSwitch.qml"},
+                      QmlFile{"MessageSummoner", "qrc:/subcomponents/MessageSummoner.qml"},
+                      QmlFile{"ToolTipBasicText", "qrc:/subcomponents/ToolTipBasicText.qml"},
+                      QmlFile{"ToolTipBasicTextSummoner", "qrc:/subcomponents/ToolTipBasicTextSummoner.qml"},
+                      QmlFile{"ToolTipNotification", "qrc:/subcomponents/ToolTipNotification.qml"},
+                      QmlFile{"ToolTipNotificationSummoner", "qrc:/subcomponents/ToolTipNotificationSummoner.qml"},
+                      QmlFile{"ToolTipObject", "qrc:/subcomponents/ToolTipObject.qml"}),
     [](const ::testing::TestParamInfo<QmlFile> &info) { return std::string(info.param.name); });
 
 TEST_F(QmlLibrary, GlobalHelpers)
@@ -206,5 +212,61 @@ FlowLayout {
     c->setVisible(true);
     EXPECT_EQ(c->y(), 60);
     EXPECT_EQ(o->property("implicitHeight").toDouble(), 90);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, SummonedTipIsPlacedBesideItsControlInsideTheWindow)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import "qrc:/subcomponents"
+Window {
+    width: 400
+    height: 300
+    visible: true
+    property alias host: tips
+    property alias tip: summoner
+    property alias emptyTip: emptySummoner
+    Item {
+        id: rootItem
+        objectName: "testWindowObject"
+        width: 400
+        height: 300
+        property var toolTipObj: tips
+        property var backgroundItem: rootItem
+        Rectangle {
+            x: 350; y: 100; width: 40; height: 20
+            MouseArea { id: area; anchors.fill: parent }
+            ToolTipBasicTextSummoner { id: summoner; mouseArea: area; text: "Group Items"; onLeft: false }
+        }
+        Rectangle {
+            x: 10; y: 10; width: 40; height: 20
+            MouseArea { id: area2; anchors.fill: parent }
+            ToolTipBasicTextSummoner { id: emptySummoner; mouseArea: area2 }
+        }
+        ToolTipObject { id: tips }
+    }
+}
+)",
+                      QUrl("qrc:/tiptest.qml"));
+    std::unique_ptr<QObject> window(component.create());
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    auto *host = window->property("host").value<QObject *>();
+    auto *tip = window->property("tip").value<QObject *>();
+    auto *empty = window->property("emptyTip").value<QObject *>();
+    empty->setProperty("forceShow", true);
+    EXPECT_FALSE(host->property("item").value<QObject *>());
+    tip->setProperty("forceShow", true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->property("item").value<QObject *>() != nullptr; }, 5000));
+    EXPECT_TRUE(tip->property("hasSummonedItem").toBool());
+    // It would open right of x 390 and reach past the window: moved to end at the edge.
+    const double width = host->property("width").toDouble();
+    EXPECT_NEAR(host->property("x").toDouble(), 400 - width, 1e-9);
+    EXPECT_TRUE(tip->property("hasCorrectedSummonBounds").toBool());
+    tip->setProperty("forceShow", false);
+    tip->setProperty("visible", false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->property("item").value<QObject *>() == nullptr; }, 5000));
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
