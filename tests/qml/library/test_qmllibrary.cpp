@@ -122,7 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"ToolTipBasicTextSummoner", "qrc:/subcomponents/ToolTipBasicTextSummoner.qml"},
                       QmlFile{"ToolTipNotification", "qrc:/subcomponents/ToolTipNotification.qml"},
                       QmlFile{"ToolTipNotificationSummoner", "qrc:/subcomponents/ToolTipNotificationSummoner.qml"},
-                      QmlFile{"ToolTipObject", "qrc:/subcomponents/ToolTipObject.qml"}),
+                      QmlFile{"ToolTipObject", "qrc:/subcomponents/ToolTipObject.qml"},
+                      QmlFile{"ComboSelect", "qrc:/subcomponents/ComboSelect.qml"},
+                      QmlFile{"ComboSelectFramed", "qrc:/subcomponents/ComboSelectFramed.qml"},
+                      QmlFile{"SnapSlider", "qrc:/subcomponents/SnapSlider.qml"},
+                      QmlFile{"ValueSlider", "qrc:/subcomponents/ValueSlider.qml"},
+                      QmlFile{"TwoWayBinding", "qrc:/subcomponents/TwoWayBinding.qml"}),
     [](const ::testing::TestParamInfo<QmlFile> &info) { return std::string(info.param.name); });
 
 TEST_F(QmlLibrary, GlobalHelpers)
@@ -268,5 +273,34 @@ Window {
     tip->setProperty("forceShow", false);
     tip->setProperty("visible", false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return host->property("item").value<QObject *>() == nullptr; }, 5000));
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, ComboAndSliderValues)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+Item {
+    property alias framed: framed
+    property alias slider: slider
+    ComboSelectFramed { id: framed; model: ["a", "b", "c"] }
+    SnapSlider { id: slider; acceptableValueArray: [0, 10, 20] }
+}
+)",
+                      QUrl("qrc:/combotest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *framed = o->property("framed").value<QObject *>();
+    auto *slider = o->property("slider").value<QObject *>();
+    EXPECT_EQ(framed->property("modelCount").toInt(), 3);
+    framed->setProperty("currentIndex", 3);
+    EXPECT_FALSE(framed->property("isValid").toBool());
+    EXPECT_EQ(framed->property("currentText").toString(), "Invalid");
+    QMetaObject::invokeMethod(slider, "setValue", Q_ARG(QVariant, 14));
+    EXPECT_EQ(slider->property("value").toDouble(), 10.0);
+    slider->setProperty("snapToValues", false);
+    EXPECT_EQ(slider->property("value").toDouble(), 14.0);
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
