@@ -127,7 +127,17 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"ComboSelectFramed", "qrc:/subcomponents/ComboSelectFramed.qml"},
                       QmlFile{"SnapSlider", "qrc:/subcomponents/SnapSlider.qml"},
                       QmlFile{"ValueSlider", "qrc:/subcomponents/ValueSlider.qml"},
-                      QmlFile{"TwoWayBinding", "qrc:/subcomponents/TwoWayBinding.qml"}),
+                      QmlFile{"TwoWayBinding", "qrc:/subcomponents/TwoWayBinding.qml"},
+                      QmlFile{"HelpIndicator", "qrc:/subcomponents/HelpIndicator.qml"},
+                      QmlFile{"ErrorIndicator", "qrc:/subcomponents/ErrorIndicator.qml"},
+                      QmlFile{"LaserTypeLabel", "qrc:/subcomponents/LaserTypeLabel.qml"},
+                      QmlFile{"OriginGrid", "qrc:/subcomponents/OriginGrid.qml"},
+                      QmlFile{"OriginMark", "qrc:/subcomponents/OriginMark.qml"},
+                      QmlFile{"ElementComboBox", "qrc:/elementcomponents/ComboBox.qml"},
+                      QmlFile{"ElementEditText", "qrc:/elementcomponents/EditText.qml"},
+                      QmlFile{"ElementTemplate", "qrc:/elementcomponents/ElementTemplate.qml"},
+                      QmlFile{"ElementTableElement", "qrc:/elementcomponents/TableElement.qml"},
+                      QmlFile{"ElementToggle", "qrc:/elementcomponents/Toggle.qml"}),
     [](const ::testing::TestParamInfo<QmlFile> &info) { return std::string(info.param.name); });
 
 TEST_F(QmlLibrary, GlobalHelpers)
@@ -302,5 +312,40 @@ Item {
     EXPECT_EQ(slider->property("value").toDouble(), 10.0);
     slider->setProperty("snapToValues", false);
     EXPECT_EQ(slider->property("value").toDouble(), 14.0);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, TableCellsAndOriginSelector)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+import "qrc:/elementcomponents" as E
+Item {
+    property alias cell: cell
+    property alias grid: grid
+    property alias zeroCell: zero
+    property alias label: label
+    E.TableElement { id: cell; width: 100; height: 20; childItem: Component { E.Toggle {} } }
+    E.TableElement { id: zero; width: 0; height: 20 }
+    OriginGrid { id: grid; width: 40 }
+    LaserTypeLabel { id: label; laserType: "Unknown" }
+}
+)",
+                      QUrl("qrc:/celltest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *cell = o->property("cell").value<QObject *>();
+    auto *toggle = cell->property("element").value<QObject *>();
+    ASSERT_TRUE(toggle);
+    EXPECT_FALSE(toggle->property("value").toBool());
+    QMetaObject::invokeMethod(cell, "elementClicked");
+    EXPECT_TRUE(toggle->property("value").toBool());
+    EXPECT_FALSE(o->property("zeroCell").value<QObject *>()->property("enabled").toBool());
+    EXPECT_EQ(o->property("grid").value<QObject *>()->property("corner").toInt(), 4);
+    // An unknown source is drawn in the CO2 colours.
+    EXPECT_EQ(o->property("label").value<QObject *>()->property("color").value<QColor>(),
+              ColorUtil::inst().property("talvexBlue").value<QColor>());
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
