@@ -137,7 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"ElementEditText", "qrc:/elementcomponents/EditText.qml"},
                       QmlFile{"ElementTemplate", "qrc:/elementcomponents/ElementTemplate.qml"},
                       QmlFile{"ElementTableElement", "qrc:/elementcomponents/TableElement.qml"},
-                      QmlFile{"ElementToggle", "qrc:/elementcomponents/Toggle.qml"}),
+                      QmlFile{"ElementToggle", "qrc:/elementcomponents/Toggle.qml"},
+                      QmlFile{"TalvexTextEdit", "qrc:/subcomponents/TalvexTextEdit.qml"},
+                      QmlFile{"IpAddressValidation", "qrc:/subcomponents/IpAddressValidation.qml"},
+                      QmlFile{"ErrorIndicatorTextValidation", "qrc:/subcomponents/ErrorIndicatorTextValidation.qml"},
+                      QmlFile{"SearchBarSimple", "qrc:/subcomponents/SearchBarSimple.qml"}),
     [](const ::testing::TestParamInfo<QmlFile> &info) { return std::string(info.param.name); });
 
 TEST_F(QmlLibrary, GlobalHelpers)
@@ -347,5 +351,40 @@ Item {
     // An unknown source is drawn in the CO2 colours.
     EXPECT_EQ(o->property("label").value<QObject *>()->property("color").value<QColor>(),
               ColorUtil::inst().property("talvexBlue").value<QColor>());
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, AddressShapesAndFieldLimits)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+Item {
+    property alias address: address
+    property alias field: field
+    property alias indicator: indicator
+    IpAddressValidation { id: address }
+    TalvexFramedTextInput { id: field; validator: DoubleValidator { bottom: 0; top: 10; decimals: 1 } }
+    ErrorIndicatorTextValidation { id: indicator; input: field }
+}
+)",
+                      QUrl("qrc:/validationtest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *address = o->property("address").value<QObject *>();
+    struct Row { const char *text; bool ok; };
+    for (const Row &r : {Row{"999.999.999.999", true}, Row{"10.0.0", false}, Row{"fe80::1%eth0", false}}) {
+        address->setProperty("text", r.text);
+        EXPECT_EQ(address->property("isValidText").toBool(), r.ok) << r.text;
+    }
+    auto *field = o->property("field").value<QObject *>();
+    field->setProperty("editableText", "-");
+    EXPECT_TRUE(field->property("acceptableInput").toBool());
+    field->setProperty("editableText", "11");
+    EXPECT_FALSE(field->property("acceptableInput").toBool());
+    const QString tip = o->property("indicator").value<QObject *>()->property("toolTipText").toString();
+    EXPECT_TRUE(tip.contains("Minimum Value: 0")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("Maximum Value: 10")) << tip.toStdString();
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
