@@ -141,7 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"TalvexTextEdit", "qrc:/subcomponents/TalvexTextEdit.qml"},
                       QmlFile{"IpAddressValidation", "qrc:/subcomponents/IpAddressValidation.qml"},
                       QmlFile{"ErrorIndicatorTextValidation", "qrc:/subcomponents/ErrorIndicatorTextValidation.qml"},
-                      QmlFile{"SearchBarSimple", "qrc:/subcomponents/SearchBarSimple.qml"}),
+                      QmlFile{"SearchBarSimple", "qrc:/subcomponents/SearchBarSimple.qml"},
+                      QmlFile{"PreviewIndicator", "qrc:/subcomponents/PreviewIndicator.qml"},
+                      QmlFile{"InterlockIndicator", "qrc:/subcomponents/InterlockIndicator.qml"},
+                      QmlFile{"HdPlusIndicator", "qrc:/subcomponents/HdPlusIndicator.qml"}),
     [](const ::testing::TestParamInfo<QmlFile> &info) { return std::string(info.param.name); });
 
 TEST_F(QmlLibrary, GlobalHelpers)
