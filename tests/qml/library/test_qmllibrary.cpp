@@ -144,7 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"SearchBarSimple", "qrc:/subcomponents/SearchBarSimple.qml"},
                       QmlFile{"PreviewIndicator", "qrc:/subcomponents/PreviewIndicator.qml"},
                       QmlFile{"InterlockIndicator", "qrc:/subcomponents/InterlockIndicator.qml"},
-                      QmlFile{"HdPlusIndicator", "qrc:/subcomponents/HdPlusIndicator.qml"}),
+                      QmlFile{"HdPlusIndicator", "qrc:/subcomponents/HdPlusIndicator.qml"},
+                      QmlFile{"ScrollBarBase", "qrc:/subcomponents/ScrollBarBase.qml"},
+                      QmlFile{"ScrollBarVertical", "qrc:/subcomponents/ScrollBarVertical.qml"},
+                      QmlFile{"ScrollBarHorizontal", "qrc:/subcomponents/ScrollBarHorizontal.qml"},
+                      QmlFile{"HeaderSimple", "qrc:/subcomponents/HeaderSimple.qml"},
+                      QmlFile{"ImageItem", "qrc:/subcomponents/ImageItem.qml"},
+                      QmlFile{"TableElement", "qrc:/subcomponents/TableElement.qml"}),
     [](const ::testing::TestParamInfo<QmlFile> &info) { return std::string(info.param.name); });
 
 TEST_F(QmlLibrary, GlobalHelpers)
@@ -389,5 +395,30 @@ Item {
     const QString tip = o->property("indicator").value<QObject *>()->property("toolTipText").toString();
     EXPECT_TRUE(tip.contains("Minimum Value: 0")) << tip.toStdString();
     EXPECT_TRUE(tip.contains("Maximum Value: 10")) << tip.toStdString();
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, ScrollBarHidesWhenTheContentFits)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+Item {
+    width: 100; height: 200
+    property alias bar: bar
+    ScrollBarBase { id: bar; sizeRatio: 1; allowSizeAnimation: false }
+}
+)",
+                      QUrl("qrc:/scrolltest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *bar = o->property("bar").value<QObject *>();
+    EXPECT_EQ(bar->property("thickness").toDouble(), 0.0);
+    bar->setProperty("alwaysShow", true);
+    EXPECT_EQ(bar->property("thickness").toDouble(), 17.0);
+    bar->setProperty("alwaysShow", false);
+    bar->setProperty("sizeRatio", 0.4);
+    EXPECT_EQ(bar->property("thickness").toDouble(), 17.0);
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
