@@ -150,7 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"ScrollBarHorizontal", "qrc:/subcomponents/ScrollBarHorizontal.qml"},
                       QmlFile{"HeaderSimple", "qrc:/subcomponents/HeaderSimple.qml"},
                       QmlFile{"ImageItem", "qrc:/subcomponents/ImageItem.qml"},
-                      QmlFile{"TableElement", "qrc:/subcomponents/TableElement.qml"}),
+                      QmlFile{"TableElement", "qrc:/subcomponents/TableElement.qml"},
+                      QmlFile{"PropertyRow_Template", "qrc:/subcomponents/PropertyRow_Template.qml"},
+                      QmlFile{"PropertyRow_TextInput", "qrc:/subcomponents/PropertyRow_TextInput.qml"},
+                      QmlFile{"PropertyRow_Combo", "qrc:/subcomponents/PropertyRow_Combo.qml"},
+                      QmlFile{"PropertyRow_OnOff", "qrc:/subcomponents/PropertyRow_OnOff.qml"},
+                      QmlFile{"ListItemLinkBase", "qrc:/subcomponents/ListItemLinkBase.qml"},
+                      QmlFile{"ListItemLinkString", "qrc:/subcomponents/ListItemLinkString.qml"},
+                      QmlFile{"ListItemLinkOnOff", "qrc:/subcomponents/ListItemLinkOnOff.qml"},
+                      QmlFile{"ListItemLinkDropDown", "qrc:/subcomponents/ListItemLinkDropDown.qml"},
+                      QmlFile{"ListItemLinkNumber", "qrc:/subcomponents/ListItemLinkNumber.qml"}),
     [](const ::testing::TestParamInfo<QmlFile> &info) { return std::string(info.param.name); });
 
 TEST_F(QmlLibrary, GlobalHelpers)
@@ -420,5 +429,51 @@ Item {
     bar->setProperty("alwaysShow", false);
     bar->setProperty("sizeRatio", 0.4);
     EXPECT_EQ(bar->property("thickness").toDouble(), 17.0);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, NumberLinkConvertsUnitsAndWaitsForTheMinimum)
+{
+    UnitHandler::inst().setUnit(2);
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+Item {
+    property var written: []
+    property alias bounded: bounded
+    property alias converted: converted
+    property var stored: 1
+    QtObject {
+        id: fakeModel
+        function setDataAtIndex(row, name, value) { written.push(name + "=" + value) }
+        function update(row) {}
+    }
+    PropertyRow_TextInput {
+        id: bounded
+        validator: IntValidator { bottom: 5; top: 100 }
+        ListItemLinkNumber { model: fakeModel; listItemIndex: 0; trackedValueName: "speed"; trackedValue: 20 }
+    }
+    PropertyRow_TextInput {
+        id: converted
+        validator: DoubleValidator { bottom: 0; top: 1000; decimals: 2 }
+        ListItemLinkNumber { model: fakeModel; listItemIndex: 0; trackedValueName: "width"; trackedValue: stored
+                             convertBetweenUnits: true }
+    }
+}
+)",
+                      QUrl("qrc:/linktest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *bounded = o->property("bounded").value<QObject *>();
+    auto *converted = o->property("converted").value<QObject *>();
+    EXPECT_EQ(bounded->property("text").toString(), "20");
+    EXPECT_EQ(converted->property("text").toString(), "25.4");
+    bounded->setProperty("text", "3");
+    bounded->setProperty("text", "50");
+    converted->setProperty("text", "50.8");
+    const QStringList written = o->property("written").toStringList();
+    EXPECT_EQ(written, (QStringList{"speed=50", "width=2"}));
+    UnitHandler::inst().setUnit(0);
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
