@@ -92,6 +92,21 @@ TEST(EditorScreenshots, JobWithFixtureDrawingAfterEdits)
     QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(save(window, "06-select-all"));
     EXPECT_GE(UndoRedoManager::inst().stack().count(), 4);
+
+    // Construction lines by Alt-drags, then registration marks.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    info->setTool(PreviewTypes::ToolConstructionLines);
+    for (const auto &[from, to] : {std::pair<QPointF, QPointF>{{30, 400}, {560, 400}}, {{500, 20}, {500, 420}}}) {
+        const QPoint a = at(from), b = at(to);
+        QTest::mousePress(&window, Qt::LeftButton, Qt::AltModifier, a, 300);
+        for (int i = 1; i <= 5; ++i)
+            QTest::mouseMove(&window, a + (b - a) * i / 5);
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::AltModifier, b);
+    }
+    info->setRegistrationMarks({QPointF(700, 80), QPointF(700, 500), QPointF(780, 300)});
+    info->setSelectedRegistrationMark(1);
+    info->pushPreviousRegistrationMark(QPointF(760, 120));
+    ASSERT_TRUE(save(window, "07-construction-lines-and-marks"));
     delete display;
     UndoRedoManager::inst().clearUndoStack();
 }
