@@ -18,7 +18,7 @@ ElementTemplate {
     function adjust(direction) {
         if (!allowArrowKeys)
             return
-        var number = Number.fromLocaleString(Qt.locale(), input.text.length ? input.text : "x")
+        var number = Global.localeNumberOrNaN(input.text)
         if (isNaN(number))
             return
         input.text = Global.realToLocale(number + direction * adjustInterval)

@@ -203,3 +203,15 @@ function readableTime(seconds) {
     var s = total % 60
     return h + ":" + pad2(m) + ":" + pad2(s)
 }
+
+// The number read from a text in the current locale, or not-a-number when
+// the text is empty or cannot be read (instead of the locale's parse error).
+function localeNumberOrNaN(text) {
+    if (text === undefined || text === null || text === "")
+        return NaN
+    try {
+        return Number.fromLocaleString(Qt.locale(), text)
+    } catch (e) {
+        return NaN
+    }
+}

@@ -20,7 +20,7 @@ ErrorIndicator {
         if (hasPattern)
             lines.push(qsTr("Invalid Format"))
         if (minimum !== undefined && maximum !== undefined && input
-                && isNaN(Number.fromLocaleString(Qt.locale(), input.editableText.length ? input.editableText : "x")))
+                && isNaN(Global.localeNumberOrNaN(input.editableText)))
             lines.push(qsTr("Invalid Number"))
         return lines.join("\n")
     }

@@ -33,7 +33,7 @@ ListItemLinkBase {
             var text = root.propertyRow.text
             if (text === root.shownText)
                 return
-            var number = text === "" ? 0 : Number.fromLocaleString(Qt.locale(), text)
+            var number = text === "" ? 0 : Global.localeNumberOrNaN(text)
             if (isNaN(number))
                 return
             var value = number / root.factor

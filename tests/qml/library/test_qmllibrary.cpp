@@ -159,7 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"ListItemLinkString", "qrc:/subcomponents/ListItemLinkString.qml"},
                       QmlFile{"ListItemLinkOnOff", "qrc:/subcomponents/ListItemLinkOnOff.qml"},
                       QmlFile{"ListItemLinkDropDown", "qrc:/subcomponents/ListItemLinkDropDown.qml"},
-                      QmlFile{"ListItemLinkNumber", "qrc:/subcomponents/ListItemLinkNumber.qml"}),
+                      QmlFile{"ListItemLinkNumber", "qrc:/subcomponents/ListItemLinkNumber.qml"},
+                      QmlFile{"SliderInputControl", "qrc:/subcomponents/SliderInputControl.qml"},
+                      QmlFile{"PropertyRow_SliderInput", "qrc:/subcomponents/PropertyRow_SliderInput.qml"},
+                      QmlFile{"ListItemLinkSliderInput", "qrc:/subcomponents/ListItemLinkSliderInput.qml"},
+                      QmlFile{"TwoWayBindingSliderInput", "qrc:/subcomponents/TwoWayBindingSliderInput.qml"}),
     [](const ::testing::TestParamInfo<QmlFile> &info) { return std::string(info.param.name); });
 
 TEST_F(QmlLibrary, GlobalHelpers)
@@ -475,5 +479,32 @@ Item {
     const QStringList written = o->property("written").toStringList();
     EXPECT_EQ(written, (QStringList{"speed=50", "width=2"}));
     UnitHandler::inst().setUnit(0);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, SliderInputRejectsValuesOutsideItsRange)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+SliderInputControl {
+    minimumValue: 1
+    maximumValue: 100
+    Component.onCompleted: setValue(40)
+}
+)",
+                      QUrl("qrc:/slidertest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    EXPECT_TRUE(o->property("hasSetValue").toBool());
+    EXPECT_EQ(o->property("value").toDouble(), 40.0);
+    QVariant result;
+    QMetaObject::invokeMethod(o.get(), "acceptsInputStringAsValue", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, "0"));
+    EXPECT_FALSE(result.toBool());
+    QMetaObject::invokeMethod(o.get(), "acceptsInputString", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, "-"));
+    EXPECT_TRUE(result.toBool());
+    QMetaObject::invokeMethod(o.get(), "formattedText", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, 5));
+    EXPECT_EQ(result.toString(), "5");
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
