@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"SliderInputControl", "qrc:/subcomponents/SliderInputControl.qml"},
                       QmlFile{"PropertyRow_SliderInput", "qrc:/subcomponents/PropertyRow_SliderInput.qml"},
                       QmlFile{"ListItemLinkSliderInput", "qrc:/subcomponents/ListItemLinkSliderInput.qml"},
-                      QmlFile{"TwoWayBindingSliderInput", "qrc:/subcomponents/TwoWayBindingSliderInput.qml"}),
+                      QmlFile{"TwoWayBindingSliderInput", "qrc:/subcomponents/TwoWayBindingSliderInput.qml"},
+                      QmlFile{"SettingsViewBasicEditable", "qrc:/subcomponents/SettingsViewBasicEditable.qml"}),
     [](const ::testing::TestParamInfo<QmlFile> &info) { return std::string(info.param.name); });
 
 TEST_F(QmlLibrary, GlobalHelpers)
@@ -506,5 +507,35 @@ SliderInputControl {
     EXPECT_TRUE(result.toBool());
     QMetaObject::invokeMethod(o.get(), "formattedText", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, 5));
     EXPECT_EQ(result.toString(), "5");
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, HertzSeriesShowFrequencyConverted)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+SettingsViewBasicEditable {
+    width: 300
+}
+)",
+                      QUrl("qrc:/settingsviewtest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    // Series 2 gives frequency in hertz: the stored 100 is shown as 5000 and
+    // stays stored as 100.
+    QMetaObject::invokeMethod(o.get(), "setFrequency", Q_ARG(double, 100), Q_ARG(int, 2));
+    EXPECT_EQ(o->property("frequency_").toDouble(), 100.0);
+    bool shownInHertz = false;
+    for (QObject *child : o->findChildren<QObject *>())
+        if (child->property("unit").isValid() && child->property("maximumValue").toDouble() == 5000.0
+            && child->property("value").toDouble() == 5000.0)
+            shownInHertz = true;
+    EXPECT_TRUE(shownInHertz);
+    QMetaObject::invokeMethod(o.get(), "setSpeed", Q_ARG(double, 50));
+    EXPECT_EQ(o->property("speed_").toDouble(), 50.0);
+    QMetaObject::invokeMethod(o.get(), "setFrequency", Q_ARG(double, 7000), Q_ARG(int, 0));
+    EXPECT_EQ(o->property("frequency_").toDouble(), 100.0);
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
