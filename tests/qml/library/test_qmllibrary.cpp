@@ -164,7 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"PropertyRow_SliderInput", "qrc:/subcomponents/PropertyRow_SliderInput.qml"},
                       QmlFile{"ListItemLinkSliderInput", "qrc:/subcomponents/ListItemLinkSliderInput.qml"},
                       QmlFile{"TwoWayBindingSliderInput", "qrc:/subcomponents/TwoWayBindingSliderInput.qml"},
-                      QmlFile{"SettingsViewBasicEditable", "qrc:/subcomponents/SettingsViewBasicEditable.qml"}),
+                      QmlFile{"SettingsViewBasicEditable", "qrc:/subcomponents/SettingsViewBasicEditable.qml"},
+                      QmlFile{"ExclusiveButtonGroup", "qrc:/subcomponents/ExclusiveButtonGroup.qml"},
+                      QmlFile{"ImageCheckBox", "qrc:/subcomponents/ImageCheckBox.qml"},
+                      QmlFile{"TextRadioButton", "qrc:/subcomponents/TextRadioButton.qml"},
+                      QmlFile{"TalvexBrowseLocation", "qrc:/subcomponents/TalvexBrowseLocation.qml"}),
     [](const ::testing::TestParamInfo<QmlFile> &info) { return std::string(info.param.name); });
 
 TEST_F(QmlLibrary, GlobalHelpers)
