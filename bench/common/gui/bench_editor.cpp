@@ -1,0 +1,141 @@
+// The editor's hot paths on large drawings: the content layer's repaint of
+// 20,000 paths at 1600 x 1000 beside QSvgRenderer drawing the same SVG at
+// the same size; one step of dragging 5,000 selected items (a move command
+// merged into the drag's undo step); a hover hit test among 10,000 items.
+#include "common/gui/ui_overrides/graphicsdisplayinfo.h"
+#include "common/gui/ui_overrides/zgraphicsview.h"
+#include "common/gui/undo-commands/movecommand.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+// A drawing of `count` closed curved paths on a 24 x 12 inch page (72 units
+// per inch), a third of them filled.
+QByteArray drawing(int count)
+{
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24in\" height=\"12in\" "
+                     "viewBox=\"0 0 1728 864\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">";
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> x(0, 1700), y(0, 840), s(3, 25);
+    for (int i = 0; i < count; ++i) {
+        const double px = x(rng), py = y(rng), sz = s(rng);
+        svg += QString("<path d=\"M %1 %2 C %3 %2 %3 %4 %1 %4 L %5 %6 Z\" fill=\"%7\" stroke=\"#2040e0\" "
+                       "stroke-width=\"0.5\"/>")
+                   .arg(px)
+                   .arg(py)
+                   .arg(px + sz)
+                   .arg(py + sz)
+                   .arg(px - sz / 2)
+                   .arg(py + sz / 2)
+                   .arg(i % 3 == 0 ? "#d02020" : "none")
+                   .toUtf8();
+    }
+    svg += "</page></pageSet></svg>";
+    return svg;
+}
+
+std::shared_ptr<SvgDoc> parsed(const QByteArray &bytes)
+{
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser(doc).parse(bytes);
+    doc->showPage(0);
+    return doc;
+}
+
+struct Editor {
+    std::shared_ptr<GraphicsDisplayInfo> info = std::make_shared<GraphicsDisplayInfo>(true, false);
+    std::unique_ptr<ZGraphicsView> view;
+    std::shared_ptr<SvgDoc> doc;
+
+    explicit Editor(const QByteArray &bytes)
+    {
+        doc = parsed(bytes);
+        info->setSvgDoc(doc);
+        info->setMachineTableRect(QRectF(0, 0, 1728, 864));
+        view = std::make_unique<ZGraphicsView>(info, nullptr);
+        view->setSize(QSizeF(1600, 1000));
+        view->fitSceneRect(info->machineTableRect(), 0, 0, 0, 0, 10);
+    }
+};
+
+void BM_ContentLayerRepaint20k(benchmark::State &state)
+{
+    Editor editor(drawing(20000));
+    QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        editor.view->paint(&painter);
+    }
+}
+BENCHMARK(BM_ContentLayerRepaint20k)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_QSvgRendererRender20k(benchmark::State &state)
+{
+    QSvgRenderer renderer(drawing(20000));
+    QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
+    // The same placement as the content layer: the table fitted with a 10 pixel margin.
+    const double scale = std::min((1000.0 - 20) / 864, (1600.0 - 20) / 1728);
+    const QRectF target((1600 - 1728 * scale) / 2, (1000 - 864 * scale) / 2, 1728 * scale, 864 * scale);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, target);
+    }
+}
+BENCHMARK(BM_QSvgRendererRender20k)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_DragStep5k(benchmark::State &state)
+{
+    Editor editor(drawing(5000));
+    const auto children = editor.doc->page(-1)->getChildren();
+    editor.info->setSelectedItems(std::unordered_set<SNode *>(children.begin(), children.end()));
+    auto &undo = UndoRedoManager::inst();
+    undo.clearUndoStack();
+    const auto id = ZUndo::CommandId::unique();
+    int step = 0;
+    for (auto _ : state) {
+        const double d = (step++ % 200) < 100 ? 0.5 : -0.5;
+        undo.addUndoCommand(new MoveCommand(id, editor.info->selectedItemSet(), Qt::NoModifier, QPointF(d, 0),
+                                            editor.info));
+    }
+    undo.clearUndoStack();
+}
+BENCHMARK(BM_DragStep5k)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_HoverHitTest10k(benchmark::State &state)
+{
+    Editor editor(drawing(10000));
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> x(0, 1600), y(0, 1000);
+    for (auto _ : state) {
+        const QPointF p(x(rng), y(rng));
+        const QRectF hit(editor.info->mapToScene(p - QPointF(6, 6)), editor.info->mapToScene(p + QPointF(6, 6)));
+        benchmark::DoNotOptimize(editor.doc->firstChildTouchingRect(hit, -1));
+    }
+}
+BENCHMARK(BM_HoverHitTest10k)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,135 @@
+#include "common/gui/qml-resources/qmlinteractions/advancedactionthread.h"
+
+#include "common/machine-control/rpc/client/machinerpcclient.h"
+#include "common/messages/messagedialog.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTransform>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("AdvancedActionThread", text);
+}
+
+const char *kScreenshotName = "ui_screenshot";
+} // namespace
+
+AdvancedActionThread::AdvancedActionThread(int m, const QUrl &url, const QString &ip, QObject *parent)
+    : QThread(parent), mode(m), fileUrl(url), ipAddress(ip)
+{
+}
+
+AdvancedActionThread::~AdvancedActionThread()
+{
+    // Never destroyed while running: the owner deletes it on finished; a
+    // forced early deletion waits for the action's bounded network calls.
+    if (isRunning()) {
+        requestInterruption();
+        wait();
+    }
+}
+
+void AdvancedActionThread::warn(const QString &text)
+{
+    MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Warning"), text, false, QDialogButtonBox::Ok,
+                                       QDialogButtonBox::Ok);
+}
+
+void AdvancedActionThread::succeed(const QString &text)
+{
+    MessageDialog::inst()->showMessage(QMessageBox::Information, tr("Success!"), text, false, QDialogButtonBox::Ok,
+                                       QDialogButtonBox::Ok);
+}
+
+void AdvancedActionThread::run()
+{
+    client = std::make_shared<MachineRpcClient>("::", machinePort);
+    if (client->connect(ipAddress.toStdString(), port, 0) != 0) {
+        warn(tr("Unable to connect to currently selected machine. Please make sure that the machine is turned on."));
+        return;
+    }
+    switch (mode) {
+    case BackupConfig: backup(false); break;
+    case RestoreConfig: restore(false); break;
+    case BackupJobs: backup(true); break;
+    case RestoreJobs: restore(true); break;
+    case SaveScreen: saveScreen(); break;
+    default: qCritical() << "Unable to perform handled action."; break;
+    }
+}
+
+void AdvancedActionThread::backup(bool jobs)
+{
+    std::string data;
+    const int result = jobs ? client->getJobsZip(data) : client->getConfig(data);
+    if (result != 0) {
+        qCritical() << (jobs ? "Thrift call failed. Unable to get saved jobs."
+                             : "Thrift call failed. Unable to get configuration.");
+        warn(tr("Unable to execute action on machine. The machine's firmware may require an update."));
+        return;
+    }
+    QFile file(fileUrl.toLocalFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qCritical() << (jobs ? "Unable to save saved jobs data to " : "Unable to save config data to ") << fileUrl;
+        warn(tr("Unable to access selected file."));
+        return;
+    }
+    const QByteArray bytes = QByteArray::fromStdString(data);
+    if (file.write(bytes) != bytes.size()) {
+        qCritical() << "Unable to write data to " << fileUrl;
+        warn(tr("Unable to access selected file."));
+        return;
+    }
+    file.close();
+    succeed(jobs ? tr("The saved jobs have been backed up successfully.")
+                 : tr("The configuration has been backed up successfully."));
+}
+
+void AdvancedActionThread::restore(bool jobs)
+{
+    QFile file(fileUrl.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCritical() << "Unable to read file " << fileUrl;
+        warn(tr("Unable to access selected file."));
+        return;
+    }
+    const std::string data = file.readAll().toStdString();
+    const int result = jobs ? client->setJobsZip(data) : client->setConfigZip(data);
+    if (result != 0) {
+        qCritical() << (jobs ? "Thrift call failed. Unable to update saved jobs."
+                             : "Thrift call failed. Unable to update configuration.");
+        warn(tr("Unable to execute action on machine. The machine's firmware may require an update."));
+        return;
+    }
+    succeed(jobs ? tr("The saved jobs have been restored successfully.")
+                 : tr("The configuration has been restored successfully. Please reboot the laser system."));
+}
+
+void AdvancedActionThread::saveScreen()
+{
+    if (client->saveScreenCapturePNG(kScreenshotName) != 0) {
+        qCritical() << "Thrift call failed. Unable to save screenshot.";
+        warn(tr("Unable to execute action on machine. The machine's firmware may require an update."));
+        return;
+    }
+    std::string png;
+    if (client->getScreenCapturePNG(png, kScreenshotName) != 0) {
+        qCritical() << "Thrift call failed. Unable to get screenshot.";
+        warn(tr("Unable to execute action on machine. The machine's firmware may require an update."));
+        return;
+    }
+    QImage image = QImage::fromData(QByteArray::fromStdString(png));
+    image = image.transformed(QTransform().rotate(90), Qt::FastTransformation);
+    const QString path = fileUrl.toLocalFile();
+    if (!image.isNull() && image.save(path, QFileInfo(path).suffix().toLatin1().constData())) {
+        succeed(tr("The screenshot has been saved successfully."));
+        return;
+    }
+    qCritical() << "Unable to save screen capture to png file " << fileUrl;
+    warn(tr("Unable to access selected file."));
+}

@@ -1,0 +1,133 @@
+#include "common/gui/ui_overrides/jobgraphicsdisplay.h"
+
+#include "common/gui/ui_overrides/graphicsdisplayinfo.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/messages/messagedialog.h"
+#include "common/svg/svgdoc.h"
+
+#include <QDebug>
+
+JobGraphicsDisplay::JobGraphicsDisplay(QQuickItem *parent)
+    : GraphicsDisplay(true, true, parent)
+{
+    info->setUserMode(GraphicsDisplayInfo::MODE_FULL_EDIT);
+    connect(this, &GraphicsDisplay::svgBackupChanged, this, &JobGraphicsDisplay::allowRevertChanged);
+    connect(info.get(), &GraphicsDisplayInfo::referencesUpdated, this,
+            &JobGraphicsDisplay::updateClippingRectFromReferences);
+    connect(info.get(), &GraphicsDisplayInfo::referencesUpdated, this, &JobGraphicsDisplay::clippingRectChanged);
+    connect(info.get(), &GraphicsDisplayInfo::svgDocChanged, this, &JobGraphicsDisplay::allowRevertChanged);
+    auto &undo = UndoRedoManager::inst();
+    connect(&undo, &UndoRedoManager::aboutToDoUndoCommand, this, &JobGraphicsDisplay::prepareForUndoCommand,
+            Qt::DirectConnection);
+    connect(&undo, &UndoRedoManager::didUndoCommand, this, &JobGraphicsDisplay::finishUndoCommand,
+            Qt::DirectConnection);
+    connect(&undo, &UndoRedoManager::aboutToDoRedoCommand, this, &JobGraphicsDisplay::prepareForRedoCommand,
+            Qt::DirectConnection);
+    connect(&undo, &UndoRedoManager::didRedoCommand, this, &JobGraphicsDisplay::finishRedoCommand,
+            Qt::DirectConnection);
+    connect(&undo, &UndoRedoManager::didAddUndoCommand, this, &JobGraphicsDisplay::finishAddUndoCommamd,
+            Qt::DirectConnection);
+    connect(&undo, &UndoRedoManager::didClearUndoStack, this, &JobGraphicsDisplay::finishClearUndoStack,
+            Qt::DirectConnection);
+}
+
+void JobGraphicsDisplay::setModified(bool modified)
+{
+    if (auto doc = info->svgDoc())
+        doc->drawingModified = modified;
+    emit allowRevertChanged();
+}
+
+void JobGraphicsDisplay::prepareForUndoCommand()
+{
+    info->clearSelectedItems();
+}
+
+void JobGraphicsDisplay::finishUndoCommand(bool undoStackEmpty)
+{
+    setModified(!undoStackEmpty);
+}
+
+void JobGraphicsDisplay::prepareForRedoCommand()
+{
+    info->clearSelectedItems();
+}
+
+void JobGraphicsDisplay::finishRedoCommand(bool undoStackEmpty)
+{
+    setModified(!undoStackEmpty);
+}
+
+void JobGraphicsDisplay::finishAddUndoCommamd()
+{
+    setModified(true);
+}
+
+void JobGraphicsDisplay::finishClearUndoStack()
+{
+    info->clearSelectedItems();
+    setModified(false);
+}
+
+bool JobGraphicsDisplay::askToRevertToOriginalSvg()
+{
+    const QString text = tr("Are you sure you want to revert the graphics and all processes to their original state?")
+                         + QStringLiteral("\n\n")
+                         + tr("All previous changes to the graphics will be lost. The graphics will return to their "
+                              "original positions from when the job was first sent to the %1")
+                               .arg(tr("Dashboard"));
+    const auto result = MessageDialog::inst()->showSynchronousMessage(
+        QMessageBox::Warning, tr("Revert Confirmation"), text, false, QDialogButtonBox::Yes | QDialogButtonBox::No,
+        QDialogButtonBox::No);
+    return result.button == QDialogButtonBox::Yes;
+}
+
+void JobGraphicsDisplay::revertToOriginalSvg()
+{
+    const QByteArray data = (!backupData().isEmpty() || !info->svgDoc()) ? backupData() : info->svgDoc()->sourceData;
+    loadSvg(data, QTransform(), true);
+    emit allowRevertChanged();
+}
+
+void JobGraphicsDisplay::repositionArtwork(int, int, const QSizeF &, const QSizeF &)
+{
+    // Moving the pages for another table belongs to the print pipeline,
+    // which does not offer it yet.
+    qWarning() << "Repositioning artwork for a table change is not available.";
+}
+
+QRectF JobGraphicsDisplay::clippingRect() const
+{
+    auto doc = info->svgDoc();
+    if (!doc || doc->getPageCount() < 1)
+        return QRectF();
+    return doc->getCurrentPageClip();
+}
+
+void JobGraphicsDisplay::setClippingRect(const QRectF &inches)
+{
+    auto doc = info->svgDoc();
+    if (!doc)
+        return;
+    const QRectF n = inches.normalized();
+    QRectF r(n.x() * doc->scaleX(), n.y() * doc->scaleY(), n.width() * doc->scaleX(), n.height() * doc->scaleY());
+    r.translate(info->machineTableOrigin() - info->machineTableRect().topLeft());
+    const QRectF bounds = info->itemBounds();
+    r.setLeft(std::max(r.left(), 0.0));
+    r.setRight(std::min(r.right(), bounds.width()));
+    r.setTop(std::max(r.top(), 0.0));
+    r.setBottom(std::min(r.bottom(), bounds.height()));
+    if (r.isEmpty())
+        return;
+    info->updateReferences(r);
+}
+
+void JobGraphicsDisplay::updateClippingRectFromReferences()
+{
+    auto doc = info->svgDoc();
+    if (!doc) {
+        qWarning() << "Could not update clipping rect, svg doc does not exist";
+        return;
+    }
+    doc->setCurrentPageClip(info->referencesRect());
+}

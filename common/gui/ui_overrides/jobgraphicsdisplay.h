@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/gui/ui_overrides/graphicsdisplay.h"
+
+#include <QSizeF>
+
+// The job editor's display: artwork can be edited and construction lines
+// drawn; it follows the undo stack (modified flag, revert) and exposes the
+// current page's clip as the clipping rectangle.
+class JobGraphicsDisplay : public GraphicsDisplay
+{
+    Q_OBJECT
+    Q_PROPERTY(bool allowRevert READ allowRevert NOTIFY allowRevertChanged)
+    Q_PROPERTY(QRectF clippingRect READ clippingRect WRITE setClippingRect NOTIFY clippingRectChanged)
+
+public:
+    explicit JobGraphicsDisplay(QQuickItem *parent = nullptr);
+
+    QRectF clippingRect() const;
+    void setClippingRect(const QRectF &rectInInches);
+    void updateClippingRectFromReferences();
+
+signals:
+    void allowRevertChanged();
+    void clippingRectChanged();
+
+public slots:
+    bool allowRevert() const { return svgDocIsDirtyFromOriginal(); }
+    bool askToRevertToOriginalSvg();
+    void revertToOriginalSvg();
+    void repositionArtwork(int machineTypeBefore, int machineTypeAfter, const QSizeF &machineSizeBefore,
+                           const QSizeF &machineSizeAfter);
+    void prepareForUndoCommand();
+    void finishUndoCommand(bool undoStackEmpty);
+    void prepareForRedoCommand();
+    void finishRedoCommand(bool undoStackEmpty);
+    void finishAddUndoCommamd();
+    void finishClearUndoStack();
+
+private:
+    void setModified(bool modified);
+};

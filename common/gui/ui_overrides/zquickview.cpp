@@ -1,0 +1,51 @@
+#include "common/gui/ui_overrides/zquickview.h"
+
+#include <QKeyEvent>
+
+ZQuickView::ZQuickView(QQmlEngine *engine, QWindow *parent)
+    : QQuickView(engine, parent)
+{
+}
+
+ZQuickView::ZQuickView(QWindow *parent)
+    : QQuickView(parent)
+{
+}
+
+void ZQuickView::keyPressEvent(QKeyEvent *event)
+{
+    QQuickView::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Control: controlHeld = true; break;
+    case Qt::Key_Shift: shiftHeld = true; break;
+    case Qt::Key_P:
+        if (controlHeld && !shiftHeld)
+            emit signal_printItems();
+        break;
+    case Qt::Key_S:
+        if (controlHeld)
+            shiftHeld ? emit signal_saveAsItems() : emit signal_saveItems();
+        break;
+    case Qt::Key_Escape:
+        if (!controlHeld && !shiftHeld)
+            emit signal_escapePressed();
+        break;
+    default:
+        break;
+    }
+}
+
+void ZQuickView::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Shift)
+        shiftHeld = false;
+    else if (event->key() == Qt::Key_Control)
+        controlHeld = false;
+    QQuickView::keyReleaseEvent(event);
+}
+
+void ZQuickView::mouseMoveEvent(QMouseEvent *event)
+{
+    QQuickView::mouseMoveEvent(event);
+    emit signal_mouseMove();
+}

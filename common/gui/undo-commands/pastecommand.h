@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/gui/undo-commands/undocommandglobal.h"
+
+#include <QPointF>
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+class SNode;
+class SvgDoc;
+
+// Inserts the top-level nodes of a pasted document into a page of the
+// target document, scaled to its resolution and centred on a position.
+class PasteCommand : public ZUndo::Command
+{
+public:
+    PasteCommand(const ZUndo::CommandId &id, const QPointF &position, const std::shared_ptr<SvgDoc> &pastedDocument,
+                 std::shared_ptr<SvgDoc> targetDocument, SNode *parent);
+    ~PasteCommand() override = default;
+
+    void undo() override;
+    void redo() override;
+    int id() const override { return ZUndo::PasteCommandId; }
+    bool mergeWith(const QUndoCommand *) override { return false; }
+
+    std::unordered_set<SNode *> pastedNodes() const { return pasted; }
+
+    // The drawable top-level nodes of a pasted document: the children of its
+    // first page, or the root's own children when it has no pages (without
+    // its construction-line group).
+    static std::vector<SNode *> topLevelNodes(SvgDoc *document);
+
+private:
+    void init(const std::shared_ptr<SvgDoc> &pastedDocument);
+
+    QPointF position;
+    std::shared_ptr<SvgDoc> targetDocument;
+    SNode *parent = nullptr;
+    std::unordered_set<SNode *> pasted;
+};

@@ -1,0 +1,130 @@
+#include "common/gui/undo-commands/processcommand.h"
+
+#include "common/database/processes/processpage.h"
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/svg/nodes/nodebasics.h"
+#include "common/svg/query/nodequeryunion.h"
+#include "common/svg/svgdoc.h"
+
+#include <QDebug>
+
+ProcessCommand::ProcessCommand(const ZUndo::CommandId &id, const QString &text,
+                               std::shared_ptr<QmlProcessModel> model, std::shared_ptr<SvgDoc> doc, int index,
+                               const std::set<SNode *> &nodeSet, bool separateWhite,
+                               std::shared_ptr<QThreadPool> pool, bool documentOptional)
+    : ZUndo::Command(id, text), processModel(std::move(model)), document(std::move(doc)), processIndex(index),
+      nodes(nodeSet), separateWhiteNodes(separateWhite), threadPool(std::move(pool))
+{
+    beforeXml = serializeProcesses(processModel);
+    if (!document && !documentOptional) {
+        qCritical() << "ProcessCommand: A valid document must be provided";
+        setObsolete(true);
+    } else if (!processModel) {
+        qCritical() << "ProcessCommand: A valid process model must be provided";
+        setObsolete(true);
+    }
+}
+
+std::vector<std::shared_ptr<QmlStructureProcess>> ProcessCommand::processes(const std::shared_ptr<QmlProcessModel> &model)
+{
+    std::vector<std::shared_ptr<QmlStructureProcess>> list;
+    if (!model)
+        return list;
+    for (const auto &item : model->items())
+        if (auto process = std::dynamic_pointer_cast<QmlStructureProcess>(item))
+            list.push_back(process);
+    return list;
+}
+
+QString ProcessCommand::serializeProcesses(const std::shared_ptr<QmlProcessModel> &model)
+{
+    return model ? QmlStructureProcess::exportProcessListXml(processes(model)) : QString();
+}
+
+std::shared_ptr<INodeQuery> ProcessCommand::combinedQuery(const std::shared_ptr<INodeQuery> &source,
+                                                          const std::shared_ptr<INodeQuery> &target)
+{
+    auto type = [](const std::shared_ptr<INodeQuery> &q) { return q ? q->typeName() : QString(); };
+    const QString s = type(source), t = type(target);
+    auto transient = [](const QString &name) { return name == "selection" || name == "pasted"; };
+    if (!target || s == "all" || transient(t))
+        return source;
+    if (!source || t == "all" || transient(s))
+        return target;
+    return std::make_shared<NodeQueryUnion>(std::vector<std::shared_ptr<INodeQuery>>{target, source},
+                                            NodeQueryBase::Equal);
+}
+
+bool ProcessCommand::isEmptyOfVisibleNodes(const QmlStructureProcess &process)
+{
+    for (const auto &[page, record] : process.pages()) {
+        (void)record;
+        for (SNode *node : process.svgNodes(page)) {
+            if (!node || node->isDeleted())
+                continue;
+            const QRectF r = SvgDoc::childrenBoundingRect({node}, 0.0);
+            if (r.width() != 0 || r.height() != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+int ProcessCommand::pageCount() const
+{
+    return document ? document->getPageCount() : 0;
+}
+
+void ProcessCommand::redo()
+{
+    if (!processModel)
+        return;
+    if (firstRedo)
+        doRedo();
+    else
+        restore(afterXml);
+}
+
+void ProcessCommand::undo()
+{
+    if (!processModel)
+        return;
+    firstRedo = false;
+    afterXml = serializeProcesses(processModel);
+    restore(beforeXml);
+}
+
+void ProcessCommand::restore(const QString &xml)
+{
+    processModel->populateFromXml(xml, document);
+    processModel->setCurrentIndex(0, true, false);
+}
+
+void ProcessCommand::replaceProcesses(const std::vector<std::shared_ptr<QmlStructureProcess>> &list)
+{
+    processModel->populateFromXml(QmlStructureProcess::exportProcessListXml(list), document);
+    processModel->endProcessListChange();
+}
+
+EntryStructure ProcessCommand::defaultEntries() const
+{
+    if (auto row = processModel ? processModel->defaultItem() : nullptr)
+        return row->entries();
+    return EntryStructure();
+}
+
+std::set<SNode *> ProcessCommand::assignPageNodes(const QmlStructureProcess &from, QmlStructureProcess &to,
+                                                  const std::function<bool(SNode *)> &keep)
+{
+    std::set<SNode *> all;
+    for (const auto &page : from.pages()) {
+        std::set<SNode *> set;
+        for (SNode *node : from.svgNodes(page.first))
+            if (keep(node))
+                set.insert(node);
+        to.setSvgNodes(page.first, set);
+        all.insert(set.begin(), set.end());
+    }
+    return all;
+}

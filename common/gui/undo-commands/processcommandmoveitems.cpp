@@ -1,0 +1,48 @@
+#include "common/gui/undo-commands/processcommandmoveitems.h"
+
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/svg/svgdoc.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+ProcessCommandMoveItems::ProcessCommandMoveItems(const ZUndo::CommandId &id, std::shared_ptr<QmlProcessModel> model,
+                                                 std::shared_ptr<SvgDoc> doc, int target,
+                                                 const std::unordered_set<SNode *> &itemSet, bool separateWhite,
+                                                 std::shared_ptr<QThreadPool> pool)
+    : ProcessCommand(id, QCoreApplication::translate("ProcessCommand", "Move Items to Process"), std::move(model),
+                     std::move(doc), target, {}, separateWhite, std::move(pool), false),
+      items(itemSet)
+{
+    if (isObsolete())
+        return;
+    if (!processModel->isValidIndex(target)) {
+        qCritical() << "Cannot move items to invalid processes:" << target << processModel->count();
+        setObsolete(true);
+    }
+}
+
+void ProcessCommandMoveItems::doRedo()
+{
+    if (!processModel->isValidIndex(processIndex))
+        return;
+    std::set<SNode *> normal, white;
+    for (SNode *item : items)
+        SNode::allGraphicsNodes(normal, white, separateWhiteNodes, item);
+    if (auto same = processModel->allItemsHaveSameProcess(normal)) {
+        processModel->subtractNodesFromProcess(same, normal);
+    } else {
+        for (const auto &process : processes(processModel))
+            processModel->subtractNodesFromProcess(process, normal);
+    }
+    const auto target = processes(processModel)[size_t(processIndex)];
+    for (int page = 0; page < pageCount(); ++page) {
+        std::set<SNode *> set = target->svgNodes(page);
+        for (SNode *node : document->graphicsNodesOnPage(page, separateWhiteNodes).first)
+            if (normal.count(node))
+                set.insert(node);
+        target->setSvgNodes(page, set);
+    }
+    processModel->endProcessListChange();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "common/gui/undo-commands/processcommand.h"
+
+#include <unordered_set>
+
+// Moves the drawable nodes of items to another process.
+class ProcessCommandMoveItems : public ProcessCommand
+{
+public:
+    ProcessCommandMoveItems(const ZUndo::CommandId &id, std::shared_ptr<QmlProcessModel> processModel,
+                            std::shared_ptr<SvgDoc> document, int target, const std::unordered_set<SNode *> &items,
+                            bool separateWhiteNodes, std::shared_ptr<QThreadPool> threadPool);
+    int id() const override { return ZUndo::ProcessMoveItemsId; }
+
+protected:
+    void doRedo() override;
+
+private:
+    std::unordered_set<SNode *> items;
+};

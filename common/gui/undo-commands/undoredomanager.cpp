@@ -1,0 +1,91 @@
+#include "common/gui/undo-commands/undoredomanager.h"
+
+#include "common/gui/undo-commands/undocommandglobal.h"
+
+#include <QDebug>
+#include <QQmlContext>
+
+UndoRedoManager::UndoRedoManager()
+    : QObject(nullptr)
+{
+}
+
+UndoRedoManager &UndoRedoManager::inst()
+{
+    static UndoRedoManager manager;
+    return manager;
+}
+
+void UndoRedoManager::registerToQml(QQmlContext *context)
+{
+    if (!context) {
+        qCritical() << "Cannot register undo manager to null QML context";
+        return;
+    }
+    context->setContextProperty("undo_redo", this);
+}
+
+void UndoRedoManager::doUndo()
+{
+    if (!undoStack.canUndo())
+        return;
+    emit aboutToDoUndoCommand();
+    undoStack.undo();
+    emit didUndoCommand(undoStack.index() == 0);
+    emit undoStackChanged(false);
+}
+
+void UndoRedoManager::doRedo()
+{
+    if (!undoStack.canRedo())
+        return;
+    emit aboutToDoRedoCommand();
+    undoStack.redo();
+    emit didRedoCommand(undoStack.index() == 0);
+    emit undoStackChanged(false);
+}
+
+void UndoRedoManager::addUndoCommand(QUndoCommand *command)
+{
+    if (!command) {
+        qCritical() << "Cannot add null undo command";
+        return;
+    }
+    // The push may delete the command (merged or obsolete): read it first.
+    const bool isProcess = ZUndo::isProcessCommandId(command->id());
+    undoStack.push(command);
+    emit didAddUndoCommand(isProcess);
+    emit undoStackChanged(false);
+}
+
+void UndoRedoManager::clearUndoStack(bool isReverting)
+{
+    undoStack.clear();
+    emit didClearUndoStack();
+    emit undoStackChanged(!isReverting);
+}
+
+void UndoRedoManager::setClipboardContents(const QByteArray &contents)
+{
+    clipboard = contents;
+}
+
+bool UndoRedoManager::allowUndo() const
+{
+    return undoStack.canUndo();
+}
+
+bool UndoRedoManager::allowRedo() const
+{
+    return undoStack.canRedo();
+}
+
+QString UndoRedoManager::undoText() const
+{
+    return undoStack.undoText();
+}
+
+QString UndoRedoManager::redoText() const
+{
+    return undoStack.redoText();
+}

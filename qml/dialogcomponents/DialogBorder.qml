@@ -1,0 +1,129 @@
+import QtQuick 2.15
+import "qrc:/main/_globals.js" as Global
+import "qrc:/subcomponents"
+
+// The framed box of a dialog area: title, subtitle, content and button row.
+Item {
+    id: root
+    default property alias content: contentArea.data
+    property var window: null
+    property string title: ""
+    property string subtitle: ""
+    readonly property real titleWidth: titleText.x + titleText.paintedWidth
+    readonly property real subtitleWidth: subtitleText.x + subtitleText.paintedWidth
+    readonly property real headerHeight: header.height
+    property string printText: ""
+    property string saveText: ""
+    property string saveAsText: ""
+    property string cancelText: ""
+    property string removeText: ""
+    property string previousText: ""
+    property string nextText: ""
+    property bool printButtonEnabled: true
+    property bool saveButtonEnabled: true
+    property bool saveAsButtonEnabled: true
+    property bool cancelButtonEnabled: true
+    property bool removeButtonEnabled: true
+    property bool previousButtonEnabled: true
+    property bool nextButtonEnabled: true
+    readonly property real buttonRowSize: buttonRow.width + 10
+    property bool printEnable: true
+    property bool printLoading: false
+    property bool saveEnable: true
+    readonly property bool anyButtonsShown: printText !== "" || saveText !== "" || saveAsText !== ""
+                                            || cancelText !== "" || removeText !== "" || previousText !== ""
+                                            || nextText !== ""
+    property bool showBackground: anyButtonsShown
+    property int extraHeaderHeight: 0
+    property real contentWidth: 300
+    property real contentHeight: 300
+
+    signal printButtonClicked()
+    signal saveButtonClicked()
+    signal saveAsButtonClicked()
+    signal cancelButtonClicked()
+    signal removeButtonClicked()
+    signal previousButtonClicked()
+    signal nextButtonClicked()
+
+    implicitWidth: contentWidth
+    implicitHeight: header.height + contentHeight + (anyButtonsShown ? footer.height : 0)
+
+    Rectangle {
+        anchors.fill: parent
+        visible: root.showBackground
+        color: "white"
+        border.color: colors.talvexBlue
+        border.width: 2
+        radius: 4
+    }
+
+    Rectangle {
+        id: header
+        width: parent.width
+        height: 54 + root.extraHeaderHeight
+        color: colors.talvexBlue
+        radius: 4
+        TalvexText {
+            id: titleText
+            x: 15
+            y: 8
+            text: root.title
+            color: "white"
+            pointSize: Global.fontSizeTitle
+        }
+        TalvexText {
+            id: subtitleText
+            x: 15
+            anchors.top: titleText.bottom
+            text: root.subtitle
+            color: colors.offWhite
+            pointSize: Global.fontSizeField
+        }
+        MouseArea {
+            property point start
+            anchors.fill: parent
+            enabled: root.window !== null
+            onPressed: start = Qt.point(mouse.x, mouse.y)
+            onPositionChanged: {
+                root.window.x += mouse.x - start.x
+                root.window.y += mouse.y - start.y
+            }
+        }
+    }
+
+    Item {
+        id: contentArea
+        anchors.top: header.bottom
+        anchors.bottom: footer.top
+        width: parent.width
+    }
+
+    Item {
+        id: footer
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: root.anyButtonsShown ? 50 : 0
+        visible: root.anyButtonsShown
+        Row {
+            id: buttonRow
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            TextButton { text: root.removeText; visible: text !== ""; enabled: root.removeButtonEnabled; onClicked: root.removeButtonClicked() }
+            TextButton { text: root.previousText; visible: text !== ""; enabled: root.previousButtonEnabled; onClicked: root.previousButtonClicked() }
+            TextButton { text: root.nextText; visible: text !== ""; enabled: root.nextButtonEnabled; onClicked: root.nextButtonClicked() }
+            TextButton { text: root.cancelText; visible: text !== ""; enabled: root.cancelButtonEnabled; onClicked: root.cancelButtonClicked() }
+            TextButton { text: root.saveAsText; visible: text !== ""; enabled: root.saveAsButtonEnabled && root.saveEnable; onClicked: root.saveAsButtonClicked() }
+            TextButton { text: root.saveText; visible: text !== ""; enabled: root.saveButtonEnabled && root.saveEnable; isAccentedColors: true; onClicked: root.saveButtonClicked() }
+            TextButton {
+                text: root.printText
+                visible: text !== ""
+                enabled: root.printButtonEnabled && root.printEnable && root.saveEnable
+                isAccentedColors: true
+                onClicked: root.printButtonClicked()
+            }
+        }
+    }
+}

@@ -1,0 +1,219 @@
+import QtQuick 2.15
+import QmlDialogTypes 1.0
+import QmlProcessTypes 1.0
+import "qrc:/main/_globals.js" as Global
+
+// Hosts at most one primary and one secondary dialog: requests are queued
+// and loaded one after another, each dialog is framed by a DialogBorder and
+// its buttons and shortcuts call the dialog's functions.
+Item {
+    id: root
+    property int primaryDialog: QmlDialogTypes.DialogNone
+    property int secondaryDialog: QmlDialogTypes.DialogNone
+    property var windowItem: (typeof mainView !== "undefined") ? mainView : null
+    property bool showBackground: primaryLoader.item ? primaryLoader.item.showBackground : true
+    readonly property var primaryItem: primaryLoader.item
+    readonly property var secondaryItem: secondaryLoader.item
+    property var primaryQueue: []
+    property var secondaryQueue: []
+    property bool primaryLoading: false
+    property bool secondaryLoading: false
+
+    signal closePrimaryDialog()
+    signal closeSecondaryDialog()
+    signal performSaveAs()
+    signal requestPrimarySave()
+    signal requestRemove()
+    signal requestUpdate()
+    signal cancelCurrentProcess()
+    signal saveCurrentProcess()
+    signal saveAsCurrentProcess()
+    signal printCurrentItem()
+    signal openDoorCamCalib()
+    signal openLensCamCalib()
+    signal clearSvg(int jobId)
+
+    function primaryFile(type) {
+        switch (type) {
+        case QmlDialogTypes.DialogProgSettings: return "qrc:/dialogcomponents/ProgramSettingsDialog.qml"
+        case QmlDialogTypes.DialogUpgradeFirmware: return "qrc:/dialogcomponents/FirmwareDialog.qml"
+        case QmlDialogTypes.DialogEditJob: return "qrc:/jobMaterialEditDialog/JobEditDialog.qml"
+        case QmlDialogTypes.DialogEditNewJob: return "qrc:/jobMaterialEditDialog/NewJobEditDialog.qml"
+        case QmlDialogTypes.DialogEditMaterialEngrave:
+        case QmlDialogTypes.DialogEditMaterialHatching:
+        case QmlDialogTypes.DialogEditMaterialVector: return "qrc:/jobMaterialEditDialog/MaterialEditDialog.qml"
+        case QmlDialogTypes.DialogEditJobSettings: return "qrc:/jobMaterialEditDialog/JobSettingsEditDialog.qml"
+        case QmlDialogTypes.DialogMachineAdvancedOptions: return "qrc:/dialogcomponents/MachineAdvancedOptionsDialog.qml"
+        case QmlDialogTypes.DialogAddNewLaserSystem: return "qrc:/dialogcomponents/AddNewLaserSystemDialog.qml"
+        default: return ""
+        }
+    }
+
+    function showPrimaryDialog(type, data) {
+        if (type === primaryDialog)
+            return
+        primaryDialog = type
+        primaryQueue.push([type, data])
+        primaryTimer.start()
+    }
+    function showSecondaryDialog(type, data) {
+        if (type === secondaryDialog)
+            return
+        secondaryDialog = type
+        secondaryQueue.push([type, data])
+        secondaryTimer.start()
+    }
+
+    function closeArea(loader, primary) {
+        if (loader.item && loader.item.cancel)
+            loader.item.cancel()
+        if (primary)
+            showPrimaryDialog(QmlDialogTypes.DialogNone, undefined)
+        else
+            showSecondaryDialog(QmlDialogTypes.DialogNone, undefined)
+    }
+
+    function loadRequest(loader, request, primary) {
+        var type = request[0]
+        var file = primary ? primaryFile(type) : ""
+        loader.source = file
+        var item = loader.item
+        if (!item)
+            return
+        item.requestClose.connect(primary ? root.closePrimaryDialog : root.closeSecondaryDialog)
+        item.requestSave.connect(root.saveCurrentProcess)
+        if (primary)
+            item.requestRemove.connect(root.requestRemove)
+        else
+            item.performSaveAs.connect(root.performSaveAs)
+        if (primary && type === QmlDialogTypes.DialogEditMaterialEngrave && item.forceProcessType)
+            item.forceProcessType(QmlProcessTypes.ProcessEngrave)
+        if (primary && type === QmlDialogTypes.DialogEditMaterialHatching && item.forceProcessType)
+            item.forceProcessType(QmlProcessTypes.ProcessHatching)
+        if (primary && type === QmlDialogTypes.DialogEditMaterialVector && item.forceProcessType)
+            item.forceProcessType(QmlProcessTypes.ProcessVector)
+        if (item.loaded)
+            item.loaded(request[1])
+    }
+
+    function currentItem() {
+        return secondaryLoader.item ? secondaryLoader.item : primaryLoader.item
+    }
+
+    onClosePrimaryDialog: closeArea(primaryLoader, true)
+    onCloseSecondaryDialog: closeArea(secondaryLoader, false)
+    onCancelCurrentProcess: {
+        var item = currentItem()
+        if (item && !item.preventEscape)
+            (item === secondaryLoader.item) ? closeSecondaryDialog() : closePrimaryDialog()
+    }
+    onSaveCurrentProcess: {
+        var item = currentItem()
+        if (!item || !item.save)
+            return
+        var result = item.save()
+        if (result !== false && item.closeAfterSave)
+            (item === secondaryLoader.item) ? closeSecondaryDialog() : closePrimaryDialog()
+    }
+    onSaveAsCurrentProcess: { var item = currentItem(); if (item && item.saveAs) item.saveAs() }
+    onPrintCurrentItem: { var item = primaryLoader.item; if (item && item.saveAndPrint) item.saveAndPrint() }
+
+    Component.onCompleted: {
+        if (!windowItem)
+            return
+        if (windowItem.qmlEscapePressed_Dialog) windowItem.qmlEscapePressed_Dialog.connect(cancelCurrentProcess)
+        if (windowItem.qmlSavePressed_Dialog) windowItem.qmlSavePressed_Dialog.connect(saveCurrentProcess)
+        if (windowItem.qmlSaveAsPressed) windowItem.qmlSaveAsPressed.connect(saveAsCurrentProcess)
+        if (windowItem.qmlPrintPressed) windowItem.qmlPrintPressed.connect(printCurrentItem)
+    }
+
+    Timer {
+        id: primaryTimer
+        interval: 100
+        repeat: true
+        onTriggered: {
+            if (root.primaryQueue.length === 0) {
+                stop()
+                return
+            }
+            primaryArea.visible = false
+            root.primaryLoading = true
+            root.loadRequest(primaryLoader, root.primaryQueue.shift(), true)
+            root.primaryLoading = false
+            primaryArea.visible = root.primaryDialog !== QmlDialogTypes.DialogNone
+        }
+    }
+    Timer {
+        id: secondaryTimer
+        interval: 1
+        repeat: true
+        onTriggered: {
+            if (root.secondaryQueue.length === 0) {
+                stop()
+                return
+            }
+            secondaryArea.visible = false
+            root.secondaryLoading = true
+            root.loadRequest(secondaryLoader, root.secondaryQueue.shift(), false)
+            root.secondaryLoading = false
+            secondaryArea.visible = root.secondaryDialog !== QmlDialogTypes.DialogNone
+        }
+    }
+
+    DialogBorder {
+        id: primaryArea
+        visible: false
+        anchors.centerIn: parent
+        readonly property var dialog: primaryLoader.item
+        width: dialog && dialog.fillParent ? root.width : (dialog ? dialog.dialogWidth : 400)
+        height: dialog && dialog.fillParent ? root.height : (dialog ? dialog.dialogHeight + dialog.extraHeaderHeight : 500)
+        Behavior on width { enabled: !root.primaryLoading && !(primaryArea.dialog && primaryArea.dialog.fillParent); NumberAnimation { duration: 200 } }
+        Behavior on height { enabled: !root.primaryLoading && !(primaryArea.dialog && primaryArea.dialog.fillParent); NumberAnimation { duration: 200 } }
+        title: dialog ? dialog.title : ""
+        subtitle: dialog ? dialog.description : ""
+        extraHeaderHeight: dialog ? dialog.extraHeaderHeight : 0
+        saveText: dialog ? dialog.saveText : ""
+        saveAsText: dialog ? dialog.saveAsText : ""
+        printText: dialog ? dialog.printText : ""
+        cancelText: dialog ? dialog.cancelText : ""
+        removeText: dialog ? dialog.removeText : ""
+        previousText: dialog ? dialog.previousText : ""
+        nextText: dialog ? dialog.nextText : ""
+        saveEnable: dialog ? dialog.saveEnable : true
+        printEnable: dialog ? dialog.printEnable : true
+        printLoading: dialog ? dialog.printLoading : false
+        previousButtonEnabled: dialog ? dialog.previousButtonEnabled : true
+        nextButtonEnabled: dialog ? dialog.nextButtonEnabled : true
+        showBackground: root.showBackground
+        onCancelButtonClicked: root.closePrimaryDialog()
+        onSaveButtonClicked: root.saveCurrentProcess()
+        onSaveAsButtonClicked: root.saveAsCurrentProcess()
+        onPrintButtonClicked: root.printCurrentItem()
+        onRemoveButtonClicked: { if (dialog && dialog.remove) dialog.remove() }
+        onNextButtonClicked: { if (dialog && dialog.next) dialog.next() }
+        onPreviousButtonClicked: { if (dialog && dialog.previous) dialog.previous() }
+        Loader {
+            id: primaryLoader
+            anchors.fill: parent
+        }
+    }
+
+    DialogBorder {
+        id: secondaryArea
+        visible: false
+        anchors.centerIn: parent
+        readonly property var dialog: secondaryLoader.item
+        width: dialog ? dialog.dialogWidth : 400
+        height: dialog ? dialog.dialogHeight + dialog.extraHeaderHeight : 500
+        title: dialog ? dialog.title : ""
+        subtitle: dialog ? dialog.description : ""
+        saveText: dialog ? dialog.saveText : ""
+        cancelText: dialog ? dialog.cancelText : ""
+        onCancelButtonClicked: root.closeSecondaryDialog()
+        onSaveButtonClicked: root.saveCurrentProcess()
+        Loader {
+            id: secondaryLoader
+            anchors.fill: parent
+        }
+    }
+}

@@ -1,0 +1,217 @@
+.pragma library
+
+// Constants and helpers shared by every QML file of the program.
+
+var maxImageSize = 300
+var toolTipHeight = 32
+
+var buttonSizeLarge = 55
+var buttonSizeCommon = 44
+var buttonSizeSmall = 35
+var buttonSizeTiny = 25
+
+var columnSizeSmall = 50
+var columnSizeMediumSmall = 60
+var columnSizeMedium = 75
+var columnSizeMediumLarge = 80
+var columnSizeLarge = 135
+var columnSizeSettings = 60
+
+var emptySelectionText = qsTr("Select an Item")
+var emptySubFolderText = qsTr("Select a Sub Folder")
+
+var zeroOpacity = 0.0
+var veryLowOpacity = 0.3
+var lowOpacity = 0.5
+var mediumOpacity = 0.6
+var highOpacity = 0.8
+var veryHighOpacity = 0.9
+var fullOpacity = 1.0
+
+var fontSizePower = 18
+var fontSizeTitle = 16
+var fontSizeLarge = 14
+var fontSizeMedium = 12
+var fontSizeHeader = 10
+var fontSizeField = 9
+var fontSizeSmall = 8
+var fontSizeTiny = 7
+
+var decimalChar = Number(0.1).toLocaleString(Qt.locale(), "f", 1).charAt(1)
+
+function clamp(value, min, max) {
+    return Math.min(max, Math.max(value, min))
+}
+
+function cleanFloat(value, decimals) {
+    if (value === null || value === undefined)
+        value = 0
+    if (decimals === undefined || decimals === null)
+        decimals = 16
+    return Number(Number(value).toFixed(clamp(decimals, 0, 100)))
+}
+
+function realToLocale(value, decimals) {
+    if (decimals === undefined)
+        decimals = 16
+    return String(cleanFloat(value, decimals)).replace(".", decimalChar)
+}
+
+function intToLocale(value) {
+    return realToLocale(value, 0)
+}
+
+function localeToNumber(text) {
+    if (text === "")
+        return NaN
+    return Number.fromLocaleString(Qt.locale(), text)
+}
+
+function toNumber(value) {
+    if (value === null || value === undefined)
+        return 0
+    return localeToNumber(value)
+}
+
+function inchesToUnits(value, unitHandler) {
+    return cleanFloat(value * unitHandler.unitMultiply)
+}
+
+function unitsToInches(value, unitHandler) {
+    return value / unitHandler.unitMultiply
+}
+
+function loadString(value, defaultValue) {
+    return value === undefined ? defaultValue : value
+}
+
+function hatchingStyleImage(index) {
+    switch (index) {
+    case 0: return "qrc:/hatch/HatchStyleOutline.svg"
+    case 1: return "qrc:/hatch/HatchStyleConnect.svg"
+    case 3: return "qrc:/hatch/HatchStyle2.svg"
+    default: return "qrc:/hatch/HatchStyle1.svg"
+    }
+}
+
+function hatchingStyleText(index) {
+    switch (index) {
+    case 0: return qsTr("Outline")
+    case 1: return qsTr("S-Sweep")
+    case 3: return qsTr("Uni-Directional")
+    default: return qsTr("Sweep")
+    }
+}
+
+function seriesRequiresFrequencyConvert(driver) {
+    return driver === 2 || driver === 3
+}
+
+function minimumFrequency(driver) {
+    return seriesRequiresFrequencyConvert(driver) ? 10.0 : 1.0
+}
+
+function maximumFrequency(driver) {
+    return seriesRequiresFrequencyConvert(driver) ? 5000.0 : 100.0
+}
+
+function convertFrequencyStep(step, driver) {
+    return step / (maximumFrequency(driver) - minimumFrequency(driver)) * 99
+}
+
+function convertFrequencyFrom1To100(value, driver, allowDecimal) {
+    var result = value
+    if (seriesRequiresFrequencyConvert(driver)) {
+        var min = minimumFrequency(driver)
+        var max = maximumFrequency(driver)
+        result = (value - 1) / 99 * (max - min) + min
+    }
+    return allowDecimal ? Number(result).toFixed(2) : String(Math.round(result))
+}
+
+function convertFrequencyTo1To100(value, driver) {
+    var min = 10.0
+    var max = 5000.0
+    if (driver !== undefined) {
+        if (!seriesRequiresFrequencyConvert(driver))
+            return value
+        min = minimumFrequency(driver)
+        max = maximumFrequency(driver)
+    }
+    return (value - min) / (max - min) * 99 + 1
+}
+
+function machineIsDualSource(laser1, laser2, anyCO2, anyFiber, anyBlue) {
+    var kinds = (anyCO2 ? 1 : 0) + (anyFiber ? 1 : 0) + (anyBlue ? 1 : 0)
+    return laser1 !== "" && laser2 !== "" && laser1 !== undefined && laser2 !== undefined && kinds > 1
+}
+
+function laserLabelText(laser1, laser2, anyCO2, anyFiber, anyBlue, laserType, co2Int, co2String, fiberInt,
+                        fiberString, blueInt, blueString, noLaserString) {
+    if (machineIsDualSource(laser1, laser2, anyCO2, anyFiber, anyBlue)) {
+        if (laserType === blueInt)
+            return blueString
+        if (laserType === fiberInt)
+            return fiberString
+        return co2String
+    }
+    if (anyBlue)
+        return blueString
+    if (anyFiber)
+        return fiberString
+    if (anyCO2)
+        return co2String
+    return noLaserString
+}
+
+function valueArray(min, max, step) {
+    var count = Math.floor(cleanFloat((max - min) / step, 10)) + 1
+    if (count > 5000) {
+        count = 5000
+        step = (max - min) / 4999
+    }
+    var values = []
+    for (var i = 0; i < count; ++i)
+        values.push(cleanFloat(min + i * step, 10))
+    return values
+}
+
+function isMultiple(value, step) {
+    var q = cleanFloat(value / step, 10)
+    return q === Math.floor(q)
+}
+
+function valueDivisbleArray(min, max, step) {
+    var first = Math.ceil(cleanFloat(min / step, 10)) * step
+    var last = Math.floor(cleanFloat(max / step, 10)) * step
+    var values = first <= last ? valueArray(first, last, step) : []
+    if (!isMultiple(min, step))
+        values.unshift(min)
+    if (!isMultiple(max, step))
+        values.push(max)
+    return values
+}
+
+function pad2(number) {
+    return ("00" + number).slice(-2)
+}
+
+function readableTime(seconds) {
+    var total = Math.round(seconds)
+    var h = Math.floor(total / 3600)
+    var m = Math.floor((total % 3600) / 60)
+    var s = total % 60
+    return h + ":" + pad2(m) + ":" + pad2(s)
+}
+
+// The number read from a text in the current locale, or not-a-number when
+// the text is empty or cannot be read (instead of the locale's parse error).
+function localeNumberOrNaN(text) {
+    if (text === undefined || text === null || text === "")
+        return NaN
+    try {
+        return Number.fromLocaleString(Qt.locale(), text)
+    } catch (e) {
+        return NaN
+    }
+}

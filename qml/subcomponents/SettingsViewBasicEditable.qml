@@ -1,0 +1,152 @@
+import QtQuick 2.15
+import "qrc:/main/_globals.js" as Global
+
+// Edits one set of laser values: speed, power, frequency and waveform.
+// Frequency is stored on the 1 to 100 scale and shown in hertz on the
+// series that give it so.
+Column {
+    id: root
+    readonly property var machine: (typeof machs !== "undefined" && machs) ? machs.activeMachine : null
+    readonly property int driver: machine ? machine.driver : -1
+    property real speed_: -1
+    property real power_: -1
+    property real frequency_: -1
+    property int waveform_: -1
+    property bool acceptsDecimalSpeed: machine ? machine.typeAcceptsDecimalSpeed(machine.type) : false
+    property bool acceptsDecimalPower: machine ? machine.typeAcceptsDecimalPower(machine.type) : false
+    property bool acceptsDecimalFrequency: machine ? machine.typeAcceptsDecimalFrequency(machine.type) : false
+    property real minSpeed: acceptsDecimalSpeed ? 0.01 : 1
+    property real minPower: 0
+    property real minFrequency: 1
+    property int minWaveform: 0
+    property real maxSpeed: 100
+    property real maxPower: 100
+    property real maxFrequency: 100
+    property int maxWaveform: 0
+    property bool speedLimitedByRotary: false
+    property bool speedUnlimitedForZeroHatch: false
+    property bool acceptsInvalid: false
+    property bool showWaveform: true
+    property bool convertFrequencyValuesChanging: false
+    // The series whose scale the frequency row shows.
+    property int shownDriver: driver
+    readonly property bool convertFrequencyValues: getConvertFrequencyValues(driver)
+    property real pointSize: Global.fontSizeHeader
+    readonly property real titleRectWidth_Natural: Math.max(speedRow.titleRectWidth_Natural,
+                                                            powerRow.titleRectWidth_Natural,
+                                                            frequencyRow.titleRectWidth_Natural,
+                                                            waveRow.titleRectWidth_Natural)
+    property real titleRectWidth: titleRectWidth_Natural
+    readonly property real textInputWidth: speedRow.textInputWidth
+
+    signal setSpeed(real speed)
+    signal setPower(real power)
+    signal setFrequency(real frequency, int driverValue)
+    signal setPulse(int pulse)
+
+    function getConvertFrequencyValues(d) {
+        return Global.seriesRequiresFrequencyConvert(d)
+    }
+    function getDeconvertedValue(value, convert, force) {
+        if (!convert)
+            return value
+        return force ? Global.convertFrequencyTo1To100(value, undefined) : Global.convertFrequencyTo1To100(value, driver)
+    }
+    function storedFrequencyLimited(freq) {
+        if (freq < 0 && freq !== -1)
+            return 0
+        return Math.min(freq, Global.maximumFrequency(driver))
+    }
+    function setFrequencyValue(freq, convert, d) {
+        if (convert) {
+            frequencyRow.minimumValue = 10
+            frequencyRow.maximumValue = 5000
+            frequencyRow.step = 10
+            frequencyRow.unit = ""
+            frequencyRow.setValue(Number(Global.convertFrequencyFrom1To100(freq, d, acceptsDecimalFrequency)),
+                                  acceptsDecimalFrequency)
+        } else {
+            frequencyRow.minimumValue = minFrequency
+            frequencyRow.maximumValue = maxFrequency
+            frequencyRow.step = 5
+            frequencyRow.unit = "%"
+            frequencyRow.setValue(Global.clamp(freq, minFrequency, maxFrequency), acceptsDecimalFrequency)
+        }
+    }
+
+    spacing: 2
+    onSetSpeed: { speed_ = speed; speedRow.setValue(speed, acceptsDecimalSpeed) }
+    onSetPower: { power_ = power; powerRow.setValue(power, acceptsDecimalPower) }
+    onSetFrequency: {
+        frequency_ = storedFrequencyLimited(frequency)
+        shownDriver = driverValue
+        setFrequencyValue(frequency_, getConvertFrequencyValues(driverValue), driverValue)
+    }
+    onSetPulse: { waveform_ = pulse; waveRow.setValue(pulse, false) }
+    onConvertFrequencyValuesChanged: {
+        // Another series: show the stored value again without writing it.
+        convertFrequencyValuesChanging = true
+        if (frequency_ >= 0)
+            setFrequencyValue(frequency_, convertFrequencyValues, driver)
+        convertFrequencyValuesChanging = false
+    }
+
+    PropertyRow_SliderInput {
+        id: speedRow
+        width: parent.width
+        title: qsTr("Speed")
+        titleTextSize: root.pointSize
+        titleRectWidth: root.titleRectWidth
+        minimumValue: root.minSpeed
+        maximumValue: root.maxSpeed
+        step: 5
+        valuesMustSnapToDivsibleNumbers: true
+        allowDecimalValues: root.acceptsDecimalSpeed
+        unit: "%"
+        errorToolTopMessage: root.speedLimitedByRotary
+                             ? qsTr("The maximum speed is determined by the rotary's maximum speed and the diameter of the object placed in it.")
+                               + (root.speedUnlimitedForZeroHatch
+                                  ? "\n\n" + qsTr("This speed limitation does not apply to hatch patterns with a zero angle.") : "")
+                             : ""
+        onValueChanged: if (control.hasSetValue) root.speed_ = value
+    }
+    PropertyRow_SliderInput {
+        id: powerRow
+        width: parent.width
+        title: qsTr("Power")
+        titleTextSize: root.pointSize
+        titleRectWidth: root.titleRectWidth
+        minimumValue: root.minPower
+        maximumValue: root.maxPower
+        step: 5
+        allowDecimalValues: root.acceptsDecimalPower
+        unit: "%"
+        onValueChanged: if (control.hasSetValue) root.power_ = value
+    }
+    PropertyRow_SliderInput {
+        id: frequencyRow
+        width: parent.width
+        title: qsTr("Frequency")
+        titleTextSize: root.pointSize
+        titleRectWidth: root.titleRectWidth
+        minimumValue: root.minFrequency
+        maximumValue: root.maxFrequency
+        step: 5
+        unit: "%"
+        onValueChanged: if (control.hasSetValue && !root.convertFrequencyValuesChanging)
+                            root.frequency_ = root.getConvertFrequencyValues(root.shownDriver)
+                                              ? Global.convertFrequencyTo1To100(value, root.shownDriver) : value
+    }
+    PropertyRow_SliderInput {
+        id: waveRow
+        width: parent.width
+        visible: root.showWaveform
+        title: qsTr("Wave")
+        titleTextSize: root.pointSize
+        titleRectWidth: root.titleRectWidth
+        minimumValue: root.minWaveform
+        maximumValue: root.maxWaveform
+        step: 1
+        onValueChanged: if (control.hasSetValue) root.waveform_ = Math.round(value)
+    }
+}

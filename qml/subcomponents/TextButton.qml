@@ -1,0 +1,97 @@
+import QtQuick 2.15
+import "qrc:/main/_globals.js" as Global
+
+// The text button of dialog button rows and forms.
+FocusScope {
+    id: root
+    property alias mouseArea: area
+    property string text: qsTr("Button")
+    property real pointSize: Global.fontSizeHeader
+    property bool showBorder: true
+    property real textVerticalOffset: 0
+    property real horizontalMargins: 20
+    property real verticalMargins: 3
+    property alias background: background
+    property alias textElement: label
+    property bool circular: false
+    property alias source: icon.source
+    property alias sourceSize: icon.sourceSize
+    property string extraText: ""
+    property bool isAccentedColors: false
+    property color backgroundColor: isAccentedColors ? colors.talvexBlue : colors.offWhite
+    property color foregroundColor: isAccentedColors ? colors.white : colors.talvexBlue
+    property color highlightColor: isAccentedColors ? colors.white : colors.talvexBlue
+    property real pressOpacity: 0.3
+    property real hoverOpacity: 0.15
+    signal clicked()
+    signal pressed()
+    signal pressAndHold()
+    signal released()
+
+    implicitWidth: content.width + 2 * horizontalMargins
+    implicitHeight: content.height + 2 * verticalMargins
+    opacity: enabled ? 1 : Global.lowOpacity
+    activeFocusOnTab: true
+
+    Rectangle {
+        id: background
+        anchors.fill: parent
+        radius: root.circular ? height / 2 : 5
+        color: root.backgroundColor
+        border.width: root.showBorder ? 1 : 0
+        border.color: root.foregroundColor
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: root.highlightColor
+            opacity: !root.enabled || !area.containsMouse ? 0 : (area.pressed ? root.pressOpacity : root.hoverOpacity)
+        }
+    }
+
+    Row {
+        id: content
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: root.textVerticalOffset
+        spacing: 10
+        Image {
+            id: icon
+            visible: source != ""
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 3
+            TalvexText {
+                id: label
+                text: root.text
+                color: root.foregroundColor
+                pointSize: root.pointSize
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+            TalvexText {
+                text: root.extraText
+                visible: text !== ""
+                color: root.foregroundColor
+                pointSize: Global.fontSizeSmall
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        enabled: root.enabled
+        onClicked: { root.forceActiveFocus(); root.clicked() }
+        onPressed: { root.forceActiveFocus(); root.pressed() }
+        onPressAndHold: { root.forceActiveFocus(); root.pressAndHold() }
+        onReleased: root.released()
+        onCanceled: root.released()
+    }
+
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class SNode;
+class SvgDoc;
+
+namespace GuiTestSupport {
+
+// The fixture drawing's bytes (tests/common/gui/fixtures/drawing.svg).
+QByteArray fixtureBytes();
+// The fixture drawing parsed on the calling thread.
+std::shared_ptr<SvgDoc> fixtureDocument();
+// The node of the document with the given id, or null.
+SNode *nodeById(const std::shared_ptr<SvgDoc> &doc, const QString &id);
+
+} // namespace GuiTestSupport

@@ -1,0 +1,545 @@
+// Loads every QML file of the editor's library with the scene's context
+// objects and fails on any ReferenceError or TypeError; checks the shared
+// script module's helpers.
+#include "common/fontmetrics.h"
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
+#include "common/gui/qml-resources/qmlinteractions/unithandler.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/svg/colorutil.h"
+#include "common/zglobal.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+
+class QmlLibrary : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static bool registered = false;
+        if (!registered) {
+            ZGlobal::registerQmlTypes();
+            ZGlobal::registerQmlVisualTypes();
+            registered = true;
+        }
+    }
+    void SetUp() override
+    {
+        engine = std::make_unique<QQmlEngine>();
+        engine->setOutputWarningsToStandardError(false);
+        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const auto &e : list)
+                warnings << e.toString();
+        });
+        auto *context = engine->rootContext();
+        ColorUtil::registerToQml(context);
+        FontMetrics::inst()->registerToQml(context);
+        UnitHandler::registerToQml(context);
+        UndoRedoManager::inst().registerToQml(context);
+        manager = std::make_unique<QmlManager>();
+        manager->setLogicalDPI(1.0);
+        context->setContextProperty("manager", manager.get());
+    }
+
+    QStringList scriptErrors() const
+    {
+        QStringList found;
+        for (const QString &w : warnings)
+            if (w.contains("ReferenceError") || w.contains("TypeError"))
+                found << w;
+        return found;
+    }
+
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QmlManager> manager;
+    QStringList warnings;
+};
+
+struct QmlFile {
+    const char *name;
+    const char *url;
+};
+
+class QmlLibraryFiles : public QmlLibrary, public ::testing::WithParamInterface<QmlFile>
+{
+};
+
+} // namespace
+
+TEST_P(QmlLibraryFiles, LoadsWithoutScriptErrors)
+{
+    QQmlComponent component(engine.get(), QUrl(GetParam().url));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !component.isLoading(); }, 5000));
+    ASSERT_FALSE(component.isError()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    if (auto *item = qobject_cast<QQuickItem *>(object.get())) {
+        item->setSize(QSizeF(600, 400));
+        item->setEnabled(false);
+        item->setEnabled(true);
+    }
+    QTest::qWait(150); // let timers and deferred bindings run
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, QmlLibraryFiles,
+    ::testing::Values(QmlFile{"DialogBorder", "qrc:/dialogcomponents/DialogBorder.qml"},
+                      QmlFile{"DialogFrame", "qrc:/dialogcomponents/DialogFrame.qml"},
+                      QmlFile{"DialogTemplate", "qrc:/dialogcomponents/DialogTemplate.qml"},
+                      QmlFile{"CItem", "qrc:/subcomponents/CItem.qml"},
+                      QmlFile{"CRadioButton", "qrc:/subcomponents/CRadioButton.qml"},
+                      QmlFile{"CheckBox", "qrc:/subcomponents/CheckBox.qml"},
+                      QmlFile{"FlowLayout", "qrc:/subcomponents/FlowLayout.qml"},
+                      QmlFile{"Header", "qrc:/subcomponents/Header.qml"},
+                      QmlFile{"LoadIcon", "qrc:/subcomponents/LoadIcon.qml"},
+                      QmlFile{"MouseAreaFocus", "qrc:/subcomponents/MouseAreaFocus.qml"},
+                      QmlFile{"ProgressBar", "qrc:/subcomponents/ProgressBar.qml"},
+                      QmlFile{"GraphicsDisplayJob", "qrc:/subcomponents/GraphicsDisplayJob.qml"},
+                      QmlFile{"GraphicsDisplaySub", "qrc:/subcomponents/GraphicsDisplaySub.qml"},
+                      QmlFile{"HighlightFrame", "qrc:/subcomponents/HighlightFrame.qml"},
+                      QmlFile{"ImageButton", "qrc:/subcomponents/ImageButton.qml"},
+                      QmlFile{"ProxyTab", "qrc:/subcomponents/ProxyTab.qml"},
+                      QmlFile{"StandardNotification", "qrc:/subcomponents/StandardNotification.qml"},
+                      QmlFile{"TalvexFramedTextInput", "qrc:/subcomponents/TalvexFramedTextInput.qml"},
+                      QmlFile{"TalvexText", "qrc:/subcomponents/TalvexText.qml"},
+                      QmlFile{"TalvexTextFrame", "qrc:/subcomponents/TalvexTextFrame.qml"},
+                      QmlFile{"TalvexTextInput", "qrc:/subcomponents/TalvexTextInput.qml"},
+                      QmlFile{"TextButton", "qrc:/subcomponents/TextButton.qml"},
+                      QmlFile{"TextTag", "qrc:/subcomponents/TextTag.qml"},
+                      QmlFile{"TextValidation", "qrc:/subcomponents/TextValidation.qml"},
+                      QmlFile{"ToggleSwitch", "qrc:/subcomponents/ToggleSwitch.qml"},
+                      QmlFile{"MessageSummoner", "qrc:/subcomponents/MessageSummoner.qml"},
+                      QmlFile{"ToolTipBasicText", "qrc:/subcomponents/ToolTipBasicText.qml"},
+                      QmlFile{"ToolTipBasicTextSummoner", "qrc:/subcomponents/ToolTipBasicTextSummoner.qml"},
+                      QmlFile{"ToolTipNotification", "qrc:/subcomponents/ToolTipNotification.qml"},
+                      QmlFile{"ToolTipNotificationSummoner", "qrc:/subcomponents/ToolTipNotificationSummoner.qml"},
+                      QmlFile{"ToolTipObject", "qrc:/subcomponents/ToolTipObject.qml"},
+                      QmlFile{"ComboSelect", "qrc:/subcomponents/ComboSelect.qml"},
+                      QmlFile{"ComboSelectFramed", "qrc:/subcomponents/ComboSelectFramed.qml"},
+                      QmlFile{"SnapSlider", "qrc:/subcomponents/SnapSlider.qml"},
+                      QmlFile{"ValueSlider", "qrc:/subcomponents/ValueSlider.qml"},
+                      QmlFile{"TwoWayBinding", "qrc:/subcomponents/TwoWayBinding.qml"},
+                      QmlFile{"HelpIndicator", "qrc:/subcomponents/HelpIndicator.qml"},
+                      QmlFile{"ErrorIndicator", "qrc:/subcomponents/ErrorIndicator.qml"},
+                      QmlFile{"LaserTypeLabel", "qrc:/subcomponents/LaserTypeLabel.qml"},
+                      QmlFile{"OriginGrid", "qrc:/subcomponents/OriginGrid.qml"},
+                      QmlFile{"OriginMark", "qrc:/subcomponents/OriginMark.qml"},
+                      QmlFile{"ElementComboBox", "qrc:/elementcomponents/ComboBox.qml"},
+                      QmlFile{"ElementEditText", "qrc:/elementcomponents/EditText.qml"},
+                      QmlFile{"ElementTemplate", "qrc:/elementcomponents/ElementTemplate.qml"},
+                      QmlFile{"ElementTableElement", "qrc:/elementcomponents/TableElement.qml"},
+                      QmlFile{"ElementToggle", "qrc:/elementcomponents/Toggle.qml"},
+                      QmlFile{"TalvexTextEdit", "qrc:/subcomponents/TalvexTextEdit.qml"},
+                      QmlFile{"IpAddressValidation", "qrc:/subcomponents/IpAddressValidation.qml"},
+                      QmlFile{"ErrorIndicatorTextValidation", "qrc:/subcomponents/ErrorIndicatorTextValidation.qml"},
+                      QmlFile{"SearchBarSimple", "qrc:/subcomponents/SearchBarSimple.qml"},
+                      QmlFile{"PreviewIndicator", "qrc:/subcomponents/PreviewIndicator.qml"},
+                      QmlFile{"InterlockIndicator", "qrc:/subcomponents/InterlockIndicator.qml"},
+                      QmlFile{"HdPlusIndicator", "qrc:/subcomponents/HdPlusIndicator.qml"},
+                      QmlFile{"ScrollBarBase", "qrc:/subcomponents/ScrollBarBase.qml"},
+                      QmlFile{"ScrollBarVertical", "qrc:/subcomponents/ScrollBarVertical.qml"},
+                      QmlFile{"ScrollBarHorizontal", "qrc:/subcomponents/ScrollBarHorizontal.qml"},
+                      QmlFile{"HeaderSimple", "qrc:/subcomponents/HeaderSimple.qml"},
+                      QmlFile{"ImageItem", "qrc:/subcomponents/ImageItem.qml"},
+                      QmlFile{"TableElement", "qrc:/subcomponents/TableElement.qml"},
+                      QmlFile{"PropertyRow_Template", "qrc:/subcomponents/PropertyRow_Template.qml"},
+                      QmlFile{"PropertyRow_TextInput", "qrc:/subcomponents/PropertyRow_TextInput.qml"},
+                      QmlFile{"PropertyRow_Combo", "qrc:/subcomponents/PropertyRow_Combo.qml"},
+                      QmlFile{"PropertyRow_OnOff", "qrc:/subcomponents/PropertyRow_OnOff.qml"},
+                      QmlFile{"ListItemLinkBase", "qrc:/subcomponents/ListItemLinkBase.qml"},
+                      QmlFile{"ListItemLinkString", "qrc:/subcomponents/ListItemLinkString.qml"},
+                      QmlFile{"ListItemLinkOnOff", "qrc:/subcomponents/ListItemLinkOnOff.qml"},
+                      QmlFile{"ListItemLinkDropDown", "qrc:/subcomponents/ListItemLinkDropDown.qml"},
+                      QmlFile{"ListItemLinkNumber", "qrc:/subcomponents/ListItemLinkNumber.qml"},
+                      QmlFile{"SliderInputControl", "qrc:/subcomponents/SliderInputControl.qml"},
+                      QmlFile{"PropertyRow_SliderInput", "qrc:/subcomponents/PropertyRow_SliderInput.qml"},
+                      QmlFile{"ListItemLinkSliderInput", "qrc:/subcomponents/ListItemLinkSliderInput.qml"},
+                      QmlFile{"TwoWayBindingSliderInput", "qrc:/subcomponents/TwoWayBindingSliderInput.qml"},
+                      QmlFile{"SettingsViewBasicEditable", "qrc:/subcomponents/SettingsViewBasicEditable.qml"},
+                      QmlFile{"ExclusiveButtonGroup", "qrc:/subcomponents/ExclusiveButtonGroup.qml"},
+                      QmlFile{"ImageCheckBox", "qrc:/subcomponents/ImageCheckBox.qml"},
+                      QmlFile{"TextRadioButton", "qrc:/subcomponents/TextRadioButton.qml"},
+                      QmlFile{"TalvexBrowseLocation", "qrc:/subcomponents/TalvexBrowseLocation.qml"}),
+    [](const ::testing::TestParamInfo<QmlFile> &info) { return std::string(info.param.name); });
+
+TEST_F(QmlLibrary, GlobalHelpers)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/main/_globals.js" as Global
+QtObject {
+    property string time: Global.readableTime(3725)
+    property string padded: Global.pad2(7)
+    property real clean: Global.cleanFloat(0.1 + 0.2, 10)
+    property real clamped: Global.clamp(12, 0, 10)
+    property var values: Global.valueArray(0, 1, 0.25)
+    property var divisible: Global.valueDivisbleArray(0.3, 1.1, 0.5)
+    property string freqFrom: Global.convertFrequencyFrom1To100(100, 2, false)
+    property real freqTo: Global.convertFrequencyTo1To100(5000, 2)
+    property real freqSame: Global.convertFrequencyTo1To100(42, 0)
+    property int bigArray: Global.valueArray(0, 1, 0.00001).length
+    property string hatch: Global.hatchingStyleText(7)
+    property bool dual: Global.machineIsDualSource("CO2 60", "Fiber 30", true, true, false)
+    property string label: Global.laserLabelText("CO2", "", true, false, false, 0, 0, "CO2", 1, "Fiber", 2, "Blue", "None")
+}
+)",
+                      QUrl("qrc:/test.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    EXPECT_EQ(o->property("time").toString(), "1:02:05");
+    EXPECT_EQ(o->property("padded").toString(), "07");
+    EXPECT_DOUBLE_EQ(o->property("clean").toDouble(), 0.3);
+    EXPECT_EQ(o->property("clamped").toDouble(), 10.0);
+    EXPECT_EQ(o->property("values").toList().size(), 5);
+    const auto divisible = o->property("divisible").toList();
+    ASSERT_EQ(divisible.size(), 4);
+    EXPECT_DOUBLE_EQ(divisible.first().toDouble(), 0.3);
+    EXPECT_DOUBLE_EQ(divisible.last().toDouble(), 1.1);
+    EXPECT_EQ(o->property("freqFrom").toString(), "5000");
+    EXPECT_DOUBLE_EQ(o->property("freqTo").toDouble(), 100.0);
+    EXPECT_DOUBLE_EQ(o->property("freqSame").toDouble(), 42.0);
+    EXPECT_EQ(o->property("bigArray").toInt(), 5000);
+    EXPECT_EQ(o->property("hatch").toString(), "Sweep");
+    EXPECT_TRUE(o->property("dual").toBool());
+    EXPECT_EQ(o->property("label").toString(), "CO2");
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, ToggleSwitchShowsOffWhileDisabledOnlyWhenAsked)
+{
+    QQmlComponent component(engine.get(), QUrl("qrc:/subcomponents/ToggleSwitch.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o);
+    o->setProperty("checked", true);
+    o->setProperty("showAsOffWhenDisabled", true);
+    o->setProperty("enabled", false);
+    EXPECT_FALSE(o->property("shownChecked").toBool());
+    o->setProperty("enabled", true);
+    EXPECT_TRUE(o->property("shownChecked").toBool());
+}
+
+TEST_F(QmlLibrary, FlowLayoutBreaksRowsAndSkipsHiddenChildren)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+FlowLayout {
+    width: 100
+    horizontalSpacing: 0
+    verticalSpacing: 10
+    property alias a: a
+    property alias b: b
+    property alias c: c
+    Rectangle { id: a; width: 60; height: 20 }
+    Rectangle { id: b; width: 50; height: 20 }
+    Rectangle { id: c; width: 150; height: 30; visible: false }
+}
+)",
+                      QUrl("qrc:/flowtest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *a = o->property("a").value<QQuickItem *>();
+    auto *b = o->property("b").value<QQuickItem *>();
+    auto *c = o->property("c").value<QQuickItem *>();
+    EXPECT_EQ(a->y(), 0);
+    EXPECT_EQ(b->y(), 30);
+    EXPECT_EQ(o->property("implicitHeight").toDouble(), 50);
+    c->setVisible(true);
+    EXPECT_EQ(c->y(), 60);
+    EXPECT_EQ(o->property("implicitHeight").toDouble(), 90);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, SummonedTipIsPlacedBesideItsControlInsideTheWindow)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import "qrc:/subcomponents"
+Window {
+    width: 400
+    height: 300
+    visible: true
+    property alias host: tips
+    property alias tip: summoner
+    property alias emptyTip: emptySummoner
+    Item {
+        id: rootItem
+        objectName: "testWindowObject"
+        width: 400
+        height: 300
+        property var toolTipObj: tips
+        property var backgroundItem: rootItem
+        Rectangle {
+            x: 350; y: 100; width: 40; height: 20
+            MouseArea { id: area; anchors.fill: parent }
+            ToolTipBasicTextSummoner { id: summoner; mouseArea: area; text: "Group Items"; onLeft: false }
+        }
+        Rectangle {
+            x: 10; y: 10; width: 40; height: 20
+            MouseArea { id: area2; anchors.fill: parent }
+            ToolTipBasicTextSummoner { id: emptySummoner; mouseArea: area2 }
+        }
+        ToolTipObject { id: tips }
+    }
+}
+)",
+                      QUrl("qrc:/tiptest.qml"));
+    std::unique_ptr<QObject> window(component.create());
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    auto *host = window->property("host").value<QObject *>();
+    auto *tip = window->property("tip").value<QObject *>();
+    auto *empty = window->property("emptyTip").value<QObject *>();
+    empty->setProperty("forceShow", true);
+    EXPECT_FALSE(host->property("item").value<QObject *>());
+    tip->setProperty("forceShow", true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->property("item").value<QObject *>() != nullptr; }, 5000));
+    EXPECT_TRUE(tip->property("hasSummonedItem").toBool());
+    // It would open right of x 390 and reach past the window: moved to end at the edge.
+    const double width = host->property("width").toDouble();
+    EXPECT_NEAR(host->property("x").toDouble(), 400 - width, 1e-9);
+    EXPECT_TRUE(tip->property("hasCorrectedSummonBounds").toBool());
+    tip->setProperty("forceShow", false);
+    tip->setProperty("visible", false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->property("item").value<QObject *>() == nullptr; }, 5000));
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, ComboAndSliderValues)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+Item {
+    property alias framed: framed
+    property alias slider: slider
+    ComboSelectFramed { id: framed; model: ["a", "b", "c"] }
+    SnapSlider { id: slider; acceptableValueArray: [0, 10, 20] }
+}
+)",
+                      QUrl("qrc:/combotest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *framed = o->property("framed").value<QObject *>();
+    auto *slider = o->property("slider").value<QObject *>();
+    EXPECT_EQ(framed->property("modelCount").toInt(), 3);
+    framed->setProperty("currentIndex", 3);
+    EXPECT_FALSE(framed->property("isValid").toBool());
+    EXPECT_EQ(framed->property("currentText").toString(), "Invalid");
+    QMetaObject::invokeMethod(slider, "setValue", Q_ARG(QVariant, 14));
+    EXPECT_EQ(slider->property("value").toDouble(), 10.0);
+    slider->setProperty("snapToValues", false);
+    EXPECT_EQ(slider->property("value").toDouble(), 14.0);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, TableCellsAndOriginSelector)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+import "qrc:/elementcomponents" as E
+Item {
+    property alias cell: cell
+    property alias grid: grid
+    property alias zeroCell: zero
+    property alias label: label
+    E.TableElement { id: cell; width: 100; height: 20; childItem: Component { E.Toggle {} } }
+    E.TableElement { id: zero; width: 0; height: 20 }
+    OriginGrid { id: grid; width: 40 }
+    LaserTypeLabel { id: label; laserType: "Unknown" }
+}
+)",
+                      QUrl("qrc:/celltest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *cell = o->property("cell").value<QObject *>();
+    auto *toggle = cell->property("element").value<QObject *>();
+    ASSERT_TRUE(toggle);
+    EXPECT_FALSE(toggle->property("value").toBool());
+    QMetaObject::invokeMethod(cell, "elementClicked");
+    EXPECT_TRUE(toggle->property("value").toBool());
+    EXPECT_FALSE(o->property("zeroCell").value<QObject *>()->property("enabled").toBool());
+    EXPECT_EQ(o->property("grid").value<QObject *>()->property("corner").toInt(), 4);
+    // An unknown source is drawn in the CO2 colours.
+    EXPECT_EQ(o->property("label").value<QObject *>()->property("color").value<QColor>(),
+              ColorUtil::inst().property("talvexBlue").value<QColor>());
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, AddressShapesAndFieldLimits)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+Item {
+    property alias address: address
+    property alias field: field
+    property alias indicator: indicator
+    IpAddressValidation { id: address }
+    TalvexFramedTextInput { id: field; validator: DoubleValidator { bottom: 0; top: 10; decimals: 1 } }
+    ErrorIndicatorTextValidation { id: indicator; input: field }
+}
+)",
+                      QUrl("qrc:/validationtest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *address = o->property("address").value<QObject *>();
+    struct Row { const char *text; bool ok; };
+    for (const Row &r : {Row{"999.999.999.999", true}, Row{"10.0.0", false}, Row{"fe80::1%eth0", false}}) {
+        address->setProperty("text", r.text);
+        EXPECT_EQ(address->property("isValidText").toBool(), r.ok) << r.text;
+    }
+    auto *field = o->property("field").value<QObject *>();
+    field->setProperty("editableText", "-");
+    EXPECT_TRUE(field->property("acceptableInput").toBool());
+    field->setProperty("editableText", "11");
+    EXPECT_FALSE(field->property("acceptableInput").toBool());
+    const QString tip = o->property("indicator").value<QObject *>()->property("toolTipText").toString();
+    EXPECT_TRUE(tip.contains("Minimum Value: 0")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("Maximum Value: 10")) << tip.toStdString();
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, ScrollBarHidesWhenTheContentFits)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+Item {
+    width: 100; height: 200
+    property alias bar: bar
+    ScrollBarBase { id: bar; sizeRatio: 1; allowSizeAnimation: false }
+}
+)",
+                      QUrl("qrc:/scrolltest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *bar = o->property("bar").value<QObject *>();
+    EXPECT_EQ(bar->property("thickness").toDouble(), 0.0);
+    bar->setProperty("alwaysShow", true);
+    EXPECT_EQ(bar->property("thickness").toDouble(), 17.0);
+    bar->setProperty("alwaysShow", false);
+    bar->setProperty("sizeRatio", 0.4);
+    EXPECT_EQ(bar->property("thickness").toDouble(), 17.0);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, NumberLinkConvertsUnitsAndWaitsForTheMinimum)
+{
+    UnitHandler::inst().setUnit(2);
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+Item {
+    property var written: []
+    property alias bounded: bounded
+    property alias converted: converted
+    property var stored: 1
+    QtObject {
+        id: fakeModel
+        function setDataAtIndex(row, name, value) { written.push(name + "=" + value) }
+        function update(row) {}
+    }
+    PropertyRow_TextInput {
+        id: bounded
+        validator: IntValidator { bottom: 5; top: 100 }
+        ListItemLinkNumber { model: fakeModel; listItemIndex: 0; trackedValueName: "speed"; trackedValue: 20 }
+    }
+    PropertyRow_TextInput {
+        id: converted
+        validator: DoubleValidator { bottom: 0; top: 1000; decimals: 2 }
+        ListItemLinkNumber { model: fakeModel; listItemIndex: 0; trackedValueName: "width"; trackedValue: stored
+                             convertBetweenUnits: true }
+    }
+}
+)",
+                      QUrl("qrc:/linktest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *bounded = o->property("bounded").value<QObject *>();
+    auto *converted = o->property("converted").value<QObject *>();
+    EXPECT_EQ(bounded->property("text").toString(), "20");
+    EXPECT_EQ(converted->property("text").toString(), "25.4");
+    bounded->setProperty("text", "3");
+    bounded->setProperty("text", "50");
+    converted->setProperty("text", "50.8");
+    const QStringList written = o->property("written").toStringList();
+    EXPECT_EQ(written, (QStringList{"speed=50", "width=2"}));
+    UnitHandler::inst().setUnit(0);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, SliderInputRejectsValuesOutsideItsRange)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+SliderInputControl {
+    minimumValue: 1
+    maximumValue: 100
+    Component.onCompleted: setValue(40)
+}
+)",
+                      QUrl("qrc:/slidertest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    EXPECT_TRUE(o->property("hasSetValue").toBool());
+    EXPECT_EQ(o->property("value").toDouble(), 40.0);
+    QVariant result;
+    QMetaObject::invokeMethod(o.get(), "acceptsInputStringAsValue", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, "0"));
+    EXPECT_FALSE(result.toBool());
+    QMetaObject::invokeMethod(o.get(), "acceptsInputString", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, "-"));
+    EXPECT_TRUE(result.toBool());
+    QMetaObject::invokeMethod(o.get(), "formattedText", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, 5));
+    EXPECT_EQ(result.toString(), "5");
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(QmlLibrary, HertzSeriesShowFrequencyConverted)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+SettingsViewBasicEditable {
+    width: 300
+}
+)",
+                      QUrl("qrc:/settingsviewtest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    // Series 2 gives frequency in hertz: the stored 100 is shown as 5000 and
+    // stays stored as 100.
+    QMetaObject::invokeMethod(o.get(), "setFrequency", Q_ARG(double, 100), Q_ARG(int, 2));
+    EXPECT_EQ(o->property("frequency_").toDouble(), 100.0);
+    bool shownInHertz = false;
+    for (QObject *child : o->findChildren<QObject *>())
+        if (child->property("unit").isValid() && child->property("maximumValue").toDouble() == 5000.0
+            && child->property("value").toDouble() == 5000.0)
+            shownInHertz = true;
+    EXPECT_TRUE(shownInHertz);
+    QMetaObject::invokeMethod(o.get(), "setSpeed", Q_ARG(double, 50));
+    EXPECT_EQ(o->property("speed_").toDouble(), 50.0);
+    QMetaObject::invokeMethod(o.get(), "setFrequency", Q_ARG(double, 7000), Q_ARG(int, 0));
+    EXPECT_EQ(o->property("frequency_").toDouble(), 100.0);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
