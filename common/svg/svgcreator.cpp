@@ -15,6 +15,10 @@
 #include <QGraphicsItem>
 #include <QPen>
 
+#include <charconv>
+#include <unordered_map>
+#include <vector>
+
 namespace {
 
 const QString strokeKey = QStringLiteral("stroke");
@@ -44,7 +48,9 @@ void processPen(SNode *node, SvgWriter &writer)
     case Qt::DashDotLine:
     case Qt::DashDotDotLine:
     case Qt::CustomDashLine: {
-        const double factor = qRound(pen.widthF()) != 0 ? pen.widthF() : 1.0;
+        // The pattern is held in pen widths and read back divided by the
+        // written width ("1" for a width of 0): multiply by the same width.
+        const double factor = pen.widthF() != 0.0 ? pen.widthF() : 1.0;
         const auto color = SvgCreator::translateColor(pen.color());
         writer.writeAttribute(strokeKey, color.first);
         writer.writeAttribute(QStringLiteral("stroke-opacity"), color.second);
@@ -229,32 +235,112 @@ QString SvgCreator::getTransformString(const QTransform &t)
         + QLatin1Char(',') + number(t.dy()) + QLatin1Char(')');
 }
 
+namespace {
+// A coordinate as written, and the value a reader gets back from that text.
+struct WrittenPoint {
+    char x[32];
+    char y[32];
+    int xSize = 0;
+    int ySize = 0;
+    QPointF value;
+};
+
+WrittenPoint written(const QPainterPath::Element &e)
+{
+    WrittenPoint p;
+    p.xSize = TagWriter::formatNumber(p.x, e.x);
+    p.ySize = TagWriter::formatNumber(p.y, e.y);
+    double x = e.x, y = e.y;
+    std::from_chars(p.x, p.x + p.xSize, x);
+    std::from_chars(p.y, p.y + p.ySize, y);
+    p.value = QPointF(x, y);
+    return p;
+}
+
+void appendPoint(QByteArray &out, const WrittenPoint &p)
+{
+    out.append(p.x, p.xSize);
+    out.append(',');
+    out.append(p.y, p.ySize);
+}
+} // namespace
+
 QString SvgCreator::pathToString(const QPainterPath &path)
 {
+    // The path is written as a reader will rebuild it, so that reading and
+    // writing again changes nothing: a segment that becomes a point once its
+    // coordinates are rounded to the written digits is left out (the reader's
+    // path drops it), a move directly followed by another move gives way to
+    // the later one, and a trailing move is dropped.
     QByteArray out;
     const int n = path.elementCount();
     out.reserve(n * 16);
-    for (int i = 0; i < n; ++i) {
-        const auto &e = path.elementAt(i);
+    bool havePrevious = false;
+    QPointF previous;
+    int pendingMove = -1; // where the last written move starts, while nothing follows it
+    for (int i = 0; i < n;) {
+        const QPainterPath::Element &e = path.elementAt(i);
         switch (e.type) {
-        case QPainterPath::MoveToElement:
+        case QPainterPath::MoveToElement: {
+            if (pendingMove >= 0)
+                out.truncate(pendingMove);
+            const WrittenPoint p = written(e);
+            pendingMove = out.size();
+            if (!out.isEmpty())
+                out += ' ';
             out += 'M';
-            break;
-        case QPainterPath::LineToElement:
-            out += 'L';
-            break;
-        case QPainterPath::CurveToElement:
-            out += 'C';
-            break;
-        case QPainterPath::CurveToDataElement:
+            appendPoint(out, p);
+            previous = p.value;
+            havePrevious = true;
+            ++i;
             break;
         }
-        TagWriter::appendNumber(out, e.x);
-        out += ',';
-        TagWriter::appendNumber(out, e.y);
-        if (i + 1 < n)
-            out += ' ';
+        case QPainterPath::LineToElement: {
+            const WrittenPoint p = written(e);
+            if (!havePrevious || p.value != previous) {
+                if (!out.isEmpty())
+                    out += ' ';
+                out += 'L';
+                appendPoint(out, p);
+                previous = p.value;
+                havePrevious = true;
+                pendingMove = -1;
+            }
+            ++i;
+            break;
+        }
+        case QPainterPath::CurveToElement:
+        case QPainterPath::CurveToDataElement: {
+            int end = i + 1;
+            while (end < n && path.elementAt(end).type == QPainterPath::CurveToDataElement)
+                ++end;
+            std::vector<WrittenPoint> points;
+            points.reserve(size_t(end - i));
+            for (int k = i; k < end; ++k)
+                points.push_back(written(path.elementAt(k)));
+            bool degenerate = havePrevious && points.size() == 3;
+            for (const WrittenPoint &p : points)
+                degenerate = degenerate && p.value == previous;
+            if (!degenerate) {
+                if (!out.isEmpty())
+                    out += ' ';
+                out += e.type == QPainterPath::CurveToElement ? "C" : "";
+                for (size_t k = 0; k < points.size(); ++k) {
+                    if (k > 0)
+                        out += ' ';
+                    appendPoint(out, points[k]);
+                }
+                previous = points.back().value;
+                havePrevious = true;
+                pendingMove = -1;
+            }
+            i = end;
+            break;
+        }
+        }
     }
+    if (pendingMove >= 0)
+        out.truncate(pendingMove);
     return QString::fromLatin1(out);
 }
 
@@ -279,7 +365,9 @@ QString SvgCreator::translateDashPattern(const QPen &pen, double factor)
 
 QByteArray SvgCreator::createSvg(const QString &id)
 {
+    groupContent.clear();
     SvgWriter writer;
+    writer.setStreaming(true);
     if (!id.isEmpty())
         writer.writeAttribute(QStringLiteral("id"), id);
     createSvgElement(doc.get(), writer, true);
@@ -288,7 +376,9 @@ QByteArray SvgCreator::createSvg(const QString &id)
 
 QByteArray SvgCreator::createSvg(const std::unordered_set<SNode *> &nodes, const QString &id)
 {
+    groupContent.clear();
     SvgWriter writer;
+    writer.setStreaming(true);
     if (!id.isEmpty())
         writer.writeAttribute(QStringLiteral("id"), id);
     createSvgElement(doc.get(), writer, false);
@@ -299,7 +389,9 @@ QByteArray SvgCreator::createSvg(const std::unordered_set<SNode *> &nodes, const
 
 QByteArray SvgCreator::createSvg(const QList<QGraphicsItem *> &items, const QString &id)
 {
+    groupContent.clear();
     SvgWriter writer;
+    writer.setStreaming(true);
     if (!id.isEmpty())
         writer.writeAttribute(QStringLiteral("id"), id);
     createSvgElement(doc.get(), writer, false);
@@ -314,30 +406,125 @@ QByteArray SvgCreator::createSvg(SNode *node, const QString &id)
     return createSvg(std::unordered_set<SNode *>{node}, id);
 }
 
-void SvgCreator::createSvgElement(SNode *node, SvgWriter &writer, bool withChildren)
+namespace {
+bool hasElement(int type)
 {
-    if (!node || node->isDeleted() || (node->getType() == SNode::TypeDefs && writer.hasDefs()))
-        return;
-    const bool isDocument = node->getType() == SNode::TypeDocument;
-    const QString name = isDocument ? QString() : elementName(node->getType());
-    if (isDocument && doc) {
-        auto group = doc->constructionGroup();
-        createSvgElement(group.get(), writer, true);
+    switch (type) {
+    case SNode::TypeDocument:
+    case SNode::TypeText:
+    case SNode::TypeBrushStyle:
+    case SNode::TypeFillStyle:
+    case SNode::TypeTSpan:
+        return false;
+    default:
+        return type >= SNode::TypeGroup && type <= SNode::TypeConstructionLine && type != 8 && type != 18;
     }
-    if (node->getType() == SNode::TypeGroup && node->childList().empty())
-        return;
-    const bool opens = !name.isEmpty();
-    if (opens && !writer.writeStartElement(name)) {
-        writer.writeEndElement();
-        return;
+}
+} // namespace
+
+bool SvgCreator::groupHasContent(const SNode *group)
+{
+    // A group is written when something below it is: a group whose subtree
+    // holds only what is not written (text, deleted nodes, empty groups)
+    // would come back from a reader as a group without children, which is
+    // not written, so it is left out at once. Answers are kept per write, and
+    // the subtree is walked with an explicit stack.
+    if (const auto it = groupContent.find(group); it != groupContent.end())
+        return it->second;
+    struct Frame {
+        const SNode *group;
+        size_t next;
+        bool found;
+    };
+    std::vector<Frame> stack{{group, 0, false}};
+    while (!stack.empty()) {
+        Frame &frame = stack.back();
+        const auto &kids = frame.group->childList();
+        bool descended = false;
+        while (!frame.found && frame.next < kids.size()) {
+            const SNode *child = kids[frame.next++];
+            if (!child || child->isDeleted())
+                continue;
+            if (child->getType() != SNode::TypeGroup) {
+                frame.found = hasElement(child->getType());
+                continue;
+            }
+            if (const auto it = groupContent.find(child); it != groupContent.end()) {
+                frame.found = it->second;
+                continue;
+            }
+            stack.push_back({child, 0, false});
+            descended = true;
+            break;
+        }
+        if (descended)
+            continue;
+        const Frame done = stack.back();
+        stack.pop_back();
+        groupContent[done.group] = done.found;
+        if (!stack.empty())
+            stack.back().found = stack.back().found || done.found;
     }
-    if ((opens || isDocument) && name != QLatin1String("defs"))
-        processNode(node, writer);
-    if (withChildren && name != QLatin1String("defs"))
-        for (SNode *child : node->getChildren())
-            createSvgElement(child, writer, true);
-    if (opens)
-        writer.writeEndElement();
+    return groupContent[group];
+}
+
+void SvgCreator::createSvgElement(SNode *top, SvgWriter &writer, bool withChildren)
+{
+    // Depth first with an explicit stack, so that a deep tree cannot exhaust
+    // the call stack.
+    struct Frame {
+        SNode *node;
+        bool withChildren;
+        int stage;
+        bool opens;
+        bool isDefs;
+        size_t next;
+    };
+    std::vector<Frame> stack{{top, withChildren, 0, false, false, 0}};
+    while (!stack.empty()) {
+        Frame &frame = stack.back();
+        SNode *node = frame.node;
+        if (frame.stage == 0) {
+            if (!node || node->isDeleted() || (node->getType() == SNode::TypeDefs && writer.hasDefs())) {
+                stack.pop_back();
+                continue;
+            }
+            frame.stage = 1;
+            if (node->getType() == SNode::TypeDocument && doc) {
+                // The construction lines come first.
+                SNode *group = doc->constructionGroup().get();
+                stack.push_back({group, true, 0, false, false, 0});
+                continue;
+            }
+        }
+        if (frame.stage == 1) {
+            const bool isDocument = node->getType() == SNode::TypeDocument;
+            if (node->getType() == SNode::TypeGroup && !groupHasContent(node)) {
+                stack.pop_back();
+                continue;
+            }
+            const QString name = isDocument ? QString() : elementName(node->getType());
+            frame.opens = !name.isEmpty();
+            frame.isDefs = name == QLatin1String("defs");
+            if (frame.opens && !writer.writeStartElement(name)) {
+                writer.writeEndElement();
+                stack.pop_back();
+                continue;
+            }
+            if ((frame.opens || isDocument) && !frame.isDefs)
+                processNode(node, writer);
+            frame.stage = 2;
+        }
+        const auto &kids = node->childList();
+        if (frame.withChildren && !frame.isDefs && frame.next < kids.size()) {
+            SNode *child = kids[frame.next++];
+            stack.push_back({child, true, 0, false, false, 0});
+            continue;
+        }
+        if (frame.opens)
+            writer.writeEndElement();
+        stack.pop_back();
+    }
 }
 
 void SvgCreator::processNode(SNode *node, SvgWriter &writer)

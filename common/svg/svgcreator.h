@@ -7,6 +7,7 @@
 #include <QTransform>
 
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 class QColor;
@@ -34,6 +35,8 @@ public:
 private:
     void createSvgElement(SNode *node, SvgWriter &writer, bool withChildren);
     void processNode(SNode *node, SvgWriter &writer);
+    bool groupHasContent(const SNode *group);
 
     std::shared_ptr<SvgDoc> doc;
+    std::unordered_map<const SNode *, bool> groupContent;
 };

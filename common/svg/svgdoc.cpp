@@ -358,43 +358,86 @@ QPointF SvgDoc::scale() const
     return QPointF(scaleX(), scaleY());
 }
 
-QRectF SvgDoc::walkContent(const SNode *node, QTransform accumulated, bool includeHidden, bool clipToRect,
+QRectF SvgDoc::walkContent(const SNode *root, QTransform rootTransform, bool includeHidden, bool clipToRect,
                            const QRectF &clipRect, bool useFilter, const std::set<SNode *> &filter) const
 {
-    if (!node)
-        return QRectF();
-    accumulated = node->localTransform() * accumulated;
-    if ((!node->isVisible() && !includeHidden) || node->isDeleted())
-        return QRectF();
-    const QRectF ownClip = accumulated.mapRect(node->effectiveClipPath(false).boundingRect());
-    const bool clips = node->hasClipPath() && node->isClipEnabled();
-    switch (node->getType()) {
-    case TypeDocument:
-    case TypeGroup:
-    case TypePageSet:
-    case TypePage: {
+    // Depth first with an explicit stack, so that a deep tree cannot exhaust
+    // the call stack. A container's frame gathers the rectangles of its
+    // children in order, each intersected with the container's own clip.
+    struct Frame {
+        const SNode *node;
+        QTransform accumulated;
+        bool clips;
+        QRectF ownClip;
+        size_t next;
         QRectF result;
-        for (const SNode *child : node->childList()) {
-            QRectF r = walkContent(child, accumulated, includeHidden, clipToRect, clipRect, useFilter, filter);
+    };
+    std::vector<Frame> stack;
+    QRectF finished;
+    // Visits one node: a leaf's rectangle is returned through `leaf`; a
+    // container gets a frame and answers later.
+    auto visit = [&](const SNode *node, const QTransform &parentTransform, QRectF &leaf) -> bool {
+        leaf = QRectF();
+        if (!node)
+            return false;
+        const QTransform accumulated = node->localTransform() * parentTransform;
+        if ((!node->isVisible() && !includeHidden) || node->isDeleted())
+            return false;
+        const QRectF ownClip = accumulated.mapRect(node->effectiveClipPath(false).boundingRect());
+        const bool clips = node->hasClipPath() && node->isClipEnabled();
+        switch (node->getType()) {
+        case TypeDocument:
+        case TypeGroup:
+        case TypePageSet:
+        case TypePage:
+            stack.push_back({node, accumulated, clips, ownClip, 0, QRectF()});
+            return true;
+        default: {
+            if (useFilter && filter.find(const_cast<SNode *>(node)) == filter.end())
+                return false;
+            QRectF r = (node->isVisible() || includeHidden)
+                ? Nodes::getBoundingRect(node, false, false, accumulated)
+                : QRectF();
             if (clips)
                 r = MathUtil::intersectRects(r, ownClip);
-            result = MathUtil::uniteRects(result, r);
+            if (clipToRect)
+                r = MathUtil::intersectRects(r, clipRect);
+            leaf = r;
+            return false;
         }
-        return result;
+        }
+    };
+    QRectF leaf;
+    if (!visit(root, rootTransform, leaf))
+        return leaf;
+    while (!stack.empty()) {
+        Frame &frame = stack.back();
+        const auto &kids = frame.node->childList();
+        if (frame.next < kids.size()) {
+            const SNode *child = kids[frame.next++];
+            const QTransform parentTransform = frame.accumulated;
+            if (visit(child, parentTransform, leaf))
+                continue;
+            Frame &parent = stack.back();
+            QRectF r = leaf;
+            if (parent.clips)
+                r = MathUtil::intersectRects(r, parent.ownClip);
+            parent.result = MathUtil::uniteRects(parent.result, r);
+            continue;
+        }
+        const QRectF done = frame.result;
+        stack.pop_back();
+        if (stack.empty()) {
+            finished = done;
+            break;
+        }
+        Frame &parent = stack.back();
+        QRectF r = done;
+        if (parent.clips)
+            r = MathUtil::intersectRects(r, parent.ownClip);
+        parent.result = MathUtil::uniteRects(parent.result, r);
     }
-    default: {
-        if (useFilter && filter.find(const_cast<SNode *>(node)) == filter.end())
-            return QRectF();
-        QRectF r = (node->isVisible() || includeHidden)
-            ? Nodes::getBoundingRect(node, false, false, accumulated)
-            : QRectF();
-        if (clips)
-            r = MathUtil::intersectRects(r, ownClip);
-        if (clipToRect)
-            r = MathUtil::intersectRects(r, clipRect);
-        return r;
-    }
-    }
+    return finished;
 }
 
 QRectF SvgDoc::getBoundingRect(bool includeHidden) const

@@ -142,10 +142,12 @@ SNode *createRect(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parse
     const bool hasRx = a.hasAttribute(QLatin1String("rx")), hasRy = a.hasAttribute(QLatin1String("ry"));
     double rx = std::min(plainNumber(a, "rx"), w / 2.0);
     double ry = std::min(plainNumber(a, "ry"), h / 2.0);
+    // A radius taken over from the other one is limited by its own side as
+    // well, so that a rectangle written back and read again keeps its radii.
     if (!hasRx && hasRy)
-        rx = ry;
+        rx = std::min(ry, w / 2.0);
     if (!hasRy && hasRx)
-        ry = rx;
+        ry = std::min(rx, h / 2.0);
     const bool vector = intAttribute(a, "isVector") != 0;
     SNode *node;
     if (rx > 0 || ry > 0)
@@ -402,6 +404,8 @@ void SvgParser::prepare(const QByteArray &data)
     progressClock = std::chrono::steady_clock::now();
     nodeStack.clear();
     nodeStack.push_back(doc.get());
+    depth = 0;
+    nestingReported = false;
 }
 
 void SvgParser::reportProgress(const QByteArray &data)
@@ -427,6 +431,20 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
         case QXmlStreamReader::EndDocument:
             break;
         case QXmlStreamReader::StartElement: {
+            if (depth >= maxNestingDepth) {
+                // Content nested deeper than the limit is not read: the
+                // element is passed over with everything inside it.
+                if (!nestingReported) {
+                    nestingReported = true;
+                    qWarning().noquote() << QStringLiteral(
+                        "SvgParser: elements nested deeper than %1 levels are not read (first at line %2, element %3)")
+                        .arg(maxNestingDepth).arg(xml.lineNumber()).arg(xml.name().toString());
+                }
+                xml.skipCurrentElement();
+                endProcessed = true;
+                break;
+            }
+            ++depth;
             // Runs of the same element keep one shared name.
             const QStringRef name = xml.name();
             if (name != lastElementName)
@@ -437,6 +455,7 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
             break;
         }
         case QXmlStreamReader::EndElement:
+            --depth;
             if (xml.name() == QLatin1String("defs") && doc)
                 doc->setIdRegistration(true);
             endElement();
@@ -590,8 +609,12 @@ SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, 
         const int at = link.lastIndexOf(QLatin1String("base64,"));
         if (at < 0) {
             qWarning() << "SvgParser::createImageNode: Unrecognized inline image format!";
+        } else if (qint64(link.size() - at - 7) / 4 * 3 > maxInlineImageBytes) {
+            // The same cap as for an image file, checked before decoding.
+            qWarning() << "SvgParser::createImageNode: Inline image too large:" << (link.size() - at - 7) / 4 * 3
+                       << "bytes";
         } else {
-            bytes = QByteArray::fromBase64(link.mid(at + 7).toLatin1());
+            bytes = QByteArray::fromBase64(QStringView(link).mid(at + 7).toLatin1());
             if (!bytes.isEmpty() && uchar(bytes[0]) != 0x89
                 && (link.contains(QLatin1String("png")) || link.contains(QLatin1String("PNG")))) {
                 qWarning() << "Invalid png command type:" << uchar(bytes[0]);
@@ -723,8 +746,10 @@ void SvgParser::applyToNode(SNode *node, Style s, SvgParser *parser)
             pen.setColor(paintColor(s[Style::Stroke], parser));
     }
     if (!s[Style::StrokeWidth].isEmpty()) {
+        // A length: a unit converts to pixels, a plain number stays as it is.
         bool ok = false;
-        double w = s[Style::StrokeWidth].toDouble(&ok);
+        LengthUnit widthUnit;
+        double w = lengthToPixels(parseLength(s[Style::StrokeWidth], widthUnit, parser, &ok), widthUnit);
         if (!ok || !std::isfinite(w)) {
             qWarning() << "Not an acceptable stroke-width:" << s[Style::StrokeWidth];
             w = 0.00002;

@@ -26,6 +26,10 @@ public:
     };
     // Largest image file that a non-inline image link may name.
     static constexpr qint64 maxLinkedImageBytes = 64 * 1024 * 1024;
+    // Largest image an inline "data:" link may hold once decoded (the same as a file).
+    static constexpr qint64 maxInlineImageBytes = maxLinkedImageBytes;
+    // Deepest element nesting that is read; deeper content is skipped.
+    static constexpr int maxNestingDepth = 256;
 
     explicit SvgParser(std::shared_ptr<SvgDoc> doc);
 
@@ -75,6 +79,8 @@ private:
     std::shared_ptr<SvgDoc> doc;
     QVector<SNode *> nodeStack;
     QString lastElementName;
+    int depth = 0;
+    bool nestingReported = false;
     // Earliest time of the next progress report (a steady clock: cheap to read).
     std::chrono::steady_clock::time_point progressClock;
 };

@@ -4,6 +4,8 @@
 
 #include <QVector>
 
+#include <vector>
+
 // Builds a tag tree element by element and prints it as indented text.
 class TagWriter {
 public:
@@ -17,6 +19,16 @@ public:
     void writeAttribute(const QString &name, double value);
     virtual std::shared_ptr<Tag> createTag(const QString &name, const std::shared_ptr<Tag> &parent);
     QByteArray toByteArray() const;
+
+    // Streaming: every element below the root is printed as soon as it is
+    // closed and then released, so that writing a large tree holds only the
+    // open elements. A held element (holdTag) stays in the tree and is printed
+    // by toByteArray at the place where it was opened or, when it was made the
+    // root's first child outside the writer, before everything else. The
+    // printed text is the same as without streaming, provided that an
+    // element's attributes are all written before its first child.
+    void setStreaming(bool on) { streaming = on; }
+    bool isStreaming() const { return streaming; }
     const std::shared_ptr<Tag> &rootTag() const { return root; }
     std::shared_ptr<Tag> currentTag() const { return tagStack.isEmpty() ? nullptr : tagStack.back(); }
 
@@ -25,9 +37,30 @@ public:
     static QString numberText(double value);
     // The same, appended to a Latin-1 buffer; independent of the C locale.
     static void appendNumber(QByteArray &out, double value);
+    // The same into a buffer of at least 32 bytes; returns the length.
+    static int formatNumber(char *buffer, double value);
 
 protected:
+    // Keeps a tag out of the stream; atStart places it before all streamed text.
+    void holdTag(const std::shared_ptr<Tag> &tag, bool atStart);
+
     std::shared_ptr<Tag> root;
     QVector<std::shared_ptr<Tag>> tagStack;
     bool suppressed = false;
+
+private:
+    struct Held {
+        std::shared_ptr<Tag> tag;
+        int offset;
+        int depth;
+    };
+    const QByteArray &indentFor(int depth);
+    void startParentLine();
+
+    bool streaming = false;
+    QByteArray stream;
+    // Per entry of tagStack: its start tag has been printed.
+    QVector<bool> started;
+    std::vector<Held> held;
+    QByteArray indentCache;
 };
