@@ -8,6 +8,7 @@
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/nodes/pagenode.h"
 #include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
 #include "common/svg/svgwriter.h"
 
 #include <QBuffer>
@@ -366,6 +367,7 @@ QString SvgCreator::translateDashPattern(const QPen &pen, double factor)
 QByteArray SvgCreator::createSvg(const QString &id)
 {
     groupContent.clear();
+    nestingReported = false;
     SvgWriter writer;
     writer.setStreaming(true);
     if (!id.isEmpty())
@@ -377,6 +379,7 @@ QByteArray SvgCreator::createSvg(const QString &id)
 QByteArray SvgCreator::createSvg(const std::unordered_set<SNode *> &nodes, const QString &id)
 {
     groupContent.clear();
+    nestingReported = false;
     SvgWriter writer;
     writer.setStreaming(true);
     if (!id.isEmpty())
@@ -390,6 +393,7 @@ QByteArray SvgCreator::createSvg(const std::unordered_set<SNode *> &nodes, const
 QByteArray SvgCreator::createSvg(const QList<QGraphicsItem *> &items, const QString &id)
 {
     groupContent.clear();
+    nestingReported = false;
     SvgWriter writer;
     writer.setStreaming(true);
     if (!id.isEmpty())
@@ -505,6 +509,16 @@ void SvgCreator::createSvgElement(SNode *top, SvgWriter &writer, bool withChildr
             }
             const QString name = isDocument ? QString() : elementName(node->getType());
             frame.opens = !name.isEmpty();
+            if (frame.opens && writer.depth() >= SvgParser::maxNestingDepth) {
+                // A reader would not read it back.
+                if (!nestingReported) {
+                    nestingReported = true;
+                    qWarning().noquote() << QStringLiteral(
+                        "SvgCreator: content nested deeper than %1 levels is not written").arg(SvgParser::maxNestingDepth);
+                }
+                stack.pop_back();
+                continue;
+            }
             frame.isDefs = name == QLatin1String("defs");
             if (frame.opens && !writer.writeStartElement(name)) {
                 writer.writeEndElement();

@@ -39,4 +39,5 @@ private:
 
     std::shared_ptr<SvgDoc> doc;
     std::unordered_map<const SNode *, bool> groupContent;
+    bool nestingReported = false;
 };

@@ -749,7 +749,8 @@ void SvgParser::applyToNode(SNode *node, Style s, SvgParser *parser)
         // A length: a unit converts to pixels, a plain number stays as it is.
         bool ok = false;
         LengthUnit widthUnit;
-        double w = lengthToPixels(parseLength(s[Style::StrokeWidth], widthUnit, parser, &ok), widthUnit);
+        const double length = parseLength(s[Style::StrokeWidth], widthUnit, parser, &ok);
+        double w = lengthToPixels(length, widthUnit);
         if (!ok || !std::isfinite(w)) {
             qWarning() << "Not an acceptable stroke-width:" << s[Style::StrokeWidth];
             w = 0.00002;

@@ -120,8 +120,14 @@ std::pair<bool, QPainterPath> SNode::getCombinedClipPathInPageCoords(bool includ
 
 void SNode::requestUpdate()
 {
-    if (parent)
-        parent->requestUpdate();
+    // Passed up to the root (only a document answers), without recursing
+    // once per level.
+    if (!parent)
+        return;
+    SNode *root = parent;
+    while (root->parent)
+        root = root->parent;
+    root->requestUpdate();
 }
 
 void SNode::addChild(SNode *child)

@@ -30,6 +30,8 @@ public:
     void setStreaming(bool on) { streaming = on; }
     bool isStreaming() const { return streaming; }
     const std::shared_ptr<Tag> &rootTag() const { return root; }
+    // Open elements, the root included.
+    int depth() const { return tagStack.size(); }
     std::shared_ptr<Tag> currentTag() const { return tagStack.isEmpty() ? nullptr : tagStack.back(); }
 
     // The written form of a real number: at most six significant digits, the

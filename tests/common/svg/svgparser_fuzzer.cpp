@@ -1,5 +1,6 @@
 // Untrusted drawings and stored queries: the SVG reader (and writing back
-// what it read), the tag reader and the query reader must survive any input.
+// what it read, which must then stay the same), the tag reader and the query
+// reader must survive any input.
 #include "common/svg/query/serialize/nodequeryserializerxml.h"
 #include "common/svg/svgcreator.h"
 #include "common/svg/svgdoc.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 class PlainTagReader : public TagReader {
@@ -46,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray written = SvgCreator(doc).createSvg();
     auto again = std::make_shared<SvgDoc>();
     SvgParser(again).parse(written);
+    // After one read-write the next changes nothing.
+    if (SvgCreator(again).createSvg() != written)
+        std::abort();
 
     PlainTagReader tags(bytes);
     tags.parse();
