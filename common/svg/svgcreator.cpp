@@ -17,6 +17,7 @@
 #include <QPen>
 
 #include <charconv>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -29,21 +30,45 @@ QString number(double v)
     return TagWriter::numberText(v);
 }
 
+// An attribute whose value is made as Latin-1 text by fill, in a buffer
+// kept between calls.
+template <typename Fill>
+void writeLatin1(TagWriter &writer, const QString &name, Fill fill)
+{
+    thread_local QByteArray buffer;
+    buffer.resize(0);
+    fill(buffer);
+    writer.writeAttribute(name, QLatin1String(buffer.constData(), buffer.size()));
+}
+
+// The colour string and opacity of translateColor, written directly.
+void writeColor(SvgWriter &writer, const QString &colorKey, const QString &opacityKey, const QColor &color)
+{
+    static const char hex[] = "0123456789abcdef";
+    const QRgb rgb = color.rgba();
+    const char text[7] = {'#', hex[qRed(rgb) >> 4], hex[qRed(rgb) & 15], hex[qGreen(rgb) >> 4],
+                          hex[qGreen(rgb) & 15], hex[qBlue(rgb) >> 4], hex[qBlue(rgb) & 15]};
+    writer.writeAttribute(colorKey, QLatin1String(text, 7));
+    writer.writeAttribute(opacityKey, color.alphaF());
+}
+
+const QString strokeOpacityKey = QStringLiteral("stroke-opacity");
+const QString fillKey = QStringLiteral("fill");
+const QString fillOpacityKey = QStringLiteral("fill-opacity");
+
 void processPen(SNode *node, SvgWriter &writer)
 {
     if (!Nodes::isGraphicsNode(node))
         return;
-    const QPen pen = Nodes::getPen(node, QPen(Qt::NoPen));
+    static const QPen noPen(Qt::NoPen);
+    const QPen pen = Nodes::getPen(node, noPen);
     switch (pen.style()) {
     case Qt::NoPen:
-        writer.writeAttribute(strokeKey, QStringLiteral("none"));
+        writer.writeAttribute(strokeKey, QLatin1String("none"));
         return;
-    case Qt::SolidLine: {
-        const auto color = SvgCreator::translateColor(pen.color());
-        writer.writeAttribute(strokeKey, color.first);
-        writer.writeAttribute(QStringLiteral("stroke-opacity"), color.second);
+    case Qt::SolidLine:
+        writeColor(writer, strokeKey, strokeOpacityKey, pen.color());
         break;
-    }
     case Qt::DashLine:
     case Qt::DotLine:
     case Qt::DashDotLine:
@@ -52,14 +77,13 @@ void processPen(SNode *node, SvgWriter &writer)
         // The pattern is held in pen widths and read back divided by the
         // written width ("1" for a width of 0): multiply by the same width.
         const double factor = pen.widthF() != 0.0 ? pen.widthF() : 1.0;
-        const auto color = SvgCreator::translateColor(pen.color());
-        writer.writeAttribute(strokeKey, color.first);
-        writer.writeAttribute(QStringLiteral("stroke-opacity"), color.second);
+        writeColor(writer, strokeKey, strokeOpacityKey, pen.color());
         writer.writeAttribute(QStringLiteral("stroke-dasharray"), SvgCreator::translateDashPattern(pen, factor));
         writer.writeAttribute(QStringLiteral("stroke-dashoffset"), pen.dashOffset() * factor);
         writer.writeAttribute(QStringLiteral("hasDashedPath"), node->getHasDashedPath() ? 1 : 0);
         if (node->getHasDashedPath())
-            writer.writeAttribute(QStringLiteral("dashedPath"), SvgCreator::pathToString(node->getDashedPath()));
+            writeLatin1(writer, QStringLiteral("dashedPath"),
+                        [&](QByteArray &out) { SvgCreator::appendPathData(out, node->getDashedPath()); });
         break;
     }
     default:
@@ -67,23 +91,23 @@ void processPen(SNode *node, SvgWriter &writer)
         break;
     }
     if (pen.widthF() == 0.0)
-        writer.writeAttribute(QStringLiteral("stroke-width"), QStringLiteral("1"));
+        writer.writeAttribute(QStringLiteral("stroke-width"), QLatin1String("1"));
     else
         writer.writeAttribute(QStringLiteral("stroke-width"), pen.widthF());
     switch (pen.capStyle()) {
-    case Qt::FlatCap: writer.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("butt")); break;
-    case Qt::SquareCap: writer.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("square")); break;
-    case Qt::RoundCap: writer.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("round")); break;
+    case Qt::FlatCap: writer.writeAttribute(QStringLiteral("stroke-linecap"), QLatin1String("butt")); break;
+    case Qt::SquareCap: writer.writeAttribute(QStringLiteral("stroke-linecap"), QLatin1String("square")); break;
+    case Qt::RoundCap: writer.writeAttribute(QStringLiteral("stroke-linecap"), QLatin1String("round")); break;
     default: qWarning() << "Unhandled cap style"; break;
     }
     switch (pen.joinStyle()) {
     case Qt::MiterJoin:
     case Qt::SvgMiterJoin:
-        writer.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("miter"));
+        writer.writeAttribute(QStringLiteral("stroke-linejoin"), QLatin1String("miter"));
         writer.writeAttribute(QStringLiteral("stroke-miterlimit"), pen.miterLimit());
         break;
-    case Qt::BevelJoin: writer.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("bevel")); break;
-    case Qt::RoundJoin: writer.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("round")); break;
+    case Qt::BevelJoin: writer.writeAttribute(QStringLiteral("stroke-linejoin"), QLatin1String("bevel")); break;
+    case Qt::RoundJoin: writer.writeAttribute(QStringLiteral("stroke-linejoin"), QLatin1String("round")); break;
     default: qWarning() << "Unhandled join style"; break;
     }
 }
@@ -146,14 +170,11 @@ void processBrush(SNode *node, SvgWriter &writer)
     QString id;
     switch (brush.style()) {
     case Qt::NoBrush:
-        writer.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
+        writer.writeAttribute(QStringLiteral("fill"), QLatin1String("none"));
         return;
-    case Qt::SolidPattern: {
-        const auto color = SvgCreator::translateColor(brush.color());
-        writer.writeAttribute(QStringLiteral("fill"), color.first);
-        writer.writeAttribute(QStringLiteral("fill-opacity"), color.second);
+    case Qt::SolidPattern:
+        writeColor(writer, fillKey, fillOpacityKey, brush.color());
         return;
-    }
     case Qt::LinearGradientPattern:
         id = saveLinearGradientBrush(brush, writer);
         break;
@@ -179,7 +200,7 @@ void writePathAttributes(TagWriter &w, const QPainterPath &path, const QPointF &
     w.writeAttribute(ruleKey, path.fillRule() == Qt::WindingFill ? QStringLiteral("nonzero")
                                                                  : QStringLiteral("evenodd"));
     w.writeAttribute(QStringLiteral("isVector"), vector ? 1 : 0);
-    w.writeAttribute(QStringLiteral("d"), SvgCreator::pathToString(path));
+    writeLatin1(w, QStringLiteral("d"), [&](QByteArray &out) { SvgCreator::appendPathData(out, path); });
 }
 
 void processClipPath(SNode *node, SvgWriter &writer)
@@ -225,25 +246,39 @@ SvgCreator::SvgCreator(std::shared_ptr<SvgDoc> doc)
 {
 }
 
-QString SvgCreator::getTransformString(const QTransform &t)
+namespace {
+// The transform string into a Latin-1 buffer.
+void appendTransform(QByteArray &out, const QTransform &t)
 {
     if (t.isIdentity())
-        return QString();
+        return;
     if (t.type() == QTransform::TxProject)
         qWarning() << "Saved non-affine transform to svg:" << t;
-    return QStringLiteral("matrix(") + number(t.m11()) + QLatin1Char(',') + number(t.m12()) + QLatin1Char(',')
-        + number(t.m21()) + QLatin1Char(',') + number(t.m22()) + QLatin1Char(',') + number(t.dx())
-        + QLatin1Char(',') + number(t.dy()) + QLatin1Char(')');
+    out += "matrix(";
+    const double values[] = {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()};
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0)
+            out += ',';
+        TagWriter::appendNumber(out, values[i]);
+    }
+    out += ')';
+}
+} // namespace
+
+QString SvgCreator::getTransformString(const QTransform &t)
+{
+    QByteArray out;
+    appendTransform(out, t);
+    return QString::fromLatin1(out);
 }
 
 namespace {
-// A coordinate as written, and the value a reader gets back from that text.
+// A point as written.
 struct WrittenPoint {
     char x[32];
     char y[32];
     int xSize = 0;
     int ySize = 0;
-    QPointF value;
 };
 
 WrittenPoint written(const QPainterPath::Element &e)
@@ -251,11 +286,30 @@ WrittenPoint written(const QPainterPath::Element &e)
     WrittenPoint p;
     p.xSize = TagWriter::formatNumber(p.x, e.x);
     p.ySize = TagWriter::formatNumber(p.y, e.y);
-    double x = e.x, y = e.y;
-    std::from_chars(p.x, p.x + p.xSize, x);
-    std::from_chars(p.y, p.y + p.ySize, y);
-    p.value = QPointF(x, y);
     return p;
+}
+
+// Whether a reader gets the same value from two written numbers, as its path
+// compares points: distinct six-digit texts differ by far more than the
+// relative tolerance, except that any value within 1e-12 of 0 equals 0.
+bool sameNumber(const char *a, int aSize, const char *b, int bSize)
+{
+    if (aSize == bSize && std::memcmp(a, b, size_t(aSize)) == 0)
+        return true;
+    const bool aZero = aSize == 1 && a[0] == '0';
+    const bool bZero = bSize == 1 && b[0] == '0';
+    if (aZero == bZero)
+        return false;
+    const char *other = aZero ? b : a;
+    const int otherSize = aZero ? bSize : aSize;
+    double v = 1.0;
+    std::from_chars(other, other + otherSize, v);
+    return qFuzzyIsNull(v);
+}
+
+bool samePoint(const WrittenPoint &a, const WrittenPoint &b)
+{
+    return sameNumber(a.x, a.xSize, b.x, b.xSize) && sameNumber(a.y, a.ySize, b.y, b.ySize);
 }
 
 void appendPoint(QByteArray &out, const WrittenPoint &p)
@@ -268,16 +322,22 @@ void appendPoint(QByteArray &out, const WrittenPoint &p)
 
 QString SvgCreator::pathToString(const QPainterPath &path)
 {
+    QByteArray out;
+    appendPathData(out, path);
+    return QString::fromLatin1(out);
+}
+
+void SvgCreator::appendPathData(QByteArray &out, const QPainterPath &path)
+{
     // The path is written as a reader will rebuild it, so that reading and
     // writing again changes nothing: a segment that becomes a point once its
     // coordinates are rounded to the written digits is left out (the reader's
     // path drops it), a move directly followed by another move gives way to
     // the later one, and a trailing move is dropped.
-    QByteArray out;
     const int n = path.elementCount();
-    out.reserve(n * 16);
+    out.reserve(out.size() + n * 16);
     bool havePrevious = false;
-    QPointF previous;
+    WrittenPoint previous;
     int pendingMove = -1; // where the last written move starts, while nothing follows it
     for (int i = 0; i < n;) {
         const QPainterPath::Element &e = path.elementAt(i);
@@ -291,19 +351,19 @@ QString SvgCreator::pathToString(const QPainterPath &path)
                 out += ' ';
             out += 'M';
             appendPoint(out, p);
-            previous = p.value;
+            previous = p;
             havePrevious = true;
             ++i;
             break;
         }
         case QPainterPath::LineToElement: {
             const WrittenPoint p = written(e);
-            if (!havePrevious || p.value != previous) {
+            if (!havePrevious || !samePoint(p, previous)) {
                 if (!out.isEmpty())
                     out += ' ';
                 out += 'L';
                 appendPoint(out, p);
-                previous = p.value;
+                previous = p;
                 havePrevious = true;
                 pendingMove = -1;
             }
@@ -321,7 +381,7 @@ QString SvgCreator::pathToString(const QPainterPath &path)
                 points.push_back(written(path.elementAt(k)));
             bool degenerate = havePrevious && points.size() == 3;
             for (const WrittenPoint &p : points)
-                degenerate = degenerate && p.value == previous;
+                degenerate = degenerate && samePoint(p, previous);
             if (!degenerate) {
                 if (!out.isEmpty())
                     out += ' ';
@@ -331,7 +391,7 @@ QString SvgCreator::pathToString(const QPainterPath &path)
                         out += ' ';
                     appendPoint(out, points[k]);
                 }
-                previous = points.back().value;
+                previous = points.back();
                 havePrevious = true;
                 pendingMove = -1;
             }
@@ -342,7 +402,6 @@ QString SvgCreator::pathToString(const QPainterPath &path)
     }
     if (pendingMove >= 0)
         out.truncate(pendingMove);
-    return QString::fromLatin1(out);
 }
 
 std::pair<QString, QString> SvgCreator::translateColor(const QColor &color)
@@ -545,7 +604,8 @@ void SvgCreator::processNode(SNode *node, SvgWriter &writer)
 {
     if (!node->getId().isEmpty())
         writer.writeAttribute(QStringLiteral("id"), node->getId());
-    writer.writeAttribute(QStringLiteral("transform"), getTransformString(node->getTransform()));
+    writeLatin1(writer, QStringLiteral("transform"),
+                [&](QByteArray &out) { appendTransform(out, node->getTransform()); });
     writer.writeAttribute(QStringLiteral("rotation"), node->getRotation());
     processPen(node, writer);
     processBrush(node, writer);
@@ -587,7 +647,7 @@ void SvgCreator::processNode(SNode *node, SvgWriter &writer)
         writer.writeAttribute(QStringLiteral("y"), offset.y());
         writer.writeAttribute(QStringLiteral("width"), img->getImage().width());
         writer.writeAttribute(QStringLiteral("height"), img->getImage().height());
-        writer.writeAttribute(QStringLiteral("preserveAspectRatio"), QStringLiteral("none"));
+        writer.writeAttribute(QStringLiteral("preserveAspectRatio"), QLatin1String("none"));
         writer.writeAttribute(QStringLiteral("predithered"), img->isPredithered() ? 1 : 0);
         QByteArray png;
         QBuffer buffer(&png);

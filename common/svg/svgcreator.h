@@ -29,6 +29,8 @@ public:
 
     static QString getTransformString(const QTransform &transform);
     static QString pathToString(const QPainterPath &path);
+    // The same appended to a Latin-1 buffer.
+    static void appendPathData(QByteArray &out, const QPainterPath &path);
     static std::pair<QString, QString> translateColor(const QColor &color);
     static QString translateDashPattern(const QPen &pen, double factor);
 

@@ -1,8 +1,17 @@
-// Reading and writing a large drawing as another program writes it: a dense
-// PDF made at start-up is turned into SVG by the system's converter (about
-// 100k paths). Beside our reader and writer: QSvgRenderer loading the same
-// file, and xmllint streaming through it and reformatting it, each run as a
-// process. The file is made in a temporary folder and never kept.
+// Reading and writing large drawings, each beside references that do the same
+// work in this process through their libraries:
+// - parse: our reader building its node tree, QSvgRenderer::load building its
+//   tree, libxml2's reader building its document tree (xmlReadMemory);
+// - write: our writer printing a parsed document, libxml2 printing a parsed
+//   tree with indentation (xmlDocDumpFormatMemory).
+// Inputs: a dense drawing as another program writes it (a PDF with 100k paths
+// turned into SVG by the system's converter, made at start-up in a temporary
+// folder), and stored-job drawings of 25k to 400k rectangles (400k, 100k and
+// 25k give the growth at 16x, 4x and 1x).
+// Runs are repeated and interleaved at random (unless the command line says
+// otherwise); min and median are reported. Peak memory of each phase is
+// measured once per run in a fresh process of this program (its peak resident
+// size above its size before the phase), reported as the counter peak_MiB.
 #include "common/svg/svgcreator.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
@@ -11,26 +20,31 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
 #include <random>
 
 namespace {
 
+// The converter's output for a dense PDF.
 struct Artwork {
     QTemporaryDir dir;
-    QString svgPath;
     QByteArray svg;
-    std::shared_ptr<SvgDoc> doc;
     bool ok = false;
 };
 
-Artwork &artwork()
+const Artwork &artwork()
 {
     static Artwork art;
     static bool made = false;
@@ -56,13 +70,11 @@ Artwork &artwork()
                 p.drawPath(path);
             }
         }
-        art.svgPath = art.dir.filePath(QStringLiteral("dense.svg"));
-        QProcess::execute(QStringLiteral("pdftocairo"), {QStringLiteral("-svg"), pdf, art.svgPath});
-        QFile f(art.svgPath);
+        const QString svgPath = art.dir.filePath(QStringLiteral("dense.svg"));
+        QProcess::execute(QStringLiteral("pdftocairo"), {QStringLiteral("-svg"), pdf, svgPath});
+        QFile f(svgPath);
         if (f.open(QIODevice::ReadOnly)) {
             art.svg = f.readAll();
-            art.doc = std::make_shared<SvgDoc>();
-            SvgParser(art.doc).parse(art.svg);
             art.ok = !art.svg.isEmpty();
             std::fprintf(stderr, "artwork: %.1f MB of SVG\n", art.svg.size() / 1e6);
         }
@@ -70,91 +82,294 @@ Artwork &artwork()
     return art;
 }
 
-void runProcess(benchmark::State &state, const QStringList &args)
+// A stored job drawing of n rectangles, as our writer stores it.
+const QByteArray &rectangles(int n)
 {
-    const Artwork &art = artwork();
-    if (!art.ok || QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty()) {
-        state.SkipWithError("artwork or xmllint missing");
-        return;
+    static std::map<int, QByteArray> made;
+    auto it = made.find(n);
+    if (it != made.end())
+        return it->second;
+    QByteArray svg = "<svg height=\"24in\" rotation=\"0\" transform=\"\" version=\"1.2\" viewBox=\"0 0 2304 2304\" "
+                     "width=\"24in\" xmlns=\"http://www.w3.org/2000/svg\" "
+                     "xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n\t<pageSet rotation=\"0\" transform=\"\">\n"
+                     "\t\t<page ignore=\"0\" rotation=\"0\" transform=\"\" x=\"0\" y=\"0\">\n";
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> pos(0, 2200), size(1, 100);
+    char line[512];
+    for (int i = 0; i < n; ++i) {
+        const int len = std::snprintf(
+            line, sizeof line,
+            "\t\t\t<rect fill=\"#%02x%02x%02x\" fill-opacity=\"1\" height=\"%.5g\" id=\"obj%d\" isVector=\"%d\" "
+            "rotation=\"0\" stroke=\"#000000\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\" "
+            "stroke-miterlimit=\"4\" stroke-opacity=\"1\" stroke-width=\"%g\" transform=\"\" width=\"%.5g\" "
+            "x=\"%.5g\" y=\"%.5g\"/>\n",
+            int(rng() % 256), int(rng() % 256), int(rng() % 256), size(rng), i, i % 2, (i % 4) * 0.5 + 0.25,
+            size(rng), pos(rng), pos(rng));
+        svg.append(line, len);
     }
-    for (auto _ : state) {
-        QProcess proc;
-        proc.setStandardOutputFile(QProcess::nullDevice());
-        proc.start(QStringLiteral("xmllint"), args + QStringList{art.svgPath});
-        proc.waitForFinished(-1);
-    }
+    svg += "\t\t</page>\n\t</pageSet>\n</svg>\n";
+    return made.emplace(n, svg).first->second;
 }
 
-void BM_SvgParserParse(benchmark::State &state)
+const QByteArray &input(int which)
 {
-    const Artwork &art = artwork();
-    if (!art.ok) {
-        state.SkipWithError("pdftocairo missing");
-        return;
+    static const QByteArray empty;
+    if (which == 0) {
+        const Artwork &art = artwork();
+        return art.ok ? art.svg : empty;
     }
-    for (auto _ : state) {
-        auto doc = std::make_shared<SvgDoc>();
-        SvgParser(doc).parse(art.svg);
-        benchmark::DoNotOptimize(doc.get());
-    }
-    state.SetBytesProcessed(state.iterations() * art.svg.size());
+    return rectangles(which);
 }
 
-void BM_QSvgRendererLoad(benchmark::State &state)
+std::shared_ptr<SvgDoc> ourParse(const QByteArray &svg)
 {
-    const Artwork &art = artwork();
-    if (!art.ok) {
-        state.SkipWithError("pdftocairo missing");
-        return;
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser(doc).parse(svg);
+    return doc;
+}
+
+xmlDocPtr xmlParse(const QByteArray &svg)
+{
+    return xmlReadMemory(svg.constData(), svg.size(), "input.svg", nullptr,
+                         XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOBLANKS);
+}
+
+long statusKiB(const char *key)
+{
+    long value = -1;
+    if (FILE *status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        const size_t keyLength = std::strlen(key);
+        while (std::fgets(line, sizeof line, status))
+            if (std::strncmp(line, key, keyLength) == 0)
+                value = std::atol(line + keyLength);
+        std::fclose(status);
     }
-    for (auto _ : state) {
+    return value;
+}
+
+// The phases whose peak memory is measured, each in a fresh process.
+enum Phase { ParseOurs, ParseQSvgRenderer, ParseLibxml2, WriteOurs, WriteLibxml2 };
+
+int libxml2Dump(xmlDocPtr doc)
+{
+    xmlChar *text = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemory(doc, &text, &size, 1);
+    xmlFree(text);
+    return size;
+}
+
+// In the child: read the input file, run the phase (a write phase parses
+// first), print the peak resident size above the size before the phase.
+int peakChild(int phase, const char *file)
+{
+    QFile f(QString::fromLocal8Bit(file));
+    if (!f.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray svg = f.readAll();
+    std::shared_ptr<SvgDoc> doc;
+    xmlDocPtr xdoc = nullptr;
+    if (phase == WriteOurs)
+        doc = ourParse(svg);
+    if (phase == WriteLibxml2)
+        xdoc = xmlParse(svg);
+    const long startKiB = statusKiB("VmRSS:");
+    switch (phase) {
+    case ParseOurs:
+        benchmark::DoNotOptimize(ourParse(svg).get());
+        break;
+    case ParseQSvgRenderer: {
         QSvgRenderer renderer;
-        renderer.load(art.svg);
+        renderer.load(svg);
         benchmark::DoNotOptimize(renderer.isValid());
+        break;
     }
-    state.SetBytesProcessed(state.iterations() * art.svg.size());
+    case ParseLibxml2:
+        xmlFreeDoc(xmlParse(svg));
+        break;
+    case WriteOurs:
+        benchmark::DoNotOptimize(SvgCreator(doc).createSvg().size());
+        break;
+    case WriteLibxml2:
+        benchmark::DoNotOptimize(libxml2Dump(xdoc));
+        break;
+    }
+    const long peakKiB = statusKiB("VmHWM:");
+    std::printf("%f\n", double(peakKiB - startKiB) / 1024.0);
+    return 0;
 }
 
-void BM_XmllintStream(benchmark::State &state)
+// Runs one phase on the input in a fresh process of this program; its peak
+// resident size above the size before the phase, in MiB, or -1.
+double childPeakMiB(Phase phase, const QByteArray &svg)
 {
-    runProcess(state, {QStringLiteral("--stream"), QStringLiteral("--noout")});
+    static QTemporaryDir dir;
+    static std::map<const QByteArray *, QString> files;
+    QString &file = files[&svg];
+    if (file.isEmpty()) {
+        file = dir.filePath(QStringLiteral("input%1.svg").arg(files.size()));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(svg) != svg.size())
+            return -1;
+    }
+    QProcess child;
+    child.start(QStringLiteral("/proc/self/exe"),
+                {QStringLiteral("--peak-child"), QString::number(int(phase)), file});
+    if (!child.waitForFinished(600000) || child.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double peak = child.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? peak : -1;
 }
 
-void BM_SvgCreatorWrite(benchmark::State &state)
+bool requireInput(benchmark::State &state, const QByteArray &svg)
 {
-    const Artwork &art = artwork();
-    if (!art.ok) {
-        state.SkipWithError("pdftocairo missing");
+    if (svg.isEmpty()) {
+        state.SkipWithError("input missing (pdftocairo not installed?)");
+        return false;
+    }
+    return true;
+}
+
+void setCounters(benchmark::State &state, const QByteArray &svg, double peak)
+{
+    state.SetBytesProcessed(state.iterations() * svg.size());
+    state.counters["peak_MiB"] = peak;
+    state.counters["input_MB"] = svg.size() / 1e6;
+}
+
+// Parse and build a tree.
+
+void BM_Parse_Ours(benchmark::State &state)
+{
+    const QByteArray &svg = input(int(state.range(0)));
+    if (!requireInput(state, svg))
         return;
+    const double peak = childPeakMiB(ParseOurs, svg);
+    for (auto _ : state) {
+        auto doc = ourParse(svg);
+        benchmark::DoNotOptimize(doc.get());
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
     }
+    setCounters(state, svg, peak);
+}
+
+void BM_Parse_QSvgRenderer(benchmark::State &state)
+{
+    const QByteArray &svg = input(int(state.range(0)));
+    if (!requireInput(state, svg))
+        return;
+    const double peak = childPeakMiB(ParseQSvgRenderer, svg);
+    for (auto _ : state) {
+        auto *renderer = new QSvgRenderer;
+        renderer->load(svg);
+        benchmark::DoNotOptimize(renderer->isValid());
+        state.PauseTiming();
+        delete renderer;
+        state.ResumeTiming();
+    }
+    setCounters(state, svg, peak);
+}
+
+void BM_Parse_Libxml2(benchmark::State &state)
+{
+    const QByteArray &svg = input(int(state.range(0)));
+    if (!requireInput(state, svg))
+        return;
+    const double peak = childPeakMiB(ParseLibxml2, svg);
+    for (auto _ : state) {
+        xmlDocPtr doc = xmlParse(svg);
+        benchmark::DoNotOptimize(doc);
+        state.PauseTiming();
+        xmlFreeDoc(doc);
+        state.ResumeTiming();
+    }
+    setCounters(state, svg, peak);
+}
+
+// Print a parsed tree (parsing is outside the timed region on both sides).
+
+void BM_Write_Ours(benchmark::State &state)
+{
+    const QByteArray &svg = input(int(state.range(0)));
+    if (!requireInput(state, svg))
+        return;
+    const auto doc = ourParse(svg);
+    const double peak = childPeakMiB(WriteOurs, svg);
     qint64 bytes = 0;
     for (auto _ : state) {
-        const QByteArray out = SvgCreator(art.doc).createSvg();
+        const QByteArray out = SvgCreator(doc).createSvg();
         bytes += out.size();
         benchmark::DoNotOptimize(out.constData());
     }
     state.SetBytesProcessed(bytes);
+    state.counters["peak_MiB"] = peak;
+    state.counters["input_MB"] = svg.size() / 1e6;
 }
 
-void BM_XmllintFormat(benchmark::State &state)
+void BM_Write_Libxml2(benchmark::State &state)
 {
-    runProcess(state, {QStringLiteral("--format")});
+    const QByteArray &svg = input(int(state.range(0)));
+    if (!requireInput(state, svg))
+        return;
+    xmlDocPtr doc = xmlParse(svg);
+    const double peak = childPeakMiB(WriteLibxml2, svg);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        bytes += libxml2Dump(doc);
+    }
+    xmlFreeDoc(doc);
+    state.SetBytesProcessed(bytes);
+    state.counters["peak_MiB"] = peak;
+    state.counters["input_MB"] = svg.size() / 1e6;
+}
+
+double minimum(const std::vector<double> &v)
+{
+    return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+}
+
+// 0 is the converter's 100k-path drawing; other arguments count rectangles.
+void inputs(benchmark::internal::Benchmark *b)
+{
+    b->ArgName("input");
+    for (int n : {0, 25000, 50000, 100000, 300000, 400000})
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+    b->ComputeStatistics("min", minimum);
 }
 
 } // namespace
 
-BENCHMARK(BM_SvgParserParse)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_QSvgRendererLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_XmllintStream)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SvgCreatorWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_XmllintFormat)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Parse_Ours)->Apply(inputs);
+BENCHMARK(BM_Parse_QSvgRenderer)->Apply(inputs);
+BENCHMARK(BM_Parse_Libxml2)->Apply(inputs);
+BENCHMARK(BM_Write_Ours)->Apply(inputs);
+BENCHMARK(BM_Write_Libxml2)->Apply(inputs);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    qputenv("QT_LOGGING_RULES", "*.debug=false;*.warning=false");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    xmlInitParser();
+    if (argc == 4 && std::strcmp(argv[1], "--peak-child") == 0)
+        return peakChild(std::atoi(argv[2]), argv[3]);
+    // Alternate the two sides of each comparison unless told otherwise.
+    std::vector<char *> args(argv, argv + argc);
+    bool interleavingGiven = false;
+    for (int i = 1; i < argc; ++i)
+        interleavingGiven = interleavingGiven || std::strstr(argv[i], "random_interleaving") != nullptr;
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    if (!interleavingGiven)
+        args.push_back(interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    xmlCleanupParser();
     return 0;
 }

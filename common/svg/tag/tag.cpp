@@ -170,6 +170,16 @@ Tag::~Tag()
     }
 }
 
+void Tag::appendNameText(QByteArray &out, const QString &text)
+{
+    appendName(out, text);
+}
+
+void Tag::appendValueText(QByteArray &out, const QString &value)
+{
+    appendEscaped(out, value);
+}
+
 QByteArray Tag::serialize(const QString &indent) const
 {
     QByteArray out;

@@ -31,6 +31,9 @@ public:
     void serializeInto(QByteArray &out, const QByteArray &indent) const;
     // The start tag alone ("<name attributes>" and a line feed) with the indent.
     void serializeStart(QByteArray &out, const QByteArray &indent) const;
+    // The printed forms of a name and of an attribute value (escaped).
+    static void appendNameText(QByteArray &out, const QString &name);
+    static void appendValueText(QByteArray &out, const QString &value);
 
     QString name;
     QMap<QString, QString> attributes;

@@ -15,6 +15,7 @@ public:
     bool writeStartElement(const QString &name);
     void writeEndElement();
     void writeAttribute(const QString &name, const QString &value);
+    void writeAttribute(const QString &name, QLatin1String value);
     void writeAttribute(const QString &name, int value);
     void writeAttribute(const QString &name, double value);
     virtual std::shared_ptr<Tag> createTag(const QString &name, const std::shared_ptr<Tag> &parent);
@@ -51,6 +52,29 @@ protected:
     bool suppressed = false;
 
 private:
+    // An attribute of the innermost streamed element whose start tag is not
+    // printed yet, kept in its printed form.
+    struct Pending {
+        const void *keyId; // the name's static text (a string literal), or null
+        QByteArray key;    // printed form of the name
+        bool asciiKey;
+        QByteArray text;
+    };
+    static bool keyLess(const Pending &a, const Pending &b);
+    // Printed names of literal names, and the key order of the last start
+    // tag whose names were all literals (the next one is usually alike).
+    struct KeyCacheEntry {
+        const void *id = nullptr;
+        QByteArray key;
+        bool ascii = true;
+    };
+    KeyCacheEntry keyCache[64];
+    std::vector<const void *> lastKeyIds;
+    std::vector<size_t> lastOrder;
+    std::vector<size_t> order;
+    bool collectsPending() const;
+    QByteArray &pendingSlot(const QString &name);
+    void printOpening(const Tag &tag);
     struct Held {
         std::shared_ptr<Tag> tag;
         int offset;
@@ -63,6 +87,8 @@ private:
     QByteArray stream;
     // Per entry of tagStack: its start tag has been printed.
     QVector<bool> started;
+    std::vector<Pending> pending;
+    size_t pendingCount = 0;
     std::vector<Held> held;
     QByteArray indentCache;
 };
