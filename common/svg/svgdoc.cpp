@@ -294,8 +294,10 @@ void SvgDoc::registerId(const QString &id, SNode *node)
 {
     if (!idRegistrationEnabled || id.isEmpty() || !node)
         return;
-    if (!idRegistry.contains(id))
-        idRegistry.insert(id, node);
+    // One search: the first entry not before the id is the insertion point.
+    const auto at = idRegistry.lowerBound(id);
+    if (at == idRegistry.end() || at.key() != id)
+        idRegistry.insert(at, id, node);
 }
 
 void SvgDoc::unregisterId(const QString &id)

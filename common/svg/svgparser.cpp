@@ -708,11 +708,16 @@ void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamA
             effective[Style::Id] = doc->getNewObjectId();
         doc->registerId(effective[Style::Id], node);
     }
-    node->setStyle(effective);
-    applyToNode(node, std::move(effective), this);
+    node->setStyle(std::move(effective));
+    applyStyle(node, node->getStyle(), this);
 }
 
 void SvgParser::applyToNode(SNode *node, Style s, SvgParser *parser)
+{
+    applyStyle(node, s, parser);
+}
+
+void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
 {
     if (!node)
         return;
@@ -815,8 +820,12 @@ void SvgParser::applyToNode(SNode *node, Style s, SvgParser *parser)
         else if (graphics)
             graphics->setVectorCut(v != 0);
     }
-    if (graphics)
+    if (graphics) {
+        // Nodes read with equal pens share one.
+        if (parser)
+            pen = parser->recentPens.shared(pen);
         graphics->setPen(pen);
+    }
 
     QBrush brush = graphics ? graphics->getBrush() : QBrush();
     const QString fill = s[Style::Fill];
@@ -834,8 +843,11 @@ void SvgParser::applyToNode(SNode *node, Style s, SvgParser *parser)
     }
     if (!s[Style::FillOpacity].isEmpty())
         brush.setColor(withOpacity(brush.color(), s[Style::FillOpacity], "Not an acceptable value for fill-opacity:"));
-    if (graphics)
+    if (graphics) {
+        if (parser)
+            brush = parser->recentBrushes.shared(brush);
         graphics->setBrush(brush);
+    }
 
     if (PathNode *path = Nodes::asPath(node)) {
         const QString rule = s[Style::FillRule];

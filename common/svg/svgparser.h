@@ -70,6 +70,8 @@ public:
 private:
     using Factory = SNode *(*)(SNode *, const QXmlStreamAttributes &, SvgParser *);
     void resolveStyle(SNode *node, const QString &name, const QXmlStreamAttributes &attributes, bool newId);
+    // applyToNode without a copy of the style (which must not change meanwhile).
+    static void applyStyle(SNode *node, const Style &style, SvgParser *parser);
     bool addStop(SNode *target, const QXmlStreamAttributes &attributes);
     void reportProgress(const QByteArray &data);
 
@@ -81,6 +83,24 @@ private:
     QString lastElementName;
     int depth = 0;
     bool nestingReported = false;
+    // The last few pens and brushes given to nodes: a node whose pen or brush
+    // equals one of them shares it.
+    template <typename T>
+    struct Recent {
+        T values[8];
+        int next = 0;
+        T shared(const T &value)
+        {
+            for (const T &v : values)
+                if (v == value)
+                    return v;
+            values[next] = value;
+            next = (next + 1) % 8;
+            return value;
+        }
+    };
+    Recent<QPen> recentPens;
+    Recent<QBrush> recentBrushes;
     // Earliest time of the next progress report (a steady clock: cheap to read).
     std::chrono::steady_clock::time_point progressClock;
 };

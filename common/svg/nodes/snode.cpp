@@ -225,7 +225,12 @@ void SNode::assignId(const QString &id)
 
 void SNode::setStyle(const Style &s)
 {
-    style = s;
+    setStyle(Style(s));
+}
+
+void SNode::setStyle(Style &&s)
+{
+    style = std::move(s);
     if (parent && parent->type == TypeDefs && !getId().isEmpty())
         static_cast<DefsNode *>(parent)->idMap[getId()] = this;
 }
