@@ -339,32 +339,30 @@ void SvgCreator::appendPathData(QByteArray &out, const QPainterPath &path)
     bool havePrevious = false;
     WrittenPoint previous;
     int pendingMove = -1; // where the last written move starts, while nothing follows it
+    // One command: a separator, its letter and its point.
+    auto command = [&](char letter, const WrittenPoint &p) {
+        if (!out.isEmpty())
+            out += ' ';
+        out += letter;
+        appendPoint(out, p);
+        previous = p;
+        havePrevious = true;
+    };
     for (int i = 0; i < n;) {
         const QPainterPath::Element &e = path.elementAt(i);
         switch (e.type) {
         case QPainterPath::MoveToElement: {
             if (pendingMove >= 0)
                 out.truncate(pendingMove);
-            const WrittenPoint p = written(e);
             pendingMove = out.size();
-            if (!out.isEmpty())
-                out += ' ';
-            out += 'M';
-            appendPoint(out, p);
-            previous = p;
-            havePrevious = true;
+            command('M', written(e));
             ++i;
             break;
         }
         case QPainterPath::LineToElement: {
             const WrittenPoint p = written(e);
             if (!havePrevious || !samePoint(p, previous)) {
-                if (!out.isEmpty())
-                    out += ' ';
-                out += 'L';
-                appendPoint(out, p);
-                previous = p;
-                havePrevious = true;
+                command('L', p);
                 pendingMove = -1;
             }
             ++i;

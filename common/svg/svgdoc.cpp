@@ -375,7 +375,6 @@ QRectF SvgDoc::walkContent(const SNode *root, QTransform rootTransform, bool inc
         QRectF result;
     };
     std::vector<Frame> stack;
-    QRectF finished;
     // Visits one node: a leaf's rectangle is returned through `leaf`; a
     // container gets a frame and answers later.
     auto visit = [&](const SNode *node, const QTransform &parentTransform, QRectF &leaf) -> bool {
@@ -409,37 +408,32 @@ QRectF SvgDoc::walkContent(const SNode *root, QTransform rootTransform, bool inc
         }
         }
     };
+    // A child's rectangle, clipped by the container, joins the container's.
+    auto addToParent = [&](QRectF r) {
+        Frame &parent = stack.back();
+        if (parent.clips)
+            r = MathUtil::intersectRects(r, parent.ownClip);
+        parent.result = MathUtil::uniteRects(parent.result, r);
+    };
     QRectF leaf;
     if (!visit(root, rootTransform, leaf))
         return leaf;
-    while (!stack.empty()) {
+    while (true) {
         Frame &frame = stack.back();
         const auto &kids = frame.node->childList();
         if (frame.next < kids.size()) {
             const SNode *child = kids[frame.next++];
             const QTransform parentTransform = frame.accumulated;
-            if (visit(child, parentTransform, leaf))
-                continue;
-            Frame &parent = stack.back();
-            QRectF r = leaf;
-            if (parent.clips)
-                r = MathUtil::intersectRects(r, parent.ownClip);
-            parent.result = MathUtil::uniteRects(parent.result, r);
+            if (!visit(child, parentTransform, leaf))
+                addToParent(leaf);
             continue;
         }
         const QRectF done = frame.result;
         stack.pop_back();
-        if (stack.empty()) {
-            finished = done;
-            break;
-        }
-        Frame &parent = stack.back();
-        QRectF r = done;
-        if (parent.clips)
-            r = MathUtil::intersectRects(r, parent.ownClip);
-        parent.result = MathUtil::uniteRects(parent.result, r);
+        if (stack.empty())
+            return done;
+        addToParent(done);
     }
-    return finished;
 }
 
 QRectF SvgDoc::getBoundingRect(bool includeHidden) const

@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -148,7 +149,7 @@ long statusKiB(const char *key)
     return value;
 }
 
-// The phases whose peak memory is measured, each in a fresh process.
+// The compared phases. A write phase prints a tree parsed beforehand.
 enum Phase { ParseOurs, ParseQSvgRenderer, ParseLibxml2, WriteOurs, WriteLibxml2 };
 
 int libxml2Dump(xmlDocPtr doc)
@@ -160,42 +161,71 @@ int libxml2Dump(xmlDocPtr doc)
     return size;
 }
 
-// In the child: read the input file, run the phase (a write phase parses
-// first), print the peak resident size above the size before the phase.
+// The input of one phase: the text, and for a write phase the parsed tree.
+struct Prepared {
+    Prepared(Phase phase, const QByteArray &svg)
+        : phase(phase), svg(svg)
+    {
+        if (phase == WriteOurs)
+            doc = ourParse(svg);
+        if (phase == WriteLibxml2)
+            xdoc = xmlParse(svg);
+    }
+    ~Prepared() { xmlFreeDoc(xdoc); }
+    Prepared(const Prepared &) = delete;
+    Prepared &operator=(const Prepared &) = delete;
+
+    // Runs the phase once; returns the bytes written (0 for a parse). What a
+    // parse built is handed to release, to be dropped outside the timing.
+    qint64 run(std::function<void()> &release) const
+    {
+        switch (phase) {
+        case ParseOurs: {
+            auto built = ourParse(svg);
+            release = [built]() mutable { built.reset(); };
+            return 0;
+        }
+        case ParseQSvgRenderer: {
+            auto renderer = std::make_shared<QSvgRenderer>();
+            renderer->load(svg);
+            benchmark::DoNotOptimize(renderer->isValid());
+            release = [renderer]() mutable { renderer.reset(); };
+            return 0;
+        }
+        case ParseLibxml2: {
+            xmlDocPtr built = xmlParse(svg);
+            release = [built] { xmlFreeDoc(built); };
+            return 0;
+        }
+        case WriteOurs:
+            return SvgCreator(doc).createSvg().size();
+        case WriteLibxml2:
+            return libxml2Dump(xdoc);
+        }
+        return 0;
+    }
+
+    Phase phase;
+    const QByteArray &svg;
+    std::shared_ptr<SvgDoc> doc;
+    xmlDocPtr xdoc = nullptr;
+};
+
+// In the child: read the input file, prepare, run the phase once, print the
+// peak resident size above the size before the phase.
 int peakChild(int phase, const char *file)
 {
     QFile f(QString::fromLocal8Bit(file));
     if (!f.open(QIODevice::ReadOnly))
         return 1;
     const QByteArray svg = f.readAll();
-    std::shared_ptr<SvgDoc> doc;
-    xmlDocPtr xdoc = nullptr;
-    if (phase == WriteOurs)
-        doc = ourParse(svg);
-    if (phase == WriteLibxml2)
-        xdoc = xmlParse(svg);
+    const Prepared prepared(Phase(phase), svg);
     const long startKiB = statusKiB("VmRSS:");
-    switch (phase) {
-    case ParseOurs:
-        benchmark::DoNotOptimize(ourParse(svg).get());
-        break;
-    case ParseQSvgRenderer: {
-        QSvgRenderer renderer;
-        renderer.load(svg);
-        benchmark::DoNotOptimize(renderer.isValid());
-        break;
-    }
-    case ParseLibxml2:
-        xmlFreeDoc(xmlParse(svg));
-        break;
-    case WriteOurs:
-        benchmark::DoNotOptimize(SvgCreator(doc).createSvg().size());
-        break;
-    case WriteLibxml2:
-        benchmark::DoNotOptimize(libxml2Dump(xdoc));
-        break;
-    }
+    std::function<void()> release;
+    benchmark::DoNotOptimize(prepared.run(release));
     const long peakKiB = statusKiB("VmHWM:");
+    if (release)
+        release();
     std::printf("%f\n", double(peakKiB - startKiB) / 1024.0);
     return 0;
 }
@@ -223,106 +253,26 @@ double childPeakMiB(Phase phase, const QByteArray &svg)
     return ok ? peak : -1;
 }
 
-bool requireInput(benchmark::State &state, const QByteArray &svg)
+void BM_Phase(benchmark::State &state, Phase phase)
 {
+    const QByteArray &svg = input(int(state.range(0)));
     if (svg.isEmpty()) {
         state.SkipWithError("input missing (pdftocairo not installed?)");
-        return false;
-    }
-    return true;
-}
-
-void setCounters(benchmark::State &state, const QByteArray &svg, double peak)
-{
-    state.SetBytesProcessed(state.iterations() * svg.size());
-    state.counters["peak_MiB"] = peak;
-    state.counters["input_MB"] = svg.size() / 1e6;
-}
-
-// Parse and build a tree.
-
-void BM_Parse_Ours(benchmark::State &state)
-{
-    const QByteArray &svg = input(int(state.range(0)));
-    if (!requireInput(state, svg))
         return;
-    const double peak = childPeakMiB(ParseOurs, svg);
-    for (auto _ : state) {
-        auto doc = ourParse(svg);
-        benchmark::DoNotOptimize(doc.get());
-        state.PauseTiming();
-        doc.reset();
-        state.ResumeTiming();
     }
-    setCounters(state, svg, peak);
-}
-
-void BM_Parse_QSvgRenderer(benchmark::State &state)
-{
-    const QByteArray &svg = input(int(state.range(0)));
-    if (!requireInput(state, svg))
-        return;
-    const double peak = childPeakMiB(ParseQSvgRenderer, svg);
+    const double peak = childPeakMiB(phase, svg);
+    const Prepared prepared(phase, svg);
+    qint64 written = 0;
     for (auto _ : state) {
-        auto *renderer = new QSvgRenderer;
-        renderer->load(svg);
-        benchmark::DoNotOptimize(renderer->isValid());
-        state.PauseTiming();
-        delete renderer;
-        state.ResumeTiming();
+        std::function<void()> release;
+        written += prepared.run(release);
+        if (release) {
+            state.PauseTiming();
+            release();
+            state.ResumeTiming();
+        }
     }
-    setCounters(state, svg, peak);
-}
-
-void BM_Parse_Libxml2(benchmark::State &state)
-{
-    const QByteArray &svg = input(int(state.range(0)));
-    if (!requireInput(state, svg))
-        return;
-    const double peak = childPeakMiB(ParseLibxml2, svg);
-    for (auto _ : state) {
-        xmlDocPtr doc = xmlParse(svg);
-        benchmark::DoNotOptimize(doc);
-        state.PauseTiming();
-        xmlFreeDoc(doc);
-        state.ResumeTiming();
-    }
-    setCounters(state, svg, peak);
-}
-
-// Print a parsed tree (parsing is outside the timed region on both sides).
-
-void BM_Write_Ours(benchmark::State &state)
-{
-    const QByteArray &svg = input(int(state.range(0)));
-    if (!requireInput(state, svg))
-        return;
-    const auto doc = ourParse(svg);
-    const double peak = childPeakMiB(WriteOurs, svg);
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        const QByteArray out = SvgCreator(doc).createSvg();
-        bytes += out.size();
-        benchmark::DoNotOptimize(out.constData());
-    }
-    state.SetBytesProcessed(bytes);
-    state.counters["peak_MiB"] = peak;
-    state.counters["input_MB"] = svg.size() / 1e6;
-}
-
-void BM_Write_Libxml2(benchmark::State &state)
-{
-    const QByteArray &svg = input(int(state.range(0)));
-    if (!requireInput(state, svg))
-        return;
-    xmlDocPtr doc = xmlParse(svg);
-    const double peak = childPeakMiB(WriteLibxml2, svg);
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        bytes += libxml2Dump(doc);
-    }
-    xmlFreeDoc(doc);
-    state.SetBytesProcessed(bytes);
+    state.SetBytesProcessed(written ? written : state.iterations() * svg.size());
     state.counters["peak_MiB"] = peak;
     state.counters["input_MB"] = svg.size() / 1e6;
 }
@@ -344,11 +294,11 @@ void inputs(benchmark::internal::Benchmark *b)
 
 } // namespace
 
-BENCHMARK(BM_Parse_Ours)->Apply(inputs);
-BENCHMARK(BM_Parse_QSvgRenderer)->Apply(inputs);
-BENCHMARK(BM_Parse_Libxml2)->Apply(inputs);
-BENCHMARK(BM_Write_Ours)->Apply(inputs);
-BENCHMARK(BM_Write_Libxml2)->Apply(inputs);
+BENCHMARK_CAPTURE(BM_Phase, Parse_Ours, ParseOurs)->Apply(inputs);
+BENCHMARK_CAPTURE(BM_Phase, Parse_QSvgRenderer, ParseQSvgRenderer)->Apply(inputs);
+BENCHMARK_CAPTURE(BM_Phase, Parse_Libxml2, ParseLibxml2)->Apply(inputs);
+BENCHMARK_CAPTURE(BM_Phase, Write_Ours, WriteOurs)->Apply(inputs);
+BENCHMARK_CAPTURE(BM_Phase, Write_Libxml2, WriteLibxml2)->Apply(inputs);
 
 int main(int argc, char **argv)
 {

@@ -6,6 +6,7 @@
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
 #include "common/svg/tag/tagreader.h"
+#include "tests/common/svg/svgtestsupport.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
@@ -14,14 +15,7 @@
 #include <cstdlib>
 
 namespace {
-class PlainTagReader : public TagReader {
-public:
-    using TagReader::TagReader;
-
-protected:
-    void beginParse() override {}
-    void processCurrentTag(std::shared_ptr<Tag>) override {}
-};
+using SvgTestSupport::PlainTagReader;
 
 // Undecodable images are logged to the application-data folder: keep that
 // inside a private folder.

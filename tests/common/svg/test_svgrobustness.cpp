@@ -12,6 +12,7 @@
 #include "common/svg/svgparser.h"
 #include "common/svg/svgwriter.h"
 #include "common/svg/tag/tagreader.h"
+#include "tests/common/svg/svgtestsupport.h"
 #include "tests/support/logcapture.h"
 
 #include <QBuffer>
@@ -27,24 +28,10 @@
 
 namespace {
 
-std::shared_ptr<SvgDoc> read(const QByteArray &svg)
-{
-    auto doc = std::make_shared<SvgDoc>();
-    SvgParser(doc).parse(svg);
-    return doc;
-}
-
-QByteArray write(const std::shared_ptr<SvgDoc> &doc)
-{
-    return SvgCreator(doc).createSvg();
-}
-
-QByteArray wrap(const QByteArray &content)
-{
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"24in\" "
-           "height=\"12in\" viewBox=\"0 0 1728 864\"><pageSet><page>"
-        + content + "</page></pageSet></svg>";
-}
+using SvgTestSupport::PlainTagReader;
+using SvgTestSupport::read;
+using SvgTestSupport::wrap;
+using SvgTestSupport::write;
 
 template <typename T>
 std::vector<T *> nodesOfType(SNode *root, int type)
@@ -70,15 +57,6 @@ QString xmlError(const QByteArray &text)
         xml.readNext();
     return xml.hasError() ? xml.errorString() : QString();
 }
-
-class PlainTagReader : public TagReader {
-public:
-    using TagReader::TagReader;
-
-protected:
-    void beginParse() override {}
-    void processCurrentTag(std::shared_ptr<Tag>) override {}
-};
 
 QByteArray nestedGroups(int levels, const QByteArray &inner)
 {
@@ -288,10 +266,7 @@ TEST(SvgImageCap, InlineAndLinkedImagesShareTheSizeCap)
     LogCapture log;
     QImage img(4, 2, QImage::Format_RGB32);
     img.fill(Qt::red);
-    QByteArray png;
-    QBuffer buf(&png);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
+    const QByteArray png = SvgTestSupport::pngBytes(img);
 
     auto imageOf = [](SNode *parent, const QString &link) {
         QXmlStreamAttributes a;
