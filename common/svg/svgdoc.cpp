@@ -290,6 +290,19 @@ QString SvgDoc::getNewObjectId()
     return id;
 }
 
+QString SvgDoc::registerNewObjectId(SNode *node)
+{
+    while (true) {
+        QString id = QLatin1String("obj") + QString::number(idCounter++);
+        const auto at = idRegistry.lowerBound(id);
+        if (at != idRegistry.end() && at.key() == id)
+            continue;
+        if (idRegistrationEnabled && node)
+            idRegistry.insert(at, id, node);
+        return id;
+    }
+}
+
 void SvgDoc::registerId(const QString &id, SNode *node)
 {
     if (!idRegistrationEnabled || id.isEmpty() || !node)

@@ -202,10 +202,35 @@ SNode *createPolyline(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
     return makePathNode(parent, pointsPath(a), a, QPointF());
 }
 
+// Where path data ends once a final move of at most one point is left out:
+// such a move adds nothing a path node keeps (its trailing moves are removed
+// when it is stored), and converters end most paths with one.
+int withoutFinalMove(QStringView d)
+{
+    int i = int(d.size());
+    while (i > 0) {
+        const QChar c = d[i - 1];
+        if (c.isDigit() || c.isSpace() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+')
+            || c == QLatin1Char(',') || c == QLatin1Char('e') || c == QLatin1Char('E'))
+            --i;
+        else
+            break;
+    }
+    if (i == 0 || (d[i - 1] != QLatin1Char('M') && d[i - 1] != QLatin1Char('m')))
+        return int(d.size());
+    const QString tail = d.mid(i).toString();
+    const QChar *cursor = tail.constData();
+    if (SvgParser::parseNumberList(cursor).size() > 2)
+        return int(d.size());
+    return i - 1;
+}
+
 SNode *createPath(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
 {
     QPainterPath path;
-    SvgParser::parsePathData(a.value(QLatin1String("d")).toString(), path);
+    const QStringRef d = a.value(QLatin1String("d"));
+    const int end = withoutFinalMove(d);
+    SvgParser::parsePathData(QString::fromRawData(d.constData(), end), path);
     return makePathNode(parent, path, a, QPointF(plainNumber(a, "x"), plainNumber(a, "y")));
 }
 
@@ -705,8 +730,9 @@ void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamA
     effective[Style::Rotation] = ownRotation;
     if (newId && doc) {
         if (effective[Style::Id].isEmpty())
-            effective[Style::Id] = doc->getNewObjectId();
-        doc->registerId(effective[Style::Id], node);
+            effective[Style::Id] = doc->registerNewObjectId(node);
+        else
+            doc->registerId(effective[Style::Id], node);
     }
     node->setStyle(std::move(effective));
     applyStyle(node, node->getStyle(), this);

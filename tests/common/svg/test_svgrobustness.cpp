@@ -389,3 +389,30 @@ TEST(SvgStreamingWriter, PrintsWhatTheTreeWouldPrint)
                          "xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n\t<defs>\n\t\t<clipPath id=\"def0\"/>\n"
                          "\t</defs>\n\t<g>\n\t\t<rect/>\n\t</g>\n</svg>\n"));
 }
+
+TEST(SvgPathReading, FinalMoveLeftOutAsStoringWouldDropIt)
+{
+    // A final move of one point adds nothing; one of more points draws lines.
+    struct Case {
+        const char *d;
+        const char *same;
+    };
+    const Case cases[] = {
+        {"M0 0 L10 0 L10 10 Z M 0 0 ", "M0 0 L10 0 L10 10 Z"},
+        {"M0 0 L10 0 m1e-3,2.5E+2", "M0 0 L10 0"},
+        {"M0 0 L10 0 M5", "M0 0 L10 0"},
+        {"M0 0 L10 0 M5 5 6 6", "M0 0 L10 0 M5 5 L6 6"},
+        {"M7 7", ""},
+    };
+    for (const Case &c : cases) {
+        auto doc = read(wrap(QByteArray("<path d=\"") + c.d + "\"/><path d=\"" + c.same + "\"/>"));
+        const auto paths = nodesOfType<PathNode>(doc.get(), SNode::TypePath);
+        ASSERT_EQ(paths.size(), 2u) << c.d;
+        const QPainterPath a = paths[0]->getPath(), b = paths[1]->getPath();
+        ASSERT_EQ(a.elementCount(), b.elementCount()) << c.d;
+        for (int i = 0; i < a.elementCount(); ++i) {
+            EXPECT_EQ(a.elementAt(i).type, b.elementAt(i).type) << c.d;
+            EXPECT_EQ(QPointF(a.elementAt(i)), QPointF(b.elementAt(i))) << c.d;
+        }
+    }
+}
