@@ -420,6 +420,33 @@ int TagWriter::formatNumber(char *buffer, double value)
         buffer[0] = '0'; // also for -0, as Qt writes it
         return 1;
     }
+    // Common magnitudes: scale to six integer digits and round, unless the
+    // scaled value lies too near a rounding midpoint for double arithmetic
+    // to decide (then the exact conversions below do).
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e-4 && magnitude < 1e15) {
+        static const double powers[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        int exponent = -4;
+        while (exponent < 14 && magnitude >= powers[exponent + 5])
+            ++exponent;
+        const int shift = 5 - exponent; // scaled = magnitude * 10^shift
+        const double scaled = shift >= 0 ? magnitude * powers[shift + 4] : magnitude / powers[-shift + 4];
+        const double floorScaled = std::floor(scaled);
+        const double fraction = scaled - floorScaled;
+        if (std::fabs(fraction - 0.5) > 1e-6) {
+            long long n = static_cast<long long>(floorScaled) + (fraction > 0.5 ? 1 : 0);
+            if (n >= 1000000) {
+                n /= 10;
+                ++exponent;
+            }
+            if (n >= 100000 && n < 1000000) {
+                char six[8];
+                const auto r = std::to_chars(six, six + sizeof six, n);
+                return layOutG(buffer, value < 0, six, int(r.ptr - six), exponent);
+            }
+        }
+    }
     // The digits of the shortest form that reads back exactly.
     char sci[40];
     const auto shortest = std::to_chars(sci, sci + sizeof sci - 1, value, std::chars_format::scientific);
