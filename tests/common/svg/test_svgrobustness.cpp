@@ -12,6 +12,7 @@
 #include "common/svg/svgparser.h"
 #include "common/svg/svgwriter.h"
 #include "common/svg/tag/tagreader.h"
+#include "common/svg/tag/tagwriter.h"
 #include "tests/common/svg/svgtestsupport.h"
 #include "tests/support/logcapture.h"
 
@@ -25,6 +26,8 @@
 
 #include <cmath>
 #include <functional>
+#include <iomanip>
+#include <random>
 
 namespace {
 
@@ -415,4 +418,27 @@ TEST(SvgPathReading, FinalMoveLeftOutAsStoringWouldDropIt)
             EXPECT_EQ(QPointF(a.elementAt(i)), QPointF(b.elementAt(i))) << c.d;
         }
     }
+}
+
+TEST(SvgNumberText, SixDigitsExactlyAsQtWritesThem)
+{
+    // The writer's own conversion against QString::number(value, 'g', 6):
+    // ties (exact halves, rounded away from zero), dyadic fractions, integers,
+    // every magnitude, subnormals and signs.
+    std::mt19937_64 rng(5);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::vector<double> values = {0.0, -0.0, 1.0, 0.5078125, 396.8125, 9999995.0, 999999.5, 99999.95, 12345.65,
+                                  1e-4, 9.99999e-5, 1e15, 999999999999999.9, 5e-324, 1e300, -2.5e-7, 4096345e12};
+    for (int i = 0; i < 200000; ++i) {
+        values.push_back(unit(rng) * std::pow(10.0, int(rng() % 40) - 20));
+        values.push_back(double(int64_t(rng() % 200000001) - 100000000) / double(1 << (rng() % 12)));
+        values.push_back(double(int64_t(rng() % 2000001) - 1000000) / std::pow(10.0, int(rng() % 9)));
+    }
+    int mismatches = 0;
+    for (double v : values) {
+        if (TagWriter::numberText(v) != QString::number(v, 'g', 6) && ++mismatches < 5)
+            ADD_FAILURE() << std::setprecision(17) << v << ": " << qPrintable(TagWriter::numberText(v)) << " vs "
+                          << qPrintable(QString::number(v, 'g', 6));
+    }
+    EXPECT_EQ(mismatches, 0);
 }
