@@ -413,7 +413,7 @@ void SvgParser::parse(const QByteArray &data)
     prepare(data);
     while (!parseUntilEndElement(data)) {
     }
-    xml.clear();
+    clearReader();
 }
 
 void SvgParser::prepare(const QByteArray &data)
@@ -422,8 +422,14 @@ void SvgParser::prepare(const QByteArray &data)
         doc->resetIds();
         doc->sourceData = data;
     }
+    // The reader takes the bytes through a buffer device, a block at a time:
+    // given them whole, it would first decode all of them into one string
+    // twice their size.
     xml.clear();
-    xml.addData(data);
+    input.close();
+    input.setData(data);
+    input.open(QIODevice::ReadOnly);
+    xml.setDevice(&input);
     xml.setNamespaceProcessing(false);
     unit = UnitPixel;
     progressClock = std::chrono::steady_clock::now();

@@ -3,6 +3,7 @@
 #include "common/svg/nodes/style.h"
 
 #include <QBrush>
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QPainterPath>
@@ -36,7 +37,12 @@ public:
     void parse(const QByteArray &data);
     void prepare(const QByteArray &data);
     bool parseUntilEndElement(const QByteArray &data);
-    void clearReader() { xml.clear(); }
+    void clearReader()
+    {
+        xml.clear();
+        input.close();
+        input.setData(QByteArray());
+    }
     qint64 characterOffset() const { return xml.characterOffset(); }
     bool startElement(const QString &name, const QXmlStreamAttributes &attributes);
     void endElement();
@@ -76,6 +82,7 @@ private:
     void reportProgress(const QByteArray &data);
 
     QXmlStreamReader xml;
+    QBuffer input;
     Style style;
     LengthUnit unit = UnitPixel;
     std::shared_ptr<SvgDoc> doc;
