@@ -8,12 +8,18 @@
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/nodes/pagenode.h"
 #include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
 #include "common/svg/svgwriter.h"
 
 #include <QBuffer>
 #include <QDebug>
 #include <QGraphicsItem>
 #include <QPen>
+
+#include <charconv>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -24,35 +30,60 @@ QString number(double v)
     return TagWriter::numberText(v);
 }
 
+// An attribute whose value is made as Latin-1 text by fill, in a buffer
+// kept between calls.
+template <typename Fill>
+void writeLatin1(TagWriter &writer, const QString &name, Fill fill)
+{
+    thread_local QByteArray buffer;
+    buffer.resize(0);
+    fill(buffer);
+    writer.writeAttribute(name, QLatin1String(buffer.constData(), buffer.size()));
+}
+
+// The colour string and opacity of translateColor, written directly.
+void writeColor(SvgWriter &writer, const QString &colorKey, const QString &opacityKey, const QColor &color)
+{
+    static const char hex[] = "0123456789abcdef";
+    const QRgb rgb = color.rgba();
+    const char text[7] = {'#', hex[qRed(rgb) >> 4], hex[qRed(rgb) & 15], hex[qGreen(rgb) >> 4],
+                          hex[qGreen(rgb) & 15], hex[qBlue(rgb) >> 4], hex[qBlue(rgb) & 15]};
+    writer.writeAttribute(colorKey, QLatin1String(text, 7));
+    writer.writeAttribute(opacityKey, color.alphaF());
+}
+
+const QString strokeOpacityKey = QStringLiteral("stroke-opacity");
+const QString fillKey = QStringLiteral("fill");
+const QString fillOpacityKey = QStringLiteral("fill-opacity");
+
 void processPen(SNode *node, SvgWriter &writer)
 {
     if (!Nodes::isGraphicsNode(node))
         return;
-    const QPen pen = Nodes::getPen(node, QPen(Qt::NoPen));
+    static const QPen noPen(Qt::NoPen);
+    const QPen pen = Nodes::getPen(node, noPen);
     switch (pen.style()) {
     case Qt::NoPen:
-        writer.writeAttribute(strokeKey, QStringLiteral("none"));
+        writer.writeAttribute(strokeKey, QLatin1String("none"));
         return;
-    case Qt::SolidLine: {
-        const auto color = SvgCreator::translateColor(pen.color());
-        writer.writeAttribute(strokeKey, color.first);
-        writer.writeAttribute(QStringLiteral("stroke-opacity"), color.second);
+    case Qt::SolidLine:
+        writeColor(writer, strokeKey, strokeOpacityKey, pen.color());
         break;
-    }
     case Qt::DashLine:
     case Qt::DotLine:
     case Qt::DashDotLine:
     case Qt::DashDotDotLine:
     case Qt::CustomDashLine: {
-        const double factor = qRound(pen.widthF()) != 0 ? pen.widthF() : 1.0;
-        const auto color = SvgCreator::translateColor(pen.color());
-        writer.writeAttribute(strokeKey, color.first);
-        writer.writeAttribute(QStringLiteral("stroke-opacity"), color.second);
+        // The pattern is held in pen widths and read back divided by the
+        // written width ("1" for a width of 0): multiply by the same width.
+        const double factor = pen.widthF() != 0.0 ? pen.widthF() : 1.0;
+        writeColor(writer, strokeKey, strokeOpacityKey, pen.color());
         writer.writeAttribute(QStringLiteral("stroke-dasharray"), SvgCreator::translateDashPattern(pen, factor));
         writer.writeAttribute(QStringLiteral("stroke-dashoffset"), pen.dashOffset() * factor);
         writer.writeAttribute(QStringLiteral("hasDashedPath"), node->getHasDashedPath() ? 1 : 0);
         if (node->getHasDashedPath())
-            writer.writeAttribute(QStringLiteral("dashedPath"), SvgCreator::pathToString(node->getDashedPath()));
+            writeLatin1(writer, QStringLiteral("dashedPath"),
+                        [&](QByteArray &out) { SvgCreator::appendPathData(out, node->getDashedPath()); });
         break;
     }
     default:
@@ -60,23 +91,23 @@ void processPen(SNode *node, SvgWriter &writer)
         break;
     }
     if (pen.widthF() == 0.0)
-        writer.writeAttribute(QStringLiteral("stroke-width"), QStringLiteral("1"));
+        writer.writeAttribute(QStringLiteral("stroke-width"), QLatin1String("1"));
     else
         writer.writeAttribute(QStringLiteral("stroke-width"), pen.widthF());
     switch (pen.capStyle()) {
-    case Qt::FlatCap: writer.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("butt")); break;
-    case Qt::SquareCap: writer.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("square")); break;
-    case Qt::RoundCap: writer.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("round")); break;
+    case Qt::FlatCap: writer.writeAttribute(QStringLiteral("stroke-linecap"), QLatin1String("butt")); break;
+    case Qt::SquareCap: writer.writeAttribute(QStringLiteral("stroke-linecap"), QLatin1String("square")); break;
+    case Qt::RoundCap: writer.writeAttribute(QStringLiteral("stroke-linecap"), QLatin1String("round")); break;
     default: qWarning() << "Unhandled cap style"; break;
     }
     switch (pen.joinStyle()) {
     case Qt::MiterJoin:
     case Qt::SvgMiterJoin:
-        writer.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("miter"));
+        writer.writeAttribute(QStringLiteral("stroke-linejoin"), QLatin1String("miter"));
         writer.writeAttribute(QStringLiteral("stroke-miterlimit"), pen.miterLimit());
         break;
-    case Qt::BevelJoin: writer.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("bevel")); break;
-    case Qt::RoundJoin: writer.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("round")); break;
+    case Qt::BevelJoin: writer.writeAttribute(QStringLiteral("stroke-linejoin"), QLatin1String("bevel")); break;
+    case Qt::RoundJoin: writer.writeAttribute(QStringLiteral("stroke-linejoin"), QLatin1String("round")); break;
     default: qWarning() << "Unhandled join style"; break;
     }
 }
@@ -139,14 +170,11 @@ void processBrush(SNode *node, SvgWriter &writer)
     QString id;
     switch (brush.style()) {
     case Qt::NoBrush:
-        writer.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
+        writer.writeAttribute(QStringLiteral("fill"), QLatin1String("none"));
         return;
-    case Qt::SolidPattern: {
-        const auto color = SvgCreator::translateColor(brush.color());
-        writer.writeAttribute(QStringLiteral("fill"), color.first);
-        writer.writeAttribute(QStringLiteral("fill-opacity"), color.second);
+    case Qt::SolidPattern:
+        writeColor(writer, fillKey, fillOpacityKey, brush.color());
         return;
-    }
     case Qt::LinearGradientPattern:
         id = saveLinearGradientBrush(brush, writer);
         break;
@@ -172,7 +200,7 @@ void writePathAttributes(TagWriter &w, const QPainterPath &path, const QPointF &
     w.writeAttribute(ruleKey, path.fillRule() == Qt::WindingFill ? QStringLiteral("nonzero")
                                                                  : QStringLiteral("evenodd"));
     w.writeAttribute(QStringLiteral("isVector"), vector ? 1 : 0);
-    w.writeAttribute(QStringLiteral("d"), SvgCreator::pathToString(path));
+    writeLatin1(w, QStringLiteral("d"), [&](QByteArray &out) { SvgCreator::appendPathData(out, path); });
 }
 
 void processClipPath(SNode *node, SvgWriter &writer)
@@ -218,44 +246,160 @@ SvgCreator::SvgCreator(std::shared_ptr<SvgDoc> doc)
 {
 }
 
-QString SvgCreator::getTransformString(const QTransform &t)
+namespace {
+// The transform string into a Latin-1 buffer.
+void appendTransform(QByteArray &out, const QTransform &t)
 {
     if (t.isIdentity())
-        return QString();
+        return;
     if (t.type() == QTransform::TxProject)
         qWarning() << "Saved non-affine transform to svg:" << t;
-    return QStringLiteral("matrix(") + number(t.m11()) + QLatin1Char(',') + number(t.m12()) + QLatin1Char(',')
-        + number(t.m21()) + QLatin1Char(',') + number(t.m22()) + QLatin1Char(',') + number(t.dx())
-        + QLatin1Char(',') + number(t.dy()) + QLatin1Char(')');
+    out += "matrix(";
+    const double values[] = {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()};
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0)
+            out += ',';
+        TagWriter::appendNumber(out, values[i]);
+    }
+    out += ')';
 }
+} // namespace
+
+QString SvgCreator::getTransformString(const QTransform &t)
+{
+    QByteArray out;
+    appendTransform(out, t);
+    return QString::fromLatin1(out);
+}
+
+namespace {
+// A point as written.
+struct WrittenPoint {
+    char x[32];
+    char y[32];
+    int xSize = 0;
+    int ySize = 0;
+};
+
+WrittenPoint written(const QPainterPath::Element &e)
+{
+    WrittenPoint p;
+    p.xSize = TagWriter::formatNumber(p.x, e.x);
+    p.ySize = TagWriter::formatNumber(p.y, e.y);
+    return p;
+}
+
+// Whether a reader gets the same value from two written numbers, as its path
+// compares points: distinct six-digit texts differ by far more than the
+// relative tolerance, except that any value within 1e-12 of 0 equals 0.
+bool sameNumber(const char *a, int aSize, const char *b, int bSize)
+{
+    if (aSize == bSize && std::memcmp(a, b, size_t(aSize)) == 0)
+        return true;
+    const bool aZero = aSize == 1 && a[0] == '0';
+    const bool bZero = bSize == 1 && b[0] == '0';
+    if (aZero == bZero)
+        return false;
+    const char *other = aZero ? b : a;
+    const int otherSize = aZero ? bSize : aSize;
+    double v = 1.0;
+    std::from_chars(other, other + otherSize, v);
+    return qFuzzyIsNull(v);
+}
+
+bool samePoint(const WrittenPoint &a, const WrittenPoint &b)
+{
+    return sameNumber(a.x, a.xSize, b.x, b.xSize) && sameNumber(a.y, a.ySize, b.y, b.ySize);
+}
+
+void appendPoint(QByteArray &out, const WrittenPoint &p)
+{
+    out.append(p.x, p.xSize);
+    out.append(',');
+    out.append(p.y, p.ySize);
+}
+} // namespace
 
 QString SvgCreator::pathToString(const QPainterPath &path)
 {
     QByteArray out;
+    appendPathData(out, path);
+    return QString::fromLatin1(out);
+}
+
+void SvgCreator::appendPathData(QByteArray &out, const QPainterPath &path)
+{
+    // The path is written as a reader will rebuild it, so that reading and
+    // writing again changes nothing: a segment that becomes a point once its
+    // coordinates are rounded to the written digits is left out (the reader's
+    // path drops it), a move directly followed by another move gives way to
+    // the later one, and a trailing move is dropped.
     const int n = path.elementCount();
-    out.reserve(n * 16);
-    for (int i = 0; i < n; ++i) {
-        const auto &e = path.elementAt(i);
+    out.reserve(out.size() + n * 16);
+    bool havePrevious = false;
+    WrittenPoint previous;
+    int pendingMove = -1; // where the last written move starts, while nothing follows it
+    // One command: a separator, its letter and its point.
+    auto command = [&](char letter, const WrittenPoint &p) {
+        if (!out.isEmpty())
+            out += ' ';
+        out += letter;
+        appendPoint(out, p);
+        previous = p;
+        havePrevious = true;
+    };
+    for (int i = 0; i < n;) {
+        const QPainterPath::Element &e = path.elementAt(i);
         switch (e.type) {
-        case QPainterPath::MoveToElement:
-            out += 'M';
-            break;
-        case QPainterPath::LineToElement:
-            out += 'L';
-            break;
-        case QPainterPath::CurveToElement:
-            out += 'C';
-            break;
-        case QPainterPath::CurveToDataElement:
+        case QPainterPath::MoveToElement: {
+            if (pendingMove >= 0)
+                out.truncate(pendingMove);
+            pendingMove = out.size();
+            command('M', written(e));
+            ++i;
             break;
         }
-        TagWriter::appendNumber(out, e.x);
-        out += ',';
-        TagWriter::appendNumber(out, e.y);
-        if (i + 1 < n)
-            out += ' ';
+        case QPainterPath::LineToElement: {
+            const WrittenPoint p = written(e);
+            if (!havePrevious || !samePoint(p, previous)) {
+                command('L', p);
+                pendingMove = -1;
+            }
+            ++i;
+            break;
+        }
+        case QPainterPath::CurveToElement:
+        case QPainterPath::CurveToDataElement: {
+            int end = i + 1;
+            while (end < n && path.elementAt(end).type == QPainterPath::CurveToDataElement)
+                ++end;
+            std::vector<WrittenPoint> points;
+            points.reserve(size_t(end - i));
+            for (int k = i; k < end; ++k)
+                points.push_back(written(path.elementAt(k)));
+            bool degenerate = havePrevious && points.size() == 3;
+            for (const WrittenPoint &p : points)
+                degenerate = degenerate && samePoint(p, previous);
+            if (!degenerate) {
+                if (!out.isEmpty())
+                    out += ' ';
+                out += e.type == QPainterPath::CurveToElement ? "C" : "";
+                for (size_t k = 0; k < points.size(); ++k) {
+                    if (k > 0)
+                        out += ' ';
+                    appendPoint(out, points[k]);
+                }
+                previous = points.back();
+                havePrevious = true;
+                pendingMove = -1;
+            }
+            i = end;
+            break;
+        }
+        }
     }
-    return QString::fromLatin1(out);
+    if (pendingMove >= 0)
+        out.truncate(pendingMove);
 }
 
 std::pair<QString, QString> SvgCreator::translateColor(const QColor &color)
@@ -279,7 +423,10 @@ QString SvgCreator::translateDashPattern(const QPen &pen, double factor)
 
 QByteArray SvgCreator::createSvg(const QString &id)
 {
+    groupContent.clear();
+    nestingReported = false;
     SvgWriter writer;
+    writer.setStreaming(true);
     if (!id.isEmpty())
         writer.writeAttribute(QStringLiteral("id"), id);
     createSvgElement(doc.get(), writer, true);
@@ -288,7 +435,10 @@ QByteArray SvgCreator::createSvg(const QString &id)
 
 QByteArray SvgCreator::createSvg(const std::unordered_set<SNode *> &nodes, const QString &id)
 {
+    groupContent.clear();
+    nestingReported = false;
     SvgWriter writer;
+    writer.setStreaming(true);
     if (!id.isEmpty())
         writer.writeAttribute(QStringLiteral("id"), id);
     createSvgElement(doc.get(), writer, false);
@@ -299,7 +449,10 @@ QByteArray SvgCreator::createSvg(const std::unordered_set<SNode *> &nodes, const
 
 QByteArray SvgCreator::createSvg(const QList<QGraphicsItem *> &items, const QString &id)
 {
+    groupContent.clear();
+    nestingReported = false;
     SvgWriter writer;
+    writer.setStreaming(true);
     if (!id.isEmpty())
         writer.writeAttribute(QStringLiteral("id"), id);
     createSvgElement(doc.get(), writer, false);
@@ -314,37 +467,143 @@ QByteArray SvgCreator::createSvg(SNode *node, const QString &id)
     return createSvg(std::unordered_set<SNode *>{node}, id);
 }
 
-void SvgCreator::createSvgElement(SNode *node, SvgWriter &writer, bool withChildren)
+namespace {
+bool hasElement(int type)
 {
-    if (!node || node->isDeleted() || (node->getType() == SNode::TypeDefs && writer.hasDefs()))
-        return;
-    const bool isDocument = node->getType() == SNode::TypeDocument;
-    const QString name = isDocument ? QString() : elementName(node->getType());
-    if (isDocument && doc) {
-        auto group = doc->constructionGroup();
-        createSvgElement(group.get(), writer, true);
+    switch (type) {
+    case SNode::TypeDocument:
+    case SNode::TypeText:
+    case SNode::TypeBrushStyle:
+    case SNode::TypeFillStyle:
+    case SNode::TypeTSpan:
+        return false;
+    default:
+        return type >= SNode::TypeGroup && type <= SNode::TypeConstructionLine && type != 8 && type != 18;
     }
-    if (node->getType() == SNode::TypeGroup && node->childList().empty())
-        return;
-    const bool opens = !name.isEmpty();
-    if (opens && !writer.writeStartElement(name)) {
-        writer.writeEndElement();
-        return;
+}
+} // namespace
+
+bool SvgCreator::groupHasContent(const SNode *group)
+{
+    // A group is written when something below it is: a group whose subtree
+    // holds only what is not written (text, deleted nodes, empty groups)
+    // would come back from a reader as a group without children, which is
+    // not written, so it is left out at once. Answers are kept per write, and
+    // the subtree is walked with an explicit stack.
+    if (const auto it = groupContent.find(group); it != groupContent.end())
+        return it->second;
+    struct Frame {
+        const SNode *group;
+        size_t next;
+        bool found;
+    };
+    std::vector<Frame> stack{{group, 0, false}};
+    while (!stack.empty()) {
+        Frame &frame = stack.back();
+        const auto &kids = frame.group->childList();
+        bool descended = false;
+        while (!frame.found && frame.next < kids.size()) {
+            const SNode *child = kids[frame.next++];
+            if (!child || child->isDeleted())
+                continue;
+            if (child->getType() != SNode::TypeGroup) {
+                frame.found = hasElement(child->getType());
+                continue;
+            }
+            if (const auto it = groupContent.find(child); it != groupContent.end()) {
+                frame.found = it->second;
+                continue;
+            }
+            stack.push_back({child, 0, false});
+            descended = true;
+            break;
+        }
+        if (descended)
+            continue;
+        const Frame done = stack.back();
+        stack.pop_back();
+        groupContent[done.group] = done.found;
+        if (!stack.empty())
+            stack.back().found = stack.back().found || done.found;
     }
-    if ((opens || isDocument) && name != QLatin1String("defs"))
-        processNode(node, writer);
-    if (withChildren && name != QLatin1String("defs"))
-        for (SNode *child : node->getChildren())
-            createSvgElement(child, writer, true);
-    if (opens)
-        writer.writeEndElement();
+    return groupContent[group];
+}
+
+void SvgCreator::createSvgElement(SNode *top, SvgWriter &writer, bool withChildren)
+{
+    // Depth first with an explicit stack, so that a deep tree cannot exhaust
+    // the call stack.
+    struct Frame {
+        SNode *node;
+        bool withChildren;
+        int stage;
+        bool opens;
+        bool isDefs;
+        size_t next;
+    };
+    std::vector<Frame> stack{{top, withChildren, 0, false, false, 0}};
+    while (!stack.empty()) {
+        Frame &frame = stack.back();
+        SNode *node = frame.node;
+        if (frame.stage == 0) {
+            if (!node || node->isDeleted() || (node->getType() == SNode::TypeDefs && writer.hasDefs())) {
+                stack.pop_back();
+                continue;
+            }
+            frame.stage = 1;
+            if (node->getType() == SNode::TypeDocument && doc) {
+                // The construction lines come first.
+                SNode *group = doc->constructionGroup().get();
+                stack.push_back({group, true, 0, false, false, 0});
+                continue;
+            }
+        }
+        if (frame.stage == 1) {
+            const bool isDocument = node->getType() == SNode::TypeDocument;
+            if (node->getType() == SNode::TypeGroup && !groupHasContent(node)) {
+                stack.pop_back();
+                continue;
+            }
+            const QString name = isDocument ? QString() : elementName(node->getType());
+            frame.opens = !name.isEmpty();
+            if (frame.opens && writer.depth() >= SvgParser::maxNestingDepth) {
+                // A reader would not read it back.
+                if (!nestingReported) {
+                    nestingReported = true;
+                    qWarning().noquote() << QStringLiteral(
+                        "SvgCreator: content nested deeper than %1 levels is not written").arg(SvgParser::maxNestingDepth);
+                }
+                stack.pop_back();
+                continue;
+            }
+            frame.isDefs = name == QLatin1String("defs");
+            if (frame.opens && !writer.writeStartElement(name)) {
+                writer.writeEndElement();
+                stack.pop_back();
+                continue;
+            }
+            if ((frame.opens || isDocument) && !frame.isDefs)
+                processNode(node, writer);
+            frame.stage = 2;
+        }
+        const auto &kids = node->childList();
+        if (frame.withChildren && !frame.isDefs && frame.next < kids.size()) {
+            SNode *child = kids[frame.next++];
+            stack.push_back({child, true, 0, false, false, 0});
+            continue;
+        }
+        if (frame.opens)
+            writer.writeEndElement();
+        stack.pop_back();
+    }
 }
 
 void SvgCreator::processNode(SNode *node, SvgWriter &writer)
 {
     if (!node->getId().isEmpty())
         writer.writeAttribute(QStringLiteral("id"), node->getId());
-    writer.writeAttribute(QStringLiteral("transform"), getTransformString(node->getTransform()));
+    writeLatin1(writer, QStringLiteral("transform"),
+                [&](QByteArray &out) { appendTransform(out, node->getTransform()); });
     writer.writeAttribute(QStringLiteral("rotation"), node->getRotation());
     processPen(node, writer);
     processBrush(node, writer);
@@ -386,7 +645,7 @@ void SvgCreator::processNode(SNode *node, SvgWriter &writer)
         writer.writeAttribute(QStringLiteral("y"), offset.y());
         writer.writeAttribute(QStringLiteral("width"), img->getImage().width());
         writer.writeAttribute(QStringLiteral("height"), img->getImage().height());
-        writer.writeAttribute(QStringLiteral("preserveAspectRatio"), QStringLiteral("none"));
+        writer.writeAttribute(QStringLiteral("preserveAspectRatio"), QLatin1String("none"));
         writer.writeAttribute(QStringLiteral("predithered"), img->isPredithered() ? 1 : 0);
         QByteArray png;
         QBuffer buffer(&png);

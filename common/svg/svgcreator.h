@@ -7,6 +7,7 @@
 #include <QTransform>
 
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 class QColor;
@@ -28,12 +29,17 @@ public:
 
     static QString getTransformString(const QTransform &transform);
     static QString pathToString(const QPainterPath &path);
+    // The same appended to a Latin-1 buffer.
+    static void appendPathData(QByteArray &out, const QPainterPath &path);
     static std::pair<QString, QString> translateColor(const QColor &color);
     static QString translateDashPattern(const QPen &pen, double factor);
 
 private:
     void createSvgElement(SNode *node, SvgWriter &writer, bool withChildren);
     void processNode(SNode *node, SvgWriter &writer);
+    bool groupHasContent(const SNode *group);
 
     std::shared_ptr<SvgDoc> doc;
+    std::unordered_map<const SNode *, bool> groupContent;
+    bool nestingReported = false;
 };

@@ -290,12 +290,27 @@ QString SvgDoc::getNewObjectId()
     return id;
 }
 
+QString SvgDoc::registerNewObjectId(SNode *node)
+{
+    while (true) {
+        QString id = QLatin1String("obj") + QString::number(idCounter++);
+        const auto at = idRegistry.lowerBound(id);
+        if (at != idRegistry.end() && at.key() == id)
+            continue;
+        if (idRegistrationEnabled && node)
+            idRegistry.insert(at, id, node);
+        return id;
+    }
+}
+
 void SvgDoc::registerId(const QString &id, SNode *node)
 {
     if (!idRegistrationEnabled || id.isEmpty() || !node)
         return;
-    if (!idRegistry.contains(id))
-        idRegistry.insert(id, node);
+    // One search: the first entry not before the id is the insertion point.
+    const auto at = idRegistry.lowerBound(id);
+    if (at == idRegistry.end() || at.key() != id)
+        idRegistry.insert(at, id, node);
 }
 
 void SvgDoc::unregisterId(const QString &id)
@@ -358,42 +373,79 @@ QPointF SvgDoc::scale() const
     return QPointF(scaleX(), scaleY());
 }
 
-QRectF SvgDoc::walkContent(const SNode *node, QTransform accumulated, bool includeHidden, bool clipToRect,
+QRectF SvgDoc::walkContent(const SNode *root, QTransform rootTransform, bool includeHidden, bool clipToRect,
                            const QRectF &clipRect, bool useFilter, const std::set<SNode *> &filter) const
 {
-    if (!node)
-        return QRectF();
-    accumulated = node->localTransform() * accumulated;
-    if ((!node->isVisible() && !includeHidden) || node->isDeleted())
-        return QRectF();
-    const QRectF ownClip = accumulated.mapRect(node->effectiveClipPath(false).boundingRect());
-    const bool clips = node->hasClipPath() && node->isClipEnabled();
-    switch (node->getType()) {
-    case TypeDocument:
-    case TypeGroup:
-    case TypePageSet:
-    case TypePage: {
+    // Depth first with an explicit stack, so that a deep tree cannot exhaust
+    // the call stack. A container's frame gathers the rectangles of its
+    // children in order, each intersected with the container's own clip.
+    struct Frame {
+        const SNode *node;
+        QTransform accumulated;
+        bool clips;
+        QRectF ownClip;
+        size_t next;
         QRectF result;
-        for (const SNode *child : node->childList()) {
-            QRectF r = walkContent(child, accumulated, includeHidden, clipToRect, clipRect, useFilter, filter);
+    };
+    std::vector<Frame> stack;
+    // Visits one node: a leaf's rectangle is returned through `leaf`; a
+    // container gets a frame and answers later.
+    auto visit = [&](const SNode *node, const QTransform &parentTransform, QRectF &leaf) -> bool {
+        leaf = QRectF();
+        if (!node)
+            return false;
+        const QTransform accumulated = node->localTransform() * parentTransform;
+        if ((!node->isVisible() && !includeHidden) || node->isDeleted())
+            return false;
+        const QRectF ownClip = accumulated.mapRect(node->effectiveClipPath(false).boundingRect());
+        const bool clips = node->hasClipPath() && node->isClipEnabled();
+        switch (node->getType()) {
+        case TypeDocument:
+        case TypeGroup:
+        case TypePageSet:
+        case TypePage:
+            stack.push_back({node, accumulated, clips, ownClip, 0, QRectF()});
+            return true;
+        default: {
+            if (useFilter && filter.find(const_cast<SNode *>(node)) == filter.end())
+                return false;
+            QRectF r = (node->isVisible() || includeHidden)
+                ? Nodes::getBoundingRect(node, false, false, accumulated)
+                : QRectF();
             if (clips)
                 r = MathUtil::intersectRects(r, ownClip);
-            result = MathUtil::uniteRects(result, r);
+            if (clipToRect)
+                r = MathUtil::intersectRects(r, clipRect);
+            leaf = r;
+            return false;
         }
-        return result;
-    }
-    default: {
-        if (useFilter && filter.find(const_cast<SNode *>(node)) == filter.end())
-            return QRectF();
-        QRectF r = (node->isVisible() || includeHidden)
-            ? Nodes::getBoundingRect(node, false, false, accumulated)
-            : QRectF();
-        if (clips)
-            r = MathUtil::intersectRects(r, ownClip);
-        if (clipToRect)
-            r = MathUtil::intersectRects(r, clipRect);
-        return r;
-    }
+        }
+    };
+    // A child's rectangle, clipped by the container, joins the container's.
+    auto addToParent = [&](QRectF r) {
+        Frame &parent = stack.back();
+        if (parent.clips)
+            r = MathUtil::intersectRects(r, parent.ownClip);
+        parent.result = MathUtil::uniteRects(parent.result, r);
+    };
+    QRectF leaf;
+    if (!visit(root, rootTransform, leaf))
+        return leaf;
+    while (true) {
+        Frame &frame = stack.back();
+        const auto &kids = frame.node->childList();
+        if (frame.next < kids.size()) {
+            const SNode *child = kids[frame.next++];
+            const QTransform parentTransform = frame.accumulated;
+            if (!visit(child, parentTransform, leaf))
+                addToParent(leaf);
+            continue;
+        }
+        const QRectF done = frame.result;
+        stack.pop_back();
+        if (stack.empty())
+            return done;
+        addToParent(done);
     }
 }
 

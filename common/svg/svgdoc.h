@@ -58,6 +58,8 @@ public:
 
     // Identifiers
     QString getNewObjectId();
+    // getNewObjectId, then registerId of the result for the node, in one search.
+    QString registerNewObjectId(SNode *node);
     void registerId(const QString &id, SNode *node);
     void unregisterId(const QString &id);
     // Drops the registry entry of the node's id when it names the node.

@@ -142,10 +142,12 @@ SNode *createRect(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parse
     const bool hasRx = a.hasAttribute(QLatin1String("rx")), hasRy = a.hasAttribute(QLatin1String("ry"));
     double rx = std::min(plainNumber(a, "rx"), w / 2.0);
     double ry = std::min(plainNumber(a, "ry"), h / 2.0);
+    // A radius taken over from the other one is limited by its own side as
+    // well, so that a rectangle written back and read again keeps its radii.
     if (!hasRx && hasRy)
-        rx = ry;
+        rx = std::min(ry, w / 2.0);
     if (!hasRy && hasRx)
-        ry = rx;
+        ry = std::min(rx, h / 2.0);
     const bool vector = intAttribute(a, "isVector") != 0;
     SNode *node;
     if (rx > 0 || ry > 0)
@@ -200,10 +202,35 @@ SNode *createPolyline(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
     return makePathNode(parent, pointsPath(a), a, QPointF());
 }
 
+// Where path data ends once a final move of at most one point is left out:
+// such a move adds nothing a path node keeps (its trailing moves are removed
+// when it is stored), and converters end most paths with one.
+int withoutFinalMove(QStringView d)
+{
+    int i = int(d.size());
+    while (i > 0) {
+        const QChar c = d[i - 1];
+        if (c.isDigit() || c.isSpace() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+')
+            || c == QLatin1Char(',') || c == QLatin1Char('e') || c == QLatin1Char('E'))
+            --i;
+        else
+            break;
+    }
+    if (i == 0 || (d[i - 1] != QLatin1Char('M') && d[i - 1] != QLatin1Char('m')))
+        return int(d.size());
+    const QString tail = d.mid(i).toString();
+    const QChar *cursor = tail.constData();
+    if (SvgParser::parseNumberList(cursor).size() > 2)
+        return int(d.size());
+    return i - 1;
+}
+
 SNode *createPath(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
 {
     QPainterPath path;
-    SvgParser::parsePathData(a.value(QLatin1String("d")).toString(), path);
+    const QStringRef d = a.value(QLatin1String("d"));
+    const int end = withoutFinalMove(d);
+    SvgParser::parsePathData(QString::fromRawData(d.constData(), end), path);
     return makePathNode(parent, path, a, QPointF(plainNumber(a, "x"), plainNumber(a, "y")));
 }
 
@@ -386,7 +413,7 @@ void SvgParser::parse(const QByteArray &data)
     prepare(data);
     while (!parseUntilEndElement(data)) {
     }
-    xml.clear();
+    clearReader();
 }
 
 void SvgParser::prepare(const QByteArray &data)
@@ -395,13 +422,21 @@ void SvgParser::prepare(const QByteArray &data)
         doc->resetIds();
         doc->sourceData = data;
     }
+    // The reader takes the bytes through a buffer device, a block at a time:
+    // given them whole, it would first decode all of them into one string
+    // twice their size.
     xml.clear();
-    xml.addData(data);
+    input.close();
+    input.setData(data);
+    input.open(QIODevice::ReadOnly);
+    xml.setDevice(&input);
     xml.setNamespaceProcessing(false);
     unit = UnitPixel;
     progressClock = std::chrono::steady_clock::now();
     nodeStack.clear();
     nodeStack.push_back(doc.get());
+    depth = 0;
+    nestingReported = false;
 }
 
 void SvgParser::reportProgress(const QByteArray &data)
@@ -427,6 +462,20 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
         case QXmlStreamReader::EndDocument:
             break;
         case QXmlStreamReader::StartElement: {
+            if (depth >= maxNestingDepth) {
+                // Content nested deeper than the limit is not read: the
+                // element is passed over with everything inside it.
+                if (!nestingReported) {
+                    nestingReported = true;
+                    qWarning().noquote() << QStringLiteral(
+                        "SvgParser: elements nested deeper than %1 levels are not read (first at line %2, element %3)")
+                        .arg(maxNestingDepth).arg(xml.lineNumber()).arg(xml.name().toString());
+                }
+                xml.skipCurrentElement();
+                endProcessed = true;
+                break;
+            }
+            ++depth;
             // Runs of the same element keep one shared name.
             const QStringRef name = xml.name();
             if (name != lastElementName)
@@ -437,6 +486,7 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
             break;
         }
         case QXmlStreamReader::EndElement:
+            --depth;
             if (xml.name() == QLatin1String("defs") && doc)
                 doc->setIdRegistration(true);
             endElement();
@@ -590,8 +640,12 @@ SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, 
         const int at = link.lastIndexOf(QLatin1String("base64,"));
         if (at < 0) {
             qWarning() << "SvgParser::createImageNode: Unrecognized inline image format!";
+        } else if (qint64(link.size() - at - 7) / 4 * 3 > maxInlineImageBytes) {
+            // The same cap as for an image file, checked before decoding.
+            qWarning() << "SvgParser::createImageNode: Inline image too large:" << (link.size() - at - 7) / 4 * 3
+                       << "bytes";
         } else {
-            bytes = QByteArray::fromBase64(link.mid(at + 7).toLatin1());
+            bytes = QByteArray::fromBase64(QStringView(link).mid(at + 7).toLatin1());
             if (!bytes.isEmpty() && uchar(bytes[0]) != 0x89
                 && (link.contains(QLatin1String("png")) || link.contains(QLatin1String("PNG")))) {
                 qWarning() << "Invalid png command type:" << uchar(bytes[0]);
@@ -682,14 +736,20 @@ void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamA
     effective[Style::Rotation] = ownRotation;
     if (newId && doc) {
         if (effective[Style::Id].isEmpty())
-            effective[Style::Id] = doc->getNewObjectId();
-        doc->registerId(effective[Style::Id], node);
+            effective[Style::Id] = doc->registerNewObjectId(node);
+        else
+            doc->registerId(effective[Style::Id], node);
     }
-    node->setStyle(effective);
-    applyToNode(node, std::move(effective), this);
+    node->setStyle(std::move(effective));
+    applyStyle(node, node->getStyle(), this);
 }
 
 void SvgParser::applyToNode(SNode *node, Style s, SvgParser *parser)
+{
+    applyStyle(node, s, parser);
+}
+
+void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
 {
     if (!node)
         return;
@@ -723,8 +783,11 @@ void SvgParser::applyToNode(SNode *node, Style s, SvgParser *parser)
             pen.setColor(paintColor(s[Style::Stroke], parser));
     }
     if (!s[Style::StrokeWidth].isEmpty()) {
+        // A length: a unit converts to pixels, a plain number stays as it is.
         bool ok = false;
-        double w = s[Style::StrokeWidth].toDouble(&ok);
+        LengthUnit widthUnit;
+        const double length = parseLength(s[Style::StrokeWidth], widthUnit, parser, &ok);
+        double w = lengthToPixels(length, widthUnit);
         if (!ok || !std::isfinite(w)) {
             qWarning() << "Not an acceptable stroke-width:" << s[Style::StrokeWidth];
             w = 0.00002;
@@ -789,8 +852,12 @@ void SvgParser::applyToNode(SNode *node, Style s, SvgParser *parser)
         else if (graphics)
             graphics->setVectorCut(v != 0);
     }
-    if (graphics)
+    if (graphics) {
+        // Nodes read with equal pens share one.
+        if (parser)
+            pen = parser->recentPens.shared(pen);
         graphics->setPen(pen);
+    }
 
     QBrush brush = graphics ? graphics->getBrush() : QBrush();
     const QString fill = s[Style::Fill];
@@ -808,8 +875,11 @@ void SvgParser::applyToNode(SNode *node, Style s, SvgParser *parser)
     }
     if (!s[Style::FillOpacity].isEmpty())
         brush.setColor(withOpacity(brush.color(), s[Style::FillOpacity], "Not an acceptable value for fill-opacity:"));
-    if (graphics)
+    if (graphics) {
+        if (parser)
+            brush = parser->recentBrushes.shared(brush);
         graphics->setBrush(brush);
+    }
 
     if (PathNode *path = Nodes::asPath(node)) {
         const QString rule = s[Style::FillRule];

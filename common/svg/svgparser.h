@@ -3,6 +3,7 @@
 #include "common/svg/nodes/style.h"
 
 #include <QBrush>
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QPainterPath>
@@ -26,13 +27,22 @@ public:
     };
     // Largest image file that a non-inline image link may name.
     static constexpr qint64 maxLinkedImageBytes = 64 * 1024 * 1024;
+    // Largest image an inline "data:" link may hold once decoded (the same as a file).
+    static constexpr qint64 maxInlineImageBytes = maxLinkedImageBytes;
+    // Deepest element nesting that is read; deeper content is skipped.
+    static constexpr int maxNestingDepth = 256;
 
     explicit SvgParser(std::shared_ptr<SvgDoc> doc);
 
     void parse(const QByteArray &data);
     void prepare(const QByteArray &data);
     bool parseUntilEndElement(const QByteArray &data);
-    void clearReader() { xml.clear(); }
+    void clearReader()
+    {
+        xml.clear();
+        input.close();
+        input.setData(QByteArray());
+    }
     qint64 characterOffset() const { return xml.characterOffset(); }
     bool startElement(const QString &name, const QXmlStreamAttributes &attributes);
     void endElement();
@@ -66,15 +76,38 @@ public:
 private:
     using Factory = SNode *(*)(SNode *, const QXmlStreamAttributes &, SvgParser *);
     void resolveStyle(SNode *node, const QString &name, const QXmlStreamAttributes &attributes, bool newId);
+    // applyToNode without a copy of the style (which must not change meanwhile).
+    static void applyStyle(SNode *node, const Style &style, SvgParser *parser);
     bool addStop(SNode *target, const QXmlStreamAttributes &attributes);
     void reportProgress(const QByteArray &data);
 
     QXmlStreamReader xml;
+    QBuffer input;
     Style style;
     LengthUnit unit = UnitPixel;
     std::shared_ptr<SvgDoc> doc;
     QVector<SNode *> nodeStack;
     QString lastElementName;
+    int depth = 0;
+    bool nestingReported = false;
+    // The last few pens and brushes given to nodes: a node whose pen or brush
+    // equals one of them shares it.
+    template <typename T>
+    struct Recent {
+        T values[8];
+        int next = 0;
+        T shared(const T &value)
+        {
+            for (const T &v : values)
+                if (v == value)
+                    return v;
+            values[next] = value;
+            next = (next + 1) % 8;
+            return value;
+        }
+    };
+    Recent<QPen> recentPens;
+    Recent<QBrush> recentBrushes;
     // Earliest time of the next progress report (a steady clock: cheap to read).
     std::chrono::steady_clock::time_point progressClock;
 };

@@ -30,15 +30,19 @@ std::shared_ptr<Tag> SvgWriter::createTag(const QString &name, const std::shared
     if (isDefs && defs)
         return nullptr;
     auto tag = TagWriter::createTag(name, parent);
-    if (isDefs)
+    if (isDefs) {
         defs = tag;
+        holdTag(tag, false);
+    }
     return tag;
 }
 
 QString SvgWriter::addDef(const std::shared_ptr<Tag> &tag)
 {
-    if (!defs)
+    if (!defs) {
         defs = Tag::make_tag(root, QStringLiteral("defs"), true, {});
+        holdTag(defs, true);
+    }
     const QString id = QStringLiteral("def%1").arg(defs->children.size());
     tag->setAttribute(QStringLiteral("id"), id);
     tag->setParent(defs, false);

@@ -1,8 +1,17 @@
-// Reading and writing a large drawing as another program writes it: a dense
-// PDF made at start-up is turned into SVG by the system's converter (about
-// 100k paths). Beside our reader and writer: QSvgRenderer loading the same
-// file, and xmllint streaming through it and reformatting it, each run as a
-// process. The file is made in a temporary folder and never kept.
+// Reading and writing large drawings, each beside references that do the same
+// work in this process through their libraries:
+// - parse: our reader building its node tree, QSvgRenderer::load building its
+//   tree, libxml2's reader building its document tree (xmlReadMemory);
+// - write: our writer printing a parsed document, libxml2 printing a parsed
+//   tree with indentation (xmlDocDumpFormatMemory).
+// Inputs: a dense drawing as another program writes it (a PDF with 100k paths
+// turned into SVG by the system's converter, made at start-up in a temporary
+// folder), and stored-job drawings of 25k to 400k rectangles (400k, 100k and
+// 25k give the growth at 16x, 4x and 1x).
+// Runs are repeated and interleaved at random (unless the command line says
+// otherwise); min and median are reported. Peak memory of each phase is
+// measured once per run in a fresh process of this program (its peak resident
+// size above its size before the phase), reported as the counter peak_MiB.
 #include "common/svg/svgcreator.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
@@ -11,26 +20,32 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
 #include <random>
 
 namespace {
 
+// The converter's output for a dense PDF.
 struct Artwork {
     QTemporaryDir dir;
-    QString svgPath;
     QByteArray svg;
-    std::shared_ptr<SvgDoc> doc;
     bool ok = false;
 };
 
-Artwork &artwork()
+const Artwork &artwork()
 {
     static Artwork art;
     static bool made = false;
@@ -56,13 +71,11 @@ Artwork &artwork()
                 p.drawPath(path);
             }
         }
-        art.svgPath = art.dir.filePath(QStringLiteral("dense.svg"));
-        QProcess::execute(QStringLiteral("pdftocairo"), {QStringLiteral("-svg"), pdf, art.svgPath});
-        QFile f(art.svgPath);
+        const QString svgPath = art.dir.filePath(QStringLiteral("dense.svg"));
+        QProcess::execute(QStringLiteral("pdftocairo"), {QStringLiteral("-svg"), pdf, svgPath});
+        QFile f(svgPath);
         if (f.open(QIODevice::ReadOnly)) {
             art.svg = f.readAll();
-            art.doc = std::make_shared<SvgDoc>();
-            SvgParser(art.doc).parse(art.svg);
             art.ok = !art.svg.isEmpty();
             std::fprintf(stderr, "artwork: %.1f MB of SVG\n", art.svg.size() / 1e6);
         }
@@ -70,91 +83,243 @@ Artwork &artwork()
     return art;
 }
 
-void runProcess(benchmark::State &state, const QStringList &args)
+// A stored job drawing of n rectangles, as our writer stores it.
+const QByteArray &rectangles(int n)
 {
-    const Artwork &art = artwork();
-    if (!art.ok || QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty()) {
-        state.SkipWithError("artwork or xmllint missing");
+    static std::map<int, QByteArray> made;
+    auto it = made.find(n);
+    if (it != made.end())
+        return it->second;
+    QByteArray svg = "<svg height=\"24in\" rotation=\"0\" transform=\"\" version=\"1.2\" viewBox=\"0 0 2304 2304\" "
+                     "width=\"24in\" xmlns=\"http://www.w3.org/2000/svg\" "
+                     "xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n\t<pageSet rotation=\"0\" transform=\"\">\n"
+                     "\t\t<page ignore=\"0\" rotation=\"0\" transform=\"\" x=\"0\" y=\"0\">\n";
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> pos(0, 2200), size(1, 100);
+    char line[512];
+    for (int i = 0; i < n; ++i) {
+        const int len = std::snprintf(
+            line, sizeof line,
+            "\t\t\t<rect fill=\"#%02x%02x%02x\" fill-opacity=\"1\" height=\"%.5g\" id=\"obj%d\" isVector=\"%d\" "
+            "rotation=\"0\" stroke=\"#000000\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\" "
+            "stroke-miterlimit=\"4\" stroke-opacity=\"1\" stroke-width=\"%g\" transform=\"\" width=\"%.5g\" "
+            "x=\"%.5g\" y=\"%.5g\"/>\n",
+            int(rng() % 256), int(rng() % 256), int(rng() % 256), size(rng), i, i % 2, (i % 4) * 0.5 + 0.25,
+            size(rng), pos(rng), pos(rng));
+        svg.append(line, len);
+    }
+    svg += "\t\t</page>\n\t</pageSet>\n</svg>\n";
+    return made.emplace(n, svg).first->second;
+}
+
+const QByteArray &input(int which)
+{
+    static const QByteArray empty;
+    if (which == 0) {
+        const Artwork &art = artwork();
+        return art.ok ? art.svg : empty;
+    }
+    return rectangles(which);
+}
+
+std::shared_ptr<SvgDoc> ourParse(const QByteArray &svg)
+{
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser(doc).parse(svg);
+    return doc;
+}
+
+xmlDocPtr xmlParse(const QByteArray &svg)
+{
+    return xmlReadMemory(svg.constData(), svg.size(), "input.svg", nullptr,
+                         XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOBLANKS);
+}
+
+long statusKiB(const char *key)
+{
+    long value = -1;
+    if (FILE *status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        const size_t keyLength = std::strlen(key);
+        while (std::fgets(line, sizeof line, status))
+            if (std::strncmp(line, key, keyLength) == 0)
+                value = std::atol(line + keyLength);
+        std::fclose(status);
+    }
+    return value;
+}
+
+// The compared phases. A write phase prints a tree parsed beforehand.
+enum Phase { ParseOurs, ParseQSvgRenderer, ParseLibxml2, WriteOurs, WriteLibxml2 };
+
+int libxml2Dump(xmlDocPtr doc)
+{
+    xmlChar *text = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemory(doc, &text, &size, 1);
+    xmlFree(text);
+    return size;
+}
+
+// The input of one phase: the text, and for a write phase the parsed tree.
+struct Prepared {
+    Prepared(Phase phase, const QByteArray &svg)
+        : phase(phase), svg(svg)
+    {
+        if (phase == WriteOurs)
+            doc = ourParse(svg);
+        if (phase == WriteLibxml2)
+            xdoc = xmlParse(svg);
+    }
+    ~Prepared() { xmlFreeDoc(xdoc); }
+    Prepared(const Prepared &) = delete;
+    Prepared &operator=(const Prepared &) = delete;
+
+    // Runs the phase once; returns the bytes written (0 for a parse). What a
+    // parse built is handed to release, to be dropped outside the timing.
+    qint64 run(std::function<void()> &release) const
+    {
+        switch (phase) {
+        case ParseOurs: {
+            auto built = ourParse(svg);
+            release = [built]() mutable { built.reset(); };
+            return 0;
+        }
+        case ParseQSvgRenderer: {
+            auto renderer = std::make_shared<QSvgRenderer>();
+            renderer->load(svg);
+            benchmark::DoNotOptimize(renderer->isValid());
+            release = [renderer]() mutable { renderer.reset(); };
+            return 0;
+        }
+        case ParseLibxml2: {
+            xmlDocPtr built = xmlParse(svg);
+            release = [built] { xmlFreeDoc(built); };
+            return 0;
+        }
+        case WriteOurs:
+            return SvgCreator(doc).createSvg().size();
+        case WriteLibxml2:
+            return libxml2Dump(xdoc);
+        }
+        return 0;
+    }
+
+    Phase phase;
+    const QByteArray &svg;
+    std::shared_ptr<SvgDoc> doc;
+    xmlDocPtr xdoc = nullptr;
+};
+
+// In the child: read the input file, prepare, run the phase once, print the
+// peak resident size above the size before the phase.
+int peakChild(int phase, const char *file)
+{
+    QFile f(QString::fromLocal8Bit(file));
+    if (!f.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray svg = f.readAll();
+    const Prepared prepared(Phase(phase), svg);
+    const long startKiB = statusKiB("VmRSS:");
+    std::function<void()> release;
+    benchmark::DoNotOptimize(prepared.run(release));
+    const long peakKiB = statusKiB("VmHWM:");
+    if (release)
+        release();
+    std::printf("%f\n", double(peakKiB - startKiB) / 1024.0);
+    return 0;
+}
+
+// Runs one phase on the input in a fresh process of this program; its peak
+// resident size above the size before the phase, in MiB, or -1.
+double childPeakMiB(Phase phase, const QByteArray &svg)
+{
+    static QTemporaryDir dir;
+    static std::map<const QByteArray *, QString> files;
+    QString &file = files[&svg];
+    if (file.isEmpty()) {
+        file = dir.filePath(QStringLiteral("input%1.svg").arg(files.size()));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(svg) != svg.size())
+            return -1;
+    }
+    QProcess child;
+    child.start(QStringLiteral("/proc/self/exe"),
+                {QStringLiteral("--peak-child"), QString::number(int(phase)), file});
+    if (!child.waitForFinished(600000) || child.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double peak = child.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? peak : -1;
+}
+
+void BM_Phase(benchmark::State &state, Phase phase)
+{
+    const QByteArray &svg = input(int(state.range(0)));
+    if (svg.isEmpty()) {
+        state.SkipWithError("input missing (pdftocairo not installed?)");
         return;
     }
+    const double peak = childPeakMiB(phase, svg);
+    const Prepared prepared(phase, svg);
+    qint64 written = 0;
     for (auto _ : state) {
-        QProcess proc;
-        proc.setStandardOutputFile(QProcess::nullDevice());
-        proc.start(QStringLiteral("xmllint"), args + QStringList{art.svgPath});
-        proc.waitForFinished(-1);
+        std::function<void()> release;
+        written += prepared.run(release);
+        if (release) {
+            state.PauseTiming();
+            release();
+            state.ResumeTiming();
+        }
     }
+    state.SetBytesProcessed(written ? written : state.iterations() * svg.size());
+    state.counters["peak_MiB"] = peak;
+    state.counters["input_MB"] = svg.size() / 1e6;
 }
 
-void BM_SvgParserParse(benchmark::State &state)
+double minimum(const std::vector<double> &v)
 {
-    const Artwork &art = artwork();
-    if (!art.ok) {
-        state.SkipWithError("pdftocairo missing");
-        return;
-    }
-    for (auto _ : state) {
-        auto doc = std::make_shared<SvgDoc>();
-        SvgParser(doc).parse(art.svg);
-        benchmark::DoNotOptimize(doc.get());
-    }
-    state.SetBytesProcessed(state.iterations() * art.svg.size());
+    return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
 }
 
-void BM_QSvgRendererLoad(benchmark::State &state)
+// 0 is the converter's 100k-path drawing; other arguments count rectangles.
+void inputs(benchmark::internal::Benchmark *b)
 {
-    const Artwork &art = artwork();
-    if (!art.ok) {
-        state.SkipWithError("pdftocairo missing");
-        return;
-    }
-    for (auto _ : state) {
-        QSvgRenderer renderer;
-        renderer.load(art.svg);
-        benchmark::DoNotOptimize(renderer.isValid());
-    }
-    state.SetBytesProcessed(state.iterations() * art.svg.size());
-}
-
-void BM_XmllintStream(benchmark::State &state)
-{
-    runProcess(state, {QStringLiteral("--stream"), QStringLiteral("--noout")});
-}
-
-void BM_SvgCreatorWrite(benchmark::State &state)
-{
-    const Artwork &art = artwork();
-    if (!art.ok) {
-        state.SkipWithError("pdftocairo missing");
-        return;
-    }
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        const QByteArray out = SvgCreator(art.doc).createSvg();
-        bytes += out.size();
-        benchmark::DoNotOptimize(out.constData());
-    }
-    state.SetBytesProcessed(bytes);
-}
-
-void BM_XmllintFormat(benchmark::State &state)
-{
-    runProcess(state, {QStringLiteral("--format")});
+    b->ArgName("input");
+    for (int n : {0, 25000, 50000, 100000, 300000, 400000})
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+    b->ComputeStatistics("min", minimum);
 }
 
 } // namespace
 
-BENCHMARK(BM_SvgParserParse)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_QSvgRendererLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_XmllintStream)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SvgCreatorWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_XmllintFormat)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Phase, Parse_Ours, ParseOurs)->Apply(inputs);
+BENCHMARK_CAPTURE(BM_Phase, Parse_QSvgRenderer, ParseQSvgRenderer)->Apply(inputs);
+BENCHMARK_CAPTURE(BM_Phase, Parse_Libxml2, ParseLibxml2)->Apply(inputs);
+BENCHMARK_CAPTURE(BM_Phase, Write_Ours, WriteOurs)->Apply(inputs);
+BENCHMARK_CAPTURE(BM_Phase, Write_Libxml2, WriteLibxml2)->Apply(inputs);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    qputenv("QT_LOGGING_RULES", "*.debug=false;*.warning=false");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    xmlInitParser();
+    if (argc == 4 && std::strcmp(argv[1], "--peak-child") == 0)
+        return peakChild(std::atoi(argv[2]), argv[3]);
+    // Alternate the two sides of each comparison unless told otherwise.
+    std::vector<char *> args(argv, argv + argc);
+    bool interleavingGiven = false;
+    for (int i = 1; i < argc; ++i)
+        interleavingGiven = interleavingGiven || std::strstr(argv[i], "random_interleaving") != nullptr;
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    if (!interleavingGiven)
+        args.push_back(interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    xmlCleanupParser();
     return 0;
 }

@@ -58,6 +58,24 @@ void GraphicsNode::showVectorOnly()
 
 void GraphicsNode::updateDisplayPen()
 {
+    // Nodes with the same pen and show mode share one display pen instead of
+    // each holding its own copy (the last few derivations are kept).
+    struct Derived {
+        QPen from{Qt::NoPen};
+        bool vectorCut = false;
+        bool vectorVisible = false;
+        bool engraveVisible = false;
+        QPen result{Qt::NoPen};
+    };
+    thread_local Derived recent[8];
+    thread_local int next = 0;
+    for (const Derived &d : recent) {
+        if (d.vectorCut == vectorCut && d.vectorVisible == vectorVisible && d.engraveVisible == engraveVisible
+            && d.from == pen) {
+            displayPen = d.result;
+            return;
+        }
+    }
     QPen p = pen;
     if (p.style() != Qt::SolidLine)
         p.setStyle(Qt::SolidLine);
@@ -72,6 +90,8 @@ void GraphicsNode::updateDisplayPen()
         p.setColor(Qt::transparent);
     }
     displayPen = p;
+    recent[next] = {pen, vectorCut, vectorVisible, engraveVisible, p};
+    next = (next + 1) % 8;
 }
 
 void GraphicsNode::updateDisplayBrush()

@@ -237,31 +237,79 @@ QTransform getTransform(const SNode *node, const QTransform &transform)
     return sceneTransform(node) * transform;
 }
 
+namespace {
+bool isContainerForBounds(const SNode *node)
+{
+    const int type = node->getType();
+    return type == SNode::TypeDocument || type == SNode::TypeGroup || type == SNode::TypePage;
+}
+
+QRectF leafBoundingRect(const SNode *node, const QTransform &t);
+
+// The recursive form of getBoundingRect, walked with an explicit stack so that
+// a deep tree cannot exhaust the call stack; children are united in order.
+QRectF containerBoundingRect(const SNode *root, bool applyOwnTransform, const QTransform &rootTransform)
+{
+    struct Frame {
+        const SNode *node;
+        QTransform t;
+        size_t next;
+        QRectF rect;
+    };
+    std::vector<Frame> stack{{root, rootTransform, 0, QRectF()}};
+    while (true) {
+        Frame &frame = stack.back();
+        const auto &kids = frame.node->childList();
+        if (frame.next < kids.size()) {
+            const SNode *child = kids[frame.next++];
+            if (!child)
+                continue;
+            const QTransform t = (applyOwnTransform ? child->localTransform() : QTransform()) * frame.t;
+            if (isContainerForBounds(child)) {
+                stack.push_back({child, t, 0, QRectF()});
+                continue;
+            }
+            frame.rect |= leafBoundingRect(child, t);
+            continue;
+        }
+        if (stack.size() == 1)
+            return frame.rect;
+        const QRectF done = frame.rect;
+        stack.pop_back();
+        stack.back().rect |= done;
+    }
+}
+} // namespace
+
 QRectF getBoundingRect(const SNode *node, bool applyOwnTransform, bool recursive, const QTransform &transform)
 {
     if (!node)
         return QRectF();
     const QTransform t = (applyOwnTransform ? node->localTransform() : QTransform()) * transform;
+    if (isContainerForBounds(node))
+        return recursive ? containerBoundingRect(node, applyOwnTransform, t) : QRectF();
+    return leafBoundingRect(node, t);
+}
+
+namespace {
+QRectF leafBoundingRect(const SNode *node, const QTransform &t)
+{
     switch (node->getType()) {
-    case SNode::TypeDocument:
-    case SNode::TypeGroup:
-    case SNode::TypePage: {
-        QRectF r;
-        if (recursive)
-            for (const SNode *child : node->childList())
-                r |= getBoundingRect(child, applyOwnTransform, recursive, t);
-        return r;
-    }
     case SNode::TypeEllipse:
     case SNode::TypeImage:
     case SNode::TypePath:
     case SNode::TypeRect:
     case SNode::TypeRoundedRect:
         return node->boundingRect(true, t);
-    default:
-        return t.mapRect(node->visibleBoundingRect());
+    default: {
+        // A node without extent (a text anchor, for example) marks no point
+        // of the drawing: it stays null wherever it is placed.
+        const QRectF r = node->visibleBoundingRect();
+        return r.isNull() ? QRectF() : t.mapRect(r);
+    }
     }
 }
+} // namespace
 
 QPainterPath pathForGraphicsNode(const SNode *node, bool includeImages, bool recursive, bool simplify)
 {

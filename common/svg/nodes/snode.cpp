@@ -23,9 +23,20 @@ SNode::SNode(int type, SNode *parent, bool clipEnabled)
 
 SNode::~SNode()
 {
-    for (SNode *child : children)
-        delete child;
-    children.clear();
+    // The subtree is taken apart level by level: every node below is detached
+    // from its children before it is deleted, so no destructor recurses into
+    // a deep tree.
+    std::vector<SNode *> pending;
+    pending.swap(children);
+    while (!pending.empty()) {
+        SNode *node = pending.back();
+        pending.pop_back();
+        if (!node)
+            continue;
+        pending.insert(pending.end(), node->children.begin(), node->children.end());
+        node->children.clear();
+        delete node;
+    }
 }
 
 std::vector<QPointF> SNode::grabPoints() const { return {}; }
@@ -43,10 +54,27 @@ QRectF SNode::visibleBoundingRect() const
 
 QRectF SNode::totalBoundingRect() const
 {
-    QRectF r = visibleBoundingRect();
-    for (const SNode *child : children)
-        r |= child->localTransform().mapRect(child->totalBoundingRect());
-    return r;
+    // Post-order with an explicit stack (a deep tree must not exhaust the
+    // call stack); children are united in order, as the recursion would.
+    struct Frame {
+        const SNode *node;
+        size_t next;
+        QRectF rect;
+    };
+    std::vector<Frame> stack{{this, 0, visibleBoundingRect()}};
+    while (true) {
+        Frame &frame = stack.back();
+        if (frame.next < frame.node->children.size()) {
+            const SNode *child = frame.node->children[frame.next++];
+            stack.push_back({child, 0, child->visibleBoundingRect()});
+            continue;
+        }
+        if (stack.size() == 1)
+            return frame.rect;
+        const QRectF mapped = frame.node->localTransform().mapRect(frame.rect);
+        stack.pop_back();
+        stack.back().rect |= mapped;
+    }
 }
 
 void SNode::updateClipState() { clipActive = false; }
@@ -92,8 +120,14 @@ std::pair<bool, QPainterPath> SNode::getCombinedClipPathInPageCoords(bool includ
 
 void SNode::requestUpdate()
 {
-    if (parent)
-        parent->requestUpdate();
+    // Passed up to the root (only a document answers), without recursing
+    // once per level.
+    if (!parent)
+        return;
+    SNode *root = parent;
+    while (root->parent)
+        root = root->parent;
+    root->requestUpdate();
 }
 
 void SNode::addChild(SNode *child)
@@ -191,7 +225,12 @@ void SNode::assignId(const QString &id)
 
 void SNode::setStyle(const Style &s)
 {
-    style = s;
+    setStyle(Style(s));
+}
+
+void SNode::setStyle(Style &&s)
+{
+    style = std::move(s);
     if (parent && parent->type == TypeDefs && !getId().isEmpty())
         static_cast<DefsNode *>(parent)->idMap[getId()] = this;
 }

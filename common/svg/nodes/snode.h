@@ -95,6 +95,7 @@ public:
     void assignId(const QString &id);
     const Style &getStyle() const { return style; }
     void setStyle(const Style &s);
+    void setStyle(Style &&s);
     Style parentStyle() const;
 
     // State flags

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <vector>
+
 Tag::Tag(const QString &name, const QMap<QString, QString> &attributes)
     : name(name), attributes(attributes)
 {
@@ -72,77 +74,175 @@ void Tag::renameAttribute(const QString &oldName, const QString &newName)
 namespace {
 // Attribute values escape the markup characters, and also tab, carriage
 // return and line feed, which a reader would otherwise normalise to spaces.
-void appendEscapedChar(QByteArray &out, char c)
+// The other C0 control characters and the non-characters U+FFFE and U+FFFF
+// cannot stand in XML 1.0 in any form: they are dropped, so that the output
+// always parses.
+void appendEscapedUtf8(QByteArray &out, const char *data, int size)
 {
-    switch (c) {
-    case '&': out.append("&amp;"); break;
-    case '<': out.append("&lt;"); break;
-    case '"': out.append("&quot;"); break;
-    case '\t': out.append("&#9;"); break;
-    case '\n': out.append("&#10;"); break;
-    case '\r': out.append("&#13;"); break;
-    default: out.append(c); break;
+    for (int i = 0; i < size; ++i) {
+        const char c = data[i];
+        switch (c) {
+        case '&': out.append("&amp;"); break;
+        case '<': out.append("&lt;"); break;
+        case '"': out.append("&quot;"); break;
+        case '\t': out.append("&#9;"); break;
+        case '\n': out.append("&#10;"); break;
+        case '\r': out.append("&#13;"); break;
+        default:
+            if (uchar(c) < 0x20)
+                break;
+            if (uchar(c) == 0xEF && i + 2 < size && uchar(data[i + 1]) == 0xBF
+                && (uchar(data[i + 2]) == 0xBE || uchar(data[i + 2]) == 0xBF)) {
+                i += 2;
+                break;
+            }
+            out.append(c);
+            break;
+        }
     }
+}
+
+bool isAscii(const QString &text)
+{
+    for (const QChar ch : text)
+        if (ch.unicode() >= 0x80)
+            return false;
+    return true;
 }
 
 void appendEscaped(QByteArray &out, const QString &value)
 {
-    for (const QChar ch : value) {
-        if (ch.unicode() >= 0x80) {
-            for (char c : value.toUtf8())
-                appendEscapedChar(out, c);
-            return;
-        }
+    if (!isAscii(value)) {
+        const QByteArray utf8 = value.toUtf8();
+        appendEscapedUtf8(out, utf8.constData(), utf8.size());
+        return;
     }
-    for (const QChar ch : value)
-        appendEscapedChar(out, char(ch.unicode()));
+    const int start = out.size();
+    out.resize(start + value.size());
+    char *dst = out.data() + start;
+    bool plain = true;
+    for (const QChar ch : value) {
+        const ushort u = ch.unicode();
+        if (u < 0x20 || u == '&' || u == '<' || u == '"') {
+            plain = false;
+            break;
+        }
+        *dst++ = char(u);
+    }
+    if (plain)
+        return;
+    out.resize(start);
+    const QByteArray latin = value.toLatin1();
+    appendEscapedUtf8(out, latin.constData(), latin.size());
 }
 
 // Names are written unchanged.
 void appendName(QByteArray &out, const QString &name)
 {
-    for (const QChar ch : name) {
-        if (ch.unicode() >= 0x80) {
-            out.append(name.toUtf8());
-            return;
-        }
+    if (!isAscii(name)) {
+        out.append(name.toUtf8());
+        return;
     }
+    const int start = out.size();
+    out.resize(start + name.size());
+    char *dst = out.data() + start;
     for (const QChar ch : name)
-        out.append(char(ch.unicode()));
+        *dst++ = char(ch.unicode());
 }
 } // namespace
+
+Tag::~Tag()
+{
+    // Children that only this tag owns are taken apart here, level by level,
+    // instead of by their own destructors recursing into their children.
+    std::vector<std::shared_ptr<Tag>> pending;
+    for (auto &child : children)
+        pending.push_back(std::move(child));
+    children.clear();
+    while (!pending.empty()) {
+        std::shared_ptr<Tag> tag = std::move(pending.back());
+        pending.pop_back();
+        if (tag && tag.use_count() == 1) {
+            for (auto &child : tag->children)
+                pending.push_back(std::move(child));
+            tag->children.clear();
+        }
+    }
+}
+
+void Tag::appendNameText(QByteArray &out, const QString &text)
+{
+    appendName(out, text);
+}
+
+void Tag::appendValueText(QByteArray &out, const QString &value)
+{
+    appendEscaped(out, value);
+}
 
 QByteArray Tag::serialize(const QString &indent) const
 {
     QByteArray out;
-    QByteArray ind = indent.toUtf8();
-    serializeInto(out, ind);
+    serializeInto(out, indent.toUtf8());
     return out;
 }
 
-void Tag::serializeInto(QByteArray &out, QByteArray &indent) const
+void Tag::appendOpening(QByteArray &out) const
 {
-    out.append(indent);
     out.append('<');
     appendName(out, name);
     for (auto it = attributes.cbegin(); it != attributes.cend(); ++it) {
         out.append(' ');
         appendName(out, it.key());
-        out.append("=\"");
+        out.append("=\"", 2);
         appendEscaped(out, it.value());
         out.append('"');
     }
-    if (children.isEmpty()) {
-        out.append("/>\n");
-        return;
-    }
-    out.append(">\n");
-    indent.append('\t');
-    for (const auto &child : children)
-        child->serializeInto(out, indent);
-    indent.chop(1);
+}
+
+void Tag::serializeStart(QByteArray &out, const QByteArray &indent) const
+{
     out.append(indent);
-    out.append("</");
-    appendName(out, name);
-    out.append(">\n");
+    appendOpening(out);
+    out.append(">\n", 2);
+}
+
+void Tag::serializeInto(QByteArray &out, const QByteArray &baseIndent) const
+{
+    // Depth first with an explicit stack: a deep tree must not exhaust the
+    // call stack.
+    struct Frame {
+        const Tag *tag;
+        int next;
+    };
+    std::vector<Frame> stack;
+    QByteArray indent = baseIndent;
+    auto open = [&](const Tag *tag) {
+        out.append(indent);
+        tag->appendOpening(out);
+        if (tag->children.isEmpty()) {
+            out.append("/>\n", 3);
+            return;
+        }
+        out.append(">\n", 2);
+        stack.push_back({tag, 0});
+        indent.append('\t');
+    };
+    open(this);
+    while (!stack.empty()) {
+        Frame &frame = stack.back();
+        if (frame.next < frame.tag->children.size()) {
+            const Tag *child = frame.tag->children.at(frame.next++).get();
+            if (child)
+                open(child);
+            continue;
+        }
+        const Tag *tag = frame.tag;
+        stack.pop_back();
+        indent.chop(1);
+        out.append(indent);
+        out.append("</", 2);
+        appendName(out, tag->name);
+        out.append(">\n", 2);
+    }
 }

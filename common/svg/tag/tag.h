@@ -11,6 +11,10 @@
 // pointer and made by make_tag.
 class Tag : public std::enable_shared_from_this<Tag> {
 public:
+    // Releases the subtree one level at a time, so that a deep tree does not
+    // recurse once per level.
+    ~Tag();
+
     static std::shared_ptr<Tag> make_tag(const std::shared_ptr<Tag> &parent, const QString &name, bool prepend,
                                          const QMap<QString, QString> &attributes);
 
@@ -22,6 +26,14 @@ public:
     void removeAttribute(const QString &name);
     void renameAttribute(const QString &oldName, const QString &newName);
     QByteArray serialize(const QString &indent) const;
+    // Prints the tag and its subtree onto out, each line starting with the
+    // given indent and one tab more per level.
+    void serializeInto(QByteArray &out, const QByteArray &indent) const;
+    // The start tag alone ("<name attributes>" and a line feed) with the indent.
+    void serializeStart(QByteArray &out, const QByteArray &indent) const;
+    // The printed forms of a name and of an attribute value (escaped).
+    static void appendNameText(QByteArray &out, const QString &name);
+    static void appendValueText(QByteArray &out, const QString &value);
 
     QString name;
     QMap<QString, QString> attributes;
@@ -30,5 +42,5 @@ public:
 
 private:
     Tag(const QString &name, const QMap<QString, QString> &attributes);
-    void serializeInto(QByteArray &out, QByteArray &indent) const;
+    void appendOpening(QByteArray &out) const;
 };

@@ -3,16 +3,23 @@
 #include <QDebug>
 #include <QFile>
 
+#include <vector>
+
 namespace {
-std::shared_ptr<Tag> findDefs(const std::shared_ptr<Tag> &tag)
+// Depth first in document order, with an explicit stack (the tree may be deep).
+std::shared_ptr<Tag> findDefs(const std::shared_ptr<Tag> &top)
 {
-    if (!tag)
-        return nullptr;
-    if (tag->name == QLatin1String("defs"))
-        return tag;
-    for (const auto &child : tag->children)
-        if (auto found = findDefs(child))
-            return found;
+    std::vector<std::shared_ptr<Tag>> pending{top};
+    while (!pending.empty()) {
+        std::shared_ptr<Tag> tag = std::move(pending.back());
+        pending.pop_back();
+        if (!tag)
+            continue;
+        if (tag->name == QLatin1String("defs"))
+            return tag;
+        for (auto it = tag->children.crbegin(); it != tag->children.crend(); ++it)
+            pending.push_back(*it);
+    }
     return nullptr;
 }
 

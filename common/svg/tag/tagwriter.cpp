@@ -1,15 +1,20 @@
 #include "common/svg/tag/tagwriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 TagWriter::TagWriter(const std::shared_ptr<Tag> &root)
     : root(root)
 {
-    if (root)
+    if (root) {
         tagStack.push_back(root);
-    else
+        started.push_back(true);
+    } else {
         suppressed = true;
+    }
 }
 
 TagWriter::TagWriter(const QString &rootName)
@@ -19,12 +24,24 @@ TagWriter::TagWriter(const QString &rootName)
 
 bool TagWriter::writeStartElement(const QString &name)
 {
+    const int heldBefore = int(held.size());
     auto tag = createTag(name, currentTag());
     if (!tag) {
         suppressed = true;
         return false;
     }
+    if (streaming) {
+        startParentLine();
+        // A tag held by createTag is printed where it was opened.
+        for (int i = heldBefore; i < int(held.size()); ++i)
+            if (held[i].tag == tag) {
+                held[i].offset = stream.size();
+                held[i].depth = tagStack.size();
+            }
+    }
     tagStack.push_back(tag);
+    started.push_back(false);
+    pendingCount = 0;
     return true;
 }
 
@@ -34,50 +51,478 @@ void TagWriter::writeEndElement()
         suppressed = false;
         return;
     }
-    if (!tagStack.isEmpty())
-        tagStack.pop_back();
+    if (tagStack.isEmpty())
+        return;
+    const bool collected = collectsPending();
+    const std::shared_ptr<Tag> tag = tagStack.back();
+    const bool wasStarted = started.back();
+    tagStack.pop_back();
+    started.pop_back();
+    if (!streaming || tagStack.isEmpty())
+        return;
+    for (const Held &h : held)
+        if (h.tag == tag)
+            return;
+    const QByteArray &indent = indentFor(tagStack.size());
+    if (wasStarted) {
+        stream.append(indent);
+        stream.append("</", 2);
+        Tag::appendNameText(stream, tag->name);
+        stream.append(">\n", 2);
+    } else if (collected) {
+        stream.append(indent);
+        printOpening(*tag);
+        if (tag->children.isEmpty()) {
+            stream.append("/>\n", 3);
+        } else {
+            stream.append(">\n", 2);
+            const QByteArray inner = indent + '\t';
+            for (const auto &child : tag->children)
+                if (child)
+                    child->serializeInto(stream, inner);
+            stream.append(indent);
+            stream.append("</", 2);
+            Tag::appendNameText(stream, tag->name);
+            stream.append(">\n", 2);
+        }
+    } else {
+        tag->serializeInto(stream, indent);
+    }
+    pendingCount = 0;
+    // Printed: release it (a tag made by a subclass may sit in its parent's list).
+    if (const std::shared_ptr<Tag> parent = tag->parent.lock()) {
+        if (!parent->children.isEmpty() && parent->children.last() == tag)
+            parent->children.removeLast();
+        else
+            parent->children.removeAll(tag);
+        tag->parent.reset();
+    }
+}
+
+bool TagWriter::collectsPending() const
+{
+    // Attributes of a streamed element are kept in printed form until its
+    // start tag is printed; the root's and held elements' go into the tree.
+    if (!streaming || suppressed || tagStack.size() < 2 || started.back())
+        return false;
+    for (const Held &h : held)
+        if (h.tag == tagStack.back())
+            return false;
+    return true;
+}
+
+QByteArray &TagWriter::pendingSlot(const QString &name)
+{
+    // Appended in writing order; a name written twice is settled when the
+    // start tag is printed (the later value wins).
+    if (pendingCount == pending.size()) {
+        pending.push_back({});
+        pending.back().text.reserve(64); // kept when emptied below
+    }
+    Pending &slot = pending[pendingCount++];
+    QString::DataPtr d = const_cast<QString &>(name).data_ptr();
+    slot.keyId = d->ref.isStatic() ? static_cast<const void *>(d) : nullptr;
+    if (slot.keyId) {
+        // A literal's text never changes or goes away: its printed form is
+        // made once.
+        KeyCacheEntry &entry = keyCache[(quintptr(slot.keyId) >> 4) % 64];
+        if (entry.id != slot.keyId) {
+            entry.id = slot.keyId;
+            entry.key.clear();
+            Tag::appendNameText(entry.key, name);
+            entry.ascii = true;
+            for (const char c : entry.key)
+                entry.ascii = entry.ascii && uchar(c) < 0x80;
+        }
+        slot.key = entry.key;
+        slot.asciiKey = entry.ascii;
+    } else {
+        slot.key.clear();
+        Tag::appendNameText(slot.key, name);
+        slot.asciiKey = true;
+        for (const char c : slot.key)
+            slot.asciiKey = slot.asciiKey && uchar(c) < 0x80;
+    }
+    slot.text.resize(0);
+    return slot.text;
+}
+
+bool TagWriter::keyLess(const Pending &a, const Pending &b)
+{
+    // Names in the tree's order (UTF-16 code units): for ASCII names that is
+    // the order of their bytes.
+    if (a.asciiKey && b.asciiKey) {
+        const int n = std::min(a.key.size(), b.key.size());
+        const int c = std::memcmp(a.key.constData(), b.key.constData(), size_t(n));
+        return c < 0 || (c == 0 && a.key.size() < b.key.size());
+    }
+    return QString::fromUtf8(a.key) < QString::fromUtf8(b.key);
+}
+
+void TagWriter::printOpening(const Tag &tag)
+{
+    // Attributes in key order, as the tree prints them; an attribute set on
+    // the tag itself counts unless the writer wrote the same name.
+    const size_t written = pendingCount;
+    for (auto it = tag.attributes.cbegin(); it != tag.attributes.cend(); ++it) {
+        QByteArray key;
+        Tag::appendNameText(key, it.key());
+        bool seen = false;
+        for (size_t i = 0; i < written && !seen; ++i)
+            seen = pending[i].key == key;
+        if (!seen)
+            Tag::appendValueText(pendingSlot(it.key()), it.value());
+    }
+    // Key order: a stable insertion sort of a handful of names, or the order
+    // of the last start tag when its literal names came in the same sequence.
+    bool allLiteral = true;
+    for (size_t i = 0; i < pendingCount && allLiteral; ++i)
+        allLiteral = pending[i].keyId != nullptr;
+    bool reuse = allLiteral && lastKeyIds.size() == pendingCount;
+    for (size_t i = 0; i < pendingCount && reuse; ++i)
+        reuse = lastKeyIds[i] == pending[i].keyId;
+    if (reuse) {
+        order = lastOrder;
+    } else {
+        order.resize(pendingCount);
+        for (size_t i = 0; i < pendingCount; ++i)
+            order[i] = i;
+        for (size_t i = 1; i < pendingCount; ++i)
+            for (size_t j = i; j > 0 && keyLess(pending[order[j]], pending[order[j - 1]]); --j)
+                std::swap(order[j], order[j - 1]);
+        lastKeyIds.clear();
+        if (allLiteral) {
+            for (size_t i = 0; i < pendingCount; ++i)
+                lastKeyIds.push_back(pending[i].keyId);
+            lastOrder = order;
+        }
+    }
+    // The whole start tag in one piece; of equal names the last written wins.
+    int length = 1 + tag.name.size() * 3;
+    for (size_t i = 0; i < pendingCount; ++i)
+        length += 4 + pending[i].key.size() + pending[i].text.size();
+    const int start = stream.size();
+    stream.resize(start + length);
+    char *out = stream.data() + start;
+    *out++ = '<';
+    {
+        QByteArray name;
+        Tag::appendNameText(name, tag.name);
+        std::memcpy(out, name.constData(), size_t(name.size()));
+        out += name.size();
+    }
+    for (size_t k = 0; k < pendingCount; ++k) {
+        const Pending &a = pending[order[k]];
+        if (k + 1 < pendingCount && pending[order[k + 1]].key == a.key)
+            continue;
+        *out++ = ' ';
+        std::memcpy(out, a.key.constData(), size_t(a.key.size()));
+        out += a.key.size();
+        *out++ = '=';
+        *out++ = '"';
+        std::memcpy(out, a.text.constData(), size_t(a.text.size()));
+        out += a.text.size();
+        *out++ = '"';
+    }
+    stream.resize(int(out - stream.constData()));
+    pendingCount = 0;
+}
+
+void TagWriter::startParentLine()
+{
+    // The innermost open element gets a child: its attributes are complete,
+    // so its start tag can be printed (the root's is printed at the end).
+    if (tagStack.size() < 2 || started.back())
+        return;
+    const bool collected = collectsPending();
+    started.back() = true;
+    const std::shared_ptr<Tag> &parent = tagStack.back();
+    for (const Held &h : held)
+        if (h.tag == parent)
+            return;
+    if (collected) {
+        stream.append(indentFor(tagStack.size() - 1));
+        printOpening(*parent);
+        stream.append(">\n", 2);
+    } else {
+        parent->serializeStart(stream, indentFor(tagStack.size() - 1));
+    }
+}
+
+const QByteArray &TagWriter::indentFor(int depth)
+{
+    if (indentCache.size() != depth)
+        indentCache = QByteArray(depth, '\t');
+    return indentCache;
+}
+
+void TagWriter::holdTag(const std::shared_ptr<Tag> &tag, bool atStart)
+{
+    if (!streaming || !tag)
+        return;
+    held.push_back({tag, atStart ? 0 : stream.size(), 1});
 }
 
 void TagWriter::writeAttribute(const QString &name, const QString &value)
 {
     if (suppressed || tagStack.isEmpty())
         return;
+    if (collectsPending()) {
+        Tag::appendValueText(pendingSlot(name), value);
+        return;
+    }
     tagStack.back()->setAttribute(name, value);
+}
+
+void TagWriter::writeAttribute(const QString &name, QLatin1String value)
+{
+    if (collectsPending()) {
+        QByteArray &text = pendingSlot(name);
+        for (const char c : value) {
+            if (c == '&' || c == '<' || c == '"' || uchar(c) < 0x20 || uchar(c) >= 0x80) {
+                text.clear();
+                Tag::appendValueText(text, QString(value));
+                return;
+            }
+        }
+        text.append(value.data(), value.size());
+        return;
+    }
+    writeAttribute(name, QString(value));
 }
 
 void TagWriter::writeAttribute(const QString &name, int value)
 {
+    if (collectsPending()) {
+        char buffer[16];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        pendingSlot(name).append(buffer, int(result.ptr - buffer));
+        return;
+    }
     writeAttribute(name, QString::number(value, 10));
 }
 
 void TagWriter::writeAttribute(const QString &name, double value)
 {
+    if (collectsPending()) {
+        char buffer[32];
+        pendingSlot(name).append(buffer, formatNumber(buffer, value));
+        return;
+    }
     writeAttribute(name, numberText(value));
 }
 
 std::shared_ptr<Tag> TagWriter::createTag(const QString &name, const std::shared_ptr<Tag> &parent)
 {
-    return Tag::make_tag(parent, name, false, {});
+    // While streaming, elements are printed from the writer's stack and never
+    // need their place in the parent's list.
+    return Tag::make_tag(streaming ? nullptr : parent, name, false, {});
 }
 
 QByteArray TagWriter::toByteArray() const
 {
-    return root ? root->serialize(QString()) : QByteArray();
+    if (!root)
+        return QByteArray();
+    if (!streaming)
+        return root->serialize(QString());
+    // Streaming: the root's start tag, the streamed text with the held tags
+    // at their places, and anything still attached to the root that was not
+    // streamed (tags made outside the writer), then the root's end tag.
+    std::vector<Held> places = held;
+    std::stable_sort(places.begin(), places.end(), [](const Held &a, const Held &b) { return a.offset < b.offset; });
+    QByteArray rest;
+    for (const auto &child : root->children) {
+        bool isHeld = false;
+        for (const Held &h : held)
+            isHeld = isHeld || h.tag == child;
+        if (!isHeld && child)
+            child->serializeInto(rest, QByteArray(1, '\t'));
+    }
+    if (stream.isEmpty() && places.empty() && rest.isEmpty())
+        return root->serialize(QString());
+    QByteArray out;
+    out.reserve(stream.size() + rest.size() + 4096);
+    root->serializeStart(out, QByteArray());
+    int from = 0;
+    for (const Held &h : places) {
+        out.append(stream.constData() + from, h.offset - from);
+        from = h.offset;
+        h.tag->serializeInto(out, QByteArray(h.depth, '\t'));
+    }
+    out.append(stream.constData() + from, stream.size() - from);
+    out.append(rest);
+    out.append("</", 2);
+    out.append(root->name.toUtf8());
+    out.append(">\n", 2);
+    return out;
 }
 
 void TagWriter::appendNumber(QByteArray &out, double value)
 {
+    char buffer[32];
+    out.append(buffer, formatNumber(buffer, value));
+}
+
+namespace {
+// Lays out significant digits (no trailing zeros beyond the first) with a
+// decimal exponent as %g does with six digits of precision.
+int layOutG(char *buffer, bool negative, const char *digits, int digitCount, int exponent)
+{
+    while (digitCount > 1 && digits[digitCount - 1] == '0')
+        --digitCount;
+    char *out = buffer;
+    if (negative)
+        *out++ = '-';
+    if (exponent >= -4 && exponent < 6) {
+        if (exponent >= 0) {
+            for (int i = 0; i <= exponent; ++i)
+                *out++ = i < digitCount ? digits[i] : '0';
+            if (digitCount > exponent + 1) {
+                *out++ = '.';
+                for (int i = exponent + 1; i < digitCount; ++i)
+                    *out++ = digits[i];
+            }
+        } else {
+            *out++ = '0';
+            *out++ = '.';
+            for (int i = 0; i < -exponent - 1; ++i)
+                *out++ = '0';
+            for (int i = 0; i < digitCount; ++i)
+                *out++ = digits[i];
+        }
+        return int(out - buffer);
+    }
+    *out++ = digits[0];
+    if (digitCount > 1) {
+        *out++ = '.';
+        for (int i = 1; i < digitCount; ++i)
+            *out++ = digits[i];
+    }
+    *out++ = 'e';
+    *out++ = exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10)
+        *out++ = '0';
+    const auto e = std::to_chars(out, buffer + 32, magnitude);
+    return int(e.ptr - buffer);
+}
+} // namespace
+
+int TagWriter::formatNumber(char *buffer, double value)
+{
     if (!std::isfinite(value)) {
-        out.append(QString::number(value, 'g', 6).toLatin1());
-        return;
+        const QByteArray text = QString::number(value, 'g', 6).toLatin1();
+        const int n = std::min(text.size(), 31);
+        std::memcpy(buffer, text.constData(), size_t(n));
+        return n;
     }
     if (value == 0.0) {
-        out.append('0'); // also for -0, as Qt writes it
-        return;
+        buffer[0] = '0'; // also for -0, as Qt writes it
+        return 1;
     }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    out.append(buffer, int(result.ptr - buffer));
+    // Common magnitudes: scale to six integer digits and round, unless the
+    // scaled value lies too near a rounding midpoint for double arithmetic
+    // to decide (then the exact conversions below do).
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e-4 && magnitude < 1e15) {
+        static const double powers[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        int exponent = -4;
+        while (exponent < 14 && magnitude >= powers[exponent + 5])
+            ++exponent;
+        const int shift = 5 - exponent; // scaled = magnitude * 10^shift
+        const double scaled = shift >= 0 ? magnitude * powers[shift + 4] : magnitude / powers[-shift + 4];
+        const double floorScaled = std::floor(scaled);
+        const double fraction = scaled - floorScaled;
+        if (std::fabs(fraction - 0.5) > 1e-6) {
+            long long n = static_cast<long long>(floorScaled) + (fraction > 0.5 ? 1 : 0);
+            if (n >= 1000000) {
+                n /= 10;
+                ++exponent;
+            }
+            if (n >= 100000 && n < 1000000) {
+                char six[8];
+                const auto r = std::to_chars(six, six + sizeof six, n);
+                return layOutG(buffer, value < 0, six, int(r.ptr - six), exponent);
+            }
+        }
+    }
+    // The digits of the shortest form that reads back exactly.
+    char sci[40];
+    const auto shortest = std::to_chars(sci, sci + sizeof sci - 1, value, std::chars_format::scientific);
+    *shortest.ptr = '\0';
+    const char *p = sci;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    char digits[24];
+    int digitCount = 0;
+    while (*p && *p != 'e') {
+        if (*p != '.' && digitCount < 20)
+            digits[digitCount++] = *p;
+        ++p;
+    }
+    int exponent = 0;
+    if (*p == 'e') {
+        const bool negativeExponent = p[1] == '-';
+        for (const char *q = p + 2; *q; ++q)
+            exponent = exponent * 10 + (*q - '0');
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    // Subnormal numbers take the general path: their shortest form can be far
+    // coarser than six digits.
+    if (std::fabs(value) >= 1e-300) {
+        // At most six digits: they are the six-digit rounding (the value lies
+        // far closer to them than to any other six-digit decimal).
+        if (digitCount <= 6)
+            return layOutG(buffer, negative, digits, digitCount, exponent);
+        // More digits: the value is within half a unit of the last of them,
+        // so it lies on the same side of every six-digit midpoint as they
+        // do, unless they are that midpoint (seven digits ending in 5).
+        bool roundUp = digits[6] >= '5';
+        bool settled = !(digitCount == 7 && digits[6] == '5');
+        if (!settled) {
+            // Exactly the midpoint when those digits are the value itself:
+            // a tie, which Qt rounds away from zero.
+            long long m = 0;
+            for (int i = 0; i < 7; ++i)
+                m = m * 10 + (digits[i] - '0');
+            const int k = exponent - 6; // digits as m * 10^k
+            if (k >= 0) {
+                // m * 10^k = (m * 5^k) * 2^k: exact when m * 5^k fits 53 bits.
+                long long odd = m;
+                for (int i = 0; i < k && odd < (1LL << 53); ++i)
+                    odd *= 5;
+                settled = odd < (1LL << 53);
+            } else if (k >= -10) {
+                long long five = 1;
+                for (int i = 0; i < -k; ++i)
+                    five *= 5;
+                settled = m % five == 0;
+            }
+            roundUp = true;
+        }
+        if (settled) {
+            char six[8];
+            std::memcpy(six, digits, 6);
+            int e = exponent;
+            if (roundUp) {
+                int i = 5;
+                while (i >= 0 && six[i] == '9')
+                    six[i--] = '0';
+                if (i >= 0) {
+                    ++six[i];
+                } else {
+                    six[0] = '1';
+                    ++e;
+                }
+            }
+            return layOutG(buffer, negative, six, 6, e);
+        }
+    }
+    const auto result = std::to_chars(buffer, buffer + 32, value, std::chars_format::general, 6);
+    return int(result.ptr - buffer);
 }
 
 QString TagWriter::numberText(double value)

@@ -1,25 +1,21 @@
 // Untrusted drawings and stored queries: the SVG reader (and writing back
-// what it read), the tag reader and the query reader must survive any input.
+// what it read, which must then stay the same), the tag reader and the query
+// reader must survive any input.
 #include "common/svg/query/serialize/nodequeryserializerxml.h"
 #include "common/svg/svgcreator.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
 #include "common/svg/tag/tagreader.h"
+#include "tests/common/svg/svgtestsupport.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
-class PlainTagReader : public TagReader {
-public:
-    using TagReader::TagReader;
-
-protected:
-    void beginParse() override {}
-    void processCurrentTag(std::shared_ptr<Tag>) override {}
-};
+using SvgTestSupport::PlainTagReader;
 
 // Undecodable images are logged to the application-data folder: keep that
 // inside a private folder.
@@ -46,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray written = SvgCreator(doc).createSvg();
     auto again = std::make_shared<SvgDoc>();
     SvgParser(again).parse(written);
+    // After one read-write the next changes nothing.
+    if (SvgCreator(again).createSvg() != written)
+        std::abort();
 
     PlainTagReader tags(bytes);
     tags.parse();

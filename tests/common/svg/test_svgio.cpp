@@ -16,6 +16,7 @@
 #include "common/svg/svgparser.h"
 #include "common/svg/svgparserthread.h"
 #include "common/svg/svgservices.h"
+#include "tests/common/svg/svgtestsupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -36,17 +37,9 @@
 
 namespace {
 
-std::shared_ptr<SvgDoc> read(const QByteArray &svg)
-{
-    auto doc = std::make_shared<SvgDoc>();
-    SvgParser(doc).parse(svg);
-    return doc;
-}
-
-QByteArray write(const std::shared_ptr<SvgDoc> &doc)
-{
-    return SvgCreator(doc).createSvg();
-}
+using SvgTestSupport::read;
+using SvgTestSupport::wrap;
+using SvgTestSupport::write;
 
 void walk(SNode *node, const std::function<void(SNode *)> &f)
 {
@@ -63,13 +56,6 @@ std::vector<SNode *> nodesOfType(SNode *root, int type)
             out.push_back(n);
     });
     return out;
-}
-
-QByteArray wrap(const QByteArray &content)
-{
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"24in\" "
-           "height=\"12in\" viewBox=\"0 0 1728 864\"><pageSet><page>"
-        + content + "</page></pageSet></svg>";
 }
 
 } // namespace

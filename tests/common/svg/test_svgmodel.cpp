@@ -16,6 +16,7 @@
 #include "common/svg/svgdoc.h"
 #include "common/svg/tag/tagreader.h"
 #include "common/svg/tag/tagwriter.h"
+#include "tests/common/svg/svgtestsupport.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -320,10 +321,7 @@ TEST(SvgGraphicsNodes, ImageScaleAndUndecodableData)
 {
     QImage img(200, 200, QImage::Format_ARGB32);
     img.fill(Qt::black);
-    QByteArray png;
-    QBuffer buf(&png);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
+    const QByteArray png = SvgTestSupport::pngBytes(img);
     ImageNode scaled(png, false, QSizeF(100, 50));
     EXPECT_DOUBLE_EQ(scaled.getTransform().m11(), 0.5);
     EXPECT_DOUBLE_EQ(scaled.getTransform().m22(), 0.25);
