@@ -27,6 +27,7 @@
 #include "common/previewerrortypes.h"
 #include "common/previewtypes.h"
 #include "common/print-generation/settingsgenerator.h"
+#include "common/print-generation/settingsgeneratorworker.h"
 #include "common/processquerycategories.h"
 #include "common/processtypes.h"
 #include "common/qmlmodels/xmlmodelhatching.h"
@@ -249,6 +250,7 @@ void installLibraryHooks()
         return Machine::totalOriginOffsetInInches(static_cast<Machine::MachineType>(machineType), tableSize);
     });
     installSettingsTableKeys();
+    SettingsGeneratorWorker::installAsStarter();
 }
 
 }
