@@ -211,6 +211,7 @@ void registerMetaTypes()
     qRegisterMetaType<std::vector<cv::Point2f>>("std::vector<cv::Point2f>");
     qRegisterMetaType<MachineRpcCapabilities>("MachineRpcCapabilities");
     qRegisterMetaType<Machine::MachineType>("Machine::MachineType");
+    qRegisterMetaType<SettingsGenerator::VaryType>("SettingsGenerator::VaryType");
     qRegisterMetaType<Machine::MachineSeries>("Machine::MachineSeries");
     // The short names make signals declared with the unqualified enumeration
     // connectable across threads.
