@@ -3,6 +3,7 @@
 #include "members/talvex-print-api/src/settings/jsonparser.h"
 #include "members/talvex-print-api/src/settings/machinemodel.h"
 #include "members/talvex-svg-tools/src/settings_generator/artwork.h"
+#include "members/talvex-svg-tools/src/settings_generator/optionsschemas.h"
 #include "members/talvex-svg-tools/src/settings_generator/requestreader.h"
 #include "members/talvex-svg-tools/src/settings_generator/settingsoutput.h"
 
@@ -17,6 +18,8 @@ talvex::ErrorOr<std::string> generate(std::string_view request, std::int64_t mac
     auto json = settings::parse_json(request);
     if (!json.ok())
         return Result::failure(json.error());
+    if (auto invalid = validate_options(json.value(), model->family()))
+        return Result::failure(std::move(*invalid));
     auto options = read_options(json.value(), model->family());
     if (!options.ok())
         return Result::failure(options.error());

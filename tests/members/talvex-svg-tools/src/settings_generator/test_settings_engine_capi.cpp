@@ -77,7 +77,7 @@ TEST(SettingsEngineCApi, FailuresComeBackAsErrorValues)
         {kArtworkRequest, 29, "Unknown machine model index: 29"},
         {kArtworkRequest, -5, "Unknown machine model index: -5"},
         {nullptr, 0, "The request text is missing."},
-        {"[1, 2]", 0, "invalid type: sequence, expected struct GeneratorOptions"},
+        {"[1, 2]", 0, "Settings validation error!\nValidation error: [1,2] is not of type \"object\"\nInstance path: \n"},
     };
     for (const Case &c : cases) {
         for (Generate *f : {e.settings, e.artwork}) {

@@ -5,6 +5,7 @@
 #include "members/talvex-print-api/src/generators/gen_processes/settingsgeneric.h"
 #include "members/talvex-print-api/src/generators/gen_sorvek/settingsgeneric.h"
 #include "members/talvex-print-api/src/settings/jsonparser.h"
+#include "members/talvex-svg-tools/src/settings_generator/requestreader.h"
 #include "members/talvex-svg-tools/src/settings_generator/settingsengine.h"
 
 using settings_generator::Output;
@@ -39,7 +40,7 @@ std::vector<FamilyCase> familyCases()
          9},
         {"processes_hatch", 0,
          request(R"("process_type": "hatch", "speed": 50, "power": {"axis": "x", "values": [10, 20]}, "frequency": 40,
-            "waveform": {"_of": "index", "value": 3}, "hatch_type": "sweep", "hatch_spacing": "0.1mm",
+            "waveform": {"_of": "index", "value": 3}, "hatch_type": "sweep", "hatch_spacing": 0.1,
             "hatch_angle": {"axis": "y", "values": [0, 45]}, "hatch_passes": 1, "cycles": 2)"),
          4},
         {"k5_vector", 15,
@@ -197,14 +198,16 @@ INSTANTIATE_TEST_SUITE_P(
                 request(R"("process_type": "vector", "power": 5,
                     "speed": {"axis": "x", "start": {"_of": "percent", "value": 10}, "end": {"_of": "absolute", "value": 100}, "num_steps": 2})"),
                 Output::Artwork, "Cannot interpolate between different speed types"},
-        BadCase{"missing_process_type", 0, request(R"("power": 5, "speed": 5)"), Output::Artwork, "missing field `process_type`"},
-        BadCase{"missing_speed", 0, request(R"("process_type": "vector", "power": 5)"), Output::Artwork, "missing field `speed`"},
+        BadCase{"missing_process_type", 0, request(R"("power": 5, "speed": 5)"), Output::Artwork, "Settings validation error!\nValidation error: \"process_type\" is a required property\nInstance path: \n"},
+        BadCase{"missing_speed", 0, request(R"("process_type": "vector", "power": 5)"), Output::Artwork, "Settings validation error!\nValidation error: \"speed\" is a required property\nInstance path: \n"},
         BadCase{"missing_sorvek_vector_grid", 16,
                 request(R"("process_type": "vector", "power": 5, "speed": 5, "engrave_resolution": 500, "engrave_direction": "up")"),
-                Output::Artwork, "missing field `vector_grid`"},
+                Output::Artwork, "Settings validation error!\nValidation error: \"vector_grid\" is a required property\nInstance path: \n"
+                "Validation error: \"vector_speed_half\" is a required property\nInstance path: \n"
+                "Validation error: \"vector_power_comp\" is a required property\nInstance path: \n"},
         BadCase{"missing_grid_margins", 0, R"({"process_type": "vector", "power": 5, "speed": 5, "spacing_x": 1, "spacing_y": 1,
                     "size_x": 1, "size_y": 1})",
-                Output::Artwork, "missing field `grid_margins`"},
+                Output::Artwork, "Settings validation error!\nValidation error: \"grid_margins\" is a required property\nInstance path: \n"},
         BadCase{"model_out_of_range", 29, request(R"("process_type": "vector", "power": 5, "speed": 5)"), Output::Artwork,
                 "Unknown machine model index: 29"},
         BadCase{"model_negative", -1, request(R"("process_type": "vector", "power": 5, "speed": 5)"), Output::Settings,
@@ -220,7 +223,39 @@ INSTANTIATE_TEST_SUITE_P(
                 "A hatch spacing of 0.000254 mm gives too many hatch lines for the test grid (at most 5000000)."},
         BadCase{"too_long_list", 0,
                 request(R"("process_type": "vector", "power": 5, "speed": {"axis": "x", "start": 1, "end": 100, "num_steps": 1000})"),
-                Output::Artwork, "A range of AbsoluteSpeedRange may have at most 100 steps, not 1000."}),
+                Output::Artwork, "Settings validation error!\nValidation error: {\"axis\":\"x\",\"end\":100,\"num_steps\":1000,\"start\":1} is not valid under any of the given schemas\nInstance path: /speed\n"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The readers alone (requests that skipped the schema) name the first
+// missing or malformed key in the reading library's words.
+TEST(RequestReader, ReadingErrors)
+{
+    struct Case
+    {
+        const char *json;
+        settings_generator::Family family;
+        const char *error;
+    };
+    const Case cases[] = {
+        {R"({"power": 5, "speed": 5})", settings_generator::Family::Processes, "missing field `process_type`"},
+        {R"({"process_type": "vector", "power": 5})", settings_generator::Family::Processes, "missing field `speed`"},
+        {R"({"process_type": "engrave", "power": 5, "speed": 5})", settings_generator::Family::K5,
+         "unknown variant `engrave`, expected `vector` or `hatch`"},
+        {R"({"process_type": "vector", "power": 5, "speed": 5, "engrave_resolution": 500, "engrave_direction": "up"})",
+         settings_generator::Family::Sorvek, "missing field `vector_grid`"},
+        {R"({"process_type": "vector", "power": 5, "speed": {"axis": "x"}})", settings_generator::Family::Processes,
+         "data did not match any variant of untagged enum AbsoluteSpeedRange"},
+        {R"({"process_type": "vector", "power": 5, "speed": 5, "job_alignment": {"centering_point": "top_left"}})",
+         settings_generator::Family::Processes, "missing field `enabled`"},
+        {"[]", settings_generator::Family::Processes, "invalid type: sequence, expected struct GeneratorOptions"},
+    };
+    for (const Case &c : cases) {
+        auto json = settings::parse_json(c.json);
+        ASSERT_TRUE(json.ok());
+        auto o = settings_generator::read_options(json.value(), c.family);
+        ASSERT_FALSE(o.ok()) << c.json;
+        EXPECT_EQ(o.error(), c.error) << c.json;
+    }
+}
 
 } // namespace
