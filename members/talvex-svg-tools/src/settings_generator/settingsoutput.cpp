@@ -1,8 +1,8 @@
 #include "members/talvex-svg-tools/src/settings_generator/settingsoutput.h"
 
 #include "members/talvex-common/src/format/numberformat.h"
-#include "members/talvex-print-api/src/generators/gen_k5/settingschecks.h"
 #include "members/talvex-svg-tools/src/settings_generator/cellprocess.h"
+#include "members/talvex-svg-tools/src/settings_generator/settingschecks.h"
 
 #include <cmath>
 
@@ -77,12 +77,17 @@ talvex::ErrorOr<std::string> generateFamily(const GeneratorOptions &o, const set
         processes.push_back(std::move(p.value()));
     }
     Settings s = jobSettings<Settings>(o, std::move(processes));
-    if constexpr (std::is_same_v<Settings, gen_k5::SettingsGeneric>) {
-        auto report = gen_k5::validate(s, model);
-        if (!report.passed())
-            return talvex::ErrorOr<std::string>::failure(report.text());
-    }
-    (void)model;
+    validation::ValidationReport report;
+    if constexpr (std::is_same_v<Settings, gen_k5::SettingsGeneric>)
+        report = build_settings_k5(s, model);
+    else if constexpr (std::is_same_v<Settings, gen_sorvek::SettingsGeneric>)
+        report = build_settings_sorvek(s, model);
+    else if constexpr (std::is_same_v<Settings, gen_legacy::SettingsGeneric>)
+        report = build_settings_legacy(s, model);
+    else
+        report = build_settings_processes(s, model);
+    if (!report.passed())
+        return talvex::ErrorOr<std::string>::failure(report.text());
     return pretty_json(Doc::write(s));
 }
 

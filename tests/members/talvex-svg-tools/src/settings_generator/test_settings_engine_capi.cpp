@@ -105,7 +105,7 @@ TEST(SettingsEngineCApi, IllFormedUtf8IsReplaced)
 {
     Engine e;
     const std::string req = std::string(R"({"process_type": "vector", "job_name": "Ash)") + "\xff" +
-                            R"(", "speed": 10, "power": 20, "frequency": 30, "cycles": 1, "vector_sorting": "off", "beziers": false,
+                            R"(", "speed": 10, "power": 20, "frequency": 30, "cycles": 1, "vector_sorting": "off", "beziers": false, "laser_type": "co2",
         "size_x": 10, "size_y": 10, "spacing_x": 5, "spacing_y": 5, "grid_margins": 2})";
     auto [json, error] = e.call(e.settings, req.c_str(), 1);
     EXPECT_EQ(error, "");

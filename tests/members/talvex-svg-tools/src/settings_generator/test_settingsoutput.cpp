@@ -36,12 +36,12 @@ std::vector<FamilyCase> familyCases()
          request(R"("process_type": "engrave", "speed": {"axis": "x", "values": [10, "250mm/s", {"_of": "percent", "value": 30}]},
             "power": {"axis": "y", "start": 10, "end": 90, "num_steps": 2}, "resolution": 300, "dithering": "jarvis",
             "cycles": 1, "engrave_direction": "down", "precision_sync": true, "unidirectional": false, "laser_type": "blue",
-            "thickness": 3, "job_name": "Oak 4mm")"),
+            "thickness": 3, "job_name": "Oak 4mm", "autofocus": "thickness")"),
          9},
         {"processes_hatch", 0,
          request(R"("process_type": "hatch", "speed": 50, "power": {"axis": "x", "values": [10, 20]}, "frequency": 40,
             "waveform": {"_of": "index", "value": 3}, "hatch_type": "sweep", "hatch_spacing": 0.1,
-            "hatch_angle": {"axis": "y", "values": [0, 45]}, "hatch_passes": 1, "cycles": 2)"),
+            "hatch_angle": {"axis": "y", "values": [0, 45]}, "hatch_passes": 1, "cycles": 2, "laser_type": "co2")"),
          4},
         {"k5_vector", 15,
          request(R"("process_type": "vector", "speed": {"axis": "x", "start": 10, "end": 100, "num_steps": 9}, "power": 80,
@@ -55,7 +55,7 @@ std::vector<FamilyCase> familyCases()
          8},
         {"legacy_engrave", 22,
          request(R"("process_type": "engrave", "speed": {"axis": "x", "values": [20, 40]}, "power": 60, "dithering": "stucki",
-            "cycles": 1, "precision_sync": false)",
+            "cycles": 1, "precision_sync": false, "frequency": 20)",
                  true),
          2},
     };
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Families, SettingsPairing, testing::ValuesIn(familyCase
 TEST(SettingsOutput, ExactSorvekEngraveText)
 {
     auto text = settings_generator::generate(request(R"("process_type": "engrave", "speed": 40, "power": 60, "dithering": "none",
-        "cycles": 1, "precision_sync": true, "focus": 2.5)",
+        "cycles": 1, "precision_sync": true, "focus": 2.5, "autofocus": true, "laser_type": "co2")",
                                                      true),
                                              16, Output::Settings);
     ASSERT_TRUE(text.ok()) << text.error();
@@ -118,7 +118,7 @@ TEST(SettingsOutput, ExactSorvekEngraveText)
     "_of": "system_defaults"
   },
   "copies": 1,
-  "autofocus": false,
+  "autofocus": true,
   "engrave_resolution": 500,
   "engrave_direction": "down",
   "rotary": {
@@ -146,6 +146,7 @@ TEST(SettingsOutput, ExactSorvekEngraveText)
       "speed": "40%",
       "power": "60%",
       "precision_sync": true,
+      "laser_type": "co2",
       "focus": "2.5"
     }
   ],
@@ -181,6 +182,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"sorvek_vector_without_beziers", 17,
                 request(R"("process_type": "vector", "power": 5, "speed": 5, "cycles": 1, "frequency": 3, "vector_sorting": "off")", true),
                 Output::Settings, "Vector process requires the enable vector bezier setting."},
+        BadCase{"sorvek_focus_without_autofocus", 17,
+                request(R"("process_type": "vector", "power": 5, "speed": 5, "cycles": 1, "frequency": 3, "vector_sorting": "off",
+                    "beziers": true, "laser_type": "co2", "focus": {"axis": "x", "values": [1, 2]})",
+                        true),
+                Output::Settings,
+                "processes: Encountered an unexpected process value for focus. When auto focus is turned on, all process focus values "
+                "must be set. Conversely, when auto focus is off, none of the process focus values should be set.\n"},
+        BadCase{"legacy_zero_cycles_and_passes", 22,
+                request(R"("process_type": "hatch", "power": 5, "speed": 5, "cycles": 0, "frequency": 3, "hatch_type": "outline",
+                    "hatch_passes": 1)",
+                        true),
+                Output::Settings, "Settings validation error!\nValidation error: 0 is less than the minimum of 1\nInstance path: /cycles\n"},
         BadCase{"hatch_without_type", 0, request(R"("process_type": "hatch", "power": 5, "speed": 5, "cycles": 1)"), Output::Settings,
                 "Hatch process requires the hatch type setting."},
         BadCase{"k5_connected_sweep_without_angle", 15,
