@@ -110,6 +110,16 @@ void commonOptional(P &p, const GridCell &cell, const GeneratorOptions &o, const
     p.thickness = optionalValue<float>(cell, k.thickness);
 }
 
+// Name, enabled, filter and the cycles every process kind needs first.
+template <class P>
+void startProcess(P &p, const std::string &name, settings::Filter filter, const ConstantOptions &c, const char *word)
+{
+    p.name = name;
+    p.enabled = true;
+    p.filter.filter = std::move(filter);
+    p.cycles = needConst(c.cycles, word, "cycles");
+}
+
 template <class Process>
 Process buildProcess(const GridCell &cell, const GeneratorOptions &o, settings::Filter filter)
 {
@@ -124,10 +134,7 @@ Process buildProcess(const GridCell &cell, const GeneratorOptions &o, settings::
     switch (o.process_type) {
     case GeneratorProcessType::Vector: {
         Vector p;
-        p.name = name;
-        p.enabled = true;
-        p.filter.filter = std::move(filter);
-        p.cycles = needConst(c.cycles, "Vector", "cycles");
+        startProcess(p, name, std::move(filter), c, "Vector");
         p.spf = vectorSpf<decltype(p.spf)>(cell, k, "Vector");
         p.vector_sorting = needConst(c.vector_sorting, "Vector", "vector sorting");
         if (o.family == Family::Processes || o.family == Family::Sorvek)
@@ -138,10 +145,7 @@ Process buildProcess(const GridCell &cell, const GeneratorOptions &o, settings::
     }
     case GeneratorProcessType::Hatch: {
         Hatch p;
-        p.name = name;
-        p.enabled = true;
-        p.filter.filter = std::move(filter);
-        p.cycles = needConst(c.cycles, "Hatch", "cycles");
+        startProcess(p, name, std::move(filter), c, "Hatch");
         const HatchPatternType::Kind kind = needConst(c.hatch_type, "Hatch", "hatch type");
         typename Process::Pattern pattern;
         pattern.name = name;
@@ -173,10 +177,7 @@ Process buildProcess(const GridCell &cell, const GeneratorOptions &o, settings::
     case GeneratorProcessType::Engrave:
         if constexpr (requires(Engrave e) { e.dithering; }) {
             Engrave p;
-            p.name = name;
-            p.enabled = true;
-            p.filter.filter = std::move(filter);
-            p.cycles = needConst(c.cycles, "Engrave", "cycles");
+            startProcess(p, name, std::move(filter), c, "Engrave");
             if (processes) {
                 p.resolution = need<std::uint16_t>(cell, k.resolution, "Engrave", "resolution");
                 p.engrave_direction = needConst(c.engrave_direction, "Engrave", "engrave direction");

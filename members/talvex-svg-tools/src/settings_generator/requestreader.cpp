@@ -52,6 +52,18 @@ const T &sameKind(const CellValue &a, const CellValue &b)
     return x;
 }
 
+// Start/end/steps of a percent-or-absolute value: both ends of one kind,
+// the number interpolated as a float.
+template <class T>
+ValueRange expandTagged(const CellValue &a, const CellValue &b, std::uint32_t n, GeneratorAxis axis)
+{
+    const T &start = sameKind<T>(a, b);
+    ValueRange r = expand_float_range(start.value, std::get<T>(b).value, n, axis);
+    for (CellValue &v : r.values)
+        v = T{start.kind, std::get<float>(v)};
+    return r;
+}
+
 // Start/end/steps of a tagged or numeric kind.
 ValueRange expand(const CellValue &a, const CellValue &b, std::uint32_t n, GeneratorAxis axis, ValueKind kind)
 {
@@ -60,20 +72,8 @@ ValueRange expand(const CellValue &a, const CellValue &b, std::uint32_t n, Gener
     case ValueKind::PercentInt:
     case ValueKind::PlainInt:
         return expand_u16_range(std::get<std::uint16_t>(a), std::get<std::uint16_t>(b), n, axis);
-    case ValueKind::Speed: {
-        const auto &s = sameKind<settings::SpeedDecimalPercentOrAbsolute>(a, b);
-        ValueRange r = floatsOf(s.value, std::get<settings::SpeedDecimalPercentOrAbsolute>(b).value);
-        for (CellValue &v : r.values)
-            v = settings::SpeedDecimalPercentOrAbsolute{s.kind, std::get<float>(v)};
-        return r;
-    }
-    case ValueKind::Frequency: {
-        const auto &s = sameKind<settings::FrequencyDecimalPercentOrAbsolute>(a, b);
-        ValueRange r = floatsOf(s.value, std::get<settings::FrequencyDecimalPercentOrAbsolute>(b).value);
-        for (CellValue &v : r.values)
-            v = settings::FrequencyDecimalPercentOrAbsolute{s.kind, std::get<float>(v)};
-        return r;
-    }
+    case ValueKind::Speed: return expandTagged<settings::SpeedDecimalPercentOrAbsolute>(a, b, n, axis);
+    case ValueKind::Frequency: return expandTagged<settings::FrequencyDecimalPercentOrAbsolute>(a, b, n, axis);
     case ValueKind::Waveform: {
         const auto &s = sameKind<settings::WaveformIndexOrAbsolute>(a, b);
         const auto &e = std::get<settings::WaveformIndexOrAbsolute>(b);
