@@ -15,7 +15,7 @@ QJsonObject request(Machine::MachineType machine, PT process, VT varyX, QVariant
                     QVariant maxY, QVariantMap remaining, bool autoFocusOn = false, int autoFocusType = 1,
                     HatchingTypes::Hatch_Types hatch = HatchingTypes::HatchSweep)
 {
-    return SettingsGenerator::buildRequest(machine, "Birch", autoFocusOn, autoFocusType, process, 1, 500, true, false, hatch, 0, varyX,
+    return SettingsGenerator::buildRequest(machine, "Birch", autoFocusOn, autoFocusType, process, 1, 600, true, false, hatch, 0, varyX,
                                            minX, maxX, varyY, minY, maxY, remaining, 0.25, 0.25, 0.05, 0.05, 10, 6)
         .object();
 }
@@ -47,7 +47,7 @@ TEST(SettingsGeneratorRequest, SorvekVectorAndLegacyEngrave)
     const QJsonObject s = request(Machine::SORVEK_32, PT::ProcessVector, VT::Dithering, 0, 0, VT::Power, 10, 90, {{"4", 0.2}});
     EXPECT_TRUE(s.value("autofocus").isBool());
     EXPECT_EQ(s.value("engrave_direction").toString(), "down");
-    EXPECT_EQ(s.value("engrave_resolution").toDouble(), 500);
+    EXPECT_EQ(s.value("engrave_resolution").toDouble(), 600);
     EXPECT_TRUE(s.value("vector_grid").toBool());
     EXPECT_FALSE(s.value("vector_speed_half").toBool());
     EXPECT_TRUE(s.value("vector_power_comp").toBool());
@@ -84,14 +84,14 @@ TEST(SettingsEngineBinding, MachineIndexAndFamilies)
 TEST(SettingsEngineBinding, ArtworkAndSettingsFromTheRealEngine)
 {
     SettingsGenerator g;
-    const QString svg = g.getArtwork(Machine::SORVEK_VANTA_24, "Birch", false, 0, PT::ProcessVector, 1, 500, false, false,
+    const QString svg = g.getArtwork(Machine::SORVEK_VANTA_24, "Birch", false, 0, PT::ProcessVector, 1, 600, false, false,
                                      HatchingTypes::HatchSweep, 0, VT::Speed, 10, 100, VT::Power, 20, 80, QVariantMap{{"2", 50}},
                                      0.25, 0.25, 0.05, 0.05, 3, 2);
     EXPECT_TRUE(svg.startsWith("<svg "));
     EXPECT_EQ(svg.count("<path "), 6);
     EXPECT_TRUE(svg.contains(R"(id="2-1" fill="none" stroke="#ff00ff")"));
 
-    const QJsonDocument req = SettingsGenerator::buildRequest(Machine::SORVEK_32, "Birch", false, 0, PT::ProcessVector, 1, 500, false,
+    const QJsonDocument req = SettingsGenerator::buildRequest(Machine::SORVEK_32, "Birch", false, 0, PT::ProcessVector, 1, 600, false,
                                                               false, HatchingTypes::HatchSweep, 0, VT::Speed, 10, 100, VT::Power, 20,
                                                               80, QVariantMap{{"2", 50}}, 0.25, 0.25, 0.05, 0.05, 3, 2);
     const SettingsEngine::Result r = SettingsEngine::generate(QString::fromUtf8(req.toJson()), Machine::SORVEK_32);
@@ -101,7 +101,7 @@ TEST(SettingsEngineBinding, ArtworkAndSettingsFromTheRealEngine)
     EXPECT_EQ(settings.value("processes").toArray().size(), 6);
 
     // An engine refusal gives no artwork.
-    EXPECT_EQ(g.getArtwork(Machine::SORVEK_VANTA_24, "Birch", false, 0, PT::ProcessVector, 1, 500, false, false,
+    EXPECT_EQ(g.getArtwork(Machine::SORVEK_VANTA_24, "Birch", false, 0, PT::ProcessVector, 1, 600, false, false,
                            HatchingTypes::HatchSweep, 0, VT::Speed, 10, 100, VT::Power, 20, 80, QVariantMap{}, 0, 0, 0, 0, 3, 2),
               QString());
 }

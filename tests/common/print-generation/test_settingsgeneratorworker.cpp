@@ -16,7 +16,7 @@ void generate(SettingsGenerator &g, const QString &name, PT process, int anchor)
 {
     // A CO2 machine: engrave processes carry no frequency, vector ones do.
     const QVariantMap constants = process == PT::ProcessEngrave ? QVariantMap{{"5", 2}} : QVariantMap{{"2", 50}};
-    g.generate(Machine::SORVEK_32, QSizeF(32, 20), name, false, 0, 3, 4, anchor, process, 1, 500, false, false,
+    g.generate(Machine::SORVEK_32, QSizeF(32, 20), name, false, 0, 3, 4, anchor, process, 1, 600, false, false,
                HatchingTypes::HatchSweep, 0, VT::Speed, 10, 100, VT::Power, 20, 80, constants, 0.25, 0.25, 0.05, 0.05, 3, 2);
 }
 

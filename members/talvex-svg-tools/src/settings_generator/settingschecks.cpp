@@ -19,6 +19,13 @@ void checkProcess(const Process &process, const settings::MachineModel &model, b
         [&](const auto &p) {
             using T = std::decay_t<decltype(p)>;
             if constexpr (!std::is_same_v<T, settings::BackstopProcess>) {
+                const std::string machine(model.display_name());
+                if (p.air_assist.value_or(false) && !model.has_air_assist())
+                    report.add(path.key("air_assist"), "Air assist is not available for the specified machine: " + machine);
+                if constexpr (requires { p.beziers; }) {
+                    if (sorvek && p.beziers && !model.has_beziers())
+                        report.add(path.key("beziers"), "Beziers cannot be generated for the specified machine: " + machine);
+                }
                 validation::check_min_u16(p.cycles, 1, path.key("cycles"), report);
                 if (sorvek) {
                     if (auto e = validation::check_job_laser_type(p.laser_type, model))
@@ -40,11 +47,22 @@ void checkProcess(const Process &process, const settings::MachineModel &model, b
         process.value);
 }
 
+bool isSorvekEngraveResolution(std::uint16_t dpi)
+{
+    for (std::uint16_t allowed : {75, 150, 200, 300, 400, 600, 1200})
+        if (dpi == allowed)
+            return true;
+    return false;
+}
+
 template <class Settings>
 ValidationReport buildSorvekLike(const Settings &s, const settings::MachineModel &model, bool sorvek)
 {
     ValidationReport report;
     validation::check_min_u16(s.copies, 1, FieldPath().key("copies"), report);
+    if (sorvek && !isSorvekEngraveResolution(s.engrave_resolution))
+        report.add(FieldPath().key("engrave_resolution"),
+                   "Invalid engrave resolution has been specified: " + std::to_string(s.engrave_resolution));
     validation::check_text_length(s.job_name, 1, 255, FieldPath().key("job_name"), report);
     const FieldPath processes = FieldPath().key("processes");
     for (std::size_t i = 0; i < s.processes.size(); ++i)

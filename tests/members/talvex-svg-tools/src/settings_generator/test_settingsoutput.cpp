@@ -12,7 +12,7 @@ using settings_generator::Output;
 
 namespace {
 
-const char *kSorvekGlobals = R"("engrave_resolution": 500, "engrave_direction": "down", "vector_grid": false,
+const char *kSorvekGlobals = R"("engrave_resolution": 600, "engrave_direction": "down", "vector_grid": false,
     "vector_speed_half": false, "vector_power_comp": false, )";
 const char *kGrid = R"("spacing_x": 2, "spacing_y": 2, "size_x": 10, "size_y": 10, "grid_margins": 5)";
 
@@ -119,7 +119,7 @@ TEST(SettingsOutput, ExactSorvekEngraveText)
   },
   "copies": 1,
   "autofocus": true,
-  "engrave_resolution": 500,
+  "engrave_resolution": 600,
   "engrave_direction": "down",
   "rotary": {
     "_of": "none"
@@ -194,6 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "hatch_passes": 1)",
                         true),
                 Output::Settings, "Settings validation error!\nValidation error: 0 is less than the minimum of 1\nInstance path: /cycles\n"},
+        BadCase{"sorvek_resolution_not_offered", 17,
+                request(R"("process_type": "vector", "power": 5, "speed": 5, "cycles": 1, "frequency": 3, "vector_sorting": "off",
+                    "beziers": false, "laser_type": "co2", "engrave_resolution": 500, "engrave_direction": "up",
+                    "vector_grid": false, "vector_speed_half": false, "vector_power_comp": false)"),
+                Output::Settings, "engrave_resolution: Invalid engrave resolution has been specified: 500\n"},
         BadCase{"hatch_without_type", 0, request(R"("process_type": "hatch", "power": 5, "speed": 5, "cycles": 1)"), Output::Settings,
                 "Hatch process requires the hatch type setting."},
         BadCase{"k5_connected_sweep_without_angle", 15,
