@@ -41,7 +41,7 @@ const Engine &engine()
 // A Sorvek vector grid of n x n cells, speed across and power down.
 std::string request(int n)
 {
-    return R"({"process_type": "vector", "engrave_resolution": 500, "engrave_direction": "down", "vector_grid": false,
+    return R"({"process_type": "vector", "engrave_resolution": 600, "engrave_direction": "down", "vector_grid": false, "laser_type": "co2",
         "vector_speed_half": false, "vector_power_comp": true, "cycles": 1, "vector_sorting": "inside_out", "beziers": true,
         "frequency": 50, "speed": {"axis": "x", "start": 1, "end": 100, "num_steps": )" +
            std::to_string(n - 1) + R"(}, "power": {"axis": "y", "start": 0, "end": 100, "num_steps": )" + std::to_string(n - 1) +
