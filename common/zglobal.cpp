@@ -27,6 +27,7 @@
 #include "common/previewerrortypes.h"
 #include "common/previewtypes.h"
 #include "common/print-generation/settingsgenerator.h"
+#include "common/print-generation/settingsgeneratorworker.h"
 #include "common/processquerycategories.h"
 #include "common/processtypes.h"
 #include "common/qmlmodels/xmlmodelhatching.h"
@@ -210,6 +211,7 @@ void registerMetaTypes()
     qRegisterMetaType<std::vector<cv::Point2f>>("std::vector<cv::Point2f>");
     qRegisterMetaType<MachineRpcCapabilities>("MachineRpcCapabilities");
     qRegisterMetaType<Machine::MachineType>("Machine::MachineType");
+    qRegisterMetaType<SettingsGenerator::VaryType>("SettingsGenerator::VaryType");
     qRegisterMetaType<Machine::MachineSeries>("Machine::MachineSeries");
     // The short names make signals declared with the unqualified enumeration
     // connectable across threads.
@@ -249,6 +251,7 @@ void installLibraryHooks()
         return Machine::totalOriginOffsetInInches(static_cast<Machine::MachineType>(machineType), tableSize);
     });
     installSettingsTableKeys();
+    SettingsGeneratorWorker::installAsStarter();
 }
 
 }

@@ -1,9 +1,21 @@
 #pragma once
 
-#include <QObject>
+#include "common/machine-control/machines/machine.h"
+#include "common/processtypes.h"
+#include "common/hatchingtypes.h"
 
-// The material test-grid generator; QML reads its enumerations through the
-// uncreatable type "QmlSettingsGen" 1.0.
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QObject>
+#include <QSizeF>
+#include <QVariant>
+
+class QQmlContext;
+
+// The material test-grid generator: default values of the varied settings,
+// the grid's artwork for the dialog's preview, and the generation of a test
+// job on a worker thread. QML reads its enumerations through the
+// uncreatable type "QmlSettingsGen" 1.0 and the instance as "settings_gen".
 class SettingsGenerator : public QObject
 {
     Q_OBJECT
@@ -31,4 +43,48 @@ public:
         AxisY = 1,
     };
     Q_ENUM(VaryAxis)
+
+    static SettingsGenerator &inst();
+    static void registerToQml(QObject *generator, QQmlContext *context);
+
+    // The request of a test grid (lengths in inches, converted to mm).
+    static QJsonDocument buildRequest(Machine::MachineType machineType, const QString &jobName, bool autoFocusOn, int autoFocusType,
+                                      ProcessTypes::Type processType, int cycles, double globalResolution, bool vectorGrid,
+                                      bool unidirectional, HatchingTypes::Hatch_Types hatchType, int laserType, VaryType varyX,
+                                      const QVariant &minX, const QVariant &maxX, VaryType varyY, const QVariant &minY,
+                                      const QVariant &maxY, const QVariant &remainingSettings, double elementSizeX,
+                                      double elementSizeY, double gridSpacingX, double gridSpacingY, int gridCountX, int gridCountY);
+    static QJsonValue axisValue(VaryAxis axis, VaryType vary, const QVariant &min, const QVariant &max, int count);
+    static QJsonValue constantValue(VaryType vary, const QVariant &value);
+    static QString varyTypeString(VaryType vary);
+    static QString processTypeString(ProcessTypes::Type processType);
+
+signals:
+    void settingsGenerationSucceeded(int jobId);
+
+public slots:
+    static double defaultValueForVaryType(SettingsGenerator::VaryType vary, Machine::MachineType machineType,
+                                          ProcessTypes::Type processType);
+    QString getArtwork(Machine::MachineType machineType, const QString &jobName, bool autoFocusOn, int autoFocusType,
+                       ProcessTypes::Type processType, int cycles, double globalResolution, bool vectorGrid, bool unidirectional,
+                       HatchingTypes::Hatch_Types hatchType, int laserType, SettingsGenerator::VaryType varyX, const QVariant &minX,
+                       const QVariant &maxX, SettingsGenerator::VaryType varyY, const QVariant &minY, const QVariant &maxY,
+                       const QVariant &remainingSettings, double elementSizeX, double elementSizeY, double gridSpacingX,
+                       double gridSpacingY, int gridCountX, int gridCountY);
+    void generate(Machine::MachineType machineType, QSizeF fieldSize, const QString &jobName, bool autoFocusOn, int autoFocusType,
+                  int folderId, int subfolderId, int anchor, ProcessTypes::Type processType, int cycles, double globalResolution,
+                  bool vectorGrid, bool unidirectional, HatchingTypes::Hatch_Types hatchType, int laserType,
+                  SettingsGenerator::VaryType varyX, const QVariant &minX, const QVariant &maxX, SettingsGenerator::VaryType varyY,
+                  const QVariant &minY, const QVariant &maxY, const QVariant &remainingSettings, double elementSizeX,
+                  double elementSizeY, double gridSpacingX, double gridSpacingY, int gridCountX, int gridCountY);
 };
+
+// The generation of one test job, run by the generate slot; filled in by the
+// library that holds the worker (it needs the drawing and job libraries,
+// which lie above this one). Without it, generation logs that it is not
+// available and reports no job.
+using SettingsGenerationStarter = void (*)(SettingsGenerator *generator, Machine::MachineType machineType, QSizeF fieldSize,
+                                           int folderId, int subfolderId, int anchor, const QJsonDocument &request,
+                                           ProcessTypes::Type processType, double elementSizeX, double elementSizeY,
+                                           double gridSpacingX, double gridSpacingY, int gridCountX, int gridCountY);
+void installSettingsGenerationStarter(SettingsGenerationStarter starter);

@@ -1,0 +1,263 @@
+#include "common/print-generation/settingsgeneratorworker.h"
+
+#include "common/database/dbmain.h"
+#include "common/database/jobdatatable.h"
+#include "common/database/jobtable.h"
+#include "common/database/settingstable.h"
+#include "common/database/processes/processthumbnailprovider.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/origincorners.h"
+#include "common/print-generation/enginekeymappings.h"
+#include "common/print-generation/settingkeys.h"
+#include "common/print-generation/settingsengine.h"
+#include "common/print-generation/settingsgenerator.h"
+#include "common/printing/svgcorrector.h"
+#include "common/project-version/version.h"
+#include "common/svg/nodes/nodebasics.h"
+#include "common/svg/svgdoc.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QJsonArray>
+#include <QTransform>
+
+SettingsGeneratorWorker::SettingsGeneratorWorker(Machine::MachineType machineType, QSizeF fieldSize, int folderId, int subfolderId,
+                                                 int anchor, const QJsonDocument &request, ProcessTypes::Type processType,
+                                                 double elementSizeX, double elementSizeY, double gridSpacingX, double gridSpacingY,
+                                                 int gridCountX, int gridCountY)
+    : machineType(machineType), fieldSize(fieldSize), folderId(folderId), subfolderId(subfolderId), anchor(anchor), request(request),
+      processType(processType), elementSizeX(elementSizeX), elementSizeY(elementSizeY), gridSpacingX(gridSpacingX),
+      gridSpacingY(gridSpacingY), gridCountX(gridCountX), gridCountY(gridCountY)
+{
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+void SettingsGeneratorWorker::installAsStarter()
+{
+    installSettingsGenerationStarter([](SettingsGenerator *generator, Machine::MachineType machineType, QSizeF fieldSize, int folderId,
+                                        int subfolderId, int anchor, const QJsonDocument &request, ProcessTypes::Type processType,
+                                        double elementSizeX, double elementSizeY, double gridSpacingX, double gridSpacingY,
+                                        int gridCountX, int gridCountY) {
+        auto *worker = new SettingsGeneratorWorker(machineType, fieldSize, folderId, subfolderId, anchor, request, processType,
+                                                   elementSizeX, elementSizeY, gridSpacingX, gridSpacingY, gridCountX, gridCountY);
+        QObject::connect(worker, &SettingsGeneratorWorker::settingsGenerationSucceeded, generator,
+                         &SettingsGenerator::settingsGenerationSucceeded);
+        worker->start();
+    });
+}
+
+void SettingsGeneratorWorker::run()
+{
+    const GeneratedSettings generated = generateDatabaseEntries(QString::fromUtf8(request.toJson()), machineType);
+    if (!generated.success)
+        return;
+    const int jobId = saveDatabaseEntries(generated);
+    if (jobId == -1)
+        return;
+    emit settingsGenerationSucceeded(jobId);
+}
+
+int SettingsGeneratorWorker::saveDatabaseEntries(const GeneratedSettings &settings)
+{
+    DBMain &db = DBMain::inst();
+    const int jobDataId = db.jobDataTable()->add(settings.jobDataEntry);
+    if (jobDataId <= 0) {
+        qWarning() << "Failed to save job data from settings generator!";
+        return -1;
+    }
+    const int settingsId = db.settingsTable()->add(settings.settingsEntry);
+    if (settingsId <= 0) {
+        qWarning() << "Failed to save settings from settings generator!";
+        return -1;
+    }
+    EntryStructure job = settings.jobEntry;
+    job.set(QStringLiteral("JobDataID"), jobDataId);
+    job.set(QStringLiteral("SettingsID"), settingsId);
+    const int jobId = db.jobTable()->add(job);
+    if (jobId < 1) {
+        qWarning() << "Failed to save job from settings generator!";
+        return -1;
+    }
+    return jobId;
+}
+
+void SettingsGeneratorWorker::moveToAnchor(const std::shared_ptr<SvgDoc> &document) const
+{
+    QPointF offset;
+    if (anchor == static_cast<int>(OriginCorners::Origin_Corners::TopLeft)) {
+        offset = QPointF(gridSpacingX, gridSpacingY);
+    } else if (anchor == static_cast<int>(OriginCorners::Origin_Corners::CenterCenter)) {
+        const double w = gridCountX * elementSizeX + (gridCountX - 1) * gridSpacingX;
+        const double h = gridCountY * elementSizeY + (gridCountY - 1) * gridSpacingY;
+        offset = QPointF((fieldSize.width() - w) * 0.5, (fieldSize.height() - h) * 0.5);
+    } else {
+        qWarning() << "Invalid anchor for settings generator";
+        return;
+    }
+    const QPointF s = document->scale();
+    offset = QPointF(offset.x() * s.x(), offset.y() * s.y());
+    SNode *page = document->page(0);
+    if (!page) {
+        qWarning() << "Could not translate objects in settings generator";
+        return;
+    }
+    const std::vector<SNode *> children = page->getChildren();
+    for (SNode *node : children) {
+        node->setTransform(QTransform::fromTranslate(offset.x(), offset.y()) * node->getTransform());
+        node->requestUpdate();
+    }
+}
+
+void SettingsGeneratorWorker::processFilter(const QJsonObject &filter, const std::shared_ptr<QmlStructureProcess> &process,
+                                            const std::shared_ptr<const SvgDoc> &document, const int page)
+{
+    const QString kind = filter.value(QStringLiteral("_of")).toString();
+    if (kind != QLatin1String("attribute_filter")) {
+        qWarning() << "Unrecognized filter type:" << kind;
+        return;
+    }
+    process->setQueryFromCategory(ProcessQueryCategories::Process_Query_Categories::QuerySelectionOrPasted, Qt::black);
+    const QJsonArray attributes = filter.value(QStringLiteral("attributes")).toArray();
+    for (const QJsonValue &value : attributes) {
+        const QJsonObject entry = value.toObject();
+        const QString attribute = entry.value(QStringLiteral("attribute")).toString();
+        const QString id = entry.value(QStringLiteral("id")).toString();
+        auto tryAdd = [&](const QString &nodeId) {
+            SNode *node = document->nodeForId(nodeId);
+            if (!node)
+                return false;
+            const bool take = attribute == QLatin1String("all") ||
+                              (attribute == QLatin1String("stroke") && Nodes::penIsVisible(Nodes::getPen(node, QPen(Qt::NoPen)))) ||
+                              (attribute == QLatin1String("fill") && Nodes::brushIsVisible(Nodes::getBrush(node, QBrush(Qt::NoBrush))));
+            if (take)
+                process->addSvgNode(page, node);
+            return take;
+        };
+        if (!tryAdd(id)) {
+            const auto [strokeId, fillId] = SvgDoc::getStrokeAndFillIds(id);
+            tryAdd(strokeId);
+            tryAdd(fillId);
+        }
+    }
+}
+
+SettingsGeneratorWorker::GeneratedSettings SettingsGeneratorWorker::generateDatabaseEntries(const QString &requestText,
+                                                                                            const Machine::MachineType machine)
+{
+    const SettingsEngine::Result settingsResult = SettingsEngine::generate(requestText, machine);
+    if (!settingsResult.success) {
+        qWarning() << "Unable to generate settings:" << settingsResult.error;
+        return {};
+    }
+    const SettingsEngine::Result artwork = SettingsEngine::generateArtwork(requestText, machine);
+    if (!artwork.success) {
+        qWarning() << "Unable to generate settings artwork:" << artwork.error;
+        return {};
+    }
+    const QJsonDocument settingsDoc = QJsonDocument::fromJson(settingsResult.data.toUtf8());
+    const QJsonObject root = settingsDoc.object();
+    const QString jobName = root.value(QStringLiteral("job_name")).toString();
+
+    SvgCorrector corrector(artwork.data.toUtf8());
+    corrector.correct();
+    const std::shared_ptr<SvgDoc> document = corrector.document();
+    moveToAnchor(document);
+    const QPointF s = document->scale();
+    const QRectF field(0, 0, fieldSize.width() * s.x(), fieldSize.height() * s.y());
+    document->showPage(0);
+    document->setPageClip(0, field);
+    document->setSize(QSizeF(fieldSize.width() * 96, fieldSize.height() * 96));
+    document->setViewBox(field.x(), field.y(), field.width(), field.height());
+
+    const qint64 now = QDateTime::currentDateTime().toSecsSinceEpoch();
+    DBMain &db = DBMain::inst();
+    EntryStructure settingsRow = db.settingsTable()->structure().setAllNull();
+    settingsRow.set(QStringLiteral("CreationDate"), now);
+    settingsRow.set(QStringLiteral("FolderID"), -1);
+    settingsRow.set(QStringLiteral("MachineID"), -1);
+    settingsRow.set(QStringLiteral("Name"), jobName);
+    settingsRow.set(QStringLiteral("Notes"), QString());
+
+    const QJsonArray processList = root.value(QStringLiteral("processes")).toArray();
+    std::vector<std::shared_ptr<QmlStructureProcess>> processes;
+    processes.reserve(static_cast<std::size_t>(processList.size()));
+    for (const QJsonValue &element : processList) {
+        const QJsonObject object = element.toObject();
+        std::shared_ptr<QmlStructureProcess> process(new QmlStructureProcess(nullptr, QmlStructureProcess::defaultSettingsEntry()),
+                                                     [](QmlStructureProcess *p) { p->deleteLater(); });
+        process->set(QStringLiteral("processType"), static_cast<int>(processType));
+        process->loadDefaultSettings(false);
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.key() == QLatin1String("filter") || it.key() == QLatin1String("_of"))
+                continue;
+            const EngineKeyMapping mapping = engineKeyMapping(it.key());
+            if (!mapping.convert) {
+                qWarning() << "Unsupported setting type from settings generator:" << it.key() << settingsDoc.toJson().constData();
+                continue;
+            }
+            const QString text = mapping.convert(it.value());
+            if (text.isEmpty())
+                continue;
+            for (const QString &target : mapping.targetKeys)
+                process->set(target, text);
+        }
+        processFilter(object.value(QStringLiteral("filter")).toObject(), process, document, 0);
+        for (SNode *node : process->allNodes())
+            Nodes::setVectorCut(node, processType == ProcessTypes::Type::ProcessVector);
+        processes.push_back(process);
+    }
+
+    GeneratedSettings out;
+    out.svgData = corrector.data();
+
+    ProcessThumbnailProvider::ThumbnailMap thumbnails;
+    ProcessThumbnailProvider::renderThumbnails(thumbnails, document, processes);
+    for (std::size_t i = 0; i < processes.size(); ++i)
+        processes[i]->set(QStringLiteral("thumbnails"), ProcessThumbnailProvider::thumbnailsText(thumbnails, i));
+    settingsRow.set(QStringLiteral("ProcessSettings"), QmlStructureProcess::exportProcessListXml(processes));
+
+    QMap<QString, QString> globals;
+    for (const SettingKeyInfo &info : jobSettingKeys())
+        globals.insert(info.key, defaultText(info, machineType));
+    auto present = [&](const char *key) { return root.value(QLatin1String(key)).toVariant(); };
+    if (const QVariant v = present("autofocus"); v.isValid()) {
+        const auto [on, type] = SettingsEngine::autofocusFromName(v.toString());
+        globals.insert(QStringLiteral("autoFocus"), on ? QStringLiteral("1") : QStringLiteral("0"));
+        globals.insert(QStringLiteral("autoFocusType"), QString::number(type));
+    }
+    if (const QVariant v = present("engrave_direction"); v.isValid()) {
+        const int direction = valueOr(invertedMap(EngineWords::engraveDirections()), v.toString(), 0);
+        globals.insert(QStringLiteral("rasterOrder"), direction != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    if (const QVariant v = present("engrave_resolution"); v.isValid())
+        globals.insert(QStringLiteral("rasterResolution"), v.toString());
+    const std::pair<const char *, const char *> switches[] = {
+        {"vector_grid", "vectorGrid"}, {"vector_speed_half", "vectorSpeedComp"}, {"vector_power_comp", "vectorPowerComp"}};
+    for (const auto &[engineKey, key] : switches)
+        if (const QVariant v = present(engineKey); v.isValid())
+            globals.insert(QString::fromLatin1(key), v.toBool() ? QStringLiteral("1") : QStringLiteral("0"));
+    settingsRow.set(QStringLiteral("GlobalSettings"), Table::stringMapToXmlString(globals));
+
+    EntryStructure jobData = db.jobDataTable()->structure().setAllNull();
+    jobData.set(QStringLiteral("JobData"), out.svgData);
+    jobData.set(QStringLiteral("OriginalJobData"), QByteArray());
+
+    EntryStructure job = db.jobTable()->structure().setAllNull();
+    job.set(QStringLiteral("CreationDate"), now);
+    job.set(QStringLiteral("Printed"), now);
+    job.set(QStringLiteral("Name"), jobName);
+    job.set(QStringLiteral("FolderID"), folderId);
+    job.set(QStringLiteral("SubFolderID"), subfolderId);
+    job.set(QStringLiteral("Notes"), QString());
+    job.set(QStringLiteral("Resolution"), 600);
+    job.set(QStringLiteral("SettingsHistory"), QStringLiteral("<pairlist></pairlist>"));
+    job.set(QStringLiteral("JobData"), QString());
+    job.set(QStringLiteral("Version"), ProjectVersion::programVersionString());
+    job.set(QStringLiteral("DefaultThumbnail"), ProcessThumbnailProvider::thumbnailsText(thumbnails, ProcessThumbnailProvider::jobKey));
+
+    out.success = true;
+    out.jobEntry = job;
+    out.jobDataEntry = jobData;
+    out.settingsEntry = settingsRow;
+    return out;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "common/database/database_entrystructure.h"
+#include "common/machine-control/machines/machine.h"
+#include "common/processtypes.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSizeF>
+#include <QThread>
+
+#include <memory>
+
+class QmlStructureProcess;
+class SettingsGenerator;
+class SvgDoc;
+
+// One test-grid generation away from the GUI thread: asks the settings
+// engine for the grid's settings and artwork, turns them into the rows of a
+// new job, saves them and reports the job's id. Deletes itself when its
+// thread has finished.
+class SettingsGeneratorWorker : public QThread
+{
+    Q_OBJECT
+
+public:
+    struct GeneratedSettings
+    {
+        bool success = false;
+        QByteArray svgData;
+        EntryStructure jobEntry;
+        EntryStructure jobDataEntry;
+        EntryStructure settingsEntry;
+    };
+
+    SettingsGeneratorWorker(Machine::MachineType machineType, QSizeF fieldSize, int folderId, int subfolderId, int anchor,
+                            const QJsonDocument &request, ProcessTypes::Type processType, double elementSizeX, double elementSizeY,
+                            double gridSpacingX, double gridSpacingY, int gridCountX, int gridCountY);
+
+    GeneratedSettings generateDatabaseEntries(const QString &request, const Machine::MachineType machineType);
+    int saveDatabaseEntries(const GeneratedSettings &settings);
+    static void processFilter(const QJsonObject &filter, const std::shared_ptr<QmlStructureProcess> &process,
+                              const std::shared_ptr<const SvgDoc> &document, const int page);
+
+    // Fills the generator's hook: generate starts a worker.
+    static void installAsStarter();
+
+signals:
+    void settingsGenerationSucceeded(int jobId);
+
+protected:
+    void run() override;
+
+private:
+    void moveToAnchor(const std::shared_ptr<SvgDoc> &document) const;
+
+    const Machine::MachineType machineType;
+    const QSizeF fieldSize;
+    const int folderId;
+    const int subfolderId;
+    const int anchor;
+    const QJsonDocument request;
+    const ProcessTypes::Type processType;
+    const double elementSizeX, elementSizeY;
+    const double gridSpacingX, gridSpacingY;
+    const int gridCountX, gridCountY;
+};

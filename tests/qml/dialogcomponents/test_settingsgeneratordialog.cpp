@@ -1,0 +1,121 @@
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include "common/database/dbmain.h"
+#include "common/hatchingtypes.h"
+#include "common/origincorners.h"
+#include "common/print-generation/settingsgenerator.h"
+#include "common/print-generation/settingsgeneratorworker.h"
+#include "common/processtypes.h"
+#include "tests/common/database/databasetestutil.h"
+#include "tests/support/eventually.h"
+
+#include <memory>
+
+namespace {
+
+class SettingsGeneratorDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static bool registered = [] {
+            // The program registers these at start-up.
+            qmlRegisterUncreatableType<Machine>("QmlMachTypes", 1, 0, "QmlMachTypes", QString());
+            qmlRegisterType<ProcessTypes>("QmlProcessTypes", 1, 0, "QmlProcessTypes");
+            qmlRegisterType<HatchingTypes>("QmlHatchTypes", 1, 0, "QmlHatchTypes");
+            qmlRegisterType<OriginCorners>("QmlOriginCorners", 1, 0, "QmlOriginCorners");
+            qmlRegisterUncreatableType<SettingsGenerator>("QmlSettingsGen", 1, 0, "QmlSettingsGen",
+                                                          QStringLiteral("This class is uncreatable"));
+            qRegisterMetaType<Machine::MachineType>("Machine::MachineType");
+            qRegisterMetaType<ProcessTypes::Type>("ProcessTypes::Type");
+            qRegisterMetaType<HatchingTypes::Hatch_Types>("HatchingTypes::Hatch_Types");
+            qRegisterMetaType<SettingsGenerator::VaryType>("SettingsGenerator::VaryType");
+            SettingsGeneratorWorker::installAsStarter();
+            return true;
+        }();
+        (void)registered;
+        engine = std::make_unique<QQmlEngine>();
+        SettingsGenerator::registerToQml(&generator, engine->rootContext());
+        QQmlComponent component(engine.get(), QUrl("qrc:/dialogcomponents/SettingsGeneratorDialog.qml"));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        dialog.reset(component.createWithInitialProperties(
+            {{"machineType", static_cast<int>(Machine::SORVEK_VANTA_24)}, {"folderId", 5}, {"subfolderId", 6}}));
+        ASSERT_TRUE(dialog) << component.errorString().toStdString();
+    }
+
+    QObject *control(const char *name) { return dialog->findChild<QObject *>(name); }
+    void setText(const char *name, const QString &text) { ASSERT_TRUE(control(name)->setProperty("text", text)); }
+    void setIndex(const char *name, int index) { ASSERT_TRUE(control(name)->setProperty("currentIndex", index)); }
+    QString preview()
+    {
+        QMetaObject::invokeMethod(dialog.get(), "refreshPreview");
+        return dialog->property("previewSvg").toString();
+    }
+
+    SettingsGenerator generator;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> dialog;
+};
+
+} // namespace
+
+// A vector grid chosen through the dialog's controls is previewed and then
+// stored as a job by the real worker and engine.
+TEST_F(SettingsGeneratorDialog, VectorGridThroughTheControls)
+{
+    setIndex("processBox", 2); // Vector
+    setIndex("xBox", 0);       // Speed
+    setIndex("yBox", 0);       // Power
+    setText("columnsField", "3");
+    setText("rowsField", "2");
+    setText("xMin", "10");
+    setText("xMax", "90");
+    setText("yMin", "20");
+    setText("yMax", "60");
+    setText("nameField", "Maple grid");
+
+    const QString svg = preview();
+    EXPECT_EQ(svg.count("<path "), 6) << svg.left(300).toStdString();
+    EXPECT_TRUE(svg.contains(R"(id="2-1" fill="none")"));
+    EXPECT_TRUE(dialog->property("saveEnabled").toBool());
+
+    QSignalSpy succeeded(&generator, &SettingsGenerator::settingsGenerationSucceeded);
+    QMetaObject::invokeMethod(dialog.get(), "save");
+    ASSERT_TRUE(succeeded.wait(30000));
+    const int jobId = succeeded.at(0).at(0).toInt();
+    const QString path = DBMain::inst().path();
+    const QString job = " FROM Jobs WHERE ID=" + QString::number(jobId);
+    EXPECT_EQ(DbTest::sqlite(path, "SELECT Name || ',' || FolderID || ',' || SubFolderID" + job), "Maple grid,5,6");
+    const QString settingsId = DbTest::sqlite(path, "SELECT SettingsID" + job);
+    const QString processes = DbTest::sqlite(path, "SELECT ProcessSettings FROM Settings WHERE ID=" + settingsId);
+    for (const char *name : {"A1", "B1", "C1", "A2", "B2", "C2"})
+        EXPECT_TRUE(processes.contains(name)) << name;
+}
+
+// Dithering on X turns Y into a gray ramp; the generated name says so.
+TEST_F(SettingsGeneratorDialog, DitheringMakesTheSecondAxisGray)
+{
+    setIndex("processBox", 0); // Engrave
+    QVariantList entries = dialog->property("xEntries").toList();
+    int dithering = -1;
+    for (int i = 0; i < entries.size(); ++i)
+        if (entries[i].toMap().value("text").toString() == "Dithering")
+            dithering = i;
+    ASSERT_GE(dithering, 0);
+    setIndex("xBox", dithering);
+    EXPECT_TRUE(dialog->property("yGray").toBool());
+    EXPECT_FALSE(control("columnsField")->property("enabled").toBool());
+    EXPECT_EQ(QVariant(dialog->property("saveEnabled")).toBool(), true);
+    QVariant name;
+    QMetaObject::invokeMethod(dialog.get(), "effectiveName", Q_RETURN_ARG(QVariant, name));
+    EXPECT_EQ(name.toString(), "Generated X: Dithering");
+    const QString svg = preview();
+    // Six dithering columns (the engine's list), ten gray rows.
+    EXPECT_EQ(svg.count("<path "), 60) << svg.left(300).toStdString();
+    EXPECT_TRUE(svg.contains("#171717")); // 1/11 gray
+}
