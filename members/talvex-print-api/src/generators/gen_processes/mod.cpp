@@ -1,0 +1,550 @@
+#include "members/talvex-print-api/src/generators/gen_processes/mod.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "members/talvex-common/src/path/curves/offset/offset.h"
+#include "members/talvex-common/src/path/curves/traversable.h"
+#include "members/talvex-common/src/path/graphical_path/drawing.h"
+#include "members/talvex-common/src/path/vector_sort.h"
+#include "members/talvex-print-api/src/generators/gen_processes/hpgl_processes.h"
+#include "members/talvex-print-api/src/generators/gen_processes/pcl_processes.h"
+#include "members/talvex-print-api/src/generators/gen_processes/settingschecks.h"
+#include "members/talvex-print-api/src/generators/helpers/auto_focus.h"
+#include "members/talvex-print-api/src/generators/helpers/hatch.h"
+#include "members/talvex-print-api/src/generators/helpers/hpgl_writer.h"
+#include "members/talvex-print-api/src/generators/helpers/raster_render.h"
+#include "members/talvex-print-api/src/generators/helpers/thumbnails.h"
+#include "members/talvex-print-api/src/language/language.h"
+#include "members/talvex-print-api/src/settings/jsonparser.h"
+#include "members/talvex-print-api/src/settings/processsvg.h"
+#include "members/talvex-print-api/src/svg_prep/preparedsvgadapter.h"
+#include "members/talvex-print-api/src/svg_prep/processdocument.h"
+#include "members/talvex-print-api/src/svg_prep/svg_prep.h"
+#include "members/talvex-print-api/src/validation/processgraphics.h"
+#include "members/talvex-print-api/src/validation/settingsschema.h"
+
+namespace gen_processes {
+
+using talvex::ErrorOr;
+using talvex::GenerationOutcome;
+using talvex::GenerationStage;
+using talvex::LanguageState;
+using talvex::Task;
+using Kind = GenerationStage::Kind;
+using Lang = LanguageState::Language;
+namespace yg = talvex::yielding_generator;
+
+namespace {
+
+constexpr std::array<float, 29> kBedWidth{24, 32, 36, 48, 24, 24, 36, 24, 24, 36, 24, 24, 36, 4, 6, 24, 32, 40, 32, 32, 40,
+    24, 24, 16, 24, 24, 18, 24, 36};
+constexpr std::array<float, 29> kBedHeight{24, 20, 24, 36, 12, 24, 24, 12, 24, 24, 12, 24, 24, 4, 6, 24, 20, 28, 20, 20,
+    28, 12, 12, 12, 12, 18, 12, 12, 24};
+// Plotter units per SVG user unit: 1200 per inch over 96 per inch.
+constexpr double kPlotterPerUserUnit = 12.5;
+constexpr uint32_t kTileLimit = 33554432;
+
+const settings::ProcessGraphics* graphics_of(const ProcessGeneric& p)
+{
+    return std::visit(
+        [](const auto& x) -> const settings::ProcessGraphics* {
+            if constexpr (requires { x.filter.tree; })
+                return &x.filter;
+            else
+                return nullptr;
+        },
+        p.value);
+}
+
+const talvex::svg_prep::Drawing* drawing_of(const ProcessGeneric& p)
+{
+    const auto* g = graphics_of(p);
+    if (!g || !g->tree)
+        return nullptr;
+    return talvex::svg_prep::PreparedSvgAdapter::drawing_of(*g->tree);
+}
+
+// Box of a process's graphics; none when it has none or it is of zero width and height.
+std::optional<std::array<float, 4>> visible_box(const ProcessGeneric& p, const process_svg::SvgPreparation& drawing)
+{
+    const auto* g = graphics_of(p);
+    if (!g || !g->tree)
+        return std::nullopt;
+    auto box = drawing.bounding_box(*g->tree);
+    if (!box || ((*box)[2] == 0 && (*box)[3] == 0))
+        return std::nullopt;
+    return box;
+}
+
+ErrorOr<std::vector<path::graphical_path::GraphicalPath>> hpgl_paths(const settings::ProcessTree& tree)
+{
+    using R = ErrorOr<std::vector<path::graphical_path::GraphicalPath>>;
+    const auto* d = talvex::svg_prep::PreparedSvgAdapter::drawing_of(tree);
+    if (!d)
+        return std::vector<path::graphical_path::GraphicalPath>{};
+    auto paths = path::graphical_path::group_to_hpgl_paths(talvex::svg_prep::to_process_document(*d));
+    if (!paths)
+        return R::failure(paths.error());
+    return std::move(*paths);
+}
+
+path::offset::OffsetSettings offset_request(const settings::LaserSideGeneric& side, bool opposite)
+{
+    path::offset::OffsetSettings o;
+    o.distance = static_cast<double>(side.kerf.offset);
+    o.line_join = static_cast<path::offset::LineJoin>(side.kerf.line_join);
+    uint8_t closed = static_cast<uint8_t>(side.closed);
+    uint8_t open = static_cast<uint8_t>(side.open);
+    if (opposite) {
+        closed ^= 1u;
+        open ^= 1u;
+    }
+    o.closed_side = static_cast<path::offset::OffsetSide>(closed);
+    o.open_side = static_cast<path::offset::OpenOffsetSide>(open);
+    return o;
+}
+
+talvex::Status offset_into(const settings::ProcessTree& tree, const path::offset::OffsetSettings& request,
+    std::vector<path::BezierPath>& out)
+{
+    auto paths = hpgl_paths(tree);
+    if (!paths)
+        return talvex::Status::failure(paths.error());
+    for (const auto& gp : *paths) {
+        double tolerance = gp.tolerance();
+        if (!(tolerance > 0.001))
+            tolerance = 0.001;
+        auto offset = path::offset::offset_paths(gp, request, true, true, tolerance);
+        if (!offset)
+            return talvex::Status::failure(offset.error());
+        out.push_back(std::move(*offset));
+    }
+    return {};
+}
+
+path::vector_sort::VectorSorting sorting_mode(settings::VectorSorting s)
+{
+    switch (s) {
+    case settings::VectorSorting::Off: return path::vector_sort::VectorSorting::off;
+    case settings::VectorSorting::Optimize: return path::vector_sort::VectorSorting::optimize;
+    case settings::VectorSorting::InsideOut: return path::vector_sort::VectorSorting::inside_out;
+    }
+    return path::vector_sort::VectorSorting::off;
+}
+
+// The path text of a vector process, written once.
+ErrorOr<talvex::hpgl::WriteResult> vector_paths_text(const VectorProcessGeneric& p, LanguageState state)
+{
+    using R = ErrorOr<talvex::hpgl::WriteResult>;
+    std::vector<path::BezierPath> list;
+    if (p.laser_side) {
+        if (!p.laser_side_trees)
+            return R::failure("Vector process laser side trees are missing.");
+        if (auto s = offset_into(p.laser_side_trees->whole, offset_request(*p.laser_side, false), list); !s)
+            return R::failure(s.error());
+        if (auto s = offset_into(p.laser_side_trees->overrides, offset_request(*p.laser_side, true), list); !s)
+            return R::failure(s.error());
+    } else if (p.filter.tree) {
+        auto paths = hpgl_paths(*p.filter.tree);
+        if (!paths)
+            return R::failure(paths.error());
+        for (auto& gp : *paths)
+            list.push_back(gp.elements());
+    }
+    if (list.empty())
+        return R::failure("No vector paths remaining after clipping.");
+    list = path::traversable::split_all_subpaths(std::move(list));
+    if (p.optimize_cycles && p.cycles > 1) {
+        const size_t n = list.size();
+        list.reserve(n * p.cycles);
+        for (uint16_t c = 1; c < p.cycles; ++c)
+            for (size_t i = 0; i < n; ++i)
+                list.push_back(list[i]);
+    }
+    auto sorted = path::vector_sort::sort_paths(std::move(list), sorting_mode(p.vector_sorting));
+    if (!sorted)
+        return R::failure(sorted.error());
+    auto single = path::traversable::split_subpaths(sorted->elements());
+    return talvex::hpgl::write_paths(single, {0, 0}, state, talvex::hpgl::Affine{},
+        talvex::hpgl::Affine::scale(kPlotterPerUserUnit), p.beziers, true);
+}
+
+std::string repeated(const std::string& text, uint16_t cycles)
+{
+    std::string out;
+    const uint16_t n = cycles > 1 ? cycles : 1;
+    out.reserve(text.size() * n);
+    for (uint16_t c = 0; c < n; ++c)
+        out += text;
+    return out;
+}
+
+struct Job {
+    SettingsGeneric settings;
+    std::shared_ptr<talvex::svg_prep::PreparedSvg> prepared;
+    std::shared_ptr<talvex::svg_prep::PreparedSvgAdapter> adapter;
+    std::optional<talvex::svg_prep::Drawing> job_graphics;
+    int32_t machine_model = 0;
+};
+
+// The PJL job header up to and including the PCL job header.
+ErrorOr<talvex::StateBytes> job_header(const Job& job)
+{
+    using R = ErrorOr<talvex::StateBytes>;
+    const auto& s = job.settings;
+    const auto& inj = s.injection;
+    std::string file;
+    LanguageState state;
+    auto step = [&](ErrorOr<talvex::StateBytes> r) -> talvex::Status {
+        if (!r)
+            return talvex::Status::failure(r.error());
+        file += r->bytes;
+        state = r->state;
+        return {};
+    };
+    if (auto st = step(talvex::language::switch_language(Lang::PJL, state, inj)); !st)
+        return R::failure(st.error());
+    if (auto st = step(talvex::language::insert_pjl_job_name(s.job_name, state)); !st)
+        return R::failure(st.error());
+    if (auto st = step(talvex::language::insert_pjl_uuid(state)); !st)
+        return R::failure(st.error());
+
+    // Job box over all processes' graphics (drawing units).
+    std::optional<std::array<float, 4>> job_box;
+    for (const auto& p : s.processes) {
+        const auto* g = graphics_of(p);
+        if (!g || !g->tree)
+            continue;
+        auto b = job.adapter->bounding_box(*g->tree);
+        if (!b)
+            continue;
+        const std::array<float, 4> e{(*b)[0], (*b)[1], (*b)[0] + (*b)[2], (*b)[1] + (*b)[3]};
+        job_box = job_box ? std::array<float, 4>{std::min((*job_box)[0], e[0]), std::min((*job_box)[1], e[1]),
+                                std::max((*job_box)[2], e[2]), std::max((*job_box)[3], e[3])}
+                          : e;
+    }
+    if (job_box && !((*job_box)[2] >= (*job_box)[0] && (*job_box)[3] >= (*job_box)[1]))
+        job_box.reset();
+
+    std::vector<std::optional<std::string>> thumbs(s.processes.size());
+    std::optional<std::string> job_thumb;
+    if (job_box) {
+        bool all = true;
+        for (size_t i = 0; i < s.processes.size(); ++i) {
+            const auto& p = s.processes[i];
+            const bool empty = process_svg::is_enabled_without_graphics(p, *job.adapter);
+            const auto* d = empty ? nullptr : drawing_of(p);
+            if (!d) {
+                all = false;
+                continue;
+            }
+            auto t = talvex::thumbnails::thumbnail_png_base64(*d, *job_box);
+            if (!t)
+                return R::failure(t.error());
+            thumbs[i] = std::move(*t);
+        }
+        if (all && job.job_graphics) {
+            auto t = talvex::thumbnails::thumbnail_png_base64(*job.job_graphics, *job_box);
+            if (!t)
+                return R::failure(t.error());
+            job_thumb = std::move(*t);
+        }
+    }
+
+    for (size_t i = 0; i < s.processes.size(); ++i) {
+        const auto& p = s.processes[i];
+        if (auto st = step(talvex::language::insert_pjl_process_header(p.name(), i, thumbs[i], state)); !st)
+            return R::failure(st.error());
+        if (const auto* h = std::get_if<HatchProcessGeneric>(&p.value))
+            for (size_t k = 0; k < h->patterns.size(); ++k) {
+                if (state.language != Lang::PJL)
+                    return R::failure("Cannot insert PJL hatch header when the language state isn't PJL");
+                if (auto st = step(talvex::language::insert_pjl_hatch_header(i, k, h->patterns[k].name, state)); !st)
+                    return R::failure(st.error());
+            }
+    }
+    if (auto st = step(talvex::language::insert_pjl_job_name(s.job_name, state)); !st)
+        return R::failure(st.error());
+    if (job_thumb)
+        if (auto st = step(talvex::language::insert_pjl_thumbnail(*job_thumb, state)); !st)
+            return R::failure(st.error());
+    if (auto st = step(talvex::language::switch_language(Lang::PCL, state, inj)); !st)
+        return R::failure(st.error());
+
+    pcl_processes::JobGraphics graphics;
+    graphics.bounds_mm = validation::process_graphics_bounds(s.processes, *job.adapter);
+    graphics.plunger_position = [&job]() -> std::optional<std::pair<float, float>> {
+        for (const auto& p : job.settings.processes) {
+            const auto* d = drawing_of(p);
+            if (!d || !talvex::svg_prep::group_bounding_box(*d))
+                continue;
+            return talvex::auto_focus::render_coverage(p.kind(), *d);
+        }
+        return std::nullopt;
+    };
+    auto header = pcl_processes::job_header(s, graphics);
+    if (!header)
+        return R::failure(header.error());
+    file += *header;
+    return talvex::StateBytes{state, std::move(file)};
+}
+
+Task<GenerationOutcome> vector_process_output(yg::YieldState& ys, const Job& job, const VectorProcessGeneric& p,
+    uint64_t index, LanguageState& state, std::string& out)
+{
+    const auto& s = job.settings;
+    if (!p.filter.tree)
+        co_return talvex::Bytes{};
+    auto box = job.adapter->bounding_box(*p.filter.tree);
+    if (!box || ((*box)[2] == 0 && (*box)[3] == 0))
+        co_return talvex::Bytes{};
+    const auto bed = bed_size(job.machine_model);
+    if (!bed)
+        co_return GenerationOutcome::failure(settings::MachineModel::unknown_index_text(job.machine_model));
+    auto scaling = hpgl_processes::scaling_commands(state, bed->first, bed->second);
+    out += scaling.text;
+    state = scaling.state;
+    auto header = hpgl_processes::vector_process_header(state, index, p, s.autofocus, p.spf, p.air_assist);
+    out += header.text;
+    state = header.state;
+    if (p.injection && p.injection->start)
+        out += talvex::hpgl::normalise_injection(p.injection->start);
+    co_await yg::yield_stage(ys, GenerationStage::process(Kind::VectorHeaderOutput, index));
+    auto written = vector_paths_text(p, state);
+    if (!written)
+        co_return GenerationOutcome::failure(written.error());
+    state = written->state;
+    out += p.optimize_cycles ? written->text : repeated(written->text, p.cycles);
+    if (p.injection && p.injection->end)
+        out += talvex::hpgl::normalise_injection(p.injection->end);
+    co_await yg::yield_stage(ys, GenerationStage::process(Kind::VectorOutput, index));
+    co_return talvex::Bytes{};
+}
+
+Task<GenerationOutcome> hatch_process_output(yg::YieldState& ys, const Job& job, const HatchProcessGeneric& p,
+    uint64_t index, LanguageState& state, std::string& out)
+{
+    const auto& s = job.settings;
+    if (!p.filter.tree)
+        co_return talvex::Bytes{};
+    auto box = job.adapter->bounding_box(*p.filter.tree);
+    if (!box || ((*box)[2] == 0 && (*box)[3] == 0))
+        co_return talvex::Bytes{};
+    const auto* drawing = talvex::svg_prep::PreparedSvgAdapter::drawing_of(*p.filter.tree);
+    const auto bed = bed_size(job.machine_model);
+    if (!bed || !drawing)
+        co_return GenerationOutcome::failure(settings::MachineModel::unknown_index_text(job.machine_model));
+    auto scaling = hpgl_processes::scaling_commands(state, bed->first, bed->second);
+    out += scaling.text;
+    state = scaling.state;
+    auto header = hpgl_processes::hatch_process_header(state, index, p, s.autofocus, std::nullopt, p.air_assist);
+    out += header.text;
+    state = header.state;
+    if (p.injection && p.injection->start)
+        out += talvex::hpgl::normalise_injection(p.injection->start);
+    co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchHeaderOutput, index));
+
+    auto vertices = talvex::hatch::generate_outline_vertices(*drawing, 1200, kTileLimit);
+    if (!vertices)
+        co_return GenerationOutcome::failure(vertices.error());
+    co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchVerticesGenerated, index));
+    auto contours = talvex::hatch::generate_contours(vertices->origin_x, vertices->origin_y,
+        std::move(vertices->vertices), p.isolate_shapes,
+        !s.debug.has(settings::DebugFlag::NoCombineInIsolateShapes));
+    if (!contours)
+        co_return GenerationOutcome::failure(contours.error());
+    co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchContoursGenerated, index));
+
+    std::string block;
+    path::Point current{0, 0};
+    for (size_t k = 0; k < p.patterns.size(); ++k) {
+        const auto& pattern = p.patterns[k];
+        // A disabled pattern is listed in the PJL header but never lased.
+        if (!pattern.is_enabled())
+            continue;
+        auto ph = hpgl_processes::hatch_pattern_header(k, pattern, state);
+        block += ph.text;
+        state = ph.state;
+        auto lines = talvex::hatch::pattern_lines(*contours, pattern.pattern_type, 1200, pattern.passes);
+        if (!lines)
+            co_return GenerationOutcome::failure(lines.error());
+        auto w = talvex::generators::helpers::write_vector_output(state, current, std::move(*lines),
+            p.optimize_hatch_sort, talvex::hpgl::Affine::scale(1.0), true);
+        if (!w)
+            co_return GenerationOutcome::failure(w.error());
+        block += w->text;
+        state = w->state;
+    }
+    out += repeated(block, p.cycles);
+    if (p.injection && p.injection->end)
+        out += talvex::hpgl::normalise_injection(p.injection->end);
+    co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchOutput, index));
+    co_return talvex::Bytes{};
+}
+
+Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, const Job& job)
+{
+    auto head = job_header(job);
+    if (!head)
+        co_return GenerationOutcome::failure(head.error());
+    std::string file = std::move(head->bytes);
+    LanguageState state = head->state;
+    const auto& inj = job.settings.injection;
+    std::string body;
+    for (size_t i = 0; i < job.settings.processes.size(); ++i) {
+        const auto& p = job.settings.processes[i];
+        if (p.kind() == settings::ProcessKind::Backstop || !p.enabled())
+            continue;
+        const Lang target = p.kind() == settings::ProcessKind::Engrave ? Lang::PCL : Lang::HPGL;
+        auto sw = talvex::language::switch_language(target, state, inj);
+        if (!sw)
+            co_return GenerationOutcome::failure(sw.error());
+        body += sw->bytes;
+        state = sw->state;
+        std::string process_buffer;
+        GenerationOutcome r = talvex::Bytes{};
+        if (const auto* v = std::get_if<VectorProcessGeneric>(&p.value))
+            r = co_await vector_process_output(ys, job, *v, i, state, process_buffer);
+        else if (const auto* h = std::get_if<HatchProcessGeneric>(&p.value))
+            r = co_await hatch_process_output(ys, job, *h, i, state, process_buffer);
+        else
+            r = GenerationOutcome::failure("Engrave output is not available in this print engine yet.");
+        if (!r)
+            co_return r;
+        body += process_buffer;
+    }
+    file += body;
+    auto back = talvex::language::return_to_pjl(state, inj);
+    if (!back)
+        co_return GenerationOutcome::failure(back.error());
+    file += back->bytes;
+    state = back->state;
+    auto pjl = talvex::language::switch_language(Lang::PJL, state, inj);
+    if (!pjl)
+        co_return GenerationOutcome::failure(pjl.error());
+    file += pjl->bytes;
+    state = pjl->state;
+    if (state.language != Lang::PJL)
+        co_return GenerationOutcome::failure("Cannot insert PJL end of job when the language state isn't PJL");
+    file += "@PJL EOJ \r\n";
+    co_return talvex::Bytes(file.begin(), file.end());
+}
+
+} // namespace
+
+std::optional<std::pair<float, float>> bed_size(int32_t machine_model)
+{
+    if (machine_model < 0 || machine_model >= static_cast<int32_t>(kBedWidth.size()))
+        return std::nullopt;
+    return std::pair{kBedWidth[machine_model], kBedHeight[machine_model]};
+}
+
+ErrorOr<SettingsGeneric> validate(std::string_view text, int32_t machine_model)
+{
+    using R = ErrorOr<SettingsGeneric>;
+    auto model = settings::MachineModel::from_index(static_cast<uint32_t>(machine_model));
+    if (machine_model < 0 || !model)
+        return R::failure(settings::MachineModel::unknown_index_text(machine_model));
+    auto document = settings::parse_json(text);
+    if (!document)
+        return R::failure(document.error());
+    auto schema = validation::settings_schema_for_machine(machine_model);
+    if (!schema)
+        return R::failure(schema.error());
+    if (auto report = validation::validate_json(*schema, *document))
+        return R::failure(*report);
+    auto record = read_settings(*document);
+    if (!record)
+        return record;
+    bool any = false;
+    for (const auto& p : record->processes)
+        any = any || (p.kind() != settings::ProcessKind::Backstop && p.enabled());
+    if (!any)
+        return R::failure("Zero enabled processes found, at least one enabled process is needed");
+    if (auto report = validate_machine_capabilities(*record, *model))
+        return R::failure(report->text());
+    settings::BackstopProcess backstop;
+    backstop.name = "backstop process";
+    backstop.filter.filter = settings::Filter{};
+    ProcessGeneric p;
+    p.value = std::move(backstop);
+    record->processes.push_back(std::move(p));
+    return record;
+}
+
+std::vector<GenerationStage> build_stage_list(const SettingsGeneric& s, const process_svg::SvgPreparation& drawing)
+{
+    std::vector<GenerationStage> list{GenerationStage::plain(Kind::PreProcessParsingFinished),
+        GenerationStage::plain(Kind::PreProcessFinished)};
+    const bool all = s.debug.has(settings::DebugFlag::AllowEmptyProcesses);
+    for (size_t i = 0; i < s.processes.size(); ++i) {
+        const auto& p = s.processes[i];
+        const bool lased = p.kind() != settings::ProcessKind::Backstop && p.enabled();
+        if (!lased && !all)
+            continue;
+        switch (p.kind()) {
+        case settings::ProcessKind::Engrave: {
+            list.push_back(GenerationStage::process(Kind::EngraveHeaderOutput, i));
+            const auto& e = std::get<EngraveProcessGeneric>(p.value);
+            const auto* d = drawing_of(p);
+            if (d) {
+                const auto plan = talvex::raster::rasterize_paths(e.resolution,
+                    e.engrave_direction == settings::EngravingDirection::Down, {}, *d, kTileLimit);
+                for (size_t t = 0; t < plan.tiles.size(); ++t)
+                    list.push_back(GenerationStage::engrave_tile(i, t));
+            }
+            break;
+        }
+        case settings::ProcessKind::Vector:
+            list.push_back(GenerationStage::process(Kind::VectorHeaderOutput, i));
+            list.push_back(GenerationStage::process(Kind::VectorOutput, i));
+            break;
+        case settings::ProcessKind::Hatch:
+            for (Kind k : {Kind::HatchHeaderOutput, Kind::HatchVerticesGenerated, Kind::HatchContoursGenerated,
+                     Kind::HatchOutput})
+                list.push_back(GenerationStage::process(k, i));
+            break;
+        case settings::ProcessKind::Backstop: break;
+        }
+    }
+    (void)drawing;
+    return list;
+}
+
+Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
+    const talvex::FontFiles& fonts, int32_t machine_model)
+{
+    auto checked = validate(settings_text, machine_model);
+    if (!checked)
+        co_return GenerationOutcome::failure(checked.error());
+    Job job;
+    job.machine_model = machine_model;
+    auto prepared = talvex::svg_prep::prepare_svg(machine_model, svg, checked->svg_origin, fonts,
+        checked->generic_font_families);
+    if (!prepared)
+        co_return GenerationOutcome::failure(prepared.error());
+    job.prepared = std::make_shared<talvex::svg_prep::PreparedSvg>(std::move(*prepared));
+    job.adapter = std::make_shared<talvex::svg_prep::PreparedSvgAdapter>(job.prepared);
+    auto ready = process_svg::prepare_processes(std::move(*checked), *job.adapter, process_svg::processes_rules());
+    if (!ready)
+        co_return GenerationOutcome::failure(ready.error());
+    job.settings = std::move(*ready);
+    yg::set_stage_list(ys, build_stage_list(job.settings, *job.adapter));
+    co_await yg::yield_stage(ys, GenerationStage::plain(Kind::PreProcessParsingFinished));
+    {
+        auto kept = validation::require_process_graphics(job.settings.processes,
+            job.settings.debug.has(settings::DebugFlag::AllowEmptyProcesses), *job.adapter);
+        if (!kept)
+            co_return GenerationOutcome::failure(kept.error());
+    }
+    co_await yg::yield_stage(ys, GenerationStage::plain(Kind::PreProcessFinished));
+    auto all = talvex::svg_prep::load_all_graphics(*job.prepared);
+    if (!all)
+        co_return GenerationOutcome::failure(all.error());
+    job.job_graphics = std::move(*all);
+    co_return co_await generate_print_file(ys, job);
+}
+
+} // namespace gen_processes
