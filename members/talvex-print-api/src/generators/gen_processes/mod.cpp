@@ -17,6 +17,7 @@
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
 #include "members/talvex-print-api/src/generators/helpers/thumbnails.h"
 #include "members/talvex-print-api/src/language/language.h"
+#include "members/talvex-print-api/src/language/pcl_raster.h"
 #include "members/talvex-print-api/src/settings/jsonparser.h"
 #include "members/talvex-print-api/src/settings/processsvg.h"
 #include "members/talvex-print-api/src/svg_prep/preparedsvgadapter.h"
@@ -384,7 +385,65 @@ Task<GenerationOutcome> hatch_process_output(yg::YieldState& ys, const Job& job,
     co_return talvex::Bytes{};
 }
 
-Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, const Job& job)
+Task<GenerationOutcome> engrave_process_output(yg::YieldState& ys, Job& job, const EngraveProcessGeneric& p,
+    uint64_t index, std::string& out)
+{
+    namespace raster = talvex::raster;
+    out += pcl_processes::engrave_process_header(job.settings, p, static_cast<int32_t>(std::min<uint64_t>(index, INT32_MAX)));
+    if (p.injection && p.injection->start)
+        out += talvex::language::pcl_injection_bytes(p.injection->start);
+    co_await yg::yield_stage(ys, GenerationStage::process(Kind::EngraveHeaderOutput, index));
+
+    std::string data;
+    const bool grayscale = p.dithering == settings::DitheringType::Grayscale3d;
+    const auto* drawing = p.filter.tree ? talvex::svg_prep::PreparedSvgAdapter::drawing_of(*p.filter.tree) : nullptr;
+    if (drawing) {
+        std::vector<talvex::engrave_ops::PreparedOperation> ops;
+        for (const auto& op : p.operations) {
+            auto prepared = talvex::engrave_ops::prepare_operation(op, *job.prepared);
+            if (!prepared)
+                co_return GenerationOutcome::failure(prepared.error());
+            ops.push_back(std::move(*prepared));
+        }
+        // Engraving upwards walks the tiles from the bottom one.
+        const bool downward = p.engrave_direction == settings::EngravingDirection::Down;
+        auto plan = raster::rasterize_process_graphics(p.resolution, downward, ops, p.dithering, p.spf.power, *drawing,
+            kTileLimit);
+        if (p.dithering == settings::DitheringType::None)
+            plan.ditherer.reset();
+        const int64_t count = static_cast<int64_t>(plan.tiles.size());
+        const int64_t step = downward ? 1 : -1;
+        uint8_t row_toggle = 1;
+        uint64_t written = 0;
+        raster::EngraveParameters params{&ops, p.resolution, downward, p.precision_sync, p.unidirectional};
+        for (int64_t t = downward ? 0 : count - 1; t >= 0 && t < count; t += step) {
+            if (!plan.ditherer)
+                co_return GenerationOutcome::failure("Engrave processes must have a ditherer.");
+            const auto& tile = plan.tiles[static_cast<size_t>(t)];
+            raster::TileRenderRequest request{tile.width, tile.height, tile.x, tile.y, tile.view_box, plan.fill_white};
+            auto cursor = raster::render_and_dither_engrave(request, *drawing, grayscale, *plan.ditherer,
+                plan.origin_px_x, plan.origin_px_y, row_toggle, params);
+            if (!cursor)
+                co_return GenerationOutcome::failure(cursor.error());
+            for (;;) {
+                auto row = raster::next_engrave_row(*cursor);
+                if (std::holds_alternative<raster::RowsFinished>(row))
+                    break;
+                if (const auto* r = std::get_if<raster::EngraveRow>(&row))
+                    data += talvex::language::write_raster_row(r->x, r->y, r->data, r->length,
+                        grayscale ? talvex::language::RowCompression::EightBit : talvex::language::RowCompression::Bits,
+                        r->forward);
+            }
+            co_await yg::yield_stage(ys, GenerationStage::engrave_tile(index, written++));
+        }
+    }
+    out += repeated(data, p.cycles);
+    if (p.injection && p.injection->end)
+        out += talvex::language::pcl_injection_bytes(p.injection->end);
+    co_return talvex::Bytes{};
+}
+
+Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
 {
     auto head = job_header(job);
     if (!head)
@@ -409,8 +468,8 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, const Job& job)
             r = co_await vector_process_output(ys, job, *v, i, state, process_buffer);
         else if (const auto* h = std::get_if<HatchProcessGeneric>(&p.value))
             r = co_await hatch_process_output(ys, job, *h, i, state, process_buffer);
-        else
-            r = GenerationOutcome::failure("Engrave output is not available in this print engine yet.");
+        else if (const auto* e = std::get_if<EngraveProcessGeneric>(&p.value))
+            r = co_await engrave_process_output(ys, job, *e, i, process_buffer);
         if (!r)
             co_return r;
         body += process_buffer;
@@ -492,6 +551,7 @@ std::vector<GenerationStage> build_stage_list(const SettingsGeneric& s, const pr
             if (d) {
                 const auto plan = talvex::raster::rasterize_paths(e.resolution,
                     e.engrave_direction == settings::EngravingDirection::Down, {}, *d, kTileLimit);
+                // Tiles are reported in the order they are written.
                 for (size_t t = 0; t < plan.tiles.size(); ++t)
                     list.push_back(GenerationStage::engrave_tile(i, t));
             }

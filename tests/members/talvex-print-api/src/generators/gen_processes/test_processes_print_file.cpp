@@ -181,6 +181,39 @@ TEST_F(ProcessesPrintFile, StagesCarryTheProcessPositionInTheWholeList)
     EXPECT_NE(o.bytes.find(";PI1;"), std::string::npos);
 }
 
+
+TEST_F(ProcessesPrintFile, EngraveJob)
+{
+    const std::string settings = R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off",
+ "processes":[{"_of":"engrave_process","name":"E","filter":{"_of":"all_filter"},"cycles":2,"resolution":600,
+ "engrave_direction":"up","dithering":"standard","operations":[],"precision_sync":false,"unidirectional":true,
+ "speed":50,"power":80,"laser_type":"co2","offset":1,"injection":{"start":"U1RBUlQ=","end":"RU5E"}}]})";
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">)"
+                            R"(<rect x="9.6" y="9.6" width="9.6" height="9.6" fill="black"/></svg>)";
+    Outcome o;
+    auto seen = stages(settings, svg, o);
+    ASSERT_EQ(o.error, "");
+    EXPECT_EQ(seen, (std::vector<std::string>{"\"PreProcessParsingFinished\"", "\"PreProcessFinished\"",
+                        R"({"EngraveHeaderOutput":{"process_index":0}})",
+                        R"({"EngraveTileOutput":{"process_index":0,"tile_index":0}})"}));
+    // Resolution 600 from the engrave process; box 2.54..5.08 mm: 119.99 dots, cut to 119.
+    const std::string head = pcl_job_header(kEsc + "*r119T" + kEsc + "*r119S", kEsc + "*z101x101y101w101H");
+    const std::string header = kEsc + "&p0I" + kEsc + "&y0L" + kEsc + "&y39F" + kEsc + "&y-1B" + kEsc + "&z50S" + kEsc
+        + "&y80P" + kEsc + "&y1O" + kEsc + "&u600D" + kEsc + "*t600R" + kEsc + "&e1U" + kEsc + "START";
+    const size_t at = o.bytes.find(kEnterPcl + head + header);
+    ASSERT_NE(at, std::string::npos) << masked(o.bytes);
+    const size_t rows_at = at + (kEnterPcl + head + header).size();
+    // The return to PJL from PCL.
+    const std::string tail = kEsc + "END;" + kEsc + "%0B" + kEsc + "%1BPU" + kEsc + "E" + kEsc + "%-12345X@PJL EOJ \r\n";
+    ASSERT_GE(o.bytes.size(), rows_at + tail.size());
+    EXPECT_EQ(o.bytes.substr(o.bytes.size() - tail.size()), tail);
+    // The rows of the tile, written twice for two cycles.
+    const std::string rows = o.bytes.substr(rows_at, o.bytes.size() - tail.size() - rows_at);
+    ASSERT_FALSE(rows.empty());
+    ASSERT_EQ(rows.size() % 2, 0u);
+    EXPECT_EQ(rows.substr(0, rows.size() / 2), rows.substr(rows.size() / 2));
+}
+
 struct RefusalCase {
     const char* name;
     std::string settings;
@@ -205,12 +238,8 @@ INSTANTIATE_TEST_SUITE_P(Processes, ProcessesRefusals,
             "Zero enabled processes found, at least one enabled process is needed"},
         RefusalCase{"nothing_selected", vector_settings("J", "V"),
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96"></svg>)", 4,
-            "Process \"V\" is enabled but has no graphical information after clipping."},
-        RefusalCase{"engrave_not_built", R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off",
- "processes":[{"_of":"engrave_process","name":"E","filter":{"_of":"all_filter"},"cycles":1,"resolution":600,
- "engrave_direction":"up","dithering":"standard","operations":[],"precision_sync":false,"unidirectional":false,
- "speed":50,"power":50,"laser_type":"co2"}]})",
-            kLineSvg, 4, "Engrave output is not available in this print engine yet."}),
+            "Process \"V\" is enabled but has no graphical information after clipping."}),
+
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
