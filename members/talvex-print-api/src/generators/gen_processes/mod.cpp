@@ -12,6 +12,7 @@
 #include "members/talvex-print-api/src/generators/gen_processes/pcl_processes.h"
 #include "members/talvex-print-api/src/generators/gen_processes/settingschecks.h"
 #include "members/talvex-print-api/src/generators/helpers/auto_focus.h"
+#include "members/talvex-print-api/src/generators/helpers/family_output.h"
 #include "members/talvex-print-api/src/generators/helpers/hatch.h"
 #include "members/talvex-print-api/src/generators/helpers/hpgl_writer.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
@@ -45,7 +46,8 @@ constexpr std::array<float, 29> kBedHeight{24, 20, 24, 36, 12, 24, 24, 12, 24, 2
     28, 12, 12, 12, 12, 18, 12, 12, 24};
 // Plotter units per SVG user unit: 1200 per inch over 96 per inch.
 constexpr double kPlotterPerUserUnit = 12.5;
-constexpr uint32_t kTileLimit = 33554432;
+using talvex::family_output::kTileLimit;
+using talvex::family_output::repeated;
 
 const settings::ProcessGraphics* graphics_of(const ProcessGeneric& p)
 {
@@ -67,119 +69,14 @@ const talvex::svg_prep::Drawing* drawing_of(const ProcessGeneric& p)
     return talvex::svg_prep::PreparedSvgAdapter::drawing_of(*g->tree);
 }
 
-// Box of a process's graphics; none when it has none or it is of zero width and height.
-std::optional<std::array<float, 4>> visible_box(const ProcessGeneric& p, const process_svg::SvgPreparation& drawing)
-{
-    const auto* g = graphics_of(p);
-    if (!g || !g->tree)
-        return std::nullopt;
-    auto box = drawing.bounding_box(*g->tree);
-    if (!box || ((*box)[2] == 0 && (*box)[3] == 0))
-        return std::nullopt;
-    return box;
-}
-
-ErrorOr<std::vector<path::graphical_path::GraphicalPath>> hpgl_paths(const settings::ProcessTree& tree)
-{
-    using R = ErrorOr<std::vector<path::graphical_path::GraphicalPath>>;
-    const auto* d = talvex::svg_prep::PreparedSvgAdapter::drawing_of(tree);
-    if (!d)
-        return std::vector<path::graphical_path::GraphicalPath>{};
-    auto paths = path::graphical_path::group_to_hpgl_paths(talvex::svg_prep::to_process_document(*d));
-    if (!paths)
-        return R::failure(paths.error());
-    return std::move(*paths);
-}
-
-path::offset::OffsetSettings offset_request(const settings::LaserSideGeneric& side, bool opposite)
-{
-    path::offset::OffsetSettings o;
-    o.distance = static_cast<double>(side.kerf.offset);
-    o.line_join = static_cast<path::offset::LineJoin>(side.kerf.line_join);
-    uint8_t closed = static_cast<uint8_t>(side.closed);
-    uint8_t open = static_cast<uint8_t>(side.open);
-    if (opposite) {
-        closed ^= 1u;
-        open ^= 1u;
-    }
-    o.closed_side = static_cast<path::offset::OffsetSide>(closed);
-    o.open_side = static_cast<path::offset::OpenOffsetSide>(open);
-    return o;
-}
-
-talvex::Status offset_into(const settings::ProcessTree& tree, const path::offset::OffsetSettings& request,
-    std::vector<path::BezierPath>& out)
-{
-    auto paths = hpgl_paths(tree);
-    if (!paths)
-        return talvex::Status::failure(paths.error());
-    for (const auto& gp : *paths) {
-        double tolerance = gp.tolerance();
-        if (!(tolerance > 0.001))
-            tolerance = 0.001;
-        auto offset = path::offset::offset_paths(gp, request, true, true, tolerance);
-        if (!offset)
-            return talvex::Status::failure(offset.error());
-        out.push_back(std::move(*offset));
-    }
-    return {};
-}
-
-path::vector_sort::VectorSorting sorting_mode(settings::VectorSorting s)
-{
-    switch (s) {
-    case settings::VectorSorting::Off: return path::vector_sort::VectorSorting::off;
-    case settings::VectorSorting::Optimize: return path::vector_sort::VectorSorting::optimize;
-    case settings::VectorSorting::InsideOut: return path::vector_sort::VectorSorting::inside_out;
-    }
-    return path::vector_sort::VectorSorting::off;
-}
-
 // The path text of a vector process, written once.
 ErrorOr<talvex::hpgl::WriteResult> vector_paths_text(const VectorProcessGeneric& p, LanguageState state)
 {
-    using R = ErrorOr<talvex::hpgl::WriteResult>;
-    std::vector<path::BezierPath> list;
-    if (p.laser_side) {
-        if (!p.laser_side_trees)
-            return R::failure("Vector process laser side trees are missing.");
-        if (auto s = offset_into(p.laser_side_trees->whole, offset_request(*p.laser_side, false), list); !s)
-            return R::failure(s.error());
-        if (auto s = offset_into(p.laser_side_trees->overrides, offset_request(*p.laser_side, true), list); !s)
-            return R::failure(s.error());
-    } else if (p.filter.tree) {
-        auto paths = hpgl_paths(*p.filter.tree);
-        if (!paths)
-            return R::failure(paths.error());
-        for (auto& gp : *paths)
-            list.push_back(gp.elements());
-    }
-    if (list.empty())
-        return R::failure("No vector paths remaining after clipping.");
-    list = path::traversable::split_all_subpaths(std::move(list));
-    if (p.optimize_cycles && p.cycles > 1) {
-        const size_t n = list.size();
-        list.reserve(n * p.cycles);
-        for (uint16_t c = 1; c < p.cycles; ++c)
-            for (size_t i = 0; i < n; ++i)
-                list.push_back(list[i]);
-    }
-    auto sorted = path::vector_sort::sort_paths(std::move(list), sorting_mode(p.vector_sorting));
-    if (!sorted)
-        return R::failure(sorted.error());
-    auto single = path::traversable::split_subpaths(sorted->elements());
-    return talvex::hpgl::write_paths(single, {0, 0}, state, talvex::hpgl::Affine{},
+    auto paths = talvex::family_output::ordered_vector_paths(talvex::family_output::vector_paths_input(p));
+    if (!paths)
+        return ErrorOr<talvex::hpgl::WriteResult>::failure(paths.error());
+    return talvex::hpgl::write_paths(*paths, {0, 0}, state, talvex::hpgl::Affine{},
         talvex::hpgl::Affine::scale(kPlotterPerUserUnit), p.beziers, true);
-}
-
-std::string repeated(const std::string& text, uint16_t cycles)
-{
-    std::string out;
-    const uint16_t n = cycles > 1 ? cycles : 1;
-    out.reserve(text.size() * n);
-    for (uint16_t c = 0; c < n; ++c)
-        out += text;
-    return out;
 }
 
 struct Job {
@@ -347,16 +244,10 @@ Task<GenerationOutcome> hatch_process_output(yg::YieldState& ys, const Job& job,
         out += talvex::hpgl::normalise_injection(p.injection->start);
     co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchHeaderOutput, index));
 
-    auto vertices = talvex::hatch::generate_outline_vertices(*drawing, 1200, kTileLimit);
-    if (!vertices)
-        co_return GenerationOutcome::failure(vertices.error());
-    co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchVerticesGenerated, index));
-    auto contours = talvex::hatch::generate_contours(vertices->origin_x, vertices->origin_y,
-        std::move(vertices->vertices), p.isolate_shapes,
+    auto contours = co_await talvex::family_output::hatch_contours(ys, *drawing, index, p.isolate_shapes,
         !s.debug.has(settings::DebugFlag::NoCombineInIsolateShapes));
     if (!contours)
         co_return GenerationOutcome::failure(contours.error());
-    co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchContoursGenerated, index));
 
     std::string block;
     path::Point current{0, 0};
@@ -388,55 +279,17 @@ Task<GenerationOutcome> hatch_process_output(yg::YieldState& ys, const Job& job,
 Task<GenerationOutcome> engrave_process_output(yg::YieldState& ys, Job& job, const EngraveProcessGeneric& p,
     uint64_t index, std::string& out)
 {
-    namespace raster = talvex::raster;
     out += pcl_processes::engrave_process_header(job.settings, p, static_cast<int32_t>(std::min<uint64_t>(index, INT32_MAX)));
     if (p.injection && p.injection->start)
         out += talvex::language::pcl_injection_bytes(p.injection->start);
     co_await yg::yield_stage(ys, GenerationStage::process(Kind::EngraveHeaderOutput, index));
 
-    std::string data;
-    const bool grayscale = p.dithering == settings::DitheringType::Grayscale3d;
-    const auto* drawing = p.filter.tree ? talvex::svg_prep::PreparedSvgAdapter::drawing_of(*p.filter.tree) : nullptr;
-    if (drawing) {
-        std::vector<talvex::engrave_ops::PreparedOperation> ops;
-        for (const auto& op : p.operations) {
-            auto prepared = talvex::engrave_ops::prepare_operation(op, *job.prepared);
-            if (!prepared)
-                co_return GenerationOutcome::failure(prepared.error());
-            ops.push_back(std::move(*prepared));
-        }
-        // Engraving upwards walks the tiles from the bottom one.
-        const bool downward = p.engrave_direction == settings::EngravingDirection::Down;
-        auto plan = raster::rasterize_process_graphics(p.resolution, downward, ops, p.dithering, p.spf.power, *drawing,
-            kTileLimit);
-        if (p.dithering == settings::DitheringType::None)
-            plan.ditherer.reset();
-        const int64_t count = static_cast<int64_t>(plan.tiles.size());
-        const int64_t step = downward ? 1 : -1;
-        uint8_t row_toggle = 1;
-        uint64_t written = 0;
-        raster::EngraveParameters params{&ops, p.resolution, downward, p.precision_sync, p.unidirectional};
-        for (int64_t t = downward ? 0 : count - 1; t >= 0 && t < count; t += step) {
-            if (!plan.ditherer)
-                co_return GenerationOutcome::failure("Engrave processes must have a ditherer.");
-            const auto& tile = plan.tiles[static_cast<size_t>(t)];
-            raster::TileRenderRequest request{tile.width, tile.height, tile.x, tile.y, tile.view_box, plan.fill_white};
-            auto cursor = raster::render_and_dither_engrave(request, *drawing, grayscale, *plan.ditherer,
-                plan.origin_px_x, plan.origin_px_y, row_toggle, params);
-            if (!cursor)
-                co_return GenerationOutcome::failure(cursor.error());
-            for (;;) {
-                auto row = raster::next_engrave_row(*cursor);
-                if (std::holds_alternative<raster::RowsFinished>(row))
-                    break;
-                if (const auto* r = std::get_if<raster::EngraveRow>(&row))
-                    data += talvex::language::write_raster_row(r->x, r->y, r->data, r->length,
-                        grayscale ? talvex::language::RowCompression::EightBit : talvex::language::RowCompression::Bits,
-                        r->forward);
-            }
-            co_await yg::yield_stage(ys, GenerationStage::engrave_tile(index, written++));
-        }
-    }
+    talvex::family_output::EngraveInput input{&p.filter, &p.operations, p.resolution, p.engrave_direction, p.dithering,
+        p.spf.power, p.precision_sync, p.unidirectional};
+    auto rows = co_await talvex::family_output::engrave_rows(ys, *job.prepared, input, index);
+    if (!rows)
+        co_return GenerationOutcome::failure(rows.error());
+    const std::string& data = *rows;
     out += repeated(data, p.cycles);
     if (p.injection && p.injection->end)
         out += talvex::language::pcl_injection_bytes(p.injection->end);
