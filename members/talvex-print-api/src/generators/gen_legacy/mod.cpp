@@ -1,0 +1,455 @@
+#include "members/talvex-print-api/src/generators/gen_legacy/mod.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "members/talvex-common/src/format/numberformat.h"
+
+#include "members/talvex-print-api/src/generators/gen_legacy/legacy_dialect.h"
+#include "members/talvex-print-api/src/generators/helpers/family_output.h"
+#include "members/talvex-print-api/src/generators/helpers/hpgl_writer.h"
+#include "members/talvex-print-api/src/generators/helpers/raster_render.h"
+#include "members/talvex-print-api/src/language/language.h"
+#include "members/talvex-print-api/src/settings/checks.h"
+#include "members/talvex-print-api/src/settings/jsonparser.h"
+#include "members/talvex-print-api/src/settings/processsvg.h"
+#include "members/talvex-print-api/src/svg_prep/preparedsvgadapter.h"
+#include "members/talvex-print-api/src/svg_prep/svg_prep.h"
+#include "members/talvex-print-api/src/validation/processgraphics.h"
+#include "members/talvex-print-api/src/validation/settingsschema.h"
+
+namespace gen_legacy {
+
+using talvex::ErrorOr;
+using talvex::GenerationOutcome;
+using talvex::GenerationStage;
+using talvex::LanguageState;
+using talvex::Task;
+using validation::FieldPath;
+using validation::ValidationReport;
+using Kind = GenerationStage::Kind;
+using Lang = LanguageState::Language;
+namespace yg = talvex::yielding_generator;
+namespace fo = talvex::family_output;
+
+namespace {
+
+template <class P>
+void common_checks(const P& p, const settings::MachineModel& model, const FieldPath& path, ValidationReport& report)
+{
+    if (p.air_assist.value_or(false) && !model.has_air_assist())
+        report.add(path.key("air_assist"),
+            "Air assist is not available for the specified machine: " + std::string(model.text_name()));
+    validation::check_min_u16(p.cycles, 1, path.key("cycles"), report);
+}
+
+template <class P>
+const std::optional<float>& focus_of(const P& p)
+{
+    return p.focus;
+}
+
+std::optional<std::string> process_list_rule(const SettingsGeneric& s, const settings::MachineModel& model)
+{
+    bool any = false;
+    for (const auto& p : s.processes)
+        any = any || p.enabled();
+    if (!any)
+        return std::string("Zero enabled processes found, at least one enabled process is needed.");
+    bool seen_vector = false;
+    for (const auto& p : s.processes) {
+        if (p.kind() == settings::ProcessKind::Engrave && seen_vector)
+            return std::string("Encountered one or more engrave processes following a vector or hatch process. This is "
+                               "not allowed for Legacy machines.");
+        seen_vector = seen_vector || p.kind() == settings::ProcessKind::Vector || p.kind() == settings::ProcessKind::Hatch;
+    }
+    for (const auto& p : s.processes) {
+        const bool has_focus = std::visit(
+            [](const auto& x) {
+                if constexpr (requires { x.focus; })
+                    return x.focus.has_value();
+                else
+                    return false;
+            },
+            p.value);
+        if (p.kind() != settings::ProcessKind::Backstop && has_focus != s.autofocus_on)
+            return std::string("Encountered an unexpected process value for focus. When auto focus is turned on, all "
+                               "process focus values must be set. Conversely, when auto focus is off, none of the "
+                               "process focus values should be set.");
+    }
+    return validation::check_laser_sources(std::vector<std::optional<settings::LaserType>>(s.processes.size()), model);
+}
+
+talvex::LaserParameters laser(const settings::SpfLegacyVector& v) { return {v.speed, v.power, v.frequency}; }
+talvex::LaserParameters laser(const settings::SpfLegacyEngrave& e) { return {e.speed, e.power, e.frequency}; }
+
+template <class P>
+talvex::ProcessCommandValues command_values(const P& p)
+{
+    talvex::ProcessCommandValues v;
+    v.focus = p.focus;
+    v.air_assist = p.air_assist;
+    if constexpr (requires { p.spf; })
+        v.laser = laser(p.spf);
+    return v;
+}
+
+talvex::gen_legacy::LegacyJobValues job_values(const SettingsGeneric& s)
+{
+    talvex::gen_legacy::LegacyJobValues j;
+    j.engrave_resolution = s.engrave_resolution;
+    j.copies = s.copies;
+    j.direction_up = s.engrave_direction == settings::EngravingDirection::Up;
+    j.autofocus = s.autofocus_on;
+    j.process_count = s.processes.size();
+    j.job_alignment = s.job_alignment;
+    for (const auto& p : s.processes) {
+        if (const auto* e = std::get_if<EngraveProcessGeneric>(&p.value)) {
+            j.has_engrave_process = true;
+            if (!j.first_engrave_laser)
+                j.first_engrave_laser = laser(e->spf);
+        }
+        if (const auto* v = std::get_if<VectorProcessGeneric>(&p.value); v && !j.first_vector_laser)
+            j.first_vector_laser = laser(v->spf);
+    }
+    return j;
+}
+
+struct Job {
+    SettingsGeneric settings;
+    std::shared_ptr<talvex::svg_prep::PreparedSvg> prepared;
+    std::shared_ptr<talvex::svg_prep::PreparedSvgAdapter> adapter;
+    int32_t machine_model = 0;
+};
+
+bool visible(const settings::ProcessGraphics& g, const process_svg::SvgPreparation& drawing)
+{
+    if (!g.tree)
+        return false;
+    const auto box = drawing.bounding_box(*g.tree);
+    return box && !((*box)[2] == 0 && (*box)[3] == 0);
+}
+
+// Appends the bytes of a state step, or keeps its error.
+struct Writer {
+    std::string bytes;
+    LanguageState state;
+    talvex::Status take(const ErrorOr<talvex::StateBytes>& r)
+    {
+        if (!r)
+            return talvex::Status::failure(r.error());
+        bytes += r->bytes;
+        state = r->state;
+        return {};
+    }
+    void take(const talvex::StateBytes& r)
+    {
+        bytes += r.bytes;
+        state = r.state;
+    }
+};
+
+Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
+{
+    const auto& s = job.settings;
+    auto dialect = talvex::gen_legacy::dialect_for_model(static_cast<uint32_t>(job.machine_model));
+    if (job.machine_model <= 20 || !dialect)
+        co_return GenerationOutcome::failure("Cannot determine pcl/hpgl generator for the specified machine type: "
+            + std::to_string(job.machine_model));
+    const auto& d = **dialect;
+    const auto jv = job_values(s);
+    Writer w;
+    if (auto st = w.take(talvex::language::switch_language(Lang::PJL, w.state, s.injection)); !st)
+        co_return GenerationOutcome::failure(st.error());
+    if (auto st = w.take(talvex::language::insert_pjl_job_name(s.job_name, w.state)); !st)
+        co_return GenerationOutcome::failure(st.error());
+    if (auto st = w.take(talvex::language::switch_language(Lang::PCL, w.state, s.injection)); !st)
+        co_return GenerationOutcome::failure(st.error());
+    std::optional<talvex::BoundsMm> bounds;
+    if (const auto& r = s.debug.custom_trace_bounds; r && std::isfinite(r->x) && std::isfinite(r->y)
+        && std::isfinite(r->width) && std::isfinite(r->height) && r->width >= 0 && r->height >= 0)
+        bounds = talvex::BoundsMm{r->x, r->y, r->x + r->width, r->y + r->height};
+    if (!bounds)
+        bounds = validation::process_graphics_bounds(s.processes, *job.adapter);
+    if (!bounds)
+        co_return GenerationOutcome::failure("Unable to get the bounding box for the svg.");
+    w.bytes += d.raster_header(jv, *bounds);
+
+    // Engrave processes first, in PCL.
+    for (size_t i = 0; i < s.processes.size(); ++i) {
+        const auto* e = std::get_if<EngraveProcessGeneric>(&s.processes[i].value);
+        if (!e || !e->enabled)
+            continue;
+        std::string out = d.engrave_process_header(jv, i != 0, command_values(*e));
+        if (e->injection && e->injection->start)
+            out += talvex::language::pcl_injection_bytes(e->injection->start);
+        co_await yg::yield_stage(ys, GenerationStage::process(Kind::EngraveHeaderOutput, i));
+        fo::EngraveInput input{&e->filter, &e->operations, s.engrave_resolution, s.engrave_direction, e->dithering,
+            static_cast<float>(e->spf.power), e->precision_sync, false};
+        auto rows = co_await fo::engrave_rows(ys, *job.prepared, input, i);
+        if (!rows)
+            co_return GenerationOutcome::failure(rows.error());
+        out += fo::repeated(*rows, e->cycles);
+        if (e->injection && e->injection->end)
+            out += talvex::language::pcl_injection_bytes(e->injection->end);
+        w.bytes += out;
+    }
+    w.bytes += d.raster_footer(jv, *bounds);
+    if (auto st = w.take(talvex::language::switch_language(Lang::HPGL, w.state, s.injection)); !st)
+        co_return GenerationOutcome::failure(st.error());
+    if (auto st = w.take(d.vector_header(jv, w.state)); !st)
+        co_return GenerationOutcome::failure(st.error());
+
+    const double vector_scale = double(s.engrave_resolution) / 96.0;
+    const double hatch_scale = double(s.engrave_resolution) / 1200.0;
+    path::Point current{0, 0};
+    for (size_t i = 0; i < s.processes.size(); ++i) {
+        const auto& entry = s.processes[i];
+        if (!entry.enabled())
+            continue;
+        if (const auto* v = std::get_if<VectorProcessGeneric>(&entry.value)) {
+            if (!visible(v->filter, *job.adapter))
+                continue;
+            Writer pw{"", w.state};
+            if (auto st = pw.take(d.vector_process_header(jv, i != 0, command_values(*v), pw.state)); !st)
+                co_return GenerationOutcome::failure(st.error());
+            if (v->injection && v->injection->start)
+                pw.bytes += talvex::hpgl::normalise_injection(v->injection->start);
+            co_await yg::yield_stage(ys, GenerationStage::process(Kind::VectorHeaderOutput, i));
+            auto paths = fo::ordered_vector_paths(fo::vector_paths_input(*v));
+            if (!paths)
+                co_return GenerationOutcome::failure(paths.error());
+            auto written = talvex::hpgl::write_paths(*paths, {0, 0}, pw.state, talvex::hpgl::Affine{},
+                talvex::hpgl::Affine::scale(vector_scale), false, false);
+            if (!written)
+                co_return GenerationOutcome::failure(written.error());
+            pw.state = written->state;
+            current = written->current;
+            pw.bytes += v->optimize_cycles ? written->text : fo::repeated(written->text, v->cycles);
+            if (v->injection && v->injection->end)
+                pw.bytes += talvex::hpgl::normalise_injection(v->injection->end);
+            co_await yg::yield_stage(ys, GenerationStage::process(Kind::VectorOutput, i));
+            w.bytes += pw.bytes;
+            w.state = pw.state;
+        } else if (const auto* h = std::get_if<HatchProcessGeneric>(&entry.value)) {
+            if (!visible(h->filter, *job.adapter))
+                continue;
+            Writer pw{"", w.state};
+            if (auto st = pw.take(d.hatch_process_header(jv, i != 0, h->focus, pw.state)); !st)
+                co_return GenerationOutcome::failure(st.error());
+            if (h->injection && h->injection->start)
+                pw.bytes += talvex::hpgl::normalise_injection(h->injection->start);
+            co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchHeaderOutput, i));
+            const auto* drawing = fo::drawing_of(h->filter);
+            auto contours = co_await fo::hatch_contours(ys, *drawing, i, h->isolate_shapes,
+                !s.debug.has(settings::DebugFlag::NoCombineInIsolateShapes));
+            if (!contours)
+                co_return GenerationOutcome::failure(contours.error());
+            const std::string header = std::move(pw.bytes);
+            pw.bytes.clear();
+            std::string block;
+            for (const auto& pattern : h->patterns) {
+                // A disabled pattern is never lased.
+                if (!pattern.is_enabled())
+                    continue;
+                if (auto st = pw.take(d.hatch_pattern_parameters(laser(pattern.spf), pw.state)); !st)
+                    co_return GenerationOutcome::failure(st.error());
+                block += pw.bytes;
+                pw.bytes.clear();
+                auto lines = talvex::hatch::pattern_lines(*contours, pattern.pattern_type, 1200, pattern.passes);
+                if (!lines)
+                    co_return GenerationOutcome::failure(lines.error());
+                auto out = talvex::generators::helpers::write_vector_output(pw.state, current, std::move(*lines),
+                    h->optimize_hatch_sort, talvex::hpgl::Affine::scale(hatch_scale), false);
+                if (!out)
+                    co_return GenerationOutcome::failure(out.error());
+                block += out->text;
+                pw.state = out->state;
+            }
+            std::string text = header + fo::repeated(block, h->cycles);
+            if (h->injection && h->injection->end)
+                text += talvex::hpgl::normalise_injection(h->injection->end);
+            co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchOutput, i));
+            w.bytes += text;
+            w.state = pw.state;
+        }
+    }
+    const talvex::HpglStrokeWriter stroke = [](double x, double y, double x2, double y2, LanguageState st) -> talvex::StateBytesOr {
+        auto r = talvex::hpgl::write_path(path::BezierPath{path::PathElement::move({x, y}), path::PathElement::line({x2, y2})},
+            {0, 0}, st, false, false);
+        if (!r)
+            return talvex::StateBytesOr::failure(r.error());
+        return talvex::StateBytes{r->state, std::move(r->text)};
+    };
+    if (auto st = w.take(d.vector_footer(w.state, jv, *bounds, stroke)); !st)
+        co_return GenerationOutcome::failure(st.error());
+    if (auto st = w.take(talvex::language::return_to_pjl(w.state, s.injection)); !st)
+        co_return GenerationOutcome::failure(st.error());
+    if (auto st = w.take(talvex::language::switch_language(Lang::PJL, w.state, s.injection)); !st)
+        co_return GenerationOutcome::failure(st.error());
+    if (w.state.language != Lang::PJL)
+        co_return GenerationOutcome::failure("Cannot insert PJL end of job when the language state isn't PJL");
+    w.bytes += "@PJL EOJ \r\n";
+    w.bytes.append(4096, ' ');
+    co_return talvex::Bytes(w.bytes.begin(), w.bytes.end());
+}
+
+} // namespace
+
+std::optional<std::string> validate_engrave_resolution(uint16_t r, const settings::MachineModel& model)
+{
+    static const std::vector<uint16_t> first{75, 150, 200, 300, 400, 600, 1200};
+    static const std::vector<uint16_t> second{100, 200, 250, 400, 500, 1000};
+    const uint32_t m = model.index();
+    const std::vector<uint16_t>* allowed = nullptr;
+    if (m == 21 || m == 22 || (m >= 25 && m <= 28))
+        allowed = &first;
+    else if (m == 23 || m == 24)
+        allowed = &second;
+    if (!allowed)
+        return "Cannot validate resolution, incorrect machine type selected: " + std::string(model.text_name()) + ".";
+    if (std::find(allowed->begin(), allowed->end(), r) == allowed->end())
+        return "Invalid engrave resolution has been specified: " + talvex::format::integer(r);
+    return std::nullopt;
+}
+
+void validate_machine_capabilities(const ProcessGeneric& process, const settings::MachineModel& model,
+    const FieldPath& path, ValidationReport& report)
+{
+    std::visit(
+        [&](const auto& p) {
+            using T = std::decay_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, settings::BackstopProcess>) {
+                return;
+            } else {
+                common_checks(p, model, path, report);
+                if constexpr (std::is_same_v<T, EngraveProcessGeneric>) {
+                    if (model.index() == 15)
+                        report.add(path.key("dithering"),
+                            "Engraving is not available for the specified machine: " + std::string(model.text_name()));
+                    else if ((model.index() == 13 || model.index() == 14)
+                        && p.dithering == settings::DitheringType::Grayscale3d)
+                        report.add(path.key("dithering"), "Grayscale 3D dithering is not available for the specified machine: "
+                                + std::string(model.text_name()));
+                }
+                validation::check_text_length(p.name, 1, 255, path.key("name"), report);
+                if constexpr (std::is_same_v<T, EngraveProcessGeneric>) {
+                    validation::validate_spf(p.spf, path.key("spf"), report);
+                    if (auto msg = validation::check_engrave_frequency(p.spf.frequency.has_value(), model, std::nullopt))
+                        report.add(path.key("spf"), *msg);
+                } else if constexpr (std::is_same_v<T, VectorProcessGeneric>) {
+                    validation::validate_spf(p.spf, path.key("spf"), report);
+                } else {
+                    validation::validate_hatch_patterns(p.patterns, path, report);
+                }
+            }
+        },
+        process.value);
+}
+
+ValidationReport validate_rules(const SettingsGeneric& s, const settings::MachineModel& model)
+{
+    ValidationReport report;
+    FieldPath root;
+    validation::check_min_u16(s.copies, 1, root.key("copies"), report);
+    if (auto msg = validate_engrave_resolution(s.engrave_resolution, model))
+        report.add(root.key("engrave_resolution"), *msg);
+    validation::check_text_length(s.job_name, 1, 255, root.key("job_name"), report);
+    for (size_t i = 0; i < s.processes.size(); ++i)
+        validate_machine_capabilities(s.processes[i], model, root.key("processes").at(i), report);
+    if (auto msg = process_list_rule(s, model))
+        report.add(root.key("processes"), *msg);
+    if (s.processes.empty())
+        report.add(root.key("processes"), "length is lower than 1");
+    return report;
+}
+
+ErrorOr<SettingsGeneric> validate(std::string_view text, int32_t machine_model)
+{
+    using R = ErrorOr<SettingsGeneric>;
+    auto model = settings::MachineModel::from_index(static_cast<uint32_t>(machine_model));
+    if (machine_model < 0 || !model)
+        return R::failure(settings::MachineModel::unknown_index_text(static_cast<uint32_t>(machine_model)));
+    auto document = settings::parse_json(text);
+    if (!document)
+        return R::failure(document.error());
+    auto schema = validation::settings_schema_for_machine(machine_model);
+    if (!schema)
+        return R::failure(schema.error());
+    if (auto report = validation::validate_json(*schema, *document))
+        return R::failure(*report);
+    auto record = read_settings(*document);
+    if (!record)
+        return record;
+    if (auto report = validate_rules(*record, *model); !report.passed())
+        return R::failure(report.text());
+    settings::BackstopProcess backstop;
+    backstop.name = "backstop process";
+    backstop.filter.filter = settings::Filter{};
+    ProcessGeneric p;
+    p.value = std::move(backstop);
+    record->processes.push_back(std::move(p));
+    return record;
+}
+
+std::vector<GenerationStage> build_stage_list(const SettingsGeneric& s)
+{
+    std::vector<GenerationStage> list{GenerationStage::plain(Kind::PreProcessParsingFinished),
+        GenerationStage::plain(Kind::PreProcessFinished)};
+    const bool all = s.debug.has(settings::DebugFlag::AllowEmptyProcesses);
+    for (size_t i = 0; i < s.processes.size(); ++i) {
+        const auto& p = s.processes[i];
+        if (!p.enabled() && !all)
+            continue;
+        if (const auto* e = std::get_if<EngraveProcessGeneric>(&p.value)) {
+            list.push_back(GenerationStage::process(Kind::EngraveHeaderOutput, i));
+            if (const auto* d = fo::drawing_of(e->filter)) {
+                const auto plan = talvex::raster::rasterize_paths(s.engrave_resolution,
+                    s.engrave_direction == settings::EngravingDirection::Down, {}, *d, fo::kTileLimit);
+                for (size_t t = 0; t < plan.tiles.size(); ++t)
+                    list.push_back(GenerationStage::engrave_tile(i, t));
+            }
+        } else if (p.kind() == settings::ProcessKind::Vector) {
+            list.push_back(GenerationStage::process(Kind::VectorHeaderOutput, i));
+            list.push_back(GenerationStage::process(Kind::VectorOutput, i));
+        } else if (p.kind() == settings::ProcessKind::Hatch) {
+            for (Kind k : {Kind::HatchHeaderOutput, Kind::HatchVerticesGenerated, Kind::HatchContoursGenerated,
+                     Kind::HatchOutput})
+                list.push_back(GenerationStage::process(k, i));
+        }
+    }
+    return list;
+}
+
+Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
+    const talvex::FontFiles& fonts, int32_t machine_model)
+{
+    auto checked = validate(settings_text, machine_model);
+    if (!checked)
+        co_return GenerationOutcome::failure(checked.error());
+    Job job;
+    job.machine_model = machine_model;
+    auto prepared = talvex::svg_prep::prepare_svg(machine_model, svg, checked->svg_origin, fonts,
+        checked->generic_font_families);
+    if (!prepared)
+        co_return GenerationOutcome::failure(prepared.error());
+    job.prepared = std::make_shared<talvex::svg_prep::PreparedSvg>(std::move(*prepared));
+    job.adapter = std::make_shared<talvex::svg_prep::PreparedSvgAdapter>(job.prepared);
+    auto ready = process_svg::prepare_processes(std::move(*checked), *job.adapter, process_svg::processes_rules());
+    if (!ready)
+        co_return GenerationOutcome::failure(ready.error());
+    job.settings = std::move(*ready);
+    yg::set_stage_list(ys, build_stage_list(job.settings));
+    co_await yg::yield_stage(ys, GenerationStage::plain(Kind::PreProcessParsingFinished));
+    {
+        auto kept = validation::require_process_graphics(job.settings.processes,
+            job.settings.debug.has(settings::DebugFlag::AllowEmptyProcesses), *job.adapter);
+        if (!kept)
+            co_return GenerationOutcome::failure(kept.error());
+    }
+    co_await yg::yield_stage(ys, GenerationStage::plain(Kind::PreProcessFinished));
+    co_return co_await generate_print_file(ys, job);
+}
+
+} // namespace gen_legacy
