@@ -1,5 +1,6 @@
 #include "members/talvex-print-api/src/prn_generation/family_generator.h"
 
+#include "members/talvex-print-api/src/generators/gen_k5/mod.h"
 #include "members/talvex-print-api/src/generators/gen_legacy/mod.h"
 #include "members/talvex-print-api/src/generators/gen_processes/mod.h"
 
@@ -9,6 +10,7 @@ const std::vector<FamilyGenerator>& output_families()
 {
     static const std::vector<FamilyGenerator> families{
         {0, &gen_processes::generate, {}},
+        {1, &gen_k5::generate, {}},
         {3, &gen_legacy::generate, {}},
     };
     return families;
