@@ -3,6 +3,7 @@
 #include "members/talvex-print-api/src/generators/gen_k5/mod.h"
 #include "members/talvex-print-api/src/generators/gen_legacy/mod.h"
 #include "members/talvex-print-api/src/generators/gen_processes/mod.h"
+#include "members/talvex-print-api/src/generators/gen_sorvek/mod.h"
 
 namespace talvex::family_generator {
 
@@ -11,6 +12,7 @@ const std::vector<FamilyGenerator>& output_families()
     static const std::vector<FamilyGenerator> families{
         {0, &gen_processes::generate, {}},
         {1, &gen_k5::generate, {}},
+        {2, &gen_sorvek::generate, {}},
         {3, &gen_legacy::generate, {}},
     };
     return families;

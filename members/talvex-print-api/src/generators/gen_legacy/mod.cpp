@@ -8,6 +8,7 @@
 
 #include "members/talvex-print-api/src/generators/gen_legacy/legacy_dialect.h"
 #include "members/talvex-print-api/src/generators/helpers/family_output.h"
+#include "members/talvex-print-api/src/generators/helpers/family_rules.h"
 #include "members/talvex-print-api/src/generators/helpers/hpgl_writer.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
 #include "members/talvex-print-api/src/language/language.h"
@@ -35,51 +36,7 @@ namespace fo = talvex::family_output;
 
 namespace {
 
-template <class P>
-void common_checks(const P& p, const settings::MachineModel& model, const FieldPath& path, ValidationReport& report)
-{
-    if (p.air_assist.value_or(false) && !model.has_air_assist())
-        report.add(path.key("air_assist"),
-            "Air assist is not available for the specified machine: " + std::string(model.text_name()));
-    validation::check_min_u16(p.cycles, 1, path.key("cycles"), report);
-}
-
-template <class P>
-const std::optional<float>& focus_of(const P& p)
-{
-    return p.focus;
-}
-
-std::optional<std::string> process_list_rule(const SettingsGeneric& s, const settings::MachineModel& model)
-{
-    bool any = false;
-    for (const auto& p : s.processes)
-        any = any || p.enabled();
-    if (!any)
-        return std::string("Zero enabled processes found, at least one enabled process is needed.");
-    bool seen_vector = false;
-    for (const auto& p : s.processes) {
-        if (p.kind() == settings::ProcessKind::Engrave && seen_vector)
-            return std::string("Encountered one or more engrave processes following a vector or hatch process. This is "
-                               "not allowed for Legacy machines.");
-        seen_vector = seen_vector || p.kind() == settings::ProcessKind::Vector || p.kind() == settings::ProcessKind::Hatch;
-    }
-    for (const auto& p : s.processes) {
-        const bool has_focus = std::visit(
-            [](const auto& x) {
-                if constexpr (requires { x.focus; })
-                    return x.focus.has_value();
-                else
-                    return false;
-            },
-            p.value);
-        if (p.kind() != settings::ProcessKind::Backstop && has_focus != s.autofocus_on)
-            return std::string("Encountered an unexpected process value for focus. When auto focus is turned on, all "
-                               "process focus values must be set. Conversely, when auto focus is off, none of the "
-                               "process focus values should be set.");
-    }
-    return validation::check_laser_sources(std::vector<std::optional<settings::LaserType>>(s.processes.size()), model);
-}
+constexpr talvex::family_rules::RuleSet kRules{"Legacy", false};
 
 talvex::LaserParameters laser(const settings::SpfLegacyVector& v) { return {v.speed, v.power, v.frequency}; }
 talvex::LaserParameters laser(const settings::SpfLegacyEngrave& e) { return {e.speed, e.power, e.frequency}; }
@@ -317,52 +274,12 @@ std::optional<std::string> validate_engrave_resolution(uint16_t r, const setting
 void validate_machine_capabilities(const ProcessGeneric& process, const settings::MachineModel& model,
     const FieldPath& path, ValidationReport& report)
 {
-    std::visit(
-        [&](const auto& p) {
-            using T = std::decay_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, settings::BackstopProcess>) {
-                return;
-            } else {
-                common_checks(p, model, path, report);
-                if constexpr (std::is_same_v<T, EngraveProcessGeneric>) {
-                    if (model.index() == 15)
-                        report.add(path.key("dithering"),
-                            "Engraving is not available for the specified machine: " + std::string(model.text_name()));
-                    else if ((model.index() == 13 || model.index() == 14)
-                        && p.dithering == settings::DitheringType::Grayscale3d)
-                        report.add(path.key("dithering"), "Grayscale 3D dithering is not available for the specified machine: "
-                                + std::string(model.text_name()));
-                }
-                validation::check_text_length(p.name, 1, 255, path.key("name"), report);
-                if constexpr (std::is_same_v<T, EngraveProcessGeneric>) {
-                    validation::validate_spf(p.spf, path.key("spf"), report);
-                    if (auto msg = validation::check_engrave_frequency(p.spf.frequency.has_value(), model, std::nullopt))
-                        report.add(path.key("spf"), *msg);
-                } else if constexpr (std::is_same_v<T, VectorProcessGeneric>) {
-                    validation::validate_spf(p.spf, path.key("spf"), report);
-                } else {
-                    validation::validate_hatch_patterns(p.patterns, path, report);
-                }
-            }
-        },
-        process.value);
+    talvex::family_rules::process_rules(process, model, path, report, kRules);
 }
 
 ValidationReport validate_rules(const SettingsGeneric& s, const settings::MachineModel& model)
 {
-    ValidationReport report;
-    FieldPath root;
-    validation::check_min_u16(s.copies, 1, root.key("copies"), report);
-    if (auto msg = validate_engrave_resolution(s.engrave_resolution, model))
-        report.add(root.key("engrave_resolution"), *msg);
-    validation::check_text_length(s.job_name, 1, 255, root.key("job_name"), report);
-    for (size_t i = 0; i < s.processes.size(); ++i)
-        validate_machine_capabilities(s.processes[i], model, root.key("processes").at(i), report);
-    if (auto msg = process_list_rule(s, model))
-        report.add(root.key("processes"), *msg);
-    if (s.processes.empty())
-        report.add(root.key("processes"), "length is lower than 1");
-    return report;
+    return talvex::family_rules::job_rules(s, model, kRules, validate_engrave_resolution(s.engrave_resolution, model));
 }
 
 ErrorOr<SettingsGeneric> validate(std::string_view text, int32_t machine_model)

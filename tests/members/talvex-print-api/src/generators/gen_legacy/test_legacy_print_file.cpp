@@ -1,61 +1,9 @@
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
-#include "members/talvex-print-api/src/print_engine_exports.h"
-#include "tests/members/talvex-common/clibrary.h"
+#include "tests/members/talvex-print-api/src/generators/printfilerun.h"
 
 namespace {
 
-// Legacy-family print files generated through the C interface.
-class LegacyPrintFile : public ::testing::Test {
-protected:
-    CLibrary lib{TALVEX_PRINT_ENGINE_SO};
-#define TALVEX_BIND(name) decltype(&name) name##_ = lib.fn<std::remove_pointer_t<decltype(&name)>>(#name)
-    TALVEX_BIND(prn_gen_new);
-    TALVEX_BIND(prn_gen_run_chunk);
-    TALVEX_BIND(prn_gen_run_until_complete);
-    TALVEX_BIND(prn_gen_get_progress);
-    TALVEX_BIND(free_prn_gen);
-    TALVEX_BIND(free_c_progress_report);
-    TALVEX_BIND(free_c_api_result);
-#undef TALVEX_BIND
-
-    struct Outcome {
-        std::string bytes;
-        std::string error;
-        std::vector<std::string> stages;
-    };
-    Outcome run(const std::string& settings, const std::string& svg, int32_t model)
-    {
-        Outcome o;
-        PrnGenHandle* g = prn_gen_new_(settings.c_str(), svg.c_str(), model);
-        EXPECT_NE(g, nullptr);
-        if (!g)
-            return o;
-        for (int guard = 0; guard < 1000 && prn_gen_run_chunk_(g); ++guard) {
-            CProgressReport p = prn_gen_get_progress_(g);
-            if (p.kind == 1 && p.stage_json)
-                o.stages.push_back(p.stage_json);
-            EXPECT_TRUE(free_c_progress_report_(p));
-        }
-        CApiResult r = prn_gen_run_until_complete_(g);
-        if (r.data)
-            o.bytes.assign(reinterpret_cast<const char*>(r.data), r.len);
-        if (r.error)
-            o.error = r.error;
-        EXPECT_TRUE(free_c_api_result_(r));
-        EXPECT_TRUE(free_prn_gen_(g));
-        return o;
-    }
-};
-
-const std::string kSquareSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">)"
-                               R"(<rect x="9.6" y="9.6" width="9.6" height="9.6" fill="black"/>)"
-                               R"(<rect x="28.8" y="9.6" width="9.6" height="9.6" fill="blue"/>)"
-                               R"(<path d="M 48 48 L 96 48" stroke="red" fill="none"/></svg>)";
+using LegacyPrintFile = printfile_test::PrintFileRun;
+using printfile_test::kSquareSvg;
 
 const std::string kSettings = R"({"job_name":"J\r\nX","copies":1,"autofocus":false,"engrave_resolution":600,
  "engrave_direction":"down","processes":[
@@ -101,9 +49,9 @@ TEST_F(LegacyPrintFile, RefusalsEndWithTheirTexts)
     EXPECT_EQ(resolution.error, "engrave_resolution: Invalid engrave resolution has been specified: 250\n");
     EXPECT_EQ(resolution.bytes, "");
     EXPECT_TRUE(resolution.stages.empty());
-    // The legacy family takes 21 to 28 only; other families are not in this library.
+    // Legacy settings for a model of another family fail that family's schema.
     auto other = run(kSettings, kSquareSvg, 16);
-    EXPECT_NE(other.error.find("not available"), std::string::npos) << other.error;
+    EXPECT_EQ(other.error.rfind("Settings validation error!\n", 0), 0u) << other.error;
 }
 
 } // namespace
