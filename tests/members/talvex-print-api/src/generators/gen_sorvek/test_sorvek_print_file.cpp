@@ -46,7 +46,7 @@ TEST_F(SorvekPrintFile, SettingsRules)
     std::string bad = kSettings;
     bad.replace(bad.find("\"copies\":1"), 10, "\"copies\":1");
     bad.replace(bad.find("600"), 3, "250");
-    auto o = run(bad, kSquareSvg, 19);
+    auto o = run(bad, kSquareSvg, 18);
     EXPECT_EQ(o.error, "engrave_resolution: Invalid engrave resolution has been specified: 250\n");
     // An engrave process after a vector process, on machine 18.
     const std::string order = R"({"job_name":"S","copies":1,"autofocus":false,"engrave_resolution":600,
