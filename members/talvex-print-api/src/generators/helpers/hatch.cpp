@@ -321,6 +321,35 @@ ErrorOr<std::vector<ContourGroup>> generate_contours(double dx, double dy, std::
 
 namespace {
 
+// Ascending, with NaN after every number, so that the order stays strict.
+bool less_number(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return !std::isnan(a) && std::isnan(b);
+    return a < b;
+}
+
+} // namespace
+
+void sort_line_crossings(std::vector<LineCrossing>& crossings)
+{
+    std::stable_sort(crossings.begin(), crossings.end(),
+        [](const LineCrossing& a, const LineCrossing& b) { return less_number(a.x, b.x); });
+}
+
+void sort_orphan_candidates(std::vector<OrphanCandidate>& candidates, double current_x)
+{
+    std::stable_sort(candidates.begin(), candidates.end(), [current_x](const OrphanCandidate& a, const OrphanCandidate& b) {
+        if (a.line != b.line)
+            return a.line < b.line;
+        if (a.walk_length != b.walk_length)
+            return a.walk_length < b.walk_length;
+        return less_number(std::abs(a.x - current_x), std::abs(b.x - current_x));
+    });
+}
+
+namespace {
+
 struct LinePoint {
     double x = 0, y = 0, t = 0;
     uint64_t line = 0, contour = 0, segment = 0;
@@ -400,6 +429,7 @@ private:
         uint64_t walk_length;
         bool forward;
     };
+    static OrphanCandidate key(const Candidate& c) { return {c.end.line, c.end.x, c.queue_index, c.walk_length, c.forward}; }
     struct Piece {
         path::Segment segment;
     };
@@ -504,13 +534,13 @@ private:
             return false;
         }
         const LinePoint last = *last_;
-        const auto best = std::min_element(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
-            if (a.end.line != b.end.line)
-                return a.end.line < b.end.line;
-            if (a.walk_length != b.walk_length)
-                return a.walk_length < b.walk_length;
-            return std::abs(a.end.x - last.x) < std::abs(b.end.x - last.x);
-        });
+        std::vector<OrphanCandidate> keys;
+        for (const auto& c : candidates)
+            keys.push_back(key(c));
+        sort_orphan_candidates(keys, last.x);
+        const auto chosen = std::find_if(candidates.begin(), candidates.end(),
+            [&](const Candidate& c) { return c.queue_index == keys.front().queue_index; });
+        const Candidate* best = &*chosen;
         for (const auto& piece :
             contour_walk(last.contour, last.segment, last.t, best->end.segment, best->end.t, best->walk_length, best->forward))
             out.push_back(PathElement::line(piece.p[1]));
@@ -611,12 +641,7 @@ ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const s
     BezierPath out;
     std::vector<std::pair<double, double>> hits;
     std::vector<LinePoint> points;
-    struct Crossing {
-        uint64_t contour;
-        double x, t;
-        uint64_t segment;
-    };
-    std::vector<Crossing> crossings;
+    std::vector<LineCrossing> crossings;
     for (uint64_t i = 0; i <= last_line; ++i) {
         const double y = double(i) * pitch + start;
         crossings.clear();
@@ -627,7 +652,7 @@ ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const s
                 for (const auto& [x, t] : hits)
                     crossings.push_back({c, x, t, s});
             }
-        std::stable_sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+        sort_line_crossings(crossings);
         points.clear();
         for (size_t k = 0; k < crossings.size(); ++k)
             points.push_back({crossings[k].x, y, crossings[k].t, i, crossings[k].contour, crossings[k].segment, k % 2 == 0});

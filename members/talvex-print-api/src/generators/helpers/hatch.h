@@ -53,6 +53,29 @@ ErrorOr<std::vector<Contour>> vertices_to_paths(double dx, double dy, std::vecto
 ErrorOr<std::vector<ContourGroup>> generate_contours(double dx, double dy, std::vector<OutlineVertex> vertices,
     bool isolate_shapes, bool combine);
 
+// Where one hatch line meets one contour segment (x in the rotated frame).
+struct LineCrossing {
+    uint64_t contour = 0;
+    double x = 0;
+    double t = 0;
+    uint64_t segment = 0;
+};
+// Ascending x, equal positions in their computed order; a NaN position
+// sorts last instead of breaking the order.
+void sort_line_crossings(std::vector<LineCrossing>& crossings);
+
+// A queued line piece the connected sweep may continue with.
+struct OrphanCandidate {
+    uint64_t line = 0;       // hatch line of the end entered at
+    double x = 0;            // its position along the line
+    uint64_t queue_index = 0;
+    uint64_t walk_length = 0; // contour segment boundaries passed to reach it
+    bool forward = true;
+};
+// Lower line first, then fewer steps, then nearer to `current_x`; ties keep
+// their collected order.
+void sort_orphan_candidates(std::vector<OrphanCandidate>& candidates, double current_x);
+
 ErrorOr<path::BezierPath> generate_pattern_lines(const ContourGroup& contours, const settings::HatchPatternType& pattern,
     uint16_t resolution);
 // The lines of every group in group order, the whole set repeated `passes` times.

@@ -263,4 +263,26 @@ TEST(HatchLines, EmptyGroupsAndLimits)
     EXPECT_NE(refused.error().find("more than"), std::string::npos) << refused.error();
 }
 
+TEST(HatchOrders, CrossingsAndOrphanCandidatesAreStable)
+{
+    std::vector<hatch::LineCrossing> none;
+    hatch::sort_line_crossings(none);
+    EXPECT_TRUE(none.empty());
+    std::vector<hatch::LineCrossing> c{{0, 5, 0, 0}, {1, 2, 0, 1}, {2, 5, 0, 2}, {3, std::nan(""), 0, 3}, {4, -1, 0, 4}};
+    hatch::sort_line_crossings(c);
+    std::vector<uint64_t> order;
+    for (const auto& x : c)
+        order.push_back(x.contour);
+    EXPECT_EQ(order, (std::vector<uint64_t>{4, 1, 0, 2, 3}));
+
+    // A lower line wins however many steps it needs; on one line and one
+    // step count, the nearer position; equal distances keep their order.
+    std::vector<hatch::OrphanCandidate> k{{3, 0, 0, 0, true}, {2, 0, 1, 9, true}, {2, 4.0, 2, 1, true}, {2, 6.0, 3, 1, true}};
+    hatch::sort_orphan_candidates(k, 5.0);
+    std::vector<uint64_t> slots;
+    for (const auto& x : k)
+        slots.push_back(x.queue_index);
+    EXPECT_EQ(slots, (std::vector<uint64_t>{2, 3, 1, 0}));
+}
+
 } // namespace
