@@ -7,7 +7,7 @@
 #include "members/talvex-common/src/format/numberformat.h"
 
 #include "members/talvex-print-api/src/generators/gen_legacy/legacy_dialect.h"
-#include "members/talvex-print-api/src/generators/helpers/family_output.h"
+#include "members/talvex-print-api/src/generators/helpers/family_body.h"
 #include "members/talvex-print-api/src/generators/helpers/family_rules.h"
 #include "members/talvex-print-api/src/generators/helpers/hpgl_writer.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
@@ -33,6 +33,7 @@ using Kind = GenerationStage::Kind;
 using Lang = LanguageState::Language;
 namespace yg = talvex::yielding_generator;
 namespace fo = talvex::family_output;
+namespace fb = talvex::family_body;
 
 namespace {
 
@@ -73,39 +74,7 @@ talvex::gen_legacy::LegacyJobValues job_values(const SettingsGeneric& s)
     return j;
 }
 
-struct Job {
-    SettingsGeneric settings;
-    std::shared_ptr<talvex::svg_prep::PreparedSvg> prepared;
-    std::shared_ptr<talvex::svg_prep::PreparedSvgAdapter> adapter;
-    int32_t machine_model = 0;
-};
-
-bool visible(const settings::ProcessGraphics& g, const process_svg::SvgPreparation& drawing)
-{
-    if (!g.tree)
-        return false;
-    const auto box = drawing.bounding_box(*g.tree);
-    return box && !((*box)[2] == 0 && (*box)[3] == 0);
-}
-
-// Appends the bytes of a state step, or keeps its error.
-struct Writer {
-    std::string bytes;
-    LanguageState state;
-    talvex::Status take(const ErrorOr<talvex::StateBytes>& r)
-    {
-        if (!r)
-            return talvex::Status::failure(r.error());
-        bytes += r->bytes;
-        state = r->state;
-        return {};
-    }
-    void take(const talvex::StateBytes& r)
-    {
-        bytes += r.bytes;
-        state = r.state;
-    }
-};
+using Job = fb::PreparedJob<SettingsGeneric>;
 
 Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
 {
@@ -116,19 +85,10 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
             + std::to_string(job.machine_model));
     const auto& d = **dialect;
     const auto jv = job_values(s);
-    Writer w;
-    if (auto st = w.take(talvex::language::switch_language(Lang::PJL, w.state, s.injection)); !st)
+    fb::Writer w;
+    if (auto st = fb::start_file(w, s.injection, s.job_name); !st)
         co_return GenerationOutcome::failure(st.error());
-    if (auto st = w.take(talvex::language::insert_pjl_job_name(s.job_name, w.state)); !st)
-        co_return GenerationOutcome::failure(st.error());
-    if (auto st = w.take(talvex::language::switch_language(Lang::PCL, w.state, s.injection)); !st)
-        co_return GenerationOutcome::failure(st.error());
-    std::optional<talvex::BoundsMm> bounds;
-    if (const auto& r = s.debug.custom_trace_bounds; r && std::isfinite(r->x) && std::isfinite(r->y)
-        && std::isfinite(r->width) && std::isfinite(r->height) && r->width >= 0 && r->height >= 0)
-        bounds = talvex::BoundsMm{r->x, r->y, r->x + r->width, r->y + r->height};
-    if (!bounds)
-        bounds = validation::process_graphics_bounds(s.processes, *job.adapter);
+    const auto bounds = fb::job_bounds(s.debug.custom_trace_bounds, s.processes, *job.adapter);
     if (!bounds)
         co_return GenerationOutcome::failure("Unable to get the bounding box for the svg.");
     w.bytes += d.raster_header(jv, *bounds);
@@ -161,76 +121,45 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
     const double vector_scale = double(s.engrave_resolution) / 96.0;
     const double hatch_scale = double(s.engrave_resolution) / 1200.0;
     path::Point current{0, 0};
+    const bool combine = !s.debug.has(settings::DebugFlag::NoCombineInIsolateShapes);
     for (size_t i = 0; i < s.processes.size(); ++i) {
         const auto& entry = s.processes[i];
         if (!entry.enabled())
             continue;
+        talvex::Status st;
         if (const auto* v = std::get_if<VectorProcessGeneric>(&entry.value)) {
-            if (!visible(v->filter, *job.adapter))
-                continue;
-            Writer pw{"", w.state};
-            if (auto st = pw.take(d.vector_process_header(jv, i != 0, command_values(*v), pw.state)); !st)
-                co_return GenerationOutcome::failure(st.error());
-            if (v->injection && v->injection->start)
-                pw.bytes += talvex::hpgl::normalise_injection(v->injection->start);
-            co_await yg::yield_stage(ys, GenerationStage::process(Kind::VectorHeaderOutput, i));
-            auto paths = fo::ordered_vector_paths(fo::vector_paths_input(*v));
-            if (!paths)
-                co_return GenerationOutcome::failure(paths.error());
-            auto written = talvex::hpgl::write_paths(*paths, {0, 0}, pw.state, talvex::hpgl::Affine{},
-                talvex::hpgl::Affine::scale(vector_scale), false, false);
-            if (!written)
-                co_return GenerationOutcome::failure(written.error());
-            pw.state = written->state;
-            current = written->current;
-            pw.bytes += v->optimize_cycles ? written->text : fo::repeated(written->text, v->cycles);
-            if (v->injection && v->injection->end)
-                pw.bytes += talvex::hpgl::normalise_injection(v->injection->end);
-            co_await yg::yield_stage(ys, GenerationStage::process(Kind::VectorOutput, i));
-            w.bytes += pw.bytes;
-            w.state = pw.state;
+            std::optional<std::string> failure;
+            auto header = [&](LanguageState state) {
+                auto r = d.vector_process_header(jv, i != 0, command_values(*v), state);
+                if (!r) {
+                    failure = r.error();
+                    return talvex::StateBytes{state, ""};
+                }
+                return *r;
+            };
+            st = co_await fb::vector_process(ys, w.bytes, w.state, *v, i, *job.adapter, header, {vector_scale, false, false});
+            if (failure)
+                co_return GenerationOutcome::failure(*failure);
         } else if (const auto* h = std::get_if<HatchProcessGeneric>(&entry.value)) {
-            if (!visible(h->filter, *job.adapter))
-                continue;
-            Writer pw{"", w.state};
-            if (auto st = pw.take(d.hatch_process_header(jv, i != 0, h->focus, pw.state)); !st)
-                co_return GenerationOutcome::failure(st.error());
-            if (h->injection && h->injection->start)
-                pw.bytes += talvex::hpgl::normalise_injection(h->injection->start);
-            co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchHeaderOutput, i));
-            const auto* drawing = fo::drawing_of(h->filter);
-            auto contours = co_await fo::hatch_contours(ys, *drawing, i, h->isolate_shapes,
-                !s.debug.has(settings::DebugFlag::NoCombineInIsolateShapes));
-            if (!contours)
-                co_return GenerationOutcome::failure(contours.error());
-            const std::string header = std::move(pw.bytes);
-            pw.bytes.clear();
-            std::string block;
-            for (const auto& pattern : h->patterns) {
-                // A disabled pattern is never lased.
-                if (!pattern.is_enabled())
-                    continue;
-                if (auto st = pw.take(d.hatch_pattern_parameters(laser(pattern.spf), pw.state)); !st)
-                    co_return GenerationOutcome::failure(st.error());
-                block += pw.bytes;
-                pw.bytes.clear();
-                auto lines = talvex::hatch::pattern_lines(*contours, pattern.pattern_type, 1200, pattern.passes);
-                if (!lines)
-                    co_return GenerationOutcome::failure(lines.error());
-                auto out = talvex::generators::helpers::write_vector_output(pw.state, current, std::move(*lines),
-                    h->optimize_hatch_sort, talvex::hpgl::Affine::scale(hatch_scale), false);
-                if (!out)
-                    co_return GenerationOutcome::failure(out.error());
-                block += out->text;
-                pw.state = out->state;
-            }
-            std::string text = header + fo::repeated(block, h->cycles);
-            if (h->injection && h->injection->end)
-                text += talvex::hpgl::normalise_injection(h->injection->end);
-            co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchOutput, i));
-            w.bytes += text;
-            w.state = pw.state;
+            std::optional<std::string> failure;
+            auto keep = [&failure](talvex::StateBytesOr r, LanguageState state) {
+                if (!r) {
+                    failure = r.error();
+                    return talvex::StateBytes{state, ""};
+                }
+                return *r;
+            };
+            auto header = [&](LanguageState state) { return keep(d.hatch_process_header(jv, i != 0, h->focus, state), state); };
+            auto pattern = [&](uint64_t, const HatchPattern& p, LanguageState state) {
+                return keep(d.hatch_pattern_parameters(laser(p.spf), state), state);
+            };
+            st = co_await fb::hatch_process(ys, w.bytes, w.state, *h, i, *job.adapter, combine, header, pattern,
+                {hatch_scale, false, false}, &current);
+            if (failure)
+                co_return GenerationOutcome::failure(*failure);
         }
+        if (!st)
+            co_return GenerationOutcome::failure(st.error());
     }
     const talvex::HpglStrokeWriter stroke = [](double x, double y, double x2, double y2, LanguageState st) -> talvex::StateBytesOr {
         auto r = talvex::hpgl::write_path(path::BezierPath{path::PathElement::move({x, y}), path::PathElement::line({x2, y2})},
@@ -241,14 +170,8 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
     };
     if (auto st = w.take(d.vector_footer(w.state, jv, *bounds, stroke)); !st)
         co_return GenerationOutcome::failure(st.error());
-    if (auto st = w.take(talvex::language::return_to_pjl(w.state, s.injection)); !st)
+    if (auto st = fb::finish_file(w, s.injection, 4096); !st)
         co_return GenerationOutcome::failure(st.error());
-    if (auto st = w.take(talvex::language::switch_language(Lang::PJL, w.state, s.injection)); !st)
-        co_return GenerationOutcome::failure(st.error());
-    if (w.state.language != Lang::PJL)
-        co_return GenerationOutcome::failure("Cannot insert PJL end of job when the language state isn't PJL");
-    w.bytes += "@PJL EOJ \r\n";
-    w.bytes.append(4096, ' ');
     co_return talvex::Bytes(w.bytes.begin(), w.bytes.end());
 }
 
@@ -285,28 +208,13 @@ ValidationReport validate_rules(const SettingsGeneric& s, const settings::Machin
 ErrorOr<SettingsGeneric> validate(std::string_view text, int32_t machine_model)
 {
     using R = ErrorOr<SettingsGeneric>;
-    auto model = settings::MachineModel::from_index(static_cast<uint32_t>(machine_model));
-    if (machine_model < 0 || !model)
-        return R::failure(settings::MachineModel::unknown_index_text(static_cast<uint32_t>(machine_model)));
-    auto document = settings::parse_json(text);
-    if (!document)
-        return R::failure(document.error());
-    auto schema = validation::settings_schema_for_machine(machine_model);
-    if (!schema)
-        return R::failure(schema.error());
-    if (auto report = validation::validate_json(*schema, *document))
-        return R::failure(*report);
-    auto record = read_settings(*document);
+    auto record = fb::read_settings_checked<SettingsGeneric>(text, machine_model, read_settings);
     if (!record)
         return record;
-    if (auto report = validate_rules(*record, *model); !report.passed())
+    if (auto report = validate_rules(*record, *settings::MachineModel::from_index(static_cast<uint32_t>(machine_model)));
+        !report.passed())
         return R::failure(report.text());
-    settings::BackstopProcess backstop;
-    backstop.name = "backstop process";
-    backstop.filter.filter = settings::Filter{};
-    ProcessGeneric p;
-    p.value = std::move(backstop);
-    record->processes.push_back(std::move(p));
+    fb::append_backstop(*record);
     return record;
 }
 
@@ -345,28 +253,13 @@ Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings
     auto checked = validate(settings_text, machine_model);
     if (!checked)
         co_return GenerationOutcome::failure(checked.error());
-    Job job;
-    job.machine_model = machine_model;
-    auto prepared = talvex::svg_prep::prepare_svg(machine_model, svg, checked->svg_origin, fonts,
-        checked->generic_font_families);
-    if (!prepared)
-        co_return GenerationOutcome::failure(prepared.error());
-    job.prepared = std::make_shared<talvex::svg_prep::PreparedSvg>(std::move(*prepared));
-    job.adapter = std::make_shared<talvex::svg_prep::PreparedSvgAdapter>(job.prepared);
-    auto ready = process_svg::prepare_processes(std::move(*checked), *job.adapter, process_svg::processes_rules());
-    if (!ready)
-        co_return GenerationOutcome::failure(ready.error());
-    job.settings = std::move(*ready);
-    yg::set_stage_list(ys, build_stage_list(job.settings));
-    co_await yg::yield_stage(ys, GenerationStage::plain(Kind::PreProcessParsingFinished));
-    {
-        auto kept = validation::require_process_graphics(job.settings.processes,
-            job.settings.debug.has(settings::DebugFlag::AllowEmptyProcesses), *job.adapter);
-        if (!kept)
-            co_return GenerationOutcome::failure(kept.error());
-    }
-    co_await yg::yield_stage(ys, GenerationStage::plain(Kind::PreProcessFinished));
-    co_return co_await generate_print_file(ys, job);
+    auto prepare = [](SettingsGeneric s, const process_svg::SvgPreparation& d) {
+        return process_svg::prepare_processes(std::move(s), d, process_svg::processes_rules());
+    };
+    auto job = co_await fb::prepare_job(ys, std::move(*checked), svg, fonts, machine_model, prepare, &build_stage_list);
+    if (!job)
+        co_return GenerationOutcome::failure(job.error());
+    co_return co_await generate_print_file(ys, *job);
 }
 
 } // namespace gen_legacy

@@ -12,7 +12,7 @@
 #include "members/talvex-print-api/src/generators/gen_processes/pcl_processes.h"
 #include "members/talvex-print-api/src/generators/gen_processes/settingschecks.h"
 #include "members/talvex-print-api/src/generators/helpers/auto_focus.h"
-#include "members/talvex-print-api/src/generators/helpers/family_output.h"
+#include "members/talvex-print-api/src/generators/helpers/family_body.h"
 #include "members/talvex-print-api/src/generators/helpers/hatch.h"
 #include "members/talvex-print-api/src/generators/helpers/hpgl_writer.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
@@ -37,6 +37,7 @@ using talvex::Task;
 using Kind = GenerationStage::Kind;
 using Lang = LanguageState::Language;
 namespace yg = talvex::yielding_generator;
+namespace fb = talvex::family_body;
 
 namespace {
 
@@ -69,29 +70,18 @@ const talvex::svg_prep::Drawing* drawing_of(const ProcessGeneric& p)
     return talvex::svg_prep::PreparedSvgAdapter::drawing_of(*g->tree);
 }
 
-// The path text of a vector process, written once.
-ErrorOr<talvex::hpgl::WriteResult> vector_paths_text(const VectorProcessGeneric& p, LanguageState state)
-{
-    auto paths = talvex::family_output::ordered_vector_paths(talvex::family_output::vector_paths_input(p));
-    if (!paths)
-        return ErrorOr<talvex::hpgl::WriteResult>::failure(paths.error());
-    return talvex::hpgl::write_paths(*paths, {0, 0}, state, talvex::hpgl::Affine{},
-        talvex::hpgl::Affine::scale(kPlotterPerUserUnit), p.beziers, true);
-}
-
 struct Job {
-    SettingsGeneric settings;
-    std::shared_ptr<talvex::svg_prep::PreparedSvg> prepared;
-    std::shared_ptr<talvex::svg_prep::PreparedSvgAdapter> adapter;
+    fb::PreparedJob<SettingsGeneric> base;
     std::optional<talvex::svg_prep::Drawing> job_graphics;
     int32_t machine_model = 0;
+    const SettingsGeneric& settings() const { return base.settings; }
 };
 
 // The PJL job header up to and including the PCL job header.
 ErrorOr<talvex::StateBytes> job_header(const Job& job)
 {
     using R = ErrorOr<talvex::StateBytes>;
-    const auto& s = job.settings;
+    const auto& s = job.settings();
     const auto& inj = s.injection;
     std::string file;
     LanguageState state;
@@ -115,7 +105,7 @@ ErrorOr<talvex::StateBytes> job_header(const Job& job)
         const auto* g = graphics_of(p);
         if (!g || !g->tree)
             continue;
-        auto b = job.adapter->bounding_box(*g->tree);
+        auto b = job.base.adapter->bounding_box(*g->tree);
         if (!b)
             continue;
         const std::array<float, 4> e{(*b)[0], (*b)[1], (*b)[0] + (*b)[2], (*b)[1] + (*b)[3]};
@@ -132,7 +122,7 @@ ErrorOr<talvex::StateBytes> job_header(const Job& job)
         bool all = true;
         for (size_t i = 0; i < s.processes.size(); ++i) {
             const auto& p = s.processes[i];
-            const bool empty = process_svg::is_enabled_without_graphics(p, *job.adapter);
+            const bool empty = process_svg::is_enabled_without_graphics(p, *job.base.adapter);
             const auto* d = empty ? nullptr : drawing_of(p);
             if (!d) {
                 all = false;
@@ -172,9 +162,9 @@ ErrorOr<talvex::StateBytes> job_header(const Job& job)
         return R::failure(st.error());
 
     pcl_processes::JobGraphics graphics;
-    graphics.bounds_mm = validation::process_graphics_bounds(s.processes, *job.adapter);
+    graphics.bounds_mm = validation::process_graphics_bounds(s.processes, *job.base.adapter);
     graphics.plunger_position = [&job]() -> std::optional<std::pair<float, float>> {
-        for (const auto& p : job.settings.processes) {
+        for (const auto& p : job.settings().processes) {
             const auto* d = drawing_of(p);
             if (!d || !talvex::svg_prep::group_bounding_box(*d))
                 continue;
@@ -189,104 +179,17 @@ ErrorOr<talvex::StateBytes> job_header(const Job& job)
     return talvex::StateBytes{state, std::move(file)};
 }
 
-Task<GenerationOutcome> vector_process_output(yg::YieldState& ys, const Job& job, const VectorProcessGeneric& p,
-    uint64_t index, LanguageState& state, std::string& out)
-{
-    const auto& s = job.settings;
-    if (!p.filter.tree)
-        co_return talvex::Bytes{};
-    auto box = job.adapter->bounding_box(*p.filter.tree);
-    if (!box || ((*box)[2] == 0 && (*box)[3] == 0))
-        co_return talvex::Bytes{};
-    const auto bed = bed_size(job.machine_model);
-    if (!bed)
-        co_return GenerationOutcome::failure(settings::MachineModel::unknown_index_text(job.machine_model));
-    auto scaling = hpgl_processes::scaling_commands(state, bed->first, bed->second);
-    out += scaling.text;
-    state = scaling.state;
-    auto header = hpgl_processes::vector_process_header(state, index, p, s.autofocus, p.spf, p.air_assist);
-    out += header.text;
-    state = header.state;
-    if (p.injection && p.injection->start)
-        out += talvex::hpgl::normalise_injection(p.injection->start);
-    co_await yg::yield_stage(ys, GenerationStage::process(Kind::VectorHeaderOutput, index));
-    auto written = vector_paths_text(p, state);
-    if (!written)
-        co_return GenerationOutcome::failure(written.error());
-    state = written->state;
-    out += p.optimize_cycles ? written->text : repeated(written->text, p.cycles);
-    if (p.injection && p.injection->end)
-        out += talvex::hpgl::normalise_injection(p.injection->end);
-    co_await yg::yield_stage(ys, GenerationStage::process(Kind::VectorOutput, index));
-    co_return talvex::Bytes{};
-}
-
-Task<GenerationOutcome> hatch_process_output(yg::YieldState& ys, const Job& job, const HatchProcessGeneric& p,
-    uint64_t index, LanguageState& state, std::string& out)
-{
-    const auto& s = job.settings;
-    if (!p.filter.tree)
-        co_return talvex::Bytes{};
-    auto box = job.adapter->bounding_box(*p.filter.tree);
-    if (!box || ((*box)[2] == 0 && (*box)[3] == 0))
-        co_return talvex::Bytes{};
-    const auto* drawing = talvex::svg_prep::PreparedSvgAdapter::drawing_of(*p.filter.tree);
-    const auto bed = bed_size(job.machine_model);
-    if (!bed || !drawing)
-        co_return GenerationOutcome::failure(settings::MachineModel::unknown_index_text(job.machine_model));
-    auto scaling = hpgl_processes::scaling_commands(state, bed->first, bed->second);
-    out += scaling.text;
-    state = scaling.state;
-    auto header = hpgl_processes::hatch_process_header(state, index, p, s.autofocus, std::nullopt, p.air_assist);
-    out += header.text;
-    state = header.state;
-    if (p.injection && p.injection->start)
-        out += talvex::hpgl::normalise_injection(p.injection->start);
-    co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchHeaderOutput, index));
-
-    auto contours = co_await talvex::family_output::hatch_contours(ys, *drawing, index, p.isolate_shapes,
-        !s.debug.has(settings::DebugFlag::NoCombineInIsolateShapes));
-    if (!contours)
-        co_return GenerationOutcome::failure(contours.error());
-
-    std::string block;
-    path::Point current{0, 0};
-    for (size_t k = 0; k < p.patterns.size(); ++k) {
-        const auto& pattern = p.patterns[k];
-        // A disabled pattern is listed in the PJL header but never lased.
-        if (!pattern.is_enabled())
-            continue;
-        auto ph = hpgl_processes::hatch_pattern_header(k, pattern, state);
-        block += ph.text;
-        state = ph.state;
-        auto lines = talvex::hatch::pattern_lines(*contours, pattern.pattern_type, 1200, pattern.passes);
-        if (!lines)
-            co_return GenerationOutcome::failure(lines.error());
-        auto w = talvex::generators::helpers::write_vector_output(state, current, std::move(*lines),
-            p.optimize_hatch_sort, talvex::hpgl::Affine::scale(1.0), true);
-        if (!w)
-            co_return GenerationOutcome::failure(w.error());
-        block += w->text;
-        state = w->state;
-    }
-    out += repeated(block, p.cycles);
-    if (p.injection && p.injection->end)
-        out += talvex::hpgl::normalise_injection(p.injection->end);
-    co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchOutput, index));
-    co_return talvex::Bytes{};
-}
-
 Task<GenerationOutcome> engrave_process_output(yg::YieldState& ys, Job& job, const EngraveProcessGeneric& p,
     uint64_t index, std::string& out)
 {
-    out += pcl_processes::engrave_process_header(job.settings, p, static_cast<int32_t>(std::min<uint64_t>(index, INT32_MAX)));
+    out += pcl_processes::engrave_process_header(job.settings(), p, static_cast<int32_t>(std::min<uint64_t>(index, INT32_MAX)));
     if (p.injection && p.injection->start)
         out += talvex::language::pcl_injection_bytes(p.injection->start);
     co_await yg::yield_stage(ys, GenerationStage::process(Kind::EngraveHeaderOutput, index));
 
     talvex::family_output::EngraveInput input{&p.filter, &p.operations, p.resolution, p.engrave_direction, p.dithering,
         p.spf.power, p.precision_sync, p.unidirectional};
-    auto rows = co_await talvex::family_output::engrave_rows(ys, *job.prepared, input, index);
+    auto rows = co_await talvex::family_output::engrave_rows(ys, *job.base.prepared, input, index);
     if (!rows)
         co_return GenerationOutcome::failure(rows.error());
     const std::string& data = *rows;
@@ -303,10 +206,14 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
         co_return GenerationOutcome::failure(head.error());
     std::string file = std::move(head->bytes);
     LanguageState state = head->state;
-    const auto& inj = job.settings.injection;
+    const auto& s = job.settings();
+    const auto& inj = s.injection;
+    const auto bed = bed_size(job.machine_model);
+    if (!bed)
+        co_return GenerationOutcome::failure(settings::MachineModel::unknown_index_text(static_cast<uint32_t>(job.machine_model)));
     std::string body;
-    for (size_t i = 0; i < job.settings.processes.size(); ++i) {
-        const auto& p = job.settings.processes[i];
+    for (size_t i = 0; i < s.processes.size(); ++i) {
+        const auto& p = s.processes[i];
         if (p.kind() == settings::ProcessKind::Backstop || !p.enabled())
             continue;
         const Lang target = p.kind() == settings::ProcessKind::Engrave ? Lang::PCL : Lang::HPGL;
@@ -317,31 +224,43 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
         state = sw->state;
         std::string process_buffer;
         GenerationOutcome r = talvex::Bytes{};
-        if (const auto* v = std::get_if<VectorProcessGeneric>(&p.value))
-            r = co_await vector_process_output(ys, job, *v, i, state, process_buffer);
-        else if (const auto* h = std::get_if<HatchProcessGeneric>(&p.value))
-            r = co_await hatch_process_output(ys, job, *h, i, state, process_buffer);
-        else if (const auto* e = std::get_if<EngraveProcessGeneric>(&p.value))
+        if (const auto* v = std::get_if<VectorProcessGeneric>(&p.value)) {
+            auto header = [&](LanguageState st) {
+                auto scaling = hpgl_processes::scaling_commands(st, bed->first, bed->second);
+                auto h = hpgl_processes::vector_process_header(scaling.state, i, *v, s.autofocus, v->spf, v->air_assist);
+                return talvex::StateBytes{h.state, scaling.text + h.text};
+            };
+            auto st = co_await fb::vector_process(ys, process_buffer, state, *v, i, *job.base.adapter, header,
+                {kPlotterPerUserUnit, v->beziers, true});
+            if (!st)
+                r = GenerationOutcome::failure(st.error());
+        } else if (const auto* h = std::get_if<HatchProcessGeneric>(&p.value)) {
+            auto header = [&](LanguageState st) {
+                auto scaling = hpgl_processes::scaling_commands(st, bed->first, bed->second);
+                auto hh = hpgl_processes::hatch_process_header(scaling.state, i, *h, s.autofocus, std::nullopt, h->air_assist);
+                return talvex::StateBytes{hh.state, scaling.text + hh.text};
+            };
+            auto pattern = [](uint64_t k, const HatchPattern& pt, LanguageState st) {
+                auto c = hpgl_processes::hatch_pattern_header(k, pt, st);
+                return talvex::StateBytes{c.state, c.text};
+            };
+            path::Point current{0, 0};
+            auto st = co_await fb::hatch_process(ys, process_buffer, state, *h, i, *job.base.adapter,
+                !s.debug.has(settings::DebugFlag::NoCombineInIsolateShapes), header, pattern, {1.0, false, true}, &current);
+            if (!st)
+                r = GenerationOutcome::failure(st.error());
+        } else if (const auto* e = std::get_if<EngraveProcessGeneric>(&p.value)) {
             r = co_await engrave_process_output(ys, job, *e, i, process_buffer);
+        }
         if (!r)
             co_return r;
         body += process_buffer;
     }
-    file += body;
-    auto back = talvex::language::return_to_pjl(state, inj);
-    if (!back)
-        co_return GenerationOutcome::failure(back.error());
-    file += back->bytes;
-    state = back->state;
-    auto pjl = talvex::language::switch_language(Lang::PJL, state, inj);
-    if (!pjl)
-        co_return GenerationOutcome::failure(pjl.error());
-    file += pjl->bytes;
-    state = pjl->state;
-    if (state.language != Lang::PJL)
-        co_return GenerationOutcome::failure("Cannot insert PJL end of job when the language state isn't PJL");
-    file += "@PJL EOJ \r\n";
-    co_return talvex::Bytes(file.begin(), file.end());
+    fb::Writer w{std::move(file), state};
+    w.bytes += body;
+    if (auto st = fb::finish_file(w, inj, 0); !st)
+        co_return GenerationOutcome::failure(st.error());
+    co_return talvex::Bytes(w.bytes.begin(), w.bytes.end());
 }
 
 } // namespace
@@ -356,18 +275,7 @@ std::optional<std::pair<float, float>> bed_size(int32_t machine_model)
 ErrorOr<SettingsGeneric> validate(std::string_view text, int32_t machine_model)
 {
     using R = ErrorOr<SettingsGeneric>;
-    auto model = settings::MachineModel::from_index(static_cast<uint32_t>(machine_model));
-    if (machine_model < 0 || !model)
-        return R::failure(settings::MachineModel::unknown_index_text(machine_model));
-    auto document = settings::parse_json(text);
-    if (!document)
-        return R::failure(document.error());
-    auto schema = validation::settings_schema_for_machine(machine_model);
-    if (!schema)
-        return R::failure(schema.error());
-    if (auto report = validation::validate_json(*schema, *document))
-        return R::failure(*report);
-    auto record = read_settings(*document);
+    auto record = fb::read_settings_checked<SettingsGeneric>(text, machine_model, read_settings);
     if (!record)
         return record;
     bool any = false;
@@ -375,18 +283,14 @@ ErrorOr<SettingsGeneric> validate(std::string_view text, int32_t machine_model)
         any = any || (p.kind() != settings::ProcessKind::Backstop && p.enabled());
     if (!any)
         return R::failure("Zero enabled processes found, at least one enabled process is needed");
+    const auto model = settings::MachineModel::from_index(static_cast<uint32_t>(machine_model));
     if (auto report = validate_machine_capabilities(*record, *model))
         return R::failure(report->text());
-    settings::BackstopProcess backstop;
-    backstop.name = "backstop process";
-    backstop.filter.filter = settings::Filter{};
-    ProcessGeneric p;
-    p.value = std::move(backstop);
-    record->processes.push_back(std::move(p));
+    fb::append_backstop(*record);
     return record;
 }
 
-std::vector<GenerationStage> build_stage_list(const SettingsGeneric& s, const process_svg::SvgPreparation& drawing)
+std::vector<GenerationStage> build_stage_list(const SettingsGeneric& s)
 {
     std::vector<GenerationStage> list{GenerationStage::plain(Kind::PreProcessParsingFinished),
         GenerationStage::plain(Kind::PreProcessFinished)};
@@ -422,7 +326,6 @@ std::vector<GenerationStage> build_stage_list(const SettingsGeneric& s, const pr
         case settings::ProcessKind::Backstop: break;
         }
     }
-    (void)drawing;
     return list;
 }
 
@@ -432,28 +335,17 @@ Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings
     auto checked = validate(settings_text, machine_model);
     if (!checked)
         co_return GenerationOutcome::failure(checked.error());
-    Job job;
-    job.machine_model = machine_model;
-    auto prepared = talvex::svg_prep::prepare_svg(machine_model, svg, checked->svg_origin, fonts,
-        checked->generic_font_families);
+    auto prepare = [](SettingsGeneric s, const process_svg::SvgPreparation& d) {
+        return process_svg::prepare_processes(std::move(s), d, process_svg::processes_rules());
+    };
+    auto prepared = co_await fb::prepare_job(ys, std::move(*checked), svg, fonts, machine_model, prepare,
+        [](const SettingsGeneric& s) { return build_stage_list(s); });
     if (!prepared)
         co_return GenerationOutcome::failure(prepared.error());
-    job.prepared = std::make_shared<talvex::svg_prep::PreparedSvg>(std::move(*prepared));
-    job.adapter = std::make_shared<talvex::svg_prep::PreparedSvgAdapter>(job.prepared);
-    auto ready = process_svg::prepare_processes(std::move(*checked), *job.adapter, process_svg::processes_rules());
-    if (!ready)
-        co_return GenerationOutcome::failure(ready.error());
-    job.settings = std::move(*ready);
-    yg::set_stage_list(ys, build_stage_list(job.settings, *job.adapter));
-    co_await yg::yield_stage(ys, GenerationStage::plain(Kind::PreProcessParsingFinished));
-    {
-        auto kept = validation::require_process_graphics(job.settings.processes,
-            job.settings.debug.has(settings::DebugFlag::AllowEmptyProcesses), *job.adapter);
-        if (!kept)
-            co_return GenerationOutcome::failure(kept.error());
-    }
-    co_await yg::yield_stage(ys, GenerationStage::plain(Kind::PreProcessFinished));
-    auto all = talvex::svg_prep::load_all_graphics(*job.prepared);
+    Job job;
+    job.base = std::move(*prepared);
+    job.machine_model = machine_model;
+    auto all = talvex::svg_prep::load_all_graphics(*job.base.prepared);
     if (!all)
         co_return GenerationOutcome::failure(all.error());
     job.job_graphics = std::move(*all);

@@ -13,10 +13,6 @@
 #include "members/talvex-print-api/src/prn_generation/yielding_generator.h"
 #include "members/talvex-print-api/src/settings/validationreport.h"
 
-namespace process_svg {
-class SvgPreparation;
-}
-
 namespace gen_processes {
 
 // Bed width and height in inches by machine model (0..28); none outside.
@@ -28,8 +24,7 @@ talvex::ErrorOr<SettingsGeneric> validate(std::string_view settings_text, int32_
 
 // Stages of the prepared settings. A process is numbered by its position in
 // the whole process list, as its headers and its stage reports are.
-std::vector<talvex::GenerationStage> build_stage_list(const SettingsGeneric& settings,
-    const process_svg::SvgPreparation& drawing);
+std::vector<talvex::GenerationStage> build_stage_list(const SettingsGeneric& settings);
 
 // The family entry of the generator driver.
 talvex::Task<talvex::GenerationOutcome> generate(talvex::yielding_generator::YieldState& state,

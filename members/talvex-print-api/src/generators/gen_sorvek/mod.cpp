@@ -7,7 +7,7 @@
 #include "members/talvex-common/src/format/numberformat.h"
 #include "members/talvex-print-api/src/generators/gen_sorvek/jobpreparation.h"
 #include "members/talvex-print-api/src/generators/gen_sorvek/sorvek_commands.h"
-#include "members/talvex-print-api/src/generators/helpers/family_output.h"
+#include "members/talvex-print-api/src/generators/helpers/family_body.h"
 #include "members/talvex-print-api/src/generators/helpers/family_rules.h"
 #include "members/talvex-print-api/src/generators/helpers/hpgl_writer.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
@@ -29,6 +29,7 @@ using Kind = GenerationStage::Kind;
 using Lang = LanguageState::Language;
 namespace yg = talvex::yielding_generator;
 namespace fo = talvex::family_output;
+namespace fb = talvex::family_body;
 
 namespace {
 
@@ -83,66 +84,26 @@ talvex::gen_sorvek::SorvekJobValues job_values(const SettingsGeneric& s, const s
     return j;
 }
 
-bool visible(const settings::ProcessGraphics& g, const process_svg::SvgPreparation& drawing)
-{
-    if (!g.tree)
-        return false;
-    const auto box = drawing.bounding_box(*g.tree);
-    return box && !((*box)[2] == 0 && (*box)[3] == 0);
-}
+using Job = fb::PreparedJob<SettingsGeneric>;
 
-struct Writer {
-    std::string bytes;
-    LanguageState state;
-    talvex::Status take(const talvex::StateBytesOr& r)
-    {
-        if (!r)
-            return talvex::Status::failure(r.error());
-        take(*r);
-        return {};
-    }
-    void take(const talvex::StateBytes& r)
-    {
-        bytes += r.bytes;
-        state = r.state;
-    }
-};
-
-struct Job {
-    SettingsGeneric settings;
-    std::vector<ProcessGeneric> output;
-    std::shared_ptr<talvex::svg_prep::PreparedSvg> prepared;
-    std::shared_ptr<talvex::svg_prep::PreparedSvgAdapter> adapter;
-    int32_t machine_model = 16;
-};
-
-Task<GenerationOutcome> write_print_file(yg::YieldState& ys, Job& job)
+Task<GenerationOutcome> write_print_file(yg::YieldState& ys, Job& job, const std::vector<ProcessGeneric>& output)
 {
     const auto& s = job.settings;
     const bool dual = talvex::gen_sorvek::dual_laser(static_cast<uint32_t>(job.machine_model));
-    const auto jv = job_values(s, job.output);
-    Writer w;
-    if (auto st = w.take(talvex::language::switch_language(Lang::PJL, w.state, s.injection)); !st)
+    const auto jv = job_values(s, output);
+    fb::Writer w;
+    if (auto st = fb::start_file(w, s.injection, s.job_name); !st)
         co_return GenerationOutcome::failure(st.error());
-    if (auto st = w.take(talvex::language::insert_pjl_job_name(s.job_name, w.state)); !st)
-        co_return GenerationOutcome::failure(st.error());
-    if (auto st = w.take(talvex::language::switch_language(Lang::PCL, w.state, s.injection)); !st)
-        co_return GenerationOutcome::failure(st.error());
-    std::optional<talvex::BoundsMm> bounds;
-    if (const auto& r = s.debug.custom_trace_bounds; r && r->width > 0 && r->height > 0)
-        bounds = talvex::BoundsMm{r->x, r->y, r->x + r->width, r->y + r->height};
-    else
-        bounds = validation::process_graphics_bounds(job.output, *job.adapter);
-    if (!bounds || !std::isfinite(bounds->left) || !std::isfinite(bounds->right) || !std::isfinite(bounds->top)
-        || !std::isfinite(bounds->bottom) || !(bounds->left < bounds->right) || !(bounds->top < bounds->bottom))
+    const auto bounds = fb::job_bounds(s.debug.custom_trace_bounds, output, *job.adapter);
+    if (!bounds)
         co_return GenerationOutcome::failure("Unable to get the bounding box for the svg.");
-    auto header = talvex::gen_sorvek::pcl_sorvek::job_header(jv, *bounds, dual, job.output.size() >= 2);
+    auto header = talvex::gen_sorvek::pcl_sorvek::job_header(jv, *bounds, dual, output.size() >= 2);
     if (!header)
         co_return GenerationOutcome::failure(header.error());
     w.bytes += *header;
 
-    for (size_t i = 0; i < job.output.size(); ++i) {
-        const auto* e = std::get_if<EngraveProcessGeneric>(&job.output[i].value);
+    for (size_t i = 0; i < output.size(); ++i) {
+        const auto* e = std::get_if<EngraveProcessGeneric>(&output[i].value);
         if (!e)
             continue;
         std::string out = talvex::gen_sorvek::pcl_sorvek::engrave_process_header(jv, i != 0, command_values(*e), dual);
@@ -167,77 +128,30 @@ Task<GenerationOutcome> write_print_file(yg::YieldState& ys, Job& job)
     const double vector_scale = double(s.engrave_resolution) / 96.0;
     const double hatch_scale = double(s.engrave_resolution) / 1200.0;
     path::Point current{0, 0};
-    for (size_t i = 0; i < job.output.size(); ++i) {
-        const auto& entry = job.output[i];
-        if (const auto* v = std::get_if<VectorProcessGeneric>(&entry.value)) {
-            if (!visible(v->filter, *job.adapter))
-                continue;
-            Writer pw{"", w.state};
-            pw.take(talvex::gen_sorvek::hpgl_sorvek::vector_process_header(jv, i != 0, command_values(*v), pw.state, dual));
-            if (v->injection && v->injection->start)
-                pw.bytes += talvex::hpgl::normalise_injection(v->injection->start);
-            co_await yg::yield_stage(ys, GenerationStage::process(Kind::VectorHeaderOutput, i));
-            auto paths = fo::ordered_vector_paths(fo::vector_paths_input(*v));
-            if (!paths)
-                co_return GenerationOutcome::failure(paths.error());
-            auto text = talvex::hpgl::write_paths(*paths, {0, 0}, pw.state, talvex::hpgl::Affine{},
-                talvex::hpgl::Affine::scale(vector_scale), v->beziers, false);
-            if (!text)
-                co_return GenerationOutcome::failure(text.error());
-            pw.state = text->state;
-            current = text->current;
-            pw.bytes += v->optimize_cycles ? text->text : fo::repeated(text->text, v->cycles);
-            if (v->injection && v->injection->end)
-                pw.bytes += talvex::hpgl::normalise_injection(v->injection->end);
-            co_await yg::yield_stage(ys, GenerationStage::process(Kind::VectorOutput, i));
-            w.bytes += pw.bytes;
-            w.state = pw.state;
-        } else if (const auto* h = std::get_if<HatchProcessGeneric>(&entry.value)) {
-            if (!visible(h->filter, *job.adapter))
-                continue;
-            Writer pw{"", w.state};
-            pw.take(talvex::gen_sorvek::hpgl_sorvek::focus_commands(jv, i != 0, h->focus, pw.state));
-            if (h->injection && h->injection->start)
-                pw.bytes += talvex::hpgl::normalise_injection(h->injection->start);
-            co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchHeaderOutput, i));
-            auto contours = co_await fo::hatch_contours(ys, *fo::drawing_of(h->filter), i, h->isolate_shapes,
-                !s.debug.has(settings::DebugFlag::NoCombineInIsolateShapes));
-            if (!contours)
-                co_return GenerationOutcome::failure(contours.error());
-            std::string block;
-            for (const auto& pattern : h->patterns) {
-                // A disabled pattern is never lased.
-                if (!pattern.is_enabled())
-                    continue;
-                auto params = talvex::gen_sorvek::hpgl_sorvek::pattern_laser_commands(laser(pattern.spf), pw.state);
-                block += params.bytes;
-                pw.state = params.state;
-                auto lines = talvex::hatch::pattern_lines(*contours, pattern.pattern_type, 1200, pattern.passes);
-                if (!lines)
-                    co_return GenerationOutcome::failure(lines.error());
-                auto out = talvex::generators::helpers::write_vector_output(pw.state, current, std::move(*lines),
-                    h->optimize_hatch_sort, talvex::hpgl::Affine::scale(hatch_scale), false);
-                if (!out)
-                    co_return GenerationOutcome::failure(out.error());
-                block += out->text;
-                pw.state = out->state;
-            }
-            pw.bytes += fo::repeated(block, h->cycles);
-            if (h->injection && h->injection->end)
-                pw.bytes += talvex::hpgl::normalise_injection(h->injection->end);
-            co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchOutput, i));
-            w.bytes += pw.bytes;
-            w.state = pw.state;
+    const bool combine = !s.debug.has(settings::DebugFlag::NoCombineInIsolateShapes);
+    for (size_t i = 0; i < output.size(); ++i) {
+        talvex::Status st;
+        if (const auto* v = std::get_if<VectorProcessGeneric>(&output[i].value)) {
+            auto header = [&](LanguageState state) {
+                return talvex::gen_sorvek::hpgl_sorvek::vector_process_header(jv, i != 0, command_values(*v), state, dual);
+            };
+            st = co_await fb::vector_process(ys, w.bytes, w.state, *v, i, *job.adapter, header,
+                {vector_scale, v->beziers, false});
+        } else if (const auto* h = std::get_if<HatchProcessGeneric>(&output[i].value)) {
+            auto header = [&](LanguageState state) {
+                return talvex::gen_sorvek::hpgl_sorvek::focus_commands(jv, i != 0, h->focus, state);
+            };
+            auto pattern = [](uint64_t, const HatchPattern& p, LanguageState state) {
+                return talvex::gen_sorvek::hpgl_sorvek::pattern_laser_commands(laser(p.spf), state);
+            };
+            st = co_await fb::hatch_process(ys, w.bytes, w.state, *h, i, *job.adapter, combine, header, pattern,
+                {hatch_scale, false, false}, &current);
         }
+        if (!st)
+            co_return GenerationOutcome::failure(st.error());
     }
-    if (auto st = w.take(talvex::language::return_to_pjl(w.state, s.injection)); !st)
+    if (auto st = fb::finish_file(w, s.injection, 4096); !st)
         co_return GenerationOutcome::failure(st.error());
-    if (auto st = w.take(talvex::language::switch_language(Lang::PJL, w.state, s.injection)); !st)
-        co_return GenerationOutcome::failure(st.error());
-    if (w.state.language != Lang::PJL)
-        co_return GenerationOutcome::failure("Cannot insert PJL end of job when the language state isn't PJL");
-    w.bytes += "@PJL EOJ \r\n";
-    w.bytes.append(4096, ' ');
     co_return talvex::Bytes(w.bytes.begin(), w.bytes.end());
 }
 
@@ -254,31 +168,16 @@ std::optional<std::string> check_engrave_resolution(uint16_t r)
 ErrorOr<SettingsGeneric> check_settings(std::string_view text, int32_t machine_model)
 {
     using R = ErrorOr<SettingsGeneric>;
-    auto model = settings::MachineModel::from_index(static_cast<uint32_t>(machine_model));
-    if (machine_model < 0 || !model)
-        return R::failure(settings::MachineModel::unknown_index_text(static_cast<uint32_t>(machine_model)));
-    auto document = settings::parse_json(text);
-    if (!document)
-        return R::failure(document.error());
-    auto schema = validation::settings_schema_for_machine(machine_model);
-    if (!schema)
-        return R::failure(schema.error());
-    if (auto report = validation::validate_json(*schema, *document))
-        return R::failure(*report);
-    auto record = read_settings(*document);
+    auto record = fb::read_settings_checked<SettingsGeneric>(text, machine_model, read_settings);
     if (!record)
         return record;
+    const auto model = settings::MachineModel::from_index(static_cast<uint32_t>(machine_model));
     auto report = talvex::family_rules::job_rules(*record, *model, kRules, check_engrave_resolution(record->engrave_resolution));
     if (auto msg = validation::check_rotary(record->rotary, *model))
         report.add(validation::FieldPath().key("rotary"), *msg);
     if (!report.passed())
         return R::failure(report.text());
-    settings::BackstopProcess backstop;
-    backstop.name = "backstop process";
-    backstop.filter.filter = settings::Filter{};
-    ProcessGeneric p;
-    p.value = std::move(backstop);
-    record->processes.push_back(std::move(p));
+    fb::append_backstop(*record);
     return record;
 }
 
@@ -317,30 +216,15 @@ Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings
     auto checked = check_settings(settings_text, machine_model);
     if (!checked)
         co_return GenerationOutcome::failure(checked.error());
-    Job job;
-    job.machine_model = machine_model;
-    auto prepared = talvex::svg_prep::prepare_svg(machine_model, svg, checked->svg_origin, fonts,
-        checked->generic_font_families);
-    if (!prepared)
-        co_return GenerationOutcome::failure(prepared.error());
-    job.prepared = std::make_shared<talvex::svg_prep::PreparedSvg>(std::move(*prepared));
-    job.adapter = std::make_shared<talvex::svg_prep::PreparedSvgAdapter>(job.prepared);
-    auto ready = prepare_job(std::move(*checked), *job.adapter);
-    if (!ready)
-        co_return GenerationOutcome::failure(ready.error());
-    job.settings = std::move(*ready);
-    // The written list is the one the plan numbers: enabled processes without the backstop.
-    yg::set_stage_list(ys, stage_plan(job.settings));
-    co_await yg::yield_stage(ys, GenerationStage::plain(Kind::PreProcessParsingFinished));
-    const bool allow_empty = job.settings.debug.has(settings::DebugFlag::AllowEmptyProcesses);
-    auto kept = validation::require_process_graphics(job.settings.processes, allow_empty, *job.adapter);
-    if (!kept)
-        co_return GenerationOutcome::failure(kept.error());
-    for (auto& p : *kept)
+    auto job = co_await fb::prepare_job(ys, std::move(*checked), svg, fonts, machine_model, &prepare_job, &stage_plan);
+    if (!job)
+        co_return GenerationOutcome::failure(job.error());
+    // The written list, which the plan numbers: enabled processes without the backstop.
+    std::vector<ProcessGeneric> output;
+    for (auto& p : job->kept)
         if (written(p))
-            job.output.push_back(std::move(p));
-    co_await yg::yield_stage(ys, GenerationStage::plain(Kind::PreProcessFinished));
-    co_return co_await write_print_file(ys, job);
+            output.push_back(std::move(p));
+    co_return co_await write_print_file(ys, *job, output);
 }
 
 } // namespace gen_sorvek
