@@ -79,22 +79,11 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job, const 
 
 std::vector<GenerationStage> build_stage_list(const SettingsGeneric& s)
 {
-    std::vector<GenerationStage> list{GenerationStage::plain(Kind::PreProcessParsingFinished),
-        GenerationStage::plain(Kind::PreProcessFinished)};
-    uint64_t i = 0;
-    for (const auto& p : s.processes) {
-        if (!p.enabled() || p.kind() == settings::ProcessKind::Backstop)
-            continue;
-        if (p.kind() == settings::ProcessKind::Vector) {
-            list.push_back(GenerationStage::process(Kind::VectorHeaderOutput, i));
-            list.push_back(GenerationStage::process(Kind::VectorOutput, i));
-        } else if (p.kind() == settings::ProcessKind::Hatch) {
-            for (Kind k : {Kind::HatchHeaderOutput, Kind::HatchVerticesGenerated, Kind::HatchContoursGenerated,
-                     Kind::HatchOutput})
-                list.push_back(GenerationStage::process(k, i));
-        }
-        ++i;
-    }
+    auto list = talvex::family_output::preprocessing_stages();
+    uint64_t k = 0;
+    for (const auto& p : s.processes)
+        if (p.enabled() && p.kind() != settings::ProcessKind::Backstop)
+            talvex::family_output::append_process_stages(list, p.kind(), k++, nullptr, 0, settings::EngravingDirection::Up);
     return list;
 }
 
@@ -117,13 +106,7 @@ Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings
     const bool allow_empty = job->settings.debug.has(settings::DebugFlag::AllowEmptyProcesses);
     for (auto& p : job->kept)
         if (p.kind() != settings::ProcessKind::Backstop)
-            if (const auto* g = std::visit([](const auto& x) -> const settings::ProcessGraphics* {
-                    if constexpr (requires { x.filter.tree; })
-                        return &x.filter;
-                    else
-                        return nullptr;
-                }, p.value);
-                g && (allow_empty || fb::visible(*g, *job->adapter)))
+            if (const auto* g = fb::graphics_of(p); g && (allow_empty || fb::visible(*g, *job->adapter)))
                 output.push_back(std::move(p));
     co_return co_await generate_print_file(ys, *job, output);
 }

@@ -220,29 +220,12 @@ ErrorOr<SettingsGeneric> validate(std::string_view text, int32_t machine_model)
 
 std::vector<GenerationStage> build_stage_list(const SettingsGeneric& s)
 {
-    std::vector<GenerationStage> list{GenerationStage::plain(Kind::PreProcessParsingFinished),
-        GenerationStage::plain(Kind::PreProcessFinished)};
+    auto list = fo::preprocessing_stages();
     const bool all = s.debug.has(settings::DebugFlag::AllowEmptyProcesses);
     for (size_t i = 0; i < s.processes.size(); ++i) {
         const auto& p = s.processes[i];
-        if (!p.enabled() && !all)
-            continue;
-        if (const auto* e = std::get_if<EngraveProcessGeneric>(&p.value)) {
-            list.push_back(GenerationStage::process(Kind::EngraveHeaderOutput, i));
-            if (const auto* d = fo::drawing_of(e->filter)) {
-                const auto plan = talvex::raster::rasterize_paths(s.engrave_resolution,
-                    s.engrave_direction == settings::EngravingDirection::Down, {}, *d, fo::kTileLimit);
-                for (size_t t = 0; t < plan.tiles.size(); ++t)
-                    list.push_back(GenerationStage::engrave_tile(i, t));
-            }
-        } else if (p.kind() == settings::ProcessKind::Vector) {
-            list.push_back(GenerationStage::process(Kind::VectorHeaderOutput, i));
-            list.push_back(GenerationStage::process(Kind::VectorOutput, i));
-        } else if (p.kind() == settings::ProcessKind::Hatch) {
-            for (Kind k : {Kind::HatchHeaderOutput, Kind::HatchVerticesGenerated, Kind::HatchContoursGenerated,
-                     Kind::HatchOutput})
-                list.push_back(GenerationStage::process(k, i));
-        }
+        if (p.enabled() || all)
+            fo::append_process_stages(list, p.kind(), i, fb::graphics_of(p), s.engrave_resolution, s.engrave_direction);
     }
     return list;
 }

@@ -38,6 +38,7 @@ using Kind = GenerationStage::Kind;
 using Lang = LanguageState::Language;
 namespace yg = talvex::yielding_generator;
 namespace fb = talvex::family_body;
+namespace fo = talvex::family_output;
 
 namespace {
 
@@ -50,17 +51,7 @@ constexpr double kPlotterPerUserUnit = 12.5;
 using talvex::family_output::kTileLimit;
 using talvex::family_output::repeated;
 
-const settings::ProcessGraphics* graphics_of(const ProcessGeneric& p)
-{
-    return std::visit(
-        [](const auto& x) -> const settings::ProcessGraphics* {
-            if constexpr (requires { x.filter.tree; })
-                return &x.filter;
-            else
-                return nullptr;
-        },
-        p.value);
-}
+using fb::graphics_of;
 
 const talvex::svg_prep::Drawing* drawing_of(const ProcessGeneric& p)
 {
@@ -292,39 +283,14 @@ ErrorOr<SettingsGeneric> validate(std::string_view text, int32_t machine_model)
 
 std::vector<GenerationStage> build_stage_list(const SettingsGeneric& s)
 {
-    std::vector<GenerationStage> list{GenerationStage::plain(Kind::PreProcessParsingFinished),
-        GenerationStage::plain(Kind::PreProcessFinished)};
+    auto list = fo::preprocessing_stages();
     const bool all = s.debug.has(settings::DebugFlag::AllowEmptyProcesses);
     for (size_t i = 0; i < s.processes.size(); ++i) {
         const auto& p = s.processes[i];
-        const bool lased = p.kind() != settings::ProcessKind::Backstop && p.enabled();
-        if (!lased && !all)
-            continue;
-        switch (p.kind()) {
-        case settings::ProcessKind::Engrave: {
-            list.push_back(GenerationStage::process(Kind::EngraveHeaderOutput, i));
-            const auto& e = std::get<EngraveProcessGeneric>(p.value);
-            const auto* d = drawing_of(p);
-            if (d) {
-                const auto plan = talvex::raster::rasterize_paths(e.resolution,
-                    e.engrave_direction == settings::EngravingDirection::Down, {}, *d, kTileLimit);
-                // Tiles are reported in the order they are written.
-                for (size_t t = 0; t < plan.tiles.size(); ++t)
-                    list.push_back(GenerationStage::engrave_tile(i, t));
-            }
-            break;
-        }
-        case settings::ProcessKind::Vector:
-            list.push_back(GenerationStage::process(Kind::VectorHeaderOutput, i));
-            list.push_back(GenerationStage::process(Kind::VectorOutput, i));
-            break;
-        case settings::ProcessKind::Hatch:
-            for (Kind k : {Kind::HatchHeaderOutput, Kind::HatchVerticesGenerated, Kind::HatchContoursGenerated,
-                     Kind::HatchOutput})
-                list.push_back(GenerationStage::process(k, i));
-            break;
-        case settings::ProcessKind::Backstop: break;
-        }
+        const auto* e = std::get_if<EngraveProcessGeneric>(&p.value);
+        if ((p.kind() != settings::ProcessKind::Backstop && p.enabled()) || all)
+            fo::append_process_stages(list, p.kind(), i, graphics_of(p), e ? e->resolution : 0,
+                e ? e->engrave_direction : settings::EngravingDirection::Up);
     }
     return list;
 }

@@ -183,30 +183,11 @@ ErrorOr<SettingsGeneric> check_settings(std::string_view text, int32_t machine_m
 
 std::vector<GenerationStage> stage_plan(const SettingsGeneric& s)
 {
-    std::vector<GenerationStage> list{GenerationStage::plain(Kind::PreProcessParsingFinished),
-        GenerationStage::plain(Kind::PreProcessFinished)};
+    auto list = fo::preprocessing_stages();
     uint64_t k = 0;
-    for (const auto& p : s.processes) {
-        if (!written(p))
-            continue;
-        if (const auto* e = std::get_if<EngraveProcessGeneric>(&p.value)) {
-            list.push_back(GenerationStage::process(Kind::EngraveHeaderOutput, k));
-            if (const auto* d = fo::drawing_of(e->filter)) {
-                const auto plan = talvex::raster::rasterize_paths(s.engrave_resolution,
-                    s.engrave_direction == settings::EngravingDirection::Down, {}, *d, fo::kTileLimit);
-                for (size_t t = 0; t < plan.tiles.size(); ++t)
-                    list.push_back(GenerationStage::engrave_tile(k, t));
-            }
-        } else if (p.kind() == settings::ProcessKind::Vector) {
-            list.push_back(GenerationStage::process(Kind::VectorHeaderOutput, k));
-            list.push_back(GenerationStage::process(Kind::VectorOutput, k));
-        } else {
-            for (Kind kind : {Kind::HatchHeaderOutput, Kind::HatchVerticesGenerated, Kind::HatchContoursGenerated,
-                     Kind::HatchOutput})
-                list.push_back(GenerationStage::process(kind, k));
-        }
-        ++k;
-    }
+    for (const auto& p : s.processes)
+        if (written(p))
+            fo::append_process_stages(list, p.kind(), k++, fb::graphics_of(p), s.engrave_resolution, s.engrave_direction);
     return list;
 }
 

@@ -118,6 +118,20 @@ Task<ErrorOr<PreparedJob<Settings>>> prepare_job(yielding_generator::YieldState&
     co_return std::move(job);
 }
 
+// The graphics of a process; none for a kind without.
+template <class Process>
+const settings::ProcessGraphics* graphics_of(const Process& p)
+{
+    return std::visit(
+        [](const auto& x) -> const settings::ProcessGraphics* {
+            if constexpr (requires { x.filter.tree; })
+                return &x.filter;
+            else
+                return nullptr;
+        },
+        p.value);
+}
+
 // Graphics with a box of some width or height.
 inline bool visible(const settings::ProcessGraphics& g, const process_svg::SvgPreparation& drawing)
 {

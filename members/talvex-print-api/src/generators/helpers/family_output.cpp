@@ -25,6 +25,38 @@ const svg_prep::Drawing* drawing_of(const settings::ProcessGraphics& graphics)
     return graphics.tree ? drawing_of(*graphics.tree) : nullptr;
 }
 
+std::vector<GenerationStage> preprocessing_stages()
+{
+    return {GenerationStage::plain(Kind::PreProcessParsingFinished), GenerationStage::plain(Kind::PreProcessFinished)};
+}
+
+void append_process_stages(std::vector<GenerationStage>& list, settings::ProcessKind kind, uint64_t index,
+    const settings::ProcessGraphics* graphics, uint16_t resolution, settings::EngravingDirection direction)
+{
+    switch (kind) {
+    case settings::ProcessKind::Engrave: {
+        list.push_back(GenerationStage::process(Kind::EngraveHeaderOutput, index));
+        const auto* d = graphics ? drawing_of(*graphics) : nullptr;
+        if (!d)
+            break;
+        const auto plan = raster::rasterize_paths(resolution, direction == settings::EngravingDirection::Down, {}, *d,
+            kTileLimit);
+        for (size_t t = 0; t < plan.tiles.size(); ++t)
+            list.push_back(GenerationStage::engrave_tile(index, t));
+        break;
+    }
+    case settings::ProcessKind::Vector:
+        list.push_back(GenerationStage::process(Kind::VectorHeaderOutput, index));
+        list.push_back(GenerationStage::process(Kind::VectorOutput, index));
+        break;
+    case settings::ProcessKind::Hatch:
+        for (Kind k : {Kind::HatchHeaderOutput, Kind::HatchVerticesGenerated, Kind::HatchContoursGenerated, Kind::HatchOutput})
+            list.push_back(GenerationStage::process(k, index));
+        break;
+    case settings::ProcessKind::Backstop: break;
+    }
+}
+
 std::string repeated(const std::string& text, uint16_t cycles)
 {
     const uint16_t n = cycles > 1 ? cycles : 1;

@@ -27,6 +27,13 @@ inline constexpr uint32_t kTileLimit = 33554432;
 const svg_prep::Drawing* drawing_of(const settings::ProcessTree& tree);
 const svg_prep::Drawing* drawing_of(const settings::ProcessGraphics& graphics);
 
+// The two pre-processing stages every stage list begins with.
+std::vector<GenerationStage> preprocessing_stages();
+// Appends the stages one process reports: an engrave process its header and
+// one per raster tile, a vector process two, a hatch process four.
+void append_process_stages(std::vector<GenerationStage>& list, settings::ProcessKind kind, uint64_t index,
+    const settings::ProcessGraphics* graphics, uint16_t resolution, settings::EngravingDirection direction);
+
 // The text `cycles` times (once for 0 or 1).
 std::string repeated(const std::string& text, uint16_t cycles);
 
