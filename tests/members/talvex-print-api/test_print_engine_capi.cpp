@@ -75,7 +75,7 @@ TEST_F(PrintEngine, NullTextsAndBadModelGiveNoGenerator)
 
 TEST_F(PrintEngine, LifecycleThroughTheInterface)
 {
-    PrnGenHandle* g = gen_new("{}", "<svg/>", 0);
+    PrnGenHandle* g = gen_new("{}", "<svg/>", 16);
     ASSERT_NE(g, nullptr);
     const uint8_t font[] = {0, 1, 0, 0};
     EXPECT_EQ(take(prn_gen_add_font_data_(g, font, sizeof(font))), "");
@@ -89,10 +89,10 @@ TEST_F(PrintEngine, LifecycleThroughTheInterface)
     while (prn_gen_run_chunk_(g)) {
     }
     EXPECT_TRUE(prn_gen_is_complete_(g));
-    // No family generator is in this library yet: an error, never success.
+    // Settings that fail the family's schema: an error, never success.
     EXPECT_TRUE(prn_gen_has_error_(g));
     const std::string error = take(prn_gen_error_string_(g));
-    EXPECT_NE(error.find("not available"), std::string::npos) << error;
+    EXPECT_EQ(error.rfind("Settings validation error!\n", 0), 0u) << error;
     EXPECT_EQ(result_error(prn_gen_get_result_(g)), error);
     EXPECT_EQ(result_error(prn_gen_run_until_complete_(g)), error);
     EXPECT_FALSE(prn_gen_run_chunk_(g));

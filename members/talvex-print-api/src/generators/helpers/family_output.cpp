@@ -1,0 +1,228 @@
+#include "members/talvex-print-api/src/generators/helpers/family_output.h"
+
+#include "members/talvex-common/src/path/curves/offset/offset.h"
+#include "members/talvex-common/src/path/curves/traversable.h"
+#include "members/talvex-common/src/path/graphical_path/drawing.h"
+#include "members/talvex-common/src/path/vector_sort.h"
+#include "members/talvex-print-api/src/generators/helpers/raster_render.h"
+#include "members/talvex-print-api/src/language/pcl_raster.h"
+#include "members/talvex-print-api/src/svg_prep/preparedsvgadapter.h"
+#include "members/talvex-print-api/src/svg_prep/processdocument.h"
+#include "members/talvex-print-api/src/svg_prep/svg_prep.h"
+
+namespace talvex::family_output {
+
+namespace yg = yielding_generator;
+using Kind = GenerationStage::Kind;
+
+const svg_prep::Drawing* drawing_of(const settings::ProcessTree& tree)
+{
+    return svg_prep::PreparedSvgAdapter::drawing_of(tree);
+}
+
+const svg_prep::Drawing* drawing_of(const settings::ProcessGraphics& graphics)
+{
+    return graphics.tree ? drawing_of(*graphics.tree) : nullptr;
+}
+
+std::vector<GenerationStage> preprocessing_stages()
+{
+    return {GenerationStage::plain(Kind::PreProcessParsingFinished), GenerationStage::plain(Kind::PreProcessFinished)};
+}
+
+void append_process_stages(std::vector<GenerationStage>& list, settings::ProcessKind kind, uint64_t index,
+    const settings::ProcessGraphics* graphics, uint16_t resolution, settings::EngravingDirection direction)
+{
+    switch (kind) {
+    case settings::ProcessKind::Engrave: {
+        list.push_back(GenerationStage::process(Kind::EngraveHeaderOutput, index));
+        const auto* d = graphics ? drawing_of(*graphics) : nullptr;
+        if (!d)
+            break;
+        const auto plan = raster::rasterize_paths(resolution, direction == settings::EngravingDirection::Down, {}, *d,
+            kTileLimit);
+        for (size_t t = 0; t < plan.tiles.size(); ++t)
+            list.push_back(GenerationStage::engrave_tile(index, t));
+        break;
+    }
+    case settings::ProcessKind::Vector:
+        list.push_back(GenerationStage::process(Kind::VectorHeaderOutput, index));
+        list.push_back(GenerationStage::process(Kind::VectorOutput, index));
+        break;
+    case settings::ProcessKind::Hatch:
+        for (Kind k : {Kind::HatchHeaderOutput, Kind::HatchVerticesGenerated, Kind::HatchContoursGenerated, Kind::HatchOutput})
+            list.push_back(GenerationStage::process(k, index));
+        break;
+    case settings::ProcessKind::Backstop: break;
+    }
+}
+
+std::string repeated(const std::string& text, uint16_t cycles)
+{
+    const uint16_t n = cycles > 1 ? cycles : 1;
+    std::string out;
+    out.reserve(text.size() * n);
+    for (uint16_t c = 0; c < n; ++c)
+        out += text;
+    return out;
+}
+
+namespace {
+
+ErrorOr<std::vector<path::graphical_path::GraphicalPath>> hpgl_paths(const settings::ProcessTree& tree)
+{
+    using R = ErrorOr<std::vector<path::graphical_path::GraphicalPath>>;
+    const auto* d = drawing_of(tree);
+    if (!d)
+        return std::vector<path::graphical_path::GraphicalPath>{};
+    auto paths = path::graphical_path::group_to_hpgl_paths(svg_prep::to_process_document(*d));
+    if (!paths)
+        return R::failure(paths.error());
+    return std::move(*paths);
+}
+
+path::offset::OffsetSettings offset_request(const settings::LaserSideGeneric& side, bool opposite)
+{
+    path::offset::OffsetSettings o;
+    o.distance = static_cast<double>(side.kerf.offset);
+    o.line_join = static_cast<path::offset::LineJoin>(side.kerf.line_join);
+    // The opposite side flips the lowest bit: outside <-> inside, right <-> left.
+    const uint8_t flip = opposite ? 1u : 0u;
+    o.closed_side = static_cast<path::offset::OffsetSide>(static_cast<uint8_t>(side.closed) ^ flip);
+    o.open_side = static_cast<path::offset::OpenOffsetSide>(static_cast<uint8_t>(side.open) ^ flip);
+    return o;
+}
+
+Status offset_into(const settings::ProcessTree& tree, const path::offset::OffsetSettings& request,
+    std::vector<path::BezierPath>& out)
+{
+    auto paths = hpgl_paths(tree);
+    if (!paths)
+        return Status::failure(paths.error());
+    for (const auto& gp : *paths) {
+        double tolerance = gp.tolerance();
+        if (!(tolerance > 0.001))
+            tolerance = 0.001;
+        auto offset = path::offset::offset_paths(gp, request, true, true, tolerance);
+        if (!offset)
+            return Status::failure(offset.error());
+        out.push_back(std::move(*offset));
+    }
+    return {};
+}
+
+path::vector_sort::VectorSorting sorting_mode(settings::VectorSorting s)
+{
+    switch (s) {
+    case settings::VectorSorting::Off: return path::vector_sort::VectorSorting::off;
+    case settings::VectorSorting::Optimize: return path::vector_sort::VectorSorting::optimize;
+    case settings::VectorSorting::InsideOut: return path::vector_sort::VectorSorting::inside_out;
+    }
+    return path::vector_sort::VectorSorting::off;
+}
+
+} // namespace
+
+ErrorOr<std::vector<path::BezierPath>> ordered_vector_paths(const VectorPathsInput& in)
+{
+    using R = ErrorOr<std::vector<path::BezierPath>>;
+    std::vector<path::BezierPath> list;
+    if (in.laser_side && *in.laser_side) {
+        const auto& side = **in.laser_side;
+        if (!in.laser_side_trees || !*in.laser_side_trees)
+            return R::failure("Vector process laser side trees are missing.");
+        const auto& trees = **in.laser_side_trees;
+        if (auto s = offset_into(trees.whole, offset_request(side, false), list); !s)
+            return R::failure(s.error());
+        if (auto s = offset_into(trees.overrides, offset_request(side, true), list); !s)
+            return R::failure(s.error());
+    } else if (in.graphics && in.graphics->tree) {
+        auto paths = hpgl_paths(*in.graphics->tree);
+        if (!paths)
+            return R::failure(paths.error());
+        for (auto& gp : *paths)
+            list.push_back(gp.elements());
+    }
+    if (list.empty())
+        return R::failure("No vector paths remaining after clipping.");
+    list = path::traversable::split_all_subpaths(std::move(list));
+    if (in.optimize_cycles && in.cycles > 1) {
+        const size_t n = list.size();
+        list.reserve(n * in.cycles);
+        for (uint16_t c = 1; c < in.cycles; ++c)
+            for (size_t i = 0; i < n; ++i)
+                list.push_back(list[i]);
+    }
+    auto sorted = path::vector_sort::sort_paths(std::move(list), sorting_mode(in.sorting));
+    if (!sorted)
+        return R::failure(sorted.error());
+    return path::traversable::split_subpaths(sorted->elements());
+}
+
+Task<ErrorOr<std::vector<hatch::ContourGroup>>> hatch_contours(yg::YieldState& ys, const svg_prep::Drawing& drawing,
+    uint64_t index, bool isolate_shapes, bool combine)
+{
+    using R = ErrorOr<std::vector<hatch::ContourGroup>>;
+    auto vertices = hatch::generate_outline_vertices(drawing, 1200, kTileLimit);
+    if (!vertices)
+        co_return R::failure(vertices.error());
+    co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchVerticesGenerated, index));
+    auto contours = hatch::generate_contours(vertices->origin_x, vertices->origin_y, std::move(vertices->vertices),
+        isolate_shapes, combine);
+    if (!contours)
+        co_return R::failure(contours.error());
+    co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchContoursGenerated, index));
+    co_return std::move(*contours);
+}
+
+Task<ErrorOr<std::string>> engrave_rows(yg::YieldState& ys, svg_prep::PreparedSvg& prepared, EngraveInput in,
+    uint64_t index)
+{
+    using R = ErrorOr<std::string>;
+    std::string data;
+    const auto* drawing = in.graphics ? drawing_of(*in.graphics) : nullptr;
+    if (!drawing)
+        co_return data;
+    const bool grayscale = in.dithering == settings::DitheringType::Grayscale3d;
+    std::vector<engrave_ops::PreparedOperation> ops;
+    if (in.operations)
+        for (const auto& op : *in.operations) {
+            auto p = engrave_ops::prepare_operation(op, prepared);
+            if (!p)
+                co_return R::failure(p.error());
+            ops.push_back(std::move(*p));
+        }
+    // Engraving upwards walks the tiles from the bottom one.
+    const bool downward = in.direction == settings::EngravingDirection::Down;
+    auto plan = raster::rasterize_process_graphics(in.resolution, downward, ops, in.dithering, in.power, *drawing,
+        kTileLimit);
+    if (in.dithering == settings::DitheringType::None)
+        plan.ditherer.reset();
+    const int64_t count = static_cast<int64_t>(plan.tiles.size());
+    const int64_t step = downward ? 1 : -1;
+    uint8_t row_toggle = 1;
+    uint64_t written = 0;
+    const raster::EngraveParameters params{&ops, in.resolution, downward, in.precision_sync, in.unidirectional};
+    for (int64_t t = downward ? 0 : count - 1; t >= 0 && t < count; t += step) {
+        if (!plan.ditherer)
+            co_return R::failure("Engrave processes must have a ditherer.");
+        const auto& tile = plan.tiles[static_cast<size_t>(t)];
+        const raster::TileRenderRequest request{tile.width, tile.height, tile.x, tile.y, tile.view_box, plan.fill_white};
+        auto cursor = raster::render_and_dither_engrave(request, *drawing, grayscale, *plan.ditherer, plan.origin_px_x,
+            plan.origin_px_y, row_toggle, params);
+        if (!cursor)
+            co_return R::failure(cursor.error());
+        for (;;) {
+            auto row = raster::next_engrave_row(*cursor);
+            if (std::holds_alternative<raster::RowsFinished>(row))
+                break;
+            if (const auto* r = std::get_if<raster::EngraveRow>(&row))
+                data += language::write_raster_row(r->x, r->y, r->data, r->length,
+                    grayscale ? language::RowCompression::EightBit : language::RowCompression::Bits, r->forward);
+        }
+        co_await yg::yield_stage(ys, GenerationStage::engrave_tile(index, written++));
+    }
+    co_return data;
+}
+
+} // namespace talvex::family_output

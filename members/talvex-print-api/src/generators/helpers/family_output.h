@@ -1,0 +1,76 @@
+// Output steps the generator families share: the ordered path list of a
+// vector process, the raster rows of an engrave process tile by tile, the
+// hatch contours of a process, and repeating a written block per cycle.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "members/talvex-common/src/erroror.h"
+#include "members/talvex-common/src/path/pathelement.h"
+#include "members/talvex-print-api/src/generators/helpers/hatch.h"
+#include "members/talvex-print-api/src/prn_generation/yielding_generator.h"
+#include "members/talvex-print-api/src/settings/processrecords.h"
+
+namespace talvex::svg_prep {
+struct Drawing;
+struct PreparedSvg;
+}
+
+namespace talvex::family_output {
+
+// Bytes of render tile at most, for engrave and hatch rasters.
+inline constexpr uint32_t kTileLimit = 33554432;
+
+const svg_prep::Drawing* drawing_of(const settings::ProcessTree& tree);
+const svg_prep::Drawing* drawing_of(const settings::ProcessGraphics& graphics);
+
+// The two pre-processing stages every stage list begins with.
+std::vector<GenerationStage> preprocessing_stages();
+// Appends the stages one process reports: an engrave process its header and
+// one per raster tile, a vector process two, a hatch process four.
+void append_process_stages(std::vector<GenerationStage>& list, settings::ProcessKind kind, uint64_t index,
+    const settings::ProcessGraphics* graphics, uint16_t resolution, settings::EngravingDirection direction);
+
+// The text `cycles` times (once for 0 or 1).
+std::string repeated(const std::string& text, uint16_t cycles);
+
+struct VectorPathsInput {
+    const settings::ProcessGraphics* graphics = nullptr;
+    const std::optional<settings::LaserSideGeneric>* laser_side = nullptr;
+    const std::optional<settings::LaserSideTrees>* laser_side_trees = nullptr;
+    uint16_t cycles = 1;
+    bool optimize_cycles = true;
+    settings::VectorSorting sorting = settings::VectorSorting::Off;
+};
+template <class Vector>
+VectorPathsInput vector_paths_input(const Vector& p)
+{
+    return {&p.filter, &p.laser_side, &p.laser_side_trees, p.cycles, p.optimize_cycles, p.vector_sorting};
+}
+// The paths of a vector process in cutting order, one subpath each (kerf
+// offset applied, repeated before ordering when cycles are optimised).
+ErrorOr<std::vector<path::BezierPath>> ordered_vector_paths(const VectorPathsInput& input);
+
+// Outline and contours of a hatch process at 1200 dpi, with the two stage
+// yields between them.
+Task<ErrorOr<std::vector<hatch::ContourGroup>>> hatch_contours(yielding_generator::YieldState& ys,
+    const svg_prep::Drawing& drawing, uint64_t index, bool isolate_shapes, bool combine);
+
+struct EngraveInput {
+    const settings::ProcessGraphics* graphics = nullptr;
+    const std::vector<settings::EngraveOperationGeneric>* operations = nullptr;
+    uint16_t resolution = 0;
+    settings::EngravingDirection direction = settings::EngravingDirection::Up;
+    settings::DitheringType dithering = settings::DitheringType::None;
+    float power = 0;
+    bool precision_sync = false;
+    bool unidirectional = false;
+};
+// The raster rows of every tile in engraving order, one stage yield per tile.
+Task<ErrorOr<std::string>> engrave_rows(yielding_generator::YieldState& ys, svg_prep::PreparedSvg& prepared,
+    EngraveInput input, uint64_t index);
+
+} // namespace talvex::family_output

@@ -1,0 +1,688 @@
+#include "members/talvex-print-api/src/generators/helpers/hatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <map>
+#include <set>
+
+#include "members/talvex-common/src/format/numberformat.h"
+#include "members/talvex-common/src/path/curves/utils.h"
+#include "members/talvex-common/src/path/vector_sort.h"
+#include "members/talvex-print-api/src/generators/helpers/raster_render.h"
+
+namespace talvex::hatch {
+
+using path::BezierPath;
+using path::PathElement;
+using path::Point;
+
+uint8_t vertex_code(bool tl, bool tr, bool bl, bool br)
+{
+    const int count = int(tl) + int(tr) + int(bl) + int(br);
+    if (count != 1 && count != 3)
+        return 0;
+    const bool odd = count == 1; // the odd pixel is the covered one
+    const uint8_t inner = odd ? 0 : 128;
+    if (tl == odd) return inner | 5;
+    if (tr == odd) return inner | 9;
+    if (bl == odd) return inner | 6;
+    return inner | 10;
+}
+
+bool covered_pixel(const uint8_t* p)
+{
+    return p[3] != 0 && (p[0] < 250 || p[1] < 250 || p[2] < 250);
+}
+
+Status build_outline_vertices(std::vector<OutlineVertex>& vertices, const std::vector<uint8_t>& above,
+    const std::vector<uint8_t>& row, uint64_t y)
+{
+    if (above.size() % 4 != 0 || row.size() % 4 != 0)
+        return Status::failure("Could not build hatch outline vertices, incorrect data from pixmap.");
+    const uint64_t w = std::max(above.size(), row.size()) / 4;
+    auto at = [](const std::vector<uint8_t>& r, uint64_t x, bool left) {
+        if (left && x == 0)
+            return false;
+        const uint64_t i = left ? x - 1 : x;
+        return i * 4 + 4 <= r.size() && covered_pixel(r.data() + i * 4);
+    };
+    for (uint64_t x = 0; x <= w; ++x) {
+        const uint8_t code = vertex_code(at(above, x, true), at(above, x, false), at(row, x, true), at(row, x, false));
+        if (code == 0)
+            continue;
+        if (vertices.size() >= kMaxOutlineVertices)
+            return Status::failure("Could not build hatch outline vertices, the outline has too many corners.");
+        vertices.push_back({x, y, code});
+    }
+    return {};
+}
+
+ErrorOr<OutlineVertices> generate_outline_vertices(const svg_prep::Drawing& graphics, uint16_t resolution,
+    uint32_t max_tile_bytes)
+{
+    using R = ErrorOr<OutlineVertices>;
+    const auto plan = raster::rasterize_paths(resolution, true, {}, graphics, max_tile_bytes);
+    OutlineVertices out;
+    std::vector<uint8_t> above, row;
+    uint64_t done = 0;
+    bool first = true;
+    for (const auto& tile : plan.tiles) {
+        raster::TileRenderRequest request;
+        request.width = tile.width;
+        request.height = tile.height;
+        request.x = tile.x;
+        request.y = tile.y;
+        request.view_box = tile.view_box;
+        auto pixmap = raster::render_tiles_parallel(request, graphics, tile.view_box, tile.width, tile.height);
+        if (!pixmap)
+            return R::failure(pixmap.error());
+        if (first) {
+            out.origin_x = double(tile.x) + double(plan.origin_px_x);
+            out.origin_y = double(tile.y) + double(plan.origin_px_y);
+            first = false;
+        }
+        const size_t stride = size_t(pixmap->width()) * 4;
+        for (uint32_t r = 0; r < pixmap->height(); ++r) {
+            const uint8_t* src = pixmap->data() + stride * r;
+            row.assign(src, src + stride);
+            if (auto s = build_outline_vertices(out.vertices, above, row, done + r); !s)
+                return R::failure(s.error());
+            std::swap(above, row);
+        }
+        done += tile.height;
+    }
+    if (!plan.tiles.empty())
+        if (auto s = build_outline_vertices(out.vertices, above, {}, done); !s)
+            return R::failure(s.error());
+    return out;
+}
+
+namespace {
+
+double segment_distance_sq(Point p, Point a, Point b)
+{
+    const Point d = b - a;
+    const double len2 = d.x * d.x + d.y * d.y;
+    double t = len2 > 0 ? ((p.x - a.x) * d.x + (p.y - a.y) * d.y) / len2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    const Point q{a.x + d.x * t - p.x, a.y + d.y * t - p.y};
+    return q.x * q.x + q.y * q.y;
+}
+
+void simplify_run(const std::vector<Point>& pts, double tolerance, BezierPath& out)
+{
+    const size_t m = pts.size();
+    size_t i = 0;
+    const double tol2 = tolerance * tolerance;
+    while (m > 0 && i < m - 1) {
+        size_t best = i + 1;
+        int misses = 0;
+        for (size_t k = i + 2; k < m && misses < 4; ++k) {
+            bool within = true;
+            for (size_t j = i + 1; j < k && within; ++j) {
+                const double d = segment_distance_sq(pts[j], pts[i], pts[k]);
+                within = std::isnan(d) || d <= tol2;
+            }
+            if (within) {
+                best = k;
+                misses = 0;
+            } else {
+                ++misses;
+            }
+        }
+        out.push_back(PathElement::line(pts[best]));
+        i = best;
+    }
+}
+
+struct IndexEntry {
+    uint64_t coordinate; // x in a row list, y in a column list
+    size_t position;
+};
+using AxisIndex = std::map<uint64_t, std::vector<IndexEntry>>;
+
+IndexEntry* find_entry(AxisIndex& index, uint64_t key, uint64_t coordinate)
+{
+    auto it = index.find(key);
+    if (it == index.end())
+        return nullptr;
+    auto& list = it->second;
+    auto e = std::lower_bound(list.begin(), list.end(), coordinate,
+        [](const IndexEntry& a, uint64_t c) { return a.coordinate < c; });
+    if (e == list.end() || e->coordinate != coordinate)
+        return nullptr;
+    return &*e;
+}
+
+} // namespace
+
+std::optional<BezierPath> simplify_path(const BezierPath& path, double tolerance)
+{
+    if (!(tolerance > 0) || path.size() < 2)
+        return std::nullopt;
+    BezierPath out{path.front()};
+    std::vector<Point> run;
+    run.push_back(path.front().end().value_or(Point{}));
+    for (size_t i = 1; i < path.size(); ++i) {
+        const auto& e = path[i];
+        if (e.kind == PathElement::Line) {
+            run.push_back(e.p[0]);
+            continue;
+        }
+        simplify_run(run, tolerance, out);
+        out.push_back(e);
+        run.clear();
+        if (auto p = e.end())
+            run.push_back(*p);
+        else if (!out.empty())
+            run.push_back(out[out.size() - 1].end().value_or(Point{}));
+    }
+    simplify_run(run, tolerance, out);
+    return out;
+}
+
+ErrorOr<std::vector<Contour>> vertices_to_paths(double dx, double dy, std::vector<OutlineVertex> items,
+    double tolerance)
+{
+    using R = ErrorOr<std::vector<Contour>>;
+    constexpr const char* kNoNext = "Unable to convert vertices into path. Unable to find next vertex in lookup.";
+    AxisIndex by_x, by_y;
+    for (size_t i = 0; i < items.size(); ++i) {
+        by_x[items[i].x].push_back({items[i].y, i});
+        by_y[items[i].y].push_back({items[i].x, i});
+    }
+    // Rows arrive x ascending and columns y ascending (scan order), but keep
+    // the lookup sound for any input.
+    for (auto* index : {&by_x, &by_y})
+        for (auto& [k, list] : *index)
+            std::stable_sort(list.begin(), list.end(),
+                [](const IndexEntry& a, const IndexEntry& b) { return a.coordinate < b.coordinate; });
+
+    std::vector<Contour> contours;
+    Contour current;
+    bool fresh = true;
+    bool horizontal = true;
+    size_t start = 0;
+    const size_t n = items.size();
+    for (size_t j = 0; j < n; ++j) {
+        const OutlineVertex v = items[j];
+        if (fresh) {
+            if (!current.empty())
+                contours.push_back(std::move(current));
+            current.clear();
+            start = j;
+            horizontal = (((v.code >> 7) & 1) ^ ((v.code >> 3) & 1) ^ (((v.code >> 1) & 1) == 0 ? 1 : 0)) == 1;
+        } else {
+            horizontal = !horizontal;
+        }
+        const bool larger = horizontal ? (v.code & 8) != 0 : (v.code & 2) != 0;
+        auto it = horizontal ? by_y.find(v.y) : by_x.find(v.x);
+        if (it == (horizontal ? by_y.end() : by_x.end()))
+            return R::failure(kNoNext);
+        auto& list = it->second;
+        const uint64_t own = horizontal ? v.x : v.y;
+        auto e = std::lower_bound(list.begin(), list.end(), own,
+            [](const IndexEntry& a, uint64_t c) { return a.coordinate < c; });
+        if (e == list.end() || e->coordinate != own || e->position != j)
+            return R::failure(kNoNext);
+        if (larger ? e + 1 == list.end() : e == list.begin())
+            return R::failure(kNoNext);
+        const size_t next = (larger ? e + 1 : e - 1)->position;
+        const Point p{double(v.x), double(v.y)};
+        current.push_back(current.empty() ? PathElement::move(p) : PathElement::line(p));
+        if (next == start) {
+            current.push_back(PathElement::line(Point{double(items[start].x), double(items[start].y)}));
+            fresh = true;
+            continue;
+        }
+        if (next <= j || j + 1 >= n)
+            return R::failure(kNoNext);
+        const OutlineVertex moved = items[j + 1];
+        const OutlineVertex target = items[next];
+        std::swap(items[j + 1], items[next]);
+        IndexEntry* mx = find_entry(by_x, moved.x, moved.y);
+        IndexEntry* tx = find_entry(by_x, target.x, target.y);
+        if (!mx || !tx || mx->position != j + 1 || tx->position != next)
+            return R::failure("Unable to convert vertices into path. Malformed x lookup.");
+        IndexEntry* my = find_entry(by_y, moved.y, moved.x);
+        IndexEntry* ty = find_entry(by_y, target.y, target.x);
+        if (!my || !ty || my->position != j + 1 || ty->position != next)
+            return R::failure("Unable to convert vertices into path. Malformed y lookup.");
+        mx->position = my->position = next;
+        tx->position = ty->position = j + 1;
+        fresh = false;
+    }
+    if (!current.empty())
+        contours.push_back(std::move(current));
+
+    std::vector<Contour> out;
+    out.reserve(contours.size());
+    for (auto& c : contours) {
+        for (auto& e : c)
+            e.p[0] = Point{e.p[0].x + dx, e.p[0].y + dy};
+        if (auto s = simplify_path(c, tolerance))
+            out.push_back(std::move(*s));
+    }
+    return out;
+}
+
+ErrorOr<std::vector<ContourGroup>> generate_contours(double dx, double dy, std::vector<OutlineVertex> vertices,
+    bool isolate_shapes, bool combine)
+{
+    using R = ErrorOr<std::vector<ContourGroup>>;
+    auto contours = vertices_to_paths(dx, dy, std::move(vertices), 2.0);
+    if (!contours)
+        return R::failure(contours.error());
+    if (!isolate_shapes)
+        return std::vector<ContourGroup>{std::move(*contours)};
+    namespace vs = path::vector_sort;
+    const auto& list = *contours;
+    const auto containers = vs::build_containment_map(list, false);
+    std::vector<uint64_t> outers, holes;
+    for (uint64_t i = 0; i < list.size(); ++i)
+        (vs::nesting_depth(containers, i, 0) % 2 == 0 ? outers : holes).push_back(i);
+    std::vector<ContourGroup> groups;
+    if (combine) {
+        std::vector<uint64_t> all = outers;
+        all.insert(all.end(), holes.begin(), holes.end());
+        const auto m = vs::containment_between(list, all, all);
+        std::set<uint64_t> nested;
+        for (const auto& [k, set] : m)
+            nested.insert(set.begin(), set.end());
+        for (const auto& [k, set] : m) {
+            if (nested.count(k))
+                continue;
+            ContourGroup g{list[k]};
+            for (uint64_t i : set)
+                g.push_back(list[i]);
+            groups.push_back(std::move(g));
+        }
+    } else {
+        auto a = vs::containment_between(list, outers, holes);
+        const auto b = vs::containment_between(list, holes, holes);
+        for (const auto& [h, inner] : b)
+            for (auto& [o, set] : a)
+                if (set.count(h))
+                    for (uint64_t x : inner)
+                        set.erase(x);
+        for (const auto& [o, set] : a) {
+            ContourGroup g{list[o]};
+            for (uint64_t i : set)
+                g.push_back(list[i]);
+            groups.push_back(std::move(g));
+        }
+    }
+    return groups;
+}
+
+// ---- pattern lines --------------------------------------------------------------
+
+namespace {
+
+// Ascending, with NaN after every number, so that the order stays strict.
+bool less_number(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return !std::isnan(a) && std::isnan(b);
+    return a < b;
+}
+
+} // namespace
+
+void sort_line_crossings(std::vector<LineCrossing>& crossings)
+{
+    std::stable_sort(crossings.begin(), crossings.end(),
+        [](const LineCrossing& a, const LineCrossing& b) { return less_number(a.x, b.x); });
+}
+
+void sort_orphan_candidates(std::vector<OrphanCandidate>& candidates, double current_x)
+{
+    std::stable_sort(candidates.begin(), candidates.end(), [current_x](const OrphanCandidate& a, const OrphanCandidate& b) {
+        if (a.line != b.line)
+            return a.line < b.line;
+        if (a.walk_length != b.walk_length)
+            return a.walk_length < b.walk_length;
+        return less_number(std::abs(a.x - current_x), std::abs(b.x - current_x));
+    });
+}
+
+namespace {
+
+struct LinePoint {
+    double x = 0, y = 0, t = 0;
+    uint64_t line = 0, contour = 0, segment = 0;
+    bool entry = false;
+};
+
+using Segments = std::vector<path::Segment>;
+
+Point lerp(const path::Segment& s, double t)
+{
+    return s.point_at(t);
+}
+
+class LineWriter {
+public:
+    virtual ~LineWriter() = default;
+    virtual Status add_line(BezierPath& out, uint64_t line, const std::vector<LinePoint>& points) = 0;
+    virtual Status finish(BezierPath&) { return {}; }
+};
+
+void strokes(BezierPath& out, const std::vector<LinePoint>& pts, bool reversed)
+{
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const auto& p = reversed ? pts[pts.size() - 1 - i] : pts[i];
+        out.push_back(i % 2 == 0 ? PathElement::move({p.x, p.y}) : PathElement::line({p.x, p.y}));
+    }
+}
+
+class SweepWriter final : public LineWriter {
+public:
+    Status add_line(BezierPath& out, uint64_t, const std::vector<LinePoint>& points) override
+    {
+        if (points.empty())
+            return {};
+        strokes(out, points, !forward_);
+        forward_ = !forward_;
+        return {};
+    }
+
+private:
+    bool forward_ = true;
+};
+
+class UnidirectionalWriter final : public LineWriter {
+public:
+    Status add_line(BezierPath& out, uint64_t, const std::vector<LinePoint>& points) override
+    {
+        strokes(out, points, false);
+        return {};
+    }
+};
+
+class ConnectedSweepWriter final : public LineWriter {
+public:
+    ConnectedSweepWriter(std::vector<Segments> contours, double pitch) : contours_(std::move(contours)), pitch_(pitch) {}
+
+    Status add_line(BezierPath& out, uint64_t line, const std::vector<LinePoint>& points) override
+    {
+        if (points.empty())
+            return {};
+        std::vector<const LinePoint*> entries, exits;
+        for (const auto& p : points)
+            (p.entry ? entries : exits).push_back(&p);
+        for (size_t i = 0; i < entries.size() && i < exits.size(); ++i)
+            queue_.push_back({*entries[i], *exits[i]});
+        return drain(out, line, false);
+    }
+    Status finish(BezierPath& out) override { return drain(out, std::numeric_limits<uint64_t>::max(), true); }
+
+private:
+    struct Orphan {
+        LinePoint first, second;
+    };
+    struct Candidate {
+        LinePoint end;
+        size_t queue_index;
+        uint64_t walk_length;
+        bool forward;
+    };
+    static OrphanCandidate key(const Candidate& c) { return {c.end.line, c.end.x, c.queue_index, c.walk_length, c.forward}; }
+    struct Piece {
+        path::Segment segment;
+    };
+
+    Status drain(BezierPath& out, uint64_t line, bool finishing)
+    {
+        for (;;) {
+            auto r = process_orphans(out, line, finishing);
+            if (!r)
+                return Status::failure(r.error());
+            if (!*r)
+                return {};
+        }
+    }
+
+    // The pieces of a walk along contour c from (a, ta) to (b, tb).
+    std::vector<path::Segment> contour_walk(uint64_t c, uint64_t a, double ta, uint64_t b, double tb, uint64_t k,
+        bool forward) const
+    {
+        const Segments& segs = contours_[c];
+        const uint64_t n = segs.size();
+        std::vector<path::Segment> pieces;
+        auto part = [&](uint64_t s, double t0, double t1) {
+            path::Segment piece;
+            piece.kind = path::Segment::Line;
+            piece.p[0] = lerp(segs[s], t0);
+            piece.p[1] = lerp(segs[s], t1);
+            pieces.push_back(piece);
+        };
+        if (a == b && k == 0) {
+            part(a, ta, tb);
+            return pieces;
+        }
+        part(a, ta, forward ? 1.0 : 0.0);
+        for (uint64_t m = 1; m < k; ++m) {
+            const uint64_t s = forward ? (a + m) % n : (a + n - (m % n)) % n;
+            part(s, forward ? 0.0 : 1.0, forward ? 1.0 : 0.0);
+        }
+        part(b, forward ? 0.0 : 1.0, tb);
+        return pieces;
+    }
+
+    std::optional<std::pair<uint64_t, bool>> reachable_end(const LinePoint& end, const LinePoint& last) const
+    {
+        const uint64_t n = contours_[last.contour].size();
+        if (n == 0)
+            return std::nullopt;
+        std::vector<bool> directions = end.line == last.line ? std::vector<bool>{true, false} : std::vector<bool>{!last.entry};
+        const double band = (double(end.line) - double(last.line) + 0.5) * pitch_;
+        for (bool forward : directions) {
+            const uint64_t a = last.segment, b = end.segment;
+            const uint64_t k = forward ? (b + n - a % n) % n : (a + n - b % n) % n;
+            bool inside = true;
+            for (const auto& piece : contour_walk(last.contour, a, last.t, b, end.t, k, forward)) {
+                const double lo = std::min(piece.p[0].y, piece.p[1].y), hi = std::max(piece.p[0].y, piece.p[1].y);
+                if (std::max(std::abs(lo - last.y), std::abs(hi - last.y)) > band) {
+                    inside = false;
+                    break;
+                }
+            }
+            if (inside)
+                return std::pair{k, forward};
+        }
+        return std::nullopt;
+    }
+
+    ErrorOr<bool> process_orphans(BezierPath& out, uint64_t line, bool finishing)
+    {
+        if (queue_.empty())
+            return false;
+        if (!last_) {
+            const Orphan o = queue_.front();
+            queue_.pop_front();
+            if (!std::isfinite(o.second.x) || !std::isfinite(o.second.y))
+                return ErrorOr<bool>::failure("Failed to process next orphan, last point invalid.");
+            out.push_back(PathElement::move({o.first.x, o.first.y}));
+            out.push_back(PathElement::line({o.second.x, o.second.y}));
+            last_ = o.second;
+        }
+        std::vector<Candidate> candidates;
+        for (size_t q = 0; q < queue_.size(); ++q) {
+            const Orphan& o = queue_[q];
+            if (o.first.line != last_->line && o.first.line != last_->line + 1)
+                continue;
+            const bool same = o.first.line == last_->line;
+            for (const LinePoint* end : {&o.first, &o.second}) {
+                const bool possible = end->contour == last_->contour
+                    && (end == &o.first ? same != last_->entry : same == last_->entry);
+                if (!possible)
+                    continue;
+                if (auto r = reachable_end(*end, *last_)) {
+                    candidates.push_back({*end, q, r->first, r->second});
+                    break;
+                }
+            }
+        }
+        if (candidates.empty()) {
+            if (finishing || static_cast<int64_t>(last_->line) < static_cast<int64_t>(line)) {
+                last_.reset();
+                return true;
+            }
+            return false;
+        }
+        const LinePoint last = *last_;
+        std::vector<OrphanCandidate> keys;
+        for (const auto& c : candidates)
+            keys.push_back(key(c));
+        sort_orphan_candidates(keys, last.x);
+        const auto chosen = std::find_if(candidates.begin(), candidates.end(),
+            [&](const Candidate& c) { return c.queue_index == keys.front().queue_index; });
+        const Candidate* best = &*chosen;
+        for (const auto& piece :
+            contour_walk(last.contour, last.segment, last.t, best->end.segment, best->end.t, best->walk_length, best->forward))
+            out.push_back(PathElement::line(piece.p[1]));
+        if (best->queue_index >= queue_.size())
+            return ErrorOr<bool>::failure("Failed to remove orphan.");
+        const Orphan o = queue_[best->queue_index];
+        queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(best->queue_index));
+        const LinePoint& next = best->end.entry ? o.second : o.first;
+        out.push_back(PathElement::line({next.x, next.y}));
+        last_ = next;
+        return true;
+    }
+
+    std::vector<Segments> contours_;
+    double pitch_;
+    std::deque<Orphan> queue_;
+    std::optional<LinePoint> last_;
+};
+
+Point rotate(Point p, double c, double s) { return {p.x * c - p.y * s, p.x * s + p.y * c}; }
+
+void transform_path(BezierPath& path, double c, double s)
+{
+    for (auto& e : path) {
+        const int n = e.kind == PathElement::Close ? 0 : e.kind == PathElement::Quad ? 2 : e.kind == PathElement::Cubic ? 3 : 1;
+        for (int i = 0; i < n; ++i)
+            e.p[i] = rotate(e.p[i], c, s);
+    }
+}
+
+// Crossings of a horizontal line with a straight segment (half-open in y).
+void line_crossings(const path::Segment& seg, double x_max, double y, std::vector<std::pair<double, double>>& out)
+{
+    const Point a = seg.p[0];
+    const Point b = seg.kind == path::Segment::Line ? seg.p[1] : seg.kind == path::Segment::Quad ? seg.p[2] : seg.p[3];
+    const double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+    if (!(lo <= y && y < hi))
+        return;
+    const double t = (y - a.y) / (b.y - a.y);
+    const double x = a.x + (b.x - a.x) * t;
+    if (x <= x_max)
+        out.emplace_back(x, t);
+}
+
+} // namespace
+
+ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const settings::HatchPatternType& pattern,
+    uint16_t resolution)
+{
+    using R = ErrorOr<BezierPath>;
+    using K = settings::HatchPatternType::Kind;
+    if (pattern.kind == K::Outline) {
+        BezierPath out;
+        for (const auto& c : contours)
+            out.insert(out.end(), c.begin(), c.end());
+        return out;
+    }
+    const double theta = static_cast<double>(pattern.angle) * 0.017453292519943295;
+    const double cs = std::cos(theta), sn = std::sin(theta);
+    std::vector<BezierPath> rotated = contours;
+    for (auto& c : rotated)
+        transform_path(c, cs, sn);
+    std::optional<path::Rect> box;
+    for (const auto& c : rotated) {
+        if (c.empty())
+            continue;
+        const path::Rect b = path::bounding_box(c);
+        box = box ? path::Rect{std::min(box->x0, b.x0), std::min(box->y0, b.y0), std::max(box->x1, b.x1), std::max(box->y1, b.y1)}
+                  : b;
+    }
+    const path::Rect extent = box.value_or(path::Rect{});
+    const double x_max = extent.x1;
+    const double y0 = extent.y0 + 0.001, y1 = extent.y1 - 0.001;
+    const double range = y1 - y0;
+    const float inches = pattern.spacing * 0.03937008f;
+    const double raw = format::round_half_away(range / (double(resolution) * double(inches)));
+    if (raw > double(kMaxPatternLines))
+        return R::failure("Could not generate hatching pattern, the pattern needs more than "
+            + format::integer(kMaxPatternLines) + " lines.");
+    const uint64_t n = (std::isnan(raw) || raw <= 0) ? 0 : static_cast<uint64_t>(raw);
+    if (n == 0)
+        return BezierPath{};
+    const double pitch = range / double(n);
+    const double start = n >= 2 ? y0 : (y0 + y1) / 2;
+    const uint64_t last_line = n >= 2 ? n : 1;
+    std::vector<Segments> segments;
+    for (const auto& c : rotated)
+        segments.push_back(path::utils::segment_sequence(c));
+    std::unique_ptr<LineWriter> writer;
+    if (pattern.kind == K::Sweep)
+        writer = std::make_unique<SweepWriter>();
+    else if (pattern.kind == K::SweepConnected)
+        writer = std::make_unique<ConnectedSweepWriter>(segments, pitch);
+    else
+        writer = std::make_unique<UnidirectionalWriter>();
+    if (pitch < 2.220446049250313e-16)
+        return R::failure("Could not generate hatching pattern, spacing for hatch pattern is too small.");
+    BezierPath out;
+    std::vector<std::pair<double, double>> hits;
+    std::vector<LinePoint> points;
+    std::vector<LineCrossing> crossings;
+    for (uint64_t i = 0; i <= last_line; ++i) {
+        const double y = double(i) * pitch + start;
+        crossings.clear();
+        for (uint64_t c = 0; c < segments.size(); ++c)
+            for (uint64_t s = 0; s < segments[c].size(); ++s) {
+                hits.clear();
+                line_crossings(segments[c][s], x_max, y, hits);
+                for (const auto& [x, t] : hits)
+                    crossings.push_back({c, x, t, s});
+            }
+        sort_line_crossings(crossings);
+        points.clear();
+        for (size_t k = 0; k < crossings.size(); ++k)
+            points.push_back({crossings[k].x, y, crossings[k].t, i, crossings[k].contour, crossings[k].segment, k % 2 == 0});
+        if (points.size() % 2 != 0)
+            return R::failure("Could not generate hatching pattern, intersections with contours not calculated correctly.");
+        if (auto s = writer->add_line(out, i, points); !s)
+            return R::failure(s.error());
+    }
+    if (auto s = writer->finish(out); !s)
+        return R::failure(s.error());
+    transform_path(out, cs, -sn);
+    return out;
+}
+
+ErrorOr<std::vector<BezierPath>> pattern_lines(const std::vector<ContourGroup>& groups,
+    const settings::HatchPatternType& pattern, uint16_t resolution, uint16_t passes)
+{
+    using R = ErrorOr<std::vector<BezierPath>>;
+    std::vector<BezierPath> set;
+    for (const auto& g : groups) {
+        auto lines = generate_pattern_lines(g, pattern, resolution);
+        if (!lines)
+            return R::failure(lines.error());
+        set.push_back(std::move(*lines));
+    }
+    std::vector<BezierPath> out;
+    out.reserve(set.size() * passes);
+    for (uint16_t p = 0; p < passes; ++p)
+        out.insert(out.end(), set.begin(), set.end());
+    return out;
+}
+
+} // namespace talvex::hatch

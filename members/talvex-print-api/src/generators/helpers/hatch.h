@@ -1,0 +1,85 @@
+// Hatch fills: the outline of the covered pixels of a process's graphics
+// rendered at the hatch resolution becomes closed contours, grouped into
+// shapes when asked, and each group is filled with the lines of a pattern.
+// Coordinates are hatch-resolution pixels of the drawing's user space.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "members/talvex-common/src/erroror.h"
+#include "members/talvex-common/src/path/pathelement.h"
+#include "members/talvex-print-api/src/settings/records.h"
+
+namespace talvex::svg_prep {
+struct Drawing;
+}
+
+namespace talvex::hatch {
+
+struct OutlineVertex {
+    uint64_t x = 0;
+    uint64_t y = 0;
+    uint8_t code = 0;
+    bool operator==(const OutlineVertex&) const = default;
+};
+
+struct OutlineVertices {
+    double origin_x = 0;
+    double origin_y = 0;
+    std::vector<OutlineVertex> vertices;
+};
+
+using Contour = path::BezierPath;
+using ContourGroup = std::vector<Contour>;
+
+// Limits that end a hatch with an error instead of exhausting memory.
+inline constexpr uint64_t kMaxOutlineVertices = 50'000'000;
+inline constexpr uint64_t kMaxPatternLines = 10'000'000;
+
+// The corner code at a grid point from its four pixels; 0 for no vertex.
+uint8_t vertex_code(bool tl, bool tr, bool bl, bool br);
+// Opaque enough and darker than near-white.
+bool covered_pixel(const uint8_t* rgba);
+
+Status build_outline_vertices(std::vector<OutlineVertex>& vertices, const std::vector<uint8_t>& above,
+    const std::vector<uint8_t>& row, uint64_t y);
+ErrorOr<OutlineVertices> generate_outline_vertices(const svg_prep::Drawing& graphics, uint16_t resolution,
+    uint32_t max_tile_bytes);
+
+std::optional<path::BezierPath> simplify_path(const path::BezierPath& path, double tolerance);
+ErrorOr<std::vector<Contour>> vertices_to_paths(double dx, double dy, std::vector<OutlineVertex> vertices,
+    double tolerance);
+ErrorOr<std::vector<ContourGroup>> generate_contours(double dx, double dy, std::vector<OutlineVertex> vertices,
+    bool isolate_shapes, bool combine);
+
+// Where one hatch line meets one contour segment (x in the rotated frame).
+struct LineCrossing {
+    uint64_t contour = 0;
+    double x = 0;
+    double t = 0;
+    uint64_t segment = 0;
+};
+// Ascending x, equal positions in their computed order; a NaN position
+// sorts last instead of breaking the order.
+void sort_line_crossings(std::vector<LineCrossing>& crossings);
+
+// A queued line piece the connected sweep may continue with.
+struct OrphanCandidate {
+    uint64_t line = 0;       // hatch line of the end entered at
+    double x = 0;            // its position along the line
+    uint64_t queue_index = 0;
+    uint64_t walk_length = 0; // contour segment boundaries passed to reach it
+    bool forward = true;
+};
+// Lower line first, then fewer steps, then nearer to `current_x`; ties keep
+// their collected order.
+void sort_orphan_candidates(std::vector<OrphanCandidate>& candidates, double current_x);
+
+ErrorOr<path::BezierPath> generate_pattern_lines(const ContourGroup& contours, const settings::HatchPatternType& pattern,
+    uint16_t resolution);
+// The lines of every group in group order, the whole set repeated `passes` times.
+ErrorOr<std::vector<path::BezierPath>> pattern_lines(const std::vector<ContourGroup>& groups,
+    const settings::HatchPatternType& pattern, uint16_t resolution, uint16_t passes);
+
+} // namespace talvex::hatch

@@ -1,0 +1,161 @@
+#include "members/talvex-print-api/src/generators/helpers/hpgl_writer.h"
+
+#include "members/talvex-common/src/format/numberformat.h"
+#include "members/talvex-common/src/path/curves/traversable.h"
+#include "members/talvex-common/src/path/curves/utils.h"
+#include "members/talvex-common/src/path/vector_sort.h"
+
+namespace talvex::hpgl {
+
+namespace {
+
+using Cmd = LanguageState::Command;
+using path::PathElement;
+using path::Point;
+
+// Tolerance of flattening when Beziers are off, in output units.
+constexpr double kFlattenTolerance = 0.5;
+
+std::string point_text(Point p, bool decimals)
+{
+    return coordinate(p.x, decimals) + "," + coordinate(p.y, decimals);
+}
+
+LanguageState drawn(LanguageState s, bool pen_down, Cmd list)
+{
+    s.pen_down = pen_down;
+    s.language = LanguageState::Language::HPGL;
+    s.last_command = list;
+    return s;
+}
+
+} // namespace
+
+Affine Affine::after(const Affine& f) const
+{
+    // this ∘ f
+    return {a * f.a + c * f.b, b * f.a + d * f.b, a * f.c + c * f.d, b * f.c + d * f.d, a * f.tx + c * f.ty + tx,
+        b * f.tx + d * f.ty + ty};
+}
+
+std::string coordinate(double value, bool decimals)
+{
+    const float v = static_cast<float>(value);
+    if (decimals)
+        return format::fixed(v, 3);
+    const float r = format::round_half_away(v);
+    if (r == 0.0f)
+        return std::signbit(v) ? "-0" : "0";
+    return format::integer(format::saturate_i64(static_cast<double>(r)));
+}
+
+BezierText write_bezier(LanguageState state, const float points[6], bool decimals)
+{
+    std::string text;
+    if (!state.pen_down)
+        text = ";PDBZ";
+    else if (state.last_command == Cmd::BZ)
+        text = ",";
+    else
+        text = ";BZ";
+    for (int i = 0; i < 6; ++i) {
+        if (i)
+            text += ",";
+        text += coordinate(points[i], decimals);
+    }
+    return {std::move(text), drawn(state, true, Cmd::BZ)};
+}
+
+WriteResultOr write_path(const path::BezierPath& input, Point current, LanguageState state, bool beziers, bool decimals)
+{
+    const path::BezierPath commands =
+        beziers ? path::utils::to_segments(input) : path::utils::flatten_to_segments(input, kFlattenTolerance);
+    std::string text;
+    for (const PathElement& e : commands) {
+        switch (e.kind) {
+        case PathElement::Move:
+            text += (state.last_command == Cmd::PU && !state.pen_down) ? "," : ";PU";
+            text += point_text(e.p[0], decimals);
+            state = drawn(state, false, Cmd::PU);
+            current = e.p[0];
+            break;
+        case PathElement::Line:
+            text += (state.last_command == Cmd::PD && state.pen_down) ? "," : ";PD";
+            text += point_text(e.p[0], decimals);
+            state = drawn(state, true, Cmd::PD);
+            current = e.p[0];
+            break;
+        case PathElement::Quad: {
+            const Point q = e.p[0], p = e.p[1];
+            const Point c1 = current + (q - current) * (2.0 / 3.0);
+            const Point c2 = p + (q - p) * (2.0 / 3.0);
+            const float pts[6] = {float(c1.x), float(c1.y), float(c2.x), float(c2.y), float(p.x), float(p.y)};
+            auto b = write_bezier(state, pts, decimals);
+            text += b.text;
+            state = b.state;
+            current = p;
+            break;
+        }
+        case PathElement::Cubic: {
+            const float pts[6] = {float(e.p[0].x), float(e.p[0].y), float(e.p[1].x), float(e.p[1].y), float(e.p[2].x),
+                float(e.p[2].y)};
+            auto b = write_bezier(state, pts, decimals);
+            text += b.text;
+            state = b.state;
+            current = e.p[2];
+            break;
+        }
+        case PathElement::Close:
+            // The conversions above turn every close into a line.
+            break;
+        }
+    }
+    return WriteResult{std::move(text), state, current};
+}
+
+WriteResultOr write_paths(const std::vector<path::BezierPath>& paths, Point current, LanguageState state,
+    const Affine& first, const Affine& second, bool beziers, bool decimals)
+{
+    const Affine m = second.after(first);
+    std::string text;
+    for (const auto& p : paths) {
+        path::BezierPath moved = p;
+        for (auto& e : moved) {
+            const int n = e.kind == PathElement::Close ? 0 : e.kind == PathElement::Quad ? 2 : e.kind == PathElement::Cubic ? 3 : 1;
+            for (int i = 0; i < n; ++i)
+                e.p[i] = m.apply(e.p[i]);
+        }
+        auto w = write_path(moved, current, state, beziers, decimals);
+        if (!w)
+            return w;
+        text += w->text;
+        state = w->state;
+        current = w->current;
+    }
+    return WriteResult{std::move(text), state, current};
+}
+
+} // namespace talvex::hpgl
+
+namespace talvex::generators::helpers {
+
+ErrorOr<VectorOutput> write_vector_output(LanguageState state, path::Point& current,
+    std::vector<path::BezierPath> paths, bool ordered, const hpgl::Affine& transform, bool decimals)
+{
+    using R = ErrorOr<VectorOutput>;
+    if (ordered && !paths.empty()) {
+        const auto precedence = path::vector_sort::prepare_paths(paths);
+        auto sorted = path::vector_sort::optimize_order(paths, precedence, false);
+        if (!sorted)
+            return R::failure(sorted.error());
+        auto joined = path::vector_sort::keep_order(std::move(*sorted));
+        paths = path::traversable::split_subpaths(joined.elements());
+    }
+    auto w = hpgl::write_paths(paths, current, state, transform, hpgl::Affine{}, false, decimals);
+    if (!w)
+        return R::failure(w.error());
+    current = w->current;
+    return VectorOutput{std::move(w->text), w->state};
+}
+
+} // namespace talvex::generators::helpers
