@@ -33,9 +33,12 @@ void VisionTarget_I::beginHuntingRoutine(int jobId, const std::vector<cv::Point2
                                          const std::vector<cv::Point2f> &initialGuesses, double resolutionX,
                                          double resolutionY, double targetRadius)
 {
-    setDesiredState(VisionGlobal::WantHunting);
+    // The parameters reach the vision system before the wish to hunt: the
+    // wish alone can start the hunt at once, which must never run with the
+    // parameters of an earlier job.
     if (auto vision = system("beginHuntingRoutine"))
         vision->beginHunting(jobId, points, initialGuesses, resolutionX, resolutionY, targetRadius);
+    setDesiredState(VisionGlobal::WantHunting);
 }
 
 void VisionTarget_I::cancelHunting()

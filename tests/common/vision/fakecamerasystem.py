@@ -122,6 +122,26 @@ class Manager:
     def getFrameHeight(self, camId):
         return 1944
 
+    def connectCameraToFilter(self, camId, filterType):
+        say("CALL", "connectCameraToFilter", camId, filterType)
+        return 21
+
+    def set_HALFSCALE_ROI_AVG_UYVY_CONTROL(self, filterId, control):
+        roi = control.hruControl.ROIs[0]
+        say("CALL", "set_HALFSCALE_ROI_AVG_UYVY_CONTROL", filterId, roi.width, roi.height)
+        return True
+
+    def setStreamingMode(self, mode):
+        say("CALL", "setStreamingMode", mode)
+
+    def startStreaming(self, filterId):
+        say("CALL", "startStreaming", filterId)
+        return True
+
+    def stopStreaming(self, filterId):
+        say("CALL", "stopStreaming", filterId)
+        return True
+
     def stopPreviewStream(self):
         say("CALL", "stopPreviewStream")
 

@@ -3,6 +3,9 @@
 #include "common/vision/hunting/huntingroutine_i.h"
 #include "common/vision/previewimageprovider.h"
 #include "common/vision/vision-system/visionsystemimagereceiver.h"
+#include "common/vision/camerarpc.h"
+#include "embedded-repo/camera_system/imagedata_cvmat.h"
+#include "embedded-repo/camera_system/imagerelay.h"
 #include "common/vision/vision-system/visionsystemqml.h"
 #include "common/vision/vision-system/visiontargetqml.h"
 
@@ -20,23 +23,25 @@ using VG = VisionGlobal;
 
 namespace {
 
-class StandInProvider : public PreviewImageProvider
+class StandInProvider : public PreviewImageProvider, public std::enable_shared_from_this<StandInProvider>
 {
 public:
-    bool init(const std::shared_ptr<CameraRPC> &manager, const std::shared_ptr<ImageRelay> &,
-              const std::vector<Camera_Info> &cameras) override
+    StandInProvider()
+        : PreviewImageProvider(Machine::SORVEK_VANTA_24, 24, 12)
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        m_manager = manager;
-        cameraCount = int(cameras.size());
+    }
+    std::shared_ptr<ImageReceiver_I> sharedReceiver() override { return shared_from_this(); }
+    bool enqueueImage(ImageData_Wrapper image) override
+    {
+        enqueueCarriageFrame(image);
         return true;
     }
-    void setVisionSystemReceiver(const std::weak_ptr<VisionSystemImageReceiver> &r) override
+    bool init(const std::shared_ptr<CameraRPC> &manager, const std::shared_ptr<ImageRelay> &relay,
+              const std::vector<Camera_Info> &cameras) override
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        receiver = r;
+        cameraCount = int(cameras.size());
+        return PreviewImageProvider::init(manager, relay, cameras);
     }
-    bool isInitialized() override { return !m_manager.expired(); }
     void setInterlocks(bool, bool) override {}
     void setAdaptiveAutoExposure(bool) override {}
     void updateVisibleRect(const cv::Rect_<float> &rect) override
@@ -45,10 +50,12 @@ public:
         visible = rect;
     }
     void stopStreaming() override { ++stops; }
-    void startOverheadStreaming() override { ++overheadStarts; }
+    void startOverheadStreaming() override
+    {
+        m_sendingEnabled = true;
+        ++overheadStarts;
+    }
     talvex::camerasystem::TilePreviewInfo startHighResStreaming(const cv::Rect_<float> &) override { return {}; }
-    void startCarriageStreaming() override {}
-    void pauseStreaming() override {}
     talvex::camerasystem::TilePreviewInfo tilePreviewInfo() override
     {
         talvex::camerasystem::TilePreviewInfo info;
@@ -58,21 +65,11 @@ public:
     bool hasUncalibratedCameras() override { return false; }
     bool supportsHighRes() const override { return false; }
 
-    bool push(const cv::Mat &image)
-    {
-        std::shared_ptr<VisionSystemImageReceiver> r;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            r = receiver.lock();
-        }
-        return r && r->enqueueImage(image);
-    }
+    void push(const cv::Mat &image) { sendImage(image); }
 
     std::mutex mutex;
-    std::weak_ptr<CameraRPC> m_manager;
-    std::weak_ptr<VisionSystemImageReceiver> receiver;
     cv::Rect_<float> visible;
-    int cameraCount = 0;
+    std::atomic<int> cameraCount{0};
     std::atomic<int> stops{0};
     std::atomic<int> overheadStarts{0};
 };
@@ -287,7 +284,7 @@ TEST(VisionSystemConnection, ConnectsStreamsAndHunts)
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::StreamOverhead, 10000);
     EXPECT_GE(f.provider->overheadStarts.load(), 1);
     cv::Mat frame(120, 240, CV_8UC3, cv::Scalar(10, 20, 30));
-    ASSERT_TRUE(f.provider->push(frame));
+    f.provider->push(frame);
     ASSERT_EQ(images.count(), 1);
     EXPECT_DOUBLE_EQ(images.at(0).at(1).toDouble(), 10.0);
     EXPECT_EQ(images.at(0).at(0).value<QImage>().pixelColor(5, 5), QColor(10, 20, 30));
@@ -392,6 +389,90 @@ TEST(VisionSystemConnection, ShutdownNeverWaitsOnTheQuestion)
     f.system.reset();
     fake.waitFor("NEVER", std::chrono::milliseconds(300));
     EXPECT_EQ(fake.count("CALL connect " + userId + " True"), 0);
+}
+
+// Records the previews a provider sends; the first one can be held up to
+// stand for a slow vision system.
+class RecordingImageReceiver : public VisionSystemImageReceiver
+{
+public:
+    RecordingImageReceiver()
+        : VisionSystemImageReceiver(std::weak_ptr<VisionSystem>())
+    {
+    }
+    bool enqueueImage(const cv::Mat &image) override
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ++received;
+        last = image.clone();
+        entered.notify_all();
+        released.wait(lock, [this] { return !hold; });
+        return true;
+    }
+    std::mutex mutex;
+    std::condition_variable entered;
+    std::condition_variable released;
+    bool hold = false;
+    int received = 0;
+    cv::Mat last;
+};
+
+ImageData_Wrapper frameOf(const cv::Mat &mat, const char (&format)[5], int sourceId)
+{
+    ImageMetadata meta;
+    meta.sourceId = sourceId;
+    return ImageData_Wrapper(std::make_shared<ImageData_CVMat>(mat, fourCC(format), 0, 0), meta);
+}
+
+TEST(PreviewImageProvider, CarriageFramesReachTheReceiverThroughABoundedQueue)
+{
+    FakeCameraSystem fake({"carriage=2"});
+    ASSERT_TRUE(fake.started());
+    auto rpc = std::make_shared<CameraRPC>("127.0.0.1", fake.managerPort());
+    auto relay = std::make_shared<ImageRelay>(nullptr, "127.0.0.1", fake.transportPort());
+    auto provider = std::make_shared<StandInProvider>();
+    auto receiver = std::make_shared<RecordingImageReceiver>();
+    provider->setVisionSystemReceiver(receiver);
+    ASSERT_TRUE(provider->init(rpc, relay, rpc->enumerateCameras()));
+    // With two carriage cameras the last one is used, over its whole frame.
+    ASSERT_TRUE(fake.waitFor("CALL connectCameraToFilter carriage-1 7"));
+    ASSERT_TRUE(fake.waitFor("CALL set_HALFSCALE_ROI_AVG_UYVY_CONTROL 21 2592 1944"));
+    provider->startCarriageStreaming();
+    ASSERT_TRUE(fake.waitFor("CALL startStreaming 21"));
+
+    const cv::Mat pixels(6, 8, CV_8UC3, cv::Scalar(1, 2, 3));
+    {
+        std::unique_lock<std::mutex> lock(receiver->mutex);
+        receiver->hold = true;
+    }
+    provider->enqueueImage(frameOf(pixels, "RGB3", 21));
+    {
+        std::unique_lock<std::mutex> lock(receiver->mutex);
+        ASSERT_TRUE(receiver->entered.wait_for(lock, std::chrono::seconds(10), [&] { return receiver->received == 1; }));
+    }
+    // While the vision system is slow, frames of other sources are not
+    // queued and the carriage queue keeps only the newest frames.
+    provider->enqueueImage(frameOf(pixels, "RGB3", 99));
+    for (int i = 0; i < 50; ++i)
+        provider->enqueueImage(frameOf(pixels, "RGB3", 21));
+    {
+        std::unique_lock<std::mutex> lock(receiver->mutex);
+        receiver->hold = false;
+    }
+    receiver->released.notify_all();
+    const int expected = 1 + int(PreviewImageProvider::MaxQueuedCarriageFrames);
+    ASSERT_EVENTUALLY(([&] { std::lock_guard<std::mutex> l(receiver->mutex); return receiver->received; }()) == expected,
+                      10000);
+    {
+        std::lock_guard<std::mutex> l(receiver->mutex);
+        EXPECT_EQ(receiver->last.at<cv::Vec3b>(2, 3), cv::Vec3b(1, 2, 3));
+    }
+    // A frame in another pixel format is dropped with a warning.
+    LogCapture log;
+    provider->enqueueImage(frameOf(pixels, "UYVY", 21));
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("Received incompatible image.")), 10000);
+    std::lock_guard<std::mutex> l(receiver->mutex);
+    EXPECT_EQ(receiver->received, expected);
 }
 
 } // namespace
