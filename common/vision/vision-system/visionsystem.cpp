@@ -4,6 +4,7 @@
 #include "common/vision/hunting/huntingroutine_i.h"
 #include "common/vision/hunting/huntingroutinefirmwareintegrated.h"
 #include "common/vision/previewimageprovider.h"
+#include "common/vision/previewimageproviderfirmwareintegrated.h"
 #include "common/vision/vision-system/visionsystemimagereceiver.h"
 #include "common/vision/vision-system/visionsystemmachinestate.h"
 #include "common/vision/vision-system/visiontarget_i.h"
@@ -97,9 +98,17 @@ VisionSystem::VisionSystem()
 {
     const QString host = QSysInfo::machineHostName();
     m_userId = host.isEmpty() ? std::string("Unknown System") : host.toStdString();
-    // The hunting routine for camera systems that hunt by themselves; the
-    // preview providers and the classic routine are not available yet, so
-    // such a set-up fails (and is retried) instead of pretending to work.
+    // The preview provider and hunting routine of camera systems that compose
+    // previews and hunt by themselves. The classic provider and routine are
+    // not available yet: such a set-up fails (and is retried) instead of
+    // pretending to work.
+    m_factory.makePreviewProvider = [](bool tilePreviewSupported,
+                                       const MachineInfo &machine) -> std::shared_ptr<PreviewImageProvider> {
+        if (!tilePreviewSupported)
+            return nullptr;
+        return std::make_shared<PreviewImageProviderFirmwareIntegrated>(
+            machine.machineType, float(machine.tableWidth), float(machine.tableHeight));
+    };
     m_factory.makeHuntingRoutine = [](bool visionJobSupported, const std::shared_ptr<CameraRPC> &cameraManager,
                                       const std::shared_ptr<ImageRelay> &imageRelay,
                                       const std::shared_ptr<VisionSystemImageReceiver> &receiver,

@@ -40,6 +40,7 @@ DEFAULTS = {
     "slow": 0,             # seconds checkConnection waits before answering
     "jobStatus": 1,        # VisionJobStatus of getVisionJobStatus (1 RUNNING)
     "jobError": 0,         # VisionJobError of getVisionJobError
+    "tileStatus": 0,       # TilePreviewStatus of startTilePreviewStream
 }
 
 lock = threading.Lock()
@@ -141,6 +142,25 @@ class Manager:
     def stopStreaming(self, filterId):
         say("CALL", "stopStreaming", filterId)
         return True
+
+    def startPreviewStream(self):
+        say("CALL", "startPreviewStream")
+        return VisionJobInfo(jobId=3, sourceId=30)
+
+    def getOverheadSingleImageSourceId(self):
+        return 31
+
+    def startTilePreviewStream(self, roi):
+        say("CALL", "startTilePreviewStream", roi.x, roi.y, roi.w, roi.h)
+        status = int(self.get("tileStatus"))
+        return TilePreviewInfo(jobId=5, sourceId=77, dpi=100.0, status=status,
+                               statusString="busy" if status else "")
+
+    def cancelTilePreview(self, a_jobId):
+        say("CALL", "cancelTilePreview", a_jobId)
+
+    def setPreviewROI(self, roi):
+        say("CALL", "setPreviewROI", roi.x, roi.y, roi.w, roi.h)
 
     def stopPreviewStream(self):
         say("CALL", "stopPreviewStream")

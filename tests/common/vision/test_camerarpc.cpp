@@ -58,8 +58,8 @@ TEST(CameraRPC, CallsReachTheCameraManagerAndConvertTheirAnswers)
     EXPECT_EQ(d, -7);
 
     // A method the fake does not implement answers with an application
-    // exception: group one returns its default, group two the identity.
-    EXPECT_EQ(rpc->getOverheadSingleImageSourceId(), 0);
+    // exception: the vision-job calls then give the identity transform.
+    EXPECT_EQ(rpc->getOverheadSingleImageSourceId(), 31);
     const auto t = rpc->getVisionJobEuclideanTransform(3);
     EXPECT_EQ(t, defaultVisionJobTransform);
     EXPECT_EQ(rpc->getVisionJobProjectiveTransform(3).m12, 2.0);
