@@ -201,6 +201,14 @@ std::shared_ptr<CameraRPC> VisionSystem::cameraManager() const
     return m_connection.cameraManager;
 }
 
+std::shared_ptr<CameraRPC> VisionSystem::requiredCameraManager() const
+{
+    std::shared_ptr<CameraRPC> manager = cameraManager();
+    if (!manager)
+        throw std::runtime_error("no camera manager");
+    return manager;
+}
+
 bool VisionSystem::huntingActive() const
 {
     std::shared_ptr<HuntingRoutine_I> routine = huntingRoutine();
@@ -1648,6 +1656,30 @@ int contrastValueFor(double gamma)
 
 } // namespace
 
+void VisionSystem::storeExposure(double exposure, int value)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_cameraSettingsMutex);
+        m_cameraSettings.exposure = exposure;
+        m_cameraSettings.exposureValue = value;
+        m_cameraSettings.exposureMin = 0;
+        m_cameraSettings.exposureMax = 20;
+    }
+    notifyCameraExposureChanged();
+}
+
+void VisionSystem::storeContrast(double gamma, int value)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_cameraSettingsMutex);
+        m_cameraSettings.contrast = gamma;
+        m_cameraSettings.contrastValue = value;
+        m_cameraSettings.contrastMin = 0;
+        m_cameraSettings.contrastMax = 50;
+    }
+    notifyCameraContrastChanged();
+}
+
 void VisionSystem::doCommandSetExposure(const int &value, const StateMachineInfo &)
 {
     try {
@@ -1655,19 +1687,10 @@ void VisionSystem::doCommandSetExposure(const int &value, const StateMachineInfo
         if (!(x > 15))
             x = 15;
         const int exposure = int(x);
-        std::shared_ptr<CameraRPC> manager = cameraManager();
-        if (!manager)
-            throw std::runtime_error("no camera manager");
+        const std::shared_ptr<CameraRPC> manager = requiredCameraManager();
         for (const Camera_Info &camera : cameras())
             manager->setExposure(camera.uniqueId, exposure);
-        {
-            std::lock_guard<std::recursive_mutex> lock(m_cameraSettingsMutex);
-            m_cameraSettings.exposure = exposure;
-            m_cameraSettings.exposureValue = value;
-            m_cameraSettings.exposureMin = 0;
-            m_cameraSettings.exposureMax = 20;
-        }
-        notifyCameraExposureChanged();
+        storeExposure(exposure, value);
     } catch (...) {
         qWarning() << "Exception while updating exposure:" << value;
     }
@@ -1679,18 +1702,9 @@ void VisionSystem::doCommandRequestExposure(const StateMachineInfo &)
     if (list.empty())
         return;
     try {
-        std::shared_ptr<CameraRPC> manager = cameraManager();
-        if (!manager)
-            throw std::runtime_error("no camera manager");
+        const std::shared_ptr<CameraRPC> manager = requiredCameraManager();
         const int exposure = manager->getExposure(list.front().uniqueId);
-        {
-            std::lock_guard<std::recursive_mutex> lock(m_cameraSettingsMutex);
-            m_cameraSettings.exposure = exposure;
-            m_cameraSettings.exposureValue = exposureValueFor(exposure);
-            m_cameraSettings.exposureMin = 0;
-            m_cameraSettings.exposureMax = 20;
-        }
-        notifyCameraExposureChanged();
+        storeExposure(exposure, exposureValueFor(exposure));
     } catch (...) {
         qWarning() << "Exception while requesting exposure.";
     }
@@ -1700,21 +1714,12 @@ void VisionSystem::doCommandSetContrast(const int &value, const StateMachineInfo
 {
     try {
         const double gamma = value / 50.0 * 3.0 + 2.0;
-        std::shared_ptr<CameraRPC> manager = cameraManager();
-        if (!manager)
-            throw std::runtime_error("no camera manager");
+        const std::shared_ptr<CameraRPC> manager = requiredCameraManager();
         for (const Camera_Info &camera : cameras()) {
             if (camera.isOverheadCamera())
                 manager->setCameraGamma(camera.uniqueId, gamma);
         }
-        {
-            std::lock_guard<std::recursive_mutex> lock(m_cameraSettingsMutex);
-            m_cameraSettings.contrast = gamma;
-            m_cameraSettings.contrastValue = value;
-            m_cameraSettings.contrastMin = 0;
-            m_cameraSettings.contrastMax = 50;
-        }
-        notifyCameraContrastChanged();
+        storeContrast(gamma, value);
     } catch (...) {
         qWarning() << "Exception while updating contrast:" << value;
     }
@@ -1726,18 +1731,9 @@ void VisionSystem::doCommandRequestContrast(const StateMachineInfo &)
     if (list.empty())
         return;
     try {
-        std::shared_ptr<CameraRPC> manager = cameraManager();
-        if (!manager)
-            throw std::runtime_error("no camera manager");
+        const std::shared_ptr<CameraRPC> manager = requiredCameraManager();
         const double gamma = manager->getCameraGamma(list.front().uniqueId);
-        {
-            std::lock_guard<std::recursive_mutex> lock(m_cameraSettingsMutex);
-            m_cameraSettings.contrast = gamma;
-            m_cameraSettings.contrastValue = contrastValueFor(gamma);
-            m_cameraSettings.contrastMin = 0;
-            m_cameraSettings.contrastMax = 50;
-        }
-        notifyCameraContrastChanged();
+        storeContrast(gamma, contrastValueFor(gamma));
     } catch (...) {
         qWarning() << "Exception while requesting contrast.";
     }
@@ -1747,8 +1743,7 @@ void VisionSystem::doCommandSetAutoExposure(const bool &value, const StateMachin
 {
     try {
         const Connection c = connection();
-        if (!c.cameraManager)
-            throw std::runtime_error("no camera manager");
+        requiredCameraManager();
         if (c.previewProvider)
             c.previewProvider->setAdaptiveAutoExposure(value);
         const std::vector<Camera_Info> list = cameras();

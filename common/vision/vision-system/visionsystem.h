@@ -280,6 +280,9 @@ private:
     void resetConnectionInfo();
     void logTransportError(const char *what, int type, const char *text);
 
+    // Stores camera values with the values shown to the user, then notifies.
+    void storeExposure(double exposure, int value);
+    void storeContrast(double gamma, int value);
     void doCommandRequestExposure(const StateMachineInfo &info);
     void doCommandSetExposure(const int &value, const StateMachineInfo &info);
     void doCommandRequestContrast(const StateMachineInfo &info);
@@ -305,6 +308,8 @@ private:
     std::shared_ptr<PreviewImageProvider> previewProvider() const;
     std::shared_ptr<HuntingRoutine_I> huntingRoutine() const;
     std::shared_ptr<CameraRPC> cameraManager() const;
+    // The camera manager, or a runtime error when there is none.
+    std::shared_ptr<CameraRPC> requiredCameraManager() const;
 
     mutable std::recursive_mutex m_machineInfoMutex;
     MachineInfo m_machineInfo;
