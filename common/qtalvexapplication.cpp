@@ -5,8 +5,8 @@
 #include "common/project-version/version.h"
 #include "common/utilities/logging/applicationlog.h"
 #include "common/vision/visionglobal.h"
-#include "common/vision/visionsystemqml.h"
-#include "common/vision/visiontargetqml.h"
+#include "common/vision/vision-system/visionsystemqml.h"
+#include "common/vision/vision-system/visiontargetqml.h"
 
 #include <QDebug>
 #include <QGLFormat>

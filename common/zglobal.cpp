@@ -147,7 +147,7 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<SettingsGenerator>("QmlSettingsGen", 1, 0, "QmlSettingsGen",
                                                   QStringLiteral("This class is uncreatable"));
     registerModule<JobSaveTypes>("QmlJobSaveTypes");
-    VisionGlobal::registerQmlType();
+    VisionGlobal::registerToQml();
 }
 
 void registerMetaTypes()

@@ -8,8 +8,8 @@
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmlmaterialfoldermodel.h"
-#include "common/vision/visionsystemqml.h"
-#include "common/vision/visiontargetqml.h"
+#include "common/vision/vision-system/visionsystemqml.h"
+#include "common/vision/vision-system/visiontargetqml.h"
 #include "job-manager/machinelistaccess.h"
 #include "job-manager/machineselection.h"
 #include "job-manager/mainwindowjm.h"
@@ -260,7 +260,7 @@ void JobManagerApplication::selectMachine_ConnectCamera()
     }
     if (visionTarget() && machine.id != -1) {
         if (machine.isSorvekRpcMachine)
-            visionTarget()->connectToMachine(machine.type, machine.ipAddress, machine.originInInches.x(),
+            visionTarget()->connectToMachine(static_cast<Machine::MachineType>(machine.type), machine.ipAddress.toStdString(), machine.originInInches.x(),
                                            machine.originInInches.y(), machine.tableSize.width(),
                                            machine.tableSize.height());
         else
@@ -358,5 +358,5 @@ void JobManagerApplication::updateVisionForcedDisconnectFromDashboard()
 void JobManagerApplication::updateVisionTryConnectingFromDashboard()
 {
     if (visionSystem())
-        visionSystem()->requestReconnect(false);
+        visionSystem()->tryReconnect(false);
 }

@@ -106,3 +106,20 @@ int PythonPeer::finish(std::chrono::milliseconds timeout)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
+
+bool PythonPeer::writeLine(const std::string& line)
+{
+    if (m_in < 0)
+        return false;
+    const std::string data = line + "\n";
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(m_in, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    return true;
+}

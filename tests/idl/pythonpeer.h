@@ -20,6 +20,8 @@ public:
     bool start(const std::vector<std::string>& arguments);
     // One line of the child's output without the newline; false on time-out or end.
     bool readLine(std::string& line, std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // Writes one line to the child's stdin; false when the child has gone.
+    bool writeLine(const std::string& line);
     // Closes the child's stdin and waits (bounded) for its exit code; -1 on time-out.
     int finish(std::chrono::milliseconds timeout = std::chrono::seconds(20));
 

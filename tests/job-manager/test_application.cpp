@@ -1,8 +1,8 @@
 // The job manager's application object driven through passes of its run
 // loop in this process, as main does it.
 #include "common/qmlmodels/listmanager.h"
-#include "common/vision/visionsystemqml.h"
-#include "common/vision/visiontargetqml.h"
+#include "common/vision/vision-system/visionsystemqml.h"
+#include "common/vision/vision-system/visiontargetqml.h"
 #include "job-manager/jobmanagerapplication.h"
 #include "job-manager/machineselection.h"
 #include "job-manager/mainwindowjm.h"
@@ -117,7 +117,7 @@ TEST(JobManagerApplication, MachineSelectionDrivesTheVisionStacks)
     // The empty default machine: neither stack is touched.
     application.selectMachine_ConnectCamera();
     EXPECT_EQ(forced.count(), 0);
-    EXPECT_FALSE(target->connectedToMachine());
+    EXPECT_EQ(application.visionSystem()->machineInfo().machineType, Machine::INVALID_MACHINE);
 
     // A machine of the RPC family: the target connects, the older stack lets go.
     machine.id = 4;
@@ -125,7 +125,7 @@ TEST(JobManagerApplication, MachineSelectionDrivesTheVisionStacks)
     machine.isSorvekRpcMachine = true;
     application.selectMachine_ConnectCamera();
     EXPECT_EQ(forced.count(), 1);
-    EXPECT_TRUE(target->connectedToMachine());
+    EXPECT_EQ(application.visionSystem()->machineInfo().machineType, Machine::SORVEK_VANTA_24);
     application.streamCarriageSnapshots();
     EXPECT_EQ(target->desiredState(), VisionGlobal::WantStreamCarriage);
     application.turnOffVideoStream();
@@ -136,7 +136,7 @@ TEST(JobManagerApplication, MachineSelectionDrivesTheVisionStacks)
     machine.isSorvekRpcMachine = false;
     application.selectMachine_ConnectCamera();
     EXPECT_EQ(forced.count(), 1);
-    EXPECT_TRUE(target->connectedToMachine());
+    EXPECT_EQ(application.visionSystem()->machineInfo().machineType, Machine::SORVEK_VANTA_24);
 
     // An older-family machine that is not of the machine class: logged, not connected.
     camerasDisabled = false;
@@ -144,7 +144,7 @@ TEST(JobManagerApplication, MachineSelectionDrivesTheVisionStacks)
     machine.camEnabled = true;
     application.selectMachine_ConnectCamera();
     EXPECT_EQ(forced.count(), 1);
-    EXPECT_FALSE(target->connectedToMachine());
+    EXPECT_EQ(application.visionSystem()->machineInfo().machineType, Machine::INVALID_MACHINE);
     application.streamCarriageSnapshots();
     EXPECT_EQ(sorvek->streamingMode(), 3);
     // The focus is what the camera answers last.

@@ -5,7 +5,7 @@
 #include "common/qtalvexapplication.h"
 #include "common/talvexmainwindow.h"
 #include "common/utilities/common/file_utils.h"
-#include "common/vision/visiontargetqml.h"
+#include "common/vision/vision-system/visiontargetqml.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDirIterator>
@@ -146,16 +146,16 @@ TEST(QTalvexApplication, WindowActivationReachesTheVisionTargetOnlyForRpcCameraM
 
     target.setActive(VisionGlobal::Hidden);
     app()->mainWindowActivated();
-    EXPECT_EQ(target.activation(), VisionGlobal::Hidden);
+    EXPECT_EQ(target.active(), VisionGlobal::Hidden);
 
     rpcCamera = true;
     ASSERT_FALSE(Config::inst().camerasDisabled());
     app()->mainWindowDeactivated();
-    EXPECT_EQ(target.activation(), VisionGlobal::VisibleAndInactive);
+    EXPECT_EQ(target.active(), VisionGlobal::VisibleAndInactive);
     app()->mainWindowActivated();
-    EXPECT_EQ(target.activation(), VisionGlobal::VisibleAndActive);
+    EXPECT_EQ(target.active(), VisionGlobal::VisibleAndActive);
     app()->mainWindowHidden();
-    EXPECT_EQ(target.activation(), VisionGlobal::Hidden);
+    EXPECT_EQ(target.active(), VisionGlobal::Hidden);
     QTalvexApplication::setMachineAccess({});
 }
 

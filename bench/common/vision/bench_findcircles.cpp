@@ -1,0 +1,54 @@
+// findCircles against OpenCV's HoughCircles on the same full camera frame
+// (2592 x 1944, BGR) with registration marks of known size. Both sides start
+// from the BGR frame and look for the same radius range.
+#include "common/utilities/vision/imageprocessing.h"
+
+#include <benchmark/benchmark.h>
+
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+cv::Mat frame(int scale)
+{
+    const int width = 648 * scale;
+    const int height = 486 * scale;
+    cv::Mat image(height, width, CV_8UC3, cv::Scalar(235, 230, 225));
+    cv::RNG rng(7);
+    for (int i = 0; i < 6; ++i) {
+        const cv::Point centre(rng.uniform(80, width - 80), rng.uniform(80, height - 80));
+        cv::circle(image, centre, 40, cv::Scalar(20, 20, 20), cv::FILLED, cv::LINE_AA);
+    }
+    cv::Mat noise(image.size(), CV_8UC3);
+    rng.fill(noise, cv::RNG::NORMAL, cv::Scalar::all(0), cv::Scalar::all(4));
+    image += noise;
+    return image;
+}
+
+void BM_FindCircles(benchmark::State &state)
+{
+    const cv::Mat image = frame(int(state.range(0)));
+    for (auto _ : state) {
+        std::vector<Circle> circles = findCircles(image, 30, 50, 25, 200, 10, 5, nullptr, nullptr, 1.3);
+        benchmark::DoNotOptimize(circles);
+    }
+}
+
+void BM_HoughCircles(benchmark::State &state)
+{
+    const cv::Mat image = frame(int(state.range(0)));
+    for (auto _ : state) {
+        cv::Mat gray;
+        cv::cvtColor(image, gray, cv::COLOR_BGR2GRAY);
+        std::vector<cv::Vec3f> circles;
+        cv::HoughCircles(gray, circles, cv::HOUGH_GRADIENT, 1, 60, 200, 25, 30, 50);
+        benchmark::DoNotOptimize(circles);
+    }
+}
+
+BENCHMARK(BM_FindCircles)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoughCircles)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,272 @@
+"""A fake camera system for the vision tests, generated from our interface
+definition with Thrift's Python library.
+
+  fakecamerasystem.py <host> [key=value ...]
+
+Serves the camera manager ("CameraManager") on <host> (port 0) and listens on
+a second port for the program's image-transport connection. Prints
+"PORTS <manager> <transport>", then one "CALL <name> <args...>" line per call
+received. Commands on stdin, one a line:
+  set <key> <value>        change an answer (see DEFAULTS)
+  disconnect <message>     call disconnect over the image-transport connection
+  clear-roi <type> <x> <y> <w> <h>
+  close                    end the image-transport connection
+Ends when stdin closes.
+"""
+import sys
+import threading
+
+from thrift.protocol import TBinaryProtocol, TMultiplexedProtocol
+from thrift.server import TServer
+from thrift.TMultiplexedProcessor import TMultiplexedProcessor
+from thrift.transport import TSocket, TTransport
+
+from talvex_camerasystem import CameraManagerService, ImageTransportService
+from talvex_camerasystem.ttypes import (
+    Camera_Info_Thrift, ConnectionInfo, MACHINE_ROI, TilePreviewInfo, VisionJobInfo, VisionJobTransform)
+
+DEFAULTS = {
+    "user": "",            # the holder that connect answers; empty: the caller
+    "status": 0,           # ConnectionStatus of checkConnection
+    "overhead": 2,
+    "carriage": 1,
+    "expectedOverhead": 2,
+    "expectedCarriage": 1,
+    "tiles": 0,
+    "visionJob": 0,
+    "exposureRange": 4,    # number of values getExposureRange answers
+    "exposure": 1250,
+    "gamma": 3.5,
+    "slow": 0,             # seconds checkConnection waits before answering
+    "jobStatus": 1,        # VisionJobStatus of getVisionJobStatus (1 RUNNING)
+    "jobError": 0,         # VisionJobError of getVisionJobError
+    "tileStatus": 0,       # TilePreviewStatus of startTilePreviewStream
+}
+
+lock = threading.Lock()
+out_lock = threading.Lock()
+
+
+def say(*words):
+    with out_lock:
+        print(*words, flush=True)
+
+
+class Manager:
+    def __init__(self, config):
+        self.config = config
+
+    def get(self, key):
+        with lock:
+            return self.config[key]
+
+    def connect(self, id, force):
+        say("CALL", "connect", id, force)
+        user = self.get("user")
+        if force or not user:
+            return id
+        return user
+
+    def enumerateCameras(self):
+        cams = [Camera_Info_Thrift("overhead-%d" % i, 3) for i in range(int(self.get("overhead")))]
+        cams += [Camera_Info_Thrift("carriage-%d" % i, 1) for i in range(int(self.get("carriage")))]
+        return cams
+
+    def getExpectedOverheadCameras(self):
+        return int(self.get("expectedOverhead"))
+
+    def getExpectedCarriageCameras(self):
+        return int(self.get("expectedCarriage"))
+
+    def checkConnection(self):
+        import time
+        slow = float(self.get("slow"))
+        if slow:
+            time.sleep(slow)
+        return ConnectionInfo(status=int(self.get("status")), message="fake", interlockLeft=True,
+                              interlockRight=True, qrState=0, visionErrors=[])
+
+    def tilePreviewSupported(self):
+        return bool(int(self.get("tiles")))
+
+    def visionJobSupported(self):
+        return bool(int(self.get("visionJob")))
+
+    def getExposureRange(self, camId):
+        return list(range(10, 10 + int(self.get("exposureRange"))))
+
+    def getExposure(self, camId):
+        return int(self.get("exposure"))
+
+    def setExposure(self, camId, ex):
+        say("CALL", "setExposure", camId, ex)
+        return True
+
+    def getCameraGamma(self, camId):
+        return float(self.get("gamma"))
+
+    def setCameraGamma(self, camId, gamma):
+        say("CALL", "setCameraGamma", camId, gamma)
+        return True
+
+    def setAutoExposure(self, camId, enabled):
+        say("CALL", "setAutoExposure", camId, enabled)
+        return True
+
+    def setAutoExposureROI(self, camId, roi):
+        say("CALL", "setAutoExposureROI", camId, roi.width, roi.height)
+        return True
+
+    def getFrameWidth(self, camId):
+        return 2592
+
+    def getFrameHeight(self, camId):
+        return 1944
+
+    def connectCameraToFilter(self, camId, filterType):
+        say("CALL", "connectCameraToFilter", camId, filterType)
+        return 21
+
+    def set_HALFSCALE_ROI_AVG_UYVY_CONTROL(self, filterId, control):
+        roi = control.hruControl.ROIs[0]
+        say("CALL", "set_HALFSCALE_ROI_AVG_UYVY_CONTROL", filterId, roi.width, roi.height)
+        return True
+
+    def setStreamingMode(self, mode):
+        say("CALL", "setStreamingMode", mode)
+
+    def startStreaming(self, filterId):
+        say("CALL", "startStreaming", filterId)
+        return True
+
+    def stopStreaming(self, filterId):
+        say("CALL", "stopStreaming", filterId)
+        return True
+
+    def startPreviewStream(self):
+        say("CALL", "startPreviewStream")
+        return VisionJobInfo(jobId=3, sourceId=30)
+
+    def getOverheadSingleImageSourceId(self):
+        return 31
+
+    def startTilePreviewStream(self, roi):
+        say("CALL", "startTilePreviewStream", roi.x, roi.y, roi.w, roi.h)
+        status = int(self.get("tileStatus"))
+        return TilePreviewInfo(jobId=5, sourceId=77, dpi=100.0, status=status,
+                               statusString="busy" if status else "")
+
+    def cancelTilePreview(self, a_jobId):
+        say("CALL", "cancelTilePreview", a_jobId)
+
+    def setPreviewROI(self, roi):
+        say("CALL", "setPreviewROI", roi.x, roi.y, roi.w, roi.h)
+
+    def stopPreviewStream(self):
+        say("CALL", "stopPreviewStream")
+
+    def startVisionJob(self, artworkPointList, machinePointList, targetRadius):
+        say("CALL", "startVisionJob", len(artworkPointList), len(machinePointList), targetRadius)
+        return VisionJobInfo(jobId=11, sourceId=40)
+
+    def getVisionJobProjectiveTransform(self, a_jobId):
+        return VisionJobTransform(1, 2, 3, 4, 5, 6, 7, 8, 9)
+
+    def getVisionJobAffineTransform(self, a_jobId):
+        return VisionJobTransform(1, 0, 2, 0, 1, 3, 0, 0, 1)
+
+    def getVisionJobStatus(self, a_jobId):
+        return int(self.get("jobStatus"))
+
+    def getVisionJobError(self, a_jobId):
+        return int(self.get("jobError"))
+
+    def getVisionJobErrorString(self, a_jobId):
+        return "fake error"
+
+    def cancelVisionJob(self, a_jobId):
+        say("CALL", "cancelVisionJob", a_jobId)
+
+
+class Transport:
+    """The program's reverse connection: we call its ImageTransport service."""
+
+    def __init__(self, server_socket):
+        self.server_socket = server_socket
+        self.client = None
+        self.transport = None
+        self.ready = threading.Event()
+
+    def accept(self):
+        while True:
+            try:
+                t = self.server_socket.accept()
+            except Exception:
+                return
+            if t is None:
+                continue
+            transport = TTransport.TBufferedTransport(t)
+            proto = TBinaryProtocol.TBinaryProtocol(transport)
+            self.transport = transport
+            self.client = ImageTransportService.Client(
+                TMultiplexedProtocol.TMultiplexedProtocol(proto, "ImageTransport"))
+            say("CALL", "imageTransportConnected")
+            self.ready.set()
+
+    def call(self, f):
+        if not self.ready.wait(10):
+            say("ERROR", "no image-transport connection")
+            return
+        try:
+            f(self.client)
+            say("DONE")
+        except Exception as e:  # the program may drop the connection
+            say("ERROR", type(e).__name__)
+
+
+def main():
+    host = sys.argv[1]
+    config = dict(DEFAULTS)
+    for arg in sys.argv[2:]:
+        k, v = arg.split("=", 1)
+        config[k] = v
+    processor = TMultiplexedProcessor()
+    processor.registerProcessor("CameraManager", CameraManagerService.Processor(Manager(config)))
+    msock = TSocket.TServerSocket(host=host, port=0)
+    msock.listen()
+    mport = msock.handle.getsockname()[1]
+    msock.listen = lambda: None
+    server = TServer.TThreadedServer(processor, msock, TTransport.TBufferedTransportFactory(),
+                                     TBinaryProtocol.TBinaryProtocolFactory())
+    server.daemon = True
+    threading.Thread(target=server.serve, daemon=True).start()
+
+    tsock = TSocket.TServerSocket(host=host, port=0)
+    tsock.listen()
+    tport = tsock.handle.getsockname()[1]
+    relay = Transport(tsock)
+    threading.Thread(target=relay.accept, daemon=True).start()
+    say("PORTS", mport, tport)
+
+    for line in sys.stdin:
+        words = line.split()
+        if not words:
+            continue
+        if words[0] == "set":
+            with lock:
+                config[words[1]] = words[2]
+            say("DONE")
+        elif words[0] == "disconnect":
+            msg = " ".join(words[1:])
+            relay.call(lambda c: c.disconnect(msg))
+        elif words[0] == "clear-roi":
+            t, x, y, w, h = int(words[1]), *map(float, words[2:6])
+            relay.call(lambda c: c.clearTilePreviewRoi(t, MACHINE_ROI(x, y, w, h)))
+        elif words[0] == "close":
+            if relay.transport:
+                relay.transport.close()
+            say("DONE")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,478 @@
+// The vision system's state machine, targets and connection set-up, against
+// the fake camera system and stand-in preview providers and hunting routines.
+#include "common/vision/hunting/huntingroutine_i.h"
+#include "common/vision/previewimageprovider.h"
+#include "common/vision/vision-system/visionsystemimagereceiver.h"
+#include "common/vision/camerarpc.h"
+#include "embedded-repo/camera_system/imagedata_cvmat.h"
+#include "embedded-repo/camera_system/imagerelay.h"
+#include "common/vision/vision-system/visionsystemqml.h"
+#include "common/vision/vision-system/visiontargetqml.h"
+
+#include "tests/common/vision/fakecamerasystem.h"
+#include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+using VG = VisionGlobal;
+
+namespace {
+
+class StandInProvider : public PreviewImageProvider, public std::enable_shared_from_this<StandInProvider>
+{
+public:
+    StandInProvider()
+        : PreviewImageProvider(Machine::SORVEK_VANTA_24, 24, 12)
+    {
+    }
+    std::shared_ptr<ImageReceiver_I> sharedReceiver() override { return shared_from_this(); }
+    bool enqueueImage(ImageData_Wrapper image) override
+    {
+        enqueueCarriageFrame(image);
+        return true;
+    }
+    bool init(const std::shared_ptr<CameraRPC> &manager, const std::shared_ptr<ImageRelay> &relay,
+              const std::vector<Camera_Info> &cameras) override
+    {
+        cameraCount = int(cameras.size());
+        return PreviewImageProvider::init(manager, relay, cameras);
+    }
+    void setInterlocks(bool, bool) override {}
+    void setAdaptiveAutoExposure(bool) override {}
+    void updateVisibleRect(const cv::Rect_<float> &rect) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        visible = rect;
+    }
+    void stopStreaming() override { ++stops; }
+    void startOverheadStreaming() override
+    {
+        m_sendingEnabled = true;
+        ++overheadStarts;
+    }
+    talvex::camerasystem::TilePreviewInfo startHighResStreaming(const cv::Rect_<float> &) override { return {}; }
+    talvex::camerasystem::TilePreviewInfo tilePreviewInfo() override
+    {
+        talvex::camerasystem::TilePreviewInfo info;
+        info.dpi = 100;
+        return info;
+    }
+    bool hasUncalibratedCameras() override { return false; }
+    bool supportsHighRes() const override { return false; }
+
+    void push(const cv::Mat &image) { sendImage(image); }
+
+    std::mutex mutex;
+    cv::Rect_<float> visible;
+    std::atomic<int> cameraCount{0};
+    std::atomic<int> stops{0};
+    std::atomic<int> overheadStarts{0};
+};
+
+class StandInRoutine : public HuntingRoutine_I
+{
+public:
+    bool isHunting() override { return hunting; }
+    void beginHunting(int id, const std::vector<cv::Point2f> &guesses, const std::vector<cv::Point2f> &inputs,
+                      const double, const double, const double) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        jobId = id;
+        firstGuess = guesses.empty() ? cv::Point2f() : guesses.front();
+        firstInput = inputs.empty() ? cv::Point2f() : inputs.front();
+        hunting = true;
+        ++begun;
+    }
+    void cancelHunting(bool) override { hunting = false; }
+
+    std::mutex mutex;
+    std::atomic<bool> hunting{false};
+    std::atomic<int> begun{0};
+    int jobId = 0;
+    cv::Point2f firstGuess;
+    cv::Point2f firstInput;
+};
+
+struct Fixture
+{
+    std::shared_ptr<VisionSystemQml> system = std::make_shared<VisionSystemQml>();
+    std::shared_ptr<VisionTargetQml> target = std::make_shared<VisionTargetQml>(system);
+    std::shared_ptr<StandInProvider> provider = std::make_shared<StandInProvider>();
+    std::shared_ptr<StandInRoutine> routine = std::make_shared<StandInRoutine>();
+    bool withRoutine = true;
+
+    Fixture()
+    {
+        system->registerTarget(target);
+        VisionSystem::ConnectionFactory factory;
+        factory.makePreviewProvider = [this](bool, const VisionSystem::MachineInfo &) { return provider; };
+        factory.makeHuntingRoutine = [this](bool, auto &, auto &, auto &, auto &) {
+            return withRoutine ? std::shared_ptr<HuntingRoutine_I>(routine) : nullptr;
+        };
+        system->setConnectionFactory(factory);
+    }
+
+    void connectTo(const FakeCameraSystem &fake, Machine::MachineType type = Machine::SORVEK_VANTA_24)
+    {
+        system->setCameraSystemPorts(fake.managerPort(), fake.transportPort());
+        target->setActive(VG::VisibleAndActive);
+        target->connectToMachine(type, "127.0.0.1", 0, 0, 24, 12);
+    }
+};
+
+TEST(VisionSystemStates, TransitionRulesAndPriorities)
+{
+    auto system = std::make_shared<VisionSystem>();
+    EXPECT_EQ(system->currentVisionState(), VG::Disconnected);
+    EXPECT_FALSE(system->isConnected());
+    {
+        LogCapture log;
+        EXPECT_FALSE(system->setNextState(VG::Idle, VG::Disconnected, false));
+        EXPECT_TRUE(log.contains(QStringLiteral("invalid state transition")));
+    }
+    // Equal to the current state without force: refused silently.
+    EXPECT_FALSE(system->setNextState(VG::Disconnected, VG::Disconnected, false));
+
+    // A pending disconnect-type state is never replaced by a working state.
+    EXPECT_TRUE(system->setNextState(VG::ForcedDisconnect, VG::TryConnect, false));
+    {
+        LogCapture log;
+        EXPECT_FALSE(system->setNextState(VG::StreamOverhead, VG::TryConnect, false));
+        EXPECT_TRUE(log.contains(QStringLiteral("second state transition with lower priority")));
+    }
+    ASSERT_EVENTUALLY_EQ(system->currentVisionState(), VG::ForcedDisconnect, 5000);
+    EXPECT_TRUE(system->isForcedDisconnect());
+
+    // A clear from the image relay while force-disconnected changes nothing.
+    system->clear();
+    EXPECT_EQ(system->pendingVisionState(), VG::ForcedDisconnect);
+    // A disconnect naming this computer waits to take the camera system back.
+    system->disconnect("taken by " + system->userId());
+    ASSERT_EVENTUALLY_EQ(system->currentVisionState(), VG::ForcedDisconnectTryReconnect, 5000);
+    system->disconnect("taken by someone-else");
+    ASSERT_EVENTUALLY_EQ(system->currentVisionState(), VG::ForcedDisconnect, 5000);
+
+    // After Quit nothing is accepted.
+    EXPECT_FALSE(system->setNextState(VG::Quit, VG::ForcedDisconnect, false));
+    EXPECT_EQ(system->pendingVisionState(), VG::Quit);
+    EXPECT_FALSE(system->setNextState(VG::Quit, VG::ForcedDisconnect, false));
+    EXPECT_FALSE(system->setNextState(VG::TryConnect, VG::ForcedDisconnect, false));
+}
+
+TEST(VisionSystemStates, CommandQueueIsBounded)
+{
+    auto system = std::make_shared<VisionSystem>();
+    LogCapture log;
+    for (int i = 0; i < 500; ++i)
+        system->setCameraExposure(i % 20);
+    EXPECT_EQ(system->queuedCommandCount(), VisionSystem::MaxQueuedCommands);
+    EXPECT_TRUE(log.contains(QStringLiteral("Vision command queue full")));
+}
+
+TEST(VisionSystemStates, StaleHuntingReportsAreNeverTakenAsFound)
+{
+    auto system = std::make_shared<VisionSystemQml>();
+    QSignalSpy completed(system.get(), &VisionSystemQml::huntingRoutineCompleted);
+    QSignalSpy failed(system.get(), &VisionSystemQml::huntingRoutineFailed);
+    LogCapture log;
+    // No hunt current or pending: a result arriving now belongs to an
+    // earlier (cancelled) hunt and must not place a cut.
+    system->reportHuntingCompleted(4, {1, 0, 0, 0, 1, 0, 0, 0, 1});
+    system->reportHuntingFailed(HuntFailure::NotEnoughFound);
+    EXPECT_EQ(completed.count(), 0);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_TRUE(log.contains(QStringLiteral("Ignoring a stale hunting report")));
+}
+
+TEST(VisionSystemStates, CancelReasonsOfTileStreams)
+{
+    LogCapture log;
+    EXPECT_EQ(VisionSystem::cancelReasonFor(8), VG::UserRequestedCancel);
+    EXPECT_EQ(VisionSystem::cancelReasonFor(2), VG::InterlocksOpen);
+    EXPECT_EQ(VisionSystem::cancelReasonFor(7), VG::RotaryConnected);
+    EXPECT_EQ(VisionSystem::cancelReasonFor(0), VG::Unknown);
+    EXPECT_TRUE(log.contains(QStringLiteral("Received \"Running\" as a HD+ cancellation reason")));
+    EXPECT_EQ(VisionSystem::cancelReasonFor(42), VG::Unknown);
+    EXPECT_TRUE(log.contains(QStringLiteral("unrecognized HD+ cancellation reason")));
+}
+
+TEST(VisionSystemTargets, ActiveTargetChoice)
+{
+    auto system = std::make_shared<VisionSystem>();
+    auto first = std::make_shared<VisionTargetQml>(system);
+    auto second = std::make_shared<VisionTargetQml>(system);
+    auto third = std::make_shared<VisionTargetQml>(system);
+    system->registerTarget(first);
+    system->registerTarget(second);
+    system->registerTarget(third);
+
+    first->setActive(VG::VisibleAndInactive);
+    EXPECT_EQ(system->activeTarget(), first);
+    second->setActive(VG::VisibleAndInactive);
+    EXPECT_EQ(system->activeTarget(), first);
+    // A VisibleAndActive target wins whatever its place.
+    third->setActive(VG::VisibleAndActive);
+    EXPECT_EQ(system->activeTarget(), third);
+    {
+        LogCapture log;
+        EXPECT_FALSE(third->setActive(VG::VisibleAndActive));
+        EXPECT_TRUE(log.contains(QStringLiteral("Target already active.")));
+    }
+    // The active target leaves: the first VisibleAndInactive one follows.
+    third.reset();
+    EXPECT_EQ(system->activeTarget(), first);
+    // Hidden targets are never chosen.
+    first->setActive(VG::Hidden);
+    EXPECT_EQ(system->activeTarget(), second);
+    second->setActive(VG::Hidden);
+    EXPECT_EQ(system->activeTarget(), nullptr);
+
+    // Cancelling a hunt the target did not start only warns.
+    LogCapture log;
+    second->setDesiredState(VG::WantStreamOverhead);
+    second->cancelHunting();
+    EXPECT_TRUE(log.contains(QStringLiteral("did not start the routine")));
+    EXPECT_EQ(second->desiredState(), VG::WantStreamOverhead);
+}
+
+TEST(VisionSystemTargets, TargetOutlivingTheSystemOnlyLogs)
+{
+    auto system = std::make_shared<VisionSystem>();
+    auto target = std::make_shared<VisionTargetQml>(system);
+    system->registerTarget(target);
+    system.reset();
+    LogCapture log;
+    EXPECT_FALSE(target->setActive(VG::VisibleAndActive));
+    EXPECT_FALSE(target->isConnected());
+    EXPECT_EQ(target->currentVisionState(), VG::Disconnected);
+    EXPECT_TRUE(log.contains(QStringLiteral("isConnected, null vision system provided.")));
+}
+
+TEST(VisionSystemConnection, ConnectsStreamsAndHunts)
+{
+    FakeCameraSystem fake;
+    ASSERT_TRUE(fake.started());
+    Fixture f;
+    QSignalSpy completed(f.system.get(), &VisionSystemQml::huntingRoutineCompleted);
+    f.connectTo(fake);
+
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
+    EXPECT_TRUE(fake.waitFor("CALL imageTransportConnected"));
+    EXPECT_EQ(f.provider->cameraCount, 3);
+    EXPECT_EQ(f.system->overheadCameraCount(), 2);
+    EXPECT_EQ(f.system->carriageCameraCount(), 1);
+    // The queued reads after the set-up: exposure 1250 shows as 10, gamma 3.5 as 25.
+    ASSERT_EVENTUALLY_EQ(f.target->cameraExposure(), 10, 10000) << f.target->cameraExposure() << " " << f.system->cameraSettings().exposure << " q" << f.system->queuedCommandCount();
+    ASSERT_EVENTUALLY_EQ(f.target->cameraContrast(), 25, 10000);
+    EXPECT_EQ(f.provider->visible.width, 24.f);
+
+    // Exposure and contrast commands reach every (overhead) camera.
+    f.target->setCameraExposure(0);
+    ASSERT_TRUE(fake.waitFor("CALL setExposure carriage-0 15"));
+    f.target->setCameraContrast(50);
+    ASSERT_TRUE(fake.waitFor("CALL setCameraGamma overhead-1 5.0"));
+    EXPECT_EQ(fake.count("CALL setCameraGamma carriage"), 0);
+
+    // Streaming: images reach the active target with their pixels per inch.
+    QSignalSpy images(f.target.get(), &VisionTargetQml::visionSystemSendImage);
+    f.target->setToStreamOverhead();
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::StreamOverhead, 10000);
+    EXPECT_GE(f.provider->overheadStarts.load(), 1);
+    cv::Mat frame(120, 240, CV_8UC3, cv::Scalar(10, 20, 30));
+    f.provider->push(frame);
+    ASSERT_EQ(images.count(), 1);
+    EXPECT_DOUBLE_EQ(images.at(0).at(1).toDouble(), 10.0);
+    EXPECT_EQ(images.at(0).at(0).value<QImage>().pixelColor(5, 5), QColor(10, 20, 30));
+
+    // A hunt: the routine gets the guesses before the inputs, and the
+    // completion reaches QML with the transposed matrix.
+    f.target->beginHuntingRoutine(7, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Hunting, 10000);
+    ASSERT_EQ(f.routine->begun.load(), 1);
+    EXPECT_EQ(f.routine->jobId, 7);
+    EXPECT_EQ(f.routine->firstGuess, cv::Point2f(3, 4));
+    EXPECT_EQ(f.routine->firstInput, cv::Point2f(1, 2));
+    // While the routine runs the state stays Hunting.
+    EXPECT_FALSE(f.system->setNextState(VG::Idle, VG::Hunting, false));
+    f.routine->hunting = false;
+    // A result for another job than the one hunted is stale.
+    f.system->reportHuntingCompleted(6, {1, 0, 0, 0, 1, 0, 0, 0, 1});
+    EXPECT_EQ(completed.count(), 0);
+    f.system->reportHuntingCompleted(7, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    ASSERT_EQ(completed.count(), 1);
+    EXPECT_EQ(completed.at(0).at(0).toInt(), 7);
+    const QTransform t = completed.at(0).at(1).value<QTransform>();
+    EXPECT_EQ(t.m12(), 4.0);
+    EXPECT_EQ(t.m21(), 2.0);
+    EXPECT_EQ(f.target->desiredState(), VG::WantIdle);
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 10000);
+
+    // The camera system resetting its cameras ends the connection.
+    ASSERT_TRUE(fake.command("set status 3"));
+    ASSERT_EVENTUALLY(f.system->currentVisionState() == VG::TryConnect, 10000);
+    ASSERT_TRUE(fake.command("set status 0"));
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
+
+    // Another program of this computer takes the camera system.
+    ASSERT_TRUE(fake.waitFor("CALL imageTransportConnected"));
+    ASSERT_TRUE(fake.command("disconnect taken by " + f.system->userId()));
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::ForcedDisconnectTryReconnect, 10000);
+}
+
+TEST(VisionSystemConnection, HuntingWithoutARoutineFailsAndIsNeverReported)
+{
+    FakeCameraSystem fake;
+    ASSERT_TRUE(fake.started());
+    Fixture f;
+    f.withRoutine = false;
+    QSignalSpy completed(f.system.get(), &VisionSystemQml::huntingRoutineCompleted);
+    std::mutex m;
+    std::vector<VG::VisionState> states;
+    QObject::connect(f.target.get(), &VisionTargetQml::visionSystemStateChanged, f.target.get(),
+                     [&] {
+                         std::lock_guard<std::mutex> lock(m);
+                         states.push_back(f.system->currentVisionState());
+                     },
+                     Qt::DirectConnection);
+    f.connectTo(fake);
+    // The set-up fails at its last step without a routine: it stays in TryConnect.
+    ASSERT_TRUE(fake.waitFor("CALL connect"));
+    LogCapture log;
+    f.target->beginHuntingRoutine(3, {{1, 1}}, {{1, 1}}, 1, 1, 0.1);
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("Unable to start hunting, no hunting routine.")), 10000);
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("Will transition back into the try-connect state.")), 15000);
+    std::lock_guard<std::mutex> lock(m);
+    for (VG::VisionState s : states)
+        EXPECT_NE(s, VG::Hunting);
+    EXPECT_EQ(completed.count(), 0);
+}
+
+TEST(VisionSystemConnection, AnotherUserIsNotTakenOverUnasked)
+{
+    FakeCameraSystem fake({"user=other-host"});
+    ASSERT_TRUE(fake.started());
+    Fixture f;
+    QSignalSpy forced(f.system.get(), &VisionSystemQml::currentStateChangedForcedDisconnect);
+    f.connectTo(fake);
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::ForcedDisconnect, 20000);
+    EXPECT_GE(forced.count(), 1);
+    fake.waitFor("NEVER", std::chrono::milliseconds(300));
+    EXPECT_EQ(fake.count("CALL connect"), 1);
+    EXPECT_EQ(fake.count("CALL imageTransportConnected"), 0);
+}
+
+TEST(VisionSystemConnection, ShutdownNeverWaitsOnTheQuestion)
+{
+    FakeCameraSystem fake({"user=other-host"});
+    ASSERT_TRUE(fake.started());
+    Fixture f;
+    std::atomic<bool> asked{false};
+    f.system->setConflictQuestion([&](const std::string &, const std::atomic<bool> &abandon) {
+        asked = true;
+        // Stands for a user who never answers.
+        while (!abandon.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return true;
+    });
+    f.connectTo(fake);
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::ForcedDisconnect, 20000);
+    f.target->tryReconnect(true);
+    ASSERT_EVENTUALLY(asked.load(), 20000);
+    const std::string userId = f.system->userId();
+    // Releasing the last reference stops the thread although the question is open.
+    f.target.reset();
+    f.system.reset();
+    fake.waitFor("NEVER", std::chrono::milliseconds(300));
+    EXPECT_EQ(fake.count("CALL connect " + userId + " True"), 0);
+}
+
+// Records the previews a provider sends; the first one can be held up to
+// stand for a slow vision system.
+class RecordingImageReceiver : public VisionSystemImageReceiver
+{
+public:
+    RecordingImageReceiver()
+        : VisionSystemImageReceiver(std::weak_ptr<VisionSystem>())
+    {
+    }
+    bool enqueueImage(const cv::Mat &image) override
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ++received;
+        last = image.clone();
+        entered.notify_all();
+        released.wait(lock, [this] { return !hold; });
+        return true;
+    }
+    std::mutex mutex;
+    std::condition_variable entered;
+    std::condition_variable released;
+    bool hold = false;
+    int received = 0;
+    cv::Mat last;
+};
+
+ImageData_Wrapper frameOf(const cv::Mat &mat, const char (&format)[5], int sourceId)
+{
+    ImageMetadata meta;
+    meta.sourceId = sourceId;
+    return ImageData_Wrapper(std::make_shared<ImageData_CVMat>(mat, fourCC(format), 0, 0), meta);
+}
+
+TEST(PreviewImageProvider, CarriageFramesReachTheReceiverThroughABoundedQueue)
+{
+    FakeCameraSystem fake({"carriage=2"});
+    ASSERT_TRUE(fake.started());
+    auto rpc = std::make_shared<CameraRPC>("127.0.0.1", fake.managerPort());
+    auto relay = std::make_shared<ImageRelay>(nullptr, "127.0.0.1", fake.transportPort());
+    auto provider = std::make_shared<StandInProvider>();
+    auto receiver = std::make_shared<RecordingImageReceiver>();
+    provider->setVisionSystemReceiver(receiver);
+    ASSERT_TRUE(provider->init(rpc, relay, rpc->enumerateCameras()));
+    // With two carriage cameras the last one is used, over its whole frame.
+    ASSERT_TRUE(fake.waitFor("CALL connectCameraToFilter carriage-1 7"));
+    ASSERT_TRUE(fake.waitFor("CALL set_HALFSCALE_ROI_AVG_UYVY_CONTROL 21 2592 1944"));
+    provider->startCarriageStreaming();
+    ASSERT_TRUE(fake.waitFor("CALL startStreaming 21"));
+
+    const cv::Mat pixels(6, 8, CV_8UC3, cv::Scalar(1, 2, 3));
+    {
+        std::unique_lock<std::mutex> lock(receiver->mutex);
+        receiver->hold = true;
+    }
+    provider->enqueueImage(frameOf(pixels, "RGB3", 21));
+    {
+        std::unique_lock<std::mutex> lock(receiver->mutex);
+        ASSERT_TRUE(receiver->entered.wait_for(lock, std::chrono::seconds(10), [&] { return receiver->received == 1; }));
+    }
+    // While the vision system is slow, frames of other sources are not
+    // queued and the carriage queue keeps only the newest frames.
+    provider->enqueueImage(frameOf(pixels, "RGB3", 99));
+    for (int i = 0; i < 50; ++i)
+        provider->enqueueImage(frameOf(pixels, "RGB3", 21));
+    {
+        std::unique_lock<std::mutex> lock(receiver->mutex);
+        receiver->hold = false;
+    }
+    receiver->released.notify_all();
+    const int expected = 1 + int(PreviewImageProvider::MaxQueuedCarriageFrames);
+    ASSERT_EVENTUALLY(([&] { std::lock_guard<std::mutex> l(receiver->mutex); return receiver->received; }()) == expected,
+                      10000);
+    {
+        std::lock_guard<std::mutex> l(receiver->mutex);
+        EXPECT_EQ(receiver->last.at<cv::Vec3b>(2, 3), cv::Vec3b(1, 2, 3));
+    }
+    // A frame in another pixel format is dropped with a warning.
+    LogCapture log;
+    provider->enqueueImage(frameOf(pixels, "UYVY", 21));
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("Received incompatible image.")), 10000);
+    std::lock_guard<std::mutex> l(receiver->mutex);
+    EXPECT_EQ(receiver->received, expected);
+}
+
+} // namespace
