@@ -1,5 +1,7 @@
 #include "dashboard/migration/databaseupdater.h"
 
+#include "dashboard/migration/svgupdaterunner.h"
+
 #include "common/database/config.h"
 #include "common/database/database_manager.h"
 #include "common/database/database_table.h"
@@ -19,6 +21,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
+#include <QThreadPool>
 
 #include <cmath>
 #include <set>
@@ -760,7 +764,8 @@ void DatabaseUpdater::updateTo_2_0_0()
         setProgressValue(int(j) + 1);
     }
 
-    // Phases 4 and 5 (rewriting the stored drawings) are not available yet.
+    // Phases 4 and 5: job drawings rewritten on a pool, saved on this thread.
+    updateJobDrawings(jids);
 
     // Phase 6: machines get their destination.
     const auto mids = machineIds();
@@ -783,6 +788,64 @@ void DatabaseUpdater::updateTo_2_0_0()
         }
         machines->saveEntry();
         setProgressValue(int(m) + 1);
+    }
+}
+
+void DatabaseUpdater::updateJobDrawings(const std::vector<int> &jobIds)
+{
+    auto jobs = table(QStringLiteral("Jobs"));
+    auto jobData = table(QStringLiteral("JobData"));
+    if (!jobs || !jobData)
+        return;
+    setProgressText(tr("Updating Job Data..."), int(jobIds.size()));
+    // At most (ideal threads - 1) rewrites at once, and at least one, so that
+    // a one-core machine goes on instead of waiting for a free thread forever.
+    const int limit = std::max(1, QThread::idealThreadCount() - 1);
+    QThreadPool pool;
+    pool.setMaxThreadCount(limit);
+    std::vector<std::unique_ptr<SvgUpdateRunner>> runners;
+    int saved = 0;
+    for (size_t k = 0; k < jobIds.size(); ++k) {
+        if (!jobs->selectFirst(kId, jobIds[k], WHERE_LIKE))
+            continue;
+        const int dataId = jobs->get(QStringLiteral("JobDataID")).toInt();
+        // A job without its drawing row is skipped; never another job's row.
+        if (!jobData->selectFirst(kId, dataId, WHERE_EQUAL)
+            || jobData->get(kId).toInt() != dataId) {
+            qWarning() << "Job" << jobIds[k] << "has no drawing row" << dataId;
+            continue;
+        }
+        auto runner = std::make_unique<SvgUpdateRunner>(jobData->structure(), jobData.get(),
+                                                        jobs->get(QStringLiteral("Resolution")).toDouble());
+        runner->setAutoDelete(false);
+        // Saved by this thread (the owner of the connection), inside the
+        // step's transaction.
+        QObject::connect(runner.get(), &SvgUpdateRunner::signal_save, jobData.get(),
+                         [jobData, &saved](const EntryStructure &row) {
+                             jobData->save(row);
+                             ++saved;
+                         }, Qt::QueuedConnection);
+        pool.start(runner.get(), 0);
+        runners.push_back(std::move(runner));
+        while (pool.activeThreadCount() >= limit) {
+            pool.waitForDone(5);
+            QCoreApplication::sendPostedEvents(jobData.get(), QEvent::MetaCall);
+        }
+        setProgressValue(int(k) + 1);
+    }
+    setProgressText(tr("Finalizing Job Data..."), false);
+    if (m_dialog)
+        m_dialog->setValue(m_dialog->maximum() - 1);
+    while (!pool.waitForDone(100)) {
+        if (m_dialog)
+            m_dialog->show();
+        QCoreApplication::processEvents();
+    }
+    // Every queued save is written before the step reports done.
+    while (saved < int(runners.size())) {
+        QCoreApplication::sendPostedEvents(jobData.get(), QEvent::MetaCall);
+        if (saved < int(runners.size()))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 }
 

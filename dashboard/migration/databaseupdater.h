@@ -120,6 +120,7 @@ private:
     std::vector<int> idsOf(const DatabaseQuery &query);
     QList<QMap<QString, QString>> colorMaps(int settingsId);
     void setColorMaps(int settingsId, const QList<QMap<QString, QString>> &maps);
+    void updateJobDrawings(const std::vector<int> &jobIds);
     bool runStep(const Version &reached, const std::function<void()> &step);
     void stampMainVersion(const QString &version);
 

@@ -80,7 +80,9 @@ QString oldDatabase(const QString &version)
            "('Incoming',3,0,1,0,'','',5),"
            "('History',3,0,1,0,''," + q(colours) + ",6),"
            "('Hatch',5,0,1,0,''," + q(colours) + ",7);";
-    sql += "INSERT INTO JobData(JobData) VALUES('<svg/>'),('<svg/>');";
+    sql += "INSERT INTO JobData(JobData) VALUES('<job><page x=\"0\" y=\"0\" width=\"1200\" height=\"600\" "
+           "xAdjust=\"0\" yAdjust=\"0\"><data color=\"#ff0000\"><path d=\"M 1 2 L 3 4\"/></data></page></job>'),"
+           "('<svg/>');";
     sql += "INSERT INTO Jobs(Name,CategoryID,SubCategoryID,JobDataID,SettingsID,SettingsHistory,Resolution,"
            "DefaultPrinter,JobData,SortID) VALUES('Job',1,2,1,4," + q(history) + ",600,1,'',1);";
     sql += "INSERT INTO NewJobs(Name,CategoryID,SubCategoryID,JobDataID,SettingsID,Resolution,SortID) "

@@ -133,6 +133,12 @@ TEST(DatabaseUpdaterSteps, Step_2_0_0_ConvertsSettingsJobsAndMachines)
             EXPECT_EQ(m.value("rasterType"), "0") << id;
         }
     EXPECT_EQ(value(file, "SELECT Version FROM Jobs"), "0.0.0");
+    // The job's drawing is rewritten (and saved before the step returns);
+    // the incoming job's drawing is not a job's and stays.
+    const QString drawing = value(file, "SELECT JobData FROM JobData WHERE ID=1");
+    EXPECT_TRUE(drawing.contains("<pageSet")) << drawing.toStdString();
+    EXPECT_TRUE(drawing.contains("width=\"2in\""));
+    EXPECT_EQ(value(file, "SELECT JobData FROM JobData WHERE ID=2"), "<svg/>");
     EXPECT_EQ(value(file, "SELECT IPAddress, PrintingType FROM Machines ORDER BY ID"),
               "192.168.0.20|0\n192.168.1.1|1\n192.168.1.1|0");
 }
