@@ -1,5 +1,6 @@
 #include "dashboard/migration/databaseupdater.h"
 
+#include "dashboard/migration/materialprocessconverter.h"
 #include "dashboard/migration/svgupdaterunner.h"
 
 #include "common/database/config.h"
@@ -10,6 +11,7 @@
 #include "common/database/jobfolderstable.h"
 #include "common/database/jobtable.h"
 #include "common/database/machinetable.h"
+#include "common/database/processes/qmlstructureprocess.h"
 #include "common/database/materialfoldertable.h"
 #include "common/database/queryexecuter.h"
 #include "common/database/subfolderstable.h"
@@ -94,24 +96,22 @@ bool execSql(const QSqlDatabase &db, const QString &sql, const QVariantList &bin
     return true;
 }
 
-// Inserts a copy of a row (every stored column but "ID") with some columns
-// replaced; the new row's id, or -1.
-int copyRow(const QSqlDatabase &db, const QString &table, int id, const QVariantMap &changes)
+QString quotedColumn(const QString &name)
 {
-    const auto rows = readRows(db, QStringLiteral("SELECT * FROM ") + DatabaseQuery::quotedTable(table)
-                                       + QStringLiteral(" WHERE ID = ?"), {id});
-    if (rows.isEmpty())
-        return -1;
-    const QSqlRecord &r = rows.first();
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// Inserts the columns of a row (all but "ID") as a new row; its id, or -1.
+int insertRow(const QSqlDatabase &db, const QString &table, const EntryStructure &row)
+{
     QStringList names, marks;
     QVariantList values;
-    for (int i = 0; i < r.count(); ++i) {
-        const QString name = r.fieldName(i);
-        if (name == kId)
+    for (const EntryColumn &c : row) {
+        if (c.name == kId || c.name.isEmpty())
             continue;
-        names << QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        names << quotedColumn(c.name);
         marks << QStringLiteral("?");
-        values << (changes.contains(name) ? changes.value(name) : r.value(i));
+        values << c.value;
     }
     std::lock_guard<std::mutex> lock(databaseQueryMutex());
     QSqlQuery q(db);
@@ -124,6 +124,23 @@ int copyRow(const QSqlDatabase &db, const QString &table, int id, const QVariant
     if (!q.exec())
         return -1;
     return q.lastInsertId().toInt();
+}
+
+// Inserts a copy of a stored row with some columns replaced; the new id, or -1.
+int copyRow(const QSqlDatabase &db, const QString &table, int id, const QVariantMap &changes)
+{
+    const auto rows = readRows(db, QStringLiteral("SELECT * FROM ") + DatabaseQuery::quotedTable(table)
+                                       + QStringLiteral(" WHERE ID = ?"), {id});
+    if (rows.isEmpty())
+        return -1;
+    const QSqlRecord &r = rows.first();
+    EntryStructure row;
+    for (int i = 0; i < r.count(); ++i) {
+        EntryColumn c(r.fieldName(i), QString(), QVariant());
+        c.value = changes.contains(c.name) ? changes.value(c.name) : r.value(i);
+        row.append(c);
+    }
+    return insertRow(db, table, row);
 }
 
 } // namespace
@@ -939,9 +956,73 @@ void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
                 {jobIds[j]});
         setProgressValue(int(j) + 1);
     }
-    // Splitting material settings into one row per print process is not
-    // available yet: their colour lists stay as they are.
+    // Every material setting becomes one settings row per print process.
+    auto settings = table(QStringLiteral("Settings"));
+    if (!settings)
+        return;
+    const auto materialIds = materialSettingsIds();
+    setProgressText(tr("Updating Material Settings..."), int(materialIds.size()));
+    std::vector<std::vector<int>> groups;
+    for (size_t p = 0; p < materialIds.size(); ++p) {
+        const int id = materialIds[p];
+        if (!settings->selectFirst(kId, id, WHERE_LIKE))
+            continue;
+        const EntryStructure row = settings->recordedStructure();
+        if (row.get(QStringLiteral("Name")).toString().isEmpty()) {
+            settings->remove(id);
+            continue;
+        }
+        const auto colours = Table::xmlStringToStringMapList(row.get(QStringLiteral("ColorSettings")).toString());
+        const bool more = colours.size() > 1;
+        std::vector<std::shared_ptr<QmlStructureProcess>> processes;
+        const QMap<QString, QString> *lastDefault = nullptr;
+        for (const auto &c : colours) {
+            if (c.value(QStringLiteral("color")).isEmpty())
+                lastDefault = &c;
+            else
+                MaterialProcessConverter::convertColorSettings(c, processes, more, 0.003);
+        }
+        if (lastDefault)
+            MaterialProcessConverter::convertColorSettings(*lastDefault, processes, more, 0.003);
+        settings->remove(id);
+        std::vector<int> newIds;
+        for (const auto &process : processes) {
+            const int type = process->processType();
+            const double thickness = process->get(QStringLiteral("materialThickness")).toDouble();
+            process->setQuery(nullptr);
+            EntryStructure copy = row;
+            if (type == 2) {
+                QString name = row.get(QStringLiteral("Name")).toString();
+                for (const char *dpi : {" 300 DPI", " 400 DPI", " 600 DPI"})
+                    name.remove(QLatin1String(dpi));
+                copy.set(QStringLiteral("Name"),
+                         name + QLatin1Char(' ') + QString::number(thickness / 1000, 'g', 6) + QLatin1Char('"'));
+            }
+            copy.set(QStringLiteral("ColorSettings"), QmlStructureProcess::exportProcessListXml({process}));
+            const int newId = insertRow(m_main->database(), QStringLiteral("Settings"), copy);
+            if (newId >= 0)
+                newIds.push_back(newId);
+        }
+        groups.push_back(newIds);
+        setProgressValue(int(p) + 1);
+    }
+    // Of equal rows of one split only the last stays.
+    setProgressText(tr("Removing Duplicate Material Settings..."), int(groups.size()));
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const auto &group = groups[g];
+        for (size_t a = 0; a < group.size(); ++a)
+            for (size_t b = a + 1; b < group.size(); ++b) {
+                const QVariant ta = m_executer->getValueWhere(QStringLiteral("ColorSettings"), QStringLiteral("Settings"),
+                                                              kId, group[a], WHERE_LIKE);
+                const QVariant tb = m_executer->getValueWhere(QStringLiteral("ColorSettings"), QStringLiteral("Settings"),
+                                                              kId, group[b], WHERE_LIKE);
+                if (ta.isValid() && ta.toString() == tb.toString())
+                    settings->remove(group[a]);
+            }
+        setProgressValue(int(g) + 1);
+    }
 }
+
 
 void DatabaseUpdater::updateTo_2_1_0_HatchSettings()
 {

@@ -75,7 +75,7 @@ QString oldDatabase(const QString &version)
     sql += "INSERT INTO Settings(Name,Category,SubCategory,MachineID,FolderID,GlobalSettings,ColorSettings,SortID) VALUES"
            "('Wood 600 DPI',1,0,1,0," + q(Table::stringMapToXmlString(global)) + "," + q(colours) + ",1),"
            "('Acrylic',2,0,1,5," + q(noRes) + "," + q(colours) + ",2),"
-           "('JobSet',4,0,1,0," + q(noRes) + ",'',3),"
+           "('JobSet',4,0,1,0," + q(noRes) + "," + q(colours) + ",3),"
            "('Job',3,0,1,0," + q(Table::stringMapToXmlString(global)) + "," + q(colours) + ",4),"
            "('Incoming',3,0,1,0,'','',5),"
            "('History',3,0,1,0,''," + q(colours) + ",6),"

@@ -155,42 +155,54 @@ TEST(DatabaseUpdaterSteps, FromVersion_2_0_ToCurrentLayout)
     EXPECT_EQ(value(file, "SELECT count(*) FROM sqlite_master WHERE name IN "
                           "('JobCategories','JobSubCategories','MaterialCategories')"),
               "0");
-    // Folders: renamed tables with their rows; the subfolder named as its
-    // folder leaves it and its job moves up.
-    EXPECT_EQ(value(file, "SELECT Name FROM JobFolders WHERE ID=1"), "Folder");
-    EXPECT_EQ(Table::xmlStringToIntList(value(file, "SELECT Subfolders FROM JobFolders WHERE ID=1")), QList<int>{1});
-    EXPECT_EQ(value(file, "SELECT FolderID, SubFolderID, CategoryID FROM Jobs"), "1|0|");
-    // Job-settings folders of one name merged; the maker suffix removed.
-    EXPECT_EQ(value(file, "SELECT count(*) FROM MaterialFolders WHERE ID=4"), "0");
-    EXPECT_EQ(value(file, "SELECT FolderID FROM Settings WHERE ID=3"), "3");
-    EXPECT_EQ(value(file, "SELECT Name FROM MaterialFolders WHERE ID=2"), "Acrylic");
-    EXPECT_EQ(value(file, "SELECT TalvexProvided FROM Settings WHERE ID=2"), "1");
-    EXPECT_EQ(value(file, "SELECT TalvexProvided FROM Settings WHERE ID=1"), "0");
+    // Rows and values of the migrated database: folders renamed (the subfolder
+    // named as its folder leaves it), job-settings folders of one name merged,
+    // the maker suffix removed, colour columns moved, machines' default
+    // settings emptied, the galvo machine owning the library, incoming jobs
+    // discarded with their data and settings.
+    const std::pair<const char *, const char *> checks[] = {
+        {"SELECT Name FROM JobFolders WHERE ID=1", "Folder"},
+        {"SELECT FolderID, SubFolderID, CategoryID FROM Jobs", "1|0|"},
+        {"SELECT count(*) FROM MaterialFolders WHERE ID=4", "0"},
+        {"SELECT DISTINCT FolderID FROM Settings WHERE Name = 'JobSet'", "3"},
+        {"SELECT Name FROM MaterialFolders WHERE ID=2", "Acrylic"},
+        {"SELECT DISTINCT TalvexProvided FROM Settings WHERE Name LIKE 'Acrylic%'", "1"},
+        {"SELECT DISTINCT TalvexProvided FROM Settings WHERE Name LIKE 'Wood%'", "0"},
+        // Material settings split into one row per process, named by process;
+        // the old rows are gone.
+        {"SELECT group_concat(Name, ';') FROM Settings WHERE FolderID = 1", "Wood 600 DPI;Wood 0\";Wood 600 DPI;Wood 0\""},
+        {"SELECT count(*) FROM Settings WHERE ID IN (1, 2, 3, 7)", "0"},
+        {"SELECT count(*) FROM Settings WHERE FolderID = 1 AND ProcessSettings LIKE '%processType=\"4\"%'", "1"},
+        {"SELECT count(*) FROM Settings WHERE Name = 'Hatch' AND ProcessSettings LIKE '%processType=\"2\"%'", "0"},
+        {"SELECT count(*) FROM Settings WHERE ColorSettings != '' OR SubFolderID != 0", "0"},
+        {"SELECT FolderID FROM Settings WHERE ID=4", ""},
+        {"SELECT DefaultPrintSettings_Process FROM Machines WHERE ID=1", ""},
+        {"SELECT DISTINCT MachineID FROM MaterialFolders", "2"},
+        {"SELECT DISTINCT MachineID FROM Settings", "2"},
+        {"SELECT count(*) FROM NewJobs", "0"},
+        {"SELECT count(*) FROM JobData WHERE ID=2", "0"},
+        {"SELECT count(*) FROM Settings WHERE ID=5", "0"},
+        {"SELECT count(*) FROM Jobs", "1"},
+    };
+    for (const auto &[sql, expected] : checks)
+        EXPECT_EQ(value(file, sql), expected) << sql;
     // Settings: keys renamed, default colour values in the global map,
-    // dithering shifted, hatch patterns switched on, colour column moved.
-    const auto g = globalOf(file, 1);
+    // dithering shifted, hatch patterns switched on.
+    EXPECT_EQ(Table::xmlStringToIntList(value(file, "SELECT Subfolders FROM JobFolders WHERE ID=1")), QList<int>{1});
+    const auto g = globalOf(file, 4);
     EXPECT_EQ(g.value("copies"), "2");
     EXPECT_FALSE(g.contains("Copies"));
     EXPECT_EQ(g.value("rasterType"), "0");
     EXPECT_EQ(g.value("rasterResolution"), "600");
-    EXPECT_TRUE(globalOf(file, 2).contains("centerEngraving"));
-    const auto processes = coloursOf(file, "ProcessSettings", 1);
+    EXPECT_TRUE(Table::xmlStringToStringMap(value(file, "SELECT GlobalSettings FROM Settings WHERE Name = 'Acrylic' LIMIT 1"))
+                    .contains("centerEngraving"));
+    // Job settings keep their colour maps (shifted dithering, hatches on).
+    const auto processes = coloursOf(file, "ProcessSettings", 4);
     ASSERT_EQ(processes.size(), 2);
     EXPECT_EQ(processes[0].value("dithering"), "3");
     EXPECT_EQ(processes[1].value("dithering"), "1");
     EXPECT_EQ(processes[1].value("hatches"),
               "<list><hatch hatchEnabled=\"1\" a=\"1\"/><hatch hatchEnabled=\"1\" a=\"2\"/></list>");
-    EXPECT_EQ(value(file, "SELECT count(*) FROM Settings WHERE ColorSettings != '' OR SubFolderID != 0"), "0");
-    EXPECT_EQ(value(file, "SELECT FolderID FROM Settings WHERE ID=4"), "");
-    // Machines: default settings emptied; the galvo machine owns the library.
-    EXPECT_EQ(value(file, "SELECT DefaultPrintSettings_Process FROM Machines WHERE ID=1"), "");
-    EXPECT_EQ(value(file, "SELECT DISTINCT MachineID FROM MaterialFolders"), "2");
-    EXPECT_EQ(value(file, "SELECT DISTINCT MachineID FROM Settings"), "2");
-    // Incoming jobs are discarded with their data and settings.
-    EXPECT_EQ(value(file, "SELECT count(*) FROM NewJobs"), "0");
-    EXPECT_EQ(value(file, "SELECT count(*) FROM JobData WHERE ID=2"), "0");
-    EXPECT_EQ(value(file, "SELECT count(*) FROM Settings WHERE ID=5"), "0");
-    EXPECT_EQ(value(file, "SELECT count(*) FROM Jobs"), "1");
 }
 
 TEST(DatabaseUpdaterSteps, BetaDatabaseIsRefused)
