@@ -159,8 +159,13 @@ public slots:
 private slots:
     void handleProgramRestartQuestion(const MessageDialogResultInfo &info);
 
-private:
+public:
+    // Reads the configuration row again (after another writer changed it).
     void populateEntry(bool keepRelays);
+    // The configuration database connection and its "Configuration" table.
+    std::shared_ptr<DatabaseManager> manager() const { return m_manager; }
+
+private:
     void emitSignalForProperty(const QString &key);
     void connectRelays();
     void disconnectRelays();

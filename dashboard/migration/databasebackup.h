@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Safe copies of SQLite database files. Each returns an error text, empty on
+// success.
+namespace DatabaseBackup {
+
+// Whether a file is a sound SQLite database: its header reads
+// "SQLite format 3" and SQLite's integrity check passes.
+QString checkDatabaseFile(const QString &path);
+
+// Writes a consistent copy of the (possibly open) database at source with
+// SQLite's own VACUUM INTO beside the target, checks it, and only then
+// replaces the target. A crash at any point leaves the old target intact.
+QString backupDatabaseFile(const QString &source, const QString &target);
+
+// Replaces the (closed) database at target by the backup: the backup is
+// checked first, copied beside the target, checked again and renamed over
+// it. A file that is not a sound database changes nothing.
+QString restoreDatabaseFile(const QString &backup, const QString &target);
+
+}

@@ -1,0 +1,1212 @@
+#include "dashboard/migration/databaseupdater.h"
+
+#include "dashboard/migration/materialprocessconverter.h"
+#include "dashboard/migration/svgupdaterunner.h"
+
+#include "common/database/config.h"
+#include "common/database/database_manager.h"
+#include "common/database/database_table.h"
+#include "common/database/databasequery.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobfolderstable.h"
+#include "common/database/jobtable.h"
+#include "common/database/machinetable.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/database/materialfoldertable.h"
+#include "common/database/queryexecuter.h"
+#include "common/database/subfolderstable.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+#include <QThreadPool>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+const QString kId = QStringLiteral("ID");
+constexpr int kGalvo24 = 12;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DatabaseUpdater", text);
+}
+
+QString flagValue(const QMap<QString, QString> &map, const QStringList &flags, const QStringList &values)
+{
+    for (int i = 0; i < flags.size(); ++i)
+        if (map.value(flags[i]) == QLatin1String("1"))
+            return map.value(values[i]);
+    return QString();
+}
+
+const QStringList kAutoFocusFlags = {QStringLiteral("autoFocusRaster"), QStringLiteral("autoFocusVector"),
+                                     QStringLiteral("CMautoFocusRaster"), QStringLiteral("CMautoFocusVector")};
+
+// "enabled" becomes "1", "disabled" and "diabled" become "0".
+void normaliseFlags(QMap<QString, QString> &map)
+{
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (it.value() == QLatin1String("enabled"))
+            it.value() = QStringLiteral("1");
+        else if (it.value() == QLatin1String("disabled") || it.value() == QLatin1String("diabled"))
+            it.value() = QStringLiteral("0");
+    }
+}
+
+// Reads rows with the connection directly (bound values), one statement at a
+// time under the process-wide query lock.
+QList<QSqlRecord> readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &binds = {})
+{
+    std::lock_guard<std::mutex> lock(databaseQueryMutex());
+    QList<QSqlRecord> rows;
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        return rows;
+    for (const QVariant &b : binds)
+        q.addBindValue(b);
+    if (!q.exec())
+        return rows;
+    while (q.next())
+        rows << q.record();
+    return rows;
+}
+
+bool execSql(const QSqlDatabase &db, const QString &sql, const QVariantList &binds = {})
+{
+    std::lock_guard<std::mutex> lock(databaseQueryMutex());
+    QSqlQuery q(db);
+    if (!q.prepare(sql)) {
+        qWarning() << "Migration statement failed:" << sql << q.lastError().text();
+        return false;
+    }
+    for (const QVariant &b : binds)
+        q.addBindValue(b);
+    if (!q.exec()) {
+        qWarning() << "Migration statement failed:" << sql << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QString quotedColumn(const QString &name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// Inserts the columns of a row (all but "ID") as a new row; its id, or -1.
+int insertRow(const QSqlDatabase &db, const QString &table, const EntryStructure &row)
+{
+    QStringList names, marks;
+    QVariantList values;
+    for (const EntryColumn &c : row) {
+        if (c.name == kId || c.name.isEmpty())
+            continue;
+        names << quotedColumn(c.name);
+        marks << QStringLiteral("?");
+        values << c.value;
+    }
+    std::lock_guard<std::mutex> lock(databaseQueryMutex());
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("INSERT INTO ") + DatabaseQuery::quotedTable(table) + QLatin1Char('(')
+                   + names.join(QLatin1Char(',')) + QStringLiteral(") VALUES(") + marks.join(QLatin1Char(','))
+                   + QLatin1Char(')')))
+        return -1;
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        return -1;
+    return q.lastInsertId().toInt();
+}
+
+// Inserts a copy of a stored row with some columns replaced; the new id, or -1.
+int copyRow(const QSqlDatabase &db, const QString &table, int id, const QVariantMap &changes)
+{
+    const auto rows = readRows(db, QStringLiteral("SELECT * FROM ") + DatabaseQuery::quotedTable(table)
+                                       + QStringLiteral(" WHERE ID = ?"), {id});
+    if (rows.isEmpty())
+        return -1;
+    const QSqlRecord &r = rows.first();
+    EntryStructure row;
+    for (int i = 0; i < r.count(); ++i) {
+        EntryColumn c(r.fieldName(i), QString(), QVariant());
+        c.value = changes.contains(c.name) ? changes.value(c.name) : r.value(i);
+        row.append(c);
+    }
+    return insertRow(db, table, row);
+}
+
+} // namespace
+
+QString focusOffsetOf(QMap<QString, QString> map)
+{
+    return flagValue(map, kAutoFocusFlags,
+                     {QStringLiteral("offsetFocusRaster"), QStringLiteral("offsetFocusVector"),
+                      QStringLiteral("CMoffsetFocusRaster"), QStringLiteral("CMoffsetFocusVector")});
+}
+
+QString materialThicknessOf(QMap<QString, QString> map)
+{
+    return flagValue(map, kAutoFocusFlags,
+                     {QStringLiteral("materialThicknessRaster"), QStringLiteral("materialThicknessVector"),
+                      QStringLiteral("CMmaterialThicknessRaster"), QStringLiteral("CMmaterialThicknessVector")});
+}
+
+void dropTable(DatabaseManager &connection, const QString &tableName)
+{
+    const auto &tables = connection.tables();
+    for (size_t i = 0; i < tables.size(); ++i) {
+        if (tables[i]->name() != tableName)
+            continue;
+        std::shared_ptr<Table> t = tables[i];
+        t->removeTable();
+        auto &list = const_cast<std::vector<std::shared_ptr<Table>> &>(tables);
+        list.erase(list.begin() + static_cast<long>(i));
+        return;
+    }
+}
+
+// ---- construction ---------------------------------------------------------
+
+DatabaseUpdater::DatabaseUpdater() : DatabaseUpdater(DBMain::inst(), Config::inst().manager()) {}
+
+DatabaseUpdater::DatabaseUpdater(DatabaseManager &mainDatabase, std::shared_ptr<DatabaseManager> configDatabase)
+    : m_main(&mainDatabase), m_config(std::move(configDatabase)),
+      m_executer(std::make_unique<QueryExecuter>(mainDatabase.database()))
+{
+}
+
+DatabaseUpdater::~DatabaseUpdater() = default;
+
+std::shared_ptr<Table> DatabaseUpdater::table(const QString &name) const
+{
+    for (const auto &t : m_main->tables())
+        if (t->name() == name)
+            return t;
+    return nullptr;
+}
+
+// ---- versions -------------------------------------------------------------
+
+Version DatabaseUpdater::programVersion()
+{
+    return Version(ProjectVersion::programVersionString());
+}
+
+EntryStructure DatabaseUpdater::configurationRow()
+{
+    auto t = table(QStringLiteral("Configuration"));
+    if (!t || !t->selectAllEntries() || !t->next(true, true))
+        return EntryStructure();
+    return t->structure();
+}
+
+Version DatabaseUpdater::databaseVersion()
+{
+    const EntryStructure row = configurationRow();
+    if (row.isEmpty())
+        return Version();
+    const QString text = row.get(QStringLiteral("Version")).toString();
+    return text.isEmpty() ? Version() : Version(text);
+}
+
+bool DatabaseUpdater::versionsMatch()
+{
+    const Version d = databaseVersion(), p = programVersion();
+    return d.major == p.major && d.minor == p.minor && d.patch == p.patch && d.build == p.build;
+}
+
+bool DatabaseUpdater::databaseIsNewer()
+{
+    return databaseVersion().greaterMajorMinor(programVersion());
+}
+
+bool DatabaseUpdater::databaseIsOlder()
+{
+    return databaseVersion().lessMajorMinor(programVersion());
+}
+
+bool DatabaseUpdater::isNewDatabase()
+{
+    if (configurationRow().isEmpty())
+        return true;
+    const Version v = databaseVersion();
+    return v.major == 0 && v.minor == 0 && v.patch == 0 && v.build == 0;
+}
+
+// ---- queries --------------------------------------------------------------
+
+std::vector<int> DatabaseUpdater::idsOf(const DatabaseQuery &query)
+{
+    std::vector<int> ids;
+    EntryStructure row;
+    bool ok = m_executer->prepareExecNext(query, &row);
+    while (ok) {
+        ids.push_back(m_executer->get(kId).toInt());
+        ok = m_executer->next(&row, false);
+    }
+    m_executer->finish();
+    return ids;
+}
+
+std::vector<int> DatabaseUpdater::allIds(const QString &tableName)
+{
+    auto t = table(tableName);
+    if (!t || !t->selectAllEntries())
+        return {};
+    return t->getSelectionIds();
+}
+
+std::vector<int> DatabaseUpdater::galvoMachineIds()
+{
+    auto t = table(QStringLiteral("Machines"));
+    if (!t || !t->selectEntries(QStringLiteral("Type"), kGalvo24, WHERE_EQUAL, false))
+        return {};
+    return t->getSelectionIds();
+}
+
+std::vector<int> DatabaseUpdater::hatchCategoryIds()
+{
+    DatabaseQuery q;
+    q.select(QStringLiteral("MaterialCategories")).filter(QStringLiteral("ForHatching"), 1, WHERE_EQUAL)
+        .orderBy(QStringLiteral("SortID"), true);
+    return idsOf(q);
+}
+
+std::vector<int> DatabaseUpdater::settingsIdsOfCategory(int categoryId)
+{
+    std::vector<int> ids;
+    for (const QSqlRecord &r : readRows(m_main->database(),
+                                        QStringLiteral("SELECT ID FROM Settings WHERE Category = ? ORDER BY ID"),
+                                        {categoryId}))
+        ids.push_back(r.value(0).toInt());
+    return ids;
+}
+
+std::vector<int> DatabaseUpdater::hatchSettingsIds()
+{
+    std::vector<int> ids;
+    for (int c : hatchCategoryIds()) {
+        const auto s = settingsIdsOfCategory(c);
+        ids.insert(ids.end(), s.begin(), s.end());
+    }
+    return ids;
+}
+
+std::vector<int> DatabaseUpdater::jobSettingsFolderIds()
+{
+    auto t = table(QStringLiteral("MaterialFolders"));
+    if (!t || !t->selectEntries(QStringLiteral("ForJobSettings"), QStringLiteral("1"), WHERE_LIKE, false))
+        return {};
+    return t->getSelectionIds();
+}
+
+std::vector<int> DatabaseUpdater::materialFolderIds()
+{
+    auto t = table(QStringLiteral("MaterialFolders"));
+    if (!t || !t->selectEntries(QStringLiteral("ForJobSettings"), QStringLiteral("0"), WHERE_LIKE, false))
+        return {};
+    return t->getSelectionIds();
+}
+
+std::vector<int> DatabaseUpdater::settingsIdsOfJobTable(const QString &tableName)
+{
+    std::vector<int> ids;
+    auto t = table(tableName);
+    if (!t)
+        return ids;
+    for (int id : allIds(tableName)) {
+        if (!t->selectFirst(kId, id, WHERE_LIKE))
+            continue;
+        for (int s : JobTable::settingsIdsOfEntry(t->structure()))
+            ids.push_back(s);
+    }
+    return ids;
+}
+
+std::vector<int> DatabaseUpdater::jobSettingsIds()
+{
+    std::vector<int> ids = settingsIdsOfJobTable(QStringLiteral("Jobs"));
+    const auto more = settingsIdsOfJobTable(QStringLiteral("NewJobs"));
+    ids.insert(ids.end(), more.begin(), more.end());
+    return ids;
+}
+
+std::vector<int> DatabaseUpdater::materialSettingsIds()
+{
+    const auto jobIds = jobSettingsIds();
+    const std::set<int> used(jobIds.begin(), jobIds.end());
+    std::set<int> result;
+    for (int id : settingsIds())
+        if (!used.count(id))
+            result.insert(id);
+    return std::vector<int>(result.begin(), result.end());
+}
+
+QList<QMap<QString, QString>> DatabaseUpdater::colorMaps(int settingsId)
+{
+    return Table::xmlStringToStringMapList(
+        m_executer->getValueWhere(QStringLiteral("ColorSettings"), QStringLiteral("Settings"), kId, settingsId, WHERE_LIKE)
+            .toString());
+}
+
+void DatabaseUpdater::setColorMaps(int settingsId, const QList<QMap<QString, QString>> &maps)
+{
+    m_executer->setValueWhere(QStringLiteral("ColorSettings"), Table::stringMapListToXmlString(maps),
+                              QStringLiteral("Settings"), kId, settingsId, WHERE_LIKE);
+}
+
+QStringList DatabaseUpdater::colorsOfSettings(int settingsId)
+{
+    QStringList colours;
+    for (const auto &m : colorMaps(settingsId))
+        colours << m.value(QStringLiteral("color"));
+    return colours;
+}
+
+void DatabaseUpdater::removeJob(int id, const QString &tableName)
+{
+    // The job's settings and drawing of this connection (not of the
+    // program's singleton), then the job.
+    auto jobs = table(tableName);
+    if (!jobs || !jobs->selectFirst(kId, id, WHERE_LIKE))
+        return;
+    const EntryStructure job = jobs->structure();
+    if (auto settings = table(QStringLiteral("Settings")))
+        for (int sid : JobTable::settingsIdsOfEntry(job))
+            settings->remove(sid);
+    if (auto data = table(QStringLiteral("JobData")))
+        data->remove(job.get(QStringLiteral("JobDataID")).toInt());
+    jobs->remove(id);
+}
+
+template <typename T>
+void DatabaseUpdater::renameTable(const QString &oldName, const QString &newName,
+                                  const std::map<QString, QString> &columnRenames)
+{
+    auto old = DatabaseManager::makeTable<T>(m_main->database(), oldName);
+    m_main->appendTable(old);
+    auto target = table(newName);
+    auto source = table(oldName);
+    if (target && source)
+        target->copyAllTableContents(source, columnRenames);
+    dropTable(*m_main, oldName);
+}
+
+template void DatabaseUpdater::renameTable<JobFoldersTable>(const QString &, const QString &,
+                                                            const std::map<QString, QString> &);
+template void DatabaseUpdater::renameTable<MaterialFolderTable>(const QString &, const QString &,
+                                                                const std::map<QString, QString> &);
+template void DatabaseUpdater::renameTable<SubfoldersTable>(const QString &, const QString &,
+                                                            const std::map<QString, QString> &);
+
+QString DatabaseUpdater::colorName(int color)
+{
+    return QStringLiteral("#%1%2%3")
+        .arg((color >> 16) & 0xff, 2, 16, QLatin1Char('0'))
+        .arg((color >> 8) & 0xff, 2, 16, QLatin1Char('0'))
+        .arg(color & 0xff, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+// ---- progress -------------------------------------------------------------
+
+void DatabaseUpdater::createProgressDialog()
+{
+    if (!m_showProgress)
+        return;
+    m_dialog = std::make_unique<QProgressDialog>(tr("Updating Database"), tr("Hide"), 0, 100);
+    auto *label = new QLabel;
+    label->setAlignment(Qt::Alignment(0x41));
+    label->setFixedHeight(20);
+    m_dialog->setLabel(label);
+    m_dialog->setWindowModality(Qt::WindowModal);
+    m_dialog->show();
+    QCoreApplication::processEvents();
+}
+
+void DatabaseUpdater::resetProgress()
+{
+    setProgressMaximum(100);
+}
+
+void DatabaseUpdater::setProgressMaximum(int n)
+{
+    if (m_showProgress && !m_dialog)
+        createProgressDialog();
+    if (m_dialog) {
+        m_dialog->setValue(0);
+        m_dialog->setMaximum(n);
+        QCoreApplication::processEvents();
+    }
+}
+
+void DatabaseUpdater::setProgressText(const QString &text, int maximum)
+{
+    m_progressText = text;
+    if (m_showProgress && !m_dialog)
+        createProgressDialog();
+    if (m_dialog)
+        m_dialog->setLabelText(text);
+    setProgressMaximum(maximum);
+}
+
+void DatabaseUpdater::setProgressText(const QString &text, bool reset)
+{
+    m_progressText = text;
+    if (m_showProgress && !m_dialog)
+        createProgressDialog();
+    if (m_dialog) {
+        m_dialog->setLabelText(text);
+        QCoreApplication::processEvents();
+    }
+    if (reset)
+        resetProgress();
+}
+
+void DatabaseUpdater::setProgressValue(int value)
+{
+    if (checkpoint)
+        checkpoint();
+    if (m_showProgress && !m_dialog)
+        createProgressDialog();
+    if (m_dialog) {
+        m_dialog->setValue(value);
+        QCoreApplication::processEvents();
+    }
+}
+
+// ---- configuration --------------------------------------------------------
+
+void DatabaseUpdater::updateConfigTable(bool isNew)
+{
+    auto cfg = m_config ? m_config->table(QStringLiteral("Configuration")) : nullptr;
+    if (!cfg)
+        return;
+    if (cfg->selectAllEntries() && cfg->next(true, true))
+        return;
+    qDebug() << (isNew ? "Brand-spanking new database" : "Updating from 1.3.x or earlier");
+    const QString version = ProjectVersion::programVersionString();
+    cfg->set(QStringLiteral("Version"), version);
+    const int configId = cfg->addEntry(false);
+    cfg->set(kId, configId);
+    auto main = table(QStringLiteral("Configuration"));
+    if (!main)
+        return;
+    if (isNew) {
+        // An empty main row is replaced, so a new database has exactly one.
+        if (main->selectAllEntries() && main->next(true, true)) {
+            main->set(QStringLiteral("Version"), version);
+            main->saveEntry();
+        } else {
+            main->set(QStringLiteral("Version"), version);
+            main->addEntry(false);
+        }
+        return;
+    }
+    if (!main->selectAllEntries() || !main->next(true, true))
+        return;
+    const EntryStructure old = main->structure();
+    for (const EntryColumn &c : cfg->structure())
+        if (old.has(c.name) && c.name != kId)
+            cfg->set(c.name, old.get(c.name));
+    cfg->saveEntry();
+}
+
+void DatabaseUpdater::stampProgramVersion()
+{
+    const QString version = ProjectVersion::programVersionString();
+    if (m_config)
+        execSql(m_config->database(), QStringLiteral("UPDATE Configuration SET Version = ?"), {version});
+    stampMainVersion(version);
+}
+
+void DatabaseUpdater::updateTo_2_1_0_UpdateConfig()
+{
+    auto cfg = m_config ? m_config->table(QStringLiteral("Configuration")) : nullptr;
+    if (!cfg || !cfg->selectAllEntries() || !cfg->next(true, true)) {
+        qCritical() << "Unable to update config table";
+        return;
+    }
+    cfg->set(QStringLiteral("DefaultPrintSettingsType"), 3);
+    if (!cfg->saveEntry())
+        qCritical() << "Unable to update config table";
+}
+
+// ---- step frame -----------------------------------------------------------
+
+void DatabaseUpdater::stampMainVersion(const QString &version)
+{
+    execSql(m_main->database(), QStringLiteral("UPDATE Configuration SET Version = ?"), {version});
+}
+
+bool DatabaseUpdater::runStep(const Version &reached, const std::function<void()> &step)
+{
+    // The step and the version it reaches are one transaction: killed half
+    // way, the database is as before the step and the next run repeats it.
+    if (!m_main->transaction()) {
+        qCritical() << "Could not start the migration transaction:" << m_main->lastError().text();
+        return false;
+    }
+    step();
+    stampMainVersion(reached.toString());
+    if (!m_main->commit()) {
+        qCritical() << "Could not commit the migration step" << reached.toString() << m_main->lastError().text();
+        m_main->rollback();
+        return false;
+    }
+    if (checkpoint)
+        checkpoint();
+    return true;
+}
+
+bool DatabaseUpdater::updateMainDatabase()
+{
+    const Version v = databaseVersion();
+    auto below = [&v](int major, int minor) { return v.lessMajorMinor(Version(major, minor, 0, 0)); };
+    if (below(1, 0)) {
+        qCritical() << "Can no longer update from a beta version. Try downloading an older version of the job "
+                       "manager first.";
+        return false;
+    }
+    struct Step {
+        int major, minor;
+        const char *log;
+        void (DatabaseUpdater::*run)();
+    };
+    const Step steps[] = {
+        {1, 2, "Update To 1.2.0", &DatabaseUpdater::updateTo_1_2_0},
+        {1, 3, "Update To 1.3.0", &DatabaseUpdater::updateTo_1_3_0},
+        {2, 0, "Update To 2.0.0", &DatabaseUpdater::updateTo_2_0_0},
+        {2, 1, "Update To 2.1.0", &DatabaseUpdater::updateTo_2_1_0},
+        {2, 2, "Update To 2.2.0", &DatabaseUpdater::updateTo_2_2_0},
+    };
+    for (const Step &s : steps) {
+        if (!below(s.major, s.minor))
+            continue;
+        qDebug() << s.log;
+        if (!runStep(Version(s.major, s.minor, 0, 0), [this, &s] { (this->*s.run)(); }))
+            return false;
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// ---- 1.2.0 and 1.3.0 ------------------------------------------------------
+
+void DatabaseUpdater::updateTo_1_2_0()
+{
+    auto jobs = table(QStringLiteral("Jobs"));
+    auto settings = table(QStringLiteral("Settings"));
+    if (!jobs || !settings)
+        return;
+    std::set<int> converted; // a row shared by several jobs is converted once
+    for (const QSqlRecord &r : readRows(m_main->database(),
+                                        QStringLiteral("SELECT ID FROM Jobs WHERE DefaultPrinter = 1 ORDER BY ID"))) {
+        if (!jobs->selectFirst(kId, r.value(0).toInt(), WHERE_LIKE))
+            continue;
+        for (int sid : JobTable::settingsIdsOfEntry(jobs->structure())) {
+            if (!converted.insert(sid).second || !settings->selectFirst(kId, sid, WHERE_LIKE))
+                continue;
+            auto global = Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString());
+            global[QStringLiteral("laserType")] = QStringLiteral("1");
+            settings->set(QStringLiteral("GlobalSettings"), Table::stringMapToXmlString(global));
+            settings->saveEntry();
+        }
+    }
+}
+
+void DatabaseUpdater::updateTo_1_3_0()
+{
+    createProgressDialog();
+    auto jobs = table(QStringLiteral("Jobs"));
+    auto settings = table(QStringLiteral("Settings"));
+    auto machines = std::dynamic_pointer_cast<MachineTable>(table(QStringLiteral("Machines")));
+    auto jobData = table(QStringLiteral("JobData"));
+    if (!jobs || !settings || !machines || !jobData)
+        return;
+    jobs->setFieldValuesToFieldValues(QStringLiteral("SortID"), kId);
+    settings->setFieldValuesToFieldValues(QStringLiteral("SortID"), kId);
+    machines->setFieldValuesToFieldValues(QStringLiteral("SortID"), kId);
+    machines->setFieldValuesToValue(QStringLiteral("SerialNumber"), QString());
+
+    const auto mids = machineIds();
+    setProgressText(tr("Updating Machines..."), int(mids.size()));
+    for (int id : mids)
+        if (machines->selectFirst(kId, id, WHERE_LIKE))
+            machines->upgradeLaserColumns();
+
+    const auto jids = allIds(QStringLiteral("Jobs"));
+    setProgressText(tr("Updating Jobs Table..."), int(jids.size()));
+    auto *jobTable = dynamic_cast<JobTable *>(jobs.get());
+    for (size_t i = 0; i < jids.size(); ++i) {
+        if (!jobs->selectFirst(kId, jids[i], WHERE_LIKE))
+            continue;
+        const QByteArray xml =
+            m_executer->getValueWhere(QStringLiteral("JobData"), QStringLiteral("Jobs"), kId, jids[i], WHERE_LIKE)
+                .toByteArray();
+        jobData->set(QStringLiteral("JobData"), xml);
+        const int dataId = jobData->addEntry(false);
+        jobs->set(QStringLiteral("JobDataID"), dataId);
+        jobs->saveEntry();
+        if (jobTable)
+            jobTable->updateFromJobXml(xml);
+        setProgressValue(int(i) + 1);
+    }
+    execSql(m_main->database(), QStringLiteral("UPDATE Jobs SET JobData = ''"));
+
+    const auto sids = settingsIds();
+    setProgressText(tr("Updating Settings..."), int(sids.size()));
+    for (size_t i = 0; i < sids.size(); ++i) {
+        if (!settings->selectFirst(kId, sids[i], WHERE_LIKE))
+            continue;
+        const auto global = Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString());
+        auto maps = colorMaps(sids[i]);
+        for (auto &m : maps)
+            m[QStringLiteral("laserType")] = global.value(QStringLiteral("laserType"));
+        settings->saveEntry();
+        setColorMaps(sids[i], maps);
+        setProgressValue(int(i) + 1);
+    }
+}
+
+// ---- 2.0.0 ----------------------------------------------------------------
+
+void DatabaseUpdater::updateTo_2_0_0()
+{
+    createProgressDialog();
+    // Phase 1: the settings folder tables get "Name".
+    setProgressText(tr("Updating Settings Folder Table..."), true);
+    for (const QString &t : {QStringLiteral("MaterialCategories"), QStringLiteral("MaterialSubCategories")}) {
+        const bool hasName = readRows(m_main->database(), QStringLiteral("SELECT name FROM pragma_table_info(?) "
+                                                                         "WHERE name = 'Name'"),
+                                      {t})
+                                 .size() > 0;
+        if (!hasName)
+            m_executer->prepareExec(QStringLiteral("ALTER TABLE ") + DatabaseQuery::quotedTable(t)
+                                    + QStringLiteral(" ADD COLUMN Name TEXT"));
+        DatabaseQuery q;
+        q.update(t).setToColumn(QStringLiteral("Name"), QStringLiteral("CategoryName")).selectAll();
+        m_executer->prepareExec(q);
+    }
+
+    auto settings = table(QStringLiteral("Settings"));
+    auto jobs = table(QStringLiteral("Jobs"));
+    auto machines = table(QStringLiteral("Machines"));
+    if (!settings || !jobs || !machines)
+        return;
+
+    // Phase 2: settings rows.
+    const auto sids = settingsIds();
+    setProgressText(tr("Updating Settings Table..."), int(sids.size()));
+    for (size_t i = 0; i < sids.size(); ++i) {
+        const int id = sids[i];
+        if (!settings->selectFirst(kId, id, WHERE_LIKE))
+            continue;
+        auto g = Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString());
+        normaliseFlags(g);
+        bool ok = false;
+        const double res = g.value(QStringLiteral("rasterResolution")).toDouble(&ok);
+        if (ok && std::isfinite(res) && res > 0) {
+            for (const char *key : {"width", "height", "leftOffset", "topOffset"})
+                g[QLatin1String(key)] = QString::number(g[QLatin1String(key)].toDouble() / res, 'g', 6);
+        } else {
+            // Without a resolution the sizes cannot be converted to inches;
+            // they stay as they are rather than becoming "inf".
+            qWarning() << "Settings row" << id << "has no raster resolution; sizes left unconverted";
+        }
+        auto colours = colorMaps(id);
+        for (auto &c : colours) {
+            normaliseFlags(c);
+            c[QStringLiteral("vectorSort")] = g[QStringLiteral("vectorSort")];
+            c[QStringLiteral("vectorSpeedComp")] = g[QStringLiteral("vectorSpeedComp")];
+            c[QStringLiteral("vectorPowerComp")] = g[QStringLiteral("vectorPowerComp")];
+            c[QStringLiteral("rasterResolution")] = g[QStringLiteral("rasterResolution")];
+            c[QStringLiteral("rasterOrder")] =
+                g[QStringLiteral("rasterOrder")] == QLatin1String("bottom") ? QStringLiteral("1") : QStringLiteral("0");
+            if (c.contains(QStringLiteral("colorLaserType")))
+                c[QStringLiteral("laserType")] = c.value(QStringLiteral("colorLaserType"));
+            else if (!c.contains(QStringLiteral("laserType")))
+                c[QStringLiteral("laserType")] = QStringLiteral("0");
+            c[QStringLiteral("materialThickness")] = materialThicknessOf(c);
+            c[QStringLiteral("offsetFocus")] = focusOffsetOf(c);
+            c[QStringLiteral("hasRaster")] = c.contains(QStringLiteral("rasterSpeed")) ? "1" : "0";
+            c[QStringLiteral("hasVector")] = c.contains(QStringLiteral("vectorSpeed")) ? "1" : "0";
+            c[QStringLiteral("dithering")] = QStringLiteral("1");
+            const QString color = c.value(QStringLiteral("color"));
+            if (color.isEmpty() || color == QLatin1String("0")) {
+                c[QStringLiteral("color")] = QString();
+                bool af = false;
+                for (const char *f : {"autoFocusRaster", "CMautoFocusRaster", "autoFocusVector", "CMautoFocusVector"})
+                    if (c.value(QLatin1String(f)) == QLatin1String("1")) {
+                        af = true;
+                        break;
+                    }
+                g[QStringLiteral("autoFocus")] = af ? QStringLiteral("1") : QStringLiteral("0");
+            }
+        }
+        settings->set(QStringLiteral("GlobalSettings"), Table::stringMapToXmlString(g));
+        settings->saveEntry();
+        setColorMaps(id, colours);
+        setProgressValue(int(i) + 1);
+    }
+
+    // Phase 3: job settings (a row several jobs share is converted once; the
+    // conversion gives the same result each time).
+    const auto jids = allIds(QStringLiteral("Jobs"));
+    setProgressText(tr("Updating Job Settings..."), int(jids.size()));
+    std::set<int> converted;
+    for (size_t j = 0; j < jids.size(); ++j) {
+        if (!jobs->selectFirst(kId, jids[j], WHERE_LIKE))
+            continue;
+        jobs->set(QStringLiteral("Version"), QStringLiteral("0.0.0"));
+        for (int sid : JobTable::settingsIdsOfEntry(jobs->structure())) {
+            if (!converted.insert(sid).second)
+                continue;
+            auto maps = colorMaps(sid);
+            for (auto &m : maps) {
+                m[QStringLiteral("rasterType")] = QStringLiteral("0");
+                m[QStringLiteral("dithering")] = QString::number(-1);
+            }
+            setColorMaps(sid, maps);
+        }
+        jobs->saveEntry();
+        setProgressValue(int(j) + 1);
+    }
+
+    // Phases 4 and 5: job drawings rewritten on a pool, saved on this thread.
+    updateJobDrawings(jids);
+
+    // Phase 6: machines get their destination.
+    const auto mids = machineIds();
+    setProgressText(tr("Updating Machines..."), int(mids.size()));
+    for (size_t m = 0; m < mids.size(); ++m) {
+        if (!machines->selectFirst(kId, mids[m], WHERE_LIKE))
+            continue;
+        std::pair<bool, QString> found{false, QString()};
+        if (m_printerLookup)
+            found = m_printerLookup(machines->get(QStringLiteral("PrinterName")).toString());
+        const EntryStructure declared = MachineTable::columnStructure();
+        const EntryColumn *ip = declared.column(QStringLiteral("IPAddress"));
+        const QVariant defaultIp = ip ? ip->defaultValue : QVariant(QStringLiteral("192.168.1.1"));
+        if (found.first && !found.second.isEmpty()) {
+            machines->set(QStringLiteral("IPAddress"), found.second);
+            machines->set(QStringLiteral("PrintingType"), 0);
+        } else {
+            machines->set(QStringLiteral("IPAddress"), defaultIp);
+            machines->set(QStringLiteral("PrintingType"), found.first ? 1 : 0);
+        }
+        machines->saveEntry();
+        setProgressValue(int(m) + 1);
+    }
+}
+
+void DatabaseUpdater::updateJobDrawings(const std::vector<int> &jobIds)
+{
+    auto jobs = table(QStringLiteral("Jobs"));
+    auto jobData = table(QStringLiteral("JobData"));
+    if (!jobs || !jobData)
+        return;
+    setProgressText(tr("Updating Job Data..."), int(jobIds.size()));
+    // At most (ideal threads - 1) rewrites at once, and at least one, so that
+    // a one-core machine goes on instead of waiting for a free thread forever.
+    const int limit = std::max(1, QThread::idealThreadCount() - 1);
+    QThreadPool pool;
+    pool.setMaxThreadCount(limit);
+    std::vector<std::unique_ptr<SvgUpdateRunner>> runners;
+    int saved = 0;
+    for (size_t k = 0; k < jobIds.size(); ++k) {
+        if (!jobs->selectFirst(kId, jobIds[k], WHERE_LIKE))
+            continue;
+        const int dataId = jobs->get(QStringLiteral("JobDataID")).toInt();
+        // A job without its drawing row is skipped; never another job's row.
+        if (!jobData->selectFirst(kId, dataId, WHERE_EQUAL)
+            || jobData->get(kId).toInt() != dataId) {
+            qWarning() << "Job" << jobIds[k] << "has no drawing row" << dataId;
+            continue;
+        }
+        auto runner = std::make_unique<SvgUpdateRunner>(jobData->structure(), jobData.get(),
+                                                        jobs->get(QStringLiteral("Resolution")).toDouble());
+        runner->setAutoDelete(false);
+        // Saved by this thread (the owner of the connection), inside the
+        // step's transaction.
+        QObject::connect(runner.get(), &SvgUpdateRunner::signal_save, jobData.get(),
+                         [jobData, &saved](const EntryStructure &row) {
+                             jobData->save(row);
+                             ++saved;
+                         }, Qt::QueuedConnection);
+        pool.start(runner.get(), 0);
+        runners.push_back(std::move(runner));
+        while (pool.activeThreadCount() >= limit) {
+            pool.waitForDone(5);
+            QCoreApplication::sendPostedEvents(jobData.get(), QEvent::MetaCall);
+        }
+        setProgressValue(int(k) + 1);
+    }
+    setProgressText(tr("Finalizing Job Data..."), false);
+    if (m_dialog)
+        m_dialog->setValue(m_dialog->maximum() - 1);
+    while (!pool.waitForDone(100)) {
+        if (m_dialog)
+            m_dialog->show();
+        QCoreApplication::processEvents();
+    }
+    // Every queued save is written before the step reports done.
+    while (saved < int(runners.size())) {
+        QCoreApplication::sendPostedEvents(jobData.get(), QEvent::MetaCall);
+        if (saved < int(runners.size()))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+// ---- 2.1.0 ----------------------------------------------------------------
+
+void DatabaseUpdater::updateTo_2_1_0()
+{
+    createProgressDialog();
+    updateTo_2_1_0_UpdateConfig();
+    updateTo_2_1_0_Machines();
+    updateTo_2_1_0_Settings();
+    updateTo_2_1_0_MaterialSettings();
+    updateTo_2_1_0_HatchSettings();
+    for (int id : allIds(QStringLiteral("NewJobs")))
+        removeJob(id, QStringLiteral("NewJobs"));
+}
+
+void DatabaseUpdater::updateTo_2_1_0_Machines()
+{
+    const auto ids = machineIds();
+    setProgressText(tr("Updating Machines..."), int(ids.size()));
+    for (size_t i = 0; i < ids.size(); ++i) {
+        m_executer->setValueWhere(QStringLiteral("DefaultPrintSettings_Global"), QString(), QStringLiteral("Machines"),
+                                  kId, ids[i], WHERE_LIKE);
+        m_executer->setValueWhere(QStringLiteral("DefaultPrintSettings_Color"), QString(), QStringLiteral("Machines"),
+                                  kId, ids[i], WHERE_LIKE);
+        setProgressValue(int(i) + 1);
+    }
+}
+
+void DatabaseUpdater::updateTo_2_1_0_Settings()
+{
+    std::map<int, int> machineOfCategory;
+    for (const QSqlRecord &r : readRows(m_main->database(), QStringLiteral("SELECT ID, MachineID FROM MaterialCategories")))
+        machineOfCategory[r.value(0).toInt()] = r.value(1).toInt();
+    for (const auto &[cat, machine] : machineOfCategory)
+        m_executer->setValueWhere(QStringLiteral("MachineID"), machine, QStringLiteral("Settings"),
+                                  QStringLiteral("Category"), cat, WHERE_LIKE);
+
+    auto settings = table(QStringLiteral("Settings"));
+    if (!settings)
+        return;
+    const auto ids = settingsIds();
+    setProgressText(tr("Updating Settings..."), int(ids.size()));
+    static const char *copied[] = {"rasterResolution", "rasterOrder",  "vectorSpeedComp",   "vectorPowerComp",
+                                   "stampShoulder",    "stampWidening", "stampFence",       "stampFenceMargins",
+                                   "stampProfile"};
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (!settings->selectFirst(kId, ids[i], WHERE_LIKE))
+            continue;
+        if (settings->get(QStringLiteral("FolderID")).toInt() == 0)
+            settings->set(QStringLiteral("FolderID"), -1);
+        auto g = Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString());
+        auto colours = colorMaps(ids[i]);
+        for (auto &d : colours) {
+            if (!d.value(QStringLiteral("color")).isEmpty())
+                continue;
+            const QString rt = d[QStringLiteral("rasterType")];
+            g[QStringLiteral("rasterType")] = rt == QLatin1String("3") ? QStringLiteral("0") : rt;
+            for (const char *k : copied)
+                g[QLatin1String(k)] = d[QLatin1String(k)];
+            break;
+        }
+        for (auto &c : colours) {
+            c[QStringLiteral("dithering")] = QString::number(c[QStringLiteral("dithering")].toInt() + 1);
+            c[QStringLiteral("hatches")] = c[QStringLiteral("hatches")].replace(
+                QStringLiteral("<hatch"), QStringLiteral("<hatch hatchEnabled=\"1\""));
+        }
+        settings->set(QStringLiteral("GlobalSettings"), Table::stringMapToXmlString(g));
+        settings->saveEntry();
+        setColorMaps(ids[i], colours);
+        setProgressValue(int(i) + 1);
+    }
+}
+
+void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
+{
+    const auto hatch = hatchSettingsIds();
+    setProgressText(tr("Updating Hatch Settings..."), int(hatch.size()));
+    for (size_t i = 0; i < hatch.size(); ++i) {
+        auto maps = colorMaps(hatch[i]);
+        for (auto &m : maps)
+            m[QStringLiteral("hasVector")] = QStringLiteral("0");
+        setColorMaps(hatch[i], maps);
+        setProgressValue(int(i) + 1);
+    }
+    const auto jobIds = jobSettingsIds();
+    setProgressText(tr("Updating Job Settings..."), int(jobIds.size()));
+    for (size_t j = 0; j < jobIds.size(); ++j) {
+        execSql(m_main->database(), QStringLiteral("UPDATE Settings SET Category = '', SubCategory = '' WHERE ID = ?"),
+                {jobIds[j]});
+        setProgressValue(int(j) + 1);
+    }
+    // Every material setting becomes one settings row per print process.
+    auto settings = table(QStringLiteral("Settings"));
+    if (!settings)
+        return;
+    const auto materialIds = materialSettingsIds();
+    setProgressText(tr("Updating Material Settings..."), int(materialIds.size()));
+    std::vector<std::vector<int>> groups;
+    for (size_t p = 0; p < materialIds.size(); ++p) {
+        const int id = materialIds[p];
+        if (!settings->selectFirst(kId, id, WHERE_LIKE))
+            continue;
+        const EntryStructure row = settings->recordedStructure();
+        if (row.get(QStringLiteral("Name")).toString().isEmpty()) {
+            settings->remove(id);
+            continue;
+        }
+        const auto colours = Table::xmlStringToStringMapList(row.get(QStringLiteral("ColorSettings")).toString());
+        const bool more = colours.size() > 1;
+        std::vector<std::shared_ptr<QmlStructureProcess>> processes;
+        const QMap<QString, QString> *lastDefault = nullptr;
+        for (const auto &c : colours) {
+            if (c.value(QStringLiteral("color")).isEmpty())
+                lastDefault = &c;
+            else
+                MaterialProcessConverter::convertColorSettings(c, processes, more, 0.003);
+        }
+        if (lastDefault)
+            MaterialProcessConverter::convertColorSettings(*lastDefault, processes, more, 0.003);
+        settings->remove(id);
+        std::vector<int> newIds;
+        for (const auto &process : processes) {
+            const int type = process->processType();
+            const double thickness = process->get(QStringLiteral("materialThickness")).toDouble();
+            process->setQuery(nullptr);
+            EntryStructure copy = row;
+            if (type == 2) {
+                QString name = row.get(QStringLiteral("Name")).toString();
+                for (const char *dpi : {" 300 DPI", " 400 DPI", " 600 DPI"})
+                    name.remove(QLatin1String(dpi));
+                copy.set(QStringLiteral("Name"),
+                         name + QLatin1Char(' ') + QString::number(thickness / 1000, 'g', 6) + QLatin1Char('"'));
+            }
+            copy.set(QStringLiteral("ColorSettings"), QmlStructureProcess::exportProcessListXml({process}));
+            const int newId = insertRow(m_main->database(), QStringLiteral("Settings"), copy);
+            if (newId >= 0)
+                newIds.push_back(newId);
+        }
+        groups.push_back(newIds);
+        setProgressValue(int(p) + 1);
+    }
+    // Of equal rows of one split only the last stays.
+    setProgressText(tr("Removing Duplicate Material Settings..."), int(groups.size()));
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const auto &group = groups[g];
+        for (size_t a = 0; a < group.size(); ++a)
+            for (size_t b = a + 1; b < group.size(); ++b) {
+                const QVariant ta = m_executer->getValueWhere(QStringLiteral("ColorSettings"), QStringLiteral("Settings"),
+                                                              kId, group[a], WHERE_LIKE);
+                const QVariant tb = m_executer->getValueWhere(QStringLiteral("ColorSettings"), QStringLiteral("Settings"),
+                                                              kId, group[b], WHERE_LIKE);
+                if (ta.isValid() && ta.toString() == tb.toString())
+                    settings->remove(group[a]);
+            }
+        setProgressValue(int(g) + 1);
+    }
+}
+
+
+void DatabaseUpdater::updateTo_2_1_0_HatchSettings()
+{
+    setProgressText(tr("Updating Hatch Settings..."), true);
+    const auto galvos = galvoMachineIds();
+    if (galvos.empty())
+        return;
+    const int first = galvos[0];
+    auto cats = hatchCategoryIds();
+    for (const QString &t : {QStringLiteral("MaterialCategories"), QStringLiteral("Settings")}) {
+        DatabaseQuery q;
+        q.update(t).set(QStringLiteral("MachineID"), first).selectAll();
+        m_executer->prepareExec(q);
+    }
+    auto nameOf = [this](int cat, bool *exists) {
+        const auto rows = readRows(m_main->database(), QStringLiteral("SELECT Name FROM MaterialCategories WHERE ID = ?"),
+                                   {cat});
+        *exists = !rows.isEmpty();
+        return rows.isEmpty() ? QString() : rows.first().value(0).toString();
+    };
+    setProgressMaximum(int(cats.size()));
+    for (size_t i = 0; i < cats.size(); ++i) {
+        bool exists = false;
+        const QString nameA = nameOf(cats[i], &exists);
+        if (!exists)
+            continue;
+        for (size_t b = i + 1; b < cats.size();) {
+            bool bExists = false;
+            const QString nameB = nameOf(cats[b], &bExists);
+            if (!bExists || nameB != nameA) {
+                ++b;
+                continue;
+            }
+            const int catB = cats[b];
+            cats.erase(cats.begin() + long(b));
+            execSql(m_main->database(), QStringLiteral("DELETE FROM MaterialCategories WHERE ID = ?"), {catB});
+            execSql(m_main->database(), QStringLiteral("UPDATE Settings SET Category = ? WHERE Category = ?"),
+                    {cats[i], catB});
+        }
+        setProgressValue(int(i) + 1);
+    }
+    const int n = int(cats.size());
+    setProgressMaximum(n * int(galvos.size() - 1));
+    for (size_t k = 1; k < galvos.size(); ++k) {
+        for (int m = 0; m < n; ++m) {
+            EntryStructure row;
+            DatabaseQuery q;
+            q.select(QStringLiteral("MaterialCategories")).filter(kId, cats[size_t(m)], WHERE_EQUAL);
+            if (!m_executer->prepareExecNext(q, &row))
+                continue;
+            row = m_executer->record();
+            m_executer->finish();
+            row.set(QStringLiteral("MachineID"), galvos[k]);
+            const int newCat = m_executer->insert(QStringLiteral("MaterialCategories"), row, false);
+            if (newCat < 0)
+                continue;
+            for (int sid : settingsIdsOfCategory(cats[size_t(m)]))
+                copyRow(m_main->database(), QStringLiteral("Settings"), sid,
+                        {{QStringLiteral("Category"), newCat}, {QStringLiteral("MachineID"), galvos[k]}});
+            setProgressValue(m + int(k - 1) * n + 1);
+        }
+    }
+}
+
+// ---- 2.2.0 ----------------------------------------------------------------
+
+void DatabaseUpdater::updateTo_2_2_0()
+{
+    createProgressDialog();
+    updateTo_2_2_0_Renaming();
+    updateTo_2_2_0_CombineJobSettingsFolders();
+    renameDefaultSettings();
+    updateTo_2_2_0_ChangeFolderStructure();
+}
+
+void DatabaseUpdater::updateTo_2_2_0_Renaming()
+{
+    const auto ids = settingsIds();
+    setProgressText(tr("Renaming table values..."), int(ids.size()));
+    qDebug() << "Renaming table columns...";
+    const struct {
+        const char *table, *to, *from;
+    } moves[] = {
+        {"NewJobs", "FolderID", "CategoryID"},
+        {"NewJobs", "SubFolderID", "SubCategoryID"},
+        {"Jobs", "FolderID", "CategoryID"},
+        {"Jobs", "SubFolderID", "SubCategoryID"},
+        {"Settings", "FolderID", "Category"},
+        {"Settings", "ProcessSettings", "ColorSettings"},
+        {"Settings", "OriginalProcessSettings", "OriginalColorSettings"},
+        {"Machines", "DefaultPrintSettings_Process", "DefaultPrintSettings_Color"},
+    };
+    for (const auto &mv : moves)
+        if (auto t = table(QLatin1String(mv.table)))
+            t->transferValuesFromColumnToColumn(QLatin1String(mv.to), QLatin1String(mv.from));
+
+    qDebug() << "Renaming global settings keys...";
+    auto settings = table(QStringLiteral("Settings"));
+    for (size_t i = 0; settings && i < ids.size(); ++i) {
+        if (settings->selectFirst(kId, ids[i], WHERE_LIKE)) {
+            QString text = settings->get(QStringLiteral("GlobalSettings")).toString();
+            text.replace(QStringLiteral("key=\"Copies\""), QStringLiteral("key=\"copies\""));
+            text.replace(QStringLiteral("key=\"CenterEngraving\""), QStringLiteral("key=\"centerEngraving\""));
+            settings->set(QStringLiteral("GlobalSettings"), text);
+            settings->saveEntry();
+        }
+        setProgressValue(int(i) + 1);
+    }
+    renameTable<JobFoldersTable>(QStringLiteral("JobCategories"), QStringLiteral("JobFolders"),
+                                 {{QStringLiteral("Subfolders"), QStringLiteral("SubCategories")}});
+    renameTable<SubfoldersTable>(QStringLiteral("JobSubCategories"), QStringLiteral("JobSubfolders"), {});
+    renameTable<MaterialFolderTable>(QStringLiteral("MaterialCategories"), QStringLiteral("MaterialFolders"), {});
+}
+
+void DatabaseUpdater::updateTo_2_2_0_CombineJobSettingsFolders()
+{
+    setProgressText(tr("Updating Job Settings Folders..."), 1);
+    qDebug() << "Combining job settings folders with same name...";
+    auto folders = table(QStringLiteral("MaterialFolders"));
+    if (!folders)
+        return;
+    std::map<QString, std::vector<int>> byName; // ordered by the names' character codes
+    for (int id : jobSettingsFolderIds())
+        if (folders->selectFirst(kId, id, WHERE_LIKE))
+            byName[folders->get(QStringLiteral("Name")).toString()].push_back(id);
+    for (const auto &[name, ids] : byName) {
+        for (size_t i = 1; i < ids.size(); ++i) {
+            execSql(m_main->database(), QStringLiteral("UPDATE Settings SET FolderID = ? WHERE FolderID = ?"),
+                    {ids[0], ids[i]});
+            folders->remove(ids[i]);
+        }
+    }
+    setProgressValue(1);
+}
+
+void DatabaseUpdater::renameDefaultSettings()
+{
+    const auto ids = materialFolderIds();
+    setProgressText(tr("Updating Settings..."), int(ids.size()));
+    auto folders = table(QStringLiteral("MaterialFolders"));
+    const QString suffix = QStringLiteral(" (Talvex)");
+    for (size_t i = 0; folders && i < ids.size(); ++i) {
+        if (folders->selectFirst(kId, ids[i], WHERE_LIKE)) {
+            const QString name = folders->get(QStringLiteral("Name")).toString();
+            if (name.endsWith(suffix)) {
+                execSql(m_main->database(), QStringLiteral("UPDATE Settings SET TalvexProvided = '1' WHERE FolderID = ?"),
+                        {ids[i]});
+                folders->set(QStringLiteral("Name"), name.left(name.size() - suffix.size()));
+                folders->saveEntry();
+            }
+        }
+        setProgressValue(int(i));
+    }
+}
+
+void DatabaseUpdater::updateTo_2_2_0_ChangeFolderStructure()
+{
+    auto folders = table(QStringLiteral("JobFolders"));
+    auto subfolders = table(QStringLiteral("JobSubfolders"));
+    const auto ids = allIds(QStringLiteral("JobFolders"));
+    qDebug() << "Updating job folder structure...";
+    setProgressText(tr("Updating Job Folders..."), int(ids.size()));
+    for (size_t i = 0; folders && subfolders && i < ids.size(); ++i) {
+        if (folders->selectFirst(kId, ids[i], WHERE_LIKE)) {
+            const QString name = folders->get(QStringLiteral("Name")).toString();
+            QList<int> subs = Table::xmlStringToIntList(folders->get(QStringLiteral("Subfolders")).toString());
+            int found = -1;
+            for (int s : subs)
+                if (subfolders->selectFirst(kId, s, WHERE_LIKE)
+                    && subfolders->get(QStringLiteral("Name")).toString() == name) {
+                    found = s;
+                    break;
+                }
+            if (found >= 0) {
+                subs.removeOne(found);
+                folders->set(QStringLiteral("Subfolders"), Table::intListToXmlString(subs));
+                folders->saveEntry();
+                execSql(m_main->database(),
+                        QStringLiteral("UPDATE Jobs SET SubFolderID = 0 WHERE FolderID = ? AND SubFolderID = ?"),
+                        {ids[i], found});
+            }
+        }
+        setProgressValue(int(i));
+    }
+    qDebug() << "Updating material folder structure...";
+    execSql(m_main->database(), QStringLiteral("UPDATE Settings SET SubFolderID = 0"));
+}

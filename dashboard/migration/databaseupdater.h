@@ -1,0 +1,134 @@
+#pragma once
+
+#include "common/database/database_entrystructure.h"
+#include "common/database/databasequery.h"
+#include "common/project-version/version.h"
+
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class DatabaseManager;
+class QueryExecuter;
+class QProgressDialog;
+class Table;
+
+// Old settings-map lookups: the focus offset and the material thickness of
+// the first auto-focus flag ("autoFocusRaster", "autoFocusVector",
+// "CMautoFocusRaster", "CMautoFocusVector") that is "1"; empty otherwise.
+QString focusOffsetOf(QMap<QString, QString> map);
+QString materialThicknessOf(QMap<QString, QString> map);
+
+// Drops a table of a connection and forgets its table object.
+void dropTable(DatabaseManager &connection, const QString &tableName);
+
+// One migration run over the job database and the configuration database.
+// Each version step runs in a transaction of its own that also stamps the
+// version it reached, so a run that is killed half way leaves a usable
+// database that the next run continues from where it stopped.
+class DatabaseUpdater
+{
+public:
+    // The printer a machine row names: (found, address). Empty address with
+    // found true means a printer that is not on a network port.
+    using PrinterLookup = std::function<std::pair<bool, QString>(const QString &printerName)>;
+
+    // Over the singletons of the program.
+    DatabaseUpdater();
+    DatabaseUpdater(DatabaseManager &mainDatabase, std::shared_ptr<DatabaseManager> configDatabase);
+    ~DatabaseUpdater();
+    DatabaseUpdater(const DatabaseUpdater &) = delete;
+    DatabaseUpdater &operator=(const DatabaseUpdater &) = delete;
+
+    void setPrinterLookup(PrinterLookup lookup) { m_printerLookup = std::move(lookup); }
+    // Where the progress dialog is not wanted (tests, headless runs).
+    void setShowProgress(bool show) { m_showProgress = show; }
+
+    // Version checks.
+    static Version programVersion();
+    EntryStructure configurationRow();
+    Version databaseVersion();
+    bool versionsMatch();
+    bool databaseIsNewer();
+    bool databaseIsOlder();
+    bool isNewDatabase();
+
+    // Row-id queries.
+    std::vector<int> allIds(const QString &tableName);
+    std::vector<int> machineIds() { return allIds(QStringLiteral("Machines")); }
+    std::vector<int> settingsIds() { return allIds(QStringLiteral("Settings")); }
+    std::vector<int> galvoMachineIds();
+    std::vector<int> hatchCategoryIds();
+    std::vector<int> settingsIdsOfCategory(int categoryId);
+    std::vector<int> hatchSettingsIds();
+    std::vector<int> jobSettingsFolderIds();
+    std::vector<int> materialFolderIds();
+    std::vector<int> settingsIdsOfJobTable(const QString &tableName);
+    std::vector<int> jobSettingsIds();
+    std::vector<int> materialSettingsIds();
+    QStringList colorsOfSettings(int settingsId);
+
+    void removeJob(int id, const QString &tableName);
+    template <typename T>
+    void renameTable(const QString &oldName, const QString &newName,
+                     const std::map<QString, QString> &columnRenames);
+
+    static QString colorName(int color);
+
+    // Progress dialog.
+    void createProgressDialog();
+    void resetProgress();
+    void setProgressMaximum(int n);
+    void setProgressText(const QString &text, int maximum);
+    void setProgressText(const QString &text, bool reset);
+    void setProgressValue(int value);
+    QString progressText() const { return m_progressText; }
+
+    // Writes the program version into both Configuration rows.
+    void stampProgramVersion();
+
+    // Configuration.
+    void updateConfigTable(bool isNew);
+    void updateTo_2_1_0_UpdateConfig();
+
+    // Steps.
+    bool updateMainDatabase();
+    void updateTo_1_2_0();
+    void updateTo_1_3_0();
+    void updateTo_2_0_0();
+    void updateTo_2_1_0();
+    void updateTo_2_1_0_Machines();
+    void updateTo_2_1_0_Settings();
+    void updateTo_2_1_0_MaterialSettings();
+    void updateTo_2_1_0_HatchSettings();
+    void updateTo_2_2_0();
+    void updateTo_2_2_0_Renaming();
+    void updateTo_2_2_0_CombineJobSettingsFolders();
+    void renameDefaultSettings();
+    void updateTo_2_2_0_ChangeFolderStructure();
+
+    // Called at every progress step and after every committed step (where a
+    // test kills the process to check that a broken run can be resumed).
+    std::function<void()> checkpoint;
+
+private:
+    std::shared_ptr<Table> table(const QString &name) const;
+    std::vector<int> idsOf(const DatabaseQuery &query);
+    QList<QMap<QString, QString>> colorMaps(int settingsId);
+    void setColorMaps(int settingsId, const QList<QMap<QString, QString>> &maps);
+    void updateJobDrawings(const std::vector<int> &jobIds);
+    bool runStep(const Version &reached, const std::function<void()> &step);
+    void stampMainVersion(const QString &version);
+
+    DatabaseManager *m_main;
+    std::shared_ptr<DatabaseManager> m_config;
+    std::unique_ptr<QueryExecuter> m_executer;
+    std::unique_ptr<QProgressDialog> m_dialog;
+    PrinterLookup m_printerLookup;
+    bool m_showProgress = true;
+    QString m_progressText;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "common/project-version/version.h"
+
+#include <QString>
+
+#include <functional>
+
+class DatabaseUpdater;
+
+// What the start-up does after the migration decision.
+struct DatabaseUpdateResult
+{
+    bool quit = false;
+    int exitCode = 0;
+    Version previousVersion;
+};
+
+// The start-up decision over the databases: stamp, migrate, or back up and
+// remove a database of a newer program. The application object supplies the
+// questions, the backups and the file operations.
+class MigrationDriver
+{
+public:
+    enum Icon { Warning = 2, Critical = 3, Question = 4 };
+
+    struct Hooks
+    {
+        // A synchronous message; returns the QMessageBox::StandardButton clicked.
+        std::function<int(Icon icon, const QString &title, const QString &text, int buttons, int defaultButton)> ask;
+        // Backup to the default location (error text, empty on success).
+        std::function<QString(bool showError, bool allowRestart)> backupDatabase;
+        // The operator's choice of a backup file; empty when cancelled.
+        std::function<QString()> chooseBackupFile;
+        std::function<QString(const QString &fileName)> backupDatabaseToFile;
+        // Ends the process at once (no normal shut-down).
+        std::function<void(int code)> exitNow;
+        // Closes both database connections.
+        std::function<void()> closeDatabases;
+        // The configuration row read again, and the configuration version.
+        std::function<void()> reloadConfig;
+        std::function<QString()> configVersion;
+    };
+
+    MigrationDriver(DatabaseUpdater &updater, Hooks hooks, QString mainDatabaseFile, QString configDatabaseFile);
+
+    DatabaseUpdateResult checkForUpdates();
+    // Writes the program version into both databases.
+    void updateDatabaseVersions();
+
+private:
+    DatabaseUpdateResult removeNewerDatabase(const Version &previous);
+
+    DatabaseUpdater &m_updater;
+    Hooks m_hooks;
+    QString m_mainFile;
+    QString m_configFile;
+};
