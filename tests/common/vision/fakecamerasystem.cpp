@@ -45,5 +45,22 @@ int FakeCameraSystem::count(const std::string &prefix) const
 
 bool FakeCameraSystem::command(const std::string &line)
 {
-    return m_peer.writeLine(line) && (waitFor("DONE") || false);
+    // The reply is looked for without passing over the lines that arrive
+    // before it, so that a later waitFor still finds them.
+    if (!m_peer.writeLine(line))
+        return false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+        for (; m_repliesSearched < m_lines.size(); ++m_repliesSearched) {
+            if (m_lines[m_repliesSearched].rfind("DONE", 0) == 0) {
+                ++m_repliesSearched;
+                return true;
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        std::string next;
+        if (left.count() <= 0 || !m_peer.readLine(next, left))
+            return false;
+        m_lines.push_back(next);
+    }
 }

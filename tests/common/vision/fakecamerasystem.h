@@ -27,6 +27,7 @@ private:
     PythonPeer m_peer;
     std::vector<std::string> m_lines;
     size_t m_searched = 0;
+    size_t m_repliesSearched = 0; // the commands' DONE lines have a cursor of their own
     int m_managerPort = -1;
     int m_transportPort = -1;
 };

@@ -15,6 +15,7 @@ Ends when stdin closes.
 """
 import sys
 import threading
+import time
 
 from thrift.protocol import TBinaryProtocol, TMultiplexedProtocol
 from thrift.server import TServer
@@ -202,7 +203,12 @@ class Transport:
             try:
                 t = self.server_socket.accept()
             except Exception:
-                return
+                # A connection reset before it was accepted (a loaded machine)
+                # must not end the accept loop; a closed socket does.
+                if self.server_socket.handle is None:
+                    return
+                time.sleep(0.01)
+                continue
             if t is None:
                 continue
             transport = TTransport.TBufferedTransport(t)
