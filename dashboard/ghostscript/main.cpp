@@ -7,7 +7,8 @@
 // document with a page per page). Both run as child processes with argument
 // vectors; the whole run is bounded in time. Exit status 0 with the SVG on
 // standard output, otherwise a non-zero status, a reason on standard error
-// and nothing on standard output.
+// and nothing on standard output (or, when the job failed after it had drawn
+// something, the SVG of what it drew).
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -83,9 +84,12 @@ std::optional<Request> parse(const QStringList &args, QString &error)
     return request;
 }
 
-// Runs one program with an argument vector; false with a reason when it
-// cannot start, is ended at the deadline or fails.
-bool runStep(const QString &program, const QStringList &args, const QDeadlineTimer &deadline, QString &error)
+enum class Step { Done, Failed, Stopped };
+
+// Runs one program with an argument vector: Stopped with a reason when it
+// cannot start or is ended at the deadline, Failed when it ends with an
+// error.
+Step runStep(const QString &program, const QStringList &args, const QDeadlineTimer &deadline, QString &error)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
@@ -94,14 +98,14 @@ bool runStep(const QString &program, const QStringList &args, const QDeadlineTim
     p.start(program, args, QIODevice::ReadOnly);
     if (!p.waitForStarted(30000)) {
         error = QStringLiteral("%1 could not be started: %2").arg(program, p.errorString());
-        return false;
+        return Step::Stopped;
     }
     const qint64 left = deadline.remainingTime();
     if (!p.waitForFinished(left < 0 ? -1 : int(qMax<qint64>(left, 1)))) {
         p.kill();
         p.waitForFinished(5000);
         error = QStringLiteral("%1 exceeded the time limit and was ended").arg(QFileInfo(program).fileName());
-        return false;
+        return Step::Stopped;
     }
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         const QByteArray err = p.readAllStandardError().left(4000);
@@ -109,9 +113,9 @@ bool runStep(const QString &program, const QStringList &args, const QDeadlineTim
                     .arg(QFileInfo(program).fileName())
                     .arg(p.exitCode())
                     .arg(QString::fromLocal8Bit(err).trimmed());
-        return false;
+        return p.exitStatus() == QProcess::NormalExit ? Step::Failed : Step::Stopped;
     }
-    return true;
+    return Step::Done;
 }
 
 int timeLimitSeconds()
@@ -157,9 +161,19 @@ int main(int argc, char *argv[])
                              QStringLiteral("-sOutputFile=") + pdf,
                              QStringLiteral("-f"),
                              QFileInfo(request->input).absoluteFilePath()};
-    if (!runStep(gs, gsArgs, deadline, error))
+    // A job that stops with an error after some pages (trailing bytes a
+    // driver appends, for one) keeps the pages made before it, as a
+    // Ghostscript console run does: the SVG of those pages is written and the
+    // exit status tells of the error.
+    int status = 0;
+    const Step made = runStep(gs, gsArgs, deadline, error);
+    if (made == Step::Stopped || (made == Step::Failed && QFileInfo(pdf).size() == 0))
         return fail(error);
-    if (!runStep(pdftocairo, {QStringLiteral("-svg"), pdf, svg}, deadline, error))
+    if (made == Step::Failed) {
+        std::fprintf(stderr, "converter: %s\n", qPrintable(error));
+        status = 1;
+    }
+    if (runStep(pdftocairo, {QStringLiteral("-svg"), pdf, svg}, deadline, error) != Step::Done)
         return fail(error);
 
     QFile out(svg);
@@ -168,8 +182,11 @@ int main(int argc, char *argv[])
     const QByteArray bytes = out.readAll();
     if (bytes.isEmpty())
         return fail(QStringLiteral("empty SVG produced"));
+    // A failed job that drew nothing before its error gives nothing.
+    if (status != 0 && !bytes.contains("<path") && !bytes.contains("<image") && !bytes.contains("<use"))
+        return fail(QStringLiteral("the job failed before it drew anything"));
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
         || std::fflush(stdout) != 0)
         return fail(QStringLiteral("could not write the SVG"));
-    return 0;
+    return status;
 }

@@ -109,6 +109,26 @@ TEST_F(GSManagerTest, ConverterRefusesWhatItCannotDoAndKeepsSafer)
     EXPECT_TRUE(r.out.isEmpty());
 }
 
+TEST_F(GSManagerTest, AnErrorAfterThePagesKeepsThePagesAndIsStillAConversion)
+{
+    // Bytes a driver appends after the end-of-job byte are not PostScript.
+    const QString tail = writeFile(QDir(dir.path()), QStringLiteral("tail.ps"),
+                                   "%!PS\n/Helvetica findfont 20 scalefont setfont 72 72 moveto (x) show showpage\n"
+                                   "\x04tail\n");
+    const ConverterRun r = convert(tail);
+    EXPECT_NE(r.code, 0);
+    EXPECT_TRUE(r.out.startsWith("<?xml"));
+    EXPECT_GT(r.out.count("<path"), 0);
+
+    GSManager gs(QStringLiteral("t"), tail);
+    QSignalSpy ready(&gs, &GSManager::signal_svgReady), finished(&gs, &GSManager::signal_finished),
+        errors(&gs, &GSManager::signal_error);
+    gs.start();
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_EQ(ready.size(), 1);
+    EXPECT_EQ(errors.size(), 0);
+}
+
 TEST_F(GSManagerTest, ConverterEndsARunawayJobAtTheTimeLimit)
 {
     const QString loop = writeFile(QDir(dir.path()), QStringLiteral("loop.ps"), "%!PS\n{} loop\n");
