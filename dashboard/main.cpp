@@ -115,6 +115,7 @@ int main(int argc, char *argv[])
         // The database migration is not part of this build: the job
         // database is used in the form it has.
         app->setupNewJobHandler();
+        app->setupPrinting();
         app->setupPrintDataServer();
         app->setupLocalServer();
         app->setupProcessDataServer();

@@ -8,6 +8,7 @@
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/localsocketworker.h"
 #include "dashboard/newjobhandler.h"
+#include "dashboard/print-generation/printingmanager.h"
 #include "dashboard/printerdata.h"
 
 #include <QDataStream>
@@ -228,14 +229,14 @@ void QmlWindowApplication::setupLocalServer()
     connect(m_jobManagerServer.get(), &LocalServer::signal_commandReady, m_jobManagerHandler.get(),
             &SocketCommandHandler::handleCommand);
     SocketCommandHandler *h = m_jobManagerHandler.get();
-    // The print road is not part of this build: every print request is
-    // answered with a message that says so.
-    connect(h, &SocketCommandHandler::signal_requestPrint, this, &QmlWindowApplication::printingNotAvailable);
-    connect(h, &SocketCommandHandler::signal_requestPrintCalibration, this,
-            &QmlWindowApplication::printingNotAvailable);
-    connect(h, &SocketCommandHandler::signal_requestPrintFile, this, &QmlWindowApplication::printingNotAvailable);
-    connect(h, &SocketCommandHandler::signal_requestPrintFirmwareFile, this,
-            &QmlWindowApplication::printingNotAvailable);
+    PrintingManager &printing = PrintingManager::inst();
+    connect(h, &SocketCommandHandler::signal_requestPrint, &printing,
+            qOverload<int, int, QTransform, QString>(&PrintingManager::printJob));
+    connect(h, &SocketCommandHandler::signal_requestPrintCalibration, &printing,
+            qOverload<int>(&PrintingManager::printSorvekCalibrationFile));
+    connect(h, &SocketCommandHandler::signal_requestPrintFile, &printing, &PrintingManager::printFile);
+    connect(h, &SocketCommandHandler::signal_requestPrintFirmwareFile, &printing,
+            &PrintingManager::printFirmwareFile);
     m_jobManagerServer->startServer();
 }
 
@@ -245,10 +246,19 @@ void QmlWindowApplication::setupProcessDataServer()
     m_processServer->startServer();
 }
 
-void QmlWindowApplication::printingNotAvailable()
+void QmlWindowApplication::setupPrinting()
 {
-    showErrorMessage(tr("Print Error"), tr("Printing is not available in this version of the %1.")
-                                            .arg(QStringLiteral("Dashboard")));
+    m_printingPool = std::make_shared<QThreadPool>();
+    PrintingManager &printing = PrintingManager::inst();
+    printing.setThreadPool(m_printingPool);
+    connect(&printing, &PrintingManager::signal_error, this, &QmlWindowApplication::showErrorMessage);
+    connect(&printing, &PrintingManager::signal_warning, this, &QmlWindowApplication::showWarningMessage);
+    connect(&printing, &PrintingManager::signal_info, this, &QmlWindowApplication::showStandardMessage);
+}
+
+void QmlWindowApplication::showStandardMessage(QString title, QString message)
+{
+    qInfo().noquote() << title << ":" << message;
 }
 
 void QmlWindowApplication::selectMachine()

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QThread>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -63,7 +64,8 @@ public slots:
     void allowSetDBForegroundPID(uint processId);
     void showErrorMessage(QString title, QString message);
     void showWarningMessage(QString title, QString message);
-    void printingNotAvailable();
+    void showStandardMessage(QString title, QString message);
+    void setupPrinting();
 
 private:
     using DeleteLater = void (*)(QObject *);
@@ -78,4 +80,5 @@ private:
     std::unique_ptr<LocalSocketWorker, DeleteLater> m_loopbackSocket;
     std::unique_ptr<SocketCommandHandler, DeleteLater> m_loopbackHandler;
     QProcess *m_jobManager = nullptr;
+    std::shared_ptr<QThreadPool> m_printingPool;
 };

@@ -4,6 +4,7 @@
 
 #include <QAuthenticator>
 #include <QDeadlineTimer>
+#include <QMutex>
 #include <QDebug>
 #include <QNetworkProxy>
 #include <QTcpSocket>
@@ -62,6 +63,23 @@ bool waitForData(QTcpSocket &socket, int timeoutMs)
 
 } // namespace
 
+namespace {
+QMutex timingLock;
+DataTransmitter::Timing sharedTiming;
+} // namespace
+
+void DataTransmitter::setDefaultTiming(const Timing &timing)
+{
+    QMutexLocker lock(&timingLock);
+    sharedTiming = timing;
+}
+
+DataTransmitter::Timing DataTransmitter::defaultTiming()
+{
+    QMutexLocker lock(&timingLock);
+    return sharedTiming;
+}
+
 DataTransmitter::DataTransmitter(const QString &printId, Machine::MachineType machineType, bool direct,
                                  const QString &printerLocation, std::vector<QByteArray> pages,
                                  const QString &jobName, QObject *parent)
@@ -71,7 +89,8 @@ DataTransmitter::DataTransmitter(const QString &printId, Machine::MachineType ma
       m_jobName(jobName),
       m_direct(direct),
       m_printerLocation(printerLocation),
-      m_pages(std::move(pages))
+      m_pages(std::move(pages)),
+      m_timing(defaultTiming())
 {
 }
 

@@ -49,6 +49,9 @@ public:
         int chunkTimeoutMs = 30000;
     };
     void setTiming(const Timing &timing) { m_timing = timing; }
+    // The timing new transmitters start with.
+    static void setDefaultTiming(const Timing &timing);
+    static Timing defaultTiming();
 
     static constexpr int kChunkSize = 32768;
 

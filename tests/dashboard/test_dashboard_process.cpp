@@ -7,10 +7,12 @@
 #include "common/database/databasenames.h"
 #include "common/project-version/version.h"
 #include "common/utilities/networking/localsocketpath.h"
+#include "common/utilities/networking/socket.h"
 
 #include "tests/support/eventually.h"
 
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -98,6 +100,16 @@ TEST(DashboardProcess, CupsJobBecomesANewJobAndASecondInstanceHandsOver)
     EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 1")),
               QStringLiteral("Printed through CUPS"));
 
+    // The job manager's print-file request reaches the printing manager.
+    QLocalSocket jobManager;
+    jobManager.connectToServer(LocalSocketPath::fullPath(QStringLiteral("TalvexDriver") + userName()));
+    ASSERT_TRUE(jobManager.waitForConnected(10000));
+    jobManager.write(Socket::buildFrame(QStringLiteral("10"),
+                                        Socket::serializeArguments({QVariant(1), QVariant(QStringLiteral("/no/such.prn"))})));
+    ASSERT_TRUE(jobManager.waitForBytesWritten(10000));
+    QByteArray output;
+    ASSERT_EVENTUALLY((output += dashboard.readAll()).contains("The file you selected does not exist."), 30000);
+
     // A second dashboard of this user forwards its request and ends.
     QProcess second;
     startDashboard(second);
@@ -111,4 +123,5 @@ TEST(DashboardProcess, CupsJobBecomesANewJobAndASecondInstanceHandsOver)
     ASSERT_TRUE(dashboard.waitForFinished(30000));
     EXPECT_EQ(dashboard.exitCode(), 0);
     EXPECT_TRUE(dashboard.readAll().contains("End Program 0"));
+    EXPECT_FALSE(output.contains("Crash"));
 }
