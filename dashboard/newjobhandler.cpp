@@ -270,18 +270,26 @@ void NewJobHandler::cancelGS()
         emit requestGSCancel();
 }
 
-void NewJobHandler::addJobDataToDatabase(QString id, QByteArray svgData)
+std::shared_ptr<PrinterData> NewJobHandler::currentJobToSave(const QString &id, const char *step)
 {
     const auto job = currentJobInQueue();
     if (!job) {
-        qCritical() << "Tried to save job data, but the queue is empty.";
-        return;
+        qCritical().noquote() << QStringLiteral("Tried to %1, but the queue is empty.").arg(QLatin1String(step));
+        return nullptr;
     }
     if (job->id() != id) {
-        qCritical() << "Tried to save job data, but the id did not match.";
-        return;
+        qCritical().noquote() << QStringLiteral("Tried to %1, but the id did not match.").arg(QLatin1String(step));
+        return nullptr;
     }
     setState(NewJobStates::State::StateSaving);
+    return job;
+}
+
+void NewJobHandler::addJobDataToDatabase(QString id, QByteArray svgData)
+{
+    const auto job = currentJobToSave(id, "save job data");
+    if (!job)
+        return;
 
     AppDataFile svgFile(QStringLiteral("job.svg"), QString());
     if (svgFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -318,16 +326,9 @@ void NewJobHandler::addJobDataToDatabase(QString id, QByteArray svgData)
 
 void NewJobHandler::addJobToDatabase(QString id, int jobDataId)
 {
-    const auto job = currentJobInQueue();
-    if (!job) {
-        qCritical() << "Tried to start save a job, but the queue is empty.";
+    const auto job = currentJobToSave(id, "start save a job");
+    if (!job)
         return;
-    }
-    if (job->id() != id) {
-        qCritical() << "Tried to start save a job, but the id did not match.";
-        return;
-    }
-    setState(NewJobStates::State::StateSaving);
 
     const QString title = job->title();
     const QString now = QString::number(QDateTime::currentSecsSinceEpoch());

@@ -69,6 +69,9 @@ private slots:
 
 private:
     std::shared_ptr<PrinterData> makeJob(const QString &id);
+    // The current job when it is the one named, with the state set to
+    // saving; else logged and none.
+    std::shared_ptr<PrinterData> currentJobToSave(const QString &id, const char *step);
     void waitForConverterThread();
 
     std::mutex m_queueLock;

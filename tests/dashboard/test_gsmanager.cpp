@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -200,4 +201,22 @@ TEST_F(GSManagerTest, KillEndsARunWithoutAMessage)
     EXPECT_EQ(terminated.size(), 1);
     EXPECT_EQ(errors.size(), 0);
     EXPECT_EQ(GSManager::conversionSemaphore().available(), 5);
+}
+
+TEST_F(GSManagerTest, ConverterTakesPostScriptOfAPdfWithTextAndImages)
+{
+    // A PDF someone else made, turned into PostScript by poppler.
+    const QString pdf = QStringLiteral("/usr/share/doc/shared-mime-info/shared-mime-info-spec.pdf");
+    if (!QFileInfo::exists(pdf))
+        GTEST_SKIP() << "no PDF of the system's documentation here";
+    const QString ps = dir.filePath(QStringLiteral("spec.ps"));
+    QProcess pdftops;
+    pdftops.start(QStringLiteral("pdftops"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("3"), pdf, ps});
+    ASSERT_TRUE(pdftops.waitForFinished(60000));
+    ASSERT_EQ(pdftops.exitCode(), 0);
+    const ConverterRun r = convert(ps);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.count("<page>"), 3);
+    EXPECT_GT(r.out.count("<path"), 100);
 }
