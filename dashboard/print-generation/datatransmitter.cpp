@@ -265,7 +265,9 @@ bool DataTransmitter::writeDataInChunks(QTcpSocket &socket, const QByteArray &da
 {
     m_bytesWritten = 0;
     for (qsizetype offset = 0; offset < data.size(); offset += kChunkSize) {
-        const QByteArray chunk = data.mid(offset, qMin<qsizetype>(kChunkSize, data.size() - offset));
+        // A view of the page: the socket copies what it buffers.
+        const QByteArray chunk = QByteArray::fromRawData(data.constData() + offset,
+                                                         int(qMin<qsizetype>(kChunkSize, data.size() - offset)));
         if (!writeAndWait(socket, chunk, m_timing.chunkTimeoutMs))
             return false;
     }
