@@ -32,6 +32,8 @@ std::atomic<int> importCounter{0};
 NewJobHandler::NewJobHandler()
     : m_gsThread(nullptr, &deleteLaterObject), m_gsManager(nullptr, &deleteLaterObject)
 {
+    // The state travels to the GUI thread in queued signals.
+    qRegisterMetaType<NewJobStates::State>();
 }
 
 NewJobHandler::~NewJobHandler()

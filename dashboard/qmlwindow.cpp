@@ -8,6 +8,7 @@
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/localsocketworker.h"
 #include "dashboard/newjobhandler.h"
+#include "dashboard/newjobhandlerqml.h"
 #include "dashboard/print-generation/printingmanager.h"
 #include "dashboard/printerdata.h"
 
@@ -206,6 +207,7 @@ void QmlWindowApplication::setupNewJobHandler()
     connect(&handler, &NewJobHandler::warningSignal, this, &QmlWindowApplication::showWarningMessage);
     connect(&handler, &NewJobHandler::errorSignal, this, &QmlWindowApplication::showErrorMessage);
     connect(&handler, &NewJobHandler::jobReady, this, [] { qInfo() << "New job ready"; });
+    NewJobHandlerQml::inst().connectToHandler();
 }
 
 void QmlWindowApplication::setupPrintDataServer()

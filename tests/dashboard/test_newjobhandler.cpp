@@ -4,10 +4,13 @@
 
 #include "common/database/databasenames.h"
 #include "dashboard/gsmanager.h"
+#include "dashboard/newjobhandlerqml.h"
 
 #include "tests/support/eventually.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -118,4 +121,31 @@ TEST_F(NewJobHandlerTest, CancelAndFailuresRemoveTheJob)
     handler.importPostscriptFile(QStringLiteral("/nonexistent/file.ps"));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0][1].toString(), QStringLiteral("The file could not be opened for reading."));
+}
+
+TEST_F(NewJobHandlerTest, TheQmlFaceFollowsTheHandlerOnItsThreadAndCancels)
+{
+    // The handler on a thread of its own, as in the program.
+    QThread thread;
+    NewJobHandler &handler = NewJobHandler::inst();
+    handler.moveToThread(&thread);
+    thread.start();
+    NewJobHandlerQml &face = NewJobHandlerQml::inst();
+    face.connectToHandler();
+    QSignalSpy state(&face, &NewJobHandlerQml::stateChanged), cancel(&face, &NewJobHandlerQml::allowGSCancelChanged);
+
+    QMetaObject::invokeMethod(&handler, "handlePrinterData", Qt::QueuedConnection, Q_ARG(QString, QStringLiteral("8")),
+                              Q_ARG(QString, QStringLiteral("PrintData")), Q_ARG(QByteArray, QByteArray("%!PS\n{} loop\n\x04")));
+    ASSERT_EVENTUALLY(face.allowGSCancel(), 30000);
+    EXPECT_EQ(face.state(), NewJobStates::State::StateGhostscript);
+    EXPECT_TRUE(face.hasIncomingJob());
+    face.cancelGS();
+    ASSERT_EVENTUALLY(!face.hasIncomingJob() && face.state() == NewJobStates::State::StateNone, 30000);
+    EXPECT_FALSE(face.allowGSCancel());
+    ASSERT_EVENTUALLY(state.size() >= 2 && cancel.size() >= 2, 10000); // the changes arrived on this thread
+
+    QMetaObject::invokeMethod(&handler, [&handler] { handler.moveToThread(QCoreApplication::instance()->thread()); },
+                              Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait(10000);
 }
