@@ -2,6 +2,7 @@
 // made, and the conversion runs around it (success, empty output, missing
 // program, cancellation, time limit, SAFER).
 #include "dashboard/gsmanager.h"
+#include "dashboard/printerdata.h"
 
 #include "common/utilities/common/appdatafile.h"
 
@@ -219,4 +220,27 @@ TEST_F(GSManagerTest, ConverterTakesPostScriptOfAPdfWithTextAndImages)
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.count("<page>"), 3);
     EXPECT_GT(r.out.count("<path"), 100);
+}
+
+TEST_F(GSManagerTest, AViewingOrientationCommentTurnsTheConvertedPage)
+{
+    // The same page with and without the driver's landscape comment, spooled
+    // as the intake spools it: the comment turns what is drawn.
+    auto firstPath = [&](const QByteArray &postScript, const QString &id) {
+        PrinterData spool(id, Machine::SORVEK_32, QSizeF(24, 12));
+        spool.appendData(postScript);
+        const QString path = spool.filePath();
+        spool.finalize();
+        const ConverterRun r = convert(path);
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        const int at = r.out.indexOf(" d=\"M ");
+        return r.out.mid(at, 20);
+    };
+    const QByteArray body = "/Helvetica findfont 30 scalefont setfont 72 300 moveto (Turned) show showpage\n";
+    const QByteArray plain = firstPath("%!PS-Adobe-3.0\n" + body, QStringLiteral("p"));
+    const QByteArray turned = firstPath("%!PS-Adobe-3.0\n%%ViewingOrientation: 0 1 -1 0\r\n" + body, QStringLiteral("l"));
+    const QByteArray upright = firstPath("%!PS-Adobe-3.0\n%%ViewingOrientation: 1 0 0 1\r\n" + body, QStringLiteral("u"));
+    ASSERT_FALSE(plain.isEmpty());
+    EXPECT_NE(turned, plain);
+    EXPECT_EQ(upright, plain);
 }
