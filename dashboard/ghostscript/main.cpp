@@ -1,0 +1,192 @@
+// The dashboard's PostScript converter. It takes the command line of a
+// Ghostscript console run that writes SVG to standard output
+//   -q -dQUIET -dNOPAUSE -dBATCH -dNOCACHE -dSAFER -r1200 -sDEVICE=svg
+//   -sOutputFile=- -sstdout=nul -f <file>
+// and produces that SVG with the system's Ghostscript (PostScript to PDF, in
+// SAFER mode, text as outlines) and poppler's cairo back end (PDF to one SVG
+// document with a page per page). Both run as child processes with argument
+// vectors; the whole run is bounded in time. Exit status 0 with the SVG on
+// standard output, otherwise a non-zero status, a reason on standard error
+// and nothing on standard output (or, when the job failed after it had drawn
+// something, the SVG of what it drew).
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr int kDefaultTimeLimitSeconds = 120;
+constexpr int kMaxTimeLimitSeconds = 3600;
+
+struct Request {
+    QString input;
+};
+
+int fail(const QString &reason, int code = 1)
+{
+    std::fprintf(stderr, "converter: %s\n", qPrintable(reason));
+    return code;
+}
+
+// Accepts the options a Ghostscript console run to SVG is given; anything
+// that would change what is produced or where it goes is refused.
+std::optional<Request> parse(const QStringList &args, QString &error)
+{
+    Request request;
+    bool svg = false, toStdout = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("-f")) {
+            if (i + 1 >= args.size()) {
+                error = QStringLiteral("-f needs a file");
+                return std::nullopt;
+            }
+            request.input = args[++i];
+        } else if (a == QLatin1String("-sDEVICE=svg")) {
+            svg = true;
+        } else if (a == QLatin1String("-sOutputFile=-")) {
+            toStdout = true;
+        } else if (a.startsWith(QLatin1String("-r"))) {
+            bool ok = false;
+            const int dpi = a.mid(2).toInt(&ok);
+            if (!ok || dpi < 1 || dpi > 10000) {
+                error = QStringLiteral("bad resolution %1").arg(a);
+                return std::nullopt;
+            }
+        } else if (a == QLatin1String("-q") || a == QLatin1String("-dQUIET") || a == QLatin1String("-dNOPAUSE")
+                   || a == QLatin1String("-dBATCH") || a == QLatin1String("-dNOCACHE")
+                   || a == QLatin1String("-dSAFER") || a == QLatin1String("-sstdout=nul")) {
+            // SAFER holds whether asked for or not; the others are the
+            // converter's way of working anyway.
+        } else if (!a.startsWith(QLatin1Char('-')) && request.input.isEmpty()) {
+            request.input = a;
+        } else {
+            error = QStringLiteral("unsupported option %1").arg(a);
+            return std::nullopt;
+        }
+    }
+    if (!svg || !toStdout) {
+        error = QStringLiteral("only -sDEVICE=svg with -sOutputFile=- is supported");
+        return std::nullopt;
+    }
+    if (request.input.isEmpty()) {
+        error = QStringLiteral("no input file");
+        return std::nullopt;
+    }
+    return request;
+}
+
+enum class Step { Done, Failed, Stopped };
+
+// Runs one program with an argument vector: Stopped with a reason when it
+// cannot start or is ended at the deadline, Failed when it ends with an
+// error.
+Step runStep(const QString &program, const QStringList &args, const QDeadlineTimer &deadline, QString &error)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(program, args, QIODevice::ReadOnly);
+    if (!p.waitForStarted(30000)) {
+        error = QStringLiteral("%1 could not be started: %2").arg(program, p.errorString());
+        return Step::Stopped;
+    }
+    const qint64 left = deadline.remainingTime();
+    if (!p.waitForFinished(left < 0 ? -1 : int(qMax<qint64>(left, 1)))) {
+        p.kill();
+        p.waitForFinished(5000);
+        error = QStringLiteral("%1 exceeded the time limit and was ended").arg(QFileInfo(program).fileName());
+        return Step::Stopped;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        const QByteArray err = p.readAllStandardError().left(4000);
+        error = QStringLiteral("%1 failed (%2): %3")
+                    .arg(QFileInfo(program).fileName())
+                    .arg(p.exitCode())
+                    .arg(QString::fromLocal8Bit(err).trimmed());
+        return p.exitStatus() == QProcess::NormalExit ? Step::Failed : Step::Stopped;
+    }
+    return Step::Done;
+}
+
+int timeLimitSeconds()
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue("TALVEX_CONVERTER_TIME_LIMIT", &ok);
+    return ok && value > 0 && value <= kMaxTimeLimitSeconds ? value : kDefaultTimeLimitSeconds;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QString error;
+    const auto request = parse(app.arguments().mid(1), error);
+    if (!request)
+        return fail(error, 2);
+    if (!QFileInfo(request->input).isFile())
+        return fail(QStringLiteral("no such file: %1").arg(request->input));
+
+    const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
+    const QString pdftocairo = QStandardPaths::findExecutable(QStringLiteral("pdftocairo"));
+    if (gs.isEmpty() || pdftocairo.isEmpty())
+        return fail(QStringLiteral("gs and pdftocairo must be installed"));
+
+    QTemporaryDir work;
+    if (!work.isValid())
+        return fail(QStringLiteral("no temporary folder: %1").arg(work.errorString()));
+    const QString pdf = work.filePath(QStringLiteral("job.pdf"));
+    const QString svg = work.filePath(QStringLiteral("job.svg"));
+    const QDeadlineTimer deadline(qint64(timeLimitSeconds()) * 1000);
+
+    // The input is read only as the file named here; "-f" keeps a name that
+    // starts with a hyphen from being taken as an option.
+    const QStringList gsArgs{QStringLiteral("-q"),
+                             QStringLiteral("-dNOPAUSE"),
+                             QStringLiteral("-dBATCH"),
+                             QStringLiteral("-dSAFER"),
+                             QStringLiteral("-sDEVICE=pdfwrite"),
+                             QStringLiteral("-dNoOutputFonts"),
+                             QStringLiteral("-sstdout=%stderr"),
+                             QStringLiteral("-sOutputFile=") + pdf,
+                             QStringLiteral("-f"),
+                             QFileInfo(request->input).absoluteFilePath()};
+    // A job that stops with an error after some pages (trailing bytes a
+    // driver appends, for one) keeps the pages made before it, as a
+    // Ghostscript console run does: the SVG of those pages is written and the
+    // exit status tells of the error.
+    int status = 0;
+    const Step made = runStep(gs, gsArgs, deadline, error);
+    if (made == Step::Stopped || (made == Step::Failed && QFileInfo(pdf).size() == 0))
+        return fail(error);
+    if (made == Step::Failed) {
+        std::fprintf(stderr, "converter: %s\n", qPrintable(error));
+        status = 1;
+    }
+    if (runStep(pdftocairo, {QStringLiteral("-svg"), pdf, svg}, deadline, error) != Step::Done)
+        return fail(error);
+
+    QFile out(svg);
+    if (!out.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("no SVG produced: %1").arg(out.errorString()));
+    const QByteArray bytes = out.readAll();
+    if (bytes.isEmpty())
+        return fail(QStringLiteral("empty SVG produced"));
+    // A failed job that drew nothing before its error gives nothing.
+    if (status != 0 && !bytes.contains("<path") && !bytes.contains("<image") && !bytes.contains("<use"))
+        return fail(QStringLiteral("the job failed before it drew anything"));
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
+        || std::fflush(stdout) != 0)
+        return fail(QStringLiteral("could not write the SVG"));
+    return status;
+}

@@ -1,0 +1,182 @@
+#include "dashboard/gsmanager.h"
+
+#include "common/messages/messagedialog.h"
+#include "common/utilities/common/appdatafile.h"
+#include "common/utilities/common/file_utils.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSemaphore>
+
+namespace {
+
+QMutex folderLock;
+QString folderOverride;
+
+void deleteLaterProcess(QProcess *process)
+{
+    if (process)
+        process->deleteLater();
+}
+
+QString discarding()
+{
+    return GSManager::tr("Discarding the job now.");
+}
+
+} // namespace
+
+GSManager::GSManager(const QString &jobId, const QString &spoolFile, QObject *parent)
+    : QObject(parent), m_process(nullptr, &deleteLaterProcess), m_jobId(jobId), m_spoolFile(spoolFile)
+{
+}
+
+GSManager::~GSManager()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_cancelled = true;
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+    releasePermit();
+}
+
+QString GSManager::ghostscriptFolder()
+{
+    QMutexLocker lock(&folderLock);
+    if (!folderOverride.isEmpty())
+        return folderOverride;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/ghostscript/");
+}
+
+QString GSManager::ghostscriptProgram()
+{
+    return QDir(ghostscriptFolder()).filePath(QStringLiteral("gswin64c"));
+}
+
+void GSManager::setGhostscriptFolder(const QString &folder)
+{
+    QMutexLocker lock(&folderLock);
+    folderOverride = folder;
+}
+
+QSemaphore &GSManager::conversionSemaphore()
+{
+    static QSemaphore semaphore(5);
+    return semaphore;
+}
+
+void GSManager::releasePermit()
+{
+    if (m_permitHeld) {
+        m_permitHeld = false;
+        conversionSemaphore().release();
+    }
+}
+
+void GSManager::start()
+{
+    m_process.reset(new QProcess);
+    connect(m_process.get(), &QProcess::errorOccurred, this, &GSManager::handleSvgProcessError,
+            Qt::DirectConnection);
+    connect(m_process.get(), qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            &GSManager::finishSvgProcess, Qt::DirectConnection);
+
+    conversionSemaphore().acquire();
+    m_permitHeld = true;
+
+    const QString program = ghostscriptProgram();
+    if (!QFileInfo::exists(program)) {
+        qCritical() << "GS exe missing:" << program << QFileInfo(program).absolutePath();
+        emit signal_error(QStringLiteral("Dashboard Error"),
+                          tr("The %1 executable could not be found.").arg(QStringLiteral("Ghostscript"))
+                              + QStringLiteral("\n\n")
+                              + tr("Run %1 in the %2 install directory.")
+                                    .arg(QStringLiteral("installer_ghostscript.exe"), QStringLiteral("Talvex Dashboard")));
+        releasePermit();
+        emit signal_terminateJob(m_jobId);
+        return;
+    }
+
+    m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    m_process->start(program,
+                     {QStringLiteral("-q"), QStringLiteral("-dQUIET"), QStringLiteral("-dNOPAUSE"),
+                      QStringLiteral("-dBATCH"), QStringLiteral("-dNOCACHE"), QStringLiteral("-dSAFER"),
+                      QStringLiteral("-r1200"), QStringLiteral("-sDEVICE=svg"), QStringLiteral("-sOutputFile=-"),
+                      QStringLiteral("-sstdout=nul"), QStringLiteral("-f"), m_spoolFile},
+                     QIODevice::ReadWrite);
+    if (m_process->waitForStarted(30000))
+        return;
+
+    m_process->kill();
+    emit signal_error(QStringLiteral("Dashboard Error"),
+                      tr("Could not launch the file parser.") + QLatin1Char('\n') + discarding());
+    releasePermit();
+    emit signal_terminateJob(m_jobId);
+}
+
+void GSManager::finishSvgProcess(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    Q_UNUSED(exitCode)
+    if (exitStatus == QProcess::CrashExit) {
+        if (m_cancelled)
+            qDebug() << "GS process canceled";
+        else
+            qCritical() << "GS process failed";
+        emit signal_terminateJob(m_jobId);
+        releasePermit();
+        return;
+    }
+
+    QByteArray data;
+    while (m_process->bytesAvailable() > 0)
+        data += m_process->readAllStandardOutput();
+
+    if (data.isEmpty()) {
+        emit signal_error(QStringLiteral("Dashboard Error"), tr("Job data is empty!") + QLatin1Char('\n') + discarding());
+        emit signal_terminateJob(m_jobId);
+        releasePermit();
+        return;
+    }
+
+    emit signal_svgReady(m_jobId, data);
+    AppDataFile copy(QStringLiteral("job.ps"), QString());
+    if (copy.exists())
+        copy.remove();
+    FileUtil::ensurePathExists(QFileInfo(copy).absolutePath());
+    QFile::copy(m_spoolFile, copy.fileName());
+    releasePermit();
+    emit signal_finished(m_jobId);
+}
+
+void GSManager::handleSvgProcessError(QProcess::ProcessError error)
+{
+    if (m_cancelled)
+        return;
+    if (error == QProcess::UnknownError) {
+        if (m_process->state() != QProcess::NotRunning)
+            return;
+        qDebug() << "Svg process stopped running:" << m_process->error();
+        qDebug() << m_process->readAllStandardError();
+        emit signal_error(QStringLiteral("Dashboard Error"),
+                          tr("An unknown error occured with the job parser.") + QLatin1Char('\n') + discarding());
+        return;
+    }
+    qDebug() << "Svg error:" << m_process->error();
+    emit signal_error(QStringLiteral("Dashboard Error"),
+                      tr("The job parser encountered an error!")
+                          + MessageDialog::htmlUnorderedList({m_process->errorString()}) + QLatin1Char('\n')
+                          + discarding());
+}
+
+void GSManager::killProcess()
+{
+    if (!m_process)
+        return;
+    m_cancelled = true;
+    m_process->kill();
+}

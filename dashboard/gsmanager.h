@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+
+#include <memory>
+
+class QSemaphore;
+
+// Converts one spooled PostScript job to SVG with the suite's converter
+// program (the "ghostscript" folder beside the dashboard program). Lives on
+// a thread of its own; at most five conversions run in the process at once.
+// Every run ends once: with signal_svgReady then signal_finished, or with
+// one signal_terminateJob.
+class GSManager : public QObject
+{
+    Q_OBJECT
+public:
+    GSManager(const QString &jobId, const QString &spoolFile, QObject *parent = nullptr);
+    ~GSManager() override;
+
+    // The converter: "ghostscript/gswin64c" in the program's own folder.
+    static QString ghostscriptFolder();
+    static QString ghostscriptProgram();
+    // Tests point the converter elsewhere; an empty folder restores the
+    // program's own.
+    static void setGhostscriptFolder(const QString &folder);
+
+    static QSemaphore &conversionSemaphore();
+
+signals:
+    void signal_svgReady(QString jobId, QByteArray data);
+    void signal_finished(QString jobId);
+    void signal_warning(QString title, QString message);
+    void signal_error(QString title, QString message);
+    void signal_terminateJob(QString jobId);
+
+public slots:
+    void start();
+    void finishSvgProcess(int exitCode, QProcess::ExitStatus exitStatus);
+    void handleSvgProcessError(QProcess::ProcessError error);
+    void killProcess();
+
+private:
+    void releasePermit();
+
+    std::unique_ptr<QProcess, void (*)(QProcess *)> m_process;
+    bool m_cancelled = false;
+    bool m_permitHeld = false;
+    QString m_jobId;
+    QString m_spoolFile;
+};

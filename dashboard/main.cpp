@@ -1,0 +1,159 @@
+// Entry point of the dashboard, the suite's resident program.
+#include "common/commandlineparser.h"
+#include "common/project-version/version.h"
+#include "common/utilities/common/terminationsignals.h"
+#include "common/zglobal.h"
+#include "dashboard/qmlwindow.h"
+
+#include <QCommandLineOption>
+#include <QDebug>
+#include <QProcess>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const int kRestartCode = -123456789;
+
+QString rule()
+{
+    return QString(60, QLatin1Char('-'));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    Version fromVersion;
+    QmlWindowApplication::setupLogging();
+    qDebug().noquote() << rule();
+    qDebug().noquote() << "Start Program:" << QStringLiteral("TalvexDashboard");
+    qDebug().noquote() << "Build Version:" << ProjectVersion::buildVersionString();
+    qDebug().noquote() << rule();
+    qDebug().noquote() << "";
+
+    ZGlobal::registerQmlTypes();
+    ZGlobal::registerMetaTypes();
+    ZGlobal::installThriftOutputFunction();
+    ZGlobal::installLibraryHooks();
+
+    auto parser = std::make_unique<CommandLineParser>(QStringLiteral("Talvex Dashboard"), true,
+                                                      QStringLiteral("options.txt"));
+    const QCommandLineOption advanced({QStringLiteral("a"), QStringLiteral("advanced")},
+                                      QStringLiteral("Open the Dashboard in advanced mode"));
+    const QCommandLineOption openJm({QStringLiteral("j"), QStringLiteral("jm"), QStringLiteral("open-jm")},
+                                    QStringLiteral("Open the job manager"));
+    const QCommandLineOption openJmAdvanced({QStringLiteral("jm-advanced"), QStringLiteral("open-jm-advanced")},
+                                            QStringLiteral("Open the Job Manager in advanced mode"));
+    const QCommandLineOption ignoreHighDpi(QStringLiteral("ignore-high-dpi"),
+                                           QStringLiteral("Do not adjust for high-dpi displays"));
+    const QCommandLineOption hide(QStringLiteral("hide"), QStringLiteral("Open and hide dashboard"));
+    const QCommandLineOption hideBetaTag(QStringLiteral("hide-beta-tag"), QStringLiteral("Hide the beta tag"));
+    const QCommandLineOption fromVersionOption(
+        QStringLiteral("from-version"), QStringLiteral("The program was updated from the specified previous version."),
+        QStringLiteral("previous-version"));
+    const QCommandLineOption ignoreOpenGL(QStringLiteral("ignore-opengl"), QStringLiteral("Ignore OpenGL Check"));
+    for (const auto *o : {&advanced, &openJm, &openJmAdvanced, &ignoreHighDpi, &hide})
+        parser->addOption(*o);
+    if (!ProjectVersion::isReleaseBuild())
+        parser->addOption(hideBetaTag);
+    parser->addOption(fromVersionOption);
+    parser->addOption(ignoreOpenGL);
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromUtf8(argv[i]);
+        if (!argument.startsWith(QLatin1String("-qmljsdebugger")))
+            arguments << argument;
+    }
+    parser->process(arguments);
+
+    bool openJobManager = parser->isSet(openJm);
+    bool openJobManagerAdvanced = parser->isSet(openJmAdvanced);
+    const bool hidden = parser->isSet(hide);
+    const bool ignoringOpenGL = parser->isSet(ignoreOpenGL);
+    if (!ProjectVersion::isReleaseBuild())
+        ProjectVersion::setHideBetaTag(parser->isSet(hideBetaTag));
+    if (parser->isSet(fromVersionOption) && !parser->value(fromVersionOption).isEmpty())
+        fromVersion = Version(parser->value(fromVersionOption));
+    if (!parser->isSet(ignoreHighDpi))
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+
+    auto shouldOpenJobManager = [&] {
+        return openJobManager || openJobManagerAdvanced
+               || (fromVersion != Version() && fromVersion < Version(ProjectVersion::programVersionString()));
+    };
+
+    auto app = std::make_unique<QmlWindowApplication>(argc, argv);
+    auto terminationSignals = std::make_unique<TerminationSignals>();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    app->setupInstance();
+    qDebug().noquote() << "Build Time:   " << ProjectVersion::buildDateTimeString();
+    qDebug().noquote() << "Build Version:" << ProjectVersion::buildVersionString();
+
+    int result = 0;
+    bool reopen = false;
+    if (app->secondInstance()) {
+        if (shouldOpenJobManager()) {
+            app->forwardOpenJobManager(
+                QmlWindowApplication::jobManagerArguments(openJobManagerAdvanced, ignoringOpenGL, fromVersion));
+            openJobManager = openJobManagerAdvanced = false;
+            fromVersion = Version();
+        } else if (hidden) {
+            app->showErrorMessage(QObject::tr("Dashboard Error"),
+                                  QObject::tr("An instance of the %1 is already running. Close out of the existing "
+                                              "instance and then try again.")
+                                      .arg(QStringLiteral("Dashboard")));
+        } else {
+            app->forwardOpenDashboard();
+        }
+        QTimer::singleShot(5000, app.get(), &QCoreApplication::quit);
+        app->exec();
+        result = 0;
+    } else if (QTalvexApplication::checkOpenGLSupport(ignoringOpenGL) || ignoringOpenGL) {
+        // The database migration is not part of this build: the job
+        // database is used in the form it has.
+        app->setupNewJobHandler();
+        app->setupPrinting();
+        app->setupPrintDataServer();
+        app->setupLocalServer();
+        app->setupProcessDataServer();
+        if (shouldOpenJobManager()) {
+            QTimer::singleShot(1000, app.get(), [&] {
+                app->openJobManager(
+                    QmlWindowApplication::jobManagerArguments(openJobManagerAdvanced, ignoringOpenGL, fromVersion));
+                openJobManager = openJobManagerAdvanced = false;
+                fromVersion = Version();
+            });
+        }
+        result = terminationSignals->requested() ? 0 : app->exec();
+        app->deconstruct();
+        reopen = app->jobManagerOpened();
+        app->closeJobManager();
+    }
+
+    if (result == kRestartCode) {
+        QStringList rest = QCoreApplication::arguments().mid(1);
+        if (reopen || fromVersion != Version()) {
+            const QString from = QStringLiteral("--from-version");
+            if (fromVersion != Version()
+                && std::none_of(rest.begin(), rest.end(), [&](const QString &a) { return a.startsWith(from); }))
+                rest << from << fromVersion.toString();
+            if (!rest.contains(QStringLiteral("--open-jm")))
+                rest << QStringLiteral("--open-jm");
+        }
+        app->closeConnections();
+        const bool started = QProcess::startDetached(QCoreApplication::applicationFilePath(), rest);
+        qDebug() << "Detached process started:" << started;
+    }
+    qDebug().noquote() << "";
+    qDebug().noquote() << rule();
+    qDebug().noquote() << "End Program" << result;
+    qDebug().noquote() << rule();
+
+    terminationSignals.reset();
+    app.reset();
+    parser.reset();
+    return result;
+}

@@ -1,0 +1,382 @@
+#include "dashboard/newjobhandler.h"
+
+#include "common/database/dbmain.h"
+#include "common/database/jobdatatable.h"
+#include "common/database/jobtable.h"
+#include "common/database/settingstable.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/printing/printgeneration.h"
+#include "common/printing/svgcorrector.h"
+#include "common/project-version/version.h"
+#include "common/utilities/common/appdatafile.h"
+#include "common/utilities/logging/logfolder.h"
+#include "dashboard/gsmanager.h"
+#include "dashboard/printerdata.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+
+namespace {
+
+void deleteLaterObject(QObject *object)
+{
+    if (object)
+        object->deleteLater();
+}
+
+std::atomic<int> importCounter{0};
+
+} // namespace
+
+NewJobHandler::NewJobHandler()
+    : m_gsThread(nullptr, &deleteLaterObject), m_gsManager(nullptr, &deleteLaterObject)
+{
+    // The state travels to the GUI thread in queued signals.
+    qRegisterMetaType<NewJobStates::State>();
+}
+
+NewJobHandler::~NewJobHandler()
+{
+    if (m_gsThread) {
+        m_gsThread->quit();
+        m_gsThread->wait(5000);
+    }
+}
+
+NewJobHandler &NewJobHandler::inst()
+{
+    static NewJobHandler handler;
+    return handler;
+}
+
+bool NewJobHandler::allowGSCancel()
+{
+    std::lock_guard<std::mutex> lock(m_cancelLock);
+    return m_allowGSCancel;
+}
+
+bool NewJobHandler::hasIncomingJob()
+{
+    std::lock_guard<std::mutex> lock(m_incomingLock);
+    return m_hasIncomingJob;
+}
+
+NewJobStates::State NewJobHandler::state()
+{
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    return m_state;
+}
+
+void NewJobHandler::setAllowGSCancel(bool allowGSCancel)
+{
+    std::lock_guard<std::mutex> lock(m_cancelLock);
+    if (m_allowGSCancel != allowGSCancel) {
+        m_allowGSCancel = allowGSCancel;
+        emit allowGSCancelChanged(allowGSCancel);
+    }
+}
+
+void NewJobHandler::disableGSCancel()
+{
+    setAllowGSCancel(false);
+}
+
+void NewJobHandler::enableGSCancel()
+{
+    setAllowGSCancel(true);
+}
+
+void NewJobHandler::setHasIncomingJob(bool hasIncomingJob)
+{
+    std::lock_guard<std::mutex> lock(m_incomingLock);
+    if (m_hasIncomingJob != hasIncomingJob) {
+        m_hasIncomingJob = hasIncomingJob;
+        emit hasIncomingJobChanged(hasIncomingJob);
+    }
+}
+
+void NewJobHandler::setState(NewJobStates::State state)
+{
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    if (m_state != state) {
+        m_state = state;
+        emit stateChanged(state);
+    }
+}
+
+std::shared_ptr<PrinterData> NewJobHandler::makeJob(const QString &id)
+{
+    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+    return std::make_shared<PrinterData>(id, machine ? machine->machineType() : Machine::INVALID_MACHINE,
+                                         machine ? machine->currentTableSize() : QSizeF());
+}
+
+bool NewJobHandler::queueIsEmpty()
+{
+    std::lock_guard<std::mutex> lock(m_queueLock);
+    return m_queue.empty();
+}
+
+void NewJobHandler::queueNewPrinterData(QString id)
+{
+    auto job = makeJob(id);
+    std::lock_guard<std::mutex> lock(m_queueLock);
+    m_queue.push_back(std::move(job));
+}
+
+std::shared_ptr<PrinterData> NewJobHandler::newestJobInQueue()
+{
+    std::lock_guard<std::mutex> lock(m_queueLock);
+    return m_queue.empty() ? nullptr : m_queue.back();
+}
+
+std::shared_ptr<PrinterData> NewJobHandler::currentJobInQueue()
+{
+    std::lock_guard<std::mutex> lock(m_queueLock);
+    return m_queue.empty() ? nullptr : m_queue.front();
+}
+
+std::shared_ptr<PrinterData> NewJobHandler::jobInQueueWithId(QString id, bool createIfNotExist)
+{
+    std::lock_guard<std::mutex> lock(m_queueLock);
+    for (const auto &job : m_queue) {
+        if (job->id() == id)
+            return job;
+    }
+    if (!createIfNotExist)
+        return nullptr;
+    m_queue.push_back(makeJob(id));
+    return m_queue.back();
+}
+
+void NewJobHandler::handlePrinterData(QString dataId, QString command, QByteArray data)
+{
+    setHasIncomingJob(true);
+    const QString key = QStringLiteral("%1_%2").arg(0).arg(dataId);
+    const auto job = jobInQueueWithId(key);
+    job->appendData(data);
+    if (!command.contains(QLatin1String("Data"))) {
+        qWarning().noquote() << QStringLiteral("Unkown Command %1").arg(command);
+        return;
+    }
+    if (data.contains('\x04')) {
+        job->finalize();
+        startGhostscript(key);
+    }
+}
+
+void NewJobHandler::connectionFinished(QString dataId)
+{
+    const auto job = jobInQueueWithId(QStringLiteral("%1_%2").arg(0).arg(dataId), false);
+    if (!job || !job->isOpen())
+        return;
+    qWarning() << "Print data connection ended before its job was complete; discarding" << job->id();
+    job->finalize();
+    if (currentJobInQueue() == job) {
+        popCurrentJobFromQueue();
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_queueLock);
+    m_queue.remove(job);
+}
+
+void NewJobHandler::importPostscriptFile(const QString &filePath)
+{
+    const QString key = QStringLiteral("%1_%2").arg(1).arg(importCounter.fetch_add(1));
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCritical() << "Cannot open file to import:" << file.error() << file.errorString();
+        emit errorSignal(tr("Dashboard Error"), tr("The file could not be opened for reading."));
+        return;
+    }
+    const auto job = jobInQueueWithId(key);
+    job->appendData(file.readAll());
+    job->finalize();
+    startGhostscript(key);
+}
+
+void NewJobHandler::waitForConverterThread()
+{
+    while (m_gsThread && m_gsThread->isRunning())
+        m_gsThread->wait(1000);
+}
+
+void NewJobHandler::startGhostscript(QString id)
+{
+    const auto job = currentJobInQueue();
+    if (!job) {
+        qCritical() << "Tried to process a job, but the queue is empty.";
+        return;
+    }
+    if (job->id() != id)
+        return;
+    setState(NewJobStates::State::StateGhostscript);
+    const QString path = job->filePath();
+
+    waitForConverterThread();
+    m_gsThread.reset(new QThread);
+    m_gsManager.reset(new GSManager(id, path));
+    GSManager *gs = m_gsManager.get();
+    QThread *thread = m_gsThread.get();
+    gs->moveToThread(thread);
+
+    connect(gs, &GSManager::signal_svgReady, this, &NewJobHandler::addJobDataToDatabase);
+    connect(gs, &GSManager::signal_warning, this, &NewJobHandler::warningSignal);
+    connect(gs, &GSManager::signal_error, this, &NewJobHandler::errorSignal);
+    connect(gs, &GSManager::signal_terminateJob, this, &NewJobHandler::popCurrentJobFromQueue);
+    connect(thread, &QThread::started, gs, &GSManager::start);
+    connect(gs, &GSManager::signal_finished, thread, &QThread::quit, Qt::DirectConnection);
+    connect(gs, &GSManager::signal_terminateJob, thread, &QThread::quit, Qt::DirectConnection);
+    connect(thread, &QThread::finished, this, &NewJobHandler::resetGSManager);
+    connect(gs, &GSManager::signal_terminateJob, this, &NewJobHandler::disableGSCancel);
+    connect(gs, &GSManager::signal_svgReady, this, &NewJobHandler::disableGSCancel);
+    connect(this, &NewJobHandler::requestGSCancel, gs, &GSManager::killProcess);
+
+    thread->start(QThread::InheritPriority);
+    setAllowGSCancel(true);
+}
+
+void NewJobHandler::popCurrentJobFromQueue()
+{
+    setState(NewJobStates::State::StateNone);
+    if (queueIsEmpty()) {
+        setHasIncomingJob(false);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        m_queue.pop_front();
+    }
+    const auto next = currentJobInQueue();
+    if (!next)
+        setHasIncomingJob(false);
+    else if (!next->isOpen())
+        startGhostscript(next->id());
+}
+
+void NewJobHandler::resetGSManager()
+{
+    // A later conversion may already run on a new thread: only a finished
+    // thread and its converter are released.
+    if (m_gsThread && m_gsThread->isRunning())
+        return;
+    m_gsThread.reset();
+    m_gsManager.reset();
+}
+
+void NewJobHandler::cancelGS()
+{
+    std::lock_guard<std::mutex> lock(m_cancelLock);
+    if (m_allowGSCancel && m_gsManager)
+        emit requestGSCancel();
+}
+
+std::shared_ptr<PrinterData> NewJobHandler::currentJobToSave(const QString &id, const char *step)
+{
+    const auto job = currentJobInQueue();
+    if (!job) {
+        qCritical().noquote() << QStringLiteral("Tried to %1, but the queue is empty.").arg(QLatin1String(step));
+        return nullptr;
+    }
+    if (job->id() != id) {
+        qCritical().noquote() << QStringLiteral("Tried to %1, but the id did not match.").arg(QLatin1String(step));
+        return nullptr;
+    }
+    setState(NewJobStates::State::StateSaving);
+    return job;
+}
+
+void NewJobHandler::addJobDataToDatabase(QString id, QByteArray svgData)
+{
+    const auto job = currentJobToSave(id, "save job data");
+    if (!job)
+        return;
+
+    AppDataFile svgFile(QStringLiteral("job.svg"), QString());
+    if (svgFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qDebug() << "Saving job svg file:" << svgFile.fileName() << svgData.size();
+        svgFile.write(svgData);
+        svgFile.close();
+        LogFolder(QStringLiteral("gs-svg"), 10)
+            .copyFile(QStringLiteral("%1_job.svg").arg(LogFolder::currentTimestampString()), svgFile, true);
+    } else {
+        qCritical() << "Cannot save job svg file:" << svgFile.errorString();
+    }
+
+    SvgCorrector corrector(svgData);
+    PrintGeneration::recenterPagesForTableChange(corrector.document(), -1, job->machineType(), QSizeF(0, 0),
+                                                 job->tableSize());
+
+    const auto table = DBMain::inst().jobDataTable();
+    int jobDataId = -1;
+    if (table) {
+        EntryStructure row = table->unpackStructure();
+        row.setAllNull();
+        row.set(QStringLiteral("JobData"), corrector.correctedData());
+        row.set(QStringLiteral("OriginalJobData"), QByteArray(""));
+        jobDataId = table->add(row, false);
+    }
+    if (jobDataId <= 0) {
+        // Without its drawing no job row is added: it would point at nothing.
+        emit warningSignal(tr("Database Error"), tr("Database could not add item to: %1.").arg(tr("Job data")));
+        popCurrentJobFromQueue();
+        return;
+    }
+    addJobToDatabase(id, jobDataId);
+}
+
+void NewJobHandler::addJobToDatabase(QString id, int jobDataId)
+{
+    const auto job = currentJobToSave(id, "start save a job");
+    if (!job)
+        return;
+
+    const QString title = job->title();
+    const QString now = QString::number(QDateTime::currentSecsSinceEpoch());
+    const auto settings = DBMain::inst().settingsTable();
+    const auto newJobs = DBMain::inst().newJobTable();
+
+    int settingsId = -1;
+    if (settings) {
+        EntryStructure row = settings->unpackStructure();
+        row.setAllNull();
+        row.set(QStringLiteral("CreationDate"), now);
+        row.set(QStringLiteral("FolderID"), -1);
+        row.set(QStringLiteral("MachineID"), -1);
+        row.set(QStringLiteral("Name"), QString(""));
+        row.set(QStringLiteral("Notes"), QString(""));
+        settingsId = settings->add(row, false);
+    }
+    if (settingsId <= 0) {
+        emit warningSignal(tr("Database Error"), tr("Database could not add item to: %1.").arg(tr("Settings")));
+        DBMain::inst().jobDataTable()->remove(jobDataId);
+    } else {
+        settingsId = settings->getInsertID();
+        EntryStructure row = newJobs->unpackStructure();
+        row.setAllNull();
+        row.set(QStringLiteral("CreationDate"), now);
+        row.set(QStringLiteral("Printed"), now);
+        row.set(QStringLiteral("Name"), title);
+        row.set(QStringLiteral("SettingsID"), settingsId);
+        row.set(QStringLiteral("FolderID"), 0);
+        row.set(QStringLiteral("SubFolderID"), 0);
+        row.set(QStringLiteral("Notes"), QString(""));
+        row.set(QStringLiteral("Resolution"), 600);
+        row.set(QStringLiteral("SettingsHistory"), QStringLiteral("<pairlist></pairlist>"));
+        row.set(QStringLiteral("JobData"), QString(""));
+        row.set(QStringLiteral("JobDataID"), jobDataId);
+        row.set(QStringLiteral("MachineTypeAtLastSave"), int(job->machineType()));
+        row.set(QStringLiteral("TableSizeAtLastSave"), Machines::getTableSizeStringForDatabase(job->tableSize()));
+        row.set(QStringLiteral("Version"), ProjectVersion::programVersionString());
+        if (newJobs && newJobs->add(row, false) > 0) {
+            emit jobReady();
+        } else {
+            emit warningSignal(tr("Database Error"), tr("Database could not add item to: %1.").arg(tr("New jobs")));
+            // No rows are left behind that no job refers to.
+            settings->remove(settingsId);
+            DBMain::inst().jobDataTable()->remove(jobDataId);
+        }
+    }
+    popCurrentJobFromQueue();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "common/newjobstates.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <list>
+#include <memory>
+#include <mutex>
+
+class GSManager;
+class PrinterData;
+
+// Collects the printer driver's print data per connection into queued
+// PostScript jobs, converts them one after the other (a GSManager on a
+// thread of its own per job) and stores each converted job as job data,
+// settings and a new-jobs row. Lives on a thread of its own.
+class NewJobHandler : public QObject
+{
+    Q_OBJECT
+public:
+    NewJobHandler();
+    ~NewJobHandler() override;
+    static NewJobHandler &inst();
+
+    void importPostscriptFile(const QString &filePath);
+
+    bool allowGSCancel();
+    bool hasIncomingJob();
+    NewJobStates::State state();
+
+signals:
+    void requestGSCancel();
+    void warningSignal(QString title, QString message);
+    void errorSignal(QString title, QString message);
+    void jobReady();
+    void allowGSCancelChanged(bool allowGSCancel);
+    void hasIncomingJobChanged(bool hasIncomingJob);
+    void stateChanged(NewJobStates::State state);
+
+public slots:
+    void handlePrinterData(QString dataId, QString command, QByteArray data);
+    void popCurrentJobFromQueue();
+    void cancelGS();
+    // A driver connection ended. A job of it that never received its end
+    // byte is incomplete: it is dropped so that it cannot hold back the jobs
+    // behind it.
+    void connectionFinished(QString dataId);
+
+private slots:
+    bool queueIsEmpty();
+    void queueNewPrinterData(QString id);
+    std::shared_ptr<PrinterData> newestJobInQueue();
+    std::shared_ptr<PrinterData> currentJobInQueue();
+    std::shared_ptr<PrinterData> jobInQueueWithId(QString id, bool createIfNotExist = true);
+    void startGhostscript(QString id);
+    void resetGSManager();
+    void addJobDataToDatabase(QString id, QByteArray svgData);
+    void addJobToDatabase(QString id, int jobDataId);
+    void setAllowGSCancel(bool allowGSCancel);
+    void disableGSCancel();
+    void enableGSCancel();
+    void setHasIncomingJob(bool hasIncomingJob);
+    void setState(NewJobStates::State state);
+
+private:
+    std::shared_ptr<PrinterData> makeJob(const QString &id);
+    // The current job when it is the one named, with the state set to
+    // saving; else logged and none.
+    std::shared_ptr<PrinterData> currentJobToSave(const QString &id, const char *step);
+    void waitForConverterThread();
+
+    std::mutex m_queueLock;
+    std::mutex m_cancelLock;
+    std::mutex m_incomingLock;
+    std::mutex m_stateLock;
+    std::list<std::shared_ptr<PrinterData>> m_queue;
+    std::unique_ptr<QThread, void (*)(QObject *)> m_gsThread;
+    std::unique_ptr<GSManager, void (*)(QObject *)> m_gsManager;
+    std::atomic<bool> m_allowGSCancel{false};
+    std::atomic<bool> m_hasIncomingJob{false};
+    std::atomic<NewJobStates::State> m_state{NewJobStates::State::StateNone};
+};

@@ -1,0 +1,370 @@
+#include "dashboard/print-generation/datatransmitter.h"
+
+#include "common/utilities/debugging/debugsettings.h"
+
+#include <QAuthenticator>
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QDebug>
+#include <QNetworkProxy>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <cups/cups.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const char kQueueName[] = "TalQueue";
+const char kLpdUser[] = "TalvexSuite";
+const char kJobNumber[] = "001";
+constexpr int kMaxJobNameLength = 128;
+const QString kHyphens = QString(57, QLatin1Char('-'));
+
+// Runs the socket's own waiting until `done` holds, the peer goes or the time
+// is up. The socket's signals are connected directly, so its slots run from
+// inside these waits on this thread.
+bool waitUntil(QTcpSocket &socket, int timeoutMs, const std::function<bool()> &done,
+               const std::function<bool(int)> &step)
+{
+    QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(timeoutMs));
+    while (!done()) {
+        if (socket.state() != QAbstractSocket::ConnectedState)
+            return false;
+        const qint64 left = deadline.remainingTime();
+        if (left == 0)
+            return false;
+        if (!step(left < 0 ? -1 : int(left)) && !done() && deadline.hasExpired())
+            return false;
+    }
+    return true;
+}
+
+// Writes one chunk and waits until the socket has handed all of it to the
+// system.
+bool writeAndWait(QTcpSocket &socket, const QByteArray &chunk, int timeoutMs)
+{
+    if (!chunk.isEmpty() && socket.write(chunk) != chunk.size())
+        return false;
+    return waitUntil(
+        socket, timeoutMs, [&] { return socket.bytesToWrite() == 0; },
+        [&](int ms) { return socket.waitForBytesWritten(ms); });
+}
+
+// Waits until something can be read.
+bool waitForData(QTcpSocket &socket, int timeoutMs)
+{
+    return waitUntil(
+        socket, timeoutMs, [&] { return socket.bytesAvailable() > 0; },
+        [&](int ms) { return socket.waitForReadyRead(ms); });
+}
+
+} // namespace
+
+namespace {
+QMutex timingLock;
+DataTransmitter::Timing sharedTiming;
+} // namespace
+
+void DataTransmitter::setDefaultTiming(const Timing &timing)
+{
+    QMutexLocker lock(&timingLock);
+    sharedTiming = timing;
+}
+
+DataTransmitter::Timing DataTransmitter::defaultTiming()
+{
+    QMutexLocker lock(&timingLock);
+    return sharedTiming;
+}
+
+DataTransmitter::DataTransmitter(const QString &printId, Machine::MachineType machineType, bool direct,
+                                 const QString &printerLocation, std::vector<QByteArray> pages,
+                                 const QString &jobName, QObject *parent)
+    : QObject(parent),
+      m_printId(printId),
+      m_machineType(machineType),
+      m_jobName(jobName),
+      m_direct(direct),
+      m_printerLocation(printerLocation),
+      m_pages(std::move(pages)),
+      m_timing(defaultTiming())
+{
+}
+
+DataTransmitter::~DataTransmitter() = default;
+
+bool DataTransmitter::usesLpd(Machine::MachineType machineType)
+{
+    return static_cast<unsigned>(Machine::driverFromType(machineType)) <= 3u;
+}
+
+QString DataTransmitter::pageText() const
+{
+    return tr("Printing page %1 of %2").arg(m_currentPage).arg(m_pageCount);
+}
+
+void DataTransmitter::run()
+{
+    emit signal_hideCancelButton(m_printId);
+    m_pageCount = m_pages.size();
+    const bool lpd = usesLpd(m_machineType);
+    const int pause = DebugSettings().multiPageNetworkDelay();
+
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        m_currentPage = i + 1;
+        const QByteArray &page = m_pages[i];
+        if (page.isEmpty())
+            continue;
+        if (i > 0) {
+            qDebug() << "Pausing between sending pages:" << pause << "ms";
+            QThread::msleep(static_cast<unsigned long>(qMax(0, pause)));
+        }
+        qDebug().nospace() << "Sending page data " << m_currentPage << " of " << m_pageCount << "...";
+        const bool sent = m_direct ? writeToIpAddress(m_printerLocation, page, lpd)
+                                   : writeToDriver(m_printerLocation, page, m_jobName);
+        if (!sent)
+            break;
+    }
+    emit signal_removeMessage(m_printId);
+}
+
+bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArray &page, bool useLpd)
+{
+    emit signal_updateMessage(m_printId, tr("Connecting to %1.").arg(ipAddress));
+    emit signal_updateProgress(m_printId, 0.0);
+
+    std::shared_ptr<QTcpSocket> holder(new QTcpSocket, [](QTcpSocket *s) { s->deleteLater(); });
+    QTcpSocket &socket = *holder;
+    connect(&socket, &QAbstractSocket::errorOccurred, &socket, [](QAbstractSocket::SocketError error) {
+        qCritical() << "Socket error occured while printing:" << error;
+    }, Qt::DirectConnection);
+    connect(&socket, &QAbstractSocket::proxyAuthenticationRequired, &socket,
+            [](const QNetworkProxy &proxy, QAuthenticator *) {
+                qCritical() << "Proxy authentication required:" << proxy;
+            }, Qt::DirectConnection);
+
+    socket.connectToHost(ipAddress, m_timing.port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    if (!socket.waitForConnected(m_timing.connectTimeoutMs)) {
+        qCritical() << "Could not connect to IP address for printing" << m_direct << ipAddress;
+        qCritical() << "Socket error:" << socket.error() << socket.errorString();
+        QString message = tr("Could not connect to the specified IP Address: %1").arg(ipAddress);
+        if (socket.error() == QAbstractSocket::UnsupportedSocketOperationError) {
+            const QString option = tr("Proxy Solution");
+            const QString where = QStringLiteral("%1 %2").arg(tr("Talvex Settings"), tr("Advanced Options"));
+            message += QStringLiteral("\n\n")
+                       + tr("It may be necessary to to turn on the %1 option. Turn on the %1 option in the %2.")
+                             .arg(option, where);
+        }
+        handleError(message);
+        return false;
+    }
+
+    qDebug() << "Connected to" << ipAddress;
+    connect(&socket, &QIODevice::bytesWritten, this, &DataTransmitter::checkDirectPrintProgress,
+            Qt::DirectConnection);
+    connect(&socket, &QAbstractSocket::stateChanged, this, &DataTransmitter::handleSocketStateChange,
+            Qt::DirectConnection);
+    connect(&socket, &QAbstractSocket::disconnected, this, &DataTransmitter::socketDisconnected,
+            Qt::DirectConnection);
+    m_allSent = false;
+    m_totalBytes = static_cast<qint32>(page.size());
+
+    emit signal_updateMessage(m_printId, pageText() + QLatin1Char('\n')
+                                             + tr("Sending %1 KB to %2.").arg(m_totalBytes / 1024).arg(ipAddress));
+
+    const bool sent = useLpd ? lpdToIpAddress(socket, ipAddress, page) : writeDataInChunks(socket, page);
+
+    socket.disconnectFromHost();
+    socket.close();
+
+    if (m_allSent && sent) {
+        emit signal_updateMessage(m_printId, tr("Finished sending print file."));
+        emit signal_updateProgress(m_printId, 1.0);
+        return true;
+    }
+    handleError(tr("Not all of the data was sent"));
+    return false;
+}
+
+QByteArray DataTransmitter::lpdControlFile(const QString &host, const QString &jobName)
+{
+    const QByteArray h = host.toLocal8Bit();
+    const QByteArray name = jobName.left(kMaxJobNameLength).toLocal8Bit();
+    const QByteArray file = QByteArray("dfA") + kJobNumber + h;
+    QByteArray control;
+    control += 'H' + h + '\n';
+    control += QByteArray("P") + kLpdUser + '\n';
+    control += 'J' + name + '\n';
+    control += 'l' + file + '\n';
+    control += 'U' + file + '\n';
+    control += 'N' + name + '\n';
+    control += '\0';
+    return control;
+}
+
+bool DataTransmitter::writeCommand(QTcpSocket &socket, const QByteArray &command, const char *failureLog)
+{
+    if (!writeAndWait(socket, command, m_timing.chunkTimeoutMs)
+        || readLpdAcknowledgment(socket, m_timing.ackTimeoutMs) != Ack::Valid) {
+        qCritical() << failureLog;
+        return false;
+    }
+    return true;
+}
+
+bool DataTransmitter::lpdToIpAddress(QTcpSocket &socket, const QString &host, const QByteArray &page)
+{
+    m_bytesWritten = -1;
+    const QByteArray h = host.toLocal8Bit();
+
+    if (!writeCommand(socket, QByteArray("\x02") + kQueueName + '\n', "Problem with LPD header"))
+        return false;
+
+    const QByteArray control = lpdControlFile(host, m_jobName);
+    const QByteArray controlCommand =
+        "\x02" + QByteArray::number(control.size() - 1) + " cfA" + kJobNumber + h + '\n';
+    if (!writeCommand(socket, controlCommand, "Problem with LPD Settings Config"))
+        return false;
+    if (!writeCommand(socket, control, "Problem with LPD Settings Send"))
+        return false;
+
+    const QByteArray dataCommand = "\x03" + QByteArray::number(page.size()) + " dfA" + kJobNumber + h + '\n';
+    if (!writeCommand(socket, dataCommand, "Problem with LPD Job"))
+        return false;
+
+    if (!writeDataInChunks(socket, page))
+        return false;
+
+    // The receiver's word on the data file. Some receivers close or stay
+    // silent without it, which counts as delivered; a refusal does not.
+    return readLpdAcknowledgment(socket, m_timing.finalAckTimeoutMs) != Ack::Invalid;
+}
+
+DataTransmitter::Ack DataTransmitter::readLpdAcknowledgment(QTcpSocket &socket, int timeoutMs)
+{
+    if (!waitForData(socket, timeoutMs) && socket.bytesAvailable() == 0) {
+        qWarning() << "No acknowledgment to read";
+        return Ack::None;
+    }
+    const QByteArray ack = socket.readAll();
+    if (ack.size() == 1 && ack.at(0) == '\0')
+        return Ack::Valid;
+    qWarning() << "Invalid acknowledgment:" << ack;
+    return Ack::Invalid;
+}
+
+bool DataTransmitter::getLpdAcknowledgment(QTcpSocket &socket, int timeoutMs)
+{
+    return readLpdAcknowledgment(socket, timeoutMs) == Ack::Valid;
+}
+
+bool DataTransmitter::writeDataInChunks(QTcpSocket &socket, const QByteArray &data)
+{
+    m_bytesWritten = 0;
+    for (qsizetype offset = 0; offset < data.size(); offset += kChunkSize) {
+        // A view of the page: the socket copies what it buffers.
+        const QByteArray chunk = QByteArray::fromRawData(data.constData() + offset,
+                                                         int(qMin<qsizetype>(kChunkSize, data.size() - offset)));
+        if (!writeAndWait(socket, chunk, m_timing.chunkTimeoutMs))
+            return false;
+    }
+    return true;
+}
+
+void DataTransmitter::checkDirectPrintProgress(qlonglong bytes)
+{
+    if (m_bytesWritten == -1)
+        return;
+    m_bytesWritten += static_cast<qint32>(bytes);
+    const double fraction = m_totalBytes > 0 ? double(m_bytesWritten) / double(m_totalBytes) : 1.0;
+    qDebug() << "Direct Print: Bytes Written:" << m_bytesWritten << "of" << m_totalBytes << "->"
+             << QString::number(fraction * 100.0, 'g', 6) + QLatin1Char('%');
+    emit signal_updateMessage(m_printId, pageText() + QLatin1Char('\n')
+                                             + tr("Sent %1 KB of %2 KB.").arg(m_bytesWritten / 1024).arg(m_totalBytes / 1024));
+    emit signal_updateProgress(m_printId, fraction);
+    m_allSent = m_bytesWritten >= m_totalBytes;
+    if (m_allSent) {
+        qDebug() << "All data has been sent";
+        emit signal_finished();
+    }
+}
+
+void DataTransmitter::handleSocketStateChange(QAbstractSocket::SocketState state)
+{
+    switch (state) {
+    case QAbstractSocket::ConnectedState:
+    case QAbstractSocket::BoundState:
+    case QAbstractSocket::ClosingState:
+        return;
+    default:
+        if (!m_allSent)
+            handleError(tr("Invalid TCP connection state: %1").arg(int(state)));
+    }
+}
+
+void DataTransmitter::socketDisconnected()
+{
+    if (!m_allSent)
+        handleError(tr("Disconnected from %1").arg(m_printerLocation));
+}
+
+void DataTransmitter::handleError(QString errorMessage)
+{
+    emit signal_finished();
+    emit signal_updateMessage(m_printId, tr("An error occured."));
+    emit signal_error(tr("Print Error"), errorMessage);
+    emit signal_removeMessage(m_printId);
+}
+
+bool DataTransmitter::writeToDriver(const QString &printerName, QByteArray page, const QString &documentName)
+{
+    emit signal_updateProgress(m_printId, 0.0);
+    emit signal_updateMessage(m_printId, pageText() + QLatin1Char('\n')
+                                             + tr("Sending %1 KB to %2.").arg(page.size() / 1024).arg(printerName));
+
+    const QByteArray name = printerName.toUtf8();
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
+    if (!dest) {
+        handleError(tr("Could not connect to the specified driver: %1").arg(printerName));
+        qDebug().noquote() << kHyphens;
+        qDebug() << "Could not open printer handle";
+        qDebug().noquote() << kHyphens;
+        return false;
+    }
+    cupsFreeDests(1, dest);
+    qDebug().noquote() << kHyphens;
+    qDebug() << "Successfully connected to" << printerName;
+
+    // One raw job per page. Every step that fails ends the page as a failure
+    // with the spooler's own reason.
+    const QByteArray title = documentName.toUtf8();
+    QString failure;
+    const int jobId = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), title.constData(), 0, nullptr);
+    qDebug() << "Opened Doc:" << (jobId > 0) << "\tError:" << cupsLastError();
+    if (jobId <= 0) {
+        failure = QString::fromUtf8(cupsLastErrorString());
+    } else if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), jobId, title.constData(), CUPS_FORMAT_RAW, 1)
+               != HTTP_STATUS_CONTINUE) {
+        failure = QString::fromUtf8(cupsLastErrorString());
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), jobId, 0);
+    } else {
+        const http_status_t written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, page.constData(), size_t(page.size()));
+        qDebug() << "Data Sent:" << int(written == HTTP_STATUS_CONTINUE) << "\tData Size:" << page.size()
+                 << "\tError:" << cupsLastError();
+        const ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData());
+        if (written != HTTP_STATUS_CONTINUE || finished > IPP_STATUS_OK_CONFLICTING)
+            failure = QString::fromUtf8(cupsLastErrorString());
+    }
+    qDebug().noquote() << kHyphens;
+
+    if (!failure.isEmpty()) {
+        handleError(tr("Could not send the print file to %1: %2").arg(printerName, failure));
+        return false;
+    }
+    emit signal_updateProgress(m_printId, 1.0);
+    emit signal_updateMessage(m_printId, tr("Finished sending print file."));
+    return true;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "common/machine-control/machines/machine.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QObject>
+#include <QRunnable>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QIODevice;
+class QTcpSocket;
+
+// Sends the pages of one queued print to its destination: straight to a
+// machine's IP address on TCP port 515 (LPD for the older series, bare data
+// for the newer ones) or as raw jobs through the print spooler (CUPS).
+// Runs on the destination's one-thread pool, which deletes it afterwards.
+class DataTransmitter : public QObject, public QRunnable
+{
+    Q_OBJECT
+public:
+    DataTransmitter(const QString &printId, Machine::MachineType machineType, bool direct,
+                    const QString &printerLocation, std::vector<QByteArray> pages, const QString &jobName,
+                    QObject *parent = nullptr);
+    ~DataTransmitter() override;
+
+    void run() override;
+
+    bool writeToIpAddress(const QString &ipAddress, const QByteArray &page, bool useLpd);
+    bool lpdToIpAddress(QTcpSocket &socket, const QString &host, const QByteArray &page);
+    bool getLpdAcknowledgment(QTcpSocket &socket, int timeoutMs);
+    bool writeToDriver(const QString &printerName, QByteArray page, const QString &documentName);
+
+    // True for the machine series that take LPD jobs; the others get raw data.
+    static bool usesLpd(Machine::MachineType machineType);
+    // The LPD control file (lines H, P, J, l, U, N and the final zero byte).
+    static QByteArray lpdControlFile(const QString &host, const QString &jobName);
+
+    // Where and how long: the machine's port and the protocol's time-outs.
+    // Only tests change them.
+    struct Timing {
+        quint16 port = 515;
+        int connectTimeoutMs = 10000;
+        int ackTimeoutMs = 5000;
+        int finalAckTimeoutMs = 60000;
+        int chunkTimeoutMs = 30000;
+    };
+    void setTiming(const Timing &timing) { m_timing = timing; }
+    // The timing new transmitters start with.
+    static void setDefaultTiming(const Timing &timing);
+    static Timing defaultTiming();
+
+    static constexpr int kChunkSize = 32768;
+
+signals:
+    void signal_finished();
+    void signal_error(QString title, QString error);
+    void signal_warning(QString title, QString warning);
+    void signal_removeMessage(QString id);
+    void signal_updateMessage(QString id, QString message);
+    void signal_updateProgress(QString id, double progress);
+    void signal_hideCancelButton(QString id);
+    void signal_showCancelButton(QString id);
+    void writeFinished();
+
+public slots:
+    void checkDirectPrintProgress(qlonglong bytes);
+    void handleSocketStateChange(QAbstractSocket::SocketState state);
+    void socketDisconnected();
+    void handleError(QString errorMessage);
+
+private:
+    enum class Ack { Valid, Invalid, None };
+    Ack readLpdAcknowledgment(QTcpSocket &socket, int timeoutMs);
+    bool writeDataInChunks(QTcpSocket &socket, const QByteArray &data);
+    bool writeCommand(QTcpSocket &socket, const QByteArray &command, const char *failureLog);
+    QString pageText() const;
+
+    QString m_printId;
+    Machine::MachineType m_machineType;
+    QString m_jobName;
+    bool m_direct;
+    QString m_printerLocation;
+    std::vector<QByteArray> m_pages;
+    std::uint64_t m_currentPage = 0;
+    std::uint64_t m_pageCount = 0;
+    qint32 m_totalBytes = 0;
+    qint32 m_bytesWritten = 0;
+    bool m_allSent = false;
+    Timing m_timing;
+};

@@ -1,0 +1,395 @@
+// The transmitter against receivers of this test on 127.0.0.1: a scripted
+// LPD receiver (acknowledgements, refusals, silence, early close) and a raw
+// TCP listener; the spooler path against a printer that does not exist.
+#include "dashboard/print-generation/datatransmitter.h"
+
+#include "tests/support/logcapture.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace {
+
+// What the receiver does after each LPD step.
+enum class Reply { Ack, Nack, Silent, Close };
+
+class Receiver
+{
+public:
+    Receiver()
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = 0;
+        ::bind(m_listen, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        ::listen(m_listen, 4);
+        socklen_t len = sizeof a;
+        ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len);
+        port = ntohs(a.sin_port);
+    }
+    ~Receiver()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        ::close(m_listen);
+    }
+
+    // Serves `connections` LPD jobs with the replies given for the steps
+    // header, control command, control file, data command, data file.
+    void serveLpd(std::vector<Reply> replies, int connections = 1)
+    {
+        m_thread = std::thread([this, replies, connections] {
+            for (int c = 0; c < connections; ++c) {
+                const int fd = ::accept(m_listen, nullptr, nullptr);
+                if (fd < 0)
+                    return;
+                lpdSession(fd, replies);
+                drain(fd);
+                ::close(fd);
+                ++served;
+            }
+        });
+    }
+
+    // Takes everything a raw client sends; with `closeAfter` >= 0 closes the
+    // connection after that many bytes.
+    void serveRaw(int connections = 1, long closeAfter = -1)
+    {
+        m_thread = std::thread([this, connections, closeAfter] {
+            for (int c = 0; c < connections; ++c) {
+                const int fd = ::accept(m_listen, nullptr, nullptr);
+                if (fd < 0)
+                    return;
+                if (closeAfter >= 0) {
+                    std::string got;
+                    readExactly(fd, std::size_t(closeAfter), got);
+                    bytes += got;
+                } else {
+                    drain(fd);
+                }
+                ::close(fd);
+                ++served;
+            }
+        });
+    }
+
+    quint16 port = 0;
+    std::string bytes; // everything received, in order (read after join)
+    std::atomic<int> served{0};
+
+    void join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    static bool readExactly(int fd, std::size_t n, std::string &out)
+    {
+        char buf[65536];
+        while (n > 0) {
+            const ssize_t r = ::read(fd, buf, std::min(n, sizeof buf));
+            if (r <= 0)
+                return false;
+            out.append(buf, std::size_t(r));
+            n -= std::size_t(r);
+        }
+        return true;
+    }
+    bool readLine(int fd, std::string &line)
+    {
+        char ch;
+        line.clear();
+        while (::read(fd, &ch, 1) == 1) {
+            line += ch;
+            if (ch == '\n') {
+                bytes += line;
+                return true;
+            }
+        }
+        bytes += line;
+        return false;
+    }
+    // Sends the reply; false when the session ends here.
+    static bool reply(int fd, Reply r)
+    {
+        switch (r) {
+        case Reply::Ack: {
+            const char zero = 0;
+            return ::write(fd, &zero, 1) == 1;
+        }
+        case Reply::Nack: {
+            const char one = 1;
+            (void)::write(fd, &one, 1);
+            return false;
+        }
+        case Reply::Silent:
+            return false;
+        case Reply::Close:
+            ::shutdown(fd, SHUT_RDWR);
+            return false;
+        }
+        return false;
+    }
+    void drain(int fd)
+    {
+        char buf[65536];
+        ssize_t r;
+        while ((r = ::read(fd, buf, sizeof buf)) > 0)
+            bytes.append(buf, std::size_t(r));
+    }
+    void lpdSession(int fd, const std::vector<Reply> &replies)
+    {
+        std::string line;
+        if (!readLine(fd, line) || !reply(fd, replies[0]))
+            return;
+        if (!readLine(fd, line) || !reply(fd, replies[1]))
+            return;
+        const std::size_t controlSize = std::stoul(line.substr(1));
+        if (!readExactly(fd, controlSize + 1, bytes) || !reply(fd, replies[2]))
+            return;
+        if (!readLine(fd, line) || !reply(fd, replies[3]))
+            return;
+        const std::size_t dataSize = std::stoul(line.substr(1));
+        if (!readExactly(fd, dataSize, bytes))
+            return;
+        reply(fd, replies[4]);
+    }
+
+    int m_listen = -1;
+    std::thread m_thread;
+};
+
+// What a transmitter reported, collected on the test's thread.
+struct Reports : QObject {
+    QStringList messages, errors;
+    std::vector<double> progress;
+    int removed = 0, finished = 0;
+};
+
+DataTransmitter::Timing fastTiming(quint16 port)
+{
+    DataTransmitter::Timing t;
+    t.port = port;
+    t.connectTimeoutMs = 5000;
+    t.ackTimeoutMs = 2000;
+    t.finalAckTimeoutMs = 1500;
+    t.chunkTimeoutMs = 5000;
+    return t;
+}
+
+// Runs one transmission as the printing manager does: on a one-thread pool,
+// signals queued to this thread.
+void transmit(Reports &r, Machine::MachineType type, bool direct, const QString &location,
+              std::vector<QByteArray> pages, const QString &jobName, quint16 port)
+{
+    auto *t = new DataTransmitter(QStringLiteral("job_1_2"), type, direct, location, std::move(pages), jobName);
+    t->setTiming(fastTiming(port));
+    QObject::connect(t, &DataTransmitter::signal_updateMessage, &r,
+                     [&r](const QString &, const QString &m) { r.messages << m; });
+    QObject::connect(t, &DataTransmitter::signal_updateProgress, &r,
+                     [&r](const QString &, double p) { r.progress.push_back(p); });
+    QObject::connect(t, &DataTransmitter::signal_error, &r,
+                     [&r](const QString &, const QString &e) { r.errors << e; });
+    QObject::connect(t, &DataTransmitter::signal_removeMessage, &r, [&r] { ++r.removed; });
+    QObject::connect(t, &DataTransmitter::signal_finished, &r, [&r] { ++r.finished; });
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    pool.start(t);
+    ASSERT_TRUE(pool.waitForDone(60000));
+    QCoreApplication::sendPostedEvents();
+}
+
+QByteArray pattern(int size)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i * 7 + 3) & 0xff);
+    return b;
+}
+
+std::string lpdExchange(const QByteArray &control, const QByteArray &page, const QString &host)
+{
+    const QByteArray h = host.toLatin1();
+    QByteArray all = "\x02TalQueue\n";
+    all += "\x02" + QByteArray::number(control.size() - 1) + " cfA001" + h + "\n";
+    all += control;
+    all += "\x03" + QByteArray::number(page.size()) + " dfA001" + h + "\n";
+    all += page;
+    return all.toStdString();
+}
+
+} // namespace
+
+TEST(DataTransmitterFormat, ControlFileOfTheWorkedExample)
+{
+    const QByteArray control = DataTransmitter::lpdControlFile(QStringLiteral("192.168.0.10"), QStringLiteral("Logo"));
+    EXPECT_EQ(control.size() - 1, 79);
+    EXPECT_EQ(control, QByteArray("H192.168.0.10\nPTalvexSuite\nJLogo\nldfA001192.168.0.10\n"
+                                  "UdfA001192.168.0.10\nNLogo\n", 79) + QByteArray(1, '\0'));
+
+    const QString longName(200, QLatin1Char('x'));
+    const QByteArray cut = DataTransmitter::lpdControlFile(QStringLiteral("h"), longName);
+    EXPECT_TRUE(cut.contains("J" + QByteArray(128, 'x') + "\n"));
+    EXPECT_TRUE(cut.contains("N" + QByteArray(128, 'x') + "\n"));
+    EXPECT_FALSE(cut.contains(QByteArray(129, 'x')));
+}
+
+TEST(DataTransmitterFormat, LpdOnlyForTheOlderSeries)
+{
+    for (auto t : {Machine::SORVEK_32, Machine::SORVEK_32_QUORVI, Machine::QUORVI_V3_24, Machine::TIKO_18,
+                   Machine::BRIX_36, Machine::PAZU_24})
+        EXPECT_TRUE(DataTransmitter::usesLpd(t)) << t;
+    for (auto t : {Machine::GALVO_24, Machine::SORVEK_VANTA_24, Machine::SORVEK_KELTO_24_12,
+                   Machine::SORVEK_DUMO_36_24, Machine::SORVEK_GALVO_K700, Machine::SORVEK_LIRRA_12,
+                   Machine::SORVEK_TARVO_36, Machine::INVALID_MACHINE})
+        EXPECT_FALSE(DataTransmitter::usesLpd(t)) << t;
+}
+
+TEST(DataTransmitterLpd, DeliversTheJobByteForByte)
+{
+    Receiver rx;
+    rx.serveLpd({Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack});
+    const QByteArray page = pattern(100000);
+    Reports r;
+    transmit(r, Machine::SORVEK_32, true, QStringLiteral("127.0.0.1"), {page}, QStringLiteral("Logo"), rx.port);
+    rx.join();
+
+    const QByteArray control = DataTransmitter::lpdControlFile(QStringLiteral("127.0.0.1"), QStringLiteral("Logo"));
+    EXPECT_EQ(rx.bytes, lpdExchange(control, page, QStringLiteral("127.0.0.1")));
+    EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join('|').toStdString();
+    ASSERT_FALSE(r.messages.isEmpty());
+    EXPECT_EQ(r.messages.last(), QStringLiteral("Finished sending print file."));
+    EXPECT_TRUE(r.messages.contains(QStringLiteral("Printing page 1 of 1\nSending 97 KB to 127.0.0.1.")));
+    // Progress counts the data file only, never above 1.
+    ASSERT_FALSE(r.progress.empty());
+    EXPECT_EQ(r.progress.back(), 1.0);
+    for (double p : r.progress)
+        EXPECT_LE(p, 1.0);
+    EXPECT_TRUE(r.messages.contains(QStringLiteral("Printing page 1 of 1\nSent 97 KB of 97 KB.")));
+}
+
+struct LpdFailureCase {
+    const char *name;
+    std::vector<Reply> replies;
+    bool delivered;
+    const char *log;
+};
+
+class DataTransmitterLpdReplies : public ::testing::TestWithParam<LpdFailureCase> {};
+
+TEST_P(DataTransmitterLpdReplies, FailOrTolerateAsTheReceiverAnswers)
+{
+    const LpdFailureCase &c = GetParam();
+    Receiver rx;
+    rx.serveLpd(c.replies);
+    LogCapture log;
+    Reports r;
+    transmit(r, Machine::PAZU_16, true, QStringLiteral("127.0.0.1"), {pattern(5000)}, QStringLiteral("J"), rx.port);
+    rx.join();
+    if (c.delivered) {
+        EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join('|').toStdString();
+        EXPECT_EQ(r.messages.last(), QStringLiteral("Finished sending print file."));
+    } else {
+        EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent")))
+            << r.errors.join('|').toStdString();
+        EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
+    }
+    if (*c.log) {
+        EXPECT_TRUE(log.contains(QString::fromLatin1(c.log))) << log.lines().join('\n').toStdString();
+    }
+    EXPECT_GE(r.removed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, DataTransmitterLpdReplies,
+    ::testing::Values(
+        LpdFailureCase{"HeaderRefused", {Reply::Nack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack}, false,
+                       "Problem with LPD header"},
+        LpdFailureCase{"HeaderSilent", {Reply::Silent, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack}, false,
+                       "Problem with LPD header"},
+        LpdFailureCase{"ControlCommandClosed", {Reply::Ack, Reply::Close, Reply::Ack, Reply::Ack, Reply::Ack},
+                       false, "Problem with LPD Settings Config"},
+        LpdFailureCase{"ControlFileRefused", {Reply::Ack, Reply::Ack, Reply::Nack, Reply::Ack, Reply::Ack}, false,
+                       "Problem with LPD Settings Send"},
+        LpdFailureCase{"DataCommandRefused", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Nack, Reply::Ack}, false,
+                       "Problem with LPD Job"},
+        LpdFailureCase{"DataFileRefused", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Nack}, false,
+                       "Invalid acknowledgment:"},
+        LpdFailureCase{"DataFileSilent", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Silent}, true,
+                       "No acknowledgment to read"},
+        LpdFailureCase{"DataFileClosedWithoutAck", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Close},
+                       true, ""}),
+    [](const ::testing::TestParamInfo<LpdFailureCase> &i) { return std::string(i.param.name); });
+
+TEST(DataTransmitterRaw, SendsPagesInOrderSkippingEmptyOnes)
+{
+    Receiver rx;
+    rx.serveRaw(2);
+    const QByteArray a = pattern(32769), b = pattern(32768);
+    Reports r;
+    transmit(r, Machine::GALVO_24, true, QStringLiteral("127.0.0.1"), {QByteArray(), a, b}, QStringLiteral("G"),
+             rx.port);
+    rx.join();
+    EXPECT_EQ(rx.served.load(), 2);
+    EXPECT_EQ(rx.bytes, (a + b).toStdString());
+    EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join('|').toStdString();
+    EXPECT_TRUE(r.messages.contains(QStringLiteral("Printing page 2 of 3\nSending 32 KB to 127.0.0.1.")));
+    EXPECT_TRUE(r.messages.contains(QStringLiteral("Printing page 3 of 3\nSending 32 KB to 127.0.0.1.")));
+    EXPECT_FALSE(r.messages.join('|').contains(QStringLiteral("page 1 of 3")));
+    EXPECT_EQ(r.removed, 1);
+}
+
+TEST(DataTransmitterRaw, EarlyCloseIsAFailureAndStopsTheJob)
+{
+    Receiver rx;
+    rx.serveRaw(1, 1000);
+    Reports r;
+    transmit(r, Machine::SORVEK_VANTA_24, true, QStringLiteral("127.0.0.1"), {pattern(8 << 20), pattern(10)},
+             QStringLiteral("V"), rx.port);
+    rx.join();
+    EXPECT_EQ(rx.served.load(), 1);
+    EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent")))
+        << r.errors.join('|').toStdString();
+    EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
+}
+
+TEST(DataTransmitterRaw, RefusedConnectionHasNoProxyHint)
+{
+    quint16 port;
+    {
+        Receiver closed; // bound and closed again: nothing listens there
+        port = closed.port;
+    }
+    Reports r;
+    transmit(r, Machine::GALVO_24, true, QStringLiteral("127.0.0.1"), {pattern(10), pattern(10)},
+             QStringLiteral("G"), port);
+    ASSERT_EQ(r.errors.size(), 1);
+    EXPECT_EQ(r.errors.first(), QStringLiteral("Could not connect to the specified IP Address: 127.0.0.1"));
+    EXPECT_EQ(r.messages.last(), QStringLiteral("An error occured."));
+}
+
+TEST(DataTransmitterSpooler, MissingPrinterGivesOneErrorAndSendsNothing)
+{
+    Reports r;
+    transmit(r, Machine::SORVEK_32, false, QStringLiteral("no-such-talvex-printer"),
+             {pattern(2048), pattern(1023), pattern(5)}, QStringLiteral("Spool"), 0);
+    ASSERT_EQ(r.errors.size(), 1);
+    EXPECT_EQ(r.errors.first(), QStringLiteral("Could not connect to the specified driver: no-such-talvex-printer"));
+    EXPECT_TRUE(r.messages.contains(QStringLiteral("Printing page 1 of 3\nSending 2 KB to no-such-talvex-printer.")));
+    EXPECT_FALSE(r.messages.join('|').contains(QStringLiteral("page 2 of 3")));
+    EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
+}

@@ -1,0 +1,154 @@
+// Destinations and print ids: prints to one destination never overlap, print
+// ids never collide, and file requests report what is wrong with the file.
+#include "dashboard/print-generation/printingmanager.h"
+
+#include "dashboard/print-generation/datatransmitter.h"
+
+#include "tests/support/eventually.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Takes the connections one after the other. While it holds back reading a
+// connection (whose sender cannot finish: the job is larger than the socket
+// buffers), a second connection waiting at the listener means two prints to
+// one destination overlap.
+class SequentialListener
+{
+public:
+    explicit SequentialListener(int connections)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int small = 65536;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        ::listen(m_fd, 8);
+        socklen_t len = sizeof a;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &len);
+        port = ntohs(a.sin_port);
+        m_thread = std::thread([this, connections] {
+            for (int i = 0; i < connections; ++i) {
+                const int c = ::accept(m_fd, nullptr, nullptr);
+                if (c < 0)
+                    return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                pollfd pending{m_fd, POLLIN, 0};
+                if (::poll(&pending, 1, 0) > 0)
+                    overlapped = true;
+                std::string got;
+                char buf[65536];
+                ssize_t r;
+                while ((r = ::read(c, buf, sizeof buf)) > 0)
+                    got.append(buf, std::size_t(r));
+                ::close(c);
+                received.push_back(got);
+            }
+        });
+    }
+    ~SequentialListener()
+    {
+        join();
+        ::close(m_fd);
+    }
+    void join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    quint16 port = 0;
+    bool overlapped = false;
+    std::vector<std::string> received;
+
+private:
+    int m_fd = -1;
+    std::thread m_thread;
+};
+
+} // namespace
+
+TEST(PrintingManager, PrintsToOneDestinationNeverOverlap)
+{
+    SequentialListener listener(3);
+    DataTransmitter::Timing timing;
+    timing.port = listener.port;
+    DataTransmitter::setDefaultTiming(timing);
+
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    std::vector<QByteArray> sent;
+    for (int i = 0; i < 3; ++i) {
+        sent.push_back(QByteArray(16 << 20, char('a' + i)));
+        const QString id = manager.getPrintId(QStringLiteral("Same"));
+        manager.addQueueEntry(id, -1, QStringLiteral("Same"), QStringLiteral("Galvo"));
+        manager.queueDataTransfer(id, Machine::GALVO_24, true, QStringLiteral("127.0.0.1"), sent.back(),
+                                  QStringLiteral("Same"));
+    }
+    ASSERT_TRUE(manager.waitForTransfers(60000));
+    listener.join();
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+
+    EXPECT_FALSE(listener.overlapped);
+    ASSERT_EQ(listener.received.size(), 3u);
+    for (int i = 0; i < 3; ++i) // whole and in order
+        EXPECT_TRUE(listener.received[std::size_t(i)] == sent[std::size_t(i)].toStdString()) << i;
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 10000); // finished rows leave
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST(PrintingManager, PrintIdsOfOneNameNeverCollide)
+{
+    PrintingManager manager;
+    QSet<QString> ids;
+    for (int i = 0; i < 2000; ++i)
+        ids.insert(manager.getPrintId(QStringLiteral("Logo")));
+    EXPECT_EQ(ids.size(), 2000);
+    const QString first = manager.getPrintId(QStringLiteral("Badge"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Badge_\\d+_\\d{1,3}$")).match(first).hasMatch()) << first.toStdString();
+}
+
+TEST(PrintingManager, FileRequestsReportBadFiles)
+{
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error), info(&manager, &PrintingManager::signal_info);
+    QTemporaryDir dir;
+    EXPECT_FALSE(manager.printFile(1, dir.filePath(QStringLiteral("missing.prn"))));
+    QFile empty(dir.filePath(QStringLiteral("empty.prn")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_FALSE(manager.printFirmwareFile(1, empty.fileName()));
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors[0][1].toString(), QStringLiteral("The file you selected does not exist."));
+    EXPECT_EQ(errors[1][1].toString(), QStringLiteral("The file you selected is empty."));
+
+    // A machine that is not in the list: nothing is sent, no message.
+    QFile file(dir.filePath(QStringLiteral("fw.bin")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("firmware");
+    file.close();
+    EXPECT_FALSE(manager.printFirmwareFile(987654, file.fileName()));
+    EXPECT_EQ(errors.size(), 2);
+    EXPECT_TRUE(info.isEmpty());
+    EXPECT_EQ(manager.printQueueModelCount(), 0);
+}

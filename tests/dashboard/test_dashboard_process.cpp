@@ -1,0 +1,127 @@
+// The dashboard as a process of its own, headless, in this test's private
+// folders: the PostScript of a CUPS job arrives as a new job in the job
+// database; a second dashboard of the same user hands its request over and
+// ends; only known options reach the job manager.
+#include "dashboard/qmlwindow.h"
+
+#include "common/database/databasenames.h"
+#include "common/project-version/version.h"
+#include "common/utilities/networking/localsocketpath.h"
+#include "common/utilities/networking/socket.h"
+
+#include "tests/support/eventually.h"
+
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+QString binary(const QString &relative)
+{
+    return qEnvironmentVariable("TALVEX_BINARY_DIR") + QLatin1Char('/') + relative;
+}
+
+QString userName()
+{
+    return QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+}
+
+QString sql(const QString &query)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath(), query});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+void startDashboard(QProcess &p)
+{
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+    p.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+}
+
+} // namespace
+
+TEST(DashboardArguments, OnlyKnownOptionsReachTheJobManager)
+{
+    EXPECT_EQ(QmlWindowApplication::knownJobManagerArguments(
+                  {QStringLiteral("--advanced"), QStringLiteral("--ignore-opengl"), QStringLiteral("--from-version"),
+                   QStringLiteral("1.2.0.0"), QStringLiteral("-platformpluginpath"), QStringLiteral("/tmp/evil"),
+                   QStringLiteral("--from-version"), QStringLiteral("--start;rm")}),
+              (QStringList{QStringLiteral("--advanced"), QStringLiteral("--ignore-opengl"),
+                           QStringLiteral("--from-version"), QStringLiteral("1.2.0.0")}));
+    EXPECT_EQ(QmlWindowApplication::jobManagerArguments(false, true, Version(QStringLiteral("2.1.0.0"))),
+              (QStringList{QStringLiteral("--start"), QStringLiteral("--ignore-opengl"),
+                           QStringLiteral("--from-version"), QStringLiteral("2.1.0.0")}));
+    EXPECT_EQ(QmlWindowApplication::jobManagerArguments(true, false, Version()),
+              QStringList{QStringLiteral("--advanced")});
+}
+
+TEST(DashboardProcess, CupsJobBecomesANewJobAndASecondInstanceHandsOver)
+{
+    QProcess dashboard;
+    startDashboard(dashboard);
+    ASSERT_TRUE(dashboard.waitForStarted(30000));
+    const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName());
+    ASSERT_EVENTUALLY(QFileInfo::exists(laser), 60000);
+    // The job database is made on first use; without it there are no new jobs.
+    const int before = sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt();
+
+    // A PostScript job as CUPS hands it to the backend.
+    QProcess groff;
+    groff.start(QStringLiteral("groff"), {QStringLiteral("-Tps"), QStringLiteral("-man"),
+                                          qEnvironmentVariable("TALVEX_SOURCE_DIR")
+                                              + QStringLiteral("/tests/dashboard/fixtures/talvex-test.1")});
+    ASSERT_TRUE(groff.waitForFinished(60000));
+    QByteArray ps = groff.readAllStandardOutput();
+    ps.replace("%%Creator:", "%%Title: Printed through CUPS\n%%Creator:");
+
+    QProcess backend;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    backend.setProcessEnvironment(env);
+    backend.start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
+                  {QStringLiteral("12"), userName(), QStringLiteral("manual"), QStringLiteral("1"), QString()});
+    ASSERT_TRUE(backend.waitForStarted(10000));
+    backend.write(ps);
+    backend.closeWriteChannel();
+    ASSERT_TRUE(backend.waitForFinished(60000));
+    EXPECT_EQ(backend.exitCode(), 0) << backend.readAllStandardError().toStdString();
+
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt() == before + 1, 120000);
+    EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 1")),
+              QStringLiteral("Printed through CUPS"));
+
+    // The job manager's print-file request reaches the printing manager.
+    QLocalSocket jobManager;
+    jobManager.connectToServer(LocalSocketPath::fullPath(QStringLiteral("TalvexDriver") + userName()));
+    ASSERT_TRUE(jobManager.waitForConnected(10000));
+    jobManager.write(Socket::buildFrame(QStringLiteral("10"),
+                                        Socket::serializeArguments({QVariant(1), QVariant(QStringLiteral("/no/such.prn"))})));
+    ASSERT_TRUE(jobManager.waitForBytesWritten(10000));
+    QByteArray output;
+    ASSERT_EVENTUALLY((output += dashboard.readAll()).contains("The file you selected does not exist."), 30000);
+
+    // A second dashboard of this user forwards its request and ends.
+    QProcess second;
+    startDashboard(second);
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAll().contains("The Dashboard is already running"));
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+
+    dashboard.terminate();
+    ASSERT_TRUE(dashboard.waitForFinished(30000));
+    EXPECT_EQ(dashboard.exitCode(), 0);
+    EXPECT_TRUE(dashboard.readAll().contains("End Program 0"));
+    EXPECT_FALSE(output.contains("Crash"));
+}

@@ -1,0 +1,151 @@
+// The intake end to end: blocks as the driver's connections deliver them,
+// through the spool file and the converter into the job database.
+#include "dashboard/newjobhandler.h"
+
+#include "common/database/databasenames.h"
+#include "dashboard/gsmanager.h"
+#include "dashboard/newjobhandlerqml.h"
+
+#include "tests/support/eventually.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray groffPostScript(const QString &title)
+{
+    QProcess groff;
+    groff.start(QStringLiteral("groff"), {QStringLiteral("-Tps"), QStringLiteral("-P-pa4"), QStringLiteral("-man"),
+                                          qEnvironmentVariable("TALVEX_SOURCE_DIR")
+                                              + QStringLiteral("/tests/dashboard/fixtures/talvex-test.1")});
+    EXPECT_TRUE(groff.waitForFinished(60000));
+    QByteArray ps = groff.readAllStandardOutput();
+    // groff writes its own title comment only when asked; give the job one.
+    ps.replace("%%Creator:", "%%Title: " + title.toUtf8() + "\n%%Creator:");
+    return ps;
+}
+
+QString sql(const QString &query)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath(), query});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+class NewJobHandlerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GSManager::setGhostscriptFolder(qEnvironmentVariable("TALVEX_BINARY_DIR")
+                                        + QStringLiteral("/dashboard/ghostscript/"));
+    }
+    void TearDown() override { GSManager::setGhostscriptFolder(QString()); }
+};
+
+} // namespace
+
+TEST_F(NewJobHandlerTest, TwoConnectionsBecomeTwoStoredJobsInOrderOfTheirFirstBlock)
+{
+    NewJobHandler handler;
+    QSignalSpy ready(&handler, &NewJobHandler::jobReady), errors(&handler, &NewJobHandler::errorSignal),
+        warnings(&handler, &NewJobHandler::warningSignal);
+    const int before = sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt();
+
+    const QByteArray a = groffPostScript(QStringLiteral("First job")), b = groffPostScript(QStringLiteral("Second"));
+    // Connection 7 starts first; connection 9 ends first.
+    handler.handlePrinterData(QStringLiteral("7"), QStringLiteral("PrintData"), a.left(1000));
+    handler.handlePrinterData(QStringLiteral("9"), QStringLiteral("PrintData"), b + '\x04');
+    EXPECT_EQ(handler.state(), NewJobStates::State::StateNone); // the first job is not complete yet
+    handler.handlePrinterData(QStringLiteral("7"), QStringLiteral("data"), a.mid(1000, 1000)); // logged, written
+    handler.handlePrinterData(QStringLiteral("7"), QStringLiteral("PrintData"), a.mid(2000) + '\x04' + "tail");
+    EXPECT_EQ(handler.state(), NewJobStates::State::StateGhostscript);
+    EXPECT_TRUE(handler.allowGSCancel());
+
+    ASSERT_EVENTUALLY(ready.size() == 2 || !errors.isEmpty() || !warnings.isEmpty(), 180000);
+    ASSERT_TRUE(errors.isEmpty()) << errors[0][1].toString().toStdString();
+    ASSERT_TRUE(warnings.isEmpty()) << warnings[0][1].toString().toStdString();
+    ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 10000);
+    EXPECT_EQ(handler.state(), NewJobStates::State::StateNone);
+
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt(), before + 2);
+    EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 2")),
+              QStringLiteral("Second\nFirst job"));
+    // Every new job points at a settings row and at its drawing, two pages of
+    // paths.
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs n JOIN JobData d ON d.ID = n.JobDataID "
+                                 "JOIN Settings s ON s.ID = n.SettingsID WHERE n.ID > (SELECT MAX(ID) - 2 FROM NewJobs)")),
+              QStringLiteral("2"));
+    const QString drawing = sql(QStringLiteral("SELECT CAST(JobData AS TEXT) FROM JobData ORDER BY ID DESC LIMIT 1"));
+    EXPECT_EQ(drawing.count(QRegularExpression(QStringLiteral("<page[ >]"))), 2) << drawing.left(500).toStdString();
+    EXPECT_GT(drawing.count(QStringLiteral("<path")), 100);
+}
+
+TEST_F(NewJobHandlerTest, AConnectionThatEndsWithoutItsEndByteHoldsBackNothing)
+{
+    NewJobHandler handler;
+    QSignalSpy ready(&handler, &NewJobHandler::jobReady);
+    const QByteArray ps = groffPostScript(QStringLiteral("After a stall"));
+    handler.handlePrinterData(QStringLiteral("3"), QStringLiteral("PrintData"), "%!PS\n% never finished\n");
+    handler.handlePrinterData(QStringLiteral("4"), QStringLiteral("PrintData"), ps + '\x04');
+    EXPECT_EQ(handler.state(), NewJobStates::State::StateNone); // waiting behind connection 3
+    handler.connectionFinished(QStringLiteral("3"));
+    ASSERT_TRUE(ready.wait(120000));
+    EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 1")), QStringLiteral("After a stall"));
+}
+
+TEST_F(NewJobHandlerTest, CancelAndFailuresRemoveTheJob)
+{
+    NewJobHandler handler;
+    QSignalSpy incoming(&handler, &NewJobHandler::hasIncomingJobChanged), errors(&handler, &NewJobHandler::errorSignal),
+        cancel(&handler, &NewJobHandler::requestGSCancel);
+    handler.cancelGS(); // nothing to cancel
+    EXPECT_EQ(cancel.size(), 0);
+
+    handler.handlePrinterData(QStringLiteral("5"), QStringLiteral("PrintData"), "%!PS\n{} loop\n\x04");
+    ASSERT_TRUE(handler.allowGSCancel());
+    handler.cancelGS();
+    EXPECT_EQ(cancel.size(), 1);
+    ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 30000);
+    EXPECT_TRUE(errors.isEmpty());
+
+    handler.importPostscriptFile(QStringLiteral("/nonexistent/file.ps"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0][1].toString(), QStringLiteral("The file could not be opened for reading."));
+}
+
+TEST_F(NewJobHandlerTest, TheQmlFaceFollowsTheHandlerOnItsThreadAndCancels)
+{
+    // The handler on a thread of its own, as in the program.
+    QThread thread;
+    NewJobHandler &handler = NewJobHandler::inst();
+    handler.moveToThread(&thread);
+    thread.start();
+    NewJobHandlerQml &face = NewJobHandlerQml::inst();
+    face.connectToHandler();
+    QSignalSpy state(&face, &NewJobHandlerQml::stateChanged), cancel(&face, &NewJobHandlerQml::allowGSCancelChanged);
+
+    QMetaObject::invokeMethod(&handler, "handlePrinterData", Qt::QueuedConnection, Q_ARG(QString, QStringLiteral("8")),
+                              Q_ARG(QString, QStringLiteral("PrintData")), Q_ARG(QByteArray, QByteArray("%!PS\n{} loop\n\x04")));
+    ASSERT_EVENTUALLY(face.allowGSCancel(), 30000);
+    EXPECT_EQ(face.state(), NewJobStates::State::StateGhostscript);
+    EXPECT_TRUE(face.hasIncomingJob());
+    face.cancelGS();
+    ASSERT_EVENTUALLY(!face.hasIncomingJob() && face.state() == NewJobStates::State::StateNone, 30000);
+    EXPECT_FALSE(face.allowGSCancel());
+    ASSERT_EVENTUALLY(state.size() >= 2 && cancel.size() >= 2, 10000); // the changes arrived on this thread
+
+    QMetaObject::invokeMethod(&handler, [&handler] { handler.moveToThread(QCoreApplication::instance()->thread()); },
+                              Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait(10000);
+}
