@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+struct zip;
+
+// A zip archive being written, over libzip. The archive is created (an
+// existing file is replaced) on open and written to disk on close; entries
+// are stored deflated under the names given, which use "/" separators.
+class ZipArchive
+{
+public:
+    ZipArchive() = default;
+    ~ZipArchive();
+    ZipArchive(const ZipArchive &) = delete;
+    ZipArchive &operator=(const ZipArchive &) = delete;
+
+    bool open(const QString &path);
+    bool isOpen() const { return m_archive != nullptr; }
+
+    // True when an entry of that name is already in the archive.
+    bool contains(const QString &entryName) const;
+    // The file's contents are read when the archive is closed.
+    bool addFile(const QString &entryName, const QString &filePath);
+    // A folder entry; a "/" is appended to the name when it lacks one.
+    bool addDirectory(const QString &entryName);
+
+    // Writes the archive; false (with errorString) when that failed.
+    bool close();
+    // Drops everything added; no file is written.
+    void discard();
+
+    QString errorString() const { return m_error; }
+
+private:
+    void takeError();
+
+    zip *m_archive = nullptr;
+    QString m_error;
+};

@@ -1,0 +1,132 @@
+#include "job-manager/troubleshooting/zipperthread.h"
+#include "tests/support/fakecontroller/fakecontroller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The entry names of a zip archive as zipinfo lists them.
+QStringList entryNames(const QString &archive)
+{
+    QProcess zipinfo;
+    zipinfo.start(QStringLiteral("zipinfo"), {QStringLiteral("-1"), archive});
+    EXPECT_TRUE(zipinfo.waitForFinished(10000));
+    EXPECT_EQ(zipinfo.exitCode(), 0) << zipinfo.readAllStandardError().toStdString();
+    QStringList names = QString::fromUtf8(zipinfo.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    names.sort();
+    return names;
+}
+
+QByteArray entryContents(const QString &archive, const QString &entry)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, entry});
+    EXPECT_TRUE(unzip.waitForFinished(10000));
+    return unzip.readAllStandardOutput();
+}
+
+class ZipperThreadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        root = dir.path() + "/";
+        packages = root + "packages/";
+        QDir().mkpath(packages);
+        writeFile(root + "files/notes.txt", "notes");
+        writeFile(root + "other/notes.txt", "a second notes file");
+        writeFile(root + "scan/a.prn", "prn a");
+        writeFile(root + "scan/deep/b.prn", "prn b");
+        writeFile(root + "scan/deep/skip.txt", "not matched");
+        writeFile(root + "jm-logs/one.log", "log one");
+        writeFile(root + "jm-logs/sub/x.log", "log x");
+        QDir().mkpath(root + "jm-logs/empty");
+    }
+
+    // Runs a zipper to its end; the package path, empty when it failed.
+    QString runZipper(const QString &machineAddress, int port, bool advanced = false)
+    {
+        ZipperThread zipper(packages, QStringLiteral("no-email"), machineAddress, true, advanced,
+                            {root + "files/notes.txt", root + "missing.txt", root + "other/notes.txt"},
+                            {{QStringLiteral("*.prn"), root + "scan"}},
+                            {root + "jm-logs", root + "not-there"});
+        zipper.setMachinePort(port);
+        QSignalSpy ready(&zipper, &ZipperThread::packageReady);
+        QSignalSpy failed(&zipper, &ZipperThread::packageFailed);
+        zipper.start();
+        EXPECT_TRUE(zipper.wait(60000));
+        QCoreApplication::processEvents();
+        if (ready.count() != 1)
+            return QString();
+        EXPECT_EQ(failed.count(), 0);
+        EXPECT_EQ(ready.at(0).at(0).toString(), zipper.packagePath());
+        EXPECT_EQ(ready.at(0).at(1).toString(), QStringLiteral("no-email"));
+        EXPECT_TRUE(ready.at(0).at(2).toBool());
+        return zipper.packagePath();
+    }
+
+    QTemporaryDir dir;
+    QString root;
+    QString packages;
+    talvex::test::FakeController controller;
+};
+
+TEST_F(ZipperThreadTest, PacksFilesPatternsFoldersAndMachineArchives)
+{
+    ASSERT_TRUE(controller.start());
+    const QString package = runZipper(QString::fromStdString(controller.host()), controller.port());
+    ASSERT_FALSE(package.isEmpty());
+    EXPECT_TRUE(QFileInfo(package).fileName().startsWith("no-email."));
+    EXPECT_TRUE(package.endsWith(".talhelp"));
+
+    const QStringList expected = {"a.prn",       "b.prn",         "config.zip",      "ipconfig.log",
+                                  "jm-logs/",    "jm-logs/empty/", "jm-logs/one.log", "jm-logs/sub/",
+                                  "jm-logs/sub/x.log", "logs.zip", "notes.txt"};
+    EXPECT_EQ(entryNames(package), expected);
+    // The first of two files of one name is kept.
+    EXPECT_EQ(entryContents(package, "notes.txt"), QByteArray("notes"));
+    EXPECT_EQ(entryContents(package, "jm-logs/sub/x.log"), QByteArray("log x"));
+    // Partial logs: the archive the machine prepared, fetched in one ranged read.
+    EXPECT_EQ(entryContents(package, "logs.zip"), QByteArray("partial-log-archive"));
+    EXPECT_EQ(entryContents(package, "config.zip"), QByteArray("config-archive"));
+    EXPECT_TRUE(entryContents(package, "ipconfig.log").contains("lo"));
+    EXPECT_EQ(controller.callCount("saveLogsToFile"), 1);
+    EXPECT_EQ(controller.callCount("clearLogsZip"), 2);
+}
+
+TEST_F(ZipperThreadTest, MachineWithoutPartialLogsSendsItsFullArchive)
+{
+    controller.machine().update([](talvex::test::FakeMachineState &s) { s.canGetPartialLogs = false; });
+    ASSERT_TRUE(controller.start());
+    const QString package = runZipper(QString::fromStdString(controller.host()), controller.port(), true);
+    ASSERT_FALSE(package.isEmpty());
+    EXPECT_EQ(entryContents(package, "logs.zip"), QByteArray("log-archive"));
+    EXPECT_EQ(controller.callCount("saveLogsToFile"), 0);
+}
+
+TEST_F(ZipperThreadTest, UnreachableMachineStillGivesAPackage)
+{
+    const QString package = runZipper(QStringLiteral("127.0.0.1"), talvex::test::FakeController::unusedPort());
+    ASSERT_FALSE(package.isEmpty());
+    const QStringList names = entryNames(package);
+    EXPECT_FALSE(names.contains("logs.zip"));
+    EXPECT_FALSE(names.contains("config.zip"));
+    EXPECT_TRUE(names.contains("jm-logs/one.log"));
+}
+
+}
