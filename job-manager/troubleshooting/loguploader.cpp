@@ -1,0 +1,245 @@
+#include "loguploader.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslError>
+#include <QUuid>
+
+namespace LogUploaderCommon {
+
+QString reportSourceText(int source)
+{
+    switch (source) {
+    case SoftwareSuite: return QStringLiteral("software-suite");
+    case Firmware: return QStringLiteral("firmware");
+    default: return QStringLiteral("unknown-report-source");
+    }
+}
+
+QString reportTypeText(int type)
+{
+    switch (type) {
+    case Crash: return QStringLiteral("crash");
+    case UserInitiated: return QStringLiteral("user-initiated");
+    case DiagnosticTest: return QStringLiteral("diagnostic-test");
+    default: return QStringLiteral("unknown-report-type");
+    }
+}
+
+std::pair<qint64, QString> fileSize(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        qCritical() << "Cannot determine file size, file does not exist";
+        return {0, QString()};
+    }
+    static const char *const units[] = {"B", "KB", "MB", "GB", "TB"};
+    qint64 size = info.size();
+    int unit = 0;
+    while (size >= 1024 && unit < 4) {
+        size /= 1024;
+        ++unit;
+    }
+    return {size, QString::fromLatin1(units[unit])};
+}
+
+std::pair<qint64, QByteArray> fileSize(const QByteArray &path)
+{
+    const auto result = fileSize(QString::fromUtf8(path));
+    return {result.first, result.second.toUtf8()};
+}
+
+}
+
+LogUploaderSettings LogUploaderSettings::fromProgramSettings()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Troubleshooting"));
+    LogUploaderSettings result;
+    result.host = settings.value(QStringLiteral("diagnosticsHost")).toString().trimmed();
+    result.caCertificatesFile = settings.value(QStringLiteral("diagnosticsCaCertificates")).toString();
+    return result;
+}
+
+LogUploader::LogUploader(const LogUploaderSettings &settings)
+    : m_manager(new QNetworkAccessManager(this))
+{
+    if (settings.host.isEmpty()) {
+        qWarning() << "No diagnostics server is set; uploads are not available";
+    } else {
+        const QUrl url(QStringLiteral("https://") + settings.host + QStringLiteral("/api/logreport"));
+        if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty())
+            m_request.setUrl(url);
+        else
+            qWarning() << "The diagnostics server setting is not a host name:" << settings.host;
+    }
+    if (!settings.caCertificatesFile.isEmpty()) {
+        const QList<QSslCertificate> certificates = QSslCertificate::fromPath(settings.caCertificatesFile);
+        if (certificates.isEmpty())
+            qWarning() << "No certificates read from" << settings.caCertificatesFile;
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.setCaCertificates(certificates);
+        m_request.setSslConfiguration(ssl);
+    }
+}
+
+LogUploader::~LogUploader()
+{
+    cancel();
+}
+
+void LogUploader::cancel()
+{
+    abortInternetConnectionCheck();
+    abortUpload();
+}
+
+void LogUploader::checkInternetConnection()
+{
+    abortInternetConnectionCheck();
+    if (m_request.url().isEmpty()) {
+        emit internetConnectionStateUpdated(false);
+        return;
+    }
+    m_connectionCheckReply = m_manager->get(QNetworkRequest(m_request));
+    connect(m_connectionCheckReply, &QNetworkReply::finished, this, &LogUploader::internetConnectionCheckFinished);
+}
+
+void LogUploader::abortInternetConnectionCheck()
+{
+    if (!m_connectionCheckReply)
+        return;
+    QNetworkReply *reply = m_connectionCheckReply;
+    reply->abort();
+    reply->deleteLater();
+    m_connectionCheckReply = nullptr;
+}
+
+void LogUploader::uploadFile(const QByteArray &fileName, const QByteArray &uniqueId,
+                             LogUploaderCommon::ReportSource source, LogUploaderCommon::ReportType type)
+{
+    uploadFile(QString::fromUtf8(fileName), QString::fromUtf8(uniqueId), source, type);
+}
+
+QString LogUploader::uploadFile(const QString &fileName, const QString &uniqueId,
+                                LogUploaderCommon::ReportSource source, LogUploaderCommon::ReportType type)
+{
+    qInfo() << "Starting upload process";
+    abortUpload();
+
+    if (m_request.url().isEmpty()) {
+        qCritical() << "Couldn't upload " + fileName + ": no diagnostics server is set";
+        return QString();
+    }
+    auto *file = new QFile(fileName);
+    if (!file->open(QIODevice::ReadOnly)) {
+        qCritical() << "Couldn't open " + fileName + ":" + file->errorString();
+        file->deleteLater();
+        return QString();
+    }
+
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString uploadCode = uuid.section(QLatin1Char('-'), 0, 0);
+    QString uploadName;
+    if (!uniqueId.isEmpty())
+        uploadName = uniqueId + QLatin1Char('.');
+    uploadName += uuid + QLatin1Char('.') + QFileInfo(fileName).suffix();
+
+    qInfo() << QStringLiteral("Upload file open") + QStringLiteral(" (id: ") + uniqueId + QStringLiteral(",")
+                   + QStringLiteral(" uuid: ") + uuid + QStringLiteral(",") + QStringLiteral(" file: ")
+                   + uploadName + QStringLiteral(")");
+    qInfo() << QStringLiteral("Uploading to URL") + m_request.url().toString();
+
+    auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    const auto addTextPart = [multiPart](const QString &name, const QByteArray &body) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"").arg(name));
+        part.setBody(body);
+        multiPart->append(part);
+    };
+    QHttpPart filePart;
+    filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"logfile\"; filename=\"%1\"").arg(uploadName));
+    filePart.setBodyDevice(file);
+    file->setParent(multiPart);
+    multiPart->append(filePart);
+    addTextPart(QStringLiteral("serialnum"), uniqueId.toUtf8());
+    addTextPart(QStringLiteral("refcode"), uploadCode.toUtf8());
+    addTextPart(QStringLiteral("reportsource"), LogUploaderCommon::reportSourceText(source).toUtf8());
+    addTextPart(QStringLiteral("reporttype"), LogUploaderCommon::reportTypeText(type).toUtf8());
+
+    QNetworkReply *reply = m_manager->post(QNetworkRequest(m_request), multiPart);
+    multiPart->setParent(reply);
+    m_uploadReply = reply;
+    connect(reply, &QNetworkReply::uploadProgress, this,
+            [this](qint64 sent, qint64 total) { updateUploadProgress(qulonglong(sent), qulonglong(total)); });
+    connect(reply, &QNetworkReply::finished, this, &LogUploader::uploadDone);
+    logReplyEvents(reply);
+
+    qInfo() << "Request posted";
+    emit uploadStarted(uploadCode);
+    return uploadCode;
+}
+
+void LogUploader::logReplyEvents(QNetworkReply *reply)
+{
+    connect(reply, &QNetworkReply::encrypted, this, [] { qWarning() << "Network reply encrypted"; });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [] { qWarning() << "Network reply meta data changed"; });
+    connect(reply, &QNetworkReply::preSharedKeyAuthenticationRequired, this,
+            [] { qWarning() << "Network reply authentication required"; });
+    connect(reply, &QNetworkReply::redirectAllowed, this, [] { qWarning() << "Network reply redirect allowed"; });
+    connect(reply, &QNetworkReply::redirected, this,
+            [](const QUrl &url) { qWarning() << "Network reply redirected: " + url.toString(); });
+    connect(reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {
+        qWarning() << "Network reply has SSL errors: " + QString::number(errors.size());
+        for (const QSslError &error : errors)
+            qWarning() << QStringLiteral("SSL error") + QStringLiteral(" code: ") + QString::number(int(error.error()))
+                              + QStringLiteral(" message") + error.errorString();
+    });
+}
+
+void LogUploader::abortUpload()
+{
+    if (!m_uploadReply)
+        return;
+    QNetworkReply *reply = m_uploadReply;
+    m_uploadReply = nullptr;
+    reply->abort();
+    reply->deleteLater();
+}
+
+void LogUploader::internetConnectionCheckFinished()
+{
+    const bool connected = m_connectionCheckReply && m_connectionCheckReply->bytesAvailable() > 0;
+    if (m_connectionCheckReply) {
+        m_connectionCheckReply->deleteLater();
+        m_connectionCheckReply = nullptr;
+    }
+    emit internetConnectionStateUpdated(connected);
+}
+
+void LogUploader::updateUploadProgress(qulonglong bytesSent, qulonglong bytesTotal)
+{
+    qInfo() << "Uploader sent " + QString::number(bytesSent) + " of " + QString::number(bytesTotal);
+    emit uploadProgressUpdated(bytesSent, bytesTotal);
+}
+
+void LogUploader::uploadDone()
+{
+    const bool success = m_uploadReply && m_uploadReply->error() == QNetworkReply::NoError;
+    if (m_uploadReply)
+        qInfo() << "Upload done!" << " Success:" << int(success) << " Code: " << m_uploadReply->error()
+                << " Error: " << m_uploadReply->errorString();
+    else
+        qInfo() << "Upload done!" << " Success:" << 0;
+    abortUpload();
+    emit uploadFinished(success);
+}

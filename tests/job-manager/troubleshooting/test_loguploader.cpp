@@ -1,0 +1,210 @@
+#include "job-manager/troubleshooting/loguploader.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace LogUploaderCommon;
+
+// A local HTTPS server (Python) with a certificate made for the test.
+class HttpsServer
+{
+public:
+    explicit HttpsServer(const QString &folder)
+        : m_folder(folder)
+    {
+    }
+    ~HttpsServer()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    bool start()
+    {
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", m_folder + "/key.pem", "-out",
+                       certificate()});
+        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+            return false;
+        m_process.start(QStringLiteral("python3"), {QStringLiteral(TALVEX_UPLOAD_SERVER), certificate(),
+                                                    m_folder + "/key.pem", received()});
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(10000))
+                return false;
+        }
+        m_port = m_process.readLine().trimmed().toInt();
+        return m_port > 0;
+    }
+
+    QString certificate() const { return m_folder + "/cert.pem"; }
+    QString received() const { return m_folder + "/received.json"; }
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+
+private:
+    QString m_folder;
+    QProcess m_process;
+    int m_port = 0;
+};
+
+class LogUploaderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(server.start());
+        package = dir.path() + "/no-email.02032025.140509.042.talhelp";
+        QFile file(package);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(5000, 'z') + "end");
+    }
+
+    LogUploaderSettings trusted() const { return {server.host(), server.certificate()}; }
+
+    QJsonObject received() const
+    {
+        QFile file(server.received());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+    QTemporaryDir dir;
+    HttpsServer server{dir.path()};
+    QString package;
+};
+
+TEST_F(LogUploaderTest, UploadsTheFiveFormPartsOverHttps)
+{
+    LogUploader uploader(trusted());
+    EXPECT_EQ(uploader.uploadAddress().toString(), "https://" + server.host() + "/api/logreport");
+    QSignalSpy started(&uploader, &LogUploader::uploadStarted);
+    QSignalSpy progress(&uploader, &LogUploader::uploadProgressUpdated);
+    QSignalSpy finished(&uploader, &LogUploader::uploadFinished);
+
+    const QString code = uploader.uploadFile(package, QStringLiteral("no-email"), Firmware, ReportType(7));
+    ASSERT_EQ(code.size(), 8);
+    ASSERT_EQ(started.count(), 1);
+    EXPECT_EQ(started.at(0).at(0).toString(), code);
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(finished.at(0).at(0).toBool());
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last().at(0).toULongLong(), progress.last().at(1).toULongLong());
+
+    const QJsonObject body = received();
+    EXPECT_EQ(body["path"].toString(), "/api/logreport");
+    const QJsonArray parts = body["parts"].toArray();
+    ASSERT_EQ(parts.size(), 5);
+    const QStringList names = {"logfile", "serialnum", "refcode", "reportsource", "reporttype"};
+    const QStringList bodies = {QString(QByteArray(5000, 'z') + "end"), "no-email", code, "firmware",
+                                "unknown-report-type"};
+    for (int i = 0; i < 5; ++i) {
+        const QJsonObject part = parts.at(i).toObject();
+        EXPECT_EQ(part["name"].toString(), names.at(i));
+        EXPECT_EQ(part["body"].toString(), bodies.at(i)) << i;
+        EXPECT_EQ(part["headers"].toArray(), QJsonArray{"content-disposition"}) << i;
+    }
+    const QString fileName = parts.at(0).toObject()["filename"].toString();
+    EXPECT_TRUE(fileName.startsWith("no-email." + code + "-")) << fileName.toStdString();
+    EXPECT_TRUE(fileName.endsWith(".talhelp"));
+    EXPECT_EQ(fileName.count('.'), 2);
+}
+
+TEST_F(LogUploaderTest, EmptyIdGivesBareUuidName)
+{
+    LogUploader uploader(trusted());
+    QSignalSpy finished(&uploader, &LogUploader::uploadFinished);
+    uploader.uploadFile(package.toUtf8(), QByteArray(), SoftwareSuite, Crash);
+    ASSERT_TRUE(finished.wait(20000));
+    const QJsonArray parts = received()["parts"].toArray();
+    ASSERT_EQ(parts.size(), 5);
+    EXPECT_EQ(parts.at(0).toObject()["filename"].toString().count('.'), 1);
+    EXPECT_EQ(parts.at(1).toObject()["body"].toString(), "");
+    EXPECT_EQ(parts.at(3).toObject()["body"].toString(), "software-suite");
+    EXPECT_EQ(parts.at(4).toObject()["body"].toString(), "crash");
+}
+
+TEST_F(LogUploaderTest, UntrustedCertificateFailsTheUploadAndTheCheck)
+{
+    LogUploader uploader(LogUploaderSettings{server.host(), QString()});
+    QSignalSpy finished(&uploader, &LogUploader::uploadFinished);
+    ASSERT_FALSE(uploader.uploadFile(package, QStringLiteral("id"), SoftwareSuite, UserInitiated).isEmpty());
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_FALSE(finished.at(0).at(0).toBool());
+    EXPECT_FALSE(QFile::exists(server.received()));
+
+    QSignalSpy state(&uploader, &LogUploader::internetConnectionStateUpdated);
+    uploader.checkInternetConnection();
+    ASSERT_TRUE(state.wait(20000));
+    EXPECT_FALSE(state.at(0).at(0).toBool());
+}
+
+TEST_F(LogUploaderTest, ReachabilityTestNeedsAnAnswerWithABody)
+{
+    LogUploader uploader(trusted());
+    QSignalSpy state(&uploader, &LogUploader::internetConnectionStateUpdated);
+    uploader.checkInternetConnection();
+    ASSERT_TRUE(state.wait(20000));
+    EXPECT_TRUE(state.at(0).at(0).toBool());
+}
+
+TEST(LogUploaderBasics, MissingFileOrHostGivesNoUploadAndNoSignal)
+{
+    QTemporaryDir dir;
+    LogUploader noFile(LogUploaderSettings{QStringLiteral("127.0.0.1:9"), QString()});
+    QSignalSpy started(&noFile, &LogUploader::uploadStarted);
+    EXPECT_TRUE(noFile.uploadFile(dir.path() + "/missing.talhelp", QString(), SoftwareSuite, Crash).isEmpty());
+
+    LogUploader noHost(LogUploaderSettings{});
+    EXPECT_TRUE(noHost.uploadAddress().isEmpty());
+    QFile file(dir.path() + "/p.talhelp");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_TRUE(noHost.uploadFile(file.fileName(), QString(), SoftwareSuite, Crash).isEmpty());
+    EXPECT_EQ(started.count(), 0);
+}
+
+TEST(LogUploaderBasics, ReportTextsAndFileSizes)
+{
+    EXPECT_EQ(reportSourceText(0), "software-suite");
+    EXPECT_EQ(reportSourceText(1), "firmware");
+    EXPECT_EQ(reportSourceText(5), "unknown-report-source");
+    EXPECT_EQ(reportTypeText(2), "diagnostic-test");
+    EXPECT_EQ(reportTypeText(-1), "unknown-report-type");
+
+    QTemporaryDir dir;
+    const struct { qint64 bytes; qint64 size; const char *unit; } rows[] = {
+        {0, 0, "B"}, {1023, 1023, "B"}, {2048, 2, "KB"}, {3 * 1024 * 1024 + 5, 3, "MB"}};
+    for (const auto &row : rows) {
+        QFile file(dir.path() + "/f");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(file.resize(row.bytes));
+        file.close();
+        const auto result = fileSize(file.fileName());
+        EXPECT_EQ(result.first, row.size) << row.bytes;
+        EXPECT_EQ(result.second, row.unit) << row.bytes;
+    }
+    // A sparse file far beyond a terabyte stays in "TB".
+    QFile huge(dir.path() + "/huge");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    if (huge.resize(qint64(3000) * 1024 * 1024 * 1024 * 1024)) {
+        huge.close();
+        EXPECT_EQ(fileSize(huge.fileName().toUtf8()), (std::pair<qint64, QByteArray>(3000, "TB")));
+    }
+    EXPECT_EQ(fileSize(dir.path() + "/none"), (std::pair<qint64, QString>(0, QString())));
+}
+
+}
