@@ -1,0 +1,119 @@
+#include "common/utilities/common/file_utils.h"
+#include "job-manager/troubleshooting/troubleshooter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void touch(const QString &path, const QByteArray &bytes = "x")
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(Troubleshooter, RegistrationsKeepOrderWithoutDuplicates)
+{
+    Troubleshooter &t = Troubleshooter::inst();
+    t.registerFile("a.db");
+    t.registerFile("b.db");
+    t.registerFile("a.db");
+    t.registerFilePattern("*.log");
+    t.registerFilePattern("*.log", "/tmp");
+    t.registerFilePattern("*.log", ".");
+    t.registerDirectory("logs");
+    t.registerDirectory("logs");
+    EXPECT_EQ(t.registeredFiles(), (QStringList{"a.db", "b.db"}));
+    EXPECT_EQ(t.registeredFilePatterns(),
+              (QList<QPair<QString, QString>>{{"*.log", "."}, {"*.log", "/tmp"}}));
+    EXPECT_EQ(t.registeredDirectories(), QStringList{"logs"});
+    t.unregisterFile("a.db");
+    t.unregisterFilePattern("*.log");
+    t.unregisterDirectory("logs");
+    EXPECT_EQ(t.registeredFiles(), QStringList{"b.db"});
+    EXPECT_EQ(t.registeredFilePatterns(), (QList<QPair<QString, QString>>{{"*.log", "/tmp"}}));
+    EXPECT_TRUE(t.registeredDirectories().isEmpty());
+    t.unregisterFile("b.db");
+    t.unregisterFilePattern("*.log", "/tmp");
+    EXPECT_TRUE(t.packageFolder().endsWith("/troubleshooting/"));
+    EXPECT_TRUE(QDir(t.packageFolder()).exists());
+}
+
+TEST(Troubleshooter, EmailShorthandAndNotes)
+{
+    EXPECT_EQ(Troubleshooter::emailShorthand("ann@example.org", true), "ann");
+    EXPECT_EQ(Troubleshooter::emailShorthand("", true), "no-email");
+    EXPECT_EQ(Troubleshooter::emailShorthand("", false), "no-email");
+    EXPECT_EQ(Troubleshooter::emailShorthand("ann@x@y", false), "invalid-email");
+    EXPECT_EQ(Troubleshooter::emailShorthand("a@b@c", true), "invalid-email");
+    EXPECT_EQ(Troubleshooter::notesText("e", "d", "1", "2", "3", ""),
+              QByteArray("From: e\n\nBuild Date: d\nDashboard: 1\nJob Manager: 2\nGhostscript: 3"));
+    EXPECT_TRUE(Troubleshooter::notesText("e", "d", "1", "2", "3", "héllo").endsWith("Ghostscript: 3\n\nh\xc3\xa9llo"));
+}
+
+TEST(Troubleshooter, DumpsAreReportedUntilConfirmed)
+{
+    Troubleshooter &t = Troubleshooter::inst();
+    const QStringList folders = Troubleshooter::crashReportFolders();
+    touch(folders.at(1) + "/b.dmp");
+    touch(folders.at(1) + "/_old.dmp");
+    touch(folders.at(1) + "/note.txt");
+    QSignalSpy crash(&t, &Troubleshooter::requestShowTroubleshootingCrashDialog);
+    t.checkForUnconfirmedDumpFiles();
+    ASSERT_EQ(crash.count(), 1);
+    EXPECT_FALSE(crash.at(0).at(0).toBool());
+
+    touch(folders.at(0) + "/a.dmp");
+    t.checkForUnconfirmedDumpFiles();
+    ASSERT_EQ(crash.count(), 2);
+    EXPECT_TRUE(crash.at(1).at(0).toBool());
+
+    t.confirmAllDumpFiles();
+    t.checkForUnconfirmedDumpFiles();
+    EXPECT_EQ(crash.count(), 2);
+    EXPECT_EQ(QDir(folders.at(1)).entryList(QDir::Files), (QStringList{"_b.dmp", "_old.dmp", "note.txt"}));
+    EXPECT_TRUE(QFile::exists(folders.at(0) + "/_a.dmp"));
+}
+
+TEST(Troubleshooter, CreatesAPackageAndReportsItsSizeThenTheFailedConnection)
+{
+    Troubleshooter &t = Troubleshooter::inst();
+    t.setGatherMachineLogs(false);
+    touch(t.packageFolder() + "old.1.talhelp");
+    const QString logs = FileUtil::appDataDirectory("jm-logs").absolutePath();
+    touch(logs + "/one.log", QByteArray(3000, 'l'));
+    t.registerAppDataDirectory("jm-logs");
+
+    QSignalSpy creating(&t, &Troubleshooter::creatingPackage);
+    QSignalSpy created(&t, &Troubleshooter::packageCreated);
+    QSignalSpy checking(&t, &Troubleshooter::uploadConnectionBeingChecked);
+    QSignalSpy failed(&t, &Troubleshooter::uploadFailed);
+    t.createPackage("ann@example.org", true, "2025-01-01", "1.0", "1.1", "10.0", "it broke", false);
+    EXPECT_EQ(creating.count(), 1);
+    ASSERT_TRUE(created.wait(60000));
+    EXPECT_TRUE(created.at(0).at(0).toString().endsWith(" KB") || created.at(0).at(0).toString().endsWith(" B"));
+    EXPECT_EQ(checking.count(), 1);
+    // No diagnostics server is set here: the connection test fails.
+    ASSERT_TRUE(failed.count() == 1 || failed.wait(10000));
+
+    const QString package = t.pendingPackagePath();
+    EXPECT_TRUE(QFileInfo(package).fileName().startsWith("ann."));
+    EXPECT_EQ(QDir(t.packageFolder()).entryList({"*.talhelp"}, QDir::Files).size(), 1);
+    QProcess unzip;
+    unzip.start("unzip", {"-l", package});
+    ASSERT_TRUE(unzip.waitForFinished(10000));
+    const QString listing = QString::fromUtf8(unzip.readAllStandardOutput());
+    EXPECT_TRUE(listing.contains("notes.txt"));
+    EXPECT_TRUE(listing.contains("jm-logs/one.log"));
+    unzip.start("unzip", {"-p", package, "notes.txt"});
+    ASSERT_TRUE(unzip.waitForFinished(10000));
+    EXPECT_TRUE(unzip.readAllStandardOutput().endsWith("Ghostscript: 10.0\n\nit broke"));
+}
+
+}
