@@ -4,6 +4,7 @@
 #include "common/utilities/common/terminationsignals.h"
 #include "common/zglobal.h"
 #include "dashboard/qmlwindow.h"
+#include "job-manager/troubleshooting/googlecrashpad.h"
 
 #include <QCommandLineOption>
 #include <QDebug>
@@ -32,6 +33,11 @@ int main(int argc, char *argv[])
     qDebug().noquote() << "Build Version:" << ProjectVersion::buildVersionString();
     qDebug().noquote() << rule();
     qDebug().noquote() << "";
+
+    if (!GoogleCrashpad::inst().start()) {
+        qCritical() << "Failed to start crash detection system.";
+        return -1;
+    }
 
     ZGlobal::registerQmlTypes();
     ZGlobal::registerMetaTypes();

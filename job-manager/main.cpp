@@ -5,7 +5,7 @@
 #include "common/utilities/common/terminationsignals.h"
 #include "common/utilities/logging/applicationlog.h"
 #include "common/zglobal.h"
-#include "job-manager/googlecrashpad.h"
+#include "job-manager/troubleshooting/googlecrashpad.h"
 #include "job-manager/jobmanagerapplication.h"
 #include "job-manager/nativeeventfilter.h"
 #include "job-manager/singleinstancelock.h"

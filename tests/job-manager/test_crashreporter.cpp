@@ -1,4 +1,4 @@
-#include "job-manager/googlecrashpad.h"
+#include "job-manager/troubleshooting/googlecrashpad.h"
 
 #include "common/utilities/common/file_utils.h"
 
@@ -16,7 +16,8 @@
 TEST(CrashReporter, FatalSignalWritesAReport)
 {
     const QString reports = GoogleCrashpad::reportFolder();
-    EXPECT_EQ(reports, FileUtil::appDataDirectory(QStringLiteral("crashpad")).absolutePath() + QStringLiteral("/reports"));
+    EXPECT_EQ(reports, FileUtil::appDataDirectory(QStringLiteral("crashpad/test_jobmanager_parts")).absolutePath()
+                           + QStringLiteral("/reports"));
     const int before = QDir(reports).entryList(QDir::Files).size();
 
     ASSERT_TRUE(GoogleCrashpad::inst().start());
@@ -33,7 +34,7 @@ TEST(CrashReporter, FatalSignalWritesAReport)
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(WTERMSIG(status), SIGSEGV);
 
-    const QStringList files = QDir(reports).entryList(QStringList{QStringLiteral("crash-*.txt")}, QDir::Files);
+    const QStringList files = QDir(reports).entryList(QStringList{QStringLiteral("crash-*.dmp")}, QDir::Files);
     ASSERT_EQ(files.size(), before + 1);
     QFile report(QDir(reports).absoluteFilePath(files.last()));
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));

@@ -4,8 +4,9 @@
 
 // The crash reporter: a handler for fatal signals (segmentation fault, bus
 // error, floating-point error, illegal instruction, abort) that writes a
-// report file into the report folder "crashpad/reports" of the data folder,
-// which keeps its ten newest files. After writing, the signal's default
+// report file "crash-<time>-<pid>.dmp" into the report folder
+// "crashpad/<program>/reports" of the data folder, which keeps its ten
+// newest files; the troubleshooting page finds and confirms them there. After writing, the signal's default
 // action ends the process as before.
 class GoogleCrashpad
 {
@@ -17,7 +18,9 @@ public:
     bool start();
     bool isRunning() const { return m_running; }
 
-    // "<data folder>/crashpad" and its "reports" folder.
+    // The running executable's file name.
+    static QString programName();
+    // "<data folder>/crashpad/<program>" and its "reports" folder.
     static QString databaseFolder();
     static QString reportFolder();
 

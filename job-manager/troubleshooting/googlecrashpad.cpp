@@ -1,10 +1,11 @@
-#include "job-manager/googlecrashpad.h"
+#include "job-manager/troubleshooting/googlecrashpad.h"
 
 #include "common/utilities/common/file_utils.h"
 #include "common/utilities/logging/logfolder.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 
 #include <csignal>
 #include <cstring>
@@ -47,7 +48,7 @@ void fatalSignalHandler(int signal)
     len += formatNumber(path + len, static_cast<unsigned long long>(std::time(nullptr)));
     path[len++] = '-';
     len += formatNumber(path + len, static_cast<unsigned long long>(::getpid()));
-    std::memcpy(path + len, ".txt", 5);
+    std::memcpy(path + len, ".dmp", 5);
 
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd >= 0) {
@@ -82,9 +83,16 @@ GoogleCrashpad::GoogleCrashpad()
     LogFolder(reportFolder(), 10).clearOldestLogs(true);
 }
 
+QString GoogleCrashpad::programName()
+{
+    // The running executable's name: "TalvexJobManager" or "TalvexDashboard".
+    const QString name = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return name.isEmpty() ? QStringLiteral("unknown") : QFileInfo(name).fileName();
+}
+
 QString GoogleCrashpad::databaseFolder()
 {
-    return FileUtil::appDataDirectory(QStringLiteral("crashpad")).absolutePath();
+    return FileUtil::appDataDirectory(QStringLiteral("crashpad/") + programName()).absolutePath();
 }
 
 QString GoogleCrashpad::reportFolder()
