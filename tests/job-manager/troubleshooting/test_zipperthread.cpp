@@ -1,3 +1,4 @@
+#include "common/messages/messagedialog.h"
 #include "job-manager/troubleshooting/zipperthread.h"
 #include "tests/support/fakecontroller/fakecontroller.h"
 
@@ -127,6 +128,24 @@ TEST_F(ZipperThreadTest, UnreachableMachineStillGivesAPackage)
     EXPECT_FALSE(names.contains("logs.zip"));
     EXPECT_FALSE(names.contains("config.zip"));
     EXPECT_TRUE(names.contains("jm-logs/one.log"));
+}
+
+TEST_F(ZipperThreadTest, PackageThatCannotBeWrittenFailsAfterTheMessage)
+{
+    MessageDialog::inst(true);
+    MessageDialog::setAutoAnswer(true);
+    // The package folder does not exist, so the archive cannot be written.
+    ZipperThread zipper(root + "no-such-folder/", QStringLiteral("x"), QString(), false, false,
+                        {root + "files/notes.txt"}, {}, {});
+    QSignalSpy ready(&zipper, &ZipperThread::packageReady);
+    QSignalSpy failed(&zipper, &ZipperThread::packageFailed);
+    zipper.start();
+    ASSERT_TRUE(zipper.wait(30000));
+    QCoreApplication::processEvents();
+    MessageDialog::setAutoAnswer(false);
+    EXPECT_EQ(ready.count(), 0);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_FALSE(QFile::exists(zipper.packagePath()));
 }
 
 }
