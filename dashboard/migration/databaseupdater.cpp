@@ -1038,15 +1038,10 @@ void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
         const auto colours = Table::xmlStringToStringMapList(row.get(QStringLiteral("ColorSettings")).toString());
         const bool more = colours.size() > 1;
         std::vector<std::shared_ptr<QmlStructureProcess>> processes;
-        const QMap<QString, QString> *lastDefault = nullptr;
-        for (const auto &c : colours) {
-            if (c.value(QStringLiteral("color")).isEmpty())
-                lastDefault = &c;
-            else
-                MaterialProcessConverter::convertColorSettings(c, processes, more, 0.003);
-        }
-        if (lastDefault)
-            MaterialProcessConverter::convertColorSettings(*lastDefault, processes, more, 0.003);
+        MaterialProcessConverter::inConversionOrder(colours, [&](const QMap<QString, QString> &c) {
+            MaterialProcessConverter::convertColorSettings(c, processes, more,
+                                                           MaterialProcessConverter::kHairlineThreshold);
+        });
         settings->remove(id);
         std::vector<int> newIds;
         for (const auto &process : processes) {
@@ -1257,17 +1252,10 @@ void DatabaseUpdater::convertJobSettings(int jobId, std::set<int> &convertedSett
         const auto maps = colorMaps(sid);
         const bool more = maps.size() > 1;
         std::vector<std::shared_ptr<QmlStructureProcess>> processes;
-        const QMap<QString, QString> *lastDefault = nullptr;
-        for (const auto &m : maps) {
-            if (m.value(QStringLiteral("color")).isEmpty())
-                lastDefault = &m;
-            else
-                MaterialProcessConverter::convertJobColorSettings(m, processes, remaining, white, doc, more,
-                                                                  imagesByColor, 0.003);
-        }
-        if (lastDefault)
-            MaterialProcessConverter::convertJobColorSettings(*lastDefault, processes, remaining, white, doc, more,
-                                                              imagesByColor, 0.003);
+        MaterialProcessConverter::inConversionOrder(maps, [&](const QMap<QString, QString> &m) {
+            MaterialProcessConverter::convertJobColorSettings(m, processes, remaining, white, doc, more, imagesByColor,
+                                                              MaterialProcessConverter::kHairlineThreshold);
+        });
         m_executer->setValueWhere(QStringLiteral("ColorSettings"), QmlStructureProcess::exportProcessListXml(processes),
                                   QStringLiteral("Settings"), kId, sid, WHERE_LIKE);
     }

@@ -116,6 +116,20 @@ std::set<SNode *> intersection(const std::set<SNode *> &a, const std::set<SNode 
 
 }
 
+void inConversionOrder(const QList<QMap<QString, QString>> &maps,
+                       const std::function<void(const QMap<QString, QString> &)> &convert)
+{
+    const QMap<QString, QString> *lastDefault = nullptr;
+    for (const auto &m : maps) {
+        if (m.value(QStringLiteral("color")).isEmpty())
+            lastDefault = &m;
+        else
+            convert(m);
+    }
+    if (lastDefault)
+        convert(*lastDefault);
+}
+
 void convertJobColorSettings(QMap<QString, QString> map, std::vector<std::shared_ptr<QmlStructureProcess>> &processes,
                              std::set<SNode *> &remaining, const std::set<SNode *> &white,
                              const std::shared_ptr<SvgDoc> &doc, bool severalColors,

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,6 +18,15 @@ class SvgDoc;
 // processes: an engrave (or hatch) process and a vector process, the two
 // split at the hairline threshold.
 namespace MaterialProcessConverter {
+
+// The stroke width (inches) at and below which an object is a hairline.
+constexpr double kHairlineThreshold = 0.003;
+
+// Calls convert for every map with a colour, in list order, then for the
+// last map without one (the "everything else" entry, which takes what the
+// colours left).
+void inConversionOrder(const QList<QMap<QString, QString>> &maps,
+                       const std::function<void(const QMap<QString, QString> &)> &convert);
 
 // Image parts that belong to a colour, by colour text ("" holds the images
 // as loaded).
