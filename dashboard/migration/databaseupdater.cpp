@@ -15,7 +15,13 @@
 #include "common/database/materialfoldertable.h"
 #include "common/database/queryexecuter.h"
 #include "common/database/subfolderstable.h"
+#include "common/svg/graphics/imagenode.h"
+#include "common/svg/nodes/nodebasics.h"
+#include "common/svg/svgcreator.h"
+#include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
@@ -414,6 +420,62 @@ QString DatabaseUpdater::colorName(int color)
         .arg((color >> 8) & 0xff, 2, 16, QLatin1Char('0'))
         .arg(color & 0xff, 2, 16, QLatin1Char('0'))
         .toUpper();
+}
+
+std::vector<SNode *> DatabaseUpdater::imageNodesOf(const std::shared_ptr<SvgDoc> &document)
+{
+    std::vector<SNode *> images;
+    if (!document)
+        return images;
+    // Depth first without recursion: deep drawings must not exhaust the stack.
+    std::vector<SNode *> stack{document.get()};
+    while (!stack.empty()) {
+        SNode *node = stack.back();
+        stack.pop_back();
+        if (node->getType() == SNode::TypeImage)
+            images.push_back(node);
+        const auto &children = node->childList();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back(*it);
+    }
+    return images;
+}
+
+std::map<QString, QImage> DatabaseUpdater::splitImageByColors(const SNode *imageNode, const QStringList &colors)
+{
+    std::map<QString, QImage> parts;
+    const ImageNode *image = Nodes::asImageNode(imageNode);
+    if (!image)
+        return parts;
+    QImage rest = image->getImage().convertToFormat(QImage::Format_ARGB32);
+    QImage empty(rest.size(), QImage::Format_ARGB32);
+    empty.fill(Qt::transparent);
+    const QRgb transparent = empty.isNull() ? 0 : empty.pixel(0, 0);
+    for (const QString &text : colors) {
+        if (text.isEmpty())
+            continue;
+        const QRgb colour = QColor(colorName(text.toInt())).rgba();
+        QImage part = empty;
+        bool matched = false;
+        for (int y = 0; y < rest.height(); ++y) {
+            auto *from = reinterpret_cast<QRgb *>(rest.scanLine(y));
+            QRgb *to = nullptr;
+            for (int x = 0; x < rest.width(); ++x) {
+                if (from[x] != colour)
+                    continue;
+                if (!to)
+                    to = reinterpret_cast<QRgb *>(part.scanLine(y));
+                to[x] = colour;
+                from[x] = transparent;
+                matched = true;
+            }
+        }
+        if (matched)
+            parts[text] = part;
+    }
+    if (rest != empty)
+        parts[QString()] = rest;
+    return parts;
 }
 
 // ---- progress -------------------------------------------------------------
@@ -876,6 +938,7 @@ void DatabaseUpdater::updateTo_2_1_0()
     updateTo_2_1_0_Settings();
     updateTo_2_1_0_MaterialSettings();
     updateTo_2_1_0_HatchSettings();
+    updateTo_2_1_0_ConvertJobSettings();
     for (int id : allIds(QStringLiteral("NewJobs")))
         removeJob(id, QStringLiteral("NewJobs"));
 }
@@ -975,15 +1038,10 @@ void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
         const auto colours = Table::xmlStringToStringMapList(row.get(QStringLiteral("ColorSettings")).toString());
         const bool more = colours.size() > 1;
         std::vector<std::shared_ptr<QmlStructureProcess>> processes;
-        const QMap<QString, QString> *lastDefault = nullptr;
-        for (const auto &c : colours) {
-            if (c.value(QStringLiteral("color")).isEmpty())
-                lastDefault = &c;
-            else
-                MaterialProcessConverter::convertColorSettings(c, processes, more, 0.003);
-        }
-        if (lastDefault)
-            MaterialProcessConverter::convertColorSettings(*lastDefault, processes, more, 0.003);
+        MaterialProcessConverter::inConversionOrder(colours, [&](const QMap<QString, QString> &c) {
+            MaterialProcessConverter::convertColorSettings(c, processes, more,
+                                                           MaterialProcessConverter::kHairlineThreshold);
+        });
         settings->remove(id);
         std::vector<int> newIds;
         for (const auto &process : processes) {
@@ -1088,6 +1146,124 @@ void DatabaseUpdater::updateTo_2_1_0_HatchSettings()
 }
 
 // ---- 2.2.0 ----------------------------------------------------------------
+
+void DatabaseUpdater::updateTo_2_1_0_ConvertJobSettings()
+{
+    const auto jobIds = allIds(QStringLiteral("Jobs"));
+    setProgressText(tr("Converting Job Settings..."), int(jobIds.size()));
+    // A settings row that several jobs (or one job twice) list is converted
+    // once, against the drawing of the first job that lists it: converting
+    // it again would read its process list as no colours and empty it.
+    std::set<int> converted;
+    for (size_t j = 0; j < jobIds.size(); ++j) {
+        convertJobSettings(jobIds[j], converted);
+        setProgressValue(int(j) + 1);
+    }
+}
+
+void DatabaseUpdater::convertJobSettings(int jobId, std::set<int> &convertedSettings)
+{
+    const QSqlDatabase db = m_main->database();
+    const auto jobRows = readRows(db, QStringLiteral("SELECT * FROM Jobs WHERE ID = ?"), {jobId});
+    if (jobRows.isEmpty())
+        return;
+    const QSqlRecord job = jobRows.first();
+    EntryStructure jobEntry;
+    for (const char *c : {"SettingsID", "SettingsHistory"})
+        jobEntry.append(EntryColumn(QLatin1String(c), QString(), job.value(QLatin1String(c))));
+    const QList<int> sids = JobTable::settingsIdsOfEntry(jobEntry);
+
+    // The thumbnail becomes one PNG image (the first of the old list).
+    const auto thumbs = Table::xmlStringToImageList(job.value(QStringLiteral("DefaultThumbnail")).toString());
+    if (!thumbs.isEmpty()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        thumbs.first().save(&buffer, "PNG");
+        execSql(db, QStringLiteral("UPDATE Jobs SET DefaultThumbnail = ? WHERE ID = ?"),
+                {QString::fromLatin1(png.toBase64()), jobId});
+    }
+
+    // A job whose drawing row is missing keeps its settings as they are:
+    // without a drawing they would convert to no processes at all.
+    const int dataId = job.value(QStringLiteral("JobDataID")).toInt();
+    const auto dataRows = readRows(db, QStringLiteral("SELECT JobData FROM JobData WHERE ID = ?"), {dataId});
+    if (dataRows.isEmpty()) {
+        qWarning() << "Job" << jobId << "has no drawing row" << dataId << "; its settings are not converted";
+        return;
+    }
+
+    auto doc = std::make_shared<SvgDoc>();
+    {
+        SvgParser parser(doc);
+        parser.parse(dataRows.first().value(0).toByteArray());
+    }
+
+    // Pages without a clip are clipped to their content, widened by 1.
+    for (int i = 0; i < doc->getPageCount(); ++i) {
+        SNode *page = doc->page(i);
+        if (!page)
+            continue;
+        if (page->hasClipPath() && !page->getClipPath()->boundingRect().isEmpty())
+            continue;
+        const QRectF r = Nodes::getBoundingRect(page, true, true, QTransform()).adjusted(-1, -1, 1, 1);
+        QPainterPath clip;
+        clip.addRect(r);
+        page->setClipPath(clip);
+        page->updateClipState();
+    }
+
+    // Images are split into the parts of the current settings' colours.
+    const QStringList colours = colorsOfSettings(job.value(QStringLiteral("SettingsID")).toInt());
+    MaterialProcessConverter::ImagesByColor imagesByColor;
+    for (SNode *img : imageNodesOf(doc)) {
+        imagesByColor[QString()].insert(img);
+        if (colours.size() <= 1)
+            continue;
+        auto *image = Nodes::asImageNode(img);
+        for (const auto &[colour, part] : splitImageByColors(img, colours)) {
+            if (colour.isEmpty()) {
+                image->setImage(part);
+                image->requestUpdate();
+                continue;
+            }
+            auto *node = new ImageNode(part, image->isPredithered(), img->getParent());
+            node->setOffset(img->getOffset());
+            node->requestUpdate();
+            node->setTransform(img->getTransform());
+            node->requestUpdate();
+            node->setId(doc->getNewObjectId());
+            imagesByColor[colour].insert(node);
+        }
+    }
+
+    std::set<SNode *> allRemaining, white;
+    SNode::allGraphicsNodes(allRemaining, white, true, doc.get());
+    Nodes::normalizeWhiteColors(doc.get(), doc.get());
+    for (const auto &entry : imagesByColor)
+        for (SNode *n : entry.second)
+            allRemaining.erase(n);
+
+    for (int sid : sids) {
+        if (!convertedSettings.insert(sid).second)
+            continue;
+        // Every settings row of the job divides the whole drawing.
+        std::set<SNode *> remaining = allRemaining;
+        const auto maps = colorMaps(sid);
+        const bool more = maps.size() > 1;
+        std::vector<std::shared_ptr<QmlStructureProcess>> processes;
+        MaterialProcessConverter::inConversionOrder(maps, [&](const QMap<QString, QString> &m) {
+            MaterialProcessConverter::convertJobColorSettings(m, processes, remaining, white, doc, more, imagesByColor,
+                                                              MaterialProcessConverter::kHairlineThreshold);
+        });
+        m_executer->setValueWhere(QStringLiteral("ColorSettings"), QmlStructureProcess::exportProcessListXml(processes),
+                                  QStringLiteral("Settings"), kId, sid, WHERE_LIKE);
+    }
+
+    SvgCreator creator(doc);
+    execSql(db, QStringLiteral("UPDATE JobData SET JobData = ? WHERE ID = ?"),
+            {creator.createSvg(QString::number(dataId)), dataId});
+}
 
 void DatabaseUpdater::updateTo_2_2_0()
 {

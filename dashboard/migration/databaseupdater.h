@@ -4,17 +4,21 @@
 #include "common/database/databasequery.h"
 #include "common/project-version/version.h"
 
+#include <QImage>
 #include <QMap>
 #include <QString>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class DatabaseManager;
 class QueryExecuter;
 class QProgressDialog;
+class SNode;
+class SvgDoc;
 class Table;
 
 // Old settings-map lookups: the focus offset and the material thickness of
@@ -78,6 +82,11 @@ public:
                      const std::map<QString, QString> &columnRenames);
 
     static QString colorName(int color);
+    // The image nodes of a drawing, a node before its children.
+    static std::vector<SNode *> imageNodesOf(const std::shared_ptr<SvgDoc> &document);
+    // The image's pixels of each listed colour (a decimal colour value), by
+    // colour text; the pixels no colour claims under the empty text.
+    static std::map<QString, QImage> splitImageByColors(const SNode *imageNode, const QStringList &colors);
 
     // Progress dialog.
     void createProgressDialog();
@@ -105,6 +114,7 @@ public:
     void updateTo_2_1_0_Settings();
     void updateTo_2_1_0_MaterialSettings();
     void updateTo_2_1_0_HatchSettings();
+    void updateTo_2_1_0_ConvertJobSettings();
     void updateTo_2_2_0();
     void updateTo_2_2_0_Renaming();
     void updateTo_2_2_0_CombineJobSettingsFolders();
@@ -121,6 +131,7 @@ private:
     QList<QMap<QString, QString>> colorMaps(int settingsId);
     void setColorMaps(int settingsId, const QList<QMap<QString, QString>> &maps);
     void updateJobDrawings(const std::vector<int> &jobIds);
+    void convertJobSettings(int jobId, std::set<int> &convertedSettings);
     bool runStep(const Version &reached, const std::function<void()> &step);
     void stampMainVersion(const QString &version);
 

@@ -4,10 +4,16 @@
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "dashboard/migration/databaseupdater.h"
+#include "common/svg/graphics/imagenode.h"
+#include "common/svg/nodes/nodebasics.h"
+#include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QXmlStreamReader>
 #include <QFileInfo>
 
 #include <csignal>
@@ -143,9 +149,134 @@ TEST(DatabaseUpdaterSteps, Step_2_0_0_ConvertsSettingsJobsAndMachines)
               "192.168.0.20|0\n192.168.1.1|1\n192.168.1.1|0");
 }
 
+// ---- job settings of step 2.1.0 --------------------------------------------
+
+namespace {
+
+QString quoted(const QString &text)
+{
+    return "'" + QString(text).replace("'", "''") + "'";
+}
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// Black, red and white pixels in a row (or only the colours given).
+QImage pixels(const QList<QRgb> &colours)
+{
+    QImage image(colours.size(), 1, QImage::Format_ARGB32);
+    for (int x = 0; x < colours.size(); ++x)
+        image.setPixel(x, 0, colours[x]);
+    return image;
+}
+
+const QRgb kBlack = qRgb(0, 0, 0), kRed = qRgb(255, 0, 0), kWhite = qRgb(255, 255, 255);
+
+// A drawing of two pages: red and blue fills, red and black hairlines and
+// an image on the first; the second clipped already.
+QByteArray drawing(const QImage &image)
+{
+    return "<svg width=\"10in\" height=\"10in\" viewBox=\"0 0 720 720\" xmlns=\"http://www.w3.org/2000/svg\" "
+           "xmlns:xlink=\"http://www.w3.org/1999/xlink\"><defs><clipPath id=\"keep\"><rect x=\"0\" y=\"0\" "
+           "width=\"5\" height=\"5\"/></clipPath></defs><pageSet><page x=\"0\" y=\"0\">"
+           "<path id=\"redFill\" d=\"M10,10 L50,10 L50,50 Z\" fill=\"#ff0000\" stroke=\"none\"/>"
+           "<path id=\"redHair\" d=\"M10,60 L50,60\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.01\"/>"
+           "<path id=\"blueFill\" d=\"M60,10 L90,10 L90,50 Z\" fill=\"#0000ff\" stroke=\"none\"/>"
+           "<path id=\"blackHair\" d=\"M60,60 L90,60\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.01\"/>"
+           "<image id=\"img\" x=\"100\" y=\"100\" width=\"3\" height=\"1\" transform=\"matrix(2,0,0,2,5,6)\" "
+           "xlink:href=\"data:image/png;base64,"
+           + pngOf(image).toBase64()
+           + "\"/></page><page x=\"0\" y=\"0\" clip-path=\"url(#keep)\">"
+             "<path id=\"second\" d=\"M1,1 L3,3\" fill=\"none\" stroke=\"#0000ff\" stroke-width=\"2\"/>"
+             "</page></pageSet></svg>";
+}
+
+QString colourList(const QStringList &colours)
+{
+    QList<QMap<QString, QString>> maps;
+    for (const QString &c : colours)
+        maps << QMap<QString, QString>{{"color", c}, {"rasterSpeed", "40"}, {"vectorSpeed", "10"}};
+    return Table::stringMapListToXmlString(maps);
+}
+
+// Jobs: 1 uses settings 1 (black, red, everything else) and lists 2 twice
+// in its history; 2 lists 2 too and uses 3 (one colour, no vector wanted)
+// with an image of black and red only; 3 names a drawing row that does not
+// exist.
+QString jobSettingsDatabase()
+{
+    const QString file = MigrationTest::emptyOldDatabase("2.0.4.0");
+    const QString history = Table::stringPairListToXmlString({{"a", "2"}, {"b", "2"}});
+    const QString thumbs = Table::imageListToXmlString({pixels({kRed, kRed}), pixels({kWhite, kWhite, kWhite})});
+    QString sql = "ALTER TABLE Jobs ADD COLUMN DefaultThumbnail BLOB;";
+    sql += "INSERT INTO Settings(ID,Name,ColorSettings) VALUES"
+           "(1,'current'," + quoted(colourList({"0", "16711680", ""})) + "),"
+           "(2,'shared'," + quoted(colourList({"255", ""})) + "),"
+           "(3,'single'," + quoted(Table::stringMapListToXmlString({{{"color", ""}, {"hasVector", "0"}}})) + "),"
+           "(4,'orphan'," + quoted(colourList({"0", ""})) + ");";
+    sql += "INSERT INTO JobData(ID,JobData) VALUES(1," + quoted(drawing(pixels({kBlack, kRed, kWhite}))) + "),"
+           "(2," + quoted(drawing(pixels({kBlack, kRed}))) + ");";
+    sql += "INSERT INTO Jobs(ID,Name,JobDataID,SettingsID,SettingsHistory,DefaultThumbnail) VALUES"
+           "(1,'one',1,1," + quoted(history) + "," + quoted(thumbs) + "),"
+           "(2,'two',2,3," + quoted(Table::stringPairListToXmlString({{"a", "2"}})) + ",''),"
+           "(3,'three',77,4,''," + quoted(thumbs) + ");";
+    sqlite(file, sql);
+    return file;
+}
+
+struct StoredProcess
+{
+    int type = -1;
+    QString name;
+    QMap<QString, QString> settings;
+    std::map<int, std::set<QString>> objects; // page -> ids (white ones marked "white:")
+};
+
+std::vector<StoredProcess> processesOf(const QString &file, int settingsId,
+                                       const QString &column = QStringLiteral("ColorSettings"))
+{
+    std::vector<StoredProcess> result;
+    QXmlStreamReader xml(value(file, QString("SELECT %1 FROM Settings WHERE ID=%2").arg(column).arg(settingsId)));
+    int page = -1;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = xml.attributes();
+        if (xml.name() == QLatin1String("process")) {
+            result.push_back({a.value("processType").toInt(), a.value("processName").toString(), {}, {}});
+            for (const auto &attribute : a)
+                result.back().settings[attribute.name().toString()] = attribute.value().toString();
+        } else if (xml.name() == QLatin1String("processPage")) {
+            page = a.value("page").toInt();
+            result.back().objects[page];
+        } else if (xml.name() == QLatin1String("object")) {
+            const QString prefix = a.value("isWhite") == QLatin1String("1") ? "white:" : "";
+            result.back().objects[page].insert(prefix + a.value("id").toString());
+        }
+    }
+    return result;
+}
+
+std::shared_ptr<SvgDoc> storedDrawing(const QString &file, int dataId)
+{
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser(doc).parse(value(file, QString("SELECT JobData FROM JobData WHERE ID=%1").arg(dataId)).toUtf8());
+    return doc;
+}
+
+}
+
 TEST(DatabaseUpdaterSteps, FromVersion_2_0_ToCurrentLayout)
 {
     const QString file = MigrationTest::oldDatabase("2.0.4.0");
+    // A 2.0 job's drawing is SVG already.
+    sqlite(file, "UPDATE JobData SET JobData = " + quoted(drawing(pixels({kWhite}))) + " WHERE ID = 1;");
     {
         Databases run(file);
         ASSERT_TRUE(run.updater.updateMainDatabase());
@@ -196,13 +327,23 @@ TEST(DatabaseUpdaterSteps, FromVersion_2_0_ToCurrentLayout)
     EXPECT_EQ(g.value("rasterResolution"), "600");
     EXPECT_TRUE(Table::xmlStringToStringMap(value(file, "SELECT GlobalSettings FROM Settings WHERE Name = 'Acrylic' LIMIT 1"))
                     .contains("centerEngraving"));
-    // Job settings keep their colour maps (shifted dithering, hatches on).
-    const auto processes = coloursOf(file, "ProcessSettings", 4);
-    ASSERT_EQ(processes.size(), 2);
-    EXPECT_EQ(processes[0].value("dithering"), "3");
-    EXPECT_EQ(processes[1].value("dithering"), "1");
-    EXPECT_EQ(processes[1].value("hatches"),
+    // Job settings become print processes over the job's drawing, with the
+    // colour maps' values (shifted dithering, hatches on): red claims its
+    // fill and hairline, everything else (a hatch colour) the rest.
+    const auto processes = processesOf(file, 4, "ProcessSettings");
+    ASSERT_EQ(processes.size(), 4u) << value(file, "SELECT ProcessSettings FROM Settings WHERE ID=4").toStdString();
+    const std::vector<std::pair<int, std::set<QString>>> expected = {
+        {1, {"redFill"}}, {2, {"redHair"}}, {4, {"blueFill", "img"}}, {2, {"blackHair"}}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(processes[i].type, expected[i].first) << i;
+        EXPECT_EQ(processes[i].objects.at(0), expected[i].second) << i;
+    }
+    EXPECT_EQ(processes[0].settings.value("dithering"), "3");
+    EXPECT_EQ(processes[0].settings.value("vectorSpeed"), "20");
+    EXPECT_EQ(processes[2].settings.value("dithering"), "1");
+    EXPECT_EQ(processes[2].settings.value("hatches"),
               "<list><hatch hatchEnabled=\"1\" a=\"1\"/><hatch hatchEnabled=\"1\" a=\"2\"/></list>");
+    EXPECT_EQ(processesOf(file, 6, "ProcessSettings").size(), 4u);
 }
 
 TEST(DatabaseUpdaterSteps, BetaDatabaseIsRefused)
@@ -267,3 +408,128 @@ INSTANTIATE_TEST_SUITE_P(AtCheckpoints, KilledMigration, ::testing::Values(1, 3,
                          [](const ::testing::TestParamInfo<int> &info) {
                              return "Checkpoint" + std::to_string(info.param);
                          });
+
+TEST(DatabaseUpdaterJobSettings, SplitImageByColors)
+{
+    ImageNode node(pixels({kBlack, kRed, kWhite, kRed}), false);
+    auto parts = DatabaseUpdater::splitImageByColors(&node, {"0", "16711680", "255", ""});
+    ASSERT_EQ(parts.size(), 3u); // no part for blue, which matches no pixel
+    EXPECT_EQ(parts["0"].pixel(0, 0), QColor(Qt::black).rgba());
+    EXPECT_EQ(qAlpha(parts["0"].pixel(1, 0)), 0);
+    EXPECT_EQ(parts["16711680"].pixel(1, 0), QColor(Qt::red).rgba());
+    EXPECT_EQ(parts["16711680"].pixel(3, 0), QColor(Qt::red).rgba());
+    EXPECT_EQ(parts[""].pixel(2, 0), QColor(Qt::white).rgba());
+    EXPECT_EQ(qAlpha(parts[""].pixel(1, 0)), 0);
+    // Every pixel claimed: nothing under the empty text.
+    ImageNode claimed(pixels({kBlack, kRed}), false);
+    EXPECT_EQ(DatabaseUpdater::splitImageByColors(&claimed, {"0", "16711680"}).count(""), 0u);
+    // A pixel that is not fully opaque is not the colour.
+    ImageNode faint(pixels({qRgba(255, 0, 0, 128)}), false);
+    EXPECT_EQ(DatabaseUpdater::splitImageByColors(&faint, {"16711680"}).count("16711680"), 0u);
+}
+
+TEST(DatabaseUpdaterJobSettings, ConvertsEachSettingsRowAgainstItsJobsDrawing)
+{
+    const QString file = jobSettingsDatabase();
+    const QString orphanBefore = value(file, "SELECT ColorSettings FROM Settings WHERE ID=4");
+    {
+        Databases run(file);
+        run.updater.updateTo_2_1_0_ConvertJobSettings();
+        EXPECT_EQ(run.updater.progressText(), "Converting Job Settings...");
+    }
+    EXPECT_EQ(value(file, "PRAGMA integrity_check"), "ok");
+
+    // The first job's drawing: the image split into a black and a red part
+    // beside it (its transform, new ids), the image itself keeps its white.
+    auto doc = storedDrawing(file, 1);
+    const auto images = DatabaseUpdater::imageNodesOf(doc);
+    ASSERT_EQ(images.size(), 3u);
+    std::map<QRgb, SNode *> byColour;
+    for (SNode *n : images) {
+        const QImage img = Nodes::asImageNode(n)->getImage().convertToFormat(QImage::Format_ARGB32);
+        int opaque = 0;
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, 0)) == 255) {
+                byColour[img.pixel(x, 0)] = n;
+                ++opaque;
+            }
+        EXPECT_EQ(opaque, 1);
+        EXPECT_EQ(n->getTransform(), QTransform(2, 0, 0, 2, 5, 6));
+    }
+    ASSERT_EQ(byColour.size(), 3u);
+    EXPECT_EQ(byColour[QColor(Qt::white).rgba()]->getId(), "img");
+    const QString blackPart = byColour[QColor(Qt::black).rgba()]->getId();
+    const QString redPart = byColour[QColor(Qt::red).rgba()]->getId();
+    EXPECT_FALSE(blackPart.isEmpty());
+    EXPECT_FALSE(redPart.isEmpty());
+    EXPECT_NE(blackPart, redPart);
+    EXPECT_EQ(doc->nodeForId("img"), byColour[QColor(Qt::white).rgba()]);
+    // The root is named by the drawing row; hairlines are cut.
+    EXPECT_TRUE(value(file, "SELECT JobData FROM JobData WHERE ID=1").contains("id=\"1\""));
+    EXPECT_TRUE(Nodes::isVectorCut(doc->nodeForId("redHair")));
+    EXPECT_TRUE(Nodes::isVectorCut(doc->nodeForId("blackHair")));
+    EXPECT_FALSE(Nodes::isVectorCut(doc->nodeForId("redFill")));
+    // Page clips: the first page clipped to its content widened by 1, the
+    // second keeps its own.
+    ASSERT_TRUE(doc->page(0)->hasClipPath());
+    const QRectF content = Nodes::getBoundingRect(doc->page(0), true, true, QTransform());
+    EXPECT_EQ(doc->page(0)->getClipPath()->boundingRect(), content.adjusted(-1, -1, 1, 1));
+    ASSERT_TRUE(doc->page(1)->hasClipPath());
+    EXPECT_EQ(doc->page(1)->getClipPath()->boundingRect(), QRectF(0, 0, 5, 5));
+
+    // The current settings: black (its hairline cut, its image part
+    // engraved), red (fill and image part engraved, hairline cut), then
+    // everything else (the blue fill, the image's rest, the second page).
+    const auto current = processesOf(file, 1);
+    ASSERT_EQ(current.size(), 5u);
+    const std::vector<std::pair<int, std::set<QString>>> expected = {
+        {2, {"blackHair"}}, {1, {"redFill", redPart}}, {2, {"redHair"}}, {1, {"blueFill", "img"}}};
+    EXPECT_EQ(current[0].type, 1);
+    EXPECT_EQ(current[0].objects.at(0), std::set<QString>{blackPart});
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(current[i + 1].type, expected[i].first) << i;
+        EXPECT_EQ(current[i + 1].objects.at(0), expected[i].second) << i;
+    }
+    EXPECT_EQ(current[4].objects.at(1), std::set<QString>{"second"});
+    for (const auto &p : current)
+        EXPECT_FALSE(p.name.isEmpty());
+
+    // The shared history row is converted once, for the first job, against
+    // the whole drawing (not what the current settings left over): blue has
+    // no hairline, so it gets no vector process; the second page's blue
+    // stroke is blue's.
+    const auto shared = processesOf(file, 2);
+    ASSERT_EQ(shared.size(), 3u);
+    EXPECT_EQ(shared[0].type, 1);
+    EXPECT_EQ(shared[0].objects.at(0), std::set<QString>{"blueFill"});
+    EXPECT_EQ(shared[0].objects.at(1), std::set<QString>{"second"});
+    EXPECT_EQ(shared[1].type, 1);
+    EXPECT_EQ(shared[1].objects.at(0), (std::set<QString>{"redFill", "img"}));
+    EXPECT_EQ(shared[2].type, 2);
+    EXPECT_EQ(shared[2].objects.at(0), (std::set<QString>{"redHair", "blackHair"}));
+
+    // One colour: no image is split and the image keeps its whole pixmap.
+    auto second = storedDrawing(file, 2);
+    ASSERT_EQ(DatabaseUpdater::imageNodesOf(second).size(), 1u);
+    EXPECT_EQ(Nodes::asImageNode(second->nodeForId("img"))->getImage().width(), 2);
+    // Its one map does not want the vector process: kept, but switched off.
+    const auto single = processesOf(file, 3);
+    ASSERT_EQ(single.size(), 2u);
+    EXPECT_EQ(single[0].type, 1);
+    EXPECT_TRUE(single[0].objects.at(0).count("img"));
+    EXPECT_EQ(single[1].type, 0);
+    EXPECT_EQ(single[1].objects.at(0), (std::set<QString>{"blackHair", "redHair"}));
+
+    // A job without its drawing row: settings untouched; no row is added.
+    EXPECT_EQ(value(file, "SELECT ColorSettings FROM Settings WHERE ID=4"), orphanBefore);
+    EXPECT_EQ(value(file, "SELECT count(*) FROM JobData"), "2");
+
+    // Thumbnails: the first image of the list as Base64 PNG; none stays none.
+    for (int job : {1, 3}) {
+        const QImage thumb = QImage::fromData(
+            QByteArray::fromBase64(value(file, QString("SELECT DefaultThumbnail FROM Jobs WHERE ID=%1").arg(job)).toLatin1()),
+            "PNG");
+        EXPECT_EQ(thumb.size(), QSize(2, 1)) << job;
+    }
+    EXPECT_EQ(value(file, "SELECT DefaultThumbnail FROM Jobs WHERE ID=2"), "");
+}
