@@ -2,6 +2,7 @@
 
 #include "common/vision/camerarpc.h"
 #include "common/vision/hunting/huntingroutine_i.h"
+#include "common/vision/hunting/huntingroutineclassic.h"
 #include "common/vision/hunting/huntingroutinefirmwareintegrated.h"
 #include "common/vision/previewimageprovider.h"
 #include "common/vision/previewimageproviderfirmwareintegrated.h"
@@ -99,9 +100,9 @@ VisionSystem::VisionSystem()
     const QString host = QSysInfo::machineHostName();
     m_userId = host.isEmpty() ? std::string("Unknown System") : host.toStdString();
     // The preview provider and hunting routine of camera systems that compose
-    // previews and hunt by themselves. The classic provider and routine are
-    // not available yet: such a set-up fails (and is retried) instead of
-    // pretending to work.
+    // previews and hunt by themselves, and the classic hunting routine. The
+    // classic provider is not available yet: such a set-up fails (and is
+    // retried) instead of pretending to work.
     m_factory.makePreviewProvider = [](bool tilePreviewSupported,
                                        const MachineInfo &machine) -> std::shared_ptr<PreviewImageProvider> {
         if (!tilePreviewSupported)
@@ -113,8 +114,14 @@ VisionSystem::VisionSystem()
                                       const std::shared_ptr<ImageRelay> &imageRelay,
                                       const std::shared_ptr<VisionSystemImageReceiver> &receiver,
                                       const std::shared_ptr<VisionSystem> &vision) -> std::shared_ptr<HuntingRoutine_I> {
-        if (!visionJobSupported)
-            return nullptr;
+        if (!visionJobSupported) {
+            auto classic = std::make_shared<HuntingRoutineClassic>();
+            // A routine without a carriage camera stays: its hunts then fail
+            // with a report instead of leaving the connection unusable.
+            classic->init(cameraManager, imageRelay, vision);
+            classic->setImageReceiver(receiver);
+            return classic;
+        }
         return std::make_shared<HuntingRoutineFirmwareIntegrated>(cameraManager, imageRelay, receiver, vision);
     };
     m_thread = std::thread([this] { run(); });
