@@ -3,6 +3,7 @@
 #include "common/vision/camerarpc.h"
 #include "common/vision/hunting/huntingroutine_i.h"
 #include "common/vision/hunting/huntingroutineclassic.h"
+#include "common/vision/previewimageproviderclassic.h"
 #include "common/vision/hunting/huntingroutinefirmwareintegrated.h"
 #include "common/vision/previewimageprovider.h"
 #include "common/vision/previewimageproviderfirmwareintegrated.h"
@@ -99,14 +100,13 @@ VisionSystem::VisionSystem()
 {
     const QString host = QSysInfo::machineHostName();
     m_userId = host.isEmpty() ? std::string("Unknown System") : host.toStdString();
-    // The preview provider and hunting routine of camera systems that compose
-    // previews and hunt by themselves, and the classic hunting routine. The
-    // classic provider is not available yet: such a set-up fails (and is
-    // retried) instead of pretending to work.
+    // The preview provider and hunting routine: the camera system's own when
+    // it composes previews and hunts by itself, the classic ones otherwise.
     m_factory.makePreviewProvider = [](bool tilePreviewSupported,
                                        const MachineInfo &machine) -> std::shared_ptr<PreviewImageProvider> {
         if (!tilePreviewSupported)
-            return nullptr;
+            return std::make_shared<PreviewImageProviderClassic>(machine.machineType, float(machine.tableWidth),
+                                                                 float(machine.tableHeight));
         return std::make_shared<PreviewImageProviderFirmwareIntegrated>(
             machine.machineType, float(machine.tableWidth), float(machine.tableHeight));
     };

@@ -152,8 +152,16 @@ class Manager:
         return 21
 
     def set_HALFSCALE_ROI_AVG_UYVY_CONTROL(self, filterId, control):
-        roi = control.hruControl.ROIs[0]
-        say("CALL", "set_HALFSCALE_ROI_AVG_UYVY_CONTROL", filterId, roi.width, roi.height)
+        rois = control.hruControl.ROIs or []
+        size = (rois[0].width, rois[0].height) if rois else ("none", "none")
+        say("CALL", "set_HALFSCALE_ROI_AVG_UYVY_CONTROL", filterId, *size)
+        return True
+
+    def setVisibleAreaControls(self, filterId, control, camId, roi):
+        r = control.hruControl.ROIs[0]
+        say("CALL", "setVisibleAreaControls", filterId, camId, control.avgControl.avgMode,
+            control.hruControl.downscale, r.x, r.y, r.width, r.height, r.fullW, r.fullH,
+            roi.x, roi.y, roi.width, roi.height)
         return True
 
     def setStreamingMode(self, mode):
