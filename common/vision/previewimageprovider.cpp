@@ -29,6 +29,24 @@ PreviewImageProvider::~PreviewImageProvider()
     stopCarriageThread();
 }
 
+TilePreviewInfo PreviewImageProvider::notStartedRecord()
+{
+    TilePreviewInfo info;
+    info.status = TilePreviewStatus::Unknown;
+    info.statusString = "Unknown";
+    return info;
+}
+
+void PreviewImageProvider::joinUnlessOwn(std::thread &thread)
+{
+    if (!thread.joinable())
+        return;
+    if (thread.get_id() == std::this_thread::get_id())
+        thread.detach();
+    else
+        thread.join();
+}
+
 void PreviewImageProvider::stopCarriageThread()
 {
     {

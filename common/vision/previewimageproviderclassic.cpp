@@ -1,6 +1,7 @@
 #include "common/vision/previewimageproviderclassic.h"
 
 #include "common/machine-control/machines/machine.h"
+#include "common/vision/calibrationtext.h"
 #include "common/vision/camerarpc.h"
 #include "common/vision/visionglobal.h"
 #include "embedded-repo/camera_system/filter.h"
@@ -30,37 +31,6 @@ int nearest(double v)
     return int(std::lround(v));
 }
 
-void joinUnlessOwn(std::thread &thread)
-{
-    if (!thread.joinable())
-        return;
-    if (thread.get_id() == std::this_thread::get_id())
-        thread.detach();
-    else
-        thread.join();
-}
-
-cv::FileStorage openText(const std::string &text)
-{
-    cv::FileStorage storage;
-    if (!text.empty())
-        storage.open(text, cv::FileStorage::READ | cv::FileStorage::MEMORY);
-    return storage;
-}
-
-cv::Mat readMatrix(const cv::FileStorage &storage, const std::string &name)
-{
-    cv::Mat m;
-    if (!storage.isOpened())
-        return m;
-    const cv::FileNode node = storage[name];
-    if (!node.empty())
-        node >> m;
-    if (!m.empty())
-        m.convertTo(m, CV_64F);
-    return m;
-}
-
 bool differs(const cv::Mat &a, const cv::Mat &b)
 {
     if (a.size() != b.size() || a.type() != b.type())
@@ -77,14 +47,6 @@ cv::Rect_<float> intersect(const cv::Rect_<float> &a, const cv::Rect_<float> &b)
     if (w <= 0 || h <= 0)
         return {};
     return {x, y, w, h};
-}
-
-TilePreviewInfo emptyTilePreviewInfo()
-{
-    TilePreviewInfo info;
-    info.status = TilePreviewStatus::Unknown;
-    info.statusString = "Unknown";
-    return info;
 }
 
 } // namespace
@@ -249,16 +211,16 @@ bool PreviewImageProviderClassic::assignCameraRoles()
         return true;
     }
 
-    const cv::FileStorage intrinsics = openText(client->readFile(kIntrinsicsFile));
+    const cv::FileStorage intrinsics = openCalibrationText(client->readFile(kIntrinsicsFile));
     bool failed = false;
     for (const Camera_Info &camera : m_cameras) {
         const std::string &id = camera.uniqueId;
-        const cv::FileStorage extrinsics = openText(client->readCameraSpecificFile(kExtrinsicsFile, id));
+        const cv::FileStorage extrinsics = openCalibrationText(client->readCameraSpecificFile(kExtrinsicsFile, id));
         std::lock_guard<std::mutex> lock(m_calibrationMutex);
-        m_cameraMatrices[id] = readMatrix(intrinsics, "camMat" + id);
-        m_distCoeffs[id] = readMatrix(intrinsics, "distCoeffs" + id);
-        m_rvecs[id] = readMatrix(extrinsics, "rvec" + id);
-        m_tvecs[id] = readMatrix(extrinsics, "tvec" + id);
+        m_cameraMatrices[id] = readCalibrationMatrix(intrinsics, "camMat" + id);
+        m_distCoeffs[id] = readCalibrationMatrix(intrinsics, "distCoeffs" + id);
+        m_rvecs[id] = readCalibrationMatrix(extrinsics, "rvec" + id);
+        m_tvecs[id] = readCalibrationMatrix(extrinsics, "tvec" + id);
         m_latestRvecs[id] = m_rvecs[id].clone();
         m_latestTvecs[id] = m_tvecs[id].clone();
         if (m_cameraMatrices[id].empty() || m_distCoeffs[id].empty() || m_rvecs[id].empty() || m_tvecs[id].empty()) {
@@ -864,10 +826,10 @@ void PreviewImageProviderClassic::stopStreaming()
 TilePreviewInfo PreviewImageProviderClassic::startHighResStreaming(const cv::Rect_<float> &)
 {
     qCritical() << "Attempted to start high-resolution streaming with an incompatible system.";
-    return emptyTilePreviewInfo();
+    return notStartedRecord();
 }
 
 TilePreviewInfo PreviewImageProviderClassic::tilePreviewInfo()
 {
-    return emptyTilePreviewInfo();
+    return notStartedRecord();
 }

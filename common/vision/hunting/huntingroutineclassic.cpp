@@ -1,6 +1,7 @@
 #include "common/vision/hunting/huntingroutineclassic.h"
 
 #include "common/utilities/vision/imageprocessing.h"
+#include "common/vision/calibrationtext.h"
 #include "common/vision/camerarpc.h"
 #include "common/vision/vision-system/visionsystemhuntingroutinereceiver_i.h"
 #include "common/vision/vision-system/visionsystemimagereceiver.h"
@@ -59,25 +60,6 @@ void logHuntException(std::exception_ptr error)
     } catch (...) {
         qDebug() << "Other exception while hunting for circles";
     }
-}
-
-cv::Mat readMatrix(const cv::FileStorage &storage, const std::string &name)
-{
-    cv::Mat m;
-    const cv::FileNode node = storage[name];
-    if (!node.empty())
-        node >> m;
-    if (!m.empty())
-        m.convertTo(m, CV_64F);
-    return m;
-}
-
-cv::FileStorage openText(const std::string &text)
-{
-    cv::FileStorage storage;
-    if (!text.empty())
-        storage.open(text, cv::FileStorage::READ | cv::FileStorage::MEMORY);
-    return storage;
 }
 
 // A three-channel 8-bit view of an image buffer, no copy; empty when the
@@ -139,16 +121,12 @@ bool HuntingRoutineClassic::init(const std::shared_ptr<CameraRPC> &cameraRpc,
     }
     m_carriageCameraId = cameraId;
 
-    const cv::FileStorage calibration = openText(m_cameraRpc->readFile(kCalibrationFile));
-    if (calibration.isOpened()) {
-        m_cameraMatrix = readMatrix(calibration, "camMat" + cameraId);
-        m_distortion = readMatrix(calibration, "distCoeffs" + cameraId);
-    }
-    const cv::FileStorage pose = openText(m_cameraRpc->readCameraSpecificFile(kCameraSpecificFile, cameraId));
-    if (pose.isOpened()) {
-        m_rvec = readMatrix(pose, "rvec" + cameraId);
-        m_tvec = readMatrix(pose, "tvec" + cameraId);
-    }
+    const cv::FileStorage calibration = openCalibrationText(m_cameraRpc->readFile(kCalibrationFile));
+    m_cameraMatrix = readCalibrationMatrix(calibration, "camMat" + cameraId);
+    m_distortion = readCalibrationMatrix(calibration, "distCoeffs" + cameraId);
+    const cv::FileStorage pose = openCalibrationText(m_cameraRpc->readCameraSpecificFile(kCameraSpecificFile, cameraId));
+    m_rvec = readCalibrationMatrix(pose, "rvec" + cameraId);
+    m_tvec = readCalibrationMatrix(pose, "tvec" + cameraId);
 
     m_filterId = m_cameraRpc->connectCameraToFilter(cameraId, kCarriageFilterType);
     const int32_t width = m_cameraRpc->getFrameWidth(cameraId);
