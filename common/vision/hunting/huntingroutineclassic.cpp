@@ -128,22 +128,7 @@ bool HuntingRoutineClassic::init(const std::shared_ptr<CameraRPC> &cameraRpc,
     m_rvec = readCalibrationMatrix(pose, "rvec" + cameraId);
     m_tvec = readCalibrationMatrix(pose, "tvec" + cameraId);
 
-    m_filterId = m_cameraRpc->connectCameraToFilter(cameraId, kCarriageFilterType);
-    const int32_t width = m_cameraRpc->getFrameWidth(cameraId);
-    const int32_t height = m_cameraRpc->getFrameHeight(cameraId);
-    HALFSCALE_ROI_AVG_UYVY_CONTROL control;
-    control.avgControl.avgMode = 0;
-    control.hruControl.downscale = 0;
-    control.hruControl.numROIs = 1;
-    talvex::camerasystem::ROI roi;
-    roi.x = 0;
-    roi.y = 0;
-    roi.width = width;
-    roi.height = height;
-    roi.fullW = width;
-    roi.fullH = height;
-    control.hruControl.ROIs.push_back(roi);
-    m_cameraRpc->set_HALFSCALE_ROI_AVG_UYVY_CONTROL(m_filterId, control);
+    m_filterId = m_cameraRpc->connectWholeFrameFilter(cameraId, kCarriageFilterType);
 
     const std::shared_ptr<Filter_I> filter = makeFilter(9, true, 2);
     filter->setReceiver(shared_from_this());
