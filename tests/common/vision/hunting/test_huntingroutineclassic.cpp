@@ -9,6 +9,7 @@
 #include "embedded-repo/camera_system/imagerelay.h"
 
 #include "tests/common/vision/fakecamerasystem.h"
+#include "tests/common/vision/recordinghuntingreceiver.h"
 #include "tests/support/eventually.h"
 
 #include <gtest/gtest.h>
@@ -23,51 +24,6 @@
 #include <sstream>
 
 namespace {
-
-class RecordingReceiver : public VisionSystemHuntingRoutineReceiver_I
-{
-public:
-    void beginHunting(const int, const std::vector<cv::Point2f> &, const std::vector<cv::Point2f> &, const double &,
-                      const double &, const double &) override
-    {
-    }
-    void reportHuntingCompleted(int jobId, const Transform &t) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        outcomes.push_back("completed");
-        completedJob = jobId;
-        transform = t;
-    }
-    void reportHuntingFailed(HuntFailure::Reason r) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        outcomes.push_back("failed");
-        reason = r;
-    }
-    void reportHuntingCanceled() override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        outcomes.push_back("canceled");
-    }
-    void cancelHunting() override {}
-
-    std::string result()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return outcomes.empty() ? std::string() : outcomes.back();
-    }
-    size_t reports()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return outcomes.size();
-    }
-
-    std::mutex mutex;
-    std::vector<std::string> outcomes;
-    int completedJob = -1;
-    Transform transform{};
-    HuntFailure::Reason reason = HuntFailure::Unknown;
-};
 
 class CountingImageReceiver : public VisionSystemImageReceiver
 {
@@ -146,7 +102,7 @@ struct Hunt
     std::shared_ptr<CameraRPC> rpc;
     std::shared_ptr<ImageRelay> relay;
     std::shared_ptr<CountingImageReceiver> images = std::make_shared<CountingImageReceiver>();
-    std::shared_ptr<RecordingReceiver> receiver = std::make_shared<RecordingReceiver>();
+    std::shared_ptr<RecordingHuntingReceiver> receiver = std::make_shared<RecordingHuntingReceiver>();
     std::shared_ptr<HuntingRoutineClassic> routine = std::make_shared<HuntingRoutineClassic>();
     bool initialised = false;
 
