@@ -413,3 +413,22 @@ std::string CameraRPC::readCameraSpecificFile(int32_t fileNumber, std::string ca
         return r;
     });
 }
+
+int32_t CameraRPC::connectWholeFrameFilter(const std::string &cameraId, int32_t filterType)
+{
+    const int32_t filterId = connectCameraToFilter(cameraId, filterType);
+    const int32_t width = getFrameWidth(cameraId);
+    const int32_t height = getFrameHeight(cameraId);
+    talvex::camerasystem::HALFSCALE_ROI_AVG_UYVY_CONTROL control;
+    control.avgControl.avgMode = 0;
+    control.hruControl.downscale = 0;
+    control.hruControl.numROIs = 1;
+    talvex::camerasystem::ROI whole;
+    whole.x = 0;
+    whole.y = 0;
+    whole.width = whole.fullW = width;
+    whole.height = whole.fullH = height;
+    control.hruControl.ROIs = {whole};
+    set_HALFSCALE_ROI_AVG_UYVY_CONTROL(filterId, control);
+    return filterId;
+}

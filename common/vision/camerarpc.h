@@ -90,6 +90,9 @@ public:
     void setTableHeight(double height, bool blocking);
     bool set_HALFSCALE_ROI_AVG_UYVY_CONTROL(int32_t filterId,
                                             const talvex::camerasystem::HALFSCALE_ROI_AVG_UYVY_CONTROL &control);
+    // Connects the camera to a new filter of the given type and asks it for
+    // whole full-scale frames without averaging; returns the filter id.
+    int32_t connectWholeFrameFilter(const std::string &cameraId, int32_t filterType);
     bool startStreaming(int32_t filterId);
     bool stopStreaming(int32_t filterId);
 

@@ -29,6 +29,24 @@ PreviewImageProvider::~PreviewImageProvider()
     stopCarriageThread();
 }
 
+TilePreviewInfo PreviewImageProvider::notStartedRecord()
+{
+    TilePreviewInfo info;
+    info.status = TilePreviewStatus::Unknown;
+    info.statusString = "Unknown";
+    return info;
+}
+
+void PreviewImageProvider::joinUnlessOwn(std::thread &thread)
+{
+    if (!thread.joinable())
+        return;
+    if (thread.get_id() == std::this_thread::get_id())
+        thread.detach();
+    else
+        thread.join();
+}
+
 void PreviewImageProvider::stopCarriageThread()
 {
     {
@@ -103,20 +121,7 @@ bool PreviewImageProvider::init(const std::shared_ptr<CameraRPC> &cameraManager,
         }
     }
     if (m_hasCarriageCamera) {
-        const int32_t filterId = cameraManager->connectCameraToFilter(m_carriageCameraId, kCarriageFilterType);
-        const int32_t width = cameraManager->getFrameWidth(m_carriageCameraId);
-        const int32_t height = cameraManager->getFrameHeight(m_carriageCameraId);
-        HALFSCALE_ROI_AVG_UYVY_CONTROL control;
-        control.avgControl.avgMode = 0;
-        control.hruControl.downscale = 0;
-        control.hruControl.numROIs = 1;
-        talvex::camerasystem::ROI whole;
-        whole.x = 0;
-        whole.y = 0;
-        whole.width = whole.fullW = width;
-        whole.height = whole.fullH = height;
-        control.hruControl.ROIs = {whole};
-        cameraManager->set_HALFSCALE_ROI_AVG_UYVY_CONTROL(filterId, control);
+        const int32_t filterId = cameraManager->connectWholeFrameFilter(m_carriageCameraId, kCarriageFilterType);
         m_carriageFilterId = filterId;
         m_carriageFilter = makeFilter(kUyvyToRgbRoiFilter, true, kCarriageFilterQueueLimit);
         if (m_carriageFilter) {

@@ -58,6 +58,9 @@ public:
 
     void setVisionSystemReceiver(const std::weak_ptr<VisionSystemImageReceiver> &receiver);
 
+    // The tile-preview record of no tile job: status Unknown.
+    static talvex::camerasystem::TilePreviewInfo notStartedRecord();
+
 protected:
     void sendImage(const cv::Mat &image);
     void sendHighResImage(const cv::Mat &image, const ROI &roi, const double &dpi);
@@ -68,6 +71,9 @@ protected:
     // False when the image is not from the carriage camera.
     bool enqueueCarriageFrame(const ImageData_Wrapper &image);
     void stopCarriageThread();
+    // Joins a worker thread; the own thread (the last reference let go on
+    // it) is detached instead, as it is ending anyway.
+    static void joinUnlessOwn(std::thread &thread);
 
     std::atomic<bool> m_running{false};
     int32_t m_machineType;

@@ -24,15 +24,6 @@ bool hasJob(const VisionJobInfo &job)
     return job.jobId != 0 || job.sourceId != 0;
 }
 
-void joinUnlessOwn(std::thread &thread)
-{
-    if (!thread.joinable())
-        return;
-    if (thread.get_id() == std::this_thread::get_id())
-        thread.detach();
-    else
-        thread.join();
-}
 } // namespace
 
 PreviewImageProviderFirmwareIntegrated::PreviewImageProviderFirmwareIntegrated(int32_t machineType, float tableWidth,
@@ -62,14 +53,6 @@ void PreviewImageProviderFirmwareIntegrated::stopThreads()
     joinUnlessOwn(m_overheadThread);
     joinUnlessOwn(m_highResThread);
     joinUnlessOwn(m_visibleAreaThread);
-}
-
-TilePreviewInfo PreviewImageProviderFirmwareIntegrated::notStartedRecord()
-{
-    TilePreviewInfo info;
-    info.status = TilePreviewStatus::Unknown;
-    info.statusString = "Unknown";
-    return info;
 }
 
 bool PreviewImageProviderFirmwareIntegrated::init(const std::shared_ptr<CameraRPC> &cameraManager,

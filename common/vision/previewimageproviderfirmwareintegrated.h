@@ -34,8 +34,6 @@ public:
     bool hasUncalibratedCameras() override { return false; }
     bool supportsHighRes() const override { return true; }
 
-    static talvex::camerasystem::TilePreviewInfo notStartedRecord();
-
 private:
     struct HighResQueueEntry
     {

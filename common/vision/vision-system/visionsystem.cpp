@@ -2,6 +2,8 @@
 
 #include "common/vision/camerarpc.h"
 #include "common/vision/hunting/huntingroutine_i.h"
+#include "common/vision/hunting/huntingroutineclassic.h"
+#include "common/vision/previewimageproviderclassic.h"
 #include "common/vision/hunting/huntingroutinefirmwareintegrated.h"
 #include "common/vision/previewimageprovider.h"
 #include "common/vision/previewimageproviderfirmwareintegrated.h"
@@ -98,14 +100,13 @@ VisionSystem::VisionSystem()
 {
     const QString host = QSysInfo::machineHostName();
     m_userId = host.isEmpty() ? std::string("Unknown System") : host.toStdString();
-    // The preview provider and hunting routine of camera systems that compose
-    // previews and hunt by themselves. The classic provider and routine are
-    // not available yet: such a set-up fails (and is retried) instead of
-    // pretending to work.
+    // The preview provider and hunting routine: the camera system's own when
+    // it composes previews and hunts by itself, the classic ones otherwise.
     m_factory.makePreviewProvider = [](bool tilePreviewSupported,
                                        const MachineInfo &machine) -> std::shared_ptr<PreviewImageProvider> {
         if (!tilePreviewSupported)
-            return nullptr;
+            return std::make_shared<PreviewImageProviderClassic>(machine.machineType, float(machine.tableWidth),
+                                                                 float(machine.tableHeight));
         return std::make_shared<PreviewImageProviderFirmwareIntegrated>(
             machine.machineType, float(machine.tableWidth), float(machine.tableHeight));
     };
@@ -113,8 +114,14 @@ VisionSystem::VisionSystem()
                                       const std::shared_ptr<ImageRelay> &imageRelay,
                                       const std::shared_ptr<VisionSystemImageReceiver> &receiver,
                                       const std::shared_ptr<VisionSystem> &vision) -> std::shared_ptr<HuntingRoutine_I> {
-        if (!visionJobSupported)
-            return nullptr;
+        if (!visionJobSupported) {
+            auto classic = std::make_shared<HuntingRoutineClassic>();
+            // A routine without a carriage camera stays: its hunts then fail
+            // with a report instead of leaving the connection unusable.
+            classic->init(cameraManager, imageRelay, vision);
+            classic->setImageReceiver(receiver);
+            return classic;
+        }
         return std::make_shared<HuntingRoutineFirmwareIntegrated>(cameraManager, imageRelay, receiver, vision);
     };
     m_thread = std::thread([this] { run(); });

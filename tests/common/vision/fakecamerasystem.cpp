@@ -43,6 +43,15 @@ int FakeCameraSystem::count(const std::string &prefix) const
     return n;
 }
 
+std::string FakeCameraSystem::last(const std::string &prefix) const
+{
+    for (auto it = m_lines.rbegin(); it != m_lines.rend(); ++it) {
+        if (it->rfind(prefix, 0) == 0)
+            return *it;
+    }
+    return {};
+}
+
 bool FakeCameraSystem::command(const std::string &line)
 {
     // The reply is looked for without passing over the lines that arrive

@@ -21,6 +21,8 @@ public:
     bool waitFor(const std::string &prefix, std::chrono::milliseconds timeout = std::chrono::seconds(20));
     // Lines starting with prefix, among those read so far.
     int count(const std::string &prefix) const;
+    // The last line starting with prefix among those read so far, or "".
+    std::string last(const std::string &prefix) const;
     bool command(const std::string &line);
 
 private:

@@ -42,6 +42,8 @@ DEFAULTS = {
     "jobStatus": 1,        # VisionJobStatus of getVisionJobStatus (1 RUNNING)
     "jobError": 0,         # VisionJobError of getVisionJobError
     "tileStatus": 0,       # TilePreviewStatus of startTilePreviewStream
+    "calibFile": "",       # path whose text readFile answers (empty: "")
+    "cameraFile": "",      # path whose text readCameraSpecificFile answers
 }
 
 lock = threading.Lock()
@@ -72,6 +74,27 @@ class Manager:
         cams = [Camera_Info_Thrift("overhead-%d" % i, 3) for i in range(int(self.get("overhead")))]
         cams += [Camera_Info_Thrift("carriage-%d" % i, 1) for i in range(int(self.get("carriage")))]
         return cams
+
+    def readFile(self, fileName):
+        return self.read_text("calibFile")
+
+    def readCameraSpecificFile(self, fileName, camId):
+        say("CALL", "readCameraSpecificFile", fileName, camId)
+        return self.read_text("cameraFile")
+
+    def read_text(self, key):
+        path = self.get(key)
+        if not path:
+            return ""
+        with open(path) as f:
+            return f.read()
+
+    def gotoPoint(self, x, y):
+        say("CALL", "gotoPoint", repr(float(x)), repr(float(y)))
+
+    def getImages(self, filterId, numFrames):
+        say("CALL", "getImages", filterId, numFrames)
+        return True
 
     def getExpectedOverheadCameras(self):
         return int(self.get("expectedOverhead"))
@@ -129,8 +152,16 @@ class Manager:
         return 21
 
     def set_HALFSCALE_ROI_AVG_UYVY_CONTROL(self, filterId, control):
-        roi = control.hruControl.ROIs[0]
-        say("CALL", "set_HALFSCALE_ROI_AVG_UYVY_CONTROL", filterId, roi.width, roi.height)
+        rois = control.hruControl.ROIs or []
+        size = (rois[0].width, rois[0].height) if rois else ("none", "none")
+        say("CALL", "set_HALFSCALE_ROI_AVG_UYVY_CONTROL", filterId, *size)
+        return True
+
+    def setVisibleAreaControls(self, filterId, control, camId, roi):
+        r = control.hruControl.ROIs[0]
+        say("CALL", "setVisibleAreaControls", filterId, camId, control.avgControl.avgMode,
+            control.hruControl.downscale, r.x, r.y, r.width, r.height, r.fullW, r.fullH,
+            roi.x, roi.y, roi.width, roi.height)
         return True
 
     def setStreamingMode(self, mode):

@@ -6,6 +6,7 @@
 #include "embedded-repo/camera_system/imagerelay.h"
 
 #include "tests/common/vision/fakecamerasystem.h"
+#include "tests/common/vision/recordinghuntingreceiver.h"
 #include "tests/support/eventually.h"
 
 #include <gtest/gtest.h>
@@ -14,46 +15,6 @@
 
 namespace {
 
-class RecordingReceiver : public VisionSystemHuntingRoutineReceiver_I
-{
-public:
-    void beginHunting(const int, const std::vector<cv::Point2f> &, const std::vector<cv::Point2f> &, const double &,
-                      const double &, const double &) override
-    {
-    }
-    void reportHuntingCompleted(int jobId, const Transform &t) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        outcome = "completed";
-        completedJob = jobId;
-        transform = t;
-    }
-    void reportHuntingFailed(HuntFailure::Reason r) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        outcome = "failed";
-        reason = r;
-    }
-    void reportHuntingCanceled() override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        outcome = "canceled";
-    }
-    void cancelHunting() override {}
-
-    std::string result()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return outcome;
-    }
-
-    std::mutex mutex;
-    std::string outcome;
-    int completedJob = -1;
-    Transform transform{};
-    HuntFailure::Reason reason = HuntFailure::Unknown;
-};
-
 struct Hunt
 {
     FakeCameraSystem fake;
@@ -61,7 +22,7 @@ struct Hunt
     std::shared_ptr<ImageRelay> relay;
     std::shared_ptr<VisionSystemImageReceiver> images =
         std::make_shared<VisionSystemImageReceiver>(std::weak_ptr<VisionSystem>());
-    std::shared_ptr<RecordingReceiver> receiver = std::make_shared<RecordingReceiver>();
+    std::shared_ptr<RecordingHuntingReceiver> receiver = std::make_shared<RecordingHuntingReceiver>();
     std::shared_ptr<HuntingRoutineFirmwareIntegrated> routine;
 
     explicit Hunt(const std::vector<std::string> &settings)
