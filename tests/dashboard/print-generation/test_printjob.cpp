@@ -13,6 +13,7 @@
 #include "common/utilities/common/file_utils.h"
 
 #include "tests/support/eventually.h"
+#include "tests/support/loopbacklistener.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -40,26 +41,13 @@ class RawListener
 public:
     RawListener()
     {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
-        ::listen(m_fd, 8);
-        socklen_t len = sizeof a;
-        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &len);
-        port = ntohs(a.sin_port);
+        m_fd = listenOnLoopback(&port, 8);
         m_thread = std::thread([this] {
             for (;;) {
                 const int c = ::accept(m_fd, nullptr, nullptr);
                 if (c < 0)
                     return;
-                std::string got;
-                char buf[65536];
-                ssize_t r;
-                while ((r = ::read(c, buf, sizeof buf)) > 0)
-                    got.append(buf, std::size_t(r));
-                ::close(c);
+                const std::string got = readUntilClosed(c);
                 std::lock_guard<std::mutex> lock(m_lock);
                 m_received.push_back(got);
             }
@@ -246,9 +234,15 @@ TEST_F(PrintJobTest, AJobWhoseSendingFailsIsKept)
 TEST_F(PrintJobTest, ACancelledJobIsNeverGenerated)
 {
     JobQueue queue;
+    std::mutex finishedLock; // filled on the queue thread
     std::vector<QString> finished;
+    auto finishedIds = [&] {
+        std::lock_guard<std::mutex> lock(finishedLock);
+        return finished;
+    };
     QObject::connect(&queue, &JobQueue::signal_jobFinished, &queue,
                      [&](QString id, Machine::MachineType, bool, QString, std::vector<QByteArray>, QString) {
+                         std::lock_guard<std::mutex> lock(finishedLock);
                          finished.push_back(id);
                      },
                      Qt::DirectConnection);
@@ -271,12 +265,14 @@ TEST_F(PrintJobTest, ACancelledJobIsNeverGenerated)
 
     ASSERT_TRUE(removed.wait(30000));
     EXPECT_EQ(removed.at(0).at(0).toString(), QStringLiteral("cancelled"));
-    ASSERT_EVENTUALLY(finished.size() == 1u, 60000);
-    EXPECT_EQ(finished[0], QStringLiteral("printed"));
+    ASSERT_EVENTUALLY(finishedIds().size() == 1u, 60000);
+    EXPECT_EQ(finishedIds()[0], QStringLiteral("printed"));
     // The cancelled job never reported a step of its own.
-    for (const auto &message : messages)
-        if (message.at(0).toString() == QLatin1String("cancelled"))
+    for (const auto &message : messages) {
+        if (message.at(0).toString() == QLatin1String("cancelled")) {
             EXPECT_EQ(message.at(1).toString(), QStringLiteral("Job was aborted."));
+        }
+    }
     queue.prepareToQuit();
     ASSERT_TRUE(queue.wait(30000));
 }
