@@ -113,6 +113,8 @@ void DataTransmitter::run()
     const bool lpd = usesLpd(m_machineType);
     const int pause = DebugSettings().multiPageNetworkDelay();
 
+    bool succeeded = true;
+    bool anySent = false;
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         m_currentPage = i + 1;
         const QByteArray &page = m_pages[i];
@@ -125,10 +127,14 @@ void DataTransmitter::run()
         qDebug().nospace() << "Sending page data " << m_currentPage << " of " << m_pageCount << "...";
         const bool sent = m_direct ? writeToIpAddress(m_printerLocation, page, lpd)
                                    : writeToDriver(m_printerLocation, page, m_jobName);
-        if (!sent)
+        if (!sent) {
+            succeeded = false;
             break;
+        }
+        anySent = true;
     }
     emit signal_removeMessage(m_printId);
+    emit signal_transmissionEnded(m_printId, succeeded && anySent);
 }
 
 bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArray &page, bool useLpd)

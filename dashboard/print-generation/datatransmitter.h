@@ -57,6 +57,8 @@ public:
 
 signals:
     void signal_finished();
+    // At the end of run: whether every page reached the destination.
+    void signal_transmissionEnded(QString id, bool succeeded);
     void signal_error(QString title, QString error);
     void signal_warning(QString title, QString warning);
     void signal_removeMessage(QString id);

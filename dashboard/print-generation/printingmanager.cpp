@@ -1,7 +1,18 @@
 #include "dashboard/print-generation/printingmanager.h"
 
 #include "common/machine-control/machinelist/machines.h"
+#include "common/database/config.h"
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/printing/printgeneration.h"
+#include "common/qmlmodels/qmlmodel.h"
+#include "common/qmlmodels/qmlstructure.h"
+#include "common/svg/svgdoc.h"
+#include "common/svg/svgparserthread.h"
+#include "common/utilities/debugging/debugsettings.h"
 #include "dashboard/print-generation/datatransmitter.h"
+#include "dashboard/print-generation/jobqueue.h"
+#include "dashboard/print-generation/pendingjob.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -10,13 +21,28 @@
 #include <QFileInfo>
 
 PrintingManager::PrintingManager()
+    : m_jobQueue(new JobQueue, [](JobQueue *queue) { queue->deleteLater(); })
 {
     connect(this, &PrintingManager::triggerAddQueueEntry, this, &PrintingManager::addQueueEntry,
             Qt::QueuedConnection);
+    JobQueue *queue = m_jobQueue.get();
+    connect(queue, &JobQueue::signal_jobFinished, this,
+            qOverload<QString, Machine::MachineType, bool, QString, std::vector<QByteArray>, QString>(
+                &PrintingManager::queueDataTransfer),
+            Qt::DirectConnection);
+    connect(queue, &JobQueue::signal_removeFromUI, this, &PrintingManager::removePrintQueueItem);
+    connect(queue, &JobQueue::signal_removeFromUI, this, &PrintingManager::forgetDeletion);
+    connect(queue, &JobQueue::signal_updateMessage, this, &PrintingManager::updatePrintQueueMessage);
+    connect(queue, &JobQueue::signal_updateProgress, this, &PrintingManager::updatePrintQueueProgress);
+    connect(queue, &JobQueue::signal_showCancelButton, this, &PrintingManager::showCancelButton);
+    connect(queue, &JobQueue::signal_hideCancelButton, this, &PrintingManager::hideCancelButton);
+    queue->start(QThread::InheritPriority);
 }
 
 PrintingManager::~PrintingManager()
 {
+    m_jobQueue->prepareToQuit();
+    m_jobQueue->wait();
     waitForTransfers(10000);
 }
 
@@ -34,9 +60,136 @@ std::pair<bool, QString> PrintingManager::destinationOf(const Machine &machine)
 
 void PrintingManager::printJob(int jobId, int machineId, QTransform transform, QString jobsTableName)
 {
-    qDebug() << "Print job" << jobId << "to machine" << machineId << "with transform" << transform << jobsTableName;
-    // Generating print data from a stored job is not part of this build.
-    emit signal_error(tr("Print Error"), tr("Printing a stored job is not available in this version."));
+    qDebug() << "Print job" << jobId << "to machine" << machineId << "with transform" << transform;
+    DBMain &db = DBMain::inst();
+    const std::shared_ptr<Table> jobs = db.table(jobsTableName);
+    if (!jobs || !jobs->selectFirst(QStringLiteral("ID"), jobId, WHERE_EQUAL)) {
+        qCritical() << "Could not print job" << jobId << "(no such row in" << jobsTableName << ")";
+        emit signal_error(tr("Print Error"), tr("The job to print could not be found."));
+        return;
+    }
+    const int typeAtLastSave = jobs->get(QStringLiteral("MachineTypeAtLastSave")).toInt();
+    const QSizeF tableAtLastSave =
+        Machine::getTableSizeFromString(jobs->get(QStringLiteral("TableSizeAtLastSave")).toString(), QSizeF(0, 0));
+    QString globalSettings;
+    QString processSettings;
+    const std::shared_ptr<Table> settings = db.table(QStringLiteral("Settings"));
+    if (settings && settings->selectFirst(QStringLiteral("ID"), jobs->get(QStringLiteral("SettingsID")), WHERE_EQUAL)) {
+        globalSettings = settings->get(QStringLiteral("GlobalSettings")).toString();
+        processSettings = settings->get(QStringLiteral("ProcessSettings")).toString();
+    }
+    const std::shared_ptr<Table> jobData = db.table(QStringLiteral("JobData"));
+    const bool haveData =
+        jobData && jobData->selectFirst(QStringLiteral("ID"), jobs->get(QStringLiteral("JobDataID")), WHERE_EQUAL);
+
+    const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(machineId);
+    if (!machine) {
+        qCritical() << "Could not print to machine with id (no longer exists):" << machineId;
+        return;
+    }
+    const QString machineName = machine->name();
+    const Machine::MachineType machineType = machine->machineType();
+    const QSizeF tableSize = machine->currentTableSize();
+    const MachineRpcCapabilities capabilities = machine->rpcCapabilities();
+    const LaserPairList lasers = Machine::laserListFromText(machine->laserListText());
+    const QString forcedLaserType = Machine::forcedLaserTypeFromText(machine->laserListText());
+    if (!forcedLaserType.isEmpty())
+        qDebug() << "Forcing laser type:" << forcedLaserType;
+    const auto [direct, location] = destinationOf(*machine);
+
+    const QString jobName = jobs->get(QStringLiteral("Name")).toString();
+    const QByteArray svg = haveData ? jobData->get(QStringLiteral("JobData")).toByteArray() : QByteArray();
+    const QMap<QString, QString> thumbnails =
+        Table::xmlStringToStringMap(jobs->get(QStringLiteral("DefaultThumbnail")).toString(), QString());
+    const bool stitchLines = !Config::inst().lineStitchDisabled();
+    const QString version = jobs->get(QStringLiteral("Version")).toString();
+    // Only a job of the library is removed after printing: an id of another
+    // table names a different job there.
+    const bool deleteAfterPrint =
+        jobsTableName == QLatin1String("Jobs") && jobs->get(QStringLiteral("DeleteAfterPrint")).toBool();
+    if (svg.isEmpty()) {
+        qCritical() << "Could not print job" << jobId << "(its drawing is missing)";
+        emit signal_error(tr("Print Error"), tr("The job to print could not be found."));
+        return;
+    }
+
+    auto doc = std::make_shared<SvgDoc>();
+    auto *parser = new SvgParserThread(doc, svg, QTransform());
+    parser->deleteWhenFinished();
+    connect(
+        parser, &SvgParserThread::parsingFinished, this,
+        [=, this, direct = direct, location = location](std::shared_ptr<SvgDoc> parsed, QByteArray) {
+            PrintGeneration::recenterPagesForTableChange(parsed, typeAtLastSave, int(machineType), tableAtLastSave,
+                                                         tableSize);
+            if (DebugSettings().disablePageClip())
+                parsed->clearAllPageClips();
+            printSvgFile(jobId, jobName, parsed, thumbnails, globalSettings, processSettings, machineName, machineId,
+                         machineType, tableSize, capabilities, lasers, forcedLaserType, transform, stitchLines, direct,
+                         location, version, deleteAfterPrint);
+        },
+        Qt::DirectConnection);
+    parser->start(QThread::InheritPriority);
+}
+
+void PrintingManager::printSvgFile(int jobId, QString jobName, std::shared_ptr<SvgDoc> doc,
+                                   QMap<QString, QString> overallThumbnailMap, QString globalSettingsXml,
+                                   QString processSettingsXml, QString machineName, int machineId,
+                                   Machine::MachineType machineType, QSizeF tableSize,
+                                   MachineRpcCapabilities machineCapabilities, QList<QPair<QString, QString>> lasers,
+                                   QString forcedLaserType, QTransform transform, bool stitchLines, bool directPrint,
+                                   QString printLoction, QString version, bool deleteAfterPrint)
+{
+    const QString printId = getPrintId(jobName);
+    emit triggerAddQueueEntry(printId, jobId, jobName, machineName);
+    if (deleteAfterPrint) {
+        // The stored job goes once its print has reached the machine, not
+        // before: a failed or cancelled print leaves it in the library.
+        QMutexLocker lock(&m_deletionLock);
+        m_deleteAfterSending.insert(printId, jobId);
+    }
+    auto job = std::make_unique<PendingJob>(printId, jobName, doc, overallThumbnailMap, globalSettingsXml,
+                                            processSettingsXml, machineId, machineType, tableSize,
+                                            machineCapabilities, lasers, forcedLaserType, transform, stitchLines,
+                                            directPrint, printLoction, version, m_workerPool);
+    m_jobQueue->queueNewJob(job);
+}
+
+void PrintingManager::transmissionEnded(QString printId, bool succeeded)
+{
+    int jobId = 0;
+    {
+        QMutexLocker lock(&m_deletionLock);
+        jobId = m_deleteAfterSending.take(printId);
+    }
+    if (succeeded && jobId > 0)
+        deleteStoredJob(jobId);
+}
+
+void PrintingManager::forgetDeletion(QString printId)
+{
+    QMutexLocker lock(&m_deletionLock);
+    m_deleteAfterSending.remove(printId);
+}
+
+void PrintingManager::deleteStoredJob(int jobId)
+{
+    DBMain &db = DBMain::inst();
+    const std::shared_ptr<Table> jobs = db.table(QStringLiteral("Jobs"));
+    const std::shared_ptr<Table> settings = db.table(QStringLiteral("Settings"));
+    const std::shared_ptr<Table> jobData = db.table(QStringLiteral("JobData"));
+    if (!jobs || !jobs->selectFirst(QStringLiteral("ID"), jobId, WHERE_EQUAL))
+        return;
+    const int settingsId = jobs->get(QStringLiteral("SettingsID")).toInt();
+    const int jobDataId = jobs->get(QStringLiteral("JobDataID")).toInt();
+    const QString history = jobs->get(QStringLiteral("SettingsHistory")).toString();
+    if (settings) {
+        settings->remove(settingsId);
+        for (const auto &entry : Table::xmlStringToStringPairList(history))
+            settings->remove(entry.second.toInt());
+    }
+    if (jobData)
+        jobData->remove(jobDataId);
+    jobs->remove(jobId);
 }
 
 void PrintingManager::printSorvekCalibrationFile(int machineId)
@@ -90,8 +243,37 @@ bool PrintingManager::printFirmwareFile(int machineId, QString fileLocation)
 
 void PrintingManager::cancelPrintJob(QString jobId)
 {
-    // Nothing is generated in this build: a transmission cannot be cancelled.
-    qDebug() << "Cancel print job" << jobId;
+    m_jobQueue->cancelPrintJob(jobId);
+}
+
+QPair<bool, QString> PrintingManager::getIpOfDriver(QString driverName, QmlModel *model)
+{
+    if (!model)
+        return {false, QString()};
+    for (int row = 0; row < model->count(); ++row) {
+        const std::shared_ptr<QmlStructure> item = model->itemAt(row);
+        if (!item || item->get(QStringLiteral("Name")).toString() != driverName)
+            continue;
+        const QString port = item->get(QStringLiteral("Port")).toString();
+        const int parts = port.split(QLatin1Char('.'), Qt::KeepEmptyParts, Qt::CaseSensitive).size();
+        if (parts == 4 || parts == 6)
+            return {true, port};
+        return {item->get(QStringLiteral("Driver")).toString() != QLatin1String("Talvex Select"), QString()};
+    }
+    return {false, QString()};
+}
+
+void PrintingManager::cleanDataQueues(QString)
+{
+    QMutexLocker lock(&m_destinationLock);
+    for (auto it = m_destinationPools.begin(); it != m_destinationPools.end();) {
+        if (it->second->activeThreadCount() == 0) {
+            it->second.release()->deleteLater();
+            it = m_destinationPools.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType machineType, bool directPrint,
@@ -118,6 +300,7 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     connect(transmitter, &DataTransmitter::signal_updateProgress, this, &PrintingManager::updatePrintQueueProgress);
     connect(transmitter, &DataTransmitter::signal_showCancelButton, this, &PrintingManager::showCancelButton);
     connect(transmitter, &DataTransmitter::signal_hideCancelButton, this, &PrintingManager::hideCancelButton);
+    connect(transmitter, &DataTransmitter::signal_transmissionEnded, this, &PrintingManager::transmissionEnded);
     pool->start(transmitter, 0);
 }
 

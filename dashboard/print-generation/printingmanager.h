@@ -1,8 +1,12 @@
 #pragma once
 
 #include "common/machine-control/machines/machine.h"
+#include "common/machine-control/machines/machinerpccapabilities.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QSizeF>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
@@ -16,11 +20,17 @@
 #include <utility>
 #include <vector>
 
+class JobQueue;
+class QmlModel;
+class SvgDoc;
+
 // The dashboard's one way to a machine: ready print files, firmware files
 // and generated pages go to a DataTransmitter on a one-thread pool kept per
 // destination (direct flag, printer location), so that prints to one
 // destination are sent one after the other. Keeps the print-queue rows
-// (message, progress, cancel button) of every print by its print id.
+// (message, progress, cancel button) of every print by its print id. Stored
+// jobs are parsed on a parser thread and generated one at a time on the job
+// queue thread before they are sent.
 class PrintingManager : public QObject
 {
     Q_OBJECT
@@ -61,6 +71,13 @@ signals:
 public slots:
     void printJob(int jobId, int machineId, QTransform transform = QTransform(),
                   QString jobsTableName = QStringLiteral("Jobs"));
+    void printSvgFile(int jobId, QString jobName, std::shared_ptr<SvgDoc> doc,
+                      QMap<QString, QString> overallThumbnailMap, QString globalSettingsXml,
+                      QString processSettingsXml, QString machineName, int machineId,
+                      Machine::MachineType machineType, QSizeF tableSize, MachineRpcCapabilities machineCapabilities,
+                      QList<QPair<QString, QString>> lasers, QString forcedLaserType, QTransform transform,
+                      bool stitchLines, bool directPrint, QString printLoction, QString version,
+                      bool deleteAfterPrint);
     void printSorvekCalibrationFile(int machineId);
     bool printFile(int machineId, QString fileLocation);
     bool printFirmwareFile(int machineId, QString fileLocation);
@@ -69,6 +86,9 @@ public slots:
                            QString printerLocation, QByteArray data, QString jobName);
     void queueDataTransfer(QString printId, Machine::MachineType machineType, bool directPrint,
                            QString printerLocation, std::vector<QByteArray> data, QString jobName);
+
+    QPair<bool, QString> getIpOfDriver(QString driverName, QmlModel *model);
+    void cleanDataQueues(QString);
 
     // Print-queue rows.
     QString getPrintId(QString jobName);
@@ -80,7 +100,14 @@ public slots:
     void hideCancelButton(QString id);
     void showCancelButton(QString id);
 
+private slots:
+    void transmissionEnded(QString printId, bool succeeded);
+    void forgetDeletion(QString printId);
+
 private:
+    // Removes a stored job with its settings (and their history) and its drawing.
+    static void deleteStoredJob(int jobId);
+
     using Destination = std::pair<bool, QString>;
     std::shared_ptr<QThreadPool> m_workerPool;
     std::map<Destination, std::unique_ptr<QThreadPool>> m_destinationPools;
@@ -88,4 +115,8 @@ private:
     mutable QMutex m_rowsLock;
     QMap<QString, QueueRow> m_rows;
     QSet<QString> m_issuedIds;
+    std::unique_ptr<JobQueue, void (*)(JobQueue *)> m_jobQueue;
+    // Stored jobs to delete once their print has been sent, by print id.
+    QMutex m_deletionLock;
+    QMap<QString, int> m_deleteAfterSending;
 };

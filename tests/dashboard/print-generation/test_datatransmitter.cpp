@@ -4,6 +4,7 @@
 #include "dashboard/print-generation/datatransmitter.h"
 
 #include "tests/support/logcapture.h"
+#include "tests/support/loopbacklistener.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
@@ -29,16 +30,7 @@ class Receiver
 public:
     Receiver()
     {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = 0;
-        ::bind(m_listen, reinterpret_cast<sockaddr *>(&a), sizeof a);
-        ::listen(m_listen, 4);
-        socklen_t len = sizeof a;
-        ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len);
-        port = ntohs(a.sin_port);
+        m_listen = listenOnLoopback(&port, 4);
     }
     ~Receiver()
     {

@@ -5,6 +5,7 @@
 #include "dashboard/print-generation/datatransmitter.h"
 
 #include "tests/support/eventually.h"
+#include "tests/support/loopbacklistener.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -36,17 +37,7 @@ class SequentialListener
 public:
     explicit SequentialListener(int connections)
     {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int small = 65536;
-        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
-        ::listen(m_fd, 8);
-        socklen_t len = sizeof a;
-        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &len);
-        port = ntohs(a.sin_port);
+        m_fd = listenOnLoopback(&port, 8, 65536);
         m_thread = std::thread([this, connections] {
             for (int i = 0; i < connections; ++i) {
                 const int c = ::accept(m_fd, nullptr, nullptr);
@@ -56,12 +47,7 @@ public:
                 pollfd pending{m_fd, POLLIN, 0};
                 if (::poll(&pending, 1, 0) > 0)
                     overlapped = true;
-                std::string got;
-                char buf[65536];
-                ssize_t r;
-                while ((r = ::read(c, buf, sizeof buf)) > 0)
-                    got.append(buf, std::size_t(r));
-                ::close(c);
+                const std::string got = readUntilClosed(c);
                 received.push_back(got);
             }
         });

@@ -1,0 +1,128 @@
+#include "dashboard/print-generation/jobqueue.h"
+
+#include "dashboard/print-generation/pendingjob.h"
+
+#include <QDebug>
+
+JobQueue::JobQueue() = default;
+
+JobQueue::~JobQueue() = default;
+
+void JobQueue::queueNewJob(std::unique_ptr<PendingJob> &job)
+{
+    if (!job)
+        return;
+    std::lock_guard<std::mutex> lock(m_queueLock);
+    emit signal_showCancelButton(job->jobSettings().jobId);
+    qDebug() << "Adding job to queue";
+    m_waiting.push_back(std::move(job));
+    m_wakeUp.notify_all();
+}
+
+void JobQueue::cancelPrintJob(QString jobId)
+{
+    std::lock_guard<std::mutex> lock(m_abortLock);
+    qDebug() << "Aborting job:" << jobId;
+    m_aborted.insert(jobId);
+    emit signal_updateMessage(jobId, tr("Job was aborted."));
+    emit signal_hideCancelButton(jobId);
+}
+
+void JobQueue::prepareToQuit()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_quitLock);
+        qDebug() << "Prepare to quit job queue thread";
+        m_quit = true;
+    }
+    // Under the queue lock, so that the thread is either before its test of
+    // the flag or already waiting.
+    std::lock_guard<std::mutex> lock(m_queueLock);
+    m_wakeUp.notify_all();
+}
+
+void JobQueue::run()
+{
+    while (!quitRequested()) {
+        checkForNextJob();
+        if (!m_current)
+            waitForNextJob();
+        else
+            processCurrentJob();
+    }
+    qDebug() << "Quitting job queue thread now";
+}
+
+void JobQueue::checkForNextJob()
+{
+    if (m_current)
+        return;
+    std::lock_guard<std::mutex> lock(m_queueLock);
+    if (m_waiting.empty())
+        return;
+    qDebug() << "Start processing job";
+    m_current = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    emit signal_showCancelButton(m_current->jobSettings().jobId);
+}
+
+void JobQueue::waitForNextJob()
+{
+    qDebug() << "Wait for next job";
+    std::unique_lock<std::mutex> lock(m_queueLock);
+    m_wakeUp.wait(lock, [this] { return !m_waiting.empty() || quitRequested(); });
+}
+
+void JobQueue::processCurrentJob()
+{
+    const QString printId = m_current->jobSettings().jobId;
+    bool cancelled = isAborted(printId);
+    const bool abortedItself = m_current->aborted();
+    bool dropped = cancelled || abortedItself;
+    if (!cancelled && !abortedItself) {
+        const bool done = m_current->process();
+        if (!done) {
+            emit signal_updateMessage(printId, m_current->progressText());
+            emit signal_updateProgress(printId, m_current->progress());
+            return;
+        }
+        // A job that failed in its last step has no usable pages, and one
+        // cancelled while its last step ran is not sent either.
+        cancelled = isAborted(printId);
+        if (m_current->aborted() || cancelled) {
+            dropped = true;
+        } else {
+            emit signal_updateMessage(printId, tr("Finished generating print file."));
+            const PrintMachineInfo machine = m_current->machineInfo();
+            emit signal_jobFinished(printId, machine.type(), machine.extraMachineFlag, machine.extraMachineText,
+                                    m_current->data(), m_current->jobSettings().jobName);
+        }
+    }
+    if (dropped) {
+        qCritical() << "Job was aborted:" << printId;
+        if (cancelled)
+            removeAborted(printId);
+        emit signal_removeFromUI(printId);
+    }
+    emit signal_hideCancelButton(printId);
+    qDebug() << "Finished processing job:" << printId;
+    m_current.reset();
+}
+
+bool JobQueue::isAborted(const QString &printId)
+{
+    std::lock_guard<std::mutex> lock(m_abortLock);
+    return m_aborted.count(printId) > 0;
+}
+
+void JobQueue::removeAborted(const QString &printId)
+{
+    std::lock_guard<std::mutex> lock(m_abortLock);
+    m_aborted.erase(printId);
+}
+
+bool JobQueue::quitRequested()
+{
+    std::lock_guard<std::mutex> lock(m_quitLock);
+    return m_quit;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "common/machine-control/machines/machine.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QThread>
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <vector>
+
+class PendingJob;
+
+// The dashboard's print-data generator thread: generates one queued job at a
+// time, in queue order, one pipeline step after the other, so that a cancel
+// takes effect between two steps. Finished pages go out through
+// signal_jobFinished, which the printing manager connects directly.
+class JobQueue : public QThread
+{
+    Q_OBJECT
+public:
+    JobQueue();
+    ~JobQueue() override;
+
+signals:
+    void signal_updateMessage(QString id, QString message);
+    void signal_updateProgress(QString id, double progress);
+    void signal_hideCancelButton(QString id);
+    void signal_showCancelButton(QString id);
+    void signal_jobFinished(QString id, Machine::MachineType machineType, bool directPrint, QString printerLocation,
+                            std::vector<QByteArray> data, QString jobName);
+    void signal_removeFromUI(QString id);
+
+public slots:
+    void queueNewJob(std::unique_ptr<PendingJob> &job);
+    void cancelPrintJob(QString jobId);
+    void prepareToQuit();
+
+protected:
+    void run() override;
+
+private:
+    void checkForNextJob();
+    void processCurrentJob();
+    void waitForNextJob();
+    bool isAborted(const QString &printId);
+    void removeAborted(const QString &printId);
+    bool quitRequested();
+
+    // The thread waits under the queue lock; queueNewJob and prepareToQuit
+    // wake it while holding that lock, so no wake-up falls between its test
+    // and its wait.
+    std::mutex m_queueLock;
+    std::mutex m_quitLock;
+    std::mutex m_abortLock;
+    std::condition_variable_any m_wakeUp;
+    bool m_quit = false;
+    std::deque<std::unique_ptr<PendingJob>> m_waiting;
+    std::unique_ptr<PendingJob> m_current;
+    std::set<QString> m_aborted;
+};

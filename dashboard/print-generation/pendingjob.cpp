@@ -1,0 +1,139 @@
+#include "dashboard/print-generation/pendingjob.h"
+
+#include "common/database/database_table.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/printing/printfile.h"
+#include "common/printing/time-estimation/timeestimator.h"
+#include "common/printing/workers/pageloopworker.h"
+#include "common/project-version/version.h"
+#include "common/svg/svgdoc.h"
+#include "common/utilities/common/appdatafile.h"
+#include "common/utilities/common/file_utils.h"
+#include "common/utilities/debugging/printdebugger.h"
+#include "common/utilities/logging/logfolder.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// The last print files, kept for troubleshooting.
+const LogFolder &printFileCopies()
+{
+    static const LogFolder folder(QStringLiteral("print-prn"), 10);
+    return folder;
+}
+
+PrintJobSettings jobRecord(const QString &printId, const QString &jobName, const QMap<QString, QString> &thumbnails,
+                           const QString &globalSettingsXml, const QString &processSettingsXml,
+                           const std::shared_ptr<SvgDoc> &doc, const QTransform &transform, bool stitchLines,
+                           const QString &version, const std::shared_ptr<QThreadPool> &pool)
+{
+    const bool oldVersion = PendingJob::isOldJobVersion(version);
+    auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(processSettingsXml, doc, pool, true);
+    const QMap<QString, QString> global = Table::xmlStringToStringMap(globalSettingsXml, QString());
+    return PrintJobSettings(printId, jobName, thumbnails, global, std::move(processes), transform, stitchLines,
+                            oldVersion);
+}
+
+} // namespace
+
+PendingJob::PendingJob(const QString &printId, const QString &jobName, std::shared_ptr<SvgDoc> doc,
+                       const QMap<QString, QString> &overallThumbnailMap, const QString &globalSettingsXml,
+                       const QString &processSettingsXml, int machineId, Machine::MachineType machineType,
+                       const QSizeF &tableSize, const MachineRpcCapabilities &machineCapabilities,
+                       const QList<QPair<QString, QString>> &lasers, const QString &forcedLaserType,
+                       const QTransform &transform, bool stitchLines, bool directPrint, const QString &printLoction,
+                       const QString &version, const std::shared_ptr<QThreadPool> &processPool)
+    : DataWorker(doc,
+                 PrintOutputList{std::make_shared<TimeEstimator>(int(machineType), false, true),
+                                 std::make_shared<PrintFile>(int(machineType), tableSize)},
+                 jobRecord(printId, jobName, overallThumbnailMap, globalSettingsXml, processSettingsXml, doc, transform,
+                           stitchLines, version, processPool),
+                 PrintMachineInfo(machineId, int(machineType), tableSize, lasers, forcedLaserType, directPrint,
+                                  printLoction, machineCapabilities),
+                 true, 1)
+{
+    if (m_document) {
+        m_document->setTransform(transform * m_document->getTransform());
+        m_document->requestUpateSignal(QRectF());
+    }
+    m_child = std::make_unique<PageLoopWorker>(this);
+    if (m_debugger && m_document)
+        m_debugger->setScale(m_document->scale());
+}
+
+PendingJob::~PendingJob()
+{
+    m_child.reset();
+}
+
+bool PendingJob::isOldJobVersion(const QString &version)
+{
+    return Version(version) < Version(2, 0, 0, 0, QString());
+}
+
+bool PendingJob::initialize()
+{
+    m_timer.restart();
+    return true;
+}
+
+void PendingJob::finish()
+{
+    saveOutput();
+    qDebug() << "Time in processing job:" << m_timer.elapsed() << "ms";
+}
+
+bool PendingJob::doWork()
+{
+    return m_child->process();
+}
+
+double PendingJob::progress()
+{
+    return m_child->progress();
+}
+
+QString PendingJob::progressText()
+{
+    if (m_aborted)
+        return QCoreApplication::translate("QObject", "Job was aborted.");
+    return m_child->progressText();
+}
+
+std::vector<QByteArray> PendingJob::data() const
+{
+    for (const auto &output : m_outputs) {
+        if (auto file = std::dynamic_pointer_cast<PrintFile>(output))
+            return file->elements();
+    }
+    qCritical() << "Unable to generate prn output!";
+    return {};
+}
+
+bool PendingJob::saveOutput() const
+{
+    const QDir dir = FileUtil::appDataDirectory(QString());
+    for (const QFileInfo &old : dir.entryInfoList({QStringLiteral("*.prn")}, QDir::Files)) {
+        qDebug() << "Removing previous output file:" << old.filePath();
+        if (!QFile::remove(old.filePath()))
+            qCritical() << "Could not remove previous output file:" << old.filePath();
+    }
+    const std::vector<QByteArray> pages = data();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const QString name = QStringLiteral("out%1.prn").arg(i);
+        AppDataFile file(name, dir);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            qCritical() << "Cannot save output file:" << file.errorString();
+            return false;
+        }
+        qDebug() << "Saving output file:" << name;
+        file.write(pages[i]);
+        file.close();
+        printFileCopies().copyFile(LogFolder::currentTimestampString() + QLatin1Char('_') + name, file, true);
+    }
+    return true;
+}

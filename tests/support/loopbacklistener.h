@@ -1,0 +1,44 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
+// A listening TCP socket on 127.0.0.1 at a port the system chooses; the port
+// is stored in *port. A receive buffer > 0 is set before listening (a small
+// one makes a sender block early). Returns the socket, or -1.
+inline int listenOnLoopback(std::uint16_t *port, int backlog, int receiveBuffer = 0)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    if (receiveBuffer > 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    socklen_t len = sizeof a;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || ::listen(fd, backlog) != 0
+        || ::getsockname(fd, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+        return -1;
+    *port = ntohs(a.sin_port);
+    return fd;
+}
+
+// Everything a peer sends on a connection until it closes it; closes fd.
+inline std::string readUntilClosed(int fd)
+{
+    std::string got;
+    char buf[65536];
+    ssize_t r;
+    while ((r = ::read(fd, buf, sizeof buf)) > 0)
+        got.append(buf, std::size_t(r));
+    ::close(fd);
+    return got;
+}
