@@ -86,10 +86,10 @@ void XmlModel::addItemsFromXmlAttributes(const QString &xml, bool clearFirst, bo
             current = defaultRecord();
             for (const QXmlStreamAttribute &attribute : reader.attributes()) {
                 const QString name = attribute.name().toString();
-                const auto spec = m_attributes.constFind(name);
-                if (spec != m_attributes.constEnd()) {
+                const auto shape = m_attributes.constFind(name);
+                if (shape != m_attributes.constEnd()) {
                     const QString text = attribute.value().toString();
-                    current[name] = spec->fromText ? spec->fromText(text) : QVariant(text);
+                    current[name] = shape->fromText ? shape->fromText(text) : QVariant(text);
                 } else if (warnUnknown) {
                     qWarning() << "Encountered an unexpected attribute when parsing xml data:" << name;
                 }
@@ -112,12 +112,12 @@ QString XmlModel::toXml() const
     for (const Record &record : m_items) {
         writer.writeStartElement(m_elementTag);
         for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
-            const auto spec = m_attributes.constFind(it.key());
-            if (spec == m_attributes.constEnd()) {
+            const auto shape = m_attributes.constFind(it.key());
+            if (shape == m_attributes.constEnd()) {
                 qWarning() << "Tried to save attribute that is not known:" << it.key();
                 continue;
             }
-            if (spec->write)
+            if (shape->write)
                 writer.writeAttribute(it.key(), it.value().toString());
         }
         writer.writeEndElement();

@@ -210,7 +210,7 @@ TEST_F(GSManagerTest, ConverterTakesPostScriptOfAPdfWithTextAndImages)
     const QString pdf = QStringLiteral("/usr/share/doc/shared-mime-info/shared-mime-info-spec.pdf");
     if (!QFileInfo::exists(pdf))
         GTEST_SKIP() << "no PDF of the system's documentation here";
-    const QString ps = dir.filePath(QStringLiteral("spec.ps"));
+    const QString ps = dir.filePath(QStringLiteral("mime-info.ps"));
     QProcess pdftops;
     pdftops.start(QStringLiteral("pdftops"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                               QStringLiteral("3"), pdf, ps});

@@ -140,23 +140,23 @@ const FamilyLayout &FamilyLayout::of(Family family)
     return layouts[static_cast<int>(family)];
 }
 
-RecordSpec FamilyLayout::recordSpec(const std::vector<ProcessField> &fields, const char *name) const
+RecordShape FamilyLayout::recordShape(const std::vector<ProcessField> &fields, const char *name) const
 {
-    RecordSpec spec;
-    spec.name = std::string("struct ") + name;
+    RecordShape shape;
+    shape.name = std::string("struct ") + name;
     for (ProcessField f : fields)
         if (f != ProcessField::Spf)
-            spec.fields.push_back({process_field_key(f), process_field_presence(f)});
-    return spec;
+            shape.fields.push_back({process_field_key(f), process_field_presence(f)});
+    return shape;
 }
 
-RecordSpec FamilyLayout::rootSpec() const
+RecordShape FamilyLayout::rootShape() const
 {
-    RecordSpec spec;
-    spec.name = "struct SettingsGeneric";
+    RecordShape shape;
+    shape.name = "struct SettingsGeneric";
     for (RootField f : root)
-        spec.fields.push_back({root_field_key(f), root_field_presence(f)});
-    return spec;
+        shape.fields.push_back({root_field_key(f), root_field_presence(f)});
+    return shape;
 }
 
 } // namespace settings

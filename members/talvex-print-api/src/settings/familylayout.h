@@ -42,8 +42,8 @@ struct FamilyLayout
     bool sorvekLaserTypes = false;
 
     static const FamilyLayout &of(Family family);
-    RecordSpec recordSpec(const std::vector<ProcessField> &fields, const char *name) const;
-    RecordSpec rootSpec() const;
+    RecordShape recordShape(const std::vector<ProcessField> &fields, const char *name) const;
+    RecordShape rootShape() const;
 };
 
 } // namespace settings

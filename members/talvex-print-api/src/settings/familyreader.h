@@ -63,14 +63,14 @@ void setProcessField(P &p, ProcessField f, const Json &v, const FamilyLayout &la
 template <class Pattern>
 Pattern readHatchPattern(const Json &v)
 {
-    static const RecordSpec spec{"struct HatchPattern",
+    static const RecordShape shape{"struct HatchPattern",
                                  {{"name", Presence::Required},
                                   {"enabled", Presence::Defaulted},
                                   {"pattern_type", Presence::Required},
                                   {"passes", Presence::Required}}};
     Pattern p;
     KeptEntries kept;
-    read_record_keeping(v, spec, [&](std::size_t i, const Json &x) {
+    read_record_keeping(v, shape, [&](std::size_t i, const Json &x) {
         switch (i) {
         case 0: p.name = read_string(x); break;
         case 1: p.enabled = read_optional_bool(x); break;
@@ -86,14 +86,14 @@ Pattern readHatchPattern(const Json &v)
 template <class P>
 P readMergedProcess(const RecordView &rest, const FamilyLayout &layout, const std::vector<ProcessField> &fields, const char *name)
 {
-    const RecordSpec spec = layout.recordSpec(fields, name);
+    const RecordShape shape = layout.recordShape(fields, name);
     std::vector<ProcessField> own;
     for (ProcessField f : fields)
         if (f != ProcessField::Spf)
             own.push_back(f);
     P p;
     KeptEntries kept;
-    read_record_keeping(rest, spec, [&](std::size_t i, const Json &x) { setProcessField(p, own[i], x, layout); }, kept);
+    read_record_keeping(rest, shape, [&](std::size_t i, const Json &x) { setProcessField(p, own[i], x, layout); }, kept);
     read_spf(kept, p.spf);
     return p;
 }
@@ -101,9 +101,9 @@ P readMergedProcess(const RecordView &rest, const FamilyLayout &layout, const st
 template <class H>
 H readHatchProcess(const RecordView &rest, const FamilyLayout &layout)
 {
-    const RecordSpec spec = layout.recordSpec(layout.hatch, "HatchProcessGeneric");
+    const RecordShape shape = layout.recordShape(layout.hatch, "HatchProcessGeneric");
     H p;
-    read_record(rest, Path::Buffered, spec, [&](std::size_t i, const Json &x) {
+    read_record(rest, Path::Buffered, shape, [&](std::size_t i, const Json &x) {
         const ProcessField f = layout.hatch[i];
         if (f == ProcessField::Patterns)
             p.patterns = read_list<typename decltype(p.patterns)::value_type>(x, [](const Json &e) {
@@ -123,8 +123,8 @@ Process read_process(const Json &v, const FamilyLayout &layout)
 {
     if (!v.is_object() && !v.is_array())
         fail_invalid_type(v, "internally tagged enum ProcessGeneric");
-    const TagSpec spec{"ProcessGeneric", layout.processTags};
-    SplitTag split = split_tag(v, Path::Tree, spec);
+    const TagSpec shape{"ProcessGeneric", layout.processTags};
+    SplitTag split = split_tag(v, Path::Tree, shape);
     Process out;
     switch (layout.tagKinds[split.variant]) {
     case ProcessKind::Vector:
@@ -153,9 +153,9 @@ template <class Settings>
 Settings read_settings_throwing(const Json &v, const FamilyLayout &layout)
 {
     using Process = typename Settings::ProcessType;
-    const RecordSpec spec = layout.rootSpec();
+    const RecordShape shape = layout.rootShape();
     Settings s;
-    read_record(v, Path::Tree, spec, [&](std::size_t i, const Json &x) {
+    read_record(v, Path::Tree, shape, [&](std::size_t i, const Json &x) {
         switch (layout.root[i]) {
         case RootField::JobName: s.job_name = read_string(x); break;
         case RootField::FirmwareVersion: s.firmware_version = read_string(x); break;

@@ -173,35 +173,35 @@ std::optional<bool> read_optional_bool(const Json &v)
 
 namespace {
 
-std::optional<std::size_t> fieldIndex(const RecordSpec &spec, std::string_view key)
+std::optional<std::size_t> fieldIndex(const RecordShape &shape, std::string_view key)
 {
-    for (std::size_t i = 0; i < spec.fields.size(); ++i)
-        if (spec.fields[i].key == key)
+    for (std::size_t i = 0; i < shape.fields.size(); ++i)
+        if (shape.fields[i].key == key)
             return i;
     return std::nullopt;
 }
 
-void checkMissing(const RecordSpec &spec, const std::vector<bool> &seen)
+void checkMissing(const RecordShape &shape, const std::vector<bool> &seen)
 {
-    for (std::size_t i = 0; i < spec.fields.size(); ++i)
-        if (!seen[i] && spec.fields[i].presence == Presence::Required)
-            fail_missing_field(spec.fields[i].key);
+    for (std::size_t i = 0; i < shape.fields.size(); ++i)
+        if (!seen[i] && shape.fields[i].presence == Presence::Required)
+            fail_missing_field(shape.fields[i].key);
 }
 
-void readArray(const RecordView &v, Path path, const RecordSpec &spec, const FieldReader &field)
+void readArray(const RecordView &v, Path path, const RecordShape &shape, const FieldReader &field)
 {
     const std::size_t n = v.elements.size();
-    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
+    for (std::size_t i = 0; i < shape.fields.size(); ++i) {
         if (i < n) {
             field(i, *v.elements[i]);
-        } else if (spec.fields[i].presence != Presence::Defaulted) {
-            fail_invalid_length(i, spec.name + " with " + elements_text(spec.fields.size()));
+        } else if (shape.fields[i].presence != Presence::Defaulted) {
+            fail_invalid_length(i, shape.name + " with " + elements_text(shape.fields.size()));
         }
     }
-    if (n > spec.fields.size()) {
+    if (n > shape.fields.size()) {
         if (path == Path::Tree)
             fail_invalid_length(n, "fewer elements in array");
-        fail_invalid_length(n, elements_text(spec.fields.size()) + " in sequence");
+        fail_invalid_length(n, elements_text(shape.fields.size()) + " in sequence");
     }
 }
 
@@ -234,34 +234,34 @@ RecordView RecordView::of(const Json &v)
     return view;
 }
 
-void read_record(const RecordView &v, Path path, const RecordSpec &spec, const FieldReader &field)
+void read_record(const RecordView &v, Path path, const RecordShape &shape, const FieldReader &field)
 {
     if (v.kind == RecordView::Kind::Object) {
-        std::vector<bool> seen(spec.fields.size(), false);
+        std::vector<bool> seen(shape.fields.size(), false);
         for (const auto &[key, value] : v.entries) {
-            const auto idx = fieldIndex(spec, *key);
+            const auto idx = fieldIndex(shape, *key);
             if (!idx)
                 continue;
             seen[*idx] = true;
             field(*idx, *value);
         }
-        checkMissing(spec, seen);
+        checkMissing(shape, seen);
         return;
     }
     if (v.kind == RecordView::Kind::Array) {
-        readArray(v, path, spec, field);
+        readArray(v, path, shape, field);
         return;
     }
-    failRecordType(v, spec.name);
+    failRecordType(v, shape.name);
 }
 
-void read_record_keeping(const RecordView &v, const RecordSpec &spec, const FieldReader &field, KeptEntries &kept)
+void read_record_keeping(const RecordView &v, const RecordShape &shape, const FieldReader &field, KeptEntries &kept)
 {
     if (v.kind != RecordView::Kind::Object)
-        failRecordType(v, spec.name);
-    std::vector<bool> seen(spec.fields.size(), false);
+        failRecordType(v, shape.name);
+    std::vector<bool> seen(shape.fields.size(), false);
     for (const auto &[key, value] : v.entries) {
-        const auto idx = fieldIndex(spec, *key);
+        const auto idx = fieldIndex(shape, *key);
         if (!idx) {
             kept.emplace_back(*key, value);
             continue;
@@ -269,16 +269,16 @@ void read_record_keeping(const RecordView &v, const RecordSpec &spec, const Fiel
         seen[*idx] = true;
         field(*idx, *value);
     }
-    checkMissing(spec, seen);
+    checkMissing(shape, seen);
 }
 
-void read_record_from_kept(KeptEntries &kept, const RecordSpec &spec, const FieldReader &field)
+void read_record_from_kept(KeptEntries &kept, const RecordShape &shape, const FieldReader &field)
 {
-    std::vector<bool> seen(spec.fields.size(), false);
+    std::vector<bool> seen(shape.fields.size(), false);
     for (auto &entry : kept) {
         if (!entry.second)
             continue;
-        const auto idx = fieldIndex(spec, entry.first);
+        const auto idx = fieldIndex(shape, entry.first);
         if (!idx)
             continue;
         const Json *value = entry.second;
@@ -288,33 +288,33 @@ void read_record_from_kept(KeptEntries &kept, const RecordSpec &spec, const Fiel
         seen[*idx] = true;
         field(*idx, *value);
     }
-    checkMissing(spec, seen);
+    checkMissing(shape, seen);
 }
 
-void read_variant_body(const RecordView &rest, const RecordSpec &spec, const FieldReader &field)
+void read_variant_body(const RecordView &rest, const RecordShape &shape, const FieldReader &field)
 {
-    read_record(rest, Path::Buffered, spec, field);
+    read_record(rest, Path::Buffered, shape, field);
 }
 
-std::size_t match_tag(const Json &tag, Path path, const TagSpec &spec)
+std::size_t match_tag(const Json &tag, Path path, const TagSpec &shape)
 {
     if (tag.is_string()) {
         const auto &text = tag.get_ref<const std::string &>();
-        for (std::size_t i = 0; i < spec.tags.size(); ++i)
-            if (spec.tags[i] == text)
+        for (std::size_t i = 0; i < shape.tags.size(); ++i)
+            if (shape.tags[i] == text)
                 return i;
-        fail_unknown_variant(text, spec.tags);
+        fail_unknown_variant(text, shape.tags);
     }
     if (path == Path::Buffered && tag.is_number_unsigned()) {
         const auto n = tag.get<std::uint64_t>();
-        if (n >= spec.tags.size())
-            fail_invalid_value(describe(tag), "variant index 0 <= i < " + talvex::format::integer(spec.tags.size()));
+        if (n >= shape.tags.size())
+            fail_invalid_value(describe(tag), "variant index 0 <= i < " + talvex::format::integer(shape.tags.size()));
         return static_cast<std::size_t>(n);
     }
     fail_invalid_type(tag, "variant identifier");
 }
 
-SplitTag split_tag(const Json &v, Path path, const TagSpec &spec)
+SplitTag split_tag(const Json &v, Path path, const TagSpec &shape)
 {
     SplitTag out;
     out.rest.value = &v;
@@ -330,20 +330,20 @@ SplitTag split_tag(const Json &v, Path path, const TagSpec &spec)
         }
         if (!tag)
             fail_missing_field("_of");
-        out.variant = match_tag(*tag, path, spec);
+        out.variant = match_tag(*tag, path, shape);
         return out;
     }
     if (v.is_array()) {
         if (v.empty())
             fail_missing_field("_of");
-        out.variant = match_tag(v[0], path, spec);
+        out.variant = match_tag(v[0], path, shape);
         out.rest.kind = RecordView::Kind::Array;
         out.rest.elements.reserve(std::min<std::size_t>(v.size(), 32768));
         for (std::size_t i = 1; i < v.size(); ++i)
             out.rest.elements.push_back(&v[i]);
         return out;
     }
-    fail_invalid_type(v, "internally tagged enum " + spec.typeName);
+    fail_invalid_type(v, "internally tagged enum " + shape.typeName);
 }
 
 void read_unit_variant(const RecordView &rest)

@@ -96,7 +96,7 @@ struct FieldSpec
     Presence presence;
 };
 
-struct RecordSpec
+struct RecordShape
 {
     std::string name;                 // "struct Kerf", "struct variant RotaryType::ThreeJaw"
     std::vector<FieldSpec> fields;    // declared order
@@ -122,21 +122,21 @@ struct RecordView
 using FieldReader = std::function<void(std::size_t index, const Json &value)>;
 
 // Reads a record from an object by key or from an array by position.
-void read_record(const RecordView &v, Path path, const RecordSpec &spec, const FieldReader &field);
-inline void read_record(const Json &v, Path path, const RecordSpec &spec, const FieldReader &field)
+void read_record(const RecordView &v, Path path, const RecordShape &shape, const FieldReader &field);
+inline void read_record(const Json &v, Path path, const RecordShape &shape, const FieldReader &field)
 {
-    read_record(RecordView::of(v), path, spec, field);
+    read_record(RecordView::of(v), path, shape, field);
 }
 // Reads a record from an object only, keeping the entries of unknown keys.
-void read_record_keeping(const RecordView &v, const RecordSpec &spec, const FieldReader &field, KeptEntries &kept);
-inline void read_record_keeping(const Json &v, const RecordSpec &spec, const FieldReader &field, KeptEntries &kept)
+void read_record_keeping(const RecordView &v, const RecordShape &shape, const FieldReader &field, KeptEntries &kept);
+inline void read_record_keeping(const Json &v, const RecordShape &shape, const FieldReader &field, KeptEntries &kept)
 {
-    read_record_keeping(RecordView::of(v), spec, field, kept);
+    read_record_keeping(RecordView::of(v), shape, field, kept);
 }
 // Reads a record from kept entries: takes the keys it knows, leaves the others.
-void read_record_from_kept(KeptEntries &kept, const RecordSpec &spec, const FieldReader &field);
+void read_record_from_kept(KeptEntries &kept, const RecordShape &shape, const FieldReader &field);
 // Reads a record from the rest of a tagged value (a list of entries or elements).
-void read_variant_body(const RecordView &rest, const RecordSpec &spec, const FieldReader &field);
+void read_variant_body(const RecordView &rest, const RecordShape &shape, const FieldReader &field);
 
 // ---- tagged values ------------------------------------------------------------
 struct TagSpec
@@ -153,8 +153,8 @@ struct SplitTag
 
 // Matches a tag value: a text on either path, a non-negative integer as the
 // variant's position on the buffered path.
-std::size_t match_tag(const Json &tag, Path path, const TagSpec &spec);
-SplitTag split_tag(const Json &v, Path path, const TagSpec &spec);
+std::size_t match_tag(const Json &tag, Path path, const TagSpec &shape);
+SplitTag split_tag(const Json &v, Path path, const TagSpec &shape);
 // A variant without fields: any object rest; an array rest must be empty.
 void read_unit_variant(const RecordView &rest);
 

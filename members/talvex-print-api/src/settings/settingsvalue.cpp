@@ -139,33 +139,33 @@ const TagSpec &percentTags(const char *type)
     return std::string_view(type) == "Speed" ? speed : frequency;
 }
 
-RecordSpec valueVariant(const std::string &type, const char *variant)
+RecordShape valueVariant(const std::string &type, const char *variant)
 {
-    return RecordSpec{"struct variant " + type + "::" + variant, {{"value", Presence::Required}}};
+    return RecordShape{"struct variant " + type + "::" + variant, {{"value", Presence::Required}}};
 }
 
 // The tagged form {"_of": "percent"|"absolute", "value": ...}.
 template <class T>
 T readTaggedPercentOrAbsolute(const Json &v, const char *type, float (*absolute)(const Json &))
 {
-    const TagSpec &spec = percentTags(type);
-    SplitTag split = split_tag(v, Path::Buffered, spec);
+    const TagSpec &shape = percentTags(type);
+    SplitTag split = split_tag(v, Path::Buffered, shape);
     T out;
     const bool range = split.variant == 0;
     out.kind = range ? T::Kind::Range : T::Kind::Absolute;
-    read_variant_body(split.rest, valueVariant(spec.typeName, range ? "Range" : "Absolute"),
+    read_variant_body(split.rest, valueVariant(shape.typeName, range ? "Range" : "Absolute"),
                       [&](std::size_t, const Json &value) { out.value = range ? deserialize_percent(value) : absolute(value); });
     return out;
 }
 
 WaveformIndexOrAbsolute readTaggedWaveform(const Json &v)
 {
-    static const TagSpec spec{"WaveformIndexOrAbsolute", {"index", "absolute"}};
-    SplitTag split = split_tag(v, Path::Buffered, spec);
+    static const TagSpec shape{"WaveformIndexOrAbsolute", {"index", "absolute"}};
+    SplitTag split = split_tag(v, Path::Buffered, shape);
     WaveformIndexOrAbsolute out;
     const bool range = split.variant == 0;
     out.kind = range ? WaveformIndexOrAbsolute::Kind::Range : WaveformIndexOrAbsolute::Kind::Absolute;
-    read_variant_body(split.rest, valueVariant(spec.typeName, range ? "Range" : "Absolute"), [&](std::size_t, const Json &value) {
+    read_variant_body(split.rest, valueVariant(shape.typeName, range ? "Range" : "Absolute"), [&](std::size_t, const Json &value) {
         if (range)
             out.index = deserialize_plain_u16(value);
         else

@@ -16,8 +16,8 @@ TagSpec tagSpec(const char *type, const std::array<std::string_view, N> &names)
 template <class E, std::size_t N>
 E readUnitTagged(const Json &v, const char *type, const std::array<std::string_view, N> &names, Path path)
 {
-    const TagSpec spec = tagSpec(type, names);
-    SplitTag split = split_tag(v, path, spec);
+    const TagSpec shape = tagSpec(type, names);
+    SplitTag split = split_tag(v, path, shape);
     read_unit_variant(split.rest);
     return static_cast<E>(split.variant);
 }
@@ -28,8 +28,8 @@ std::string variantName(const char *type, const char *variant) { return std::str
 
 Position read_position(const Json &v, const char *recordName)
 {
-    static const RecordSpec position{"struct Position", {{"x", Presence::Required}, {"y", Presence::Required}}};
-    static const RecordSpec offset{"struct CenteringOffset", {{"x", Presence::Required}, {"y", Presence::Required}}};
+    static const RecordShape position{"struct Position", {{"x", Presence::Required}, {"y", Presence::Required}}};
+    static const RecordShape offset{"struct CenteringOffset", {{"x", Presence::Required}, {"y", Presence::Required}}};
     Position p;
     read_record(v, Path::Buffered, std::string_view(recordName) == "CenteringOffset" ? offset : position,
                 [&](std::size_t i, const Json &value) { (i == 0 ? p.x : p.y) = length_to_mm(value); });
@@ -38,9 +38,9 @@ Position read_position(const Json &v, const char *recordName)
 
 Kerf read_kerf(const Json &v)
 {
-    static const RecordSpec spec{"struct Kerf", {{"offset", Presence::Required}, {"line_join", Presence::Required}}};
+    static const RecordShape shape{"struct Kerf", {{"offset", Presence::Required}, {"line_join", Presence::Required}}};
     Kerf k;
-    read_record(v, Path::Buffered, spec, [&](std::size_t i, const Json &value) {
+    read_record(v, Path::Buffered, shape, [&](std::size_t i, const Json &value) {
         if (i == 0)
             k.offset = length_to_mm(value);
         else
@@ -51,8 +51,8 @@ Kerf read_kerf(const Json &v)
 
 Filter read_filter(const Json &v)
 {
-    static const TagSpec spec = tagSpec("Filter", kFilterNames);
-    SplitTag split = split_tag(v, Path::Buffered, spec);
+    static const TagSpec shape = tagSpec("Filter", kFilterNames);
+    SplitTag split = split_tag(v, Path::Buffered, shape);
     Filter f;
     f.kind = static_cast<Filter::Kind>(split.variant);
     switch (f.kind) {
@@ -60,14 +60,14 @@ Filter read_filter(const Json &v)
         read_unit_variant(split.rest);
         break;
     case Filter::Kind::Color: {
-        static const RecordSpec body{variantName("Filter", "Color"), {{"colors", Presence::Required}}};
+        static const RecordShape body{variantName("Filter", "Color"), {{"colors", Presence::Required}}};
         read_variant_body(split.rest, body, [&](std::size_t, const Json &value) {
             f.colors = read_list<std::string>(value, [](const Json &e) { return read_string(e); });
         });
         break;
     }
     case Filter::Kind::Stroke: {
-        static const RecordSpec body{"struct StrokeFilter", {{"width", Presence::Required}, {"op", Presence::Required}}};
+        static const RecordShape body{"struct StrokeFilter", {{"width", Presence::Required}, {"op", Presence::Required}}};
         read_record(split.rest, Path::Buffered, body, [&](std::size_t i, const Json &value) {
             if (i == 0)
                 f.stroke.width = length_to_mm(value);
@@ -77,8 +77,8 @@ Filter read_filter(const Json &v)
         break;
     }
     case Filter::Kind::Attribute: {
-        static const RecordSpec body{variantName("Filter", "Attribute"), {{"attributes", Presence::Required}}};
-        static const RecordSpec attribute{"struct AttributeFilter", {{"id", Presence::Required}, {"attribute", Presence::Required}}};
+        static const RecordShape body{variantName("Filter", "Attribute"), {{"attributes", Presence::Required}}};
+        static const RecordShape attribute{"struct AttributeFilter", {{"id", Presence::Required}, {"attribute", Presence::Required}}};
         read_variant_body(split.rest, body, [&](std::size_t, const Json &value) {
             f.attributes = read_list<AttributeFilter>(value, [](const Json &e) {
                 AttributeFilter a;
@@ -99,13 +99,13 @@ Filter read_filter(const Json &v)
 
 LaserSideGeneric read_laser_side(const Json &v)
 {
-    static const RecordSpec spec{"struct LaserSideGeneric",
+    static const RecordShape shape{"struct LaserSideGeneric",
                                  {{"closed", Presence::Required},
                                   {"open", Presence::Required},
                                   {"kerf", Presence::Required},
                                   {"overrides", Presence::Optional}}};
     LaserSideGeneric s;
-    read_record(v, Path::Buffered, spec, [&](std::size_t i, const Json &value) {
+    read_record(v, Path::Buffered, shape, [&](std::size_t i, const Json &value) {
         switch (i) {
         case 0: s.closed = readUnitTagged<ClosedPathLaserSide>(value, "ClosedPathLaserSide", kClosedPathLaserSideNames, Path::Buffered); break;
         case 1: s.open = readUnitTagged<OpenPathLaserSide>(value, "OpenPathLaserSide", kOpenPathLaserSideNames, Path::Buffered); break;
@@ -118,16 +118,16 @@ LaserSideGeneric read_laser_side(const Json &v)
 
 HatchPatternType read_hatch_pattern_type(const Json &v)
 {
-    static const TagSpec spec = tagSpec("HatchPatternType", kHatchPatternTypeNames);
+    static const TagSpec shape = tagSpec("HatchPatternType", kHatchPatternTypeNames);
     static const char *names[] = {"Sweep", "SweepConnected", "Unidirectional"};
-    SplitTag split = split_tag(v, Path::Buffered, spec);
+    SplitTag split = split_tag(v, Path::Buffered, shape);
     HatchPatternType t;
     t.kind = static_cast<HatchPatternType::Kind>(split.variant);
     if (t.kind == HatchPatternType::Kind::Outline) {
         read_unit_variant(split.rest);
         return t;
     }
-    const RecordSpec body{variantName("HatchPatternType", names[split.variant]),
+    const RecordShape body{variantName("HatchPatternType", names[split.variant]),
                           {{"spacing", Presence::Required}, {"angle", Presence::Required}}};
     read_variant_body(split.rest, body, [&](std::size_t i, const Json &value) {
         if (i == 0)
@@ -140,11 +140,11 @@ HatchPatternType read_hatch_pattern_type(const Json &v)
 
 InterpolateType read_interpolate_type(const Json &v)
 {
-    static const TagSpec spec = tagSpec("InterpolateType", kInterpolateTypeNames);
-    SplitTag split = split_tag(v, Path::Buffered, spec);
+    static const TagSpec shape = tagSpec("InterpolateType", kInterpolateTypeNames);
+    SplitTag split = split_tag(v, Path::Buffered, shape);
     InterpolateType t;
     t.kind = static_cast<InterpolateType::Kind>(split.variant);
-    RecordSpec body;
+    RecordShape body;
     switch (t.kind) {
     case InterpolateType::Kind::Linear:
         body = {variantName("InterpolateType", "Linear"), {{"min", Presence::Defaulted}, {"max", Presence::Defaulted}}};
@@ -165,9 +165,9 @@ InterpolateType read_interpolate_type(const Json &v)
 
 EngraveOperationGeneric read_engrave_operation(const Json &v)
 {
-    static const TagSpec spec = tagSpec("EngraveOperationGeneric", kEngraveOperationNames);
+    static const TagSpec shape = tagSpec("EngraveOperationGeneric", kEngraveOperationNames);
     using K = EngraveOperationGeneric::Kind;
-    SplitTag split = split_tag(v, Path::Buffered, spec);
+    SplitTag split = split_tag(v, Path::Buffered, shape);
     EngraveOperationGeneric op;
     op.kind = static_cast<K>(split.variant);
     switch (op.kind) {
@@ -175,23 +175,23 @@ EngraveOperationGeneric read_engrave_operation(const Json &v)
         read_unit_variant(split.rest);
         break;
     case K::Threshold: {
-        static const RecordSpec body{variantName("EngraveOperationGeneric", "Threshold"), {{"value", Presence::Required}}};
+        static const RecordShape body{variantName("EngraveOperationGeneric", "Threshold"), {{"value", Presence::Required}}};
         read_variant_body(split.rest, body, [&](std::size_t, const Json &x) { op.value = read_f32(x); });
         break;
     }
     case K::Dilate:
     case K::DistanceTransform: {
-        static const RecordSpec dilate{variantName("EngraveOperationGeneric", "Dilate"), {{"distance", Presence::Required}}};
-        static const RecordSpec distance{variantName("EngraveOperationGeneric", "DistanceTransform"), {{"distance", Presence::Required}}};
+        static const RecordShape dilate{variantName("EngraveOperationGeneric", "Dilate"), {{"distance", Presence::Required}}};
+        static const RecordShape distance{variantName("EngraveOperationGeneric", "DistanceTransform"), {{"distance", Presence::Required}}};
         read_variant_body(split.rest, op.kind == K::Dilate ? dilate : distance,
                           [&](std::size_t, const Json &x) { op.distance = length_to_mm(x); });
         break;
     }
     case K::ImageMask:
     case K::PathMask: {
-        static const RecordSpec image{variantName("EngraveOperationGeneric", "ImageMask"),
+        static const RecordShape image{variantName("EngraveOperationGeneric", "ImageMask"),
                                       {{"mask", Presence::Required}, {"mask_operations", Presence::Defaulted}}};
-        static const RecordSpec path{variantName("EngraveOperationGeneric", "PathMask"),
+        static const RecordShape path{variantName("EngraveOperationGeneric", "PathMask"),
                                      {{"mask", Presence::Required}, {"mask_operations", Presence::Defaulted}}};
         read_variant_body(split.rest, op.kind == K::ImageMask ? image : path, [&](std::size_t i, const Json &x) {
             if (i == 0)
@@ -202,7 +202,7 @@ EngraveOperationGeneric read_engrave_operation(const Json &v)
         break;
     }
     case K::Map: {
-        static const RecordSpec body{variantName("EngraveOperationGeneric", "Map"),
+        static const RecordShape body{variantName("EngraveOperationGeneric", "Map"),
                                      {{"value_map", Presence::Defaulted}, {"interpolate_type", Presence::Required}}};
         read_variant_body(split.rest, body, [&](std::size_t i, const Json &x) {
             if (i == 0)
@@ -227,9 +227,9 @@ std::optional<std::string> optionalText(const Json &v) { return read_optional(v,
 
 ProcessPclInjection read_process_pcl_injection(const Json &v)
 {
-    static const RecordSpec spec{"struct ProcessPclInjection", {{"start", Presence::Defaulted}, {"end", Presence::Defaulted}}};
+    static const RecordShape shape{"struct ProcessPclInjection", {{"start", Presence::Defaulted}, {"end", Presence::Defaulted}}};
     ProcessPclInjection inj;
-    read_record(v, Path::Buffered, spec, [&](std::size_t i, const Json &x) {
+    read_record(v, Path::Buffered, shape, [&](std::size_t i, const Json &x) {
         (i == 0 ? inj.start : inj.end) = settings_value::deserialize_base64_bytes(x);
     });
     return inj;
@@ -237,9 +237,9 @@ ProcessPclInjection read_process_pcl_injection(const Json &v)
 
 ProcessHpglInjection read_process_hpgl_injection(const Json &v)
 {
-    static const RecordSpec spec{"struct ProcessHpglInjection", {{"start", Presence::Defaulted}, {"end", Presence::Defaulted}}};
+    static const RecordShape shape{"struct ProcessHpglInjection", {{"start", Presence::Defaulted}, {"end", Presence::Defaulted}}};
     ProcessHpglInjection inj;
-    read_record(v, Path::Buffered, spec, [&](std::size_t i, const Json &x) { (i == 0 ? inj.start : inj.end) = optionalText(x); });
+    read_record(v, Path::Buffered, shape, [&](std::size_t i, const Json &x) { (i == 0 ? inj.start : inj.end) = optionalText(x); });
     return inj;
 }
 
@@ -252,30 +252,30 @@ std::optional<LaserType> read_optional_laser_type(const Json &v, bool sorvek)
 
 SvgOrigin read_svg_origin(const Json &v)
 {
-    static const TagSpec spec = tagSpec("SvgOrigin", kSvgOriginNames);
-    SplitTag split = split_tag(v, Path::Tree, spec);
+    static const TagSpec shape = tagSpec("SvgOrigin", kSvgOriginNames);
+    SplitTag split = split_tag(v, Path::Tree, shape);
     SvgOrigin o;
     o.kind = static_cast<SvgOrigin::Kind>(split.variant);
     if (o.kind != SvgOrigin::Kind::Custom) {
         read_unit_variant(split.rest);
         return o;
     }
-    static const RecordSpec body{variantName("SvgOrigin", "Custom"), {{"x", Presence::Required}, {"y", Presence::Required}}};
+    static const RecordShape body{variantName("SvgOrigin", "Custom"), {{"x", Presence::Required}, {"y", Presence::Required}}};
     read_variant_body(split.rest, body, [&](std::size_t i, const Json &x) { (i == 0 ? o.x : o.y) = length_to_mm(x); });
     return o;
 }
 
 GenericFontFamilies read_generic_font_families(const Json &v)
 {
-    static const TagSpec spec = tagSpec("GenericFontFamilies", kGenericFontFamiliesNames);
-    SplitTag split = split_tag(v, Path::Tree, spec);
+    static const TagSpec shape = tagSpec("GenericFontFamilies", kGenericFontFamiliesNames);
+    SplitTag split = split_tag(v, Path::Tree, shape);
     GenericFontFamilies g;
     g.kind = static_cast<GenericFontFamilies::Kind>(split.variant);
     if (g.kind == GenericFontFamilies::Kind::SingleNamed) {
-        static const RecordSpec body{variantName("GenericFontFamilies", "SingleNamed"), {{"font_family", Presence::Required}}};
+        static const RecordShape body{variantName("GenericFontFamilies", "SingleNamed"), {{"font_family", Presence::Required}}};
         read_variant_body(split.rest, body, [&](std::size_t, const Json &x) { g.font_family = read_string(x); });
     } else if (g.kind == GenericFontFamilies::Kind::Named) {
-        static const RecordSpec body{variantName("GenericFontFamilies", "Named"),
+        static const RecordShape body{variantName("GenericFontFamilies", "Named"),
                                      {{"serif_family", Presence::Required},
                                       {"sans_serif_family", Presence::Required},
                                       {"cursive_family", Presence::Required},
@@ -291,15 +291,15 @@ GenericFontFamilies read_generic_font_families(const Json &v)
 
 RotaryType read_rotary_type(const Json &v)
 {
-    static const TagSpec spec = tagSpec("RotaryType", kRotaryTypeNames);
-    SplitTag split = split_tag(v, Path::Tree, spec);
+    static const TagSpec shape = tagSpec("RotaryType", kRotaryTypeNames);
+    SplitTag split = split_tag(v, Path::Tree, shape);
     RotaryType r;
     r.kind = static_cast<RotaryType::Kind>(split.variant);
     if (r.kind != RotaryType::Kind::ThreeJaw) {
         read_unit_variant(split.rest);
         return r;
     }
-    static const RecordSpec body{variantName("RotaryType", "ThreeJaw"), {{"diameter", Presence::Required}}};
+    static const RecordShape body{variantName("RotaryType", "ThreeJaw"), {{"diameter", Presence::Required}}};
     read_variant_body(split.rest, body, [&](std::size_t, const Json &x) { r.diameter = length_to_mm(x); });
     return r;
 }
@@ -312,12 +312,12 @@ Autofocus read_autofocus(const Json &v)
         return out;
     // The tagged object.
     if (try_read([&] {
-            static const TagSpec spec = tagSpec("Autofocus", kAutofocusNames);
-            SplitTag split = split_tag(v, Path::Buffered, spec);
+            static const TagSpec shape = tagSpec("Autofocus", kAutofocusNames);
+            SplitTag split = split_tag(v, Path::Buffered, shape);
             Autofocus a;
             a.kind = static_cast<AutofocusKind>(split.variant);
             if (a.kind == AutofocusKind::Plunger) {
-                static const RecordSpec body{variantName("Autofocus", "Plunger"), {{"custom_position", Presence::Defaulted}}};
+                static const RecordShape body{variantName("Autofocus", "Plunger"), {{"custom_position", Presence::Defaulted}}};
                 read_variant_body(split.rest, body, [&](std::size_t, const Json &x) {
                     a.custom_position = read_optional(x, [](const Json &p) { return read_position(p, "Position"); });
                 });
@@ -332,14 +332,14 @@ Autofocus read_autofocus(const Json &v)
 
 std::optional<JobAlignment> read_job_alignment_option(const Json &v)
 {
-    static const RecordSpec option{"struct JobAlignmentOption", {{"enabled", Presence::Required}}};
+    static const RecordShape option{"struct JobAlignmentOption", {{"enabled", Presence::Required}}};
     bool enabled = false;
     KeptEntries kept;
     read_record_keeping(v, option, [&](std::size_t, const Json &x) { enabled = read_bool(x); }, kept);
     std::optional<JobAlignment> alignment;
     // A job alignment that cannot be read leaves the option without one.
     try_read([&] {
-        static const RecordSpec embedded{"struct JobAlignment",
+        static const RecordShape embedded{"struct JobAlignment",
                                          {{"centering_point", Presence::Required}, {"offset", Presence::Defaulted}}};
         JobAlignment a;
         read_record_from_kept(kept, embedded, [&](std::size_t i, const Json &x) {
@@ -357,14 +357,14 @@ std::optional<JobAlignment> read_job_alignment_option(const Json &v)
 
 JobCommandInjection read_job_command_injection(const Json &v)
 {
-    static const RecordSpec spec{"struct JobCommandInjection",
+    static const RecordShape shape{"struct JobCommandInjection",
                                  {{"end_pjl", Presence::Defaulted},
                                   {"start_pcl", Presence::Defaulted},
                                   {"end_pcl", Presence::Defaulted},
                                   {"start_hpgl", Presence::Defaulted},
                                   {"end_hpgl", Presence::Defaulted}}};
     JobCommandInjection j;
-    read_record(v, Path::Tree, spec, [&](std::size_t i, const Json &x) {
+    read_record(v, Path::Tree, shape, [&](std::size_t i, const Json &x) {
         switch (i) {
         case 0: j.end_pjl = optionalText(x); break;
         case 1: j.start_pcl = settings_value::deserialize_base64_bytes(x); break;
@@ -378,20 +378,20 @@ JobCommandInjection read_job_command_injection(const Json &v)
 
 Rectangle read_rectangle(const Json &v)
 {
-    static const RecordSpec spec{"struct Rectangle",
+    static const RecordShape shape{"struct Rectangle",
                                  {{"x", Presence::Required}, {"y", Presence::Required}, {"width", Presence::Required}, {"height", Presence::Required}}};
     Rectangle r;
     float *fields[] = {&r.x, &r.y, &r.width, &r.height};
-    read_record(v, Path::Tree, spec, [&](std::size_t i, const Json &x) { *fields[i] = length_to_mm(x); });
+    read_record(v, Path::Tree, shape, [&](std::size_t i, const Json &x) { *fields[i] = length_to_mm(x); });
     return r;
 }
 
 DebugFlagContainer read_debug_flag_container(const Json &v)
 {
-    static const RecordSpec spec{"struct DebugFlagContainer",
+    static const RecordShape shape{"struct DebugFlagContainer",
                                  {{"flags", Presence::Defaulted}, {"custom_trace_bounds", Presence::Defaulted}}};
     DebugFlagContainer d;
-    read_record(v, Path::Tree, spec, [&](std::size_t i, const Json &x) {
+    read_record(v, Path::Tree, shape, [&](std::size_t i, const Json &x) {
         if (i == 0) {
             d.flags.clear();
             for (DebugFlag f : read_list<DebugFlag>(x, [](const Json &e) { return read_enum<DebugFlag>(e, kDebugFlagNames, false); }))

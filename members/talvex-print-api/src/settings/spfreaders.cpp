@@ -14,13 +14,13 @@ void readSpfRecord(KeptEntries &kept, const char *name, bool frequencyRequired, 
                    Waveform waveform = nullptr)
 {
     constexpr bool hasWaveform = !std::is_same_v<Waveform, std::nullptr_t>;
-    RecordSpec spec{std::string("struct ") + name,
+    RecordShape shape{std::string("struct ") + name,
                     {{"speed", Presence::Required},
                      {"power", Presence::Required},
                      {"frequency", frequencyRequired ? Presence::Required : Presence::Defaulted}}};
     if constexpr (hasWaveform)
-        spec.fields.push_back({"waveform", Presence::Defaulted});
-    read_record_from_kept(kept, spec, [&](std::size_t i, const Json &v) {
+        shape.fields.push_back({"waveform", Presence::Defaulted});
+    read_record_from_kept(kept, shape, [&](std::size_t i, const Json &v) {
         if (i == 0)
             speed(v);
         else if (i == 1)

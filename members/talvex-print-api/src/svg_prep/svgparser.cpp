@@ -811,31 +811,31 @@ private:
         }
     }
 
-    std::optional<Paint> resolve_paint(const std::optional<PaintSpec>& spec, const Style& st)
+    std::optional<Paint> resolve_paint(const std::optional<PaintSpec>& shape, const Style& st)
     {
-        if (!spec || spec->none)
+        if (!shape || shape->none)
             return std::nullopt;
         Paint p;
-        if (spec->current_color) {
+        if (shape->current_color) {
             p.color = Rgb{st.color.r, st.color.g, st.color.b};
             return p;
         }
-        if (!spec->server_id.empty()) {
-            auto it = ids_.find(spec->server_id);
+        if (!shape->server_id.empty()) {
+            auto it = ids_.find(shape->server_id);
             if (it == ids_.end()) {
-                if (!spec->color)
+                if (!shape->color)
                     return std::nullopt;
-                p.color = Rgb{spec->color->r, spec->color->g, spec->color->b};
+                p.color = Rgb{shape->color->r, shape->color->g, shape->color->b};
                 return p;
             }
             p.kind = Paint::Kind::Server;
             p.color = first_stop_color(it->second);
-            p.gradient = gradient_of(spec->server_id);
+            p.gradient = gradient_of(shape->server_id);
             return p;
         }
-        if (!spec->color || spec->color->alpha == 0)
-            return spec->color ? std::optional<Paint>() : std::nullopt;
-        p.color = Rgb{spec->color->r, spec->color->g, spec->color->b};
+        if (!shape->color || shape->color->alpha == 0)
+            return shape->color ? std::optional<Paint>() : std::nullopt;
+        p.color = Rgb{shape->color->r, shape->color->g, shape->color->b};
         return p;
     }
 
@@ -988,9 +988,9 @@ private:
                 opacity = *v;
         NodePtr clip;
         if (auto it = props.find("clip-path"); it != props.end()) {
-            auto spec = parse_paint(it->second);
-            if (spec && !spec->server_id.empty())
-                clip = build_clip(spec->server_id, st);
+            auto shape = parse_paint(it->second);
+            if (shape && !shape->server_id.empty())
+                clip = build_clip(shape->server_id, st);
         }
         if (opacity == 1 && !clip)
             return nullptr;
