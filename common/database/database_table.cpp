@@ -285,6 +285,7 @@ void Table::set(const QString &name, const QVariant &value)
 
 int Table::add(EntryStructure entry, bool invertSortId)
 {
+    std::lock_guard<std::recursive_mutex> write(m_writeLock);
     const EntryStructure packed = packStructure(entry);
     int id = -1;
     {
@@ -342,6 +343,7 @@ const QString &Table::saveText(const EntryStructure &packed)
 
 bool Table::save(const EntryStructure &entry)
 {
+    std::lock_guard<std::recursive_mutex> write(m_writeLock);
     const EntryStructure packed = packStructure(entry);
     const QString sql = saveText(packed);
     if (!prepare(sql))

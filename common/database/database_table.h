@@ -233,6 +233,9 @@ private:
     QStringList m_saveColumns;
     QStringList m_savePlaceholders; // ":" + column, in the same order
     QString m_saveSql;
+    // A row is added or saved by one statement prepared, bound and run in
+    // turn on the table's executer: threads that share the table take turns.
+    std::recursive_mutex m_writeLock;
 };
 
 Q_DECLARE_METATYPE(_Where)

@@ -21,6 +21,8 @@
 #include <QJsonArray>
 #include <QTransform>
 
+#include <mutex>
+
 SettingsGeneratorWorker::SettingsGeneratorWorker(Machine::MachineType machineType, QSizeF fieldSize, int folderId, int subfolderId,
                                                  int anchor, const QJsonDocument &request, ProcessTypes::Type processType,
                                                  double elementSizeX, double elementSizeY, double gridSpacingX, double gridSpacingY,
@@ -46,8 +48,20 @@ void SettingsGeneratorWorker::installAsStarter()
     });
 }
 
+namespace {
+// Generations read the program's configuration, machine tables and job
+// database tables, which are shared by every thread of the program and are
+// not made for concurrent use: workers started close together take turns.
+std::mutex &generationLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+} // namespace
+
 void SettingsGeneratorWorker::run()
 {
+    std::lock_guard<std::mutex> turn(generationLock());
     const GeneratedSettings generated = generateDatabaseEntries(QString::fromUtf8(request.toJson()), machineType);
     if (!generated.success)
         return;

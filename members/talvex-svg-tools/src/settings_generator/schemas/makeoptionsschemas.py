@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the four embedded test-grid request schemas (JSON Schema 2020-12,
-title GeneratorOptions) of the generator families into optionsschemas.cpp.
-Run after changing a rule:
-    python3 makeoptionsschemas.py > ../optionsschemas.cpp
+title GeneratorOptions) of the generator families as C++ source; the build
+runs it to make optionsschemas.cpp:
+    python3 makeoptionsschemas.py <output file>
 Imported by the schema cross-check test, which validates requests with
 Python's jsonschema against the same documents.
 """
 import json
+import sys
 
 DIALECT = "https://json-schema.org/draft/2020-12/schema"
 
@@ -242,4 +243,9 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    if len(sys.argv) > 1:
+        with open(sys.argv[1], "w", encoding="utf-8") as out:
+            sys.stdout = out
+            main()
+    else:
+        main()
