@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <map>
 
@@ -188,13 +189,6 @@ struct Cubic
     return {s, p123, p23, c.p3};
 }
 
-[[gnu::always_inline]] inline Cubic cubicPiece(const Cubic &c, double t0, double t1)
-{
-    if (t0 >= 1)
-        return {c.p3, c.p3, c.p3, c.p3};
-    return splitCubic(splitCubic(c, t0, false), (t1 - t0) / (1 - t0), true);
-}
-
 // Local copies of the point measures the flatness test calls for every
 // piece, with the same arithmetic, so the compiler can inline them.
 double squaredLength(const QPointF &v) { return v.x() * v.x() + v.y() * v.y(); }
@@ -214,12 +208,31 @@ double squaredDistanceToLine(const QPointF &point, const QPointF &a, const QPoin
     return q;
 }
 
+// The part of the curve from t0 to its end, which the flatness test cuts
+// again for every piece that starts at t0. The halving below keeps t0 while
+// it shortens t1, so the cut is kept until t0 moves on.
+struct Tail
+{
+    double t0 = std::numeric_limits<double>::quiet_NaN();
+    Cubic rest;
+
+    [[gnu::always_inline]] inline const Cubic &from(const Cubic &whole, double t)
+    {
+        if (!(t == t0)) {
+            t0 = t;
+            rest = splitCubic(whole, t, false);
+        }
+        return rest;
+    }
+};
+
 // True when the piece over [t0, t1] needs no further subdivision.
-bool pieceDone(const Cubic &whole, double t0, double t1, double tolerance)
+bool pieceDone(const Cubic &whole, Tail &tail, double t0, double t1, double tolerance)
 {
     if (MathUtil::fuzzyEqual(t0, t1))
         return true;
-    const Cubic piece = cubicPiece(whole, t0, t1);
+    const Cubic piece = t0 >= 1 ? Cubic{whole.p3, whole.p3, whole.p3, whole.p3}
+                                : splitCubic(tail.from(whole, t0), (t1 - t0) / (1 - t0), true);
     const double minX = std::min({piece.p0.x(), piece.p1.x(), piece.p2.x(), piece.p3.x()});
     const double maxX = std::max({piece.p0.x(), piece.p1.x(), piece.p2.x(), piece.p3.x()});
     const double minY = std::min({piece.p0.y(), piece.p1.y(), piece.p2.y(), piece.p3.y()});
@@ -285,13 +298,14 @@ void flattenCubic(const Cubic &c, double tolerance, bool includeStart, int subdi
         append(0.0, horner(k, c.p0, 0.0));
     size_t emitted = 0;
     double stack[64];
+    Tail tail;
     for (size_t i = 1; i < starts.size(); ++i) {
         double t0 = starts[i - 1];
         int top = 0;
         stack[top++] = starts[i];
         while (top > 0) {
             const double t1 = stack[top - 1];
-            if (top < 64 && emitted < maxFlatteningEntries && !pieceDone(c, t0, t1, tolerance)) {
+            if (top < 64 && emitted < maxFlatteningEntries && !pieceDone(c, tail, t0, t1, tolerance)) {
                 stack[top++] = (t0 + t1) * 0.5;
                 continue;
             }

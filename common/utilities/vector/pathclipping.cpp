@@ -44,6 +44,7 @@ struct SectionInfo
 struct SectionIntersection
 {
     PathSection *section = nullptr;
+    SectionInfo *info = nullptr;
     bool increasing = false;
     QPointF point;
     SectionGroup group = SinglePath;
@@ -52,6 +53,7 @@ struct SectionIntersection
 struct SectionLines
 {
     PathSection *section = nullptr;
+    SectionInfo *info = nullptr;
     // The section flattened at 0.2 as lines sorted by their smallest y
     // (byY) or x; built when a scan line first needs them.
     mutable std::vector<QLineF> lines;
@@ -62,7 +64,6 @@ struct SectionLines
 };
 
 using InfoMap = std::map<int, SectionInfo>;
-using CrossingMap = std::multimap<double, SectionIntersection>;
 using CrossingVector = std::vector<std::pair<double, SectionIntersection>>;
 
 constexpr double tan30 = 0.5773502691896258;
@@ -148,6 +149,67 @@ void splitSectionsAtIntersections(Sections &sections, bool useSecond)
         sections = replaceByPieces(sections, pieces);
 }
 
+// Boxes filed into horizontal rows of equal height, each row listing the
+// boxes that reach into it in ascending order. Two boxes that share a y value
+// share a row, so the boxes that can touch a box are found in its rows.
+class BoxRows
+{
+public:
+    // Empty (usable() false) when the boxes are too few to gain from rows, a
+    // coordinate is not finite or the rows would hold too many entries.
+    explicit BoxRows(const std::vector<QRectF> &boxes)
+    {
+        if (boxes.size() < 64)
+            return;
+        double top = std::numeric_limits<double>::infinity(), bottom = -top, heights = 0;
+        for (const QRectF &b : boxes) {
+            if (!std::isfinite(b.top()) || !std::isfinite(b.bottom()) || !std::isfinite(b.left())
+                || !std::isfinite(b.right()))
+                return;
+            top = std::min(top, b.top());
+            bottom = std::max(bottom, b.bottom());
+            heights += b.bottom() - b.top();
+        }
+        constexpr double maxRows = 4096;
+        m_top = top;
+        m_height = std::max({heights / double(boxes.size()), (bottom - top) / maxRows, 1e-9});
+        m_rows.resize(size_t(std::min(maxRows, std::floor((bottom - top) / m_height) + 1)));
+        size_t entries = 0;
+        for (const QRectF &b : boxes)
+            entries += size_t(row(b.bottom()) - row(b.top()) + 1);
+        if (entries > 16 * boxes.size() + 65536) {
+            m_rows.clear();
+            return;
+        }
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (int r = row(boxes[i].top()); r <= row(boxes[i].bottom()); ++r)
+                m_rows[size_t(r)].push_back(i);
+    }
+
+    bool usable() const { return !m_rows.empty(); }
+
+    // Ascending positions of every box that shares a row with the y range.
+    std::vector<size_t> near(double top, double bottom) const
+    {
+        std::vector<size_t> out;
+        for (int r = row(top); r <= row(bottom); ++r)
+            out.insert(out.end(), m_rows[size_t(r)].begin(), m_rows[size_t(r)].end());
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }
+
+private:
+    int row(double y) const
+    {
+        const double r = std::floor((y - m_top) / m_height);
+        return int(std::clamp(r, 0.0, double(m_rows.size() - 1)));
+    }
+
+    double m_top = 0, m_height = 1;
+    std::vector<std::vector<size_t>> m_rows;
+};
+
 void splitSectionsAtCrossings(Sections &sections, bool &changed)
 {
     struct Entry
@@ -162,10 +224,26 @@ void splitSectionsAtCrossings(Sections &sections, bool &changed)
             entries.push_back({&sections[i], sections[i].controlBounds(), i});
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry &a, const Entry &b) { return a.bounds.left() < b.bounds.left(); });
+    std::vector<QRectF> boxes;
+    boxes.reserve(entries.size());
+    for (const Entry &e : entries)
+        boxes.push_back(e.bounds);
+    const BoxRows rows(boxes);
+    std::vector<size_t> everyEntry;
+    if (!rows.usable())
+        for (size_t i = 0; i < entries.size(); ++i)
+            everyEntry.push_back(i);
     PieceMap pieces;
     for (const Entry &p : entries) {
         std::vector<SegmentIntersection> records = sectionSelfIntersections(*p.section);
-        for (const Entry &r : entries) {
+        // The entries are in the order of their left edges; those that can
+        // touch p are taken in that order.
+        std::vector<size_t> nearRows;
+        if (rows.usable())
+            nearRows = rows.near(p.bounds.top(), p.bounds.bottom());
+        const std::vector<size_t> &near = rows.usable() ? nearRows : everyEntry;
+        for (size_t k : near) {
+            const Entry &r = entries[k];
             if (&r == &p)
                 continue;
             if (r.bounds.left() > p.bounds.right())
@@ -303,26 +381,70 @@ bool usableAngle(const SectionInfo &info, bool horizontal)
     return horizontal ? info.crossesHorizontal : info.crossesVertical;
 }
 
-std::vector<const SectionLines *> scanLineCandidates(const InfoMap &map, const std::vector<SectionLines> &list,
-                                                     bool horizontal, double u, double band)
+// Section records sorted by their low edge in the scan direction, with the
+// highest high edge of each run of blockSize records, so that a scan line
+// skips whole runs that end before it.
+struct SortedSections
+{
+    static constexpr size_t blockSize = 32;
+    std::vector<SectionLines> list;
+    std::vector<double> blockHigh;
+    bool horizontal = false;
+
+    static double low(const SectionLines &rec, bool horizontal)
+    {
+        return horizontal ? rec.bounds.top() : rec.bounds.left();
+    }
+    static double high(const SectionLines &rec, bool horizontal)
+    {
+        return horizontal ? rec.bounds.bottom() : rec.bounds.right();
+    }
+
+    void sort()
+    {
+        const bool h = horizontal;
+        std::stable_sort(list.begin(), list.end(),
+                         [h](const SectionLines &a, const SectionLines &b) { return low(a, h) < low(b, h); });
+        blockHigh.clear();
+        for (size_t i = 0; i < list.size(); i += blockSize) {
+            double m = -std::numeric_limits<double>::infinity();
+            for (size_t j = i; j < std::min(list.size(), i + blockSize); ++j) {
+                const double v = high(list[j], h);
+                m = std::isnan(v) ? std::numeric_limits<double>::infinity() : std::max(m, v);
+            }
+            blockHigh.push_back(m);
+        }
+    }
+};
+
+std::vector<const SectionLines *> scanLineCandidates(const SortedSections &sorted, double u, double band)
 {
     std::vector<const SectionLines *> out;
-    for (const SectionLines &rec : list) {
-        const double low = horizontal ? rec.bounds.top() : rec.bounds.left();
-        const double high = horizontal ? rec.bounds.bottom() : rec.bounds.right();
-        if (low > u + band)
+    const bool horizontal = sorted.horizontal;
+    const std::vector<SectionLines> &list = sorted.list;
+    for (size_t block = 0; block < sorted.blockHigh.size(); ++block) {
+        const size_t first = block * SortedSections::blockSize;
+        if (SortedSections::low(list[first], horizontal) > u + band)
             break;
-        if (high < u - band)
+        // Every record of the run ends before the scan line.
+        if (sorted.blockHigh[block] < u - band)
             continue;
-        // A section with segments always flattens to at least its start.
-        (void)map;
-        if (!rec.section->segments.empty())
-            out.push_back(&rec);
+        const size_t last = std::min(list.size(), first + SortedSections::blockSize);
+        for (size_t i = first; i < last; ++i) {
+            const SectionLines &rec = list[i];
+            if (SortedSections::low(rec, horizontal) > u + band)
+                return out;
+            if (SortedSections::high(rec, horizontal) < u - band)
+                continue;
+            // A section with segments always flattens to at least its start.
+            if (!rec.section->segments.empty())
+                out.push_back(&rec);
+        }
     }
     return out;
 }
 
-void addLineCrossings(CrossingMap &crossings, PathSection *section, const std::vector<QLineF> &lines,
+void addLineCrossings(CrossingVector &crossings, const SectionLines &rec, const std::vector<QLineF> &lines,
                       SectionGroup group, bool horizontal, double u, const QPointF &p, const QPointF &q, double band)
 {
     auto k = [horizontal](const QPointF &pt) { return horizontal ? pt.y() : pt.x(); };
@@ -356,15 +478,16 @@ void addLineCrossings(CrossingMap &crossings, PathSection *section, const std::v
         if (moved)
             x = QPolygonTools::intersectSegments(p, q, line.p1(), line.p2(), true);
         SectionIntersection si;
-        si.section = section;
+        si.section = rec.section;
+        si.info = rec.info;
         si.increasing = k(b) > k(a);
         si.point = x.second;
         si.group = group;
-        crossings.emplace(horizontal ? x.second.x() : x.second.y(), si);
+        crossings.emplace_back(horizontal ? x.second.x() : x.second.y(), si);
     }
 }
 
-bool crossingsSeparated(const CrossingMap &crossings, InfoMap &map, bool horizontal)
+bool crossingsSeparated(const CrossingVector &crossings, bool horizontal)
 {
     constexpr double floor = 0.2 / 256;
     bool ok = true;
@@ -376,13 +499,13 @@ bool crossingsSeparated(const CrossingMap &crossings, InfoMap &map, bool horizon
         return false;
     };
     for (auto it = crossings.begin(); it != crossings.end(); ++it) {
-        SectionInfo &info = map.at(it->second.section->id);
+        SectionInfo &info = *it->second.info;
         if (info.classified || !usableAngle(info, horizontal))
             continue;
         bool divided = false;
         if (it != crossings.begin()) {
             auto prev = std::prev(it);
-            SectionInfo &other = map.at(prev->second.section->id);
+            SectionInfo &other = *prev->second.info;
             if (MathUtil::fuzzyEqual(it->first, prev->first, std::max(info.tolerance, other.tolerance))) {
                 divided = refine(info);
                 refine(other);
@@ -393,7 +516,7 @@ bool crossingsSeparated(const CrossingMap &crossings, InfoMap &map, bool horizon
         }
         auto next = std::next(it);
         if (next != crossings.end()) {
-            SectionInfo &other = map.at(next->second.section->id);
+            SectionInfo &other = *next->second.info;
             if (MathUtil::fuzzyEqual(it->first, next->first, std::max(info.tolerance, other.tolerance))) {
                 divided = refine(info);
                 refine(other);
@@ -405,15 +528,15 @@ bool crossingsSeparated(const CrossingMap &crossings, InfoMap &map, bool horizon
     return ok;
 }
 
-CrossingMap scanLineCrossings(InfoMap &map, const std::vector<const SectionLines *> &candidates, bool horizontal,
+CrossingVector scanLineCrossings(const std::vector<const SectionLines *> &candidates, bool horizontal,
                               double u, double band, const QPointF &p, const QPointF &q)
 {
     bool refineLines = false;
-    CrossingMap crossings;
+    CrossingVector crossings;
     while (true) {
         crossings.clear();
         for (const SectionLines *rec : candidates) {
-            const SectionInfo &info = map.at(rec->section->id);
+            const SectionInfo &info = *rec->info;
             std::vector<QLineF> rebuilt;
             if (!rec->linesBuilt) {
                 rec->lines = toLines(info.points.isEmpty() ? rec->section->toPoints(0.2, true, 10) : info.points,
@@ -421,14 +544,20 @@ CrossingMap scanLineCrossings(InfoMap &map, const std::vector<const SectionLines
                 rec->linesBuilt = true;
             }
             const std::vector<QLineF> *lines = &rec->lines;
-            if (refineLines) {
+            // A section whose tolerance was not refined flattens to the very
+            // lines already kept for it.
+            if (refineLines && info.tolerance != 0.2) {
                 rebuilt = toLines(rec->section->toPoints(info.tolerance, true, 10), horizontal);
                 lines = &rebuilt;
             }
             if (!lines->empty())
-                addLineCrossings(crossings, rec->section, *lines, info.group, horizontal, u, p, q, band);
+                addLineCrossings(crossings, *rec, *lines, info.group, horizontal, u, p, q, band);
         }
-        if (crossingsSeparated(crossings, map, horizontal))
+        // In the order of their positions; crossings at one position keep
+        // the order in which they were found.
+        std::stable_sort(crossings.begin(), crossings.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        if (crossingsSeparated(crossings, horizontal))
             return crossings;
         refineLines = true;
     }
@@ -495,21 +624,22 @@ bool keepSection(bool insideA, bool changedA, bool insideB, bool onBoundary, int
 
 void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, int flags)
 {
-    std::vector<SectionLines> listX, listY;
+    SortedSections byX, byY;
+    byY.horizontal = true;
+    std::vector<SectionLines> &listX = byX.list, &listY = byY.list;
     int index = 0;
     for (auto &entry : map) {
         SectionLines rec;
         rec.section = entry.second.section;
+        rec.info = &entry.second;
         rec.bounds = entry.second.section->controlBounds();
         rec.index = index++;
         listX.push_back(rec);
         rec.byY = true;
         listY.push_back(rec);
     }
-    std::stable_sort(listX.begin(), listX.end(),
-                     [](const SectionLines &a, const SectionLines &b) { return a.bounds.left() < b.bounds.left(); });
-    std::stable_sort(listY.begin(), listY.end(),
-                     [](const SectionLines &a, const SectionLines &b) { return a.bounds.top() < b.bounds.top(); });
+    byX.sort();
+    byY.sort();
 
     for (auto &entry : map) {
         SectionInfo &o = entry.second;
@@ -521,9 +651,8 @@ void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, 
         const QPointF q = h ? QPointF(r.right() + 0.05, u) : QPointF(u, r.bottom() + 0.05);
         const double band = std::min(0.25 * std::max(o.bounds.width(), o.bounds.height()),
                                      1e-6 * std::max(o.bounds.bottom(), o.bounds.right()));
-        const auto candidates = scanLineCandidates(map, h ? listY : listX, h, u, band);
-        const CrossingMap crossings = scanLineCrossings(map, candidates, h, u, band, p, q);
-        CrossingVector v(crossings.begin(), crossings.end());
+        const auto candidates = scanLineCandidates(h ? byY : byX, u, band);
+        CrossingVector v = scanLineCrossings(candidates, h, u, band, p, q);
         std::stable_sort(v.begin(), v.end(), [](const auto &a, const auto &b) {
             if (MathUtil::fuzzyEqual(a.first, b.first)) {
                 if (a.second.group != b.second.group)
@@ -541,7 +670,7 @@ void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, 
             const bool insideB = wB != 0;
             const bool changedA = insideA != previousInsideA;
             previousInsideA = insideA;
-            SectionInfo &info = map.at(s.section->id);
+            SectionInfo &info = *s.info;
             if (info.classified || !usableAngle(info, h))
                 continue;
             if (s.section != o.section && !crossingUsable(v, i, band, info))
@@ -618,15 +747,15 @@ Path assembleSections(const Sections &ca, const Sections &oa, const Sections &bb
     struct Entry
     {
         const PathSection *section;
+        QRectF box; // grown control bounds
         bool reversed = false;
         bool used = false;
     };
     std::vector<Entry> entries;
     entries.reserve(ca.size() + bb.size());
-    for (const PathSection &s : ca)
-        entries.push_back({&s});
-    for (const PathSection &s : bb)
-        entries.push_back({&s});
+    for (const auto *list : {&ca, &bb})
+        for (const PathSection &s : *list)
+            entries.push_back({&s, grown(s.controlBounds())});
     auto startOf = [](const Entry &e) {
         return e.reversed ? e.section->segments.back()->end() : e.section->segments.front()->start();
     };
@@ -639,13 +768,13 @@ Path assembleSections(const Sections &ca, const Sections &oa, const Sections &bb
         if (!fragment(entries[k]))
             continue;
         const QPointF endPoint = endOf(entries[k]);
-        const QRectF box = grown(entries[k].section->controlBounds());
+        const QRectF &box = entries[k].box;
         double best = std::numeric_limits<double>::max();
         size_t forward = 0, backward = 0;
         bool haveForward = false, haveBackward = false;
         for (size_t j = k + 1; j < entries.size(); ++j) {
             const Entry &c = entries[j];
-            if (!fragment(c) || box.intersected(grown(c.section->controlBounds())).isNull())
+            if (!fragment(c) || box.intersected(c.box).isNull())
                 continue;
             const QPointF cs = startOf(c), ce = endOf(c);
             const double sd = PointComparison::chebyshevDistance(cs, endPoint);

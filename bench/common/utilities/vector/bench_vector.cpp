@@ -1,4 +1,14 @@
-// Speed of the geometry toolkit beside Qt and Clipper.
+// Speed of the geometry toolkit beside Qt and Clipper, each doing the same
+// work in this process:
+// - clip: our clipPath on Bezier paths, QPainterPath's boolean operations on
+//   the same outlines, and Clipper on polygons that our flattening gives at
+//   the same tolerance (0.2), the flattening of both operands timed with it;
+// - growth: one path holding 16, 64 or 256 lines of text (1x, 4x, 16x) cut
+//   by an ellipse that covers the same share of the block;
+// - flattening: a first pass over 100k cubics (no cached points) beside
+//   QPainterPath::toSubpathPolygons, which gives about as many points.
+// Runs are repeated and interleaved at random (unless the command line says
+// otherwise); min and median are reported.
 //   QT_QPA_PLATFORM=offscreen build/bench/common/utilities/vector/bench_vector
 #include "common/utilities/vector/beziertools.h"
 #include "common/utilities/vector/qpainterpathtools.h"
@@ -9,18 +19,38 @@
 #include <QFont>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <random>
 
 using namespace BezierTools;
 
 namespace {
 
+constexpr double flatness = 0.2;
+
+QPainterPath textLines(int first, int count, int *glyphs = nullptr)
+{
+    QFont font("DejaVu Sans");
+    font.setPixelSize(12);
+    const QString text = QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789 ABCDEFGHIJKLMNOPQRSTUV");
+    QPainterPath p;
+    p.setFillRule(Qt::WindingFill);
+    for (int line = first; line < first + count; ++line) {
+        p.addText(QPointF(0, 20 + line * 15), font, text);
+        if (glyphs)
+            *glyphs += text.size();
+    }
+    return p;
+}
+
+// 3,850 glyphs as fifty paths of one line each.
 struct GlyphSet
 {
-    std::vector<QPainterPath> lines; // one path per line of text
+    std::vector<QPainterPath> lines;
     std::vector<Path> paths;
-    std::vector<QList<QPolygonF>> polygons; // flattened at 0.2
     int glyphs = 0;
 };
 
@@ -28,17 +58,9 @@ const GlyphSet &glyphSet()
 {
     static const GlyphSet set = [] {
         GlyphSet s;
-        QFont font("DejaVu Sans");
-        font.setPixelSize(12);
-        const QString text = QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789 ABCDEFGHIJKLMNOPQRSTUV");
         for (int line = 0; line < 50; ++line) {
-            QPainterPath p;
-            p.setFillRule(Qt::WindingFill);
-            p.addText(QPointF(0, 20 + line * 15), font, text);
-            s.glyphs += text.size();
-            s.lines.push_back(p);
-            s.paths.push_back(fromPainterPath(p));
-            s.polygons.push_back(toPolygons(s.paths.back(), 0.2));
+            s.lines.push_back(textLines(line, 1, &s.glyphs));
+            s.paths.push_back(fromPainterPath(s.lines.back()));
         }
         return s;
     }();
@@ -57,74 +79,118 @@ QPainterPath clipShape(int which)
     return p;
 }
 
+enum Side { Ours, Qt, Clipper };
 const PathOperator ops[] = {IntersectAreas, SubtractAreas, Unite};
 const char *opNames[] = {"intersect", "subtract", "unite"};
 
-void BM_ToolkitClip(benchmark::State &state)
+QList<QPolygonF> flattened(const Path &p) { return toPolygons(p, flatness); }
+
+// One operation of one side; the inputs are prepared outside the timed region.
+struct Operands
 {
+    QPainterPath qa, qb;
+    Path a, b;
+};
+
+void runOnce(Side side, int op, const Operands &o)
+{
+    switch (side) {
+    case Ours:
+        benchmark::DoNotOptimize(clipPath(o.a, o.b, ops[op]));
+        break;
+    case Qt:
+        if (op == 0)
+            benchmark::DoNotOptimize(o.qa.intersected(o.qb));
+        else if (op == 1)
+            benchmark::DoNotOptimize(o.qa.subtracted(o.qb));
+        else
+            benchmark::DoNotOptimize(o.qa.united(o.qb));
+        break;
+    case Clipper: {
+        // Fresh copies, so that no flattening is taken from a cache.
+        const QList<QPolygonF> pa = flattened(Path(o.a)), pb = flattened(Path(o.b));
+        if (op == 0)
+            benchmark::DoNotOptimize(QPolygonTools::intersected(pa, pb, 1));
+        else if (op == 1)
+            benchmark::DoNotOptimize(QPolygonTools::subtracted(pa, pb, 1));
+        else
+            benchmark::DoNotOptimize(QPolygonTools::united(pa + pb, 1));
+        break;
+    }
+    }
+}
+
+const char *sideNames[] = {"ours", "QPainterPath", "Clipper"};
+
+// Fifty one-line paths against the page rectangle or the circle.
+void BM_Clip(benchmark::State &state)
+{
+    const Side side = Side(state.range(0));
+    const int op = int(state.range(1)), shape = int(state.range(2));
     const GlyphSet &g = glyphSet();
-    const Path clip = fromPainterPath(clipShape(int(state.range(1))));
-    const PathOperator op = ops[state.range(0)];
+    std::vector<Operands> operands;
+    for (size_t i = 0; i < g.lines.size(); ++i)
+        operands.push_back({g.lines[i], clipShape(shape), g.paths[i], fromPainterPath(clipShape(shape))});
     for (auto _ : state)
-        for (const Path &p : g.paths)
-            benchmark::DoNotOptimize(clipPath(p, clip, op));
-    state.SetLabel(std::string(opNames[state.range(0)]) + (state.range(1) ? " circle" : " rect"));
+        for (const Operands &o : operands)
+            runOnce(side, op, o);
+    state.SetLabel(std::string(sideNames[side]) + " " + opNames[op] + (shape ? " circle" : " rect"));
     state.counters["glyphs"] = g.glyphs;
 }
 
-void BM_QtClip(benchmark::State &state)
+// One path of many lines cut by an ellipse over the middle of the block.
+void BM_ClipGrowth(benchmark::State &state)
 {
-    const GlyphSet &g = glyphSet();
-    const QPainterPath clip = clipShape(int(state.range(1)));
-    for (auto _ : state) {
-        for (const QPainterPath &p : g.lines) {
-            switch (state.range(0)) {
-            case 0:
-                benchmark::DoNotOptimize(p.intersected(clip));
-                break;
-            case 1:
-                benchmark::DoNotOptimize(p.subtracted(clip));
-                break;
-            default:
-                benchmark::DoNotOptimize(p.united(clip));
-            }
-        }
+    const Side side = Side(state.range(0));
+    const int op = int(state.range(1)), lines = int(state.range(2));
+    static std::map<int, Operands> made;
+    if (!made.count(lines)) {
+        Operands o;
+        o.qa = textLines(0, lines);
+        o.qb.addEllipse(QPointF(250, 20 + lines * 7.5), 220, lines * 7.5 * 0.9);
+        o.a = fromPainterPath(o.qa);
+        o.b = fromPainterPath(o.qb);
+        made[lines] = o;
     }
-    state.SetLabel(std::string(opNames[state.range(0)]) + (state.range(1) ? " circle" : " rect"));
+    const Operands &o = made[lines];
+    for (auto _ : state)
+        runOnce(side, op, o);
+    state.SetLabel(std::string(sideNames[side]) + " " + opNames[op] + " " + std::to_string(lines) + " lines");
 }
 
-void BM_ClipperClip(benchmark::State &state)
+double minimum(const std::vector<double> &v)
 {
-    const GlyphSet &g = glyphSet();
-    const QList<QPolygonF> clip = toPolygons(fromPainterPath(clipShape(int(state.range(1)))), 0.2);
-    for (auto _ : state) {
-        for (const QList<QPolygonF> &p : g.polygons) {
-            switch (state.range(0)) {
-            case 0:
-                benchmark::DoNotOptimize(QPolygonTools::intersected(p, clip, 1));
-                break;
-            case 1:
-                benchmark::DoNotOptimize(QPolygonTools::subtracted(p, clip, 1));
-                break;
-            default:
-                benchmark::DoNotOptimize(QPolygonTools::united(p + clip, 1));
-            }
-        }
-    }
-    state.SetLabel(std::string(opNames[state.range(0)]) + (state.range(1) ? " circle" : " rect"));
+    return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+}
+
+void repeated(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    b->ComputeStatistics("min", minimum);
 }
 
 void clipArgs(benchmark::internal::Benchmark *b)
 {
+    b->ArgNames({"side", "op", "circle"});
     for (int op = 0; op < 3; ++op)
         for (int shape = 0; shape < 2; ++shape)
-            b->Args({op, shape});
-    b->Unit(benchmark::kMillisecond);
+            for (int side = 0; side < 3; ++side)
+                b->Args({side, op, shape});
+    repeated(b);
 }
 
-BENCHMARK(BM_ToolkitClip)->Apply(clipArgs);
-BENCHMARK(BM_QtClip)->Apply(clipArgs);
-BENCHMARK(BM_ClipperClip)->Apply(clipArgs);
+void growthArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"side", "op", "lines"});
+    for (int op = 0; op < 2; ++op)
+        for (int lines : {16, 64, 256})
+            for (int side = 0; side < 2; ++side)
+                b->Args({side, op, lines});
+    repeated(b);
+}
+
+BENCHMARK(BM_Clip)->Apply(clipArgs);
+BENCHMARK(BM_ClipGrowth)->Apply(growthArgs);
 
 const QPainterPath &cubicPath()
 {
@@ -183,9 +249,9 @@ void BM_FlattenQt(benchmark::State &state)
     state.counters["points"] = points;
 }
 
-BENCHMARK(BM_FlattenToolkitFirstPass)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FlattenToolkitCached)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FlattenQt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlattenToolkitFirstPass)->Apply(repeated);
+BENCHMARK(BM_FlattenToolkitCached)->Apply(repeated);
+BENCHMARK(BM_FlattenQt)->Apply(repeated);
 
 std::vector<QPainterPath> sortingInput()
 {
@@ -224,7 +290,17 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Alternate the sides of each comparison unless told otherwise.
+    std::vector<char *> args(argv, argv + argc);
+    bool interleavingGiven = false;
+    for (int i = 1; i < argc; ++i)
+        interleavingGiven = interleavingGiven || std::strstr(argv[i], "random_interleaving") != nullptr;
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    if (!interleavingGiven)
+        args.push_back(interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

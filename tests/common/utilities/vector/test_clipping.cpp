@@ -250,3 +250,47 @@ TEST(ResolveSelfIntersections, SimpleNestedAndFigureEight)
     EXPECT_NEAR(exactArea(lobes), 50, 0.5);
     EXPECT_EQ(resolvedPainterPath(rectPath(0, 0, 1, 1)), rectPath(0, 0, 1, 1)); // odd-even: unchanged
 }
+
+namespace {
+
+// Share of sample points on a grid over the box where the two paths disagree
+// about containment (each read with its own fill rule).
+double disagreement(const QPainterPath &ours, const QPainterPath &reference, const QRectF &box)
+{
+    const int n = 300;
+    int differ = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const QPointF pt(box.left() + (i + 0.37) * box.width() / n, box.top() + (j + 0.61) * box.height() / n);
+            differ += ours.contains(pt) != reference.contains(pt) ? 1 : 0;
+        }
+    return double(differ) / (n * n);
+}
+
+} // namespace
+
+// Paths of many sections (rings overlapping their neighbours in every
+// direction, in rows far apart and close together) take the search for
+// touching sections through rows of boxes; the result must still be the
+// region the winding rule gives.
+TEST(ResolveSelfIntersections, ManyOverlappingSectionsKeepTheirRegion)
+{
+    QPainterPath rings;
+    rings.setFillRule(Qt::WindingFill);
+    for (int row = 0; row < 12; ++row)
+        for (int col = 0; col < 12; ++col)
+            rings.addEllipse(QPointF(col * 8.0 + (row % 2) * 4.0, row * (row < 6 ? 7.0 : 30.0)), 6, 6);
+    rings.addRect(QRectF(-10, -10, 120, 3)); // one long box across many others
+    const QPainterPath resolved = toPainterPath(resolvedPath(fromPainterPath(rings)));
+    QPainterPath oddEven = resolved;
+    oddEven.setFillRule(Qt::OddEvenFill);
+    EXPECT_LT(disagreement(oddEven, rings, rings.boundingRect()), 0.002);
+
+    QPainterPath circle;
+    circle.addEllipse(QPointF(45, 150), 40, 120);
+    const QPainterPath cut =
+        toPainterPath(clipPath(fromPainterPath(rings), fromPainterPath(circle), IntersectAreas));
+    QPainterPath cutOddEven = cut;
+    cutOddEven.setFillRule(Qt::OddEvenFill);
+    EXPECT_LT(disagreement(cutOddEven, rings.intersected(circle), rings.boundingRect()), 0.002);
+}
