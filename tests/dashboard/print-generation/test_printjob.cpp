@@ -171,7 +171,8 @@ std::shared_ptr<SvgDoc> parse(const QByteArray &svg)
     auto *parser = new SvgParserThread(doc, svg, QTransform());
     QSignalSpy finished(parser, &SvgParserThread::parsingFinished);
     parser->start();
-    EXPECT_TRUE(finished.wait(10000));
+    // The parser's thread can finish before the wait begins.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 10000));
     parser->wait();
     delete parser;
     return doc;
@@ -223,7 +224,7 @@ TEST_F(PrintJobTest, AJobWhoseSendingFailsIsKept)
     PrintingManager manager;
     QSignalSpy errors(&manager, &PrintingManager::signal_error);
     manager.printJob(job.jobId, kMachineId);
-    ASSERT_TRUE(errors.wait(60000));
+    ASSERT_EVENTUALLY(errors.count() > 0, 60000);
     ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 10000);
     QCoreApplication::processEvents();
     EXPECT_TRUE(rowExists(QStringLiteral("Jobs"), job.jobId));
@@ -263,7 +264,9 @@ TEST_F(PrintJobTest, ACancelledJobIsNeverGenerated)
     queue.queueNewJob(cancelled);
     queue.queueNewJob(printed);
 
-    ASSERT_TRUE(removed.wait(30000));
+    // The queue's thread reports the removal as it happens, maybe before
+    // the test gets here.
+    ASSERT_EVENTUALLY(removed.count() > 0, 30000);
     EXPECT_EQ(removed.at(0).at(0).toString(), QStringLiteral("cancelled"));
     ASSERT_EVENTUALLY(finishedIds().size() == 1u, 60000);
     EXPECT_EQ(finishedIds()[0], QStringLiteral("printed"));
