@@ -10,10 +10,10 @@ namespace talvex::family_generator {
 const std::vector<FamilyGenerator>& output_families()
 {
     static const std::vector<FamilyGenerator> families{
-        {0, &gen_processes::generate, {}},
-        {1, &gen_k5::generate, {}},
-        {2, &gen_sorvek::generate, {}},
-        {3, &gen_legacy::generate, {}},
+        {0, &gen_processes::generate, &gen_processes::generate_debug},
+        {1, &gen_k5::generate, &gen_k5::generate_debug},
+        {2, &gen_sorvek::generate, &gen_sorvek::generate_debug},
+        {3, &gen_legacy::generate, &gen_legacy::generate_debug},
     };
     return families;
 }

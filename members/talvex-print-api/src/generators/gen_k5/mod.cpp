@@ -87,8 +87,9 @@ std::vector<GenerationStage> build_stage_list(const SettingsGeneric& s)
     return list;
 }
 
-Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
-    const talvex::FontFiles& fonts, int32_t machine_model)
+// Print-file mode without a debug document; debug mode with one.
+static Task<GenerationOutcome> run_generation(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
+    const talvex::FontFiles& fonts, int32_t machine_model, debug::DebugOutput* debug)
 {
     if (machine_model < 0)
         co_return GenerationOutcome::failure(settings::MachineModel::unknown_index_text(static_cast<uint32_t>(machine_model)));
@@ -98,7 +99,7 @@ Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings
     auto prepare = [](SettingsGeneric s, const process_svg::SvgPreparation& d) {
         return process_svg::prepare_processes(std::move(s), d, process_svg::processes_rules());
     };
-    auto job = co_await fb::prepare_job(ys, std::move(*checked), svg, fonts, machine_model, prepare, &build_stage_list);
+    auto job = co_await fb::prepare_job(ys, std::move(*checked), svg, fonts, machine_model, prepare, &build_stage_list, debug, serialize);
     if (!job)
         co_return GenerationOutcome::failure(job.error());
     // The written list: enabled processes with graphics, without the backstop.
@@ -108,7 +109,20 @@ Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings
         if (p.kind() != settings::ProcessKind::Backstop)
             if (const auto* g = fb::graphics_of(p); g && (allow_empty || fb::visible(*g, *job->adapter)))
                 output.push_back(std::move(p));
-    co_return co_await generate_print_file(ys, *job, output);
+    co_return fb::finish_outcome(co_await generate_print_file(ys, *job, output), debug);
+}
+
+Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
+    const talvex::FontFiles& fonts, int32_t machine_model)
+{
+    return run_generation(ys, settings_text, svg, fonts, machine_model, nullptr);
+}
+
+Task<GenerationOutcome> generate_debug(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
+    const talvex::FontFiles& fonts, int32_t machine_model)
+{
+    debug::DebugOutput output;
+    co_return co_await run_generation(ys, settings_text, svg, fonts, machine_model, &output);
 }
 
 } // namespace gen_k5

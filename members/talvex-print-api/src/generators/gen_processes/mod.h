@@ -29,5 +29,9 @@ std::vector<talvex::GenerationStage> build_stage_list(const SettingsGeneric& set
 // The family entry of the generator driver.
 talvex::Task<talvex::GenerationOutcome> generate(talvex::yielding_generator::YieldState& state,
     const std::string& settings, const std::string& svg, const talvex::FontFiles& fonts, int32_t machine_model);
+// The same generation in debug mode: the result is the debug document (the
+// entries its debug flags ask for and the print file under "output_prn").
+talvex::Task<talvex::GenerationOutcome> generate_debug(talvex::yielding_generator::YieldState& state,
+    const std::string& settings, const std::string& svg, const talvex::FontFiles& fonts, int32_t machine_model);
 
 } // namespace gen_processes

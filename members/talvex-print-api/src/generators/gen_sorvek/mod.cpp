@@ -191,13 +191,14 @@ std::vector<GenerationStage> stage_plan(const SettingsGeneric& s)
     return list;
 }
 
-Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
-    const talvex::FontFiles& fonts, int32_t machine_model)
+// Print-file mode without a debug document; debug mode with one.
+static Task<GenerationOutcome> run_generation(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
+    const talvex::FontFiles& fonts, int32_t machine_model, debug::DebugOutput* debug)
 {
     auto checked = check_settings(settings_text, machine_model);
     if (!checked)
         co_return GenerationOutcome::failure(checked.error());
-    auto job = co_await fb::prepare_job(ys, std::move(*checked), svg, fonts, machine_model, &prepare_job, &stage_plan);
+    auto job = co_await fb::prepare_job(ys, std::move(*checked), svg, fonts, machine_model, &prepare_job, &stage_plan, debug, serialize);
     if (!job)
         co_return GenerationOutcome::failure(job.error());
     // The written list, which the plan numbers: enabled processes without the backstop.
@@ -205,7 +206,20 @@ Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings
     for (auto& p : job->kept)
         if (written(p))
             output.push_back(std::move(p));
-    co_return co_await write_print_file(ys, *job, output);
+    co_return fb::finish_outcome(co_await write_print_file(ys, *job, output), debug);
+}
+
+Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
+    const talvex::FontFiles& fonts, int32_t machine_model)
+{
+    return run_generation(ys, settings_text, svg, fonts, machine_model, nullptr);
+}
+
+Task<GenerationOutcome> generate_debug(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
+    const talvex::FontFiles& fonts, int32_t machine_model)
+{
+    debug::DebugOutput output;
+    co_return co_await run_generation(ys, settings_text, svg, fonts, machine_model, &output);
 }
 
 } // namespace gen_sorvek
