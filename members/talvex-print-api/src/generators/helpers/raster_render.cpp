@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 
+#include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
@@ -172,6 +173,26 @@ std::optional<svg::Matrix> bounds_to_pixels(const svg_prep::Drawing& d, const Vi
 void set_render_threads(uint32_t threads)
 {
     g_render_threads = threads;
+}
+
+namespace {
+// Never destroyed with the other statics: released on purpose, in order.
+tbb::task_scheduler_handle* g_pool = nullptr;
+}
+
+void hold_render_pool()
+{
+    if (!g_pool)
+        g_pool = new tbb::task_scheduler_handle(tbb::attach{});
+}
+
+void release_render_pool()
+{
+    if (!g_pool)
+        return;
+    (void)tbb::finalize(*g_pool, std::nothrow); // blocks until the workers have ended
+    delete g_pool;
+    g_pool = nullptr;
 }
 
 TilePlan rasterize_paths(uint16_t r, bool downward, const std::vector<engrave_ops::PreparedOperation>& ops,

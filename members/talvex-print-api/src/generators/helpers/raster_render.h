@@ -61,6 +61,13 @@ enum class RenderFit { Stretch, FitCentred };
 // 0 takes the thread pool's concurrency.
 void set_render_threads(uint32_t threads);
 
+// The worker threads of the render pool run in the library that holds this
+// code: the library holds the pool from when it is loaded and, before it is
+// unloaded, waits for the workers to end (else they would run on in unmapped
+// code once the library and the pool's own library are gone).
+void hold_render_pool();
+void release_render_pool();
+
 TilePlan rasterize_paths(uint16_t resolution, bool downward, const std::vector<engrave_ops::PreparedOperation>& ops,
     const svg_prep::Drawing& drawing, uint32_t max_tile_size);
 TilePlan rasterize_process_graphics(uint16_t resolution, bool downward,
