@@ -191,10 +191,11 @@ std::vector<GenerationStage> stage_plan(const SettingsGeneric& s)
     return list;
 }
 
-// Print-file mode without a debug document; debug mode with one.
-static Task<GenerationOutcome> run_generation(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
-    const talvex::FontFiles& fonts, int32_t machine_model, debug::DebugOutput* debug)
+Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
+    const talvex::FontFiles& fonts, int32_t machine_model, bool debug_mode)
 {
+    debug::DebugOutput document; // filled only in debug mode
+    debug::DebugOutput* const debug = debug_mode ? &document : nullptr;
     auto checked = check_settings(settings_text, machine_model);
     if (!checked)
         co_return GenerationOutcome::failure(checked.error());
@@ -207,19 +208,6 @@ static Task<GenerationOutcome> run_generation(yg::YieldState& ys, const std::str
         if (written(p))
             output.push_back(std::move(p));
     co_return fb::finish_outcome(co_await write_print_file(ys, *job, output), debug);
-}
-
-Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
-    const talvex::FontFiles& fonts, int32_t machine_model)
-{
-    return run_generation(ys, settings_text, svg, fonts, machine_model, nullptr);
-}
-
-Task<GenerationOutcome> generate_debug(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
-    const talvex::FontFiles& fonts, int32_t machine_model)
-{
-    debug::DebugOutput output;
-    co_return co_await run_generation(ys, settings_text, svg, fonts, machine_model, &output);
 }
 
 } // namespace gen_sorvek

@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(Processes, K5Records,
             "processes[0].spfw.speed: Value 100.5 is greater than maximum 100\n"},
         K5Case{"BackstopIsNotRead", document(R"({"_of":"backstop_process","name":"B","filter":{"_of":"all_filter"}})"),
             "read: unknown variant `backstop_process`, expected `vector_process` or `hatch_process`"},
+        K5Case{"SecondProcessUnknownKind", document(R"({"_of":"vector_process","name":"V","filter":{"_of":"all_filter"},"cycles":1,)"
+                                                    R"("vector_sorting":"off","speed":50,"power":50,"frequency":50},)"
+                                                    R"({"_of":"engrave_process","name":"E"})"),
+            "read: unknown variant `engrave_process`, expected `vector_process` or `hatch_process`"},
         K5Case{"NoTag", document(R"({"name":"B","filter":{"_of":"all_filter"}})"), "read: missing field `_of`"},
         K5Case{"NotAnObject", document(R"("vector_process")"),
             "read: invalid type: string \"vector_process\", expected internally tagged enum ProcessGeneric"},
