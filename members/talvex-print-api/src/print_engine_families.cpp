@@ -14,7 +14,6 @@ __attribute__((constructor)) void install_families()
 __attribute__((destructor)) void remove_families()
 {
     talvex::family_generator::remove_output_families();
-    talvex::raster::release_render_pool();
 }
 
 } // namespace

@@ -176,23 +176,17 @@ void set_render_threads(uint32_t threads)
 }
 
 namespace {
-// Never destroyed with the other statics: released on purpose, in order.
-tbb::task_scheduler_handle* g_pool = nullptr;
-}
+// Ends with this library's statics, which (registered after those of the
+// thread pool's library) go before them, at unloading and at exit alike.
+struct RenderPool {
+    tbb::task_scheduler_handle handle{tbb::attach{}};
+    ~RenderPool() { (void)tbb::finalize(handle, std::nothrow); } // waits for the workers to end
+};
+} // namespace
 
 void hold_render_pool()
 {
-    if (!g_pool)
-        g_pool = new tbb::task_scheduler_handle(tbb::attach{});
-}
-
-void release_render_pool()
-{
-    if (!g_pool)
-        return;
-    (void)tbb::finalize(*g_pool, std::nothrow); // blocks until the workers have ended
-    delete g_pool;
-    g_pool = nullptr;
+    static RenderPool pool;
 }
 
 TilePlan rasterize_paths(uint16_t r, bool downward, const std::vector<engrave_ops::PreparedOperation>& ops,

@@ -62,11 +62,10 @@ enum class RenderFit { Stretch, FitCentred };
 void set_render_threads(uint32_t threads);
 
 // The worker threads of the render pool run in the library that holds this
-// code: the library holds the pool from when it is loaded and, before it is
-// unloaded, waits for the workers to end (else they would run on in unmapped
-// code once the library and the pool's own library are gone).
+// code. Called when the library is loaded: from then on the library holds
+// the pool and, when it is unloaded or the program ends, waits for the
+// workers to end (else they would run on in unmapped code).
 void hold_render_pool();
-void release_render_pool();
 
 TilePlan rasterize_paths(uint16_t resolution, bool downward, const std::vector<engrave_ops::PreparedOperation>& ops,
     const svg_prep::Drawing& drawing, uint32_t max_tile_size);
