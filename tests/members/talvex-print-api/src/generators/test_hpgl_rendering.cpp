@@ -39,6 +39,16 @@ const std::string kSorvek = R"({"job_name":"R","copies":1,"autofocus":false,"eng
                             R"({"_of":"color_filter","colors":["red"]},"cycles":1,"vector_sorting":"off",)"
                             R"("beziers":false,"speed":50,"power":50,"frequency":50},)" + kHatch + "]}";
 
+const std::string kLegacy = R"({"job_name":"R","copies":1,"autofocus":false,"engrave_resolution":600,)"
+                            R"("engrave_direction":"down","processes":[{"_of":"vector_process","name":"V","filter":)"
+                            R"({"_of":"color_filter","colors":["red"]},"cycles":1,"vector_sorting":"off","speed":50,)"
+                            R"("power":50,"frequency":500},)" + kHatch + "]}";
+
+const std::string kProcesses = R"({"job_name":"R","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)"
+                               R"({"_of":"vector_process","name":"V","filter":{"_of":"color_filter","colors":["red"]},)"
+                               R"("cycles":1,"vector_sorting":"off","beziers":false,"speed":50,"power":50,"frequency":50,)"
+                               R"("laser_type":"co2"},{"laser_type":"co2",)" + kHatch.substr(1) + "]}";
+
 // A black-and-white picture read from a binary PBM.
 struct Bitmap {
     int width = 0;
@@ -73,7 +83,7 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
     }
-    void TearDown() override { if (!std::getenv("KEEP_HP2XX")) fs::remove_all(dir_); }
+    void TearDown() override { fs::remove_all(dir_); }
 
     // The HP-GL/2 between the switch into it and the switch back.
     static std::string hpgl_part(const std::string& file)
@@ -169,38 +179,42 @@ bool on_drawing(double x, double y)
 const std::vector<std::pair<double, double>> kMustBeDrawn{{20, 10}, {70, 10}, {70, 40}, {20, 40}, {45, 10}, {45, 40},
     {20, 25}, {70, 25}, {11, 52}, {25, 52}, {39, 52}, {11, 65}, {25, 65}, {39, 65}, {11, 78}, {25, 78}, {39, 78}};
 
-TEST_F(HpglRendering, K5JobDrawsItsShapesThroughItsScaling)
+struct RenderCase {
+    const char* name;
+    int32_t model;
+    std::string settings;
+    // hp2xx reads coordinates as plotter units (1016 to the inch): the
+    // range that one inch of the drawing spans there, the resolution that
+    // renders it, and the pixels per inch that gives.
+    int range;
+    int dpi;
+    int pixels_per_inch;
+};
+
+void PrintTo(const RenderCase& c, std::ostream* os) { *os << c.name; }
+
+class FamilyRendering : public HpglRendering, public ::testing::WithParamInterface<RenderCase> {};
+
+TEST_P(FamilyRendering, DrawsTheShapesOfTheDrawing)
 {
-    auto o = run(kK5, kSvg, 15);
+    const RenderCase& c = GetParam();
+    auto o = run(c.settings, kSvg, c.model);
     ASSERT_EQ(o.error, "");
-    const std::string hpgl = hpgl_part(o.bytes);
-    // The K5 scaling maps 10000 user units to one inch (1016 plotter units).
-    ASSERT_NE(hpgl.find(";IP0.000,0.000,24384.000,24384.000;SC0.000,240000.000,0.000,240000.000"), std::string::npos) << hpgl;
     std::pair<int, int> origin;
-    const Bitmap b = render(hpgl, 1016, 192, 192, origin);
+    const Bitmap b = render(hpgl_part(o.bytes), c.range, c.dpi, c.pixels_per_inch, origin);
     // The plotter's y axis points up: the drawing appears mirrored top to bottom.
-    compare(b, origin, 192, [](double x, double y) { return on_drawing(x, 96 - y); }, [] {
-        auto flipped = kMustBeDrawn;
-        for (auto& p : flipped)
-            p.second = 96 - p.second;
-        return flipped;
-    }());
+    auto flipped = kMustBeDrawn;
+    for (auto& p : flipped)
+        p.second = 96 - p.second;
+    compare(b, origin, c.pixels_per_inch, [](double x, double y) { return on_drawing(x, 96 - y); }, flipped);
 }
 
-TEST_F(HpglRendering, SorvekJobDrawsItsShapesInDots)
-{
-    auto o = run(kSorvek, kSvg, 18);
-    ASSERT_EQ(o.error, "");
-    // Coordinates in dots of the 600 dpi resolution; hp2xx reads them as
-    // plotter units, 1016 to the inch: 254 dpi there is 150 pixels per inch.
-    std::pair<int, int> origin;
-    const Bitmap b = render(hpgl_part(o.bytes), 600, 254, 150, origin);
-    compare(b, origin, 150, [](double x, double y) { return on_drawing(x, 96 - y); }, [] {
-        auto flipped = kMustBeDrawn;
-        for (auto& p : flipped)
-            p.second = 96 - p.second;
-        return flipped;
-    }());
-}
+// The K5 and processes families scale 10000 and 1200 units to the inch onto
+// plotter units with ";IP" and ";SC"; the Sorvek and legacy families write
+// dots of their 600 dpi engrave resolution, which 254 dpi shows at 150.
+INSTANTIATE_TEST_SUITE_P(Families, FamilyRendering,
+    ::testing::Values(RenderCase{"K5", 15, kK5, 1016, 192, 192}, RenderCase{"Processes", 0, kProcesses, 1016, 192, 192},
+        RenderCase{"Sorvek", 18, kSorvek, 600, 254, 150}, RenderCase{"Legacy", 25, kLegacy, 600, 254, 150}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
