@@ -1,6 +1,7 @@
 #include "members/talvex-print-api/src/image_ops/engraveimage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -192,25 +193,48 @@ Status distance_transform(EngraveImage& img, float distance_mm, uint16_t resolut
     return {};
 }
 
-void map_values(EngraveImage& img, const std::vector<std::pair<float, float>>& value_map, uint8_t kind, float min,
-    float max)
+std::vector<const ValueMapPoint*> value_map_points_in_range(const std::vector<ValueMapPoint>& value_map)
 {
-    std::vector<std::pair<float, float>> pts;
+    std::vector<const ValueMapPoint*> points;
+    points.reserve(value_map.size());
     for (const auto& p : value_map)
-        if (p.first >= 0.0f && p.first <= 1.0f)
-            pts.push_back(p);
-    std::stable_sort(pts.begin(), pts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (p.first >= 0.0f && p.first <= 1.0f) // NaN fails both
+            points.push_back(&p);
+    return points;
+}
+
+namespace {
+// The key of the total order of 32-bit floats: negative patterns have all
+// bits but the sign inverted, so signed comparison orders every value.
+int32_t total_order_key(float v)
+{
+    const auto bits = std::bit_cast<int32_t>(v);
+    return bits < 0 ? bits ^ 0x7fffffff : bits;
+}
+} // namespace
+
+void sort_value_map(std::vector<const ValueMapPoint*>& points)
+{
+    std::stable_sort(points.begin(), points.end(), [](const ValueMapPoint* a, const ValueMapPoint* b) {
+        return total_order_key(a->first) < total_order_key(b->first);
+    });
+}
+
+void map_values(EngraveImage& img, const std::vector<ValueMapPoint>& value_map, uint8_t kind, float min, float max)
+{
+    std::vector<const ValueMapPoint*> pts = value_map_points_in_range(value_map);
+    sort_value_map(pts);
     uint8_t table[256];
     for (int i = 0; i < 256; ++i) {
         const float f = static_cast<float>(i) / 255.0f;
-        const std::pair<float, float>* lower = nullptr;
-        const std::pair<float, float>* upper = nullptr;
-        for (const auto& p : pts)
-            if (p.first <= f)
-                lower = &p;
-        for (const auto& p : pts)
-            if (p.first >= f) {
-                upper = &p;
+        const ValueMapPoint* lower = nullptr;
+        const ValueMapPoint* upper = nullptr;
+        for (const ValueMapPoint* p : pts)
+            if (p->first <= f)
+                lower = p;
+        for (const ValueMapPoint* p : pts)
+            if (p->first >= f) {
+                upper = p;
                 break;
             }
         float out;

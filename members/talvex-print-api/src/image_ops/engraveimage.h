@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "members/talvex-common/src/erroror.h"
@@ -31,8 +32,16 @@ Status threshold(EngraveImage& image, float value);
 void invert(EngraveImage& image);
 Status dilate(EngraveImage& image, float distance_mm, uint16_t resolution);
 Status distance_transform(EngraveImage& image, float distance_mm, uint16_t resolution);
-void map_values(EngraveImage& image, const std::vector<std::pair<float, float>>& value_map, uint8_t kind, float min,
-    float max);
+// One point of the value map of a "map" operation: input level, output level.
+using ValueMapPoint = std::pair<float, float>;
+// The points whose input lies in 0 … 1 (NaN is dropped), in list order.
+std::vector<const ValueMapPoint*> value_map_points_in_range(const std::vector<ValueMapPoint>& value_map);
+// Stable sort by input under the total order of 32-bit floats (-NaN, -inf,
+// negatives, -0, +0, positives, +inf, NaN); the output plays no part.
+void sort_value_map(std::vector<const ValueMapPoint*>& points);
+// The grey-level curve of a "map" operation (kind 0 linear, 1 nearest below,
+// 2 nearest above) through a 256-entry table.
+void map_values(EngraveImage& image, const std::vector<ValueMapPoint>& value_map, uint8_t kind, float min, float max);
 
 // Squared Euclidean distance of every pixel to the nearest nonzero pixel of a
 // grey picture (exact, lower-envelope method over columns, then rows).

@@ -7,13 +7,34 @@
 
 namespace talvex::family_generator {
 
+namespace {
+
+using FamilyRun = Task<GenerationOutcome> (*)(yielding_generator::YieldState&, const std::string&, const std::string&,
+    const FontFiles&, int32_t, bool debug_mode);
+
+template <FamilyRun Run, bool DebugMode>
+Task<GenerationOutcome> entry(yielding_generator::YieldState& ys, const std::string& settings, const std::string& svg,
+    const FontFiles& fonts, int32_t model)
+{
+    return Run(ys, settings, svg, fonts, model, DebugMode);
+}
+
+// The two entries of a family: the print file and the debug document.
+template <FamilyRun Run>
+FamilyGenerator entries(uint32_t generator_type)
+{
+    return {generator_type, &entry<Run, false>, &entry<Run, true>};
+}
+
+} // namespace
+
 const std::vector<FamilyGenerator>& output_families()
 {
     static const std::vector<FamilyGenerator> families{
-        {0, &gen_processes::generate, {}},
-        {1, &gen_k5::generate, {}},
-        {2, &gen_sorvek::generate, {}},
-        {3, &gen_legacy::generate, {}},
+        entries<&gen_processes::generate>(0),
+        entries<&gen_k5::generate>(1),
+        entries<&gen_sorvek::generate>(2),
+        entries<&gen_legacy::generate>(3),
     };
     return families;
 }

@@ -14,7 +14,7 @@ namespace talvex::family_generator {
 struct FamilyGenerator {
     uint32_t generator_type = 0;
     yielding_generator::FamilyEntry print_file;
-    yielding_generator::FamilyEntry debug; // empty: the debug document is not available
+    yielding_generator::FamilyEntry debug; // the same generation returning the debug document
 };
 
 // The families built into this library, in generator-type order.

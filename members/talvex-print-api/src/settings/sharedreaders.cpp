@@ -386,6 +386,15 @@ Rectangle read_rectangle(const Json &v)
     return r;
 }
 
+std::vector<std::optional<DebugFlag>> read_debug_flag_list(const Json &v)
+{
+    return read_list<std::optional<DebugFlag>>(v, [](const Json &e) -> std::optional<DebugFlag> {
+        if (e.is_null())
+            return std::nullopt;
+        return read_enum<DebugFlag>(e, kDebugFlagNames, false);
+    });
+}
+
 DebugFlagContainer read_debug_flag_container(const Json &v)
 {
     static const RecordShape shape{"struct DebugFlagContainer",
@@ -394,8 +403,17 @@ DebugFlagContainer read_debug_flag_container(const Json &v)
     read_record(v, Path::Tree, shape, [&](std::size_t i, const Json &x) {
         if (i == 0) {
             d.flags.clear();
-            for (DebugFlag f : read_list<DebugFlag>(x, [](const Json &e) { return read_enum<DebugFlag>(e, kDebugFlagNames, false); }))
-                d.flags.insert(f);
+            if (x.is_null())
+                return;
+            std::vector<std::optional<DebugFlag>> list;
+            try {
+                list = read_debug_flag_list(x);
+            } catch (const ReadError &) {
+                fail("Invalid debug flag provided.");
+            }
+            for (const auto &f : list)
+                if (f)
+                    d.flags.insert(*f);
         } else {
             d.custom_trace_bounds = read_optional(x, read_rectangle);
         }

@@ -33,6 +33,10 @@ RotaryType read_rotary_type(const Json &v);
 Autofocus read_autofocus(const Json &v); // plain name or tagged object
 std::optional<JobAlignment> read_job_alignment_option(const Json &v);
 JobCommandInjection read_job_command_injection(const Json &v);
+// The entries of a `flags` list in order: a null entry is an absent flag.
+std::vector<std::optional<DebugFlag>> read_debug_flag_list(const Json &v);
+// Null flags give the empty set; a list that cannot be read gives
+// "Invalid debug flag provided.".
 DebugFlagContainer read_debug_flag_container(const Json &v);
 Rectangle read_rectangle(const Json &v);
 EngravingDirection read_root_engraving_direction(const Json &v);

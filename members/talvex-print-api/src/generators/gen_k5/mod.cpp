@@ -88,8 +88,10 @@ std::vector<GenerationStage> build_stage_list(const SettingsGeneric& s)
 }
 
 Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
-    const talvex::FontFiles& fonts, int32_t machine_model)
+    const talvex::FontFiles& fonts, int32_t machine_model, bool debug_mode)
 {
+    debug::DebugOutput document; // filled only in debug mode
+    debug::DebugOutput* const debug = debug_mode ? &document : nullptr;
     if (machine_model < 0)
         co_return GenerationOutcome::failure(settings::MachineModel::unknown_index_text(static_cast<uint32_t>(machine_model)));
     auto checked = intake_settings(settings_text, static_cast<uint32_t>(machine_model));
@@ -98,7 +100,7 @@ Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings
     auto prepare = [](SettingsGeneric s, const process_svg::SvgPreparation& d) {
         return process_svg::prepare_processes(std::move(s), d, process_svg::processes_rules());
     };
-    auto job = co_await fb::prepare_job(ys, std::move(*checked), svg, fonts, machine_model, prepare, &build_stage_list);
+    auto job = co_await fb::prepare_job(ys, std::move(*checked), svg, fonts, machine_model, prepare, &build_stage_list, debug, serialize);
     if (!job)
         co_return GenerationOutcome::failure(job.error());
     // The written list: enabled processes with graphics, without the backstop.
@@ -108,7 +110,7 @@ Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings
         if (p.kind() != settings::ProcessKind::Backstop)
             if (const auto* g = fb::graphics_of(p); g && (allow_empty || fb::visible(*g, *job->adapter)))
                 output.push_back(std::move(p));
-    co_return co_await generate_print_file(ys, *job, output);
+    co_return fb::finish_outcome(co_await generate_print_file(ys, *job, output), debug);
 }
 
 } // namespace gen_k5

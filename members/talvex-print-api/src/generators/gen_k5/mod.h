@@ -15,7 +15,10 @@ namespace gen_k5 {
 // processes, numbered by their place among them.
 std::vector<talvex::GenerationStage> build_stage_list(const SettingsGeneric& settings);
 
+// The whole generation. In print-file mode the result is the
+// print file; in debug mode it is the debug document: the entries its debug
+// flags ask for and the print file under "output_prn".
 talvex::Task<talvex::GenerationOutcome> generate(talvex::yielding_generator::YieldState& state,
-    const std::string& settings, const std::string& svg, const talvex::FontFiles& fonts, int32_t machine_model);
+    const std::string& settings, const std::string& svg, const talvex::FontFiles& fonts, int32_t machine_model, bool debug_mode);
 
 } // namespace gen_k5

@@ -231,18 +231,20 @@ std::vector<GenerationStage> build_stage_list(const SettingsGeneric& s)
 }
 
 Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
-    const talvex::FontFiles& fonts, int32_t machine_model)
+    const talvex::FontFiles& fonts, int32_t machine_model, bool debug_mode)
 {
+    debug::DebugOutput document; // filled only in debug mode
+    debug::DebugOutput* const debug = debug_mode ? &document : nullptr;
     auto checked = validate(settings_text, machine_model);
     if (!checked)
         co_return GenerationOutcome::failure(checked.error());
     auto prepare = [](SettingsGeneric s, const process_svg::SvgPreparation& d) {
         return process_svg::prepare_processes(std::move(s), d, process_svg::processes_rules());
     };
-    auto job = co_await fb::prepare_job(ys, std::move(*checked), svg, fonts, machine_model, prepare, &build_stage_list);
+    auto job = co_await fb::prepare_job(ys, std::move(*checked), svg, fonts, machine_model, prepare, &build_stage_list, debug, serialize);
     if (!job)
         co_return GenerationOutcome::failure(job.error());
-    co_return co_await generate_print_file(ys, *job);
+    co_return fb::finish_outcome(co_await generate_print_file(ys, *job), debug);
 }
 
 } // namespace gen_legacy

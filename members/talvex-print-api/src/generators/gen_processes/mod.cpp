@@ -296,8 +296,10 @@ std::vector<GenerationStage> build_stage_list(const SettingsGeneric& s)
 }
 
 Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
-    const talvex::FontFiles& fonts, int32_t machine_model)
+    const talvex::FontFiles& fonts, int32_t machine_model, bool debug_mode)
 {
+    debug::DebugOutput document; // filled only in debug mode
+    debug::DebugOutput* const debug = debug_mode ? &document : nullptr;
     auto checked = validate(settings_text, machine_model);
     if (!checked)
         co_return GenerationOutcome::failure(checked.error());
@@ -305,7 +307,7 @@ Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings
         return process_svg::prepare_processes(std::move(s), d, process_svg::processes_rules());
     };
     auto prepared = co_await fb::prepare_job(ys, std::move(*checked), svg, fonts, machine_model, prepare,
-        [](const SettingsGeneric& s) { return build_stage_list(s); });
+        [](const SettingsGeneric& s) { return build_stage_list(s); }, debug, serialize);
     if (!prepared)
         co_return GenerationOutcome::failure(prepared.error());
     Job job;
@@ -315,7 +317,7 @@ Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings
     if (!all)
         co_return GenerationOutcome::failure(all.error());
     job.job_graphics = std::move(*all);
-    co_return co_await generate_print_file(ys, job);
+    co_return fb::finish_outcome(co_await generate_print_file(ys, job), debug);
 }
 
 } // namespace gen_processes

@@ -192,12 +192,14 @@ std::vector<GenerationStage> stage_plan(const SettingsGeneric& s)
 }
 
 Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings_text, const std::string& svg,
-    const talvex::FontFiles& fonts, int32_t machine_model)
+    const talvex::FontFiles& fonts, int32_t machine_model, bool debug_mode)
 {
+    debug::DebugOutput document; // filled only in debug mode
+    debug::DebugOutput* const debug = debug_mode ? &document : nullptr;
     auto checked = check_settings(settings_text, machine_model);
     if (!checked)
         co_return GenerationOutcome::failure(checked.error());
-    auto job = co_await fb::prepare_job(ys, std::move(*checked), svg, fonts, machine_model, &prepare_job, &stage_plan);
+    auto job = co_await fb::prepare_job(ys, std::move(*checked), svg, fonts, machine_model, &prepare_job, &stage_plan, debug, serialize);
     if (!job)
         co_return GenerationOutcome::failure(job.error());
     // The written list, which the plan numbers: enabled processes without the backstop.
@@ -205,7 +207,7 @@ Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings
     for (auto& p : job->kept)
         if (written(p))
             output.push_back(std::move(p));
-    co_return co_await write_print_file(ys, *job, output);
+    co_return fb::finish_outcome(co_await write_print_file(ys, *job, output), debug);
 }
 
 } // namespace gen_sorvek

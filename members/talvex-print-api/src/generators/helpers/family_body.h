@@ -18,6 +18,7 @@
 #include "members/talvex-print-api/src/generators/helpers/hpgl_writer.h"
 #include "members/talvex-print-api/src/language/language.h"
 #include "members/talvex-print-api/src/prn_generation/yielding_generator.h"
+#include "members/talvex-print-api/src/settings/debugoutput.h"
 #include "members/talvex-print-api/src/settings/jsonparser.h"
 #include "members/talvex-print-api/src/settings/machinemodel.h"
 #include "members/talvex-print-api/src/settings/processsvg.h"
@@ -88,11 +89,39 @@ struct PreparedJob {
     int32_t machine_model = 0;
 };
 
-// Prepares the SVG and the processes, installs the stage list and reports
-// the two pre-processing stages, refusing a job without graphics.
+// The settings writer of a family, for the debug document.
+template <class Settings>
+using SettingsWriter = std::string (*)(const Settings&);
+
+// In debug mode, the entries the settings' debug flags ask for: the settings
+// as written back by the family's writer, and the drawing of every process.
+template <class Settings>
+Status collect_debug_output(debug::DebugOutput* debug, const Settings& s, SettingsWriter<Settings> write)
+{
+    if (!debug)
+        return {};
+    const bool wanted = s.debug.has(settings::DebugFlag::JsonDeserializedSettings);
+    return debug::collect_debug_output(debug, s, wanted && write ? write(s) : std::string());
+}
+
+// The result of a generation: the print file, or in debug mode the debug
+// document with the print file in it.
+inline GenerationOutcome finish_outcome(GenerationOutcome file, debug::DebugOutput* debug)
+{
+    if (!file || !debug)
+        return file;
+    debug::attach_output_prn(*debug, *file);
+    const std::string text = debug->to_json();
+    return Bytes(text.begin(), text.end());
+}
+
+// Prepares the SVG and the processes, collects the debug entries (debug mode
+// only), installs the stage list and reports the two pre-processing stages,
+// refusing a job without graphics.
 template <class Settings, class Prepare, class Plan>
 Task<ErrorOr<PreparedJob<Settings>>> prepare_job(yielding_generator::YieldState& ys, Settings checked,
-    const std::string& svg, const FontFiles& fonts, int32_t machine_model, Prepare prepare, Plan plan)
+    const std::string& svg, const FontFiles& fonts, int32_t machine_model, Prepare prepare, Plan plan,
+    debug::DebugOutput* debug = nullptr, SettingsWriter<Settings> write = nullptr)
 {
     using R = ErrorOr<PreparedJob<Settings>>;
     using Kind = GenerationStage::Kind;
@@ -107,6 +136,8 @@ Task<ErrorOr<PreparedJob<Settings>>> prepare_job(yielding_generator::YieldState&
     if (!ready)
         co_return R::failure(ready.error());
     job.settings = std::move(*ready);
+    if (auto st = collect_debug_output(debug, job.settings, write); !st)
+        co_return R::failure(st.error());
     yielding_generator::set_stage_list(ys, plan(job.settings));
     co_await yielding_generator::yield_stage(ys, GenerationStage::plain(Kind::PreProcessParsingFinished));
     auto kept = validation::require_process_graphics(job.settings.processes,

@@ -37,7 +37,7 @@ bool covered_pixel(const uint8_t* p)
 }
 
 Status build_outline_vertices(std::vector<OutlineVertex>& vertices, const std::vector<uint8_t>& above,
-    const std::vector<uint8_t>& row, uint64_t y)
+    const std::vector<uint8_t>& row, uint64_t y, uint64_t max_vertices)
 {
     if (above.size() % 4 != 0 || row.size() % 4 != 0)
         return Status::failure("Could not build hatch outline vertices, incorrect data from pixmap.");
@@ -52,7 +52,7 @@ Status build_outline_vertices(std::vector<OutlineVertex>& vertices, const std::v
         const uint8_t code = vertex_code(at(above, x, true), at(above, x, false), at(row, x, true), at(row, x, false));
         if (code == 0)
             continue;
-        if (vertices.size() >= kMaxOutlineVertices)
+        if (vertices.size() >= max_vertices)
             return Status::failure("Could not build hatch outline vertices, the outline has too many corners.");
         vertices.push_back({x, y, code});
     }

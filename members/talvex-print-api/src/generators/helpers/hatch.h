@@ -42,8 +42,10 @@ uint8_t vertex_code(bool tl, bool tr, bool bl, bool br);
 // Opaque enough and darker than near-white.
 bool covered_pixel(const uint8_t* rgba);
 
+// Appends the corners between the pixel row `above` and `row` (RGBA) at
+// grid line y; fails once the outline would hold more than `max_vertices`.
 Status build_outline_vertices(std::vector<OutlineVertex>& vertices, const std::vector<uint8_t>& above,
-    const std::vector<uint8_t>& row, uint64_t y);
+    const std::vector<uint8_t>& row, uint64_t y, uint64_t max_vertices = kMaxOutlineVertices);
 ErrorOr<OutlineVertices> generate_outline_vertices(const svg_prep::Drawing& graphics, uint16_t resolution,
     uint32_t max_tile_bytes);
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 
+#include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
@@ -172,6 +173,20 @@ std::optional<svg::Matrix> bounds_to_pixels(const svg_prep::Drawing& d, const Vi
 void set_render_threads(uint32_t threads)
 {
     g_render_threads = threads;
+}
+
+namespace {
+// Ends with this library's statics, which (registered after those of the
+// thread pool's library) go before them, at unloading and at exit alike.
+struct RenderPool {
+    tbb::task_scheduler_handle handle{tbb::attach{}};
+    ~RenderPool() { (void)tbb::finalize(handle, std::nothrow); } // waits for the workers to end
+};
+} // namespace
+
+void hold_render_pool()
+{
+    static RenderPool pool;
 }
 
 TilePlan rasterize_paths(uint16_t r, bool downward, const std::vector<engrave_ops::PreparedOperation>& ops,

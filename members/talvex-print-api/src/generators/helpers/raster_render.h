@@ -61,6 +61,12 @@ enum class RenderFit { Stretch, FitCentred };
 // 0 takes the thread pool's concurrency.
 void set_render_threads(uint32_t threads);
 
+// The worker threads of the render pool run in the library that holds this
+// code. Called when the library is loaded: from then on the library holds
+// the pool and, when it is unloaded or the program ends, waits for the
+// workers to end (else they would run on in unmapped code).
+void hold_render_pool();
+
 TilePlan rasterize_paths(uint16_t resolution, bool downward, const std::vector<engrave_ops::PreparedOperation>& ops,
     const svg_prep::Drawing& drawing, uint32_t max_tile_size);
 TilePlan rasterize_process_graphics(uint16_t resolution, bool downward,

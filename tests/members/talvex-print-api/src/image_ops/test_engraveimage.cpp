@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <limits>
+
 #include "members/talvex-print-api/src/image_ops/engraveimage.h"
 
 namespace {
@@ -107,3 +110,72 @@ TEST(EngraveOps, Margins)
 }
 
 } // namespace
+
+namespace {
+using image_ops::ValueMapPoint;
+
+std::vector<ValueMapPoint> sorted_map(const std::vector<ValueMapPoint>& map)
+{
+    std::vector<const ValueMapPoint*> refs;
+    for (const auto& p : map)
+        refs.push_back(&p);
+    image_ops::sort_value_map(refs);
+    std::vector<ValueMapPoint> out;
+    for (const auto* p : refs)
+        out.push_back(*p);
+    return out;
+}
+
+// Compares bit patterns, so -0.0 and NaN signs count.
+std::vector<std::pair<uint32_t, uint32_t>> bits(const std::vector<ValueMapPoint>& map)
+{
+    std::vector<std::pair<uint32_t, uint32_t>> out;
+    for (const auto& [a, b] : map)
+        out.emplace_back(std::bit_cast<uint32_t>(a), std::bit_cast<uint32_t>(b));
+    return out;
+}
+
+struct ValueMapCase {
+    const char* name;
+    std::vector<ValueMapPoint> given;
+    std::vector<ValueMapPoint> ordered;
+};
+
+class ValueMapOrder : public ::testing::TestWithParam<ValueMapCase> {};
+
+TEST_P(ValueMapOrder, StableByTotalOrderOfTheInput)
+{
+    EXPECT_EQ(bits(sorted_map(GetParam().given)), bits(GetParam().ordered));
+}
+
+const float kInf = std::numeric_limits<float>::infinity();
+const float kNan = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(Maps, ValueMapOrder,
+    ::testing::Values(ValueMapCase{"Empty", {}, {}}, ValueMapCase{"One", {{kNan, 2}}, {{kNan, 2}}},
+        ValueMapCase{"Ascending", {{1, 0}, {0, 1}, {0.5f, 0.5f}}, {{0, 1}, {0.5f, 0.5f}, {1, 0}}},
+        ValueMapCase{"NegativeZeroFirst", {{0.0f, 1}, {-0.0f, 2}}, {{-0.0f, 2}, {0.0f, 1}}},
+        ValueMapCase{"EqualInputsKeepListOrder", {{0.5f, 3}, {0.2f, 0}, {0.5f, 1}, {0.5f, 2}},
+            {{0.2f, 0}, {0.5f, 3}, {0.5f, 1}, {0.5f, 2}}},
+        ValueMapCase{"EveryClass", {{kNan, 8}, {kInf, 7}, {2, 6}, {0.0f, 5}, {-0.0f, 4}, {-1, 3}, {-kInf, 2}, {-kNan, 1}},
+            {{-kNan, 1}, {-kInf, 2}, {-1, 3}, {-0.0f, 4}, {0.0f, 5}, {2, 6}, {kInf, 7}, {kNan, 8}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+TEST(EngraveOps, MapTakesItsPointsInRangeInTotalOrder)
+{
+    const std::vector<ValueMapPoint> map{{0.0f, 1.0f}, {kNan, 0.5f}, {1.5f, 0.0f}, {-0.0f, 0.0f}};
+    const auto kept = image_ops::value_map_points_in_range(map);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0], &map[0]);
+    EXPECT_EQ(kept[1], &map[3]);
+    // Nearest below at input 0 is the last of -0 and +0 in order: +0, output 1.
+    auto img = grey(1, 1, {0});
+    image_ops::map_values(img, map, 1, 0.0f, 1.0f);
+    EXPECT_EQ(img.data[0], 255);
+    // Nearest above at input 0 is the first of them: -0, output 0.
+    auto above = grey(1, 1, {0});
+    image_ops::map_values(above, map, 2, 0.0f, 1.0f);
+    EXPECT_EQ(above.data[0], 0);
+}

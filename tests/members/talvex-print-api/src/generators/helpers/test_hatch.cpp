@@ -90,6 +90,25 @@ TEST(HatchOutline, OnePixelGivesFourCornersAndOneContour)
     EXPECT_EQ((*s)[0], (BezierPath{PathElement::move({3, 5}), PathElement::line({3, 5})}));
 }
 
+TEST(HatchOutline, CornerLimitEndsWithAnError)
+{
+    // Three single pixels: two corners each on the grid line above and below.
+    auto rows = raster({"#.#.#.", "......"});
+    std::vector<OutlineVertex> v;
+    ASSERT_TRUE(hatch::build_outline_vertices(v, {}, rows[0], 0, 6));
+    ASSERT_EQ(v.size(), 6u);
+    auto full = v;
+    EXPECT_TRUE(hatch::build_outline_vertices(full, rows[0], rows[1], 1, 12));
+    EXPECT_EQ(full.size(), 12u);
+    // One corner more than the limit allows ends with the error.
+    auto over = v;
+    auto refused = hatch::build_outline_vertices(over, rows[0], rows[1], 1, 11);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), "Could not build hatch outline vertices, the outline has too many corners.");
+    EXPECT_EQ(over.size(), 11u); // filled up to the limit, never past it
+    EXPECT_EQ(hatch::kMaxOutlineVertices, 50'000'000u);
+}
+
 TEST(HatchOutline, InnerCornerAndDiagonalTouch)
 {
     auto block = vertices_of({"#.", "##"});
