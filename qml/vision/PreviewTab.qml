@@ -241,7 +241,8 @@ Item {
                                       width: area.smallWidth; height: area.smallHeight } },
                 State { name: "display_camshrink"
                     PropertyChanges { target: jobDisplay; x: area.smallWidth + 10; y: 0
-                                      width: area.width - area.smallWidth - 10; height: area.height } }
+                                      width: area.width - area.smallWidth - 10
+                                      height: area.height - instructions.height - 10 } }
             ]
             onStateChanged: root._fitDisplays()
             isInDashboard: root.isInDashboard

@@ -78,7 +78,8 @@ PreviewIndicator {
 
     TextButton {
         id: reconnectButton
-        visible: root._canReconnect
+        // Shown only inside the notification, which takes it over.
+        visible: root._canReconnect && parent !== root
         text: qsTr("Reconnect")
         isAccentedColors: true
         onClicked: {

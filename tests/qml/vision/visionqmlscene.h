@@ -22,6 +22,7 @@ public:
 
     QQmlEngine &engine() { return *m_engine; }
     QObject *machine() const { return m_machine; }
+    QObject *machineList() const { return m_machs; }
     QObject *mainView() const { return m_mainView; }
     QObject *printing() const { return m_printing; }
     // The older family's vision controller stand-in (property isConnected).
