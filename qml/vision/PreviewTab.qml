@@ -42,7 +42,9 @@ Item {
     property var processModel: trueProcessModel
     property int processIndex: -1
     property alias pageNumber: pageTabs.currentIndex
-    property var svgDoc: null
+    // The artwork document as the display hands it to QML (null where it
+    // does not).
+    property var svgDoc: jobDisplay.svgDoc !== undefined ? jobDisplay.svgDoc : null
     property bool svgDocLoaded: jobDisplay.svgLoaded
     property bool svgLoaded: false
     property size pageSize: Qt.size(0, 0)
@@ -69,6 +71,9 @@ Item {
     readonly property bool _showError: _noMachine
     readonly property bool _showWarning: !_noMachine && currentPageIsIgnored
     readonly property var _focusDisplay: camdisplayIsMainFocus ? camDisplay : jobDisplay
+    readonly property bool _config: typeof config !== "undefined" && config
+    property bool _finalised: false
+    property real processAreaWidth: 300
 
     signal requestJobSave()
     signal requestMaterialImport(int index, int materialListType)
@@ -121,6 +126,28 @@ Item {
     function _fitDisplays() {
         fitTimer.restart()
     }
+    // The display has loaded a changed artwork: the first time the loading
+    // is finalised, later it was reverted.
+    function _artworkLoaded() {
+        if (_finalised) {
+            jobHasBeenReverted()
+            return
+        }
+        _finalised = true
+        if (allowSvgCorrection)
+            pageSize = Qt.size(jobDisplay.maxSvgWidthInInches(), jobDisplay.maxSvgHeightInInches())
+        var created = false
+        if (itemModel && _machine)
+            created = itemModel.createProcessModel(svgDoc, true, _machine.type, purpose)
+        if (typeof undo_redo !== "undefined" && undo_redo)
+            undo_redo.clearUndoStack()
+        if (trueProcessModel)
+            jobDisplay.registerProcessModel(trueProcessModel)
+        svgFinalized(created)
+        finalizeSvgLoading()
+        svgLoaded = true
+        instructions.updateRegistrationMarks()
+    }
 
     onJobDataIdChanged: loadJobPreview()
     onHasRegistrationMarksChanged: if (hasRegistrationMarks && typeof preview !== "undefined") preview.startOverheadPreview()
@@ -138,6 +165,24 @@ Item {
     Behavior on opacity { NumberAnimation { duration: 200 } }
 
     Timer { id: nextInstructionTimer; interval: 1; onTriggered: instructions.nextStep() }
+    Timer { id: loadedTimer; interval: 1; onTriggered: root._artworkLoaded() }
+    Connections {
+        target: jobDisplay
+        function onSvgChanged() { if (jobDisplay.svgLoaded) loadedTimer.restart() }
+        function onItemsHaveBeenPasted(items, fromJobDataId) {
+            if (root.processModel) {
+                root.processModel.assignItemsToProcesses(items, root.svgDoc, fromJobDataId, root.jobDataId,
+                                                         root._config && config.separateWhitespaceFromNewJobs)
+                root.processModel.forceUiTimeEstimationUpdate()
+            }
+            root.refreshAllTimeEstimations()
+        }
+        function onMoveItemsToSelection(items, processIndex) {
+            if (root.itemModel)
+                root.itemModel.moveItemsToProcess(items, processIndex, root.svgDoc,
+                                                  root._config && config.separateWhitespaceFromNewJobs)
+        }
+    }
     Timer {
         id: fitTimer
         interval: 1
@@ -209,7 +254,7 @@ Item {
     Item {
         id: area
         anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.right: processArea.left
         anchors.top: zoomRow.bottom
         anchors.bottom: pagesRow.visible ? pagesRow.top : parent.bottom
         anchors.margins: 10
@@ -349,6 +394,69 @@ Item {
         }
     }
 
+    // The process settings on the right, resizable by the splitter on its
+    // left edge between 280 and the larger of 300 and half the width right
+    // of the preview area.
+    Item {
+        id: processArea
+        anchors.right: parent.right
+        anchors.top: zoomRow.bottom
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        width: root.processAreaWidth
+        readonly property real maximumWidth: Math.max(300, (root.width - 300) / 2)
+
+        Rectangle {
+            id: splitter
+            width: 6
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            color: colors.lightLightGray
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.SplitHCursor
+                property real pressX: 0
+                onPressed: pressX = mouse.x
+                onPositionChanged: root.processAreaWidth = Math.max(280, Math.min(processArea.maximumWidth,
+                                                                       root.processAreaWidth - (mouse.x - pressX)))
+            }
+        }
+        Column {
+            anchors.left: splitter.right
+            anchors.right: parent.right
+            anchors.leftMargin: 8
+            spacing: 8
+            Row {
+                spacing: 8
+                TalvexText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Processes")
+                    color: colors.talvexBlue
+                    font.bold: true
+                }
+                ImageButton {
+                    objectName: "selectionButton"
+                    width: Global.buttonSizeTiny
+                    height: Global.buttonSizeTiny
+                    toolTipText: qsTr("Selection")
+                    toggleCheckedOnClick: false
+                    enabled: jobDisplay.info.hasSelectedItems
+                    opacity: enabled ? Global.fullOpacity : Global.veryLowOpacity
+                    Rectangle { anchors.fill: parent; radius: 4; color: "transparent"; border.color: colors.talvexBlue }
+                    TalvexText { anchors.centerIn: parent; text: "+"; color: colors.talvexBlue }
+                    onClicked: {
+                        if (!root.itemModel)
+                            return
+                        root.itemModel.createProcessBySelection(jobDisplay.info.selectedItems(), root.svgDoc,
+                                                                root._config && config.separateWhitespaceFromNewJobs)
+                        root.processIndex = root.processModel ? root.processModel.rowCount() - 1 : -1
+                    }
+                }
+            }
+        }
+    }
+
     // Page tabs.
     Row {
         id: pagesRow
@@ -358,10 +466,18 @@ Item {
         height: 30
         spacing: 6
         visible: root._multiPage
+        readonly property bool tabsFit: pageTabs.contentWidth <= root.width - 160
         TalvexText { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Pages:") }
+        TextButton {
+            visible: !pagesRow.tabsFit
+            width: 25; height: 25; horizontalMargins: 0
+            text: "\u25C0"
+            onPressed: { scroll.direction = -1; scroll.start() }
+            onReleased: scroll.stop()
+        }
         ListView {
             id: pageTabs
-            width: Math.min(contentWidth, root.width - 100)
+            width: Math.min(contentWidth, root.width - 160)
             height: parent.height
             orientation: ListView.Horizontal
             clip: true
@@ -387,11 +503,33 @@ Item {
                     anchors.fill: parent
                     z: -1
                     onClicked: {
+                        jobDisplay.info.clearSelectedItems()
                         jobDisplay.showPage(index)
+                        if (root.processModel)
+                            root.processModel.doThumbnailUpdate(root.svgDoc)
+                        root.refreshAllTimeEstimations()
                         instructions.updateRegistrationMarks()
                     }
                 }
             }
+            Component.onCompleted: startTimer.start()
+            Timer { id: startTimer; interval: 10; onTriggered: pageTabs.positionViewAtBeginning() }
+        }
+        TextButton {
+            visible: !pagesRow.tabsFit
+            width: 25; height: 25; horizontalMargins: 0
+            text: "\u25BA"
+            onPressed: { scroll.direction = 1; scroll.start() }
+            onReleased: scroll.stop()
+        }
+        Timer {
+            id: scroll
+            property int direction: 1
+            interval: 50
+            repeat: true
+            triggeredOnStart: true
+            onTriggered: pageTabs.contentX = Math.max(0, Math.min(pageTabs.contentWidth - pageTabs.width,
+                                                                  pageTabs.contentX + 500 * direction))
         }
     }
 }

@@ -332,3 +332,33 @@ TEST(VisionDialogs, HuntingCancelAbortsAndVideoFollowsTheDialogType)
     EXPECT_EQ(restore.count(), 1);
     EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
 }
+
+TEST(PreviewTab, FinalisesTheFirstLoadAndStartsTheOverheadPreviewForACameraJob)
+{
+    VisionQmlScene scene;
+    QString errors;
+    std::unique_ptr<QObject> tab(scene.create(QUrl("qrc:/vision/PreviewTab.qml"), &errors));
+    ASSERT_TRUE(tab) << errors.toStdString();
+    qobject_cast<QQuickItem *>(tab.get())->setSize(QSizeF(1000, 700));
+    auto *job = tab->findChild<QQuickItem *>("jobDisplay");
+    ASSERT_TRUE(job);
+    QSignalSpy finalised(tab.get(), SIGNAL(svgFinalized(bool)));
+    QSignalSpy reverted(tab.get(), SIGNAL(jobHasBeenReverted()));
+    const QString svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4in" height="3in" viewBox="0 0 288 216">
+<rect x="10" y="10" width="100" height="80" fill="none" stroke="#f00"/></svg>)";
+    QMetaObject::invokeMethod(job, "loadSvgFromString", Q_ARG(QString, svg), Q_ARG(bool, true));
+    ASSERT_TRUE(finalised.wait(10000));
+    EXPECT_TRUE(tab->property("svgLoaded").toBool());
+    QMetaObject::invokeMethod(job, "loadSvgFromString", Q_ARG(QString, svg), Q_ARG(bool, true));
+    ASSERT_TRUE(reverted.wait(10000));
+    EXPECT_EQ(finalised.count(), 1);
+
+    QSignalSpy overhead(scene.previewManager(), SIGNAL(signal_startOverheadPreview()));
+    tab->setProperty("hasRegistrationMarks", true);
+    EXPECT_EQ(overhead.count(), 1);
+    EXPECT_TRUE(tab->property("camdisplayIsMainFocus").toBool());
+    EXPECT_EQ(tab->property("instructionType").toInt(), 0); // StepSelectMark1
+    tab->setProperty("hasRegistrationMarks", false);
+    EXPECT_EQ(tab->property("instructionType").toInt(), -1); // StepNone
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
