@@ -156,34 +156,45 @@ Row {
     EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
 }
 
-TEST(VisionScreenshots, HuntingAndVideoDialogs)
+namespace {
+
+struct DialogShot
 {
+    const char *name;
+    const char *url;
+    int width, height;
+    bool advanced;
+};
+
+class VisionDialogScreenshots : public ::testing::TestWithParam<DialogShot>
+{
+};
+
+} // namespace
+
+// A dialog over the camera picture of the table.
+TEST_P(VisionDialogScreenshots, OverTheTablePicture)
+{
+    const DialogShot &row = GetParam();
     VisionQmlScene scene;
-    {
-        Shot shot = openWindow(scene, 550, 550);
-        ASSERT_TRUE(shot.window);
-        std::unique_ptr<QQuickItem> dialog = place(scene, shot, "qrc:/vision/HuntingDialog.qml");
-        ASSERT_TRUE(dialog);
-        auto *display = dialog->findChild<GraphicsDisplay *>();
-        ASSERT_TRUE(display);
-        display->setBackgroundImageAndTable(tablePicture(), 20);
-        display->zoomToNominal();
-        ASSERT_TRUE(save(*shot.quickWindow(), "hunting-dialog"));
-    }
-    {
-        scene.qmlManager()->setProperty("advancedMode", true);
-        Shot shot = openWindow(scene, 900, 560);
-        ASSERT_TRUE(shot.window);
-        std::unique_ptr<QQuickItem> dialog = place(scene, shot, "qrc:/vision/VideoViewDialog.qml");
-        ASSERT_TRUE(dialog);
-        auto *display = dialog->findChild<GraphicsDisplay *>("videoDisplay");
-        ASSERT_TRUE(display);
-        display->setBackgroundImageAndTable(tablePicture(), 20);
-        display->zoomToNominal();
-        ASSERT_TRUE(save(*shot.quickWindow(), "video-dialog-overhead-advanced"));
-    }
+    scene.qmlManager()->setProperty("advancedMode", row.advanced);
+    Shot shot = openWindow(scene, row.width, row.height);
+    ASSERT_TRUE(shot.window);
+    std::unique_ptr<QQuickItem> dialog = place(scene, shot, row.url);
+    ASSERT_TRUE(dialog);
+    auto *display = dialog->findChild<GraphicsDisplay *>();
+    ASSERT_TRUE(display);
+    display->setBackgroundImageAndTable(tablePicture(), 20);
+    display->zoomToNominal();
+    ASSERT_TRUE(save(*shot.quickWindow(), row.name));
     EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Vision, VisionDialogScreenshots,
+    ::testing::Values(DialogShot{"hunting_dialog", "qrc:/vision/HuntingDialog.qml", 550, 550, false},
+                      DialogShot{"video_dialog_overhead_advanced", "qrc:/vision/VideoViewDialog.qml", 900, 560, true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(VisionScreenshots, PreviewTabOfACameraJob)
 {
