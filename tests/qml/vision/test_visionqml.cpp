@@ -171,6 +171,34 @@ TEST(VisionStatus, FollowsTheVisionSystemAndTheUsbLink)
     EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
 }
 
+// Without the older family's controller (the dashboard) the views work on.
+TEST(VisionStatus, NoControllerOfTheOlderFamily)
+{
+    VisionQmlScene scene;
+    scene.removeSorvekVision();
+    scene.setMachine(true, false, true, 0);
+    Widgets w = makeWidgets(scene, false);
+    ASSERT_TRUE(w.root);
+    EXPECT_EQ(w.iconState(), int(INotConnected));
+    EXPECT_EQ(w.indicatorState(), int(DNotConnected));
+    QString errors;
+    std::unique_ptr<QObject> display(scene.create(QUrl("qrc:/vision/GraphicsDisplayVision.qml"), &errors));
+    ASSERT_TRUE(display) << errors.toStdString();
+    QMetaObject::invokeMethod(display.get(), "requestNearestCircle", Q_ARG(QPointF, QPointF(1, 1)), Q_ARG(QImage, QImage()));
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
+TEST(VisionStatus, NearestCircleGoesToTheOlderFamilysController)
+{
+    VisionQmlScene scene;
+    QString errors;
+    std::unique_ptr<QObject> display(scene.create(QUrl("qrc:/vision/GraphicsDisplayVision.qml"), &errors));
+    ASSERT_TRUE(display) << errors.toStdString();
+    QMetaObject::invokeMethod(display.get(), "requestNearestCircle", Q_ARG(QPointF, QPointF(1, 1)), Q_ARG(QImage, QImage()));
+    EXPECT_EQ(scene.sorvek()->property("nearRequests").toInt(), 1);
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
 TEST(VisionStatus, NewErrorMessagesShowOneAfterTheOther)
 {
     VisionQmlScene scene;

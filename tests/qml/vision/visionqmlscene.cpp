@@ -134,6 +134,11 @@ QObject *VisionQmlScene::make(const char *qml)
     return object;
 }
 
+void VisionQmlScene::removeSorvekVision()
+{
+    m_engine->rootContext()->setContextProperty("sorvek_vision", QVariant::fromValue<QObject *>(nullptr));
+}
+
 void VisionQmlScene::setMachine(bool camEnabled, bool rpc, bool olderFamily, int driver)
 {
     m_machine->setProperty("camEnabled", camEnabled);

@@ -32,6 +32,8 @@ public:
     const std::shared_ptr<VisionSystemQml> &system() const { return m_system; }
     const std::shared_ptr<VisionTargetQml> &target() const { return m_target; }
 
+    // The job manager without the older family's controller (the dashboard).
+    void removeSorvekVision();
     // A machine of the newer platform (RPC), of the older camera family, or
     // one without camera use.
     void setMachine(bool camEnabled, bool rpc, bool olderFamily, int driver);
