@@ -1,13 +1,27 @@
 // findCircles against OpenCV's HoughCircles on the same full camera frame
 // (2592 x 1944, BGR) with registration marks of known size. Both sides start
-// from the BGR frame and look for the same radius range.
+// from the BGR frame and look for the same radius range. The second argument
+// is OpenCV's thread count (0: its default, 1: one thread for both sides).
 #include "common/utilities/vision/imageprocessing.h"
 
 #include <benchmark/benchmark.h>
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace {
+
+struct ThreadCount
+{
+    explicit ThreadCount(int n)
+        : previous(cv::getNumThreads())
+    {
+        if (n > 0)
+            cv::setNumThreads(n);
+    }
+    ~ThreadCount() { cv::setNumThreads(previous); }
+    int previous;
+};
 
 cv::Mat frame(int scale)
 {
@@ -28,6 +42,7 @@ cv::Mat frame(int scale)
 void BM_FindCircles(benchmark::State &state)
 {
     const cv::Mat image = frame(int(state.range(0)));
+    ThreadCount threads(int(state.range(1)));
     for (auto _ : state) {
         std::vector<Circle> circles = findCircles(image, 30, 50, 25, 200, 10, 5, nullptr, nullptr, 1.3);
         benchmark::DoNotOptimize(circles);
@@ -37,6 +52,7 @@ void BM_FindCircles(benchmark::State &state)
 void BM_HoughCircles(benchmark::State &state)
 {
     const cv::Mat image = frame(int(state.range(0)));
+    ThreadCount threads(int(state.range(1)));
     for (auto _ : state) {
         cv::Mat gray;
         cv::cvtColor(image, gray, cv::COLOR_BGR2GRAY);
@@ -46,8 +62,8 @@ void BM_HoughCircles(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_FindCircles)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HoughCircles)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindCircles)->ArgsProduct({{1, 2, 4}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HoughCircles)->ArgsProduct({{1, 2, 4}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

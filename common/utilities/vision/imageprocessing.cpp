@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <opencv2/calib3d.hpp>
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -203,6 +204,139 @@ std::vector<Circle> mergeCircles(std::vector<Circle> circles, double tolerance)
     return merged;
 }
 
+namespace {
+
+struct CircleSearch
+{
+    double minRadius;
+    double minPerimeter;
+    double maxPerimeter;
+    double minArea;
+    double maxArea;
+    double maxAspect;
+};
+
+// What one Canny threshold gave: too many contours, none, no candidates, or
+// the fits of the candidates that pass (with the round's debug pictures).
+struct CircleRound
+{
+    enum Outcome { TooManyContours, NoContours, NoCandidates, Candidates } outcome = NoContours;
+    size_t contourCount = 0;
+    std::vector<Circle> fits; // only those that pass the perimeter and error checks
+};
+
+// One round of the circle search at threshold t. Debug drawing and images
+// only with a tag: without one the round touches no copy of the picture.
+CircleRound circleRound(const cv::Mat &image, const cv::Mat &dx, const cv::Mat &dy, double t, const CircleSearch &p,
+                        const std::string &dir, const char *tag)
+{
+    static const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3), cv::Point(-1, -1));
+    CircleRound round;
+    cv::Mat edges;
+    cv::Canny(dx, dy, edges, t, 2 * t, false);
+    if (tag)
+        debugImage(format("%s/canny_raw_%s_%4.1f_.edi", dir.c_str(), tag, t), edges, 0.5f);
+    cv::morphologyEx(edges, edges, cv::MORPH_CLOSE, kernel, cv::Point(-1, -1), 1, cv::BORDER_CONSTANT);
+    if (tag)
+        debugImage(format("%s/canny_closed_%s_%4.1f_.edi", dir.c_str(), tag, t), edges, 0.5f);
+
+    std::vector<std::vector<cv::Point>> contours;
+    std::vector<cv::Vec4i> hierarchy;
+    cv::findContours(edges, contours, hierarchy, cv::RETR_LIST, cv::CHAIN_APPROX_NONE, cv::Point(0, 0));
+    round.contourCount = contours.size();
+    if (contours.size() > size_t(kMaximumContours)) {
+        round.outcome = CircleRound::TooManyContours;
+        return round;
+    }
+    if (contours.empty())
+        return round;
+
+    cv::Mat classified, composite;
+    if (tag) {
+        classified = image.clone();
+        composite = image.clone();
+    }
+    std::vector<int> candidates;
+    for (int i = 0; i >= 0 && i < int(contours.size()); i = hierarchy[size_t(i)][0]) {
+        const auto &contour = contours[size_t(i)];
+        const double L = cv::arcLength(contour, true);
+        if (L < 0.75 * p.minPerimeter || L > 2.5 * p.maxPerimeter)
+            continue;
+        if (tag)
+            cv::drawContours(classified, contours, i, kYellow, 3, cv::LINE_AA);
+        cv::Point2f c;
+        float r = 0;
+        cv::minEnclosingCircle(contour, c, r);
+        if (contour.size() < 5)
+            continue; // an ellipse needs five points
+        const double U = r * kTwoPi;
+        const cv::Point rounded(cvRound(c.x), cvRound(c.y));
+        if (U < p.minPerimeter || U > p.maxPerimeter) {
+            if (tag) {
+                cv::drawContours(classified, contours, i, kCyan, 3, cv::LINE_AA);
+                putLabel(classified, format("P(mn/mx/val): (%.0f,%.0f,%.0f)", p.minPerimeter, p.maxPerimeter, U),
+                         rounded);
+            }
+            continue;
+        }
+        const double W = kPi * double(r * r);
+        const cv::Point areaAt(int(c.x), int(c.y + 25));
+        const bool areaOk = p.minArea < W && W < p.maxArea;
+        if (tag) {
+            cv::drawContours(classified, contours, i, areaOk ? kGreen : kRed, 3, cv::LINE_AA);
+            putLabel(classified,
+                     areaOk ? format("A (mn/mx/val): (%.0f,%.0f,%.0f)", p.minArea, p.maxArea, W)
+                            : format("Area (min/max/actual): (%.0f,%.0f,%.0f)", p.minArea, p.maxArea, W),
+                     areaAt);
+        }
+        if (!areaOk && !tag)
+            continue; // the aspect only decides among contours of the right area
+        const cv::RotatedRect ellipse = cv::fitEllipse(contour);
+        const double w = ellipse.size.width;
+        const double h = ellipse.size.height;
+        const double aspect = h > 0 && w > 0 ? std::max(w / h, h / w) : HUGE_VAL;
+        if (aspect > p.maxAspect) {
+            if (tag) {
+                const cv::Moments m = cv::moments(contour);
+                const cv::Point2d centroid =
+                    m.m00 != 0 ? cv::Point2d(m.m10 / m.m00, m.m01 / m.m00) : cv::Point2d();
+                cv::drawContours(classified, contours, i, kMagenta, 3, cv::LINE_AA);
+                putLabel(classified, format("Aspect ratio (max/actual): (%.0f,%.0f)", p.maxAspect, aspect),
+                         cv::Point(int(centroid.x + w + 10), int(centroid.y + 50)));
+            }
+        } else if (areaOk) {
+            candidates.push_back(i);
+        }
+    }
+    if (candidates.empty()) {
+        round.outcome = CircleRound::NoCandidates;
+        return round;
+    }
+    round.outcome = CircleRound::Candidates;
+    if (tag)
+        debugImage(format("%s/contours_%s_%f.edi", dir.c_str(), tag, t), classified, 0.5f);
+
+    const std::vector<Circle> fits = fitCirclesToContours(contours, candidates);
+    for (size_t f = 0; f < fits.size(); ++f) {
+        const Circle &fit = fits[f];
+        const double perimeter = 2 * fit.radius * kPi;
+        if (!(perimeter >= p.minPerimeter && perimeter <= p.maxPerimeter && fit.error <= 0.1 * fit.radius))
+            continue;
+        round.fits.push_back(fit);
+        if (!tag)
+            continue;
+        putLabel(composite, format("Fit error: %3.2f  radius: %3.2f", fit.error, fit.radius),
+                 cv::Point(int(fit.x), int(fit.y)));
+        drawCircleRings(composite, fit);
+        cv::drawContours(composite, contours, candidates[f], kBlue, 1, cv::LINE_AA);
+    }
+    if (tag)
+        debugImage(format("%s/circles_composited_img_%s_%f.edi", dir.c_str(), tag, t), composite, 0.5f);
+    return round;
+}
+
+} // namespace
+
 std::vector<Circle> findCircles(const cv::Mat &image, double minRadius, double maxRadius, double lowThreshold,
                                 double highThreshold, int steps, int minRounds, const char *folder, const char *tag,
                                 double maxAspect)
@@ -211,11 +345,13 @@ std::vector<Circle> findCircles(const cv::Mat &image, double minRadius, double m
     if (tag)
         debugImage(format("%s/circles_raw_%s.edi", dir.c_str(), tag), image, 0.5f);
 
-    const double minPerimeter = minRadius * kPi * 2;
-    const double maxPerimeter = maxRadius * kPi * 2;
-    const double minArea = kPi * double(float(minRadius) * float(minRadius));
-    const double maxArea = kPi * double(float(maxRadius) * float(maxRadius));
-    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3), cv::Point(-1, -1));
+    CircleSearch p;
+    p.minRadius = minRadius;
+    p.minPerimeter = minRadius * kPi * 2;
+    p.maxPerimeter = maxRadius * kPi * 2;
+    p.minArea = kPi * double(float(minRadius) * float(minRadius));
+    p.maxArea = kPi * double(float(maxRadius) * float(maxRadius));
+    p.maxAspect = maxAspect;
     const double u = thresholdStep(lowThreshold, highThreshold, steps);
 
     cv::Mat gray;
@@ -224,6 +360,26 @@ std::vector<Circle> findCircles(const cv::Mat &image, double minRadius, double m
     cv::medianBlur(gray, gray, 5);
     if (tag)
         debugImage(format("%s/circles_median_5_2x_%s.edi", dir.c_str(), tag), gray, 0.5f);
+    // The gradients every round's Canny starts from, computed once (as Canny
+    // computes them: 3x3 Sobel, replicated border).
+    cv::Mat dx, dy;
+    cv::Sobel(gray, dx, CV_16S, 1, 0, 3, 1, 0, cv::BORDER_REPLICATE);
+    cv::Sobel(gray, dy, CV_16S, 0, 1, 3, 1, 0, cv::BORDER_REPLICATE);
+
+    // Without debug images and with more than one thread every round is
+    // worked out at once, in parallel; the rounds are then taken in their
+    // order exactly as one after the other (rounds that the order never
+    // reaches are dropped). Otherwise each round is worked out when reached.
+    std::vector<CircleRound> precomputed;
+    const bool parallel = !tag && steps > 1 && cv::getNumThreads() > 1;
+    if (parallel) {
+        precomputed.resize(size_t(steps));
+        cv::parallel_for_(cv::Range(0, steps), [&](const cv::Range &range) {
+            for (int k = range.start; k < range.end; ++k)
+                precomputed[size_t(k)] =
+                    circleRound(image, dx, dy, thresholdOfRound(k, lowThreshold, u, steps), p, dir, nullptr);
+        });
+    }
 
     bool stopUp = false, stopDown = false;
     int roundsWithCircles = 0;
@@ -232,103 +388,23 @@ std::vector<Circle> findCircles(const cv::Mat &image, double minRadius, double m
         if ((k % 2 == 1 && stopUp) || (k % 2 == 0 && stopDown))
             continue;
         const double t = thresholdOfRound(k, lowThreshold, u, steps);
-        cv::Mat edges;
-        cv::Canny(gray, edges, t, 2 * t, 3, false);
-        if (tag)
-            debugImage(format("%s/canny_raw_%s_%4.1f_.edi", dir.c_str(), tag, t), edges, 0.5f);
-        cv::morphologyEx(edges, edges, cv::MORPH_CLOSE, kernel, cv::Point(-1, -1), 1, cv::BORDER_CONSTANT);
-        if (tag)
-            debugImage(format("%s/canny_closed_%s_%4.1f_.edi", dir.c_str(), tag, t), edges, 0.5f);
-
-        std::vector<std::vector<cv::Point>> contours;
-        std::vector<cv::Vec4i> hierarchy;
-        cv::findContours(edges, contours, hierarchy, cv::RETR_LIST, cv::CHAIN_APPROX_NONE, cv::Point(0, 0));
-        if (contours.size() > size_t(kMaximumContours)) {
+        const CircleRound round =
+            parallel ? std::move(precomputed[size_t(k)]) : circleRound(image, dx, dy, t, p, dir, tag);
+        switch (round.outcome) {
+        case CircleRound::TooManyContours:
             stopDown = true;
-            qDebug() << "Found > 2000 contours (" << contours.size() << ") setting Canny low limit to: " << t;
+            qDebug() << "Found > 2000 contours (" << round.contourCount << ") setting Canny low limit to: " << t;
             continue;
-        }
-        if (contours.empty()) {
+        case CircleRound::NoContours:
+        case CircleRound::NoCandidates:
             stopUp = true;
             continue;
+        case CircleRound::Candidates:
+            break;
         }
-
-        cv::Mat classified = image.clone();
-        cv::Mat composite = image.clone();
-        std::vector<int> candidates;
-        for (int i = 0; i >= 0 && i < int(contours.size()); i = hierarchy[size_t(i)][0]) {
-            const auto &contour = contours[size_t(i)];
-            const cv::Moments m = cv::moments(contour);
-            const cv::Point2d centroid = m.m00 != 0 ? cv::Point2d(m.m10 / m.m00, m.m01 / m.m00) : cv::Point2d();
-            const double L = cv::arcLength(contour, true);
-            if (L < 0.75 * minPerimeter || L > 2.5 * maxPerimeter)
-                continue;
-            cv::drawContours(classified, contours, i, kYellow, 3, cv::LINE_AA);
-            cv::Point2f c;
-            float r = 0;
-            cv::minEnclosingCircle(contour, c, r);
-            if (contour.size() < 5)
-                continue; // an ellipse needs five points
-            const cv::RotatedRect ellipse = cv::fitEllipse(contour);
-            const double w = ellipse.size.width;
-            const double h = ellipse.size.height;
-            const double U = r * kTwoPi;
-            const cv::Point rounded(cvRound(c.x), cvRound(c.y));
-            if (U < minPerimeter || U > maxPerimeter) {
-                cv::drawContours(classified, contours, i, kCyan, 3, cv::LINE_AA);
-                putLabel(classified, format("P(mn/mx/val): (%.0f,%.0f,%.0f)", minPerimeter, maxPerimeter, U), rounded);
-                continue;
-            }
-            const double W = kPi * double(r * r);
-            const cv::Point areaAt(int(c.x), int(c.y + 25));
-            bool areaOk = false;
-            if (minArea < W && W < maxArea) {
-                cv::drawContours(classified, contours, i, kGreen, 3, cv::LINE_AA);
-                putLabel(classified, format("A (mn/mx/val): (%.0f,%.0f,%.0f)", minArea, maxArea, W), areaAt);
-                areaOk = true;
-            } else {
-                cv::drawContours(classified, contours, i, kRed, 3, cv::LINE_AA);
-                putLabel(classified, format("Area (min/max/actual): (%.0f,%.0f,%.0f)", minArea, maxArea, W), areaAt);
-            }
-            const double aspect = h > 0 && w > 0 ? std::max(w / h, h / w) : HUGE_VAL;
-            if (aspect > maxAspect) {
-                cv::drawContours(classified, contours, i, kMagenta, 3, cv::LINE_AA);
-                putLabel(classified, format("Aspect ratio (max/actual): (%.0f,%.0f)", maxAspect, aspect),
-                         cv::Point(int(centroid.x + w + 10), int(centroid.y + 50)));
-            } else if (areaOk) {
-                candidates.push_back(i);
-            }
-        }
-        if (candidates.empty()) {
-            stopUp = true;
-            continue;
-        }
-        if (tag)
-            debugImage(format("%s/contours_%s_%f.edi", dir.c_str(), tag, t), classified, 0.5f);
-
-        const std::vector<Circle> fits = fitCirclesToContours(contours, candidates);
-        bool counted = false;
-        for (size_t f = 0; f < fits.size(); ++f) {
-            const Circle &fit = fits[f];
-            const double perimeter = 2 * fit.radius * kPi;
-            if (!(perimeter >= minPerimeter && perimeter <= maxPerimeter && fit.error <= 0.1 * fit.radius))
-                continue;
-            if (!counted) {
-                ++roundsWithCircles;
-                counted = true;
-            }
-            accumulated.push_back(fit);
-            putLabel(composite, format("Fit error: %3.2f  radius: %3.2f", fit.error, fit.radius),
-                     cv::Point(int(fit.x), int(fit.y)));
-            const cv::Point centre(int(fit.x), int(fit.y));
-            cv::circle(composite, centre, std::max(1, int(fit.radius - 5 * fit.error)), kRed, 1, cv::LINE_AA);
-            cv::circle(composite, centre, std::max(1, int(fit.radius + 5 * fit.error)), kRed, 1, cv::LINE_AA);
-            cv::circle(composite, centre, std::max(1, int(fit.radius)), kGreen, 1, cv::LINE_AA);
-            cv::circle(composite, centre, 3, kWhite, 3, cv::LINE_AA);
-            cv::drawContours(composite, contours, candidates[f], kBlue, 1, cv::LINE_AA);
-        }
-        if (tag)
-            debugImage(format("%s/circles_composited_img_%s_%f.edi", dir.c_str(), tag, t), composite, 0.5f);
+        if (!round.fits.empty())
+            ++roundsWithCircles;
+        accumulated.insert(accumulated.end(), round.fits.begin(), round.fits.end());
         if (roundsWithCircles >= minRounds)
             break;
     }

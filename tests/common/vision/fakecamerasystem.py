@@ -44,6 +44,7 @@ DEFAULTS = {
     "tileStatus": 0,       # TilePreviewStatus of startTilePreviewStream
     "calibFile": "",       # path whose text readFile answers (empty: "")
     "cameraFile": "",      # path whose text readCameraSpecificFile answers
+    "distinctFilters": 0,  # 1: connectCameraToFilter answers 21, 22, ... (else 21 every time)
 }
 
 lock = threading.Lock()
@@ -149,6 +150,10 @@ class Manager:
 
     def connectCameraToFilter(self, camId, filterType):
         say("CALL", "connectCameraToFilter", camId, filterType)
+        if int(self.get("distinctFilters")):
+            with lock:
+                self.filters = getattr(self, "filters", 0) + 1
+                return 20 + self.filters
         return 21
 
     def set_HALFSCALE_ROI_AVG_UYVY_CONTROL(self, filterId, control):

@@ -10,6 +10,7 @@
 #include "embedded-repo/camera_system/imagedata_roi.h"
 #include "embedded-repo/camera_system/imagerelay.h"
 
+#include "tests/common/vision/classicpreviewsupport.h"
 #include "tests/common/vision/fakecamerasystem.h"
 #include "tests/support/eventually.h"
 
@@ -49,37 +50,11 @@ public:
     int count = 0;
 };
 
-// Overhead cameras 25 inches above the table, 100 pixels per inch on the
-// table at full scale, with barrel distortion.
-const cv::Matx33d kCamera(2500, 0, 1296.3, 0, 2500, 971.8, 0, 0, 1);
-const cv::Matx<double, 1, 5> kDistortion(-0.05, 0.01, 0, 0, 0);
-
-struct Pose
-{
-    std::string id;
-    cv::Vec3d rvec;
-    cv::Vec3d tvec;
-};
-
-std::string writeCalibration(const QTemporaryDir &dir, const std::vector<Pose> &poses, bool extrinsics)
-{
-    cv::FileStorage fs(".yml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
-    for (const Pose &p : poses) {
-        if (extrinsics) {
-            fs << "rvec" + p.id << cv::Mat(p.rvec);
-            fs << "tvec" + p.id << cv::Mat(p.tvec);
-        } else {
-            fs << "camMat" + p.id << cv::Mat(kCamera);
-            fs << "distCoeffs" + p.id << cv::Mat(kDistortion);
-        }
-    }
-    const std::string text = fs.releaseAndGetString();
-    const std::string path = dir.filePath(extrinsics ? "extrinsics.yml" : "intrinsics.yml").toStdString();
-    FILE *f = std::fopen(path.c_str(), "w");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    return path;
-}
+using ClassicPreviewSupport::above;
+using ClassicPreviewSupport::kCamera;
+using ClassicPreviewSupport::kDistortion;
+using ClassicPreviewSupport::Pose;
+using ClassicPreviewSupport::writeCalibration;
 
 struct Preview
 {
@@ -108,12 +83,6 @@ struct Preview
         initialised = provider->init(rpc, relay, rpc->enumerateCameras());
     }
 };
-
-// A camera straight above the table point (x, y).
-Pose above(const std::string &id, double x, double y)
-{
-    return {id, {0, 0, 0}, {-x, -y, 25}};
-}
 
 TEST(PreviewImageProviderClassic, RolesFollowTheCamerasPositionsAndTheCanvasTheTable)
 {
@@ -230,12 +199,9 @@ TEST(PreviewImageProviderClassic, ComposesAnUndistortedPreviewWithTheMarkInPlace
     p.provider->startOverheadStreaming();
     p.provider->updateVisibleRect({0, 0, 20, 12});
     ASSERT_TRUE(p.fake.waitFor("CALL setVisibleAreaControls 21 overhead-0"));
-    std::istringstream in(p.fake.last("CALL setVisibleAreaControls 21 overhead-0"));
-    std::string call, name, filter, camera;
-    int mode, downscale;
+    int mode = 0, downscale = 0;
     ::ROI roi;
-    in >> call >> name >> filter >> camera >> mode >> downscale >> roi.x >> roi.y >> roi.width >> roi.height >>
-        roi.fullW >> roi.fullH;
+    ASSERT_TRUE(ClassicPreviewSupport::lastRegion(p.fake, "overhead-0", roi, mode, downscale));
     ASSERT_EQ(downscale, 1); // the whole table is in view: half scale
     EXPECT_EQ(mode, 2);
     EXPECT_EQ(roi.fullW, 1296);

@@ -1,4 +1,5 @@
 #include "fakesorvek.h"
+#include "lensscene.h"
 
 #include "job-manager/vision/sorvek-vision/cameradevice.h"
 #include "job-manager/vision/sorvek-vision/imageprocessingsorvek.h"
@@ -13,39 +14,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The lens camera on the carriage: 650 pixels per inch, turned by half a
-// degree, looking at the table point carriage - offset at its centre.
-struct LensScene
-{
-    double ppi = 650;
-    double rotationDegrees = 0.5;
-    cv::Point2d offset{-1.40, 0.25};
-    std::vector<cv::Point2f> circles;
-    double diameter = 0.125;
-
-    cv::Point2d pixelOf(cv::Point2d table, cv::Point2d carriage) const
-    {
-        const double a = rotationDegrees * CV_PI / 180;
-        const cv::Point2d d = table - (carriage - offset);
-        return {799.5 + ppi * (std::cos(a) * d.x - std::sin(a) * d.y),
-                599.5 + ppi * (std::sin(a) * d.x + std::cos(a) * d.y)};
-    }
-    cv::Mat render(cv::Point2d carriage) const
-    {
-        cv::Mat image(1200, 1600, CV_8UC3, cv::Scalar(205, 205, 205));
-        for (const cv::Point2f &c : circles) {
-            const cv::Point2d p = pixelOf(cv::Point2d(c), carriage);
-            cv::circle(image, cv::Point(cvRound(p.x * 256), cvRound(p.y * 256)), cvRound(diameter * ppi * 0.5 * 256),
-                       cv::Scalar(40, 40, 40), cv::FILLED, cv::LINE_AA, 8);
-        }
-        cv::GaussianBlur(image, image, cv::Size(3, 3), 0.8);
-        return image;
-    }
-};
-
-} // namespace
 
 TEST(LensCalibrationJob, MeasuresOffsetScaleAndRotation)
 {

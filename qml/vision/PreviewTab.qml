@@ -1,0 +1,535 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC
+import QmlManualSteps 1.0
+import QmlPreviewTypes 1.0
+import QmlRotaryTypes 1.0
+import "qrc:/subcomponents"
+import "qrc:/main/_globals.js" as Global
+
+// The preview tab of the job edit dialog: the job's artwork with zoom,
+// cursor position and pages; for a camera job also the camera picture and
+// the registration guide.
+Item {
+    id: root
+
+    property real yOffset: 0
+    property bool previewShown: true
+    property bool preventPreviewFromShowing: false
+    property bool hidePreviewWindow: false
+    property bool allowPreprintedJobs: true
+    property int copies: 1
+    property bool isBasicEngraveType: false
+    property bool hasLoadedGlobalValues: false
+    property int rotaryType: QmlRotaryTypes.RotaryDisabled
+    property real rotaryDiameter: 0
+    property int jobId: -1
+    property int jobDataId: -1
+    property bool isInDashboard: false
+    property var itemModel: null
+    property var trueProcessModel: null
+    property int purpose: 0
+    property bool allowSvgCorrection: false
+    property bool allowSnapping: true
+    property var advancedOptions: null
+    property bool shrinkPreview: true
+    property bool hasRegistrationMarks: false
+    property bool allowShowVideoCheckBox: true
+    property bool showVideo: false
+    property bool allowHighContrast: false
+    property bool highContrastChecked: false
+    property bool allowEnableHdPlusCheckBox: false
+    property bool enableHdPlus: false
+    property var processModel: trueProcessModel
+    property int processIndex: -1
+    property alias pageNumber: pageTabs.currentIndex
+    // The artwork document as the display hands it to QML (null where it
+    // does not).
+    property var svgDoc: jobDisplay.svgDoc !== undefined ? jobDisplay.svgDoc : null
+    property bool svgDocLoaded: jobDisplay.svgLoaded
+    property bool svgLoaded: false
+    property size pageSize: Qt.size(0, 0)
+    readonly property bool currentPageIsIgnored: jobDisplay.currentPageIgnored
+    readonly property bool camdisplayVisible: hasRegistrationMarks
+    readonly property bool camdisplayIsMainFocus: camdisplayVisible && jobPreviewIsShrunk
+    readonly property bool jobPreviewIsShrunk: shrinkPreview && camdisplayVisible
+    readonly property int instructionType: getInstructionType()
+    property bool zoomPreventEscape: false
+    property alias jobDisplay: jobDisplay
+    property alias camDisplay: camDisplay
+    property alias instructions: instructions
+
+    readonly property var _machine: (typeof machs !== "undefined" && machs) ? machs.activeMachine : null
+    readonly property int _machineIndex: (typeof machs !== "undefined" && machs) ? machs.currentIndex : -1
+    readonly property bool _multiPage: jobDisplay.pageCount > 1
+    readonly property bool _preprintedError: camdisplayVisible && (!allowPreprintedJobs || _multiPage)
+    readonly property string _preprintedErrorText: _multiPage
+        ? qsTr("Camera jobs must only have one page.")
+        : qsTr("Camera jobs for the Sorvek are only supported through the %1.").arg(qsTr("Talvex Job Manager")) + "\n\n"
+          + qsTr("Click on the %1 button to save the job to the %2 where the job can then be printed.")
+            .arg("\"" + qsTr("Send to JM") + "\"").arg(qsTr("Talvex Job Manager"))
+    readonly property bool _noMachine: _machineIndex < 0
+    readonly property bool _showError: _noMachine
+    readonly property bool _showWarning: !_noMachine && currentPageIsIgnored
+    readonly property var _focusDisplay: camdisplayIsMainFocus ? camDisplay : jobDisplay
+    readonly property bool _config: typeof config !== "undefined" && config
+    property bool _finalised: false
+    property real processAreaWidth: 300
+
+    signal requestJobSave()
+    signal requestMaterialImport(int index, int materialListType)
+    signal requestMaterialExport(int index, int materialListType)
+    signal processValueUpdated()
+    signal jobHasBeenReverted()
+    signal requestViewBottomOfItem(int index)
+    signal refreshAllTimeEstimations()
+    signal requestUpdateHasRegistrationMarks()
+    signal requestClearHasRegistrationMarks()
+    signal requestSetHasRegistrationMarks(bool value)
+    signal finalizeSvgLoading()
+    signal svgFinalized(bool newModelCreated)
+
+    function huntForTransformedRegistrationMarks(jobId) { instructions.huntForTransformedRegistrationMarks(jobId) }
+    function loadJobPreview() {
+        if (jobDataId >= 0)
+            jobDisplay.loadSvgFromDatabase(jobDataId)
+        else if (jobDisplay.svgLoaded)
+            jobDisplay.clear()
+    }
+    function cancelPreview() { jobDisplay.clear(); camDisplay.clear() }
+    function getInstructionType() { return hasRegistrationMarks ? instructions.currentStep : QmlManualSteps.StepNone }
+    function delayNextInstruction() { nextInstructionTimer.restart() }
+    function svgData() { return jobDisplay.svgData() }
+    function originalSvgData() { return jobDisplay.originalSvgData() }
+    function svgDocIsDirtyFromOriginal() { return jobDisplay.svgDocIsDirtyFromOriginal() }
+    function loadDisplayMachineInfo(previousMachineType, previousTableSize) {
+        jobDisplay.loadDisplayMachineInfo(previousMachineType, previousTableSize)
+    }
+
+    function _zoomBy(factor) {
+        var d = _focusDisplay
+        d.animateToZoom(d.info.sceneScale * factor, undefined, 100)
+    }
+    function _zoomPercent() {
+        var d = _focusDisplay
+        var dpi = (typeof manager !== "undefined" && manager && manager.screenDPI > 0) ? manager.screenDPI : 96
+        var res = d.svgResolution && d.svgResolution.x > 0 ? d.svgResolution.x : 72
+        return d.info.sceneScale * res / dpi * 100
+    }
+    function _applyZoomText(text) {
+        var v = Global.localeToNumber ? Global.localeToNumber(text) : Number(text)
+        if (isNaN(v))
+            return
+        v = Math.max(0.0, Math.min(1000.0, v))
+        var d = _focusDisplay
+        d.animateToZoom(d.zoomPercentToScale(v, d.svgResolution), undefined, 100)
+    }
+    function _fitDisplays() {
+        fitTimer.restart()
+    }
+    // The display has loaded a changed artwork: the first time the loading
+    // is finalised, later it was reverted.
+    function _artworkLoaded() {
+        if (_finalised) {
+            jobHasBeenReverted()
+            return
+        }
+        _finalised = true
+        if (allowSvgCorrection)
+            pageSize = Qt.size(jobDisplay.maxSvgWidthInInches(), jobDisplay.maxSvgHeightInInches())
+        var created = false
+        if (itemModel && _machine)
+            created = itemModel.createProcessModel(svgDoc, true, _machine.type, purpose)
+        if (typeof undo_redo !== "undefined" && undo_redo)
+            undo_redo.clearUndoStack()
+        if (trueProcessModel)
+            jobDisplay.registerProcessModel(trueProcessModel)
+        svgFinalized(created)
+        finalizeSvgLoading()
+        svgLoaded = true
+        instructions.updateRegistrationMarks()
+    }
+
+    onJobDataIdChanged: loadJobPreview()
+    onHasRegistrationMarksChanged: if (hasRegistrationMarks && typeof preview !== "undefined") preview.startOverheadPreview()
+    onAllowHighContrastChanged: {
+        jobDisplay.info.allowHighContrast = allowHighContrast && highContrastChecked
+        camDisplay.info.allowHighContrast = allowHighContrast && highContrastChecked
+    }
+    onJobPreviewIsShrunkChanged: _fitDisplays()
+    Component.onCompleted: loadJobPreview()
+    Component.onDestruction: jobDisplay.clearProcessModel ? jobDisplay.clearProcessModel() : undefined
+
+    opacity: previewShown && !hidePreviewWindow ? 1 : 0
+    enabled: opacity === 1
+    visible: opacity > 0
+    Behavior on opacity { NumberAnimation { duration: 200 } }
+
+    Timer { id: nextInstructionTimer; interval: 1; onTriggered: instructions.nextStep() }
+    Timer { id: loadedTimer; interval: 1; onTriggered: root._artworkLoaded() }
+    Connections {
+        target: jobDisplay
+        function onSvgChanged() { if (jobDisplay.svgLoaded) loadedTimer.restart() }
+        function onItemsHaveBeenPasted(items, fromJobDataId) {
+            if (root.processModel) {
+                root.processModel.assignItemsToProcesses(items, root.svgDoc, fromJobDataId, root.jobDataId,
+                                                         root._config && config.separateWhitespaceFromNewJobs)
+                root.processModel.forceUiTimeEstimationUpdate()
+            }
+            root.refreshAllTimeEstimations()
+        }
+        function onMoveItemsToSelection(items, processIndex) {
+            if (root.itemModel)
+                root.itemModel.moveItemsToProcess(items, processIndex, root.svgDoc,
+                                                  root._config && config.separateWhitespaceFromNewJobs)
+        }
+    }
+    Timer {
+        id: fitTimer
+        interval: 1
+        onTriggered: {
+            if (root.camdisplayVisible) {
+                jobDisplay.zoomToFit()
+                if (camDisplay.svgLoaded) camDisplay.zoomToFit(); else camDisplay.zoomToNominal()
+            } else {
+                jobDisplay.zoomToNominal()
+                camDisplay.zoomToNominal()
+            }
+        }
+    }
+
+    // Zoom row and cursor position.
+    Row {
+        id: zoomRow
+        x: 10
+        y: root.yOffset + 5
+        height: 30
+        spacing: 8
+        ImageButton {
+            width: 25; height: 25
+            toolTipText: qsTr("Zoom Out")
+            toggleCheckedOnClick: false
+            Text { anchors.centerIn: parent; text: "\u2212"; color: colors.talvexBlue; font.pixelSize: 18 }
+            onClicked: root._zoomBy(1 / 1.5)
+        }
+        ImageButton {
+            width: 25; height: 25
+            toolTipText: qsTr("Zoom In")
+            toggleCheckedOnClick: false
+            Text { anchors.centerIn: parent; text: "+"; color: colors.talvexBlue; font.pixelSize: 18 }
+            onClicked: root._zoomBy(1.5)
+        }
+        QQC.TextField {
+            id: zoomField
+            width: 50
+            height: 25
+            selectByMouse: true
+            text: Number(root._zoomPercent()).toLocaleString(Qt.locale(), "f", 1)
+            validator: DoubleValidator { bottom: 0.0; top: 1000.0; decimals: 1 }
+            onAccepted: root._applyZoomText(text)
+            onEditingFinished: root._applyZoomText(text)
+            Keys.onEscapePressed: {
+                text = Number(root._zoomPercent()).toLocaleString(Qt.locale(), "f", 1)
+                selectAll()
+            }
+        }
+        TalvexText { anchors.verticalCenter: parent.verticalCenter; text: "%" }
+        TextButton { text: qsTr("To Fit"); isAccentedColors: true; height: 25; onClicked: root._fitDisplays() }
+        TextButton {
+            text: qsTr("To Table"); isAccentedColors: true; height: 25
+            onClicked: { jobDisplay.zoomToNominal(); camDisplay.zoomToNominal() }
+        }
+        TalvexText {
+            anchors.verticalCenter: parent.verticalCenter
+            readonly property point pos: root._focusDisplay.info.mousePosInInches
+            readonly property bool valid: pos.x !== root._focusDisplay.info.mouseInvalidPos
+            readonly property real mult: (typeof unitHandler !== "undefined" && unitHandler) ? unitHandler.unitMultiply : 1
+            readonly property int decimals: (typeof unitHandler !== "undefined" && unitHandler && unitHandler.unitDecimals !== undefined) ? unitHandler.unitDecimals : 2
+            text: valid ? "X: " + (pos.x * mult).toFixed(decimals) + "  Y: " + (pos.y * mult).toFixed(decimals)
+                          + " [" + ((typeof unitHandler !== "undefined" && unitHandler) ? unitHandler.unitShortText : "") + "]"
+                        : ""
+        }
+    }
+
+    // The preview area.
+    Item {
+        id: area
+        anchors.left: parent.left
+        anchors.right: processArea.left
+        anchors.top: zoomRow.bottom
+        anchors.bottom: pagesRow.visible ? pagesRow.top : parent.bottom
+        anchors.margins: 10
+
+        readonly property real smallWidth: Math.max(200, width / 4)
+        readonly property real smallHeight: Math.min(smallWidth, height - 200)
+
+        VisionDisplayConnections {
+            displays: [jobDisplay, camDisplay]
+            enableVisionFeed: (!root.hasRegistrationMarks && root.allowShowVideoCheckBox && root.showVideo)
+                              || root.hasRegistrationMarks
+            enableHdPlusFeed: enableVisionFeed && !root.hasRegistrationMarks && root.enableHdPlus
+            showVisionFeed: root.visible
+            videoFeedType: !root.camdisplayVisible && enableHdPlusFeed
+                           && (typeof vision_refactor !== "undefined" && vision_refactor && vision_refactor.canStreamHighRes)
+                           ? QmlPreviewTypes.VideoHighRes : QmlPreviewTypes.VideoOverhead
+        }
+
+        GraphicsDisplayJob {
+            id: jobDisplay
+            objectName: "jobDisplay"
+            visible: !root._showError
+            state: !root.camdisplayVisible ? "display_normal" : (root.jobPreviewIsShrunk ? "display_camnormal" : "display_camshrink")
+            states: [
+                State { name: "display_normal"
+                    PropertyChanges { target: jobDisplay; x: 0; y: 0; width: area.width; height: area.height } },
+                State { name: "display_camnormal"
+                    PropertyChanges { target: jobDisplay; x: area.width - area.smallWidth; y: 0
+                                      width: area.smallWidth; height: area.smallHeight } },
+                State { name: "display_camshrink"
+                    PropertyChanges { target: jobDisplay; x: area.smallWidth + 10; y: 0
+                                      width: area.width - area.smallWidth - 10
+                                      height: area.height - instructions.height - 10 } }
+            ]
+            onStateChanged: root._fitDisplays()
+            isInDashboard: root.isInDashboard
+        }
+
+        GraphicsDisplayVision {
+            id: camDisplay
+            objectName: "camDisplay"
+            visible: root.camdisplayVisible
+            canStream: true
+            viewRulers: root.camdisplayIsMainFocus
+            allowVisionSystemAreaUpdates: root.camdisplayIsMainFocus
+            isInDashboard: root.isInDashboard
+            info.canSelectRegistrationMarks: root.camdisplayIsMainFocus
+                                             && (instructions.currentStep === QmlManualSteps.StepSelectMark1
+                                                 || instructions.currentStep === QmlManualSteps.StepSelectMark2)
+            info.showBackgroundImage: root.camdisplayIsMainFocus
+            states: [
+                State { name: "display_camnormal"; when: root.jobPreviewIsShrunk
+                    PropertyChanges { target: camDisplay; x: 0; y: 0
+                                      width: area.width - area.smallWidth - 10
+                                      height: area.height - instructions.height - 10 } },
+                State { name: "display_camshrink"; when: !root.jobPreviewIsShrunk
+                    PropertyChanges { target: camDisplay; x: 0; y: 0; width: area.smallWidth; height: area.smallHeight } }
+            ]
+
+            TalvexText {
+                anchors.centerIn: parent
+                width: parent.width - 20
+                visible: root._preprintedError && parent.width >= 250
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                color: colors.talvexRed
+                text: root._preprintedErrorText
+            }
+            ErrorIndicator {
+                anchors.centerIn: parent
+                visible: root._preprintedError && parent.width < 250
+                toolTipText: root._preprintedErrorText
+            }
+        }
+
+        CamInstructions {
+            id: instructions
+            objectName: "camInstructions"
+            visible: root.camdisplayVisible
+            x: root._focusDisplay.x
+            y: root._focusDisplay.y + root._focusDisplay.height + 10
+            width: root._focusDisplay.width
+            height: 160
+            jobDisplayPointer: jobDisplay
+            camDisplayPointer: camDisplay
+            processModel: root.processModel
+            svgDoc: root.svgDoc
+            hasPreprintedError: root._preprintedError
+            hasVisionError: camDisplay.canStream === false
+            previewIsShrunk: root.jobPreviewIsShrunk
+            onRequestJobSave: root.requestJobSave()
+            onRequestToggleShrinkPreview: root.shrinkPreview = !root.shrinkPreview
+            onRequestClearHasRegistrationMarks: root.requestClearHasRegistrationMarks()
+            onRequestSetHasRegistrationMarks: function(value) { root.requestSetHasRegistrationMarks(value) }
+        }
+
+        // Errors and warnings in front of the displays.
+        Column {
+            anchors.centerIn: parent
+            width: parent.width * 3 / 4
+            spacing: 10
+            visible: root._showError || root._showWarning
+            TalvexText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                font.bold: true
+                color: colors.talvexRed
+                text: root._noMachine ? qsTr("No Laser System is Selected.") : qsTr("This Page is Ignored and Will Not Print")
+            }
+            TalvexText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                color: colors.gray
+                text: root._noMachine
+                      ? qsTr("Open the %1 and make sure there is at least one engraver in the %2 tab.")
+                        .arg(qsTr("Talvex Job Manager")).arg(qsTr("LASER SYSTEM")) + "\n\n"
+                        + qsTr("If there is already one or more existing engravers, make sure that one of them is selected.")
+                      : qsTr("Select the checkbox next to the page number to re-enable this page")
+            }
+            TextButton {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: root._noMachine
+                text: qsTr("Open %1").arg(qsTr("Job Manager"))
+                isAccentedColors: true
+                onClicked: mainView.showJobManager()
+            }
+        }
+
+        Column {
+            anchors.centerIn: jobDisplay
+            visible: !jobDisplay.svgLoaded && root.jobDataId >= 0
+            spacing: 6
+            LoadIcon { anchors.horizontalCenter: parent.horizontalCenter; iconSize: 30; show: parent.visible }
+            ProgressBar { width: 150; value: jobDisplay.svgProgress }
+        }
+    }
+
+    // The process settings on the right, resizable by the splitter on its
+    // left edge between 280 and the larger of 300 and half the width right
+    // of the preview area.
+    Item {
+        id: processArea
+        anchors.right: parent.right
+        anchors.top: zoomRow.bottom
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        width: root.processAreaWidth
+        readonly property real maximumWidth: Math.max(300, (root.width - 300) / 2)
+
+        Rectangle {
+            id: splitter
+            width: 6
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            color: colors.lightLightGray
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.SplitHCursor
+                property real pressX: 0
+                onPressed: pressX = mouse.x
+                onPositionChanged: root.processAreaWidth = Math.max(280, Math.min(processArea.maximumWidth,
+                                                                       root.processAreaWidth - (mouse.x - pressX)))
+            }
+        }
+        Column {
+            anchors.left: splitter.right
+            anchors.right: parent.right
+            anchors.leftMargin: 8
+            spacing: 8
+            Row {
+                spacing: 8
+                TalvexText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Processes")
+                    color: colors.talvexBlue
+                    font.bold: true
+                }
+                ImageButton {
+                    objectName: "selectionButton"
+                    width: Global.buttonSizeTiny
+                    height: Global.buttonSizeTiny
+                    toolTipText: qsTr("Selection")
+                    toggleCheckedOnClick: false
+                    enabled: jobDisplay.info.hasSelectedItems
+                    opacity: enabled ? Global.fullOpacity : Global.veryLowOpacity
+                    Rectangle { anchors.fill: parent; radius: 4; color: "transparent"; border.color: colors.talvexBlue }
+                    TalvexText { anchors.centerIn: parent; text: "+"; color: colors.talvexBlue }
+                    onClicked: {
+                        if (!root.itemModel)
+                            return
+                        root.itemModel.createProcessBySelection(jobDisplay.info.selectedItems(), root.svgDoc,
+                                                                root._config && config.separateWhitespaceFromNewJobs)
+                        root.processIndex = root.processModel ? root.processModel.rowCount() - 1 : -1
+                    }
+                }
+            }
+        }
+    }
+
+    // Page tabs.
+    Row {
+        id: pagesRow
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        height: 30
+        spacing: 6
+        visible: root._multiPage
+        readonly property bool tabsFit: pageTabs.contentWidth <= root.width - 160
+        TalvexText { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Pages:") }
+        TextButton {
+            visible: !pagesRow.tabsFit
+            width: 25; height: 25; horizontalMargins: 0
+            text: "\u25C0"
+            onPressed: { scroll.direction = -1; scroll.start() }
+            onReleased: scroll.stop()
+        }
+        ListView {
+            id: pageTabs
+            width: Math.min(contentWidth, root.width - 160)
+            height: parent.height
+            orientation: ListView.Horizontal
+            clip: true
+            spacing: 4
+            model: jobDisplay.pageCount
+            currentIndex: jobDisplay.currentPage
+            delegate: Rectangle {
+                width: 110; height: 28; radius: 4
+                color: index === jobDisplay.currentPage ? colors.talvexBlue : colors.lightLightGray
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 4
+                    TalvexText { anchors.verticalCenter: parent.verticalCenter; text: String(index + 1)
+                                 color: index === jobDisplay.currentPage ? "white" : "black" }
+                    CheckBox {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Print Page")
+                        checked: !jobDisplay.ignorePage(index)
+                        onCheckClicked: jobDisplay.setIgnorePage(index, !checked)
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    z: -1
+                    onClicked: {
+                        jobDisplay.info.clearSelectedItems()
+                        jobDisplay.showPage(index)
+                        if (root.processModel)
+                            root.processModel.doThumbnailUpdate(root.svgDoc)
+                        root.refreshAllTimeEstimations()
+                        instructions.updateRegistrationMarks()
+                    }
+                }
+            }
+            Component.onCompleted: startTimer.start()
+            Timer { id: startTimer; interval: 10; onTriggered: pageTabs.positionViewAtBeginning() }
+        }
+        TextButton {
+            visible: !pagesRow.tabsFit
+            width: 25; height: 25; horizontalMargins: 0
+            text: "\u25BA"
+            onPressed: { scroll.direction = 1; scroll.start() }
+            onReleased: scroll.stop()
+        }
+        Timer {
+            id: scroll
+            property int direction: 1
+            interval: 50
+            repeat: true
+            triggeredOnStart: true
+            onTriggered: pageTabs.contentX = Math.max(0, Math.min(pageTabs.contentWidth - pageTabs.width,
+                                                                  pageTabs.contentX + 500 * direction))
+        }
+    }
+}

@@ -1,0 +1,392 @@
+// The vision status widgets, camera dialogs, preview tab and registration
+// guide loaded offscreen with the real vision facades (against the fake
+// camera system where a connection is needed).
+#include "tests/qml/vision/visionqmlscene.h"
+
+#include "common/gui/ui_overrides/graphicsdisplayinfo.h"
+#include "common/vision/vision-system/visionsystemqml.h"
+#include "tests/common/vision/fakecamerasystem.h"
+#include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Enumeration values of the two widgets (their order in the files).
+enum Icon { INoError, INoErrorHdPlus, INoErrorHdPlusPending, INotConnected, ITrying, IError, ILoading, IUncalibrated,
+            ICanReconnect };
+enum Indicator { DNoError, DNotConnected, DTrying, DError, DLoading, DUncalibrated, DUsbNotConnected, DUsbBusy,
+                 DCanReconnect };
+
+struct Widgets
+{
+    std::unique_ptr<QObject> root;
+    QObject *icon = nullptr;
+    QObject *indicator = nullptr;
+    int iconState() const { return icon->property("visionState").toInt(); }
+    int indicatorState() const { return indicator->property("visionState").toInt(); }
+};
+
+Widgets makeWidgets(VisionQmlScene &scene, bool inDashboard)
+{
+    const QByteArray qml = QByteArray(R"(
+import QtQuick 2.15
+Item {
+    property alias icon: icon
+    property alias indicator: indicator
+    VisionStatusIcon { id: icon; isInDashboard: )") + (inDashboard ? "true" : "false") + R"( }
+    VisionStatusIndicator { id: indicator; isInDashboard: )" + (inDashboard ? "true" : "false") + R"( }
+}
+)";
+    Widgets w;
+    QString errors;
+    w.root.reset(scene.createFromData(qml, &errors));
+    EXPECT_TRUE(w.root) << errors.toStdString();
+    if (w.root) {
+        w.icon = w.root->property("icon").value<QObject *>();
+        w.indicator = w.root->property("indicator").value<QObject *>();
+    }
+    return w;
+}
+
+struct QmlFile
+{
+    const char *name;
+    const char *url;
+};
+
+class VisionQmlFiles : public ::testing::TestWithParam<QmlFile>
+{
+};
+
+} // namespace
+
+TEST_P(VisionQmlFiles, LoadsWithoutScriptErrors)
+{
+    VisionQmlScene scene;
+    QString errors;
+    std::unique_ptr<QObject> object(scene.create(QUrl(GetParam().url), &errors));
+    ASSERT_TRUE(object) << errors.toStdString();
+    if (auto *item = qobject_cast<QQuickItem *>(object.get()))
+        item->setSize(QSizeF(900, 600));
+    QTest::qWait(100); // let timers and deferred bindings run
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vision, VisionQmlFiles,
+    ::testing::Values(QmlFile{"VisionStatusIcon", "qrc:/vision/VisionStatusIcon.qml"},
+                      QmlFile{"VisionStatusIndicator", "qrc:/vision/VisionStatusIndicator.qml"},
+                      QmlFile{"GraphicsDisplayVision", "qrc:/vision/GraphicsDisplayVision.qml"},
+                      QmlFile{"HuntingDialog", "qrc:/vision/HuntingDialog.qml"},
+                      QmlFile{"VideoViewDialog", "qrc:/vision/VideoViewDialog.qml"},
+                      QmlFile{"CamInstructions", "qrc:/vision/CamInstructions.qml"},
+                      QmlFile{"PreviewTab", "qrc:/vision/PreviewTab.qml"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The status of machines whose camera system is not connected.
+struct StatusRow
+{
+    const char *name;
+    bool camEnabled, rpc, older;
+    int driver;
+    bool inDashboard;
+    int icon, indicator;
+    bool indicatorVisible;
+};
+
+class VisionStatusRows : public ::testing::TestWithParam<StatusRow>
+{
+};
+
+TEST_P(VisionStatusRows, StateOfTheWidgets)
+{
+    const StatusRow &row = GetParam();
+    VisionQmlScene scene;
+    scene.setMachine(row.camEnabled, row.rpc, row.older, row.driver);
+    Widgets w = makeWidgets(scene, row.inDashboard);
+    ASSERT_TRUE(w.root);
+    EXPECT_EQ(w.iconState(), row.icon);
+    EXPECT_EQ(w.indicatorState(), row.indicator);
+    EXPECT_EQ(w.indicator->property("visible").toBool(), row.indicatorVisible);
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vision, VisionStatusRows,
+    ::testing::Values(
+        StatusRow{"CameraDisabled", false, true, false, 5, false, INoError, DNoError, false},
+        StatusRow{"RpcNotConnected", true, true, false, 5, false, INotConnected, DNotConnected, true},
+        StatusRow{"OlderFamilyNotConnected", true, false, true, 0, false, INotConnected, DNotConnected, true},
+        StatusRow{"OlderFamilyInDashboard", true, false, true, 0, true, INoError, DNoError, false},
+        StatusRow{"NoCameraFamily", true, false, false, 3, false, INotConnected, DNotConnected, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(VisionStatus, FollowsTheVisionSystemAndTheUsbLink)
+{
+    VisionQmlScene scene;
+    Widgets w = makeWidgets(scene, false);
+    ASSERT_TRUE(w.root);
+
+    // A camera system with tile previews (the firmware-integrated provider).
+    FakeCameraSystem fake({"tiles=1"});
+    ASSERT_TRUE(fake.started());
+    scene.system()->setCameraSystemPorts(fake.managerPort(), fake.transportPort());
+    scene.target()->setActive(VisionGlobal::VisibleAndActive);
+    scene.target()->connectToMachine(Machine::SORVEK_VANTA_24, "127.0.0.1", 0, 0, 24, 12);
+    ASSERT_EVENTUALLY(scene.target()->isConnected(), 20000);
+    ASSERT_EVENTUALLY_EQ(w.iconState(), int(INoError), 5000);
+    EXPECT_EQ(w.icon->property("source").toUrl().toString(), "qrc:/images/camera-icon-outline-white-green-dot.svg");
+    EXPECT_TRUE(w.icon->property("canStream").toBool());
+    EXPECT_FALSE(w.indicator->property("visible").toBool());
+    EXPECT_EQ(w.icon->property("messageString").toString(), "The vision system is operating successfully.");
+
+    // Another user took the camera system: reconnect offered, even with errors.
+    scene.system()->forceDisconnect();
+    ASSERT_EVENTUALLY_EQ(w.iconState(), int(ICanReconnect), 10000);
+    EXPECT_EQ(w.indicatorState(), int(DCanReconnect));
+    EXPECT_TRUE(w.indicator->property("isWarning").toBool());
+    EXPECT_EQ(w.indicator->property("image").toUrl().toString(), "qrc:/images/camera-icon-arrow-yellow.svg");
+    EXPECT_EQ(w.icon->property("opacity").toDouble(), 0.6);
+    EXPECT_EQ(w.icon->property("messageString").toString(), "Someone else is currently connected to the vision system.");
+
+    // The older family: USB states only once the camera is connected.
+    scene.setMachine(true, false, true, 0);
+    EXPECT_EQ(w.indicatorState(), int(DNotConnected));
+    scene.sorvek()->setProperty("isConnected", true);
+    EXPECT_EQ(w.indicatorState(), int(DUsbNotConnected));
+    EXPECT_FALSE(w.indicator->property("isWarning").toBool());
+    EXPECT_TRUE(w.indicator->property("visionErrorString").toString().contains("Sorvek R7"));
+    scene.machine()->setProperty("usbConnected", true);
+    scene.machine()->setProperty("usbBusy", true);
+    EXPECT_EQ(w.indicatorState(), int(DUsbBusy));
+    scene.machine()->setProperty("usbBusy", false);
+    EXPECT_EQ(w.indicatorState(), int(DNoError));
+    EXPECT_EQ(w.iconState(), int(INoError)); // the icon has no USB states
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
+// Without the older family's controller (the dashboard) the views work on.
+TEST(VisionStatus, NoControllerOfTheOlderFamily)
+{
+    VisionQmlScene scene;
+    scene.removeSorvekVision();
+    scene.setMachine(true, false, true, 0);
+    Widgets w = makeWidgets(scene, false);
+    ASSERT_TRUE(w.root);
+    EXPECT_EQ(w.iconState(), int(INotConnected));
+    EXPECT_EQ(w.indicatorState(), int(DNotConnected));
+    QString errors;
+    std::unique_ptr<QObject> display(scene.create(QUrl("qrc:/vision/GraphicsDisplayVision.qml"), &errors));
+    ASSERT_TRUE(display) << errors.toStdString();
+    QMetaObject::invokeMethod(display.get(), "requestNearestCircle", Q_ARG(QPointF, QPointF(1, 1)), Q_ARG(QImage, QImage()));
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
+TEST(VisionStatus, NearestCircleGoesToTheOlderFamilysController)
+{
+    VisionQmlScene scene;
+    QString errors;
+    std::unique_ptr<QObject> display(scene.create(QUrl("qrc:/vision/GraphicsDisplayVision.qml"), &errors));
+    ASSERT_TRUE(display) << errors.toStdString();
+    QMetaObject::invokeMethod(display.get(), "requestNearestCircle", Q_ARG(QPointF, QPointF(1, 1)), Q_ARG(QImage, QImage()));
+    EXPECT_EQ(scene.sorvek()->property("nearRequests").toInt(), 1);
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
+TEST(VisionStatus, NewErrorMessagesShowOneAfterTheOther)
+{
+    VisionQmlScene scene;
+    Widgets w = makeWidgets(scene, false);
+    ASSERT_TRUE(w.root);
+    QObject *queue = w.icon->findChild<QObject *>("errorMessages");
+    ASSERT_TRUE(queue);
+    QSignalSpy shown(queue, SIGNAL(shown(QString)));
+    emit scene.target()->newErrorMessageEncountered("first");
+    emit scene.target()->newErrorMessageEncountered("second");
+    ASSERT_TRUE(shown.count() == 1 || shown.wait(1000)); // the first at once
+    EXPECT_EQ(queue->property("current").toString(), "first");
+    ASSERT_TRUE(shown.wait(5000));
+    EXPECT_EQ(shown.at(1).at(0).toString(), "second");
+    // A tick with an empty queue hides the message.
+    ASSERT_EVENTUALLY(queue->property("current").toString().isEmpty(), 5000);
+}
+
+namespace {
+
+struct Guide
+{
+    std::unique_ptr<QObject> root;
+    QObject *guide = nullptr;
+    GraphicsDisplayInfo *jobInfo = nullptr;
+    GraphicsDisplayInfo *camInfo = nullptr;
+    int step() const { return guide->property("currentStep").toInt(); }
+    void call(const char *method)
+    {
+        QMetaObject::invokeMethod(guide, method);
+    }
+};
+
+Guide makeGuide(VisionQmlScene &scene)
+{
+    Guide g;
+    QString errors;
+    g.root.reset(scene.createFromData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+Item {
+    width: 900; height: 600
+    property alias guide: guide
+    property alias job: job
+    property alias cam: cam
+    GraphicsDisplayJob { id: job; width: 400; height: 300 }
+    GraphicsDisplayVision { id: cam; x: 450; width: 400; height: 300 }
+    CamInstructions { id: guide; y: 320; width: 400; height: 200; jobDisplayPointer: job; camDisplayPointer: cam }
+}
+)",
+                                      &errors));
+    EXPECT_TRUE(g.root) << errors.toStdString();
+    if (!g.root)
+        return g;
+    g.guide = g.root->property("guide").value<QObject *>();
+    g.jobInfo = g.root->property("job").value<QObject *>()->property("info").value<GraphicsDisplayInfo *>();
+    g.camInfo = g.root->property("cam").value<QObject *>()->property("info").value<GraphicsDisplayInfo *>();
+    return g;
+}
+
+} // namespace
+
+TEST(CamInstructions, GuidesThroughTheTwoMarksToTheHunt)
+{
+    VisionQmlScene scene;
+    Guide g = makeGuide(scene);
+    ASSERT_TRUE(g.root);
+    g.jobInfo->setRegistrationMarks({QPointF(72, 72), QPointF(360, 72), QPointF(72, 288)});
+    g.call("reset");
+    EXPECT_EQ(g.step(), 0);
+    EXPECT_EQ(g.guide->property("currentTitle").toString(), "Registration Mark 1");
+    EXPECT_TRUE(g.jobInfo->hasSelectedRegistrationMark());
+    EXPECT_FALSE(g.guide->property("allowNext").toBool());
+    EXPECT_FALSE(g.guide->property("allowBack").toBool());
+    EXPECT_TRUE(g.guide->property("allowSkip").toBool());
+
+    // No camera mark yet: only a log line.
+    {
+        LogCapture log;
+        g.call("nextStep");
+        EXPECT_TRUE(log.contains("Valid registration mark not selected. Cannot proceed."));
+        EXPECT_EQ(g.step(), 0);
+    }
+
+    // A camera mark taken on the camera display advances at once.
+    auto pickOnCamera = [&](QPointF p) {
+        g.camInfo->setRegistrationMarks({p});
+        g.camInfo->setSelectedRegistrationMark(0);
+    };
+    const QPointF jobMark1 = g.jobInfo->selectedRegistrationMarkInInches();
+    pickOnCamera(QPointF(100, 100));
+    EXPECT_EQ(g.step(), 1);
+    EXPECT_EQ(g.guide->property("currentTitle").toString(), "Registration Mark 2");
+    EXPECT_EQ(g.camInfo->previousRegistrationMarks().size(), 1u);
+    EXPECT_EQ(g.jobInfo->previousRegistrationMarks().size(), 1u);
+    EXPECT_TRUE(g.guide->property("allowBack").toBool());
+
+    // In step 2 the job display choosing mark 1 again changes nothing.
+    {
+        LogCapture log;
+        g.jobInfo->setSelectedRegistrationMark(0);
+        EXPECT_TRUE(log.contains("asked for the same registration mark twice in a row"));
+    }
+    g.call("skipFiducial");
+    pickOnCamera(QPointF(300, 120));
+    EXPECT_EQ(g.step(), 2);
+    EXPECT_EQ(g.guide->property("currentTitle").toString(), "Confirm & Print");
+    EXPECT_TRUE(g.guide->property("allowNext").toBool());
+    EXPECT_FALSE(g.guide->property("allowSkip").toBool());
+
+    // Back to step 2 (its mark is to be chosen again) and forward again.
+    g.call("previousStep");
+    EXPECT_EQ(g.step(), 1);
+    EXPECT_EQ(g.camInfo->previousRegistrationMarks().size(), 1u);
+    EXPECT_FALSE(g.guide->property("allowNext").toBool());
+    pickOnCamera(QPointF(310, 130));
+    EXPECT_EQ(g.step(), 2);
+
+    QSignalSpy disable(g.guide, SIGNAL(requestDisableVisionUpdates()));
+    QSignalSpy save(g.guide, SIGNAL(requestJobSave()));
+    g.call("nextStep");
+    EXPECT_EQ(g.step(), 3);
+    EXPECT_EQ(disable.count(), 1);
+    EXPECT_EQ(save.count(), 1);
+    EXPECT_EQ(g.guide->property("currentTitle").toString(), "Please Wait...");
+
+    // The hunt gets both pairs of marks.
+    QMetaObject::invokeMethod(g.guide, "huntForTransformedRegistrationMarks", Q_ARG(QVariant, 42));
+    const QVariantMap hunt = scene.printing()->property("lastHunt").toMap();
+    EXPECT_EQ(hunt.value("jobId").toInt(), 42);
+    EXPECT_EQ(hunt.value("size").toDouble(), 0.0);
+    const QPointF cam1 = hunt.value("cam1").toPointF();
+    const QPointF job1 = hunt.value("job1").toPointF();
+    EXPECT_NE(cam1, QPointF(-1, -1));
+    EXPECT_EQ(job1, jobMark1);
+    EXPECT_NE(hunt.value("job2").toPointF(), job1);
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
+TEST(VisionDialogs, HuntingCancelAbortsAndVideoFollowsTheDialogType)
+{
+    VisionQmlScene scene;
+    QString errors;
+    std::unique_ptr<QObject> hunting(scene.create(QUrl("qrc:/vision/HuntingDialog.qml"), &errors));
+    ASSERT_TRUE(hunting) << errors.toStdString();
+    EXPECT_EQ(hunting->property("title").toString(), "Hunting Routine");
+    QSignalSpy abort(scene.qmlManager(), SIGNAL(signal_abortCameraProcesses()));
+    QMetaObject::invokeMethod(hunting.get(), "cancel");
+    EXPECT_EQ(abort.count(), 1);
+
+    std::unique_ptr<QObject> video(scene.create(QUrl("qrc:/vision/VideoViewDialog.qml"), &errors));
+    ASSERT_TRUE(video) << errors.toStdString();
+    EXPECT_TRUE(video->property("showOverheadVideo").toBool());
+    EXPECT_EQ(video->property("title").toString(), "Overhead Camera");
+    scene.mainView()->setProperty("secondaryDialog", 24);
+    EXPECT_EQ(video->property("title").toString(), "Lens Carriage Camera");
+    QSignalSpy restore(scene.previewManager(), SIGNAL(signal_requestFocusRestore()));
+    QMetaObject::invokeMethod(video.get(), "cancel");
+    EXPECT_EQ(restore.count(), 1);
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
+TEST(PreviewTab, FinalisesTheFirstLoadAndStartsTheOverheadPreviewForACameraJob)
+{
+    VisionQmlScene scene;
+    QString errors;
+    std::unique_ptr<QObject> tab(scene.create(QUrl("qrc:/vision/PreviewTab.qml"), &errors));
+    ASSERT_TRUE(tab) << errors.toStdString();
+    qobject_cast<QQuickItem *>(tab.get())->setSize(QSizeF(1000, 700));
+    auto *job = tab->findChild<QQuickItem *>("jobDisplay");
+    ASSERT_TRUE(job);
+    QSignalSpy finalised(tab.get(), SIGNAL(svgFinalized(bool)));
+    QSignalSpy reverted(tab.get(), SIGNAL(jobHasBeenReverted()));
+    const QString svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4in" height="3in" viewBox="0 0 288 216">
+<rect x="10" y="10" width="100" height="80" fill="none" stroke="#f00"/></svg>)";
+    QMetaObject::invokeMethod(job, "loadSvgFromString", Q_ARG(QString, svg), Q_ARG(bool, true));
+    ASSERT_TRUE(finalised.wait(10000));
+    EXPECT_TRUE(tab->property("svgLoaded").toBool());
+    QMetaObject::invokeMethod(job, "loadSvgFromString", Q_ARG(QString, svg), Q_ARG(bool, true));
+    ASSERT_TRUE(reverted.wait(10000));
+    EXPECT_EQ(finalised.count(), 1);
+
+    QSignalSpy overhead(scene.previewManager(), SIGNAL(signal_startOverheadPreview()));
+    tab->setProperty("hasRegistrationMarks", true);
+    EXPECT_EQ(overhead.count(), 1);
+    EXPECT_TRUE(tab->property("camdisplayIsMainFocus").toBool());
+    EXPECT_EQ(tab->property("instructionType").toInt(), 0); // StepSelectMark1
+    tab->setProperty("hasRegistrationMarks", false);
+    EXPECT_EQ(tab->property("instructionType").toInt(), -1); // StepNone
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
