@@ -7,6 +7,7 @@
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/localsocketworker.h"
+#include "dashboard/dashboardwindows.h"
 #include "dashboard/newjobhandler.h"
 #include "dashboard/newjobhandlerqml.h"
 #include "dashboard/print-generation/printingmanager.h"
@@ -319,6 +320,27 @@ void QmlWindowApplication::closeJobManager()
     m_jobManagerOpened = false;
 }
 
+// ---- windows, QML scene and tray menu ------------------------------------
+void QmlWindowApplication::setupWindows(bool advancedMode, bool hidden)
+{
+    m_windows = std::make_unique<DashboardWindows>();
+    DashboardWindows *w = m_windows.get();
+    w->setupTrayMenu();
+    w->setupUnits();
+    w->setupQML(advancedMode);
+    connect(w, &DashboardWindows::requestOpenJobManager, this,
+            [this] { openJobManager({QStringLiteral("--start")}); });
+    connect(w, &DashboardWindows::requestQuit, this, [](int exitCode) { QCoreApplication::exit(exitCode); });
+    connect(w, &DashboardWindows::requestProgramRestart, this, [w] {
+        w->storeLanguageAndUnit();
+        QCoreApplication::exit(-123456789);
+    });
+    connect(w, &DashboardWindows::requestSelectMachine, this, &QmlWindowApplication::selectMachine);
+    if (!hidden)
+        w->showNormal();
+}
+// ---------------------------------------------------------------------------
+
 void QmlWindowApplication::closeConnections()
 {
     if (m_loopbackServer)
@@ -329,6 +351,8 @@ void QmlWindowApplication::closeConnections()
 
 void QmlWindowApplication::deconstruct()
 {
+    if (m_windows)
+        m_windows->deconstruct();
     if (m_printDataServer)
         m_printDataServer->close();
     if (m_newJobThread) {
