@@ -63,10 +63,20 @@ DialogTemplate {
         function onCurrentIndexChanged() { machineBox.currentIndex = machs.currentIndex }
     }
 
+    // The description's right edge in the header (the frame may not tell).
+    readonly property real descriptionEdge: descriptionWidth > 0 ? descriptionWidth
+                                                                 : 15 + descriptionMeasure.implicitWidth
+    TalvexText {
+        id: descriptionMeasure
+        visible: false
+        text: root.description
+        pointSize: Global.fontSizeField
+    }
+
     ComboSelectFramed {
         id: machineBox
         objectName: "machineBox"
-        x: root.descriptionWidth + 10
+        x: root.descriptionEdge + 10
         width: Math.max(0, parent.width - x)
         y: -6 - height
         height: 20

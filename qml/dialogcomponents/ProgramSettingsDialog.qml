@@ -10,6 +10,8 @@ import "qrc:/main/_globals.js" as Global
 DialogTemplate {
     id: root
     property int currentSettingsTab: 0
+    // The width of the titles of the setting rows (the switches use the same).
+    readonly property real titleColumnWidth: 250
     readonly property real tabRowWidth: tabRow.width + aboutButton.width + advancedButton.width + 30
     readonly property real contentsHeight: Math.max(displayPage.implicitHeight, dashboardPage.implicitHeight,
                                                     jobManagerPage.implicitHeight, alertsPage.implicitHeight,
@@ -97,6 +99,7 @@ DialogTemplate {
         readonly property bool storedShown: inverted ? !config[configKey] : !!config[configKey]
         width: parent ? parent.width : 0
         height: 24
+        titleRectWidth: 250
         checked: storedShown
         onCheckedChanged: {
             var value = inverted ? !checked : checked
@@ -183,6 +186,7 @@ DialogTemplate {
             objectName: "languageCombo"
             width: parent.width
             height: 24
+            titleRectWidth: root.titleColumnWidth
             title: qsTr("Language")
             model: root.languageNames
         }
@@ -191,6 +195,7 @@ DialogTemplate {
             objectName: "unitCombo"
             width: parent.width
             height: 24
+            titleRectWidth: root.titleColumnWidth
             title: qsTr("Default Length Units")
             model: root.unitNames
         }
@@ -222,6 +227,7 @@ DialogTemplate {
             ]
             width: parent.width
             height: 24
+            titleRectWidth: root.titleColumnWidth
             title: qsTr("New Job Settings")
             model: [qsTr("Previous Settings"), qsTr("Split by Color"), qsTr("Split by Hairlines"),
                     qsTr("Split by Color and Hairlines")]
@@ -335,7 +341,7 @@ DialogTemplate {
             width: parent.width
             wrapMode: Text.WordWrap
             color: colors.talvexBlue
-            text: qsTr("Copyright \u00A9 %1 %2. All rights reserved.").arg(manager.copyrightYear).arg("Talvex Laser, Inc.")
+            text: qsTr("Copyright %1 %2 All rights reserved.").arg(manager.copyrightYear).arg("Talvex Laser, Inc.")
         }
         TalvexText { text: qsTr("Build Date") + ": " + manager.buildDateTime }
         TalvexText { text: qsTr("Talvex Dashboard") + ":"; color: colors.talvexBlue }
@@ -405,6 +411,7 @@ DialogTemplate {
             readonly property string storedText: Global.realToLocale(config.hairlineThreshold * unitHandler.unitMultiply, 4)
             width: parent.width
             height: 24
+            titleRectWidth: root.titleColumnWidth
             title: qsTr("Hairline Threshold")
             units: unitHandler.unitShortText
             text: storedText

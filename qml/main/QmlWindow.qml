@@ -90,6 +90,14 @@ Rectangle {
         anchors.fill: parent
     }
 
+    // The header strip behind the window buttons, so that the white icons
+    // show while no dialog is open.
+    Rectangle {
+        width: parent.width
+        height: 54
+        color: colors.talvexBlue
+    }
+
     Item {
         id: windowItem
         anchors.fill: parent
@@ -189,15 +197,6 @@ Rectangle {
                 }
             }
         }
-    }
-
-    // The header strip behind the window buttons, so that the white icons
-    // show while no dialog is open.
-    Rectangle {
-        z: -1
-        width: parent.width
-        height: 54
-        color: colors.talvexBlue
     }
 
     SubComponents.ToolTipObject {

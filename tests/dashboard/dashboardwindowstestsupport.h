@@ -35,6 +35,36 @@ inline void prepareConfiguration()
                              "VALUES (1, '', '0', 'English', -1, 0, '0', 3, '0.003', '0', '0', '0');");
 }
 
+// Stands in for the new-job handler's facade where a test sets the intake's
+// state itself (the real handler changes it only while it converts a job).
+class FakeIncomingJobs : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool allowGSCancel MEMBER allowGSCancel NOTIFY allowGSCancelChanged)
+    Q_PROPERTY(bool hasIncomingJob MEMBER hasIncomingJob NOTIFY hasIncomingJobChanged)
+    Q_PROPERTY(int state MEMBER state NOTIFY stateChanged)
+public:
+    bool allowGSCancel = false;
+    bool hasIncomingJob = true;
+    int state = 0;
+    int cancels = 0;
+    void set(int newState, bool cancel, bool incoming)
+    {
+        state = newState;
+        allowGSCancel = cancel;
+        hasIncomingJob = incoming;
+        emit stateChanged();
+        emit allowGSCancelChanged();
+        emit hasIncomingJobChanged();
+    }
+signals:
+    void allowGSCancelChanged();
+    void hasIncomingJobChanged();
+    void stateChanged();
+public slots:
+    void cancelGS() { ++cancels; }
+};
+
 inline std::unique_ptr<DashboardWindows> &instance()
 {
     static std::unique_ptr<DashboardWindows> windows;

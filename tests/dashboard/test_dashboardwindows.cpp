@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 using DashboardWindowsTest::contextObject;
+using DashboardWindowsTest::FakeIncomingJobs;
 using DashboardWindowsTest::windows;
 
 namespace {
@@ -523,40 +524,6 @@ TEST(Troubleshooting, DatabaseBoxRegistersTheJobDatabaseAndShowOpensThePage)
 
 // ---- incoming-job dialog ---------------------------------------------------
 
-namespace {
-
-// Stands in for the new-job handler's facade where a test sets the intake's
-// state itself (the real handler changes it only while it converts a job).
-class FakeIncomingJobs : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool allowGSCancel MEMBER allowGSCancel NOTIFY allowGSCancelChanged)
-    Q_PROPERTY(bool hasIncomingJob MEMBER hasIncomingJob NOTIFY hasIncomingJobChanged)
-    Q_PROPERTY(int state MEMBER state NOTIFY stateChanged)
-public:
-    bool allowGSCancel = false;
-    bool hasIncomingJob = true;
-    int state = 0;
-    int cancels = 0;
-    void set(int newState, bool cancel, bool incoming)
-    {
-        state = newState;
-        allowGSCancel = cancel;
-        hasIncomingJob = incoming;
-        emit stateChanged();
-        emit allowGSCancelChanged();
-        emit hasIncomingJobChanged();
-    }
-signals:
-    void allowGSCancelChanged();
-    void hasIncomingJobChanged();
-    void stateChanged();
-public slots:
-    void cancelGS() { ++cancels; }
-};
-
-} // namespace
-
 TEST(IncomingJobDialog, StateTextCancelButtonAndUpdateRequest)
 {
     FakeIncomingJobs intake;
@@ -619,4 +586,3 @@ TEST(IncomingJobDialog, MainViewPicksTheIncomingDialogWhileDataArrives)
     NewJobHandlerQml::inst().registerContextProperty(context);
 }
 
-#include "test_dashboardwindows.moc"
