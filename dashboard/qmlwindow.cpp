@@ -336,6 +336,11 @@ void QmlWindowApplication::setupWindows(bool advancedMode, bool hidden)
         QCoreApplication::exit(-123456789);
     });
     connect(w, &DashboardWindows::requestSelectMachine, this, &QmlWindowApplication::selectMachine);
+    if (SocketCommandHandler *h = m_jobManagerHandler.get()) {
+        connect(h, &SocketCommandHandler::signal_printQueueShow, w, &DashboardWindows::showPrintQueueWindow);
+        connect(h, &SocketCommandHandler::signal_programSettingsShow, w, &DashboardWindows::showProgramSettingsWindow);
+        connect(h, &SocketCommandHandler::signal_troubleshootingShow, w, &DashboardWindows::showTroubleshootingWindow);
+    }
     if (!hidden)
         w->showNormal();
 }
