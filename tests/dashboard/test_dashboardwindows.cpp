@@ -112,6 +112,20 @@ TEST(DashboardWindows, EveryQmlFileLoadsWithTheRealContextObjects)
     }
 }
 
+TEST(DashboardWindows, WindowRequestsBeforeTheMainWindowExistDoNothing)
+{
+    DashboardWindows early;
+    LogCapture log;
+    early.showNormal();
+    early.hideWindow();
+    early.showProgramSettingsWindow();
+    early.hidePrintQueueWindow();
+    early.showTroubleshootingWindow();
+    EXPECT_FALSE(early.windowIsVisible());
+    EXPECT_EQ(log.count("Tried to get window handle before main window was initialized."), 2);
+    EXPECT_EQ(log.count("Couldn't Find window"), 2);
+}
+
 TEST(DashboardWindows, TrayMenuEntriesAndTheirActions)
 {
     DashboardWindows &w = windows();
