@@ -84,7 +84,8 @@ Item {
             return
         item.requestClose.connect(primary ? root.closePrimaryDialog : root.closeSecondaryDialog)
         item.requestSave.connect(root.saveCurrentProcess)
-        item.requestUpdate.connect(root.requestUpdate)
+        if (item.requestUpdate)
+            item.requestUpdate.connect(root.requestUpdate)
         if (primary)
             item.requestRemove.connect(root.requestRemove)
         else

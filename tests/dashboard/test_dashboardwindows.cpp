@@ -327,6 +327,43 @@ TEST(ProgramSettings, SaveAsksForARestartOnlyWhenLanguageOrUnitChanged)
     w.storeLanguageAndUnit();
 }
 
+TEST(ProgramSettings, AnotherLanguageIsAppliedBySaveWithOneRestartRequest)
+{
+    DashboardWindows &w = windows();
+    QObject *dialog = settingsDialog();
+    QObject *language = child(dialog, "languageCombo");
+    QObject *border = child(w.programSettingsObject(), "programSettingsBorder");
+    QSignalSpy restart(&w, &DashboardWindows::requestProgramRestart);
+    const QString english = w.translator()->languageName();
+    ASSERT_TRUE(language->setProperty("currentIndex", 1));
+    const QString chosen = language->property("currentText").toString();
+    ASSERT_NE(chosen, english);
+    QMetaObject::invokeMethod(border, "saveButtonClicked");
+    EXPECT_EQ(restart.size(), 1);
+    EXPECT_EQ(w.translator()->languageName(), chosen);
+    // Cancel (also run after Save) shows the current choices again.
+    EXPECT_EQ(language->property("currentText").toString(), chosen);
+    ASSERT_TRUE(language->setProperty("currentIndex", 0));
+    QMetaObject::invokeMethod(border, "saveButtonClicked");
+    EXPECT_EQ(restart.size(), 2);
+    EXPECT_EQ(w.translator()->languageName(), english);
+}
+
+TEST(ProgramSettings, RecentChangesAreToldOnce)
+{
+    QmlManager *manager = windows().qmlManager();
+    manager->setUpdatedFromVersion(Version("2.1.0.0"));
+    ASSERT_TRUE(manager->wasUpdatedFromBefore("2.2.0.0"));
+    QQmlComponent component(windows().engine(), QUrl("qrc:/dialogcomponents/RecentChangesDialog.qml"));
+    std::unique_ptr<QObject> dialog(component.create());
+    ASSERT_TRUE(dialog) << component.errorString().toStdString();
+    EXPECT_EQ(dialog->property("title").toString(), "Recent Changes");
+    EXPECT_EQ(dialog->property("cancelText").toString(), "Close");
+    EXPECT_EQ(dialog->property("saveText").toString(), "");
+    QMetaObject::invokeMethod(dialog.get(), "loaded", Q_ARG(QVariant, QVariant()));
+    EXPECT_FALSE(manager->wasUpdatedFromBefore("2.2.0.0"));
+}
+
 TEST(ProgramSettings, DisablingCamerasHidesTheVideoSwitchAtOnce)
 {
     QObject *dialog = settingsDialog();
