@@ -203,6 +203,35 @@ TEST(DashboardWindows, MainWindowStateIsRememberedAndMinimisingReportsHidden)
     w.hide();
 }
 
+TEST(DashboardWindows, WindowButtonsOfTheMainView)
+{
+    DashboardWindows &w = windows();
+    QQuickItem *root = w.rootItem();
+    // The print-queue button shows the queue's row count.
+    QQmlComponent queueComponent(w.engine());
+    queueComponent.setData("import QtQuick 2.0\nListModel { ListElement { a: 1 } ListElement { a: 2 } }", QUrl());
+    std::unique_ptr<QObject> queue(queueComponent.create());
+    ASSERT_TRUE(queue);
+    w.engine()->rootContext()->setContextProperty("printqueue", queue.get());
+    EXPECT_EQ(child(root, "printQueueCount")->property("text").toString(), "2");
+    w.engine()->rootContext()->setContextProperty("printqueue", nullptr);
+
+    QSignalSpy settings(root, SIGNAL(showProgramSettings()));
+    QSignalSpy jobManager(&w, &DashboardWindows::requestOpenJobManager);
+    QSignalSpy printQueue(root, SIGNAL(showPrintQueue()));
+    QMetaObject::invokeMethod(child(root, "settingsButton"), "clicked");
+    QMetaObject::invokeMethod(child(root, "jobManagerButton"), "clicked");
+    QMetaObject::invokeMethod(child(root, "printQueueButton"), "clicked");
+    EXPECT_EQ(settings.size(), 1);
+    EXPECT_EQ(jobManager.size(), 1);
+    EXPECT_EQ(printQueue.size(), 1);
+    EXPECT_TRUE(w.programSettingsWindow()->isVisible());
+    w.hideProgramSettingsWindow();
+    QMetaObject::invokeMethod(child(root, "troubleshootingButton"), "clicked");
+    EXPECT_TRUE(qobject_cast<QWindow *>(troubleshooting())->isVisible());
+    QMetaObject::invokeMethod(troubleshooting(), "close");
+}
+
 TEST(DashboardWindows, ScreenDpiReachesTheQmlManager)
 {
     DashboardWindows &w = windows();
