@@ -1,5 +1,6 @@
 #include "dashboard/qmlwindow.h"
 
+#include "common/messages/messagedialog.h"
 #include "common/project-version/version.h"
 #include "common/utilities/common/file_utils.h"
 #include "common/utilities/common/socketcommandhandler.h"
@@ -261,7 +262,10 @@ void QmlWindowApplication::setupPrinting()
 
 void QmlWindowApplication::showStandardMessage(QString title, QString message)
 {
-    qInfo().noquote() << title << ":" << message;
+    qDebug().noquote() << "Standard message recieved:" << title << message;
+    // The slots run on the GUI thread, where the message service must live.
+    MessageDialog::inst(true)->showMessage(QMessageBox::Information, title, message, false, QDialogButtonBox::Ok,
+                                           QDialogButtonBox::Ok);
 }
 
 void QmlWindowApplication::selectMachine()
@@ -370,10 +374,15 @@ void QmlWindowApplication::deconstruct()
 
 void QmlWindowApplication::showErrorMessage(QString title, QString message)
 {
-    qCritical().noquote() << title << ":" << message;
+    qCritical().noquote() << "Error message recieved:" << title << message;
+    // Returns after the operator closed it; queued calls run meanwhile.
+    MessageDialog::inst(true)->showSynchronousMessage(QMessageBox::Critical, title, message, false,
+                                                      QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
 void QmlWindowApplication::showWarningMessage(QString title, QString message)
 {
-    qWarning().noquote() << title << ":" << message;
+    qWarning().noquote() << "Warning message recieved:" << title << message;
+    MessageDialog::inst(true)->showMessage(QMessageBox::Warning, title, message, false, QDialogButtonBox::Ok,
+                                           QDialogButtonBox::Ok);
 }
