@@ -181,7 +181,7 @@ QQmlComponent *DashboardWindows::loadComponent(const char *url)
     return component;
 }
 
-bool DashboardWindows::createWindowObject(QQmlComponent *component, QObject *&object)
+bool DashboardWindows::createWindowObject(QQmlComponent *component, QObject *&object, const char *hideSlot)
 {
     if (object)
         return true;
@@ -192,27 +192,22 @@ bool DashboardWindows::createWindowObject(QQmlComponent *component, QObject *&ob
         qCritical().noquote() << component->errorString();
         return false;
     }
+    connect(object, SIGNAL(hideWindow()), this, hideSlot);
     return true;
 }
 
 bool DashboardWindows::createPrintQueueWindow()
 {
-    if (m_printQueueObject)
-        return true;
-    if (!createWindowObject(m_printQueueComponent, m_printQueueObject))
-        return false;
-    connect(m_printQueueObject, SIGNAL(hideWindow()), this, SLOT(hidePrintQueueWindow()));
-    return true;
+    return createWindowObject(m_printQueueComponent, m_printQueueObject, SLOT(hidePrintQueueWindow()));
 }
 
 bool DashboardWindows::createProgramSettingsWindow()
 {
-    if (m_programSettingsObject)
-        return true;
-    if (!createWindowObject(m_programSettingsComponent, m_programSettingsObject))
+    const bool existed = m_programSettingsObject;
+    if (!createWindowObject(m_programSettingsComponent, m_programSettingsObject, SLOT(hideProgramSettingsWindow())))
         return false;
-    connect(m_programSettingsObject, SIGNAL(hideWindow()), this, SLOT(hideProgramSettingsWindow()));
-    connect(m_programSettingsObject, SIGNAL(requestProgramRestart()), this, SIGNAL(requestProgramRestart()));
+    if (!existed)
+        connect(m_programSettingsObject, SIGNAL(requestProgramRestart()), this, SIGNAL(requestProgramRestart()));
     return true;
 }
 

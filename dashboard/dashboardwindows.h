@@ -111,7 +111,8 @@ public slots:
 
 private:
     QQmlComponent *loadComponent(const char *url);
-    bool createWindowObject(QQmlComponent *component, QObject *&object);
+    // Creates a secondary window once; its hideWindow() signal goes to hideSlot.
+    bool createWindowObject(QQmlComponent *component, QObject *&object, const char *hideSlot);
     void showSecondary(QObject *object, QWindow *window);
     void hideSecondary(QObject *object, QWindow *window);
 
