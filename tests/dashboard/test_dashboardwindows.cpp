@@ -232,6 +232,16 @@ TEST(DashboardWindows, WindowButtonsOfTheMainView)
     QMetaObject::invokeMethod(troubleshooting(), "close");
 }
 
+TEST(DashboardWindows, ReceivingJobNoticeNamesTheJob)
+{
+    // Without a system tray (as here) the notice goes to the log.
+    LogCapture log;
+    windows().showReceivingJobMessage("Coaster lid");
+    windows().showReceivingJobMessage(QString());
+    EXPECT_TRUE(log.contains("A print job is being received!\nCoaster lid"));
+    EXPECT_EQ(log.count("A print job is being received!"), 2);
+}
+
 TEST(DashboardWindows, ScreenDpiReachesTheQmlManager)
 {
     DashboardWindows &w = windows();
