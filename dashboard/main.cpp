@@ -125,6 +125,7 @@ int main(int argc, char *argv[])
         app->setupPrintDataServer();
         app->setupLocalServer();
         app->setupProcessDataServer();
+        app->setupWindows(parser->isSet(advanced), hidden);
         if (shouldOpenJobManager()) {
             QTimer::singleShot(1000, app.get(), [&] {
                 app->openJobManager(

@@ -1,5 +1,6 @@
 #include "dashboard/qmlwindow.h"
 
+#include "common/messages/messagedialog.h"
 #include "common/project-version/version.h"
 #include "common/utilities/common/file_utils.h"
 #include "common/utilities/common/socketcommandhandler.h"
@@ -7,6 +8,7 @@
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/localsocketworker.h"
+#include "dashboard/dashboardwindows.h"
 #include "dashboard/newjobhandler.h"
 #include "dashboard/newjobhandlerqml.h"
 #include "dashboard/print-generation/printingmanager.h"
@@ -260,7 +262,10 @@ void QmlWindowApplication::setupPrinting()
 
 void QmlWindowApplication::showStandardMessage(QString title, QString message)
 {
-    qInfo().noquote() << title << ":" << message;
+    qDebug().noquote() << "Standard message recieved:" << title << message;
+    // The slots run on the GUI thread, where the message service must live.
+    MessageDialog::inst(true)->showMessage(QMessageBox::Information, title, message, false, QDialogButtonBox::Ok,
+                                           QDialogButtonBox::Ok);
 }
 
 void QmlWindowApplication::selectMachine()
@@ -319,6 +324,32 @@ void QmlWindowApplication::closeJobManager()
     m_jobManagerOpened = false;
 }
 
+// ---- windows, QML scene and tray menu ------------------------------------
+void QmlWindowApplication::setupWindows(bool advancedMode, bool hidden)
+{
+    m_windows = std::make_unique<DashboardWindows>();
+    DashboardWindows *w = m_windows.get();
+    w->setupTrayMenu();
+    w->setupUnits();
+    w->setupQML(advancedMode);
+    connect(w, &DashboardWindows::requestOpenJobManager, this,
+            [this] { openJobManager({QStringLiteral("--start")}); });
+    connect(w, &DashboardWindows::requestQuit, this, [](int exitCode) { QCoreApplication::exit(exitCode); });
+    connect(w, &DashboardWindows::requestProgramRestart, this, [w] {
+        w->storeLanguageAndUnit();
+        QCoreApplication::exit(-123456789);
+    });
+    connect(w, &DashboardWindows::requestSelectMachine, this, &QmlWindowApplication::selectMachine);
+    if (SocketCommandHandler *h = m_jobManagerHandler.get()) {
+        connect(h, &SocketCommandHandler::signal_printQueueShow, w, &DashboardWindows::showPrintQueueWindow);
+        connect(h, &SocketCommandHandler::signal_programSettingsShow, w, &DashboardWindows::showProgramSettingsWindow);
+        connect(h, &SocketCommandHandler::signal_troubleshootingShow, w, &DashboardWindows::showTroubleshootingWindow);
+    }
+    if (!hidden)
+        w->showNormal();
+}
+// ---------------------------------------------------------------------------
+
 void QmlWindowApplication::closeConnections()
 {
     if (m_loopbackServer)
@@ -329,6 +360,8 @@ void QmlWindowApplication::closeConnections()
 
 void QmlWindowApplication::deconstruct()
 {
+    if (m_windows)
+        m_windows->deconstruct();
     if (m_printDataServer)
         m_printDataServer->close();
     if (m_newJobThread) {
@@ -341,10 +374,15 @@ void QmlWindowApplication::deconstruct()
 
 void QmlWindowApplication::showErrorMessage(QString title, QString message)
 {
-    qCritical().noquote() << title << ":" << message;
+    qCritical().noquote() << "Error message recieved:" << title << message;
+    // Returns after the operator closed it; queued calls run meanwhile.
+    MessageDialog::inst(true)->showSynchronousMessage(QMessageBox::Critical, title, message, false,
+                                                      QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
 void QmlWindowApplication::showWarningMessage(QString title, QString message)
 {
-    qWarning().noquote() << title << ":" << message;
+    qWarning().noquote() << "Warning message recieved:" << title << message;
+    MessageDialog::inst(true)->showMessage(QMessageBox::Warning, title, message, false, QDialogButtonBox::Ok,
+                                           QDialogButtonBox::Ok);
 }

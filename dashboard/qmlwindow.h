@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class DashboardWindows;
 class LocalServer;
 class LocalSocketWorker;
 class SocketCommandHandler;
@@ -36,6 +37,11 @@ public:
     bool checkSingleInstance();
     bool secondInstance() const { return m_secondInstance; }
     bool jobManagerOpened() const { return m_jobManagerOpened; }
+
+    // ---- windows, QML scene and tray menu (dashboard/dashboardwindows) ----
+    void setupWindows(bool advancedMode, bool hidden);
+    DashboardWindows *windows() const { return m_windows.get(); }
+    // ------------------------------------------------------------------------
 
     void forwardOpenJobManager(const QStringList &arguments);
     void forwardOpenDashboard();
@@ -81,4 +87,5 @@ private:
     std::unique_ptr<SocketCommandHandler, DeleteLater> m_loopbackHandler;
     QProcess *m_jobManager = nullptr;
     std::shared_ptr<QThreadPool> m_printingPool;
+    std::unique_ptr<DashboardWindows> m_windows;
 };

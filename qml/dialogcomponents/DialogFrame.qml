@@ -45,6 +45,8 @@ Item {
         case QmlDialogTypes.DialogEditJobSettings: return "qrc:/jobMaterialEditDialog/JobSettingsEditDialog.qml"
         case QmlDialogTypes.DialogMachineAdvancedOptions: return "qrc:/dialogcomponents/MachineAdvancedOptionsDialog.qml"
         case QmlDialogTypes.DialogAddNewLaserSystem: return "qrc:/dialogcomponents/AddNewLaserSystemDialog.qml"
+        case QmlDialogTypes.DialogIncomingJob: return "qrc:/dialogcomponents/IncomingJobDialog.qml"
+        case QmlDialogTypes.DialogRecentChangesInfo: return "qrc:/dialogcomponents/RecentChangesDialog.qml"
         default: return ""
         }
     }
@@ -82,6 +84,8 @@ Item {
             return
         item.requestClose.connect(primary ? root.closePrimaryDialog : root.closeSecondaryDialog)
         item.requestSave.connect(root.saveCurrentProcess)
+        if (item.requestUpdate)
+            item.requestUpdate.connect(root.requestUpdate)
         if (primary)
             item.requestRemove.connect(root.requestRemove)
         else

@@ -109,6 +109,8 @@ TEST(DashboardProcess, CupsJobBecomesANewJobAndASecondInstanceHandsOver)
     ASSERT_TRUE(jobManager.waitForBytesWritten(10000));
     QByteArray output;
     ASSERT_EVENTUALLY((output += dashboard.readAll()).contains("The file you selected does not exist."), 30000);
+    // ... whose error is shown to the operator as an error message.
+    EXPECT_TRUE(output.contains("Error message recieved:"));
 
     // A second dashboard of this user forwards its request and ends.
     QProcess second;
