@@ -102,6 +102,25 @@ TEST(SettingsEngineCApi, ArtworkAcceptsWhatSettingsRefuse)
     EXPECT_EQ(jsonError, "Engrave process requires the cycles setting.");
 }
 
+// Checks of the assembled settings that depend on the machine.
+TEST(SettingsEngineCApi, MachineRules)
+{
+    Engine e;
+    const std::string grid = R"("spacing_x": 2, "spacing_y": 2, "size_x": 6, "size_y": 6, "grid_margins": 3, )";
+    const std::string legacy = "{" + grid + R"("process_type": "vector", "speed": 30, "power": 20, "frequency": 20, "cycles": 1,
+        "vector_sorting": "off", "engrave_direction": "down", "engrave_resolution": )";
+    EXPECT_EQ(e.call(e.settings, (legacy + "300}").c_str(), 23).second, "engrave_resolution: Invalid engrave resolution has been specified: 300\n");
+    EXPECT_EQ(e.call(e.settings, (legacy + "250}").c_str(), 25).second, "engrave_resolution: Invalid engrave resolution has been specified: 250\n");
+    EXPECT_EQ(e.call(e.settings, (legacy + "250}").c_str(), 23).second, "");
+    EXPECT_EQ(e.call(e.settings, (legacy + "1200}").c_str(), 25).second, "");
+    const std::string engrave = "{" + grid + R"("process_type": "engrave", "speed": 30, "power": 20, "cycles": 1, "resolution": 300,
+        "precision_sync": false, "unidirectional": true, "engrave_direction": "down", "dithering": )";
+    const auto refused = e.call(e.settings, (engrave + "\"grayscale_3d\", \"laser_type\": \"fiber\"}").c_str(), 13).second;
+    EXPECT_EQ(refused.rfind("processes[0].dithering: Grayscale 3D dithering is not available for the specified machine: ", 0), 0u) << refused;
+    EXPECT_EQ(e.call(e.settings, (engrave + "\"grayscale_3d\", \"laser_type\": \"co2\"}").c_str(), 1).second, "");
+    EXPECT_EQ(e.call(e.settings, (engrave + "\"jarvis\", \"laser_type\": \"fiber\", \"frequency\": 40}").c_str(), 13).second, "");
+}
+
 TEST(SettingsEngineCApi, IllFormedUtf8IsReplaced)
 {
     Engine e;
