@@ -6,17 +6,47 @@
 #include <gtest/gtest.h>
 
 #include "common/database/dbmain.h"
+#include "common/database/machinetable.h"
 #include "common/hatchingtypes.h"
 #include "common/origincorners.h"
 #include "common/print-generation/settingsgenerator.h"
 #include "common/print-generation/settingsgeneratorworker.h"
 #include "common/processtypes.h"
+#include "common/uiexpansiontypes.h"
 #include "tests/common/database/databasetestutil.h"
 #include "tests/support/eventually.h"
 
 #include <memory>
 
 namespace {
+
+// A machine row of the given type and lasers.
+EntryStructure machineRow(const QList<QPair<QString, QVariant>> &values)
+{
+    EntryStructure row = MachineTable::columnStructure();
+    row.setToDefaults();
+    for (const QString &key : {Machine::KeyLaserType1, Machine::KeyLaserPower1, Machine::KeyLaserType2,
+                               Machine::KeyLaserPower2, Machine::KeyID})
+        row.append(EntryColumn(key, QStringLiteral("TEXT"), QString()));
+    for (const auto &v : values)
+        row.set(v.first, v.second);
+    return row;
+}
+
+// The program's machine list as the dialog sees it: the active machine and
+// the table sizes of a machine type.
+class MachineList : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *activeMachine READ activeMachine CONSTANT)
+public:
+    explicit MachineList(Machine *machine) : m_machine(machine) {}
+    QObject *activeMachine() const { return m_machine; }
+    Q_INVOKABLE QVariantList tableSizeOptionsFromType(int) const { return {QSizeF(24, 12), QSizeF(24, 24)}; }
+
+private:
+    Machine *m_machine;
+};
 
 class SettingsGeneratorDialog : public ::testing::Test
 {
@@ -29,6 +59,7 @@ protected:
             qmlRegisterType<ProcessTypes>("QmlProcessTypes", 1, 0, "QmlProcessTypes");
             qmlRegisterType<HatchingTypes>("QmlHatchTypes", 1, 0, "QmlHatchTypes");
             qmlRegisterType<OriginCorners>("QmlOriginCorners", 1, 0, "QmlOriginCorners");
+            qmlRegisterType<UiExpansionTypes>("TrExpand", 1, 0, "TrExpand");
             qmlRegisterUncreatableType<SettingsGenerator>("QmlSettingsGen", 1, 0, "QmlSettingsGen",
                                                           QStringLiteral("This class is uncreatable"));
             qRegisterMetaType<Machine::MachineType>("Machine::MachineType");
@@ -41,11 +72,28 @@ protected:
         (void)registered;
         engine = std::make_unique<QQmlEngine>();
         SettingsGenerator::registerToQml(&generator, engine->rootContext());
+    }
+
+    // The dialog on its own, or with the program's machine list.
+    void open(MachineList *machines = nullptr)
+    {
+        if (machines)
+            engine->rootContext()->setContextProperty("machs", machines);
         QQmlComponent component(engine.get(), QUrl("qrc:/dialogcomponents/SettingsGeneratorDialog.qml"));
         ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        dialog.reset(component.createWithInitialProperties(
-            {{"machineType", static_cast<int>(Machine::SORVEK_VANTA_24)}, {"folderId", 5}, {"subfolderId", 6}}));
+        QVariantMap initial{{"folderId", 5}, {"subfolderId", 6}};
+        if (!machines)
+            initial.insert("machineType", static_cast<int>(Machine::SORVEK_VANTA_24));
+        dialog.reset(component.createWithInitialProperties(initial));
         ASSERT_TRUE(dialog) << component.errorString().toStdString();
+    }
+
+    QStringList entryTexts(const char *property)
+    {
+        QStringList texts;
+        for (const QVariant &e : dialog->property(property).toList())
+            texts << e.toMap().value("text").toString();
+        return texts;
     }
 
     QObject *control(const char *name) { return dialog->findChild<QObject *>(name); }
@@ -68,6 +116,7 @@ protected:
 // stored as a job by the real worker and engine.
 TEST_F(SettingsGeneratorDialog, VectorGridThroughTheControls)
 {
+    open();
     setIndex("processBox", 2); // Vector
     setIndex("xBox", 0);       // Speed
     setIndex("yBox", 0);       // Power
@@ -100,6 +149,7 @@ TEST_F(SettingsGeneratorDialog, VectorGridThroughTheControls)
 // Dithering on X turns Y into a gray ramp; the generated name says so.
 TEST_F(SettingsGeneratorDialog, DitheringMakesTheSecondAxisGray)
 {
+    open();
     setIndex("processBox", 0); // Engrave
     QVariantList entries = dialog->property("xEntries").toList();
     int dithering = -1;
@@ -119,3 +169,46 @@ TEST_F(SettingsGeneratorDialog, DitheringMakesTheSecondAxisGray)
     EXPECT_EQ(svg.count("<path "), 60) << svg.left(300).toStdString();
     EXPECT_TRUE(svg.contains("#171717")); // 1/11 gray
 }
+
+// A dual-source machine: the laser row appears; engraving with CO2 has no
+// frequency, with fiber it has one.
+TEST_F(SettingsGeneratorDialog, LaserChoiceOfADualSourceMachine)
+{
+    Machine machine(machineRow({{"Type", Machine::SORVEK_KELTO_24_24}, {"LaserType_1", "CO2"}, {"LaserPower_1", "40"},
+                                {"LaserType_2", "Fiber"}, {"LaserPower_2", "30*JPT"}}));
+    MachineList machines(&machine);
+    open(&machines);
+    EXPECT_EQ(dialog->property("machineType").toInt(), static_cast<int>(Machine::SORVEK_KELTO_24_24));
+    ASSERT_TRUE(dialog->property("dualSource").toBool());
+    EXPECT_EQ(entryTexts("processOptions").first(), "Engrave");
+    setIndex("processBox", 0);
+    EXPECT_TRUE(dialog->property("laserRowShown").toBool());
+    EXPECT_FALSE(entryTexts("xEntries").contains("Frequency"));
+    setIndex("laserBox", 1); // Fiber
+    EXPECT_TRUE(entryTexts("xEntries").contains("Frequency"));
+    // The global resolution row belongs to the other machines.
+    EXPECT_EQ(dialog->property("resolutionRowShown").toBool(), !machine.isSorvekRpcMachine() && !machine.isK5());
+}
+
+// A K5: three field sizes, Medium first chosen, hidden for Top-Left output;
+// the autofocus selector gives the on flag and the kind.
+TEST_F(SettingsGeneratorDialog, FieldSizeAndAutofocusOfAK5)
+{
+    Machine machine(machineRow({{"Type", Machine::GALVO_24}, {"LaserType_1", "Fiber"}, {"LaserPower_1", "30*JPT"}}));
+    MachineList machines(&machine);
+    open(&machines);
+    ASSERT_TRUE(dialog->property("isK5").toBool());
+    EXPECT_TRUE(dialog->property("fieldRowShown").toBool());
+    EXPECT_EQ(dialog->property("chosenFieldSize").toSizeF(), QSizeF(16, 16));
+    setIndex("positionBox", 1);
+    EXPECT_FALSE(dialog->property("fieldRowShown").toBool());
+    EXPECT_EQ(dialog->property("chosenFieldSize").toSizeF(), QSizeF(16, 16));
+    EXPECT_FALSE(dialog->property("autoFocusOn").toBool());
+    setIndex("autofocusBox", 2);
+    EXPECT_TRUE(dialog->property("autoFocusOn").toBool());
+    EXPECT_EQ(dialog->property("autoFocusType").toInt(), 1);
+    setIndex("autofocusBox", 1);
+    EXPECT_TRUE(dialog->property("thicknessAutofocus").toBool());
+}
+
+#include "test_settingsgeneratordialog.moc"
