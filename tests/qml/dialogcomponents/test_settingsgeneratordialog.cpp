@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "common/database/dbmain.h"
-#include "common/database/machinetable.h"
 #include "common/hatchingtypes.h"
 #include "common/origincorners.h"
 #include "common/print-generation/settingsgenerator.h"
@@ -14,24 +13,13 @@
 #include "common/processtypes.h"
 #include "common/uiexpansiontypes.h"
 #include "tests/common/database/databasetestutil.h"
+#include "tests/common/machine-control/machinetestsupport.h"
 #include "tests/support/eventually.h"
 
 #include <memory>
 
 namespace {
 
-// A machine row of the given type and lasers.
-EntryStructure machineRow(const QList<QPair<QString, QVariant>> &values)
-{
-    EntryStructure row = MachineTable::columnStructure();
-    row.setToDefaults();
-    for (const QString &key : {Machine::KeyLaserType1, Machine::KeyLaserPower1, Machine::KeyLaserType2,
-                               Machine::KeyLaserPower2, Machine::KeyID})
-        row.append(EntryColumn(key, QStringLiteral("TEXT"), QString()));
-    for (const auto &v : values)
-        row.set(v.first, v.second);
-    return row;
-}
 
 // The program's machine list as the dialog sees it: the active machine and
 // the table sizes of a machine type.
@@ -174,7 +162,7 @@ TEST_F(SettingsGeneratorDialog, DitheringMakesTheSecondAxisGray)
 // frequency, with fiber it has one.
 TEST_F(SettingsGeneratorDialog, LaserChoiceOfADualSourceMachine)
 {
-    Machine machine(machineRow({{"Type", Machine::SORVEK_KELTO_24_24}, {"LaserType_1", "CO2"}, {"LaserPower_1", "40"},
+    Machine machine(MachineTestSupport::machineRow({{"Type", Machine::SORVEK_KELTO_24_24}, {"LaserType_1", "CO2"}, {"LaserPower_1", "40"},
                                 {"LaserType_2", "Fiber"}, {"LaserPower_2", "30*JPT"}}));
     MachineList machines(&machine);
     open(&machines);
@@ -194,7 +182,7 @@ TEST_F(SettingsGeneratorDialog, LaserChoiceOfADualSourceMachine)
 // the autofocus selector gives the on flag and the kind.
 TEST_F(SettingsGeneratorDialog, FieldSizeAndAutofocusOfAK5)
 {
-    Machine machine(machineRow({{"Type", Machine::GALVO_24}, {"LaserType_1", "Fiber"}, {"LaserPower_1", "30*JPT"}}));
+    Machine machine(MachineTestSupport::machineRow({{"Type", Machine::GALVO_24}, {"LaserType_1", "Fiber"}, {"LaserPower_1", "30*JPT"}}));
     MachineList machines(&machine);
     open(&machines);
     ASSERT_TRUE(dialog->property("isK5").toBool());
