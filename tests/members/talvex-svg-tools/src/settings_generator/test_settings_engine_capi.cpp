@@ -7,34 +7,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "members/talvex-common/src/capiresult.h"
-#include "tests/members/talvex-common/clibrary.h"
+#include "tests/members/talvex-svg-tools/src/settings_generator/settingsenginelibrary.h"
 
 namespace {
 
-using Generate = CApiResult(const char *, std::int32_t);
-using FreeResult = bool(CApiResult);
-
-struct Engine
-{
-    CLibrary lib{TALVEX_SETTINGS_ENGINE_SO};
-    Generate *settings = lib.fn<Generate>("settings_generator_alloc_and_generate_c");
-    Generate *artwork = lib.fn<Generate>("settings_generator_alloc_and_generate_artwork_c");
-    FreeResult *release = lib.fn<FreeResult>("free_c_api_result");
-
-    // Data and error texts of one call; the result is freed by this library.
-    std::pair<std::string, std::string> call(Generate *f, const char *request, std::int32_t model) const
-    {
-        CApiResult r = f(request, model);
-        EXPECT_NE(r.data, nullptr);
-        EXPECT_NE(r.error, nullptr);
-        std::string data(reinterpret_cast<const char *>(r.data), r.len);
-        EXPECT_EQ(std::strlen(reinterpret_cast<const char *>(r.data)), r.len);
-        std::string error(r.error);
-        EXPECT_TRUE(release(r));
-        return {data, error};
-    }
-};
+using settings_engine_test::Generate;
+using Engine = settings_engine_test::SettingsEngineLibrary;
 
 const char *kArtworkRequest = R"({"process_type": "engrave", "speed": {"axis": "x", "values": [10, 20, 30]}, "power": 50,
     "size_x": 10, "size_y": 10, "spacing_x": 5, "spacing_y": 5, "grid_margins": 2})";

@@ -5,66 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "members/talvex-common/src/capiresult.h"
-#include "members/talvex-print-api/src/print_engine_exports.h"
-#include "tests/members/talvex-common/clibrary.h"
+#include "tests/members/talvex-print-api/src/generators/printfilerun.h"
+#include "tests/members/talvex-svg-tools/src/settings_generator/settingsenginelibrary.h"
 
 namespace {
-
-using Generate = CApiResult(const char *, std::int32_t);
-using FreeResult = bool(CApiResult);
-
-struct SettingsEngine
-{
-    CLibrary lib{TALVEX_SETTINGS_ENGINE_SO};
-    Generate *settings = lib.fn<Generate>("settings_generator_alloc_and_generate_c");
-    Generate *artwork = lib.fn<Generate>("settings_generator_alloc_and_generate_artwork_c");
-    FreeResult *release = lib.fn<FreeResult>("free_c_api_result");
-
-    std::string call(Generate *f, const std::string &request, std::int32_t model) const
-    {
-        CApiResult r = f(request.c_str(), model);
-        std::string data = r.data ? std::string(reinterpret_cast<const char *>(r.data), r.len) : std::string();
-        EXPECT_STREQ(r.error, "");
-        EXPECT_TRUE(release(r));
-        return data;
-    }
-};
-
-struct PrintEngine
-{
-    CLibrary lib{TALVEX_PRINT_ENGINE_SO};
-#define TALVEX_BIND(name) decltype(&name) name##_ = lib.fn<std::remove_pointer_t<decltype(&name)>>(#name)
-    TALVEX_BIND(prn_gen_new);
-    TALVEX_BIND(prn_gen_run_chunk);
-    TALVEX_BIND(prn_gen_get_progress);
-    TALVEX_BIND(prn_gen_get_result);
-    TALVEX_BIND(free_prn_gen);
-    TALVEX_BIND(free_c_progress_report);
-    TALVEX_BIND(free_c_api_result);
-#undef TALVEX_BIND
-
-    // The print file, or the generation's error text.
-    std::pair<std::string, std::string> print(const std::string &settings, const std::string &svg, std::int32_t model) const
-    {
-        PrnGenHandle *g = prn_gen_new_(settings.c_str(), svg.c_str(), model);
-        EXPECT_NE(g, nullptr);
-        if (!g)
-            return {};
-        int chunks = 0;
-        while (prn_gen_run_chunk_(g) && ++chunks < 100000)
-            EXPECT_TRUE(free_c_progress_report_(prn_gen_get_progress_(g)));
-        CApiResult r = prn_gen_get_result_(g);
-        std::pair<std::string, std::string> out;
-        if (r.data)
-            out.first.assign(reinterpret_cast<const char *>(r.data), r.len);
-        if (r.error)
-            out.second = r.error;
-        EXPECT_TRUE(free_c_api_result_(r));
-        EXPECT_TRUE(free_prn_gen_(g));
-        return out;
-    }
-};
 
 struct GridCase
 {
@@ -84,7 +28,7 @@ std::string request(const std::string &body, bool sorvek = false)
     return "{" + std::string(sorvek ? kSorvek : "") + body + ", " + kGrid + "}";
 }
 
-class TestGridPrint : public testing::TestWithParam<GridCase>
+class TestGridPrint : public printfile_test::PrintFileRun, public testing::WithParamInterface<GridCase>
 {};
 
 std::size_t count(const std::string &text, const std::string &what)
@@ -97,15 +41,16 @@ std::size_t count(const std::string &text, const std::string &what)
 
 TEST_P(TestGridPrint, GeneratedGridPrintsToAPrintFile)
 {
-    static SettingsEngine settingsEngine;
-    static PrintEngine printEngine;
+    static settings_engine_test::SettingsEngineLibrary settingsEngine;
     const GridCase &c = GetParam();
-    const std::string settings = settingsEngine.call(settingsEngine.settings, c.request, c.model);
-    const std::string svg = settingsEngine.call(settingsEngine.artwork, c.request, c.model);
-    ASSERT_FALSE(settings.empty());
+    const auto [settings, settingsError] = settingsEngine.call(settingsEngine.settings, c.request.c_str(), c.model);
+    const auto [svg, svgError] = settingsEngine.call(settingsEngine.artwork, c.request.c_str(), c.model);
+    ASSERT_EQ(settingsError, "");
+    ASSERT_EQ(svgError, "");
     ASSERT_EQ(count(svg, "<path id="), c.cells);
-    const auto [file, error] = printEngine.print(settings, svg, c.model);
-    ASSERT_EQ(error, "") << settings;
+    const Outcome printed = run(settings, svg, c.model);
+    ASSERT_EQ(printed.error, "") << settings;
+    const std::string &file = printed.bytes;
     ASSERT_GT(file.size(), 100u);
     // A PJL job from the universal exit on, ended by one.
     EXPECT_EQ(file.rfind("\x1b%-12345X", 0), 0u);
