@@ -6,6 +6,7 @@ import QmlProcessTypes 1.0
 import QmlHatchTypes 1.0
 import QmlOriginCorners 1.0
 import TrExpand 1.0
+import "../subcomponents"
 
 // The test-grid dialog: grid geometry, process type, the settings varied
 // along X and Y with their ranges, constant values of the other settings,
@@ -138,7 +139,7 @@ Dialog {
 
     function entry(text, value, min, max, defaultMin, defaultMax, decimals, unit, extra) {
         var e = {text: text, value: value, min: min, max: max, defaultMin: defaultMin, defaultMax: defaultMax,
-                 decimal: decimals, unit: unit, secondAxisGray: false, adjustForUnits: false, list: [], type: "text",
+                 decimal: decimals, unit: unit, secondAxisGray: false, adjustForUnits: false, list: [], type: "text", step: 1,
                  onlyEnableWithAutoFocus: false}
         for (var k in extra)
             e[k] = extra[k]
@@ -150,12 +151,14 @@ Dialog {
         var hatch = processType === QmlProcessTypes.ProcessHatching
         var fiber = laserSelection === fiberValue
         var list = []
-        list.push(entry(qsTr("Speed"), QmlSettingsGen.Speed, decimalSpeed ? 0.01 : 1, 100, 1, 100, decimalSpeed ? 2 : 0, "%", {}))
-        list.push(entry(qsTr("Power"), QmlSettingsGen.Power, 0, 100, 1, 100, decimalPower ? 2 : 0, "%", {}))
+        list.push(entry(qsTr("Speed"), QmlSettingsGen.Speed, decimalSpeed ? 0.01 : 1, 100, 1, 100, decimalSpeed ? 2 : 0, "%",
+                        {type: "slider", step: 5}))
+        list.push(entry(qsTr("Power"), QmlSettingsGen.Power, 0, 100, 1, 100, decimalPower ? 2 : 0, "%", {type: "slider", step: 5}))
         if (!engrave || fiber)
-            list.push(entry(qsTr("Frequency"), QmlSettingsGen.Freq, 1, 100, 1, 100, decimalFrequency ? 2 : 0, "%", {}))
+            list.push(entry(qsTr("Frequency"), QmlSettingsGen.Freq, 1, 100, 1, 100, decimalFrequency ? 2 : 0, "%",
+                            {type: "slider", step: 5}))
         if (waveformLaser && (!dualSource || fiber))
-            list.push(entry(qsTr("Wave"), QmlSettingsGen.Waveform, 0, maxWaveform, 0, maxWaveform, 0, "", {}))
+            list.push(entry(qsTr("Wave"), QmlSettingsGen.Waveform, 0, maxWaveform, 0, maxWaveform, 0, "", {type: "slider"}))
         list.push(entry(qsTr("Thickness"), QmlSettingsGen.Thickness, minFocus, maxFocus, 0, 1, unitDecimals, unitText,
                         {adjustForUnits: true, onlyEnableWithAutoFocus: true}))
         if (engrave && (isRpc || isK5) && standardResolutions.length > 0)
@@ -188,13 +191,6 @@ Dialog {
         var v = Number(String(text).replace(",", "."))
         return isNaN(v) ? undefined : v
     }
-    // A value as handed on: lengths in inches.
-    function handedOn(e, text) {
-        var v = number(text)
-        if (v === undefined)
-            return undefined
-        return e.adjustForUnits ? v / unitMultiply : v
-    }
     function shown(v) { return String(Number(v.toFixed(6))) }
 
     function effectiveName() {
@@ -216,8 +212,8 @@ Dialog {
                           xEntry !== null, yEntry !== null, yGray)
             return null
         }
-        var minX = xEntry.type === "dropdown" ? 0 : handedOn(xEntry, xMin.text)
-        var maxX = xEntry.type === "dropdown" ? 0 : handedOn(xEntry, xMax.text)
+        var minX = xEntry.type === "dropdown" ? 0 : xMin.value()
+        var maxX = xEntry.type === "dropdown" ? 0 : xMax.value()
         var rows = parseInt(rowsField.text)
         var minY, maxY, varyY
         if (yGray) {
@@ -226,8 +222,8 @@ Dialog {
             maxY = 1 - 1 / (rows + 1)
         } else {
             varyY = yEntry.value
-            minY = handedOn(yEntry, yMin.text)
-            maxY = handedOn(yEntry, yMax.text)
+            minY = yMin.value()
+            maxY = yMax.value()
             if (minX === undefined || maxX === undefined || minY === undefined || maxY === undefined) {
                 console.error("Cannot generate settings, invalid values.", yGray, minX, maxX, minY, maxY)
                 return null
@@ -414,21 +410,21 @@ Dialog {
                 }
                 Label { text: qsTr("X Axis") }
                 ComboBox { id: xBox; objectName: "xBox"; textRole: "text"; model: dialog.xEntries }
-                Label { text: qsTr("Min"); visible: xMin.visible }
-                TextField { id: xMin; objectName: "xMin"; visible: dialog.xEntry !== null && dialog.xEntry.type !== "dropdown"
-                            text: dialog.xEntry ? dialog.shown(dialog.xEntry.defaultMin * (dialog.xEntry.adjustForUnits ? unitMultiply : 1)) : "" }
-                Label { text: qsTr("Max"); visible: xMax.visible }
-                TextField { id: xMax; objectName: "xMax"; visible: xMin.visible
-                            text: dialog.xEntry ? dialog.shown(dialog.xEntry.defaultMax * (dialog.xEntry.adjustForUnits ? unitMultiply : 1)) : "" }
+                Label { text: qsTr("Min"); visible: dialog.xEntry !== null && dialog.xEntry.type !== "dropdown" }
+                SettingsGeneratorDialogMinMaxInput { id: xMin; objectName: "xMin"; entry: dialog.xEntry; unitMultiply: dialog.unitMultiply
+                                                     initialValue: dialog.xEntry ? dialog.xEntry.defaultMin : 0 }
+                Label { text: qsTr("Max"); visible: dialog.xEntry !== null && dialog.xEntry.type !== "dropdown" }
+                SettingsGeneratorDialogMinMaxInput { id: xMax; objectName: "xMax"; entry: dialog.xEntry; unitMultiply: dialog.unitMultiply
+                                                     initialValue: dialog.xEntry ? dialog.xEntry.defaultMax : 0 }
                 Label { text: qsTr("Y Axis") }
                 ComboBox { id: yBox; objectName: "yBox"; textRole: "text"; model: dialog.yGray ? [{text: qsTr("Grayscale")}] : dialog.yEntries
                            enabled: !dialog.yGray; currentIndex: 0 }
-                Label { text: qsTr("Min"); visible: yMin.visible }
-                TextField { id: yMin; objectName: "yMin"; visible: dialog.yEntry !== null
-                            text: dialog.yEntry ? dialog.shown(dialog.yEntry.defaultMin * (dialog.yEntry.adjustForUnits ? unitMultiply : 1)) : "" }
-                Label { text: qsTr("Max"); visible: yMax.visible }
-                TextField { id: yMax; objectName: "yMax"; visible: yMin.visible
-                            text: dialog.yEntry ? dialog.shown(dialog.yEntry.defaultMax * (dialog.yEntry.adjustForUnits ? unitMultiply : 1)) : "" }
+                Label { text: qsTr("Min"); visible: dialog.yEntry !== null }
+                SettingsGeneratorDialogMinMaxInput { id: yMin; objectName: "yMin"; entry: dialog.yEntry; unitMultiply: dialog.unitMultiply
+                                                     initialValue: dialog.yEntry ? dialog.yEntry.defaultMin : 0 }
+                Label { text: qsTr("Max"); visible: dialog.yEntry !== null }
+                SettingsGeneratorDialogMinMaxInput { id: yMax; objectName: "yMax"; entry: dialog.yEntry; unitMultiply: dialog.unitMultiply
+                                                     initialValue: dialog.yEntry ? dialog.yEntry.defaultMax : 0 }
                 Label { text: qsTr("Resolution"); visible: resolutionRow.visible }
                 RowLayout {
                     id: resolutionRow
@@ -455,7 +451,7 @@ Dialog {
                 Repeater {
                     id: remainingRepeater
                     model: dialog.xEntries
-                    delegate: RowLayout {
+                    delegate: SettingsGeneratorDialogConstValuePropertyRow {
                         readonly property int vary: modelData.value
                         objectName: "remaining_" + modelData.value
                         readonly property bool included: (dialog.xEntry === null || modelData.value !== dialog.xEntry.value)
@@ -463,20 +459,12 @@ Dialog {
                         visible: included
                         enabled: !modelData.onlyEnableWithAutoFocus || dialog.thicknessAutofocus
                         Layout.columnSpan: 2
-                        function value() {
-                            if (modelData.type === "dropdown")
-                                return choice.currentIndex
-                            return dialog.handedOn(modelData, field.text)
-                        }
-                        Label { text: modelData.text }
-                        TextField {
-                            id: field
-                            visible: modelData.type !== "dropdown"
-                            text: dialog.shown(settings_gen.defaultValueForVaryType(modelData.value, dialog.machineType, dialog.processType)
-                                               * (modelData.adjustForUnits ? unitMultiply : 1))
-                        }
-                        ComboBox { id: choice; visible: modelData.type === "dropdown"; model: modelData.list
-                                   currentIndex: settings_gen.defaultValueForVaryType(modelData.value, dialog.machineType, dialog.processType) }
+                        title: modelData.text
+                        entry: modelData
+                        allowDropdown: true
+                        unitMultiply: dialog.unitMultiply
+                        initialValue: settings_gen.defaultValueForVaryType(modelData.value, dialog.machineType, dialog.processType)
+                        function value() { return input.value() }
                     }
                 }
                 Label { text: qsTr("Unidirectional"); visible: unidirectionalSwitch.visible }

@@ -199,4 +199,26 @@ TEST_F(SettingsGeneratorDialog, FieldSizeAndAutofocusOfAK5)
     EXPECT_TRUE(dialog->property("thicknessAutofocus").toBool());
 }
 
+// The generated name from the axes and their ranges as shown; the outline
+// hatch has no spacing and angle to vary.
+TEST_F(SettingsGeneratorDialog, GeneratedNameAndOutlineHatch)
+{
+    open();
+    setIndex("processBox", 2); // Vector
+    setIndex("xBox", 0);       // Speed
+    setIndex("yBox", 0);       // Power
+    QVariant name;
+    QMetaObject::invokeMethod(dialog.get(), "effectiveName", Q_RETURN_ARG(QVariant, name));
+    EXPECT_EQ(name.toString(), "Generated X: Speed (1-100) / Y: Power (1-100)");
+    setIndex("processBox", 1); // Hatch
+    EXPECT_TRUE(entryTexts("xEntries").contains("Spacing"));
+    setIndex("hatchBox", 3); // Outline
+    const QStringList outline = entryTexts("xEntries");
+    EXPECT_FALSE(outline.contains("Spacing"));
+    EXPECT_FALSE(outline.contains("Angle"));
+    EXPECT_TRUE(outline.contains("Passes"));
+    setText("columnsField", "");
+    EXPECT_FALSE(dialog->property("saveEnabled").toBool());
+}
+
 #include "test_settingsgeneratordialog.moc"
