@@ -31,8 +31,9 @@ struct SettingsEngineLibrary
         EXPECT_NE(r.data, nullptr);
         EXPECT_NE(r.error, nullptr);
         std::string data = r.data ? std::string(reinterpret_cast<const char *>(r.data), r.len) : std::string();
-        if (r.data)
+        if (r.data) {
             EXPECT_EQ(std::strlen(reinterpret_cast<const char *>(r.data)), r.len);
+        }
         std::string error = r.error ? std::string(r.error) : std::string();
         EXPECT_TRUE(release(r));
         return {data, error};
