@@ -5,6 +5,8 @@ import QmlSettingsGen 1.0
 import QmlProcessTypes 1.0
 import QmlHatchTypes 1.0
 import QmlOriginCorners 1.0
+import TrExpand 1.0
+import "../subcomponents"
 
 // The test-grid dialog: grid geometry, process type, the settings varied
 // along X and Y with their ranges, constant values of the other settings,
@@ -17,30 +19,116 @@ Dialog {
     width: 550 + expansion
     height: 555
 
-    // The active machine's model and field (inches); the destination folder.
-    property int machineType: 0
-    property size fieldSize: Qt.size(32, 20)
-    property int folderId: -1
-    property int subfolderId: -1
-    // Display units per inch and their text (inches when no unit handler).
-    property real unitMultiply: 1
-    property string unitText: "in"
-    property int expansion: 0
+    // The active machine of "machs" when the program provides it; its model
+    // number, capabilities and field answer every machine question below.
+    // Without it (a dialog made on its own) the properties keep the values
+    // they are given.
+    readonly property var machine: (typeof machs !== "undefined" && machs) ? machs.activeMachine : null
+    property int machineType: machine ? machine.type : 0
+    property size fieldSize: machine ? machine.currentTableSize : Qt.size(32, 20)
+    property int folderId: folderModel ? folderModel.currentId : -1
+    property int subfolderId: subfolderModel ? subfolderModel.currentId : -1
+    readonly property var folderModel: typeof foldersDropdown !== "undefined" ? foldersDropdown : null
+    readonly property var subfolderModel: typeof subfoldersDropdown !== "undefined" ? subfoldersDropdown : null
+    // Display units per inch, their text and decimals (inches when the
+    // program provides no unit handler).
+    property real unitMultiply: typeof unitHandler !== "undefined" ? unitHandler.unitMultiply : 1
+    property string unitText: typeof unitHandler !== "undefined" ? unitHandler.unitShortText : "in"
+    property int unitDecimals: typeof unitHandler !== "undefined" ? unitHandler.unitDecimals : 3
+    property int expansion: {
+        if (typeof translator === "undefined")
+            return 0
+        var e = translator.expandUI
+        return e === TrExpand.EXPAND_MAX || e === TrExpand.EXPAND_FULL ? 95 : e === TrExpand.EXPAND_NONE ? 0 : 60
+    }
     // Machine capabilities the entries depend on.
-    property bool decimalSpeed: false
-    property bool decimalPower: false
-    property bool decimalFrequency: false
-    property bool hasFiber: false
-    property int maxWaveform: 0
-    property bool isSorvek: false
-    property bool allowsUnidirectional: true
+    property bool decimalSpeed: machine ? machine.typeAcceptsDecimalSpeed(machineType) : false
+    property bool decimalPower: machine ? machine.typeAcceptsDecimalPower(machineType) : false
+    property bool decimalFrequency: machine ? machine.typeAcceptsDecimalFrequency(machineType) : false
+    property bool hasCo2: machine ? machine.anyLaserCO2 : true
+    property bool hasFiber: machine ? machine.anyLaserFiber : false
+    property bool hasBlue: machine ? machine.anyLaserBlue : false
+    // Both laser slots hold a source.
+    property bool dualSource: machine ? (!machine.laser1Invalid && !machine.laser2Invalid) : false
+    property bool waveformLaser: machine ? machine.anyLaserWaveform : false
+    property int maxWaveform: machine ? machine.maxWaveform : 0
+    property bool isSorvek: machine ? machine.isSorvek : false
+    property bool isK5: machine ? machine.isK5 : false
+    property bool isRpc: machine ? machine.isSorvekRpcMachine : false
+    property bool allowsUnidirectional: machine ? machine.allowsUnidirectionalEngraving(machineType) : true
+    property bool supportsEngrave: machine ? machine.supportsEngraveProcesses : true
+    property bool supportsHatch: machine ? machine.supportsHatchingProcesses : true
+    property bool autofocusAllowed: machine ? !(machine.isQuorvi || machine.isPazu) : true
+    property real minFocus: machine ? machine.minTableFocus(machineType) : 0
+    property real maxFocus: machine ? machine.maxTableFocus(machineType, machine.currentTableSize, false) : 5
+    property var standardResolutions: machine ? machine.standardResolutions(machineType) : [75, 150, 300, 600, 1200]
+    property real minResolution: machine ? machine.minimumAcceptedResolution(machineType) : 50
+    property real maxResolution: machine ? machine.maximumAcceptedResolution(machineType) : 1200
+    property bool freeResolution: machine ? machine.acceptsNonStandardResolutions(machineType) : true
+    readonly property real startResolution: machine ? machine.nearestAcceptedResolution(machineType, 600) : 600
+
+    // Laser selector values and texts of "manager".
+    readonly property bool haveManager: typeof manager !== "undefined" && manager !== null
+    readonly property int co2Value: haveManager ? manager.co2Int() : 0
+    readonly property int fiberValue: haveManager ? manager.fiberInt() : 1
+    readonly property int blueValue: haveManager ? manager.blueInt() : 2
+    readonly property var laserOptions: {
+        var list = []
+        if (hasCo2)
+            list.push({text: haveManager ? manager.co2String() : "CO2", value: co2Value})
+        if (hasFiber)
+            list.push({text: haveManager ? manager.fiberString() : "Fiber", value: fiberValue})
+        if (hasBlue)
+            list.push({text: haveManager ? manager.blueString() : "Blue", value: blueValue})
+        return list
+    }
+    // The chosen laser; without a choice the machine's only source kind, or
+    // CO2 (a fiber-only machine engraves with its fiber laser).
+    readonly property int laserSelection: {
+        if (laserRowShown && laserBox.currentIndex >= 0 && laserBox.currentIndex < laserOptions.length)
+            return laserOptions[laserBox.currentIndex].value
+        if (laserOptions.length === 1)
+            return laserOptions[0].value
+        return co2Value
+    }
+    // The field sizes offered (inches) and the one passed on.
+    readonly property var fieldOptions: {
+        if (isK5)
+            return [{text: qsTr("Small"), size: Qt.size(4, 4)}, {text: qsTr("Medium"), size: Qt.size(16, 16)},
+                    {text: qsTr("Large"), size: Qt.size(24, 24)}]
+        var sizes = machine ? machs.tableSizeOptionsFromType(machineType) : []
+        var list = []
+        for (var i = 0; i < sizes.length; ++i)
+            list.push({text: Number((sizes[i].width * unitMultiply).toFixed(2)) + " x "
+                             + Number((sizes[i].height * unitMultiply).toFixed(2)) + " " + unitText, size: sizes[i]})
+        return list
+    }
+    readonly property size chosenFieldSize: fieldBox.currentIndex >= 0 && fieldBox.currentIndex < fieldOptions.length
+                                            ? fieldOptions[fieldBox.currentIndex].size : fieldSize
+    readonly property bool autoFocusOn: autofocusBox.currentIndex > 0
+    readonly property int autoFocusType: autofocusBox.currentIndex === 2 ? 1 : 0
+    readonly property bool thicknessAutofocus: autoFocusOn && autoFocusType === 0
 
     property string previewSvg: ""
     readonly property var ditheringNames: [qsTr("None"), qsTr("Standard"), qsTr("Floyd Steinberg"), qsTr("Jarvis"),
                                            qsTr("Stucki"), qsTr("Bayer"), qsTr("Brighten")]
 
-    readonly property int processType: processBox.currentIndex < 0 ? QmlProcessTypes.ProcessOff
-                                                                   : processBox.model[processBox.currentIndex].value
+    // The process types the machine offers, in their fixed order.
+    readonly property var processOptions: {
+        var list = []
+        if (supportsEngrave)
+            list.push({text: qsTr("Engrave"), value: QmlProcessTypes.ProcessEngrave})
+        if (supportsHatch)
+            list.push({text: qsTr("Hatch"), value: QmlProcessTypes.ProcessHatching})
+        list.push({text: qsTr("Vector"), value: QmlProcessTypes.ProcessVector})
+        return list
+    }
+    readonly property int processType: processBox.currentIndex < 0 ? QmlProcessTypes.ProcessOff : processBox.currentValue
+    // Rows shown by the machine and the choices (visibility of the controls
+    // themselves also depends on the dialog being open).
+    readonly property bool laserRowShown: dualSource && processType !== QmlProcessTypes.ProcessOff
+    readonly property bool fieldRowShown: fieldOptions.length > 1 && positionBox.currentIndex === 0 && isK5
+    readonly property bool resolutionRowShown: !isRpc && !isK5
     readonly property int hatchType: processType === QmlProcessTypes.ProcessHatching
                                      ? hatchBox.model[hatchBox.currentIndex].value : QmlHatchTypes.HatchSweep
     readonly property var xEntry: xBox.currentIndex < 0 ? null : xEntries[xBox.currentIndex]
@@ -51,7 +139,8 @@ Dialog {
 
     function entry(text, value, min, max, defaultMin, defaultMax, decimals, unit, extra) {
         var e = {text: text, value: value, min: min, max: max, defaultMin: defaultMin, defaultMax: defaultMax,
-                 decimal: decimals, unit: unit, secondAxisGray: false, adjustForUnits: false, list: []}
+                 decimal: decimals, unit: unit, secondAxisGray: false, adjustForUnits: false, list: [], type: "text", step: 1,
+                 onlyEnableWithAutoFocus: false}
         for (var k in extra)
             e[k] = extra[k]
         return e
@@ -60,18 +149,25 @@ Dialog {
     function buildEntries() {
         var engrave = processType === QmlProcessTypes.ProcessEngrave
         var hatch = processType === QmlProcessTypes.ProcessHatching
+        var fiber = laserSelection === fiberValue
         var list = []
-        list.push(entry(qsTr("Speed"), QmlSettingsGen.Speed, decimalSpeed ? 0.01 : 1, 100, 1, 100, decimalSpeed ? 2 : 0, "%", {}))
-        list.push(entry(qsTr("Power"), QmlSettingsGen.Power, 0, 100, 1, 100, decimalPower ? 2 : 0, "%", {}))
-        if (!engrave || hasFiber)
-            list.push(entry(qsTr("Frequency"), QmlSettingsGen.Freq, 1, 100, 1, 100, decimalFrequency ? 2 : 0, "%", {}))
-        if (maxWaveform > 0)
-            list.push(entry(qsTr("Wave"), QmlSettingsGen.Waveform, 0, maxWaveform, 0, maxWaveform, 0, "", {}))
-        list.push(entry(qsTr("Thickness"), QmlSettingsGen.Thickness, 0, 5, 0, 1, 3, unitText,
+        list.push(entry(qsTr("Speed"), QmlSettingsGen.Speed, decimalSpeed ? 0.01 : 1, 100, 1, 100, decimalSpeed ? 2 : 0, "%",
+                        {type: "slider", step: 5}))
+        list.push(entry(qsTr("Power"), QmlSettingsGen.Power, 0, 100, 1, 100, decimalPower ? 2 : 0, "%", {type: "slider", step: 5}))
+        if (!engrave || fiber)
+            list.push(entry(qsTr("Frequency"), QmlSettingsGen.Freq, 1, 100, 1, 100, decimalFrequency ? 2 : 0, "%",
+                            {type: "slider", step: 5}))
+        if (waveformLaser && (!dualSource || fiber))
+            list.push(entry(qsTr("Wave"), QmlSettingsGen.Waveform, 0, maxWaveform, 0, maxWaveform, 0, "", {type: "slider"}))
+        list.push(entry(qsTr("Thickness"), QmlSettingsGen.Thickness, minFocus, maxFocus, 0, 1, unitDecimals, unitText,
                         {adjustForUnits: true, onlyEnableWithAutoFocus: true}))
+        if (engrave && (isRpc || isK5) && standardResolutions.length > 0)
+            list.push(entry(qsTr("Resolution"), QmlSettingsGen.Resolution, minResolution, maxResolution,
+                            standardResolutions[0], standardResolutions[standardResolutions.length - 1], 0, "",
+                            {list: standardResolutions, type: "slider"}))
         if (engrave)
             list.push(entry(qsTr("Dithering"), QmlSettingsGen.Dithering, 0, 0, 0, 0, 0, "",
-                            {secondAxisGray: true, list: ditheringNames}))
+                            {secondAxisGray: true, list: ditheringNames, type: "dropdown"}))
         if (hatch && hatchType !== QmlHatchTypes.HatchOutline && hatchType !== QmlHatchTypes.HatchNone) {
             var spacing = settings_gen.defaultValueForVaryType(QmlSettingsGen.HatchSpacing, machineType, processType)
             list.push(entry(qsTr("Spacing"), QmlSettingsGen.HatchSpacing, 0.00001, 1.0, spacing / 2, spacing * 2, 5, unitText,
@@ -83,16 +179,17 @@ Dialog {
         return list
     }
 
+    function nearestStandard(v) {
+        var best = v
+        for (var i = 0; i < standardResolutions.length; ++i)
+            if (i === 0 || Math.abs(standardResolutions[i] - v) < Math.abs(best - v))
+                best = standardResolutions[i]
+        return best
+    }
+
     function number(text) {
         var v = Number(String(text).replace(",", "."))
         return isNaN(v) ? undefined : v
-    }
-    // A value as handed on: lengths in inches.
-    function handedOn(e, text) {
-        var v = number(text)
-        if (v === undefined)
-            return undefined
-        return e.adjustForUnits ? v / unitMultiply : v
     }
     function shown(v) { return String(Number(v.toFixed(6))) }
 
@@ -115,8 +212,8 @@ Dialog {
                           xEntry !== null, yEntry !== null, yGray)
             return null
         }
-        var minX = xEntry.value === QmlSettingsGen.Dithering ? 0 : handedOn(xEntry, xMin.text)
-        var maxX = xEntry.value === QmlSettingsGen.Dithering ? 0 : handedOn(xEntry, xMax.text)
+        var minX = xEntry.type === "dropdown" ? 0 : xMin.value()
+        var maxX = xEntry.type === "dropdown" ? 0 : xMax.value()
         var rows = parseInt(rowsField.text)
         var minY, maxY, varyY
         if (yGray) {
@@ -125,8 +222,8 @@ Dialog {
             maxY = 1 - 1 / (rows + 1)
         } else {
             varyY = yEntry.value
-            minY = handedOn(yEntry, yMin.text)
-            maxY = handedOn(yEntry, yMax.text)
+            minY = yMin.value()
+            maxY = yMax.value()
             if (minX === undefined || maxX === undefined || minY === undefined || maxY === undefined) {
                 console.error("Cannot generate settings, invalid values.", yGray, minX, maxX, minY, maxY)
                 return null
@@ -144,8 +241,8 @@ Dialog {
         }
         var size = number(sizeField.text) / unitMultiply
         var spacing = number(spacingField.text) / unitMultiply
-        return [effectiveName(), autofocusBox.checked, autofocusBox.checked ? 0 : 1, processType, parseInt(cyclesField.text),
-                600, vectorGridSwitch.checked, unidirectionalSwitch.checked, hatchType, 0,
+        return [effectiveName(), autoFocusOn, autoFocusType, processType, parseInt(cyclesField.text),
+                Math.round(resolutionSlider.value), vectorGridSwitch.checked, unidirectionalSwitch.checked, hatchType, laserSelection,
                 xEntry.value, minX, maxX, varyY, minY, maxY, remaining,
                 size, size, spacing, spacing, yGray ? 1 : parseInt(columnsField.text), rows]
     }
@@ -167,7 +264,7 @@ Dialog {
             return
         var anchor = positionBox.currentIndex === 0 ? QmlOriginCorners.CenterCenter : QmlOriginCorners.TopLeft
         // generate: machine, field, name, autofocus pair, folder, subfolder, anchor, then the rest.
-        settings_gen.generate(machineType, fieldSize, info[0], info[1], info[2], folderId, subfolderId, anchor,
+        settings_gen.generate(machineType, chosenFieldSize, info[0], info[1], info[2], folderId, subfolderId, anchor,
                               info[3], info[4], info[5], info[6], info[7], info[8], info[9], info[10], info[11], info[12],
                               info[13], info[14], info[15], info[16], info[17], info[18], info[19], info[20], info[21], info[22])
     }
@@ -182,6 +279,57 @@ Dialog {
         id: previewTimer
         interval: 100
         onTriggered: dialog.refreshPreview()
+    }
+
+    // The destination folder and subfolder, from the program's job folders.
+    header: RowLayout {
+        visible: dialog.folderModel !== null
+        Label { text: qsTr("Folder") }
+        ComboBox {
+            id: folderBox
+            objectName: "folderBox"
+            Layout.preferredWidth: 150
+            model: dialog.folderModel
+            textRole: "Name"
+            onActivated: {
+                dialog.folderModel.currentIndex = index
+                if (dialog.subfolderModel) {
+                    dialog.subfolderModel.requestRefresh()
+                    subfolderBox.currentIndex = dialog.subfolderModel.currentIndex
+                }
+            }
+        }
+        Label { text: qsTr("Subfolder") }
+        ComboBox {
+            id: subfolderBox
+            objectName: "subfolderBox"
+            Layout.preferredWidth: 150
+            model: dialog.subfolderModel
+            textRole: "Name"
+            onActivated: dialog.subfolderModel.currentIndex = index
+        }
+    }
+    Component.onCompleted: {
+        if (folderModel) {
+            folderModel.setPurposeInt(0)
+            if (subfolderModel)
+                subfolderModel.setPurposeInt(0)
+            folderModel.requestRefresh()
+            folderBox.currentIndex = folderModel.currentIndex
+        }
+    }
+
+    // The process type kept by its text when the machine's list changes.
+    property string processText: ""
+    onProcessOptionsChanged: {
+        var keep = -1, hatch = -1
+        for (var i = 0; i < processOptions.length; ++i) {
+            if (processOptions[i].text === processText)
+                keep = i
+            if (processOptions[i].value === QmlProcessTypes.ProcessHatching)
+                hatch = i
+        }
+        processBox.currentIndex = keep >= 0 ? keep : hatch >= 0 ? hatch : 0
     }
 
     RowLayout {
@@ -223,64 +371,100 @@ Dialog {
             GridLayout {
                 columns: 2
                 Label { text: qsTr("Auto Focus") }
-                CheckBox { id: autofocusBox; objectName: "autofocusBox" }
+                // Off, thickness autofocus (type 0) or plunger autofocus (type 1).
+                ComboBox { id: autofocusBox; objectName: "autofocusBox"; enabled: dialog.autofocusAllowed
+                           model: [qsTr("Off"), qsTr("Thickness"), qsTr("Plunger")] }
                 Label { text: qsTr("Output Position") }
                 ComboBox { id: positionBox; objectName: "positionBox"; model: [qsTr("Center"), qsTr("Top-Left")] }
+                Label { text: qsTr("Field Size"); visible: fieldBox.visible }
+                ComboBox {
+                    id: fieldBox
+                    objectName: "fieldBox"
+                    visible: dialog.fieldRowShown
+                    textRole: "text"
+                    model: dialog.fieldOptions
+                    // Medium on a K5, else the first table size.
+                    onModelChanged: currentIndex = dialog.isK5 ? 1 : 0
+                    currentIndex: dialog.isK5 ? 1 : 0
+                }
                 Label { text: qsTr("Process Type") }
                 ComboBox {
                     id: processBox
                     objectName: "processBox"
                     textRole: "text"
-                    model: [{text: qsTr("Engrave"), value: QmlProcessTypes.ProcessEngrave},
-                            {text: qsTr("Hatch"), value: QmlProcessTypes.ProcessHatching},
-                            {text: qsTr("Vector"), value: QmlProcessTypes.ProcessVector}]
+                    valueRole: "value"
+                    model: dialog.processOptions
                     currentIndex: 1
+                    onCurrentIndexChanged: if (currentIndex >= 0 && currentIndex < dialog.processOptions.length)
+                                               dialog.processText = dialog.processOptions[currentIndex].text
                 }
                 Label { text: qsTr("Cycles") }
                 TextField { id: cyclesField; objectName: "cyclesField"; text: "1"; validator: IntValidator { bottom: 1; top: 1000 } }
+                Label { text: qsTr("Laser"); visible: laserRow.visible }
+                Item {
+                    id: laserRow
+                    visible: dialog.laserRowShown
+                    implicitWidth: laserBox.implicitWidth
+                    implicitHeight: laserBox.implicitHeight
+                    ComboBox { id: laserBox; objectName: "laserBox"; textRole: "text"; model: dialog.laserOptions }
+                }
                 Label { text: qsTr("X Axis") }
                 ComboBox { id: xBox; objectName: "xBox"; textRole: "text"; model: dialog.xEntries }
-                Label { text: qsTr("Min"); visible: xMin.visible }
-                TextField { id: xMin; objectName: "xMin"; visible: dialog.xEntry !== null && dialog.xEntry.list.length === 0
-                            text: dialog.xEntry ? dialog.shown(dialog.xEntry.defaultMin * (dialog.xEntry.adjustForUnits ? unitMultiply : 1)) : "" }
-                Label { text: qsTr("Max"); visible: xMax.visible }
-                TextField { id: xMax; objectName: "xMax"; visible: xMin.visible
-                            text: dialog.xEntry ? dialog.shown(dialog.xEntry.defaultMax * (dialog.xEntry.adjustForUnits ? unitMultiply : 1)) : "" }
+                Label { text: qsTr("Min"); visible: dialog.xEntry !== null && dialog.xEntry.type !== "dropdown" }
+                SettingsGeneratorDialogMinMaxInput { id: xMin; objectName: "xMin"; entry: dialog.xEntry; unitMultiply: dialog.unitMultiply
+                                                     initialValue: dialog.xEntry ? dialog.xEntry.defaultMin : 0 }
+                Label { text: qsTr("Max"); visible: dialog.xEntry !== null && dialog.xEntry.type !== "dropdown" }
+                SettingsGeneratorDialogMinMaxInput { id: xMax; objectName: "xMax"; entry: dialog.xEntry; unitMultiply: dialog.unitMultiply
+                                                     initialValue: dialog.xEntry ? dialog.xEntry.defaultMax : 0 }
                 Label { text: qsTr("Y Axis") }
                 ComboBox { id: yBox; objectName: "yBox"; textRole: "text"; model: dialog.yGray ? [{text: qsTr("Grayscale")}] : dialog.yEntries
                            enabled: !dialog.yGray; currentIndex: 0 }
-                Label { text: qsTr("Min"); visible: yMin.visible }
-                TextField { id: yMin; objectName: "yMin"; visible: dialog.yEntry !== null
-                            text: dialog.yEntry ? dialog.shown(dialog.yEntry.defaultMin * (dialog.yEntry.adjustForUnits ? unitMultiply : 1)) : "" }
-                Label { text: qsTr("Max"); visible: yMax.visible }
-                TextField { id: yMax; objectName: "yMax"; visible: yMin.visible
-                            text: dialog.yEntry ? dialog.shown(dialog.yEntry.defaultMax * (dialog.yEntry.adjustForUnits ? unitMultiply : 1)) : "" }
+                Label { text: qsTr("Min"); visible: dialog.yEntry !== null }
+                SettingsGeneratorDialogMinMaxInput { id: yMin; objectName: "yMin"; entry: dialog.yEntry; unitMultiply: dialog.unitMultiply
+                                                     initialValue: dialog.yEntry ? dialog.yEntry.defaultMin : 0 }
+                Label { text: qsTr("Max"); visible: dialog.yEntry !== null }
+                SettingsGeneratorDialogMinMaxInput { id: yMax; objectName: "yMax"; entry: dialog.yEntry; unitMultiply: dialog.unitMultiply
+                                                     initialValue: dialog.yEntry ? dialog.yEntry.defaultMax : 0 }
+                Label { text: qsTr("Resolution"); visible: resolutionRow.visible }
+                RowLayout {
+                    id: resolutionRow
+                    visible: dialog.resolutionRowShown
+                    Slider {
+                        id: resolutionSlider
+                        objectName: "resolutionSlider"
+                        from: dialog.minResolution
+                        to: dialog.maxResolution
+                        value: dialog.startResolution
+                        // Without free values the slider stops at the standard resolutions.
+                        onMoved: if (!dialog.freeResolution) value = dialog.nearestStandard(value)
+                    }
+                    TextField {
+                        objectName: "resolutionField"
+                        enabled: dialog.freeResolution
+                        text: String(Math.round(resolutionSlider.value))
+                        validator: IntValidator { bottom: Math.ceil(dialog.minResolution); top: Math.floor(dialog.maxResolution) }
+                        onEditingFinished: resolutionSlider.value = Number(text)
+                    }
+                }
                 Label { text: qsTr("Vector Grid"); visible: dialog.isSorvek }
                 Switch { id: vectorGridSwitch; objectName: "vectorGridSwitch"; checked: true; visible: dialog.isSorvek }
                 Repeater {
                     id: remainingRepeater
                     model: dialog.xEntries
-                    delegate: RowLayout {
+                    delegate: SettingsGeneratorDialogConstValuePropertyRow {
                         readonly property int vary: modelData.value
                         objectName: "remaining_" + modelData.value
                         readonly property bool included: (dialog.xEntry === null || modelData.value !== dialog.xEntry.value)
                                                          && (dialog.yEntry === null || modelData.value !== dialog.yEntry.value)
                         visible: included
-                        enabled: !modelData.onlyEnableWithAutoFocus || autofocusBox.checked
+                        enabled: !modelData.onlyEnableWithAutoFocus || dialog.thicknessAutofocus
                         Layout.columnSpan: 2
-                        function value() {
-                            if (modelData.list.length > 0)
-                                return choice.currentIndex
-                            return dialog.handedOn(modelData, field.text)
-                        }
-                        Label { text: modelData.text }
-                        TextField {
-                            id: field
-                            visible: modelData.list.length === 0
-                            text: dialog.shown(settings_gen.defaultValueForVaryType(modelData.value, dialog.machineType, dialog.processType)
-                                               * (modelData.adjustForUnits ? unitMultiply : 1))
-                        }
-                        ComboBox { id: choice; visible: modelData.list.length > 0; model: modelData.list }
+                        title: modelData.text
+                        entry: modelData
+                        allowDropdown: true
+                        unitMultiply: dialog.unitMultiply
+                        initialValue: settings_gen.defaultValueForVaryType(modelData.value, dialog.machineType, dialog.processType)
+                        function value() { return input.value() }
                     }
                 }
                 Label { text: qsTr("Unidirectional"); visible: unidirectionalSwitch.visible }

@@ -25,12 +25,30 @@ std::string pointer_escape(const std::string& key)
     return out;
 }
 
+// The value of a message: compact JSON, whole.
 std::string short_text(const json& v)
 {
-    std::string s = v.dump();
-    if (s.size() > 80)
-        s = s.substr(0, 77) + "...";
-    return s;
+    return v.dump();
+}
+
+// "1 character", "2 characters".
+std::string counted(size_t n, const char* unit)
+{
+    return std::to_string(n) + " " + unit + (n == 1 ? "" : "s");
+}
+
+// The "type" message: one type by its quoted name, several by the quoted
+// names joined by ", ".
+std::string type_message(const json& v, const json& types)
+{
+    if (!types.is_array())
+        return short_text(v) + " is not of type " + short_text(types);
+    if (types.size() == 1)
+        return short_text(v) + " is not of type " + short_text(types[0]);
+    std::string names;
+    for (const auto& t : types)
+        names += (names.empty() ? "" : ", ") + short_text(t);
+    return short_text(v) + " is not of types " + names;
 }
 
 bool is_type(const json& v, const std::string& type)
@@ -122,7 +140,7 @@ private:
                 for (const auto& t : s)
                     ok = ok || (t.is_string() && is_type(v, t.get<std::string>()));
             if (!ok)
-                out.push_back({short_text(v) + " is not of type " + short_text(s), path});
+                out.push_back({type_message(v, s), path});
         } else if (k == "enum") {
             bool found = false;
             if (s.is_array())
@@ -153,9 +171,9 @@ private:
             const size_t n = code_points(v.get<std::string>());
             const size_t b = s.get<size_t>();
             if (k == "minLength" && n < b)
-                out.push_back({short_text(v) + " is too short", path});
+                out.push_back({short_text(v) + " is shorter than " + counted(b, "character"), path});
             if (k == "maxLength" && n > b)
-                out.push_back({short_text(v) + " is too long", path});
+                out.push_back({short_text(v) + " is longer than " + counted(b, "character"), path});
         } else if (v.is_string() && k == "pattern" && s.is_string()) {
             try {
                 if (!std::regex_search(v.get<std::string>(), std::regex(s.get<std::string>(), std::regex::ECMAScript)))
@@ -197,9 +215,9 @@ private:
                 check(s, v[i], path + "/" + std::to_string(i), out, depth);
         } else if (v.is_array() && (k == "minItems" || k == "maxItems") && s.is_number_unsigned()) {
             if (k == "minItems" && v.size() < s.get<size_t>())
-                out.push_back({short_text(v) + " should be non-empty or longer", path});
+                out.push_back({short_text(v) + " has less than " + counted(s.get<size_t>(), "item"), path});
             if (k == "maxItems" && v.size() > s.get<size_t>())
-                out.push_back({short_text(v) + " is too long", path});
+                out.push_back({short_text(v) + " has more than " + counted(s.get<size_t>(), "item"), path});
         } else if (v.is_array() && k == "uniqueItems" && s.is_boolean() && s.get<bool>()) {
             for (size_t i = 0; i < v.size(); ++i)
                 for (size_t j = i + 1; j < v.size(); ++j)
@@ -218,15 +236,15 @@ private:
                     break;
                 }
             if (!any)
-                out.push_back({short_text(v) + " is not valid under any of the given schemas", path});
+                out.push_back({short_text(v) + " is not valid under any of the schemas listed in the 'anyOf' keyword", path});
         } else if (k == "oneOf" && s.is_array()) {
             size_t n = 0;
             for (const auto& sub : s)
                 n += valid(sub, v, depth + 1);
             if (n == 0)
-                out.push_back({short_text(v) + " is not valid under any of the given schemas", path});
+                out.push_back({short_text(v) + " is not valid under any of the schemas listed in the 'oneOf' keyword", path});
             else if (n > 1)
-                out.push_back({short_text(v) + " is valid under each of several given schemas", path});
+                out.push_back({short_text(v) + " is valid under more than one of the schemas listed in the 'oneOf' keyword", path});
         } else if (k == "not") {
             if (valid(s, v, depth + 1))
                 out.push_back({short_text(v) + " should not be valid under " + short_text(s), path});

@@ -8,9 +8,23 @@
 
 #include "common/database/config.h"
 #include "common/database/databasenames.h"
+#include "common/database/machinetable.h"
+#include "common/machine-control/machines/machine.h"
 #include "common/messages/messagedialog.h"
 
 namespace MachineTestSupport {
+
+EntryStructure machineRow(const QList<QPair<QString, QVariant>> &values)
+{
+    EntryStructure row = MachineTable::columnStructure();
+    row.setToDefaults();
+    for (const QString &key : {Machine::KeyLaserType1, Machine::KeyLaserPower1, Machine::KeyLaserType2,
+                               Machine::KeyLaserPower2, Machine::KeyID})
+        row.append(EntryColumn(key, QStringLiteral("TEXT"), QString()));
+    for (const auto &v : values)
+        row.set(v.first, v.second);
+    return row;
+}
 
 QString sqlite(const QString &path, const QString &sql)
 {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
+
+#include "common/database/database_entrystructure.h"
 
 namespace MachineTestSupport {
 
@@ -8,6 +13,10 @@ namespace MachineTestSupport {
 // the dashboard's first start leaves it), so that settings can be written.
 // Call before the first use of Config::inst().
 void prepareConfiguration();
+
+// A row of the machines table with its defaults, the laser columns of the
+// row objects, and the given values.
+EntryStructure machineRow(const QList<QPair<QString, QVariant>> &values);
 
 // Runs an SQL statement on a database file with the sqlite3 tool; returns its output.
 QString sqlite(const QString &path, const QString &sql);

@@ -18,14 +18,7 @@ namespace {
 
 EntryStructure rowWith(const QList<QPair<QString, QVariant>> &values)
 {
-    EntryStructure row = MachineTable::columnStructure();
-    row.setToDefaults();
-    for (const QString &key : {Machine::KeyLaserType1, Machine::KeyLaserPower1, Machine::KeyLaserType2,
-                               Machine::KeyLaserPower2, Machine::KeyID})
-        row.append(EntryColumn(key, QStringLiteral("TEXT"), QString()));
-    for (const auto &v : values)
-        row.set(v.first, v.second);
-    return row;
+    return MachineTestSupport::machineRow(values);
 }
 
 template <typename T>

@@ -11,12 +11,30 @@
 #include "common/print-generation/settingsgenerator.h"
 #include "common/print-generation/settingsgeneratorworker.h"
 #include "common/processtypes.h"
+#include "common/uiexpansiontypes.h"
 #include "tests/common/database/databasetestutil.h"
+#include "tests/common/machine-control/machinetestsupport.h"
 #include "tests/support/eventually.h"
 
 #include <memory>
 
 namespace {
+
+
+// The program's machine list as the dialog sees it: the active machine and
+// the table sizes of a machine type.
+class MachineList : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *activeMachine READ activeMachine CONSTANT)
+public:
+    explicit MachineList(Machine *machine) : m_machine(machine) {}
+    QObject *activeMachine() const { return m_machine; }
+    Q_INVOKABLE QVariantList tableSizeOptionsFromType(int) const { return {QSizeF(24, 12), QSizeF(24, 24)}; }
+
+private:
+    Machine *m_machine;
+};
 
 class SettingsGeneratorDialog : public ::testing::Test
 {
@@ -29,6 +47,7 @@ protected:
             qmlRegisterType<ProcessTypes>("QmlProcessTypes", 1, 0, "QmlProcessTypes");
             qmlRegisterType<HatchingTypes>("QmlHatchTypes", 1, 0, "QmlHatchTypes");
             qmlRegisterType<OriginCorners>("QmlOriginCorners", 1, 0, "QmlOriginCorners");
+            qmlRegisterType<UiExpansionTypes>("TrExpand", 1, 0, "TrExpand");
             qmlRegisterUncreatableType<SettingsGenerator>("QmlSettingsGen", 1, 0, "QmlSettingsGen",
                                                           QStringLiteral("This class is uncreatable"));
             qRegisterMetaType<Machine::MachineType>("Machine::MachineType");
@@ -41,11 +60,28 @@ protected:
         (void)registered;
         engine = std::make_unique<QQmlEngine>();
         SettingsGenerator::registerToQml(&generator, engine->rootContext());
+    }
+
+    // The dialog on its own, or with the program's machine list.
+    void open(MachineList *machines = nullptr)
+    {
+        if (machines)
+            engine->rootContext()->setContextProperty("machs", machines);
         QQmlComponent component(engine.get(), QUrl("qrc:/dialogcomponents/SettingsGeneratorDialog.qml"));
         ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        dialog.reset(component.createWithInitialProperties(
-            {{"machineType", static_cast<int>(Machine::SORVEK_VANTA_24)}, {"folderId", 5}, {"subfolderId", 6}}));
+        QVariantMap initial{{"folderId", 5}, {"subfolderId", 6}};
+        if (!machines)
+            initial.insert("machineType", static_cast<int>(Machine::SORVEK_VANTA_24));
+        dialog.reset(component.createWithInitialProperties(initial));
         ASSERT_TRUE(dialog) << component.errorString().toStdString();
+    }
+
+    QStringList entryTexts(const char *property)
+    {
+        QStringList texts;
+        for (const QVariant &e : dialog->property(property).toList())
+            texts << e.toMap().value("text").toString();
+        return texts;
     }
 
     QObject *control(const char *name) { return dialog->findChild<QObject *>(name); }
@@ -68,6 +104,7 @@ protected:
 // stored as a job by the real worker and engine.
 TEST_F(SettingsGeneratorDialog, VectorGridThroughTheControls)
 {
+    open();
     setIndex("processBox", 2); // Vector
     setIndex("xBox", 0);       // Speed
     setIndex("yBox", 0);       // Power
@@ -100,6 +137,7 @@ TEST_F(SettingsGeneratorDialog, VectorGridThroughTheControls)
 // Dithering on X turns Y into a gray ramp; the generated name says so.
 TEST_F(SettingsGeneratorDialog, DitheringMakesTheSecondAxisGray)
 {
+    open();
     setIndex("processBox", 0); // Engrave
     QVariantList entries = dialog->property("xEntries").toList();
     int dithering = -1;
@@ -119,3 +157,68 @@ TEST_F(SettingsGeneratorDialog, DitheringMakesTheSecondAxisGray)
     EXPECT_EQ(svg.count("<path "), 60) << svg.left(300).toStdString();
     EXPECT_TRUE(svg.contains("#171717")); // 1/11 gray
 }
+
+// A dual-source machine: the laser row appears; engraving with CO2 has no
+// frequency, with fiber it has one.
+TEST_F(SettingsGeneratorDialog, LaserChoiceOfADualSourceMachine)
+{
+    Machine machine(MachineTestSupport::machineRow({{"Type", Machine::SORVEK_KELTO_24_24}, {"LaserType_1", "CO2"}, {"LaserPower_1", "40"},
+                                {"LaserType_2", "Fiber"}, {"LaserPower_2", "30*JPT"}}));
+    MachineList machines(&machine);
+    open(&machines);
+    EXPECT_EQ(dialog->property("machineType").toInt(), static_cast<int>(Machine::SORVEK_KELTO_24_24));
+    ASSERT_TRUE(dialog->property("dualSource").toBool());
+    EXPECT_EQ(entryTexts("processOptions").first(), "Engrave");
+    setIndex("processBox", 0);
+    EXPECT_TRUE(dialog->property("laserRowShown").toBool());
+    EXPECT_FALSE(entryTexts("xEntries").contains("Frequency"));
+    setIndex("laserBox", 1); // Fiber
+    EXPECT_TRUE(entryTexts("xEntries").contains("Frequency"));
+    // The global resolution row belongs to the other machines.
+    EXPECT_EQ(dialog->property("resolutionRowShown").toBool(), !machine.isSorvekRpcMachine() && !machine.isK5());
+}
+
+// A K5: three field sizes, Medium first chosen, hidden for Top-Left output;
+// the autofocus selector gives the on flag and the kind.
+TEST_F(SettingsGeneratorDialog, FieldSizeAndAutofocusOfAK5)
+{
+    Machine machine(MachineTestSupport::machineRow({{"Type", Machine::GALVO_24}, {"LaserType_1", "Fiber"}, {"LaserPower_1", "30*JPT"}}));
+    MachineList machines(&machine);
+    open(&machines);
+    ASSERT_TRUE(dialog->property("isK5").toBool());
+    EXPECT_TRUE(dialog->property("fieldRowShown").toBool());
+    EXPECT_EQ(dialog->property("chosenFieldSize").toSizeF(), QSizeF(16, 16));
+    setIndex("positionBox", 1);
+    EXPECT_FALSE(dialog->property("fieldRowShown").toBool());
+    EXPECT_EQ(dialog->property("chosenFieldSize").toSizeF(), QSizeF(16, 16));
+    EXPECT_FALSE(dialog->property("autoFocusOn").toBool());
+    setIndex("autofocusBox", 2);
+    EXPECT_TRUE(dialog->property("autoFocusOn").toBool());
+    EXPECT_EQ(dialog->property("autoFocusType").toInt(), 1);
+    setIndex("autofocusBox", 1);
+    EXPECT_TRUE(dialog->property("thicknessAutofocus").toBool());
+}
+
+// The generated name from the axes and their ranges as shown; the outline
+// hatch has no spacing and angle to vary.
+TEST_F(SettingsGeneratorDialog, GeneratedNameAndOutlineHatch)
+{
+    open();
+    setIndex("processBox", 2); // Vector
+    setIndex("xBox", 0);       // Speed
+    setIndex("yBox", 0);       // Power
+    QVariant name;
+    QMetaObject::invokeMethod(dialog.get(), "effectiveName", Q_RETURN_ARG(QVariant, name));
+    EXPECT_EQ(name.toString(), "Generated X: Speed (1-100) / Y: Power (1-100)");
+    setIndex("processBox", 1); // Hatch
+    EXPECT_TRUE(entryTexts("xEntries").contains("Spacing"));
+    setIndex("hatchBox", 3); // Outline
+    const QStringList outline = entryTexts("xEntries");
+    EXPECT_FALSE(outline.contains("Spacing"));
+    EXPECT_FALSE(outline.contains("Angle"));
+    EXPECT_TRUE(outline.contains("Passes"));
+    setText("columnsField", "");
+    EXPECT_FALSE(dialog->property("saveEnabled").toBool());
+}
+
+#include "test_settingsgeneratordialog.moc"

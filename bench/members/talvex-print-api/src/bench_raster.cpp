@@ -1,8 +1,14 @@
 // Raster stage of an engrave process end to end (render in tiles and strips,
 // dither Floyd-Steinberg, walk and compress the rows) on a 300 × 200 mm
 // drawing of shapes and a 2000 × 1500 picture at 600 dpi, beside
-// `rsvg-convert -d 600` rendering the same SVG to PNG.
+// `rsvg-convert -d 600` rendering the same SVG to PNG; and the whole
+// generation of that page (processes family, one engrave process at 600 dpi
+// with Floyd-Steinberg) through the print engine's C interface beside
+// `gs -sDEVICE=ljet4 -r600` turning the same page, made a PDF by
+// `rsvg-convert -f pdf` before the timing, into a PCL print file.
 #include <cairo.h>
+#include <dlfcn.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -14,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
+#include "members/talvex-print-api/src/print_engine_exports.h"
 #include "members/talvex-print-api/src/svg_prep/svg_prep.h"
 
 namespace {
@@ -124,6 +131,74 @@ void BM_RsvgConvert600(benchmark::State& state)
         }
 }
 BENCHMARK(BM_RsvgConvert600)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The print engine bound as a program binds it: by path, with RTLD_LOCAL.
+struct PrintEngine {
+    void* handle = dlopen(TALVEX_PRINT_ENGINE_SO, RTLD_NOW | RTLD_LOCAL);
+    template <class F>
+    F* fn(const char* name) const
+    {
+        return handle ? reinterpret_cast<F*>(dlsym(handle, name)) : nullptr;
+    }
+    decltype(&prn_gen_new) gen_new = fn<std::remove_pointer_t<decltype(&prn_gen_new)>>("prn_gen_new");
+    decltype(&prn_gen_run_until_complete) run = fn<std::remove_pointer_t<decltype(&prn_gen_run_until_complete)>>("prn_gen_run_until_complete");
+    decltype(&free_prn_gen) free_gen = fn<std::remove_pointer_t<decltype(&free_prn_gen)>>("free_prn_gen");
+    decltype(&free_c_api_result) free_result = fn<std::remove_pointer_t<decltype(&free_c_api_result)>>("free_c_api_result");
+};
+
+const char* kEngraveSettings = R"({"job_name":"Bench","firmware_version":"1.0","copies":1,"autofocus":"off",
+ "processes":[{"_of":"engrave_process","name":"E","filter":{"_of":"all_filter"},"cycles":1,"resolution":600,
+ "engrave_direction":"down","dithering":"floyd_steinberg","operations":[],"precision_sync":false,"unidirectional":true,
+ "speed":50,"power":80,"laser_type":"co2"}]})";
+
+void BM_PrintFileEndToEnd(benchmark::State& state)
+{
+    static const PrintEngine engine;
+    if (!engine.gen_new || !engine.run) {
+        state.SkipWithError("print engine not loaded");
+        return;
+    }
+    size_t bytes = 0;
+    for (auto _ : state) {
+        PrnGenHandle* g = engine.gen_new(kEngraveSettings, artwork().c_str(), 4);
+        CApiResult r = engine.run(g);
+        if (r.error && *r.error) {
+            state.SkipWithError(r.error);
+            engine.free_result(r);
+            engine.free_gen(g);
+            return;
+        }
+        bytes = r.len;
+        engine.free_result(r);
+        engine.free_gen(g);
+    }
+    struct rusage use {};
+    getrusage(RUSAGE_SELF, &use);
+    state.counters["print_file_MB"] = double(bytes) / 1e6;
+    state.counters["peak_rss_MB"] = double(use.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_PrintFileEndToEnd)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_GhostscriptLjet4(benchmark::State& state)
+{
+    const std::string svg = "/tmp/talvex-bench-artwork-gs.svg", pdf = "/tmp/talvex-bench-artwork.pdf",
+                      out = "/tmp/talvex-bench-artwork.pcl";
+    std::ofstream(svg) << artwork();
+    if (std::system(("rsvg-convert -f pdf -o " + pdf + " " + svg).c_str()) != 0) {
+        state.SkipWithError("rsvg-convert -f pdf failed");
+        return;
+    }
+    const std::string cmd = "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=ljet4 -r600 -dNumRenderingThreads=8 -sOutputFile=" + out
+        + " " + pdf;
+    for (auto _ : state)
+        if (std::system(cmd.c_str()) != 0) {
+            state.SkipWithError("gs failed");
+            return;
+        }
+    std::ifstream f(out, std::ios::binary | std::ios::ate);
+    state.counters["print_file_MB"] = double(f.tellg()) / 1e6;
+}
+BENCHMARK(BM_GhostscriptLjet4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 

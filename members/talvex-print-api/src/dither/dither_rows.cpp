@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 namespace talvex::raster {
 
 namespace {
@@ -60,7 +63,10 @@ std::optional<DitheredTile> dither_rows(const Pixmap& pixmap, uint32_t m, Dither
     const LumaTables& t = luma_tables();
     const uint8_t white_px[4] = {255, 255, 255, 255};
     const uint8_t white = darkness_with(t, white_px);
-    for (uint32_t r = 0; r < tile.rows; ++r) {
+    // Darkness of every pixel; rows are independent, so they are converted in
+    // blocks on the thread pool (the result does not depend on the split).
+    tbb::parallel_for(tbb::blocked_range<uint32_t>(0, tile.rows, 64), [&](const tbb::blocked_range<uint32_t>& block) {
+    for (uint32_t r = block.begin(); r < block.end(); ++r) {
         uint8_t* out = tile.pixels.data() + static_cast<size_t>(r) * tile.columns;
         const uint8_t* in = pixmap.pixel(0, r + m);
         for (uint32_t c = 0; c < tile.columns; ++c, in += 4) {
@@ -76,6 +82,7 @@ std::optional<DitheredTile> dither_rows(const Pixmap& pixmap, uint32_t m, Dither
             out[c] = darkness_with(t, px);
         }
     }
+    });
     for (uint32_t i = 0; i < tile.rows; ++i) {
         const uint32_t r = downward ? i : tile.rows - 1 - i;
         if (!ditherer.dither_row(r, tile.pixels.data() + static_cast<size_t>(r) * tile.columns, tile.columns))

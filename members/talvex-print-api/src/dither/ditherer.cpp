@@ -125,21 +125,29 @@ bool Ditherer::dither_row(uint32_t row, uint8_t* px, uint32_t n)
             return false;
         int32_t* cur = error_rows_[0].data();
         int32_t* next = error_rows_[1].data();
-        const int64_t width = static_cast<int64_t>(error_rows_[0].size());
+        const uint32_t width = static_cast<uint32_t>(error_rows_[0].size());
+        // The shares of each error are the same truncated fractions as in
+        // the kernel (7, 3, 5 and 1 sixteenths); the share for the pixel to
+        // the right and the pending shares of the next row travel in
+        // registers and reach memory once per pixel.
+        int32_t right = 0;     // 7/16 of the last error, for this pixel
+        int32_t below_left = 0; // pending for next[c - 1]: 1/16 and 5/16 of the two last errors
+        int32_t below = 0;     // pending for next[c]: 1/16 of the last error
         for (uint32_t c = 0; c < n; ++c) {
-            const int32_t v = static_cast<int32_t>(px[c]) + cur[c];
+            const int32_t v = static_cast<int32_t>(px[c]) + cur[c] + right;
             const int32_t out = v > 127 ? 255 : 0;
             px[c] = static_cast<uint8_t>(out);
             const int32_t err = v - out;
-            if (err == 0)
-                continue;
-            if (c + 1 < width)
-                cur[c + 1] += err * 7 / 16;
+            right = err * 7 / 16;
             if (c >= 1)
-                next[c - 1] += err * 3 / 16;
-            next[c] += err * 5 / 16;
-            if (c + 1 < width)
-                next[c + 1] += err * 1 / 16;
+                next[c - 1] += below_left + err * 3 / 16;
+            below_left = below + err * 5 / 16;
+            below = err * 1 / 16;
+        }
+        next[n - 1] += below_left;
+        if (n < width) {
+            next[n] += below;
+            cur[n] += right;
         }
         return true;
     }

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace talvex {
 
 void append_pcl_commands(const std::vector<std::string>& commands, std::string& out)
@@ -53,6 +57,20 @@ std::vector<uint8_t> compress_row(const uint8_t* s, size_t n)
         // Literal run up to the start of the next pair of equal bytes.
         const size_t limit = std::min(n, j + 128);
         size_t k = j + 1;
+#if defined(__SSE2__)
+        // Sixteen positions at a time: a byte equal to its right neighbour
+        // marks where the literal ends.
+        while (k + 17 <= n && k + 16 <= limit) {
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k + 1));
+            const unsigned pairs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, next)));
+            if (pairs) {
+                k += static_cast<size_t>(__builtin_ctz(pairs));
+                goto found;
+            }
+            k += 16;
+        }
+#endif
         // Eight positions at a time: a zero byte of x ^ (x >> 8) marks two
         // equal neighbours.
         while (k + 9 <= n && k + 8 <= limit) {
@@ -63,14 +81,22 @@ std::vector<uint8_t> compress_row(const uint8_t* s, size_t n)
             const uint64_t zero = (z - 0x0101010101010101ull) & ~z & 0x8080808080808080ull;
             if (zero) {
                 k += static_cast<size_t>(__builtin_ctzll(zero) / 8);
-                break;
+                goto found;
             }
             k += 8;
         }
         while (k < limit && !(k + 1 < n && s[k] == s[k + 1]))
             ++k;
+    found:
         *o++ = static_cast<uint8_t>(k - j - 1);
-        std::memcpy(o, s + j, k - j);
+#if defined(__SSE2__)
+        // Short literals (the most common kind in dithered rows) as one
+        // 16-byte copy; the scratch buffer has room past the end.
+        if (k - j <= 16 && j + 16 <= n)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + j)));
+        else
+#endif
+            std::memcpy(o, s + j, k - j);
         o += k - j;
         j = k;
     }

@@ -41,7 +41,7 @@ void appendEscaped(std::string &out, std::string_view text)
 std::string describe(const Json &v)
 {
     switch (v.type()) {
-    case Json::value_t::null: return "null";
+    case Json::value_t::null: return "unit value";
     case Json::value_t::boolean: return v.get<bool>() ? "boolean `true`" : "boolean `false`";
     case Json::value_t::number_unsigned: return "integer `" + talvex::format::integer(v.get<std::uint64_t>()) + "`";
     case Json::value_t::number_integer: return "integer `" + talvex::format::integer(v.get<std::int64_t>()) + "`";

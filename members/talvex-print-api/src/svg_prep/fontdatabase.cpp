@@ -54,6 +54,22 @@ uint16_t stretch_of_width_class(int cls)
     return cls >= 1 && cls <= 9 ? table[cls] : 100;
 }
 
+// Names, weight, style and stretch of an open face.
+void describe_face(FT_Face face, FontFace& f)
+{
+    if (face->family_name)
+        f.families.push_back(face->family_name);
+    if (const char* ps = FT_Get_Postscript_Name(face))
+        f.postscript_name = ps;
+    f.style = (face->style_flags & FT_STYLE_FLAG_ITALIC) ? 1 : 0;
+    f.weight = (face->style_flags & FT_STYLE_FLAG_BOLD) ? 700 : 400;
+    if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2)); os2 && os2->version != 0xFFFF) {
+        if (os2->usWeightClass >= 1 && os2->usWeightClass <= 1000)
+            f.weight = os2->usWeightClass;
+        f.stretch = stretch_of_width_class(os2->usWidthClass);
+    }
+}
+
 // Reads names and style of every face in a memory font.
 void read_memory_faces(FT_Library lib, const std::shared_ptr<const std::vector<uint8_t>>& bytes, std::vector<FontFace>& out)
 {
@@ -66,22 +82,61 @@ void read_memory_faces(FT_Library lib, const std::shared_ptr<const std::vector<u
         if (FT_New_Memory_Face(lib, bytes->data(), static_cast<FT_Long>(bytes->size()), i, &face) != 0)
             continue;
         FontFace f;
-        if (face->family_name)
-            f.families.push_back(face->family_name);
-        if (const char* ps = FT_Get_Postscript_Name(face))
-            f.postscript_name = ps;
-        f.style = (face->style_flags & FT_STYLE_FLAG_ITALIC) ? 1 : 0;
-        f.weight = (face->style_flags & FT_STYLE_FLAG_BOLD) ? 700 : 400;
-        if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2)); os2 && os2->version != 0xFFFF) {
-            if (os2->usWeightClass >= 1 && os2->usWeightClass <= 1000)
-                f.weight = os2->usWeightClass;
-            f.stretch = stretch_of_width_class(os2->usWidthClass);
-        }
+        describe_face(face, f);
         f.bytes = bytes;
         f.index = static_cast<int>(i);
         out.push_back(std::move(f));
         FT_Done_Face(face);
     }
+}
+
+// The five fonts the library provides. The font files themselves come from
+// the built-in font folder under the stem named here; where the folder does
+// not hold one, an open font of the system's packages of the same kind serves
+// in its place, known by the built-in family and PostScript names (so that
+// the default family names and PostScript look-ups answer as with the
+// original file).
+struct BuiltinFont {
+    const char* family;
+    const char* postscript;
+    const char* stand_in;
+};
+const BuiltinFont kBuiltinFonts[5] = {
+    {"Great Vibes", "GreatVibes-Regular", "/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf"},
+    {"Baskervville", "Baskervville-Regular", "/usr/share/fonts/truetype/adf/BaskervaldADFStd.otf"},
+    {"Inter Tight", "InterTight-Regular", "/usr/share/fonts/opentype/inter/Inter-Regular.otf"},
+    {"Kings", "Kings-Regular", "/usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A.ttf"},
+    {"DM Mono", "DMMono-Regular", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"},
+};
+
+// The face of one built-in font, or none when neither its file nor its
+// stand-in can be read.
+std::optional<FontFace> builtin_face(FT_Library lib, const BuiltinFont& b)
+{
+    std::error_code ec;
+    std::filesystem::path file;
+    for (const char* ext : {".ttf", ".otf", ".woff2", ".woff"}) {
+        const auto p = std::filesystem::path(builtin_font_folder()) / (std::string(b.postscript) + ext);
+        if (std::filesystem::is_regular_file(p, ec)) {
+            file = p;
+            break;
+        }
+    }
+    const bool standing_in = file.empty();
+    if (standing_in)
+        file = b.stand_in;
+    FT_Face face = nullptr;
+    if (FT_New_Face(lib, file.c_str(), 0, &face) != 0)
+        return std::nullopt;
+    FontFace f;
+    describe_face(face, f);
+    FT_Done_Face(face);
+    if (standing_in) {
+        f.families.insert(f.families.begin(), b.family);
+        f.postscript_name = b.postscript;
+    }
+    f.file = file.string();
+    return f;
 }
 
 } // namespace
@@ -104,28 +159,11 @@ std::unique_ptr<FontDatabase> FontDatabase::create(const FontFileList& caller_fo
     auto db = std::unique_ptr<FontDatabase>(new FontDatabase);
     db->add_system_fonts();
     // Built-in fonts, in their fixed order.
-    static const char* kBuiltin[5] = {"GreatVibes-Regular", "Baskervville-Regular", "InterTight-Regular",
-        "Kings-Regular", "DMMono-Regular"};
-    for (const char* name : kBuiltin) {
-        for (const char* ext : {".ttf", ".otf", ".woff2", ".woff"}) {
-            const std::filesystem::path p = std::filesystem::path(builtin_font_folder()) / (std::string(name) + ext);
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(p, ec))
-                continue;
-            FontFace f;
-            FreeType ft;
-            FT_Face face = nullptr;
-            if (FT_New_Face(ft.get(), p.c_str(), 0, &face) == 0) {
-                if (face->family_name)
-                    f.families.push_back(face->family_name);
-                if (const char* ps = FT_Get_Postscript_Name(face))
-                    f.postscript_name = ps;
-                FT_Done_Face(face);
-                f.file = p.string();
-                db->faces_.push_back(std::move(f));
-            }
-            break;
-        }
+    {
+        FreeType ft;
+        for (const auto& b : kBuiltinFonts)
+            if (auto f = builtin_face(ft.get(), b))
+                db->faces_.push_back(std::move(*f));
     }
     for (const auto& font : caller_fonts)
         db->add_memory_font(std::make_shared<const std::vector<uint8_t>>(font));

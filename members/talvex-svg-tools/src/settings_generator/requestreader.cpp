@@ -5,6 +5,7 @@
 #include "members/talvex-print-api/src/settings/sharedreaders.h"
 
 #include <array>
+#include <optional>
 #include <set>
 
 namespace settings_generator {
@@ -96,46 +97,122 @@ ValueRange expand(const CellValue &a, const CellValue &b, std::uint32_t n, Gener
 
 GeneratorAxis readAxis(const Json &v) { return settings::read_enum<GeneratorAxis>(v, kAxisNames, false); }
 
-// A varied setting in one of its three forms.
+// One value of a range type; none when the value reader refuses it.
+std::optional<CellValue> trySingle(const Json &v, ValueKind kind)
+{
+    try {
+        return readSingle(v, kind);
+    } catch (const settings::ReadError &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<GeneratorAxis> tryAxis(const Json &v)
+{
+    try {
+        return readAxis(v);
+    } catch (const settings::ReadError &) {
+        return std::nullopt;
+    }
+}
+
+// The list form: "axis" and an array "values", other members skipped; none
+// when the value is no such object or an entry is no value of the type.
+std::optional<ValueRange> readAxisList(const Json &v, ValueKind kind)
+{
+    if (!v.is_object())
+        return std::nullopt;
+    std::optional<GeneratorAxis> axis;
+    std::optional<std::vector<CellValue>> values;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        if (it.key() == "axis") {
+            if (!(axis = tryAxis(it.value())))
+                return std::nullopt;
+        } else if (it.key() == "values") {
+            if (!it.value().is_array())
+                return std::nullopt;
+            values.emplace();
+            for (const Json &e : it.value()) {
+                auto value = trySingle(e, kind);
+                if (!value)
+                    return std::nullopt;
+                values->push_back(std::move(*value));
+            }
+        }
+    }
+    if (!axis || !values)
+        return std::nullopt;
+    ValueRange r;
+    r.axis = *axis;
+    r.values = std::move(*values);
+    return r;
+}
+
+// The stepped form as read, before its values are worked out.
+struct AxisRange
+{
+    GeneratorAxis axis;
+    CellValue start, end;
+    std::uint64_t steps;
+};
+
+// The stepped form: "axis", "start", "end" and a non-negative integer literal
+// "num_steps", other members skipped.
+std::optional<AxisRange> readAxisRange(const Json &v, ValueKind kind)
+{
+    if (!v.is_object())
+        return std::nullopt;
+    std::optional<GeneratorAxis> axis;
+    std::optional<CellValue> start, end;
+    std::optional<std::uint64_t> steps;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        const Json &m = it.value();
+        if (it.key() == "axis") {
+            if (!(axis = tryAxis(m)))
+                return std::nullopt;
+        } else if (it.key() == "start") {
+            if (!(start = trySingle(m, kind)))
+                return std::nullopt;
+        } else if (it.key() == "end") {
+            if (!(end = trySingle(m, kind)))
+                return std::nullopt;
+        } else if (it.key() == "num_steps") {
+            if (m.is_number_unsigned())
+                steps = m.get<std::uint64_t>();
+            else if (m.is_number_integer() && m.get<std::int64_t>() >= 0)
+                steps = static_cast<std::uint64_t>(m.get<std::int64_t>());
+            else
+                return std::nullopt;
+        }
+    }
+    if (!axis || !start || !end || !steps)
+        return std::nullopt;
+    return AxisRange{*axis, std::move(*start), std::move(*end), *steps};
+}
+
+// A varied setting: a constant, else a list along an axis, else a stepped
+// range along an axis; the type's own text when no form fits.
 ValueRange readRange(const Json &v, ValueKind kind, const std::string &typeName)
 {
-    if (v.is_object() && v.contains("axis")) {
-        const std::string variant = "struct variant " + typeName;
-        if (v.contains("values")) {
-            const GeneratorAxis axis = readAxis(v.at("axis"));
-            const Json &values = v.at("values");
-            if (!values.is_array())
-                settings::fail_invalid_type(values, "a sequence");
-            if (values.empty() || values.size() > kMaxAxisValues)
-                settings::fail("An axis list of " + typeName + " must hold 1 to " + std::to_string(kMaxAxisValues) + " values, not " +
-                               std::to_string(values.size()) + ".");
-            ValueRange r;
-            r.axis = axis;
-            for (const Json &e : values)
-                r.values.push_back(readSingle(e, kind));
-            return r;
-        }
-        if (kind != ValueKind::Dither && v.contains("start") && v.contains("end") && v.contains("num_steps")) {
-            const GeneratorAxis axis = readAxis(v.at("axis"));
-            const Json &steps = v.at("num_steps");
-            if (!steps.is_number_unsigned())
-                settings::fail_invalid_type(steps, "u32");
-            if (steps.get<std::uint64_t>() > kMaxRangeSteps)
-                settings::fail("A range of " + typeName + " may have at most " + std::to_string(kMaxRangeSteps) + " steps, not " +
-                               std::to_string(steps.get<std::uint64_t>()) + ".");
-            const CellValue a = readSingle(v.at("start"), kind);
-            const CellValue b = readSingle(v.at("end"), kind);
-            return expand(a, b, static_cast<std::uint32_t>(steps.get<std::uint64_t>()), axis, kind);
-        }
-        settings::fail("data did not match any variant of untagged enum " + typeName);
-    }
-    try {
+    if (auto constant = trySingle(v, kind)) {
         ValueRange r;
-        r.values.push_back(readSingle(v, kind));
+        r.values.push_back(std::move(*constant));
         return r;
-    } catch (const settings::ReadError &) {
-        settings::fail("data did not match any variant of untagged enum " + typeName);
     }
+    if (auto list = readAxisList(v, kind)) {
+        if (list->values.empty() || list->values.size() > kMaxAxisValues)
+            settings::fail("An axis list of " + typeName + " must hold 1 to " + std::to_string(kMaxAxisValues) + " values, not " +
+                           std::to_string(list->values.size()) + ".");
+        return std::move(*list);
+    }
+    if (kind != ValueKind::Dither)
+        if (auto range = readAxisRange(v, kind)) {
+            if (range->steps > kMaxRangeSteps)
+                settings::fail("A range of " + typeName + " may have at most " + std::to_string(kMaxRangeSteps) + " steps, not " +
+                               std::to_string(range->steps) + ".");
+            return expand(range->start, range->end, static_cast<std::uint32_t>(range->steps), range->axis, kind);
+        }
+    settings::fail("data did not match any variant of untagged enum " + typeName);
 }
 
 // The remaining top-level entries and which of them a group has taken.
@@ -179,14 +256,24 @@ void readGlobal(Entries &e, Family family, GlobalOptions &g)
     std::string missing;
     optionalKey(e, "job_name", [&](const Json &v) { g.job_name = read_string(v); });
     optionalKey(e, "autofocus", [&](const Json &v) {
-        if (family == Family::Processes)
-            g.autofocus = read_autofocus(v);
+        if (family == Family::Processes) {
+            // The text of the request's own autofocus alternatives.
+            try {
+                g.autofocus = read_autofocus(v);
+            } catch (const ReadError &) {
+                fail("data did not match any variant of untagged enum AutofocusSerdeTypes");
+            }
+        }
         else
             g.autofocus_on = read_bool(v);
     });
     if (family != Family::K5) {
-        if (const Json *v = e.take("job_alignment"))
+        if (const Json *v = e.take("job_alignment")) {
+            // The schema admits null here, the reader does not.
+            if (v->is_null())
+                fail_invalid_type(*v, "struct JobAlignmentOption");
             g.job_alignment = read_job_alignment_option(*v);
+        }
     }
     if (family == Family::Sorvek || family == Family::Legacy) {
         requiredKey(e, "engrave_resolution", [&](const Json &v) { g.engrave_resolution = read_u16(v); }, missing);

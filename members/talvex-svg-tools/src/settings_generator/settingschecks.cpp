@@ -1,5 +1,8 @@
 #include "members/talvex-svg-tools/src/settings_generator/settingschecks.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "members/talvex-print-api/src/generators/gen_k5/settingschecks.h"
 #include "members/talvex-print-api/src/generators/gen_processes/settingschecks.h"
 
@@ -27,6 +30,10 @@ void checkProcess(const Process &process, const settings::MachineModel &model, b
                         report.add(path.key("beziers"), "Beziers cannot be generated for the specified machine: " + machine);
                 }
                 validation::check_min_u16(p.cycles, 1, path.key("cycles"), report);
+                if constexpr (requires { p.dithering; }) {
+                    if (auto e = check_engraving(p.dithering, model))
+                        report.add(path.key("dithering"), *e);
+                }
                 if (sorvek) {
                     if (auto e = validation::check_job_laser_type(p.laser_type, model))
                         report.add(path.key("laser_type"), *e);
@@ -47,22 +54,44 @@ void checkProcess(const Process &process, const settings::MachineModel &model, b
         process.value);
 }
 
-bool isSorvekEngraveResolution(std::uint16_t dpi)
+} // namespace
+
+std::optional<std::string> check_engraving(settings::DitheringType dithering, const settings::MachineModel &model)
 {
-    for (std::uint16_t allowed : {75, 150, 200, 300, 400, 600, 1200})
-        if (dpi == allowed)
-            return true;
-    return false;
+    const std::string machine(model.display_name());
+    if (model.index() == 15)
+        return "Engraving is not available for the specified machine: " + machine;
+    if ((model.index() == 13 || model.index() == 14) && dithering == settings::DitheringType::Grayscale3d)
+        return "Grayscale 3D dithering is not available for the specified machine: " + machine;
+    return std::nullopt;
 }
+
+std::optional<std::string> check_engrave_resolution(std::uint16_t dpi, const settings::MachineModel &model, bool sorvek)
+{
+    static const std::vector<std::uint16_t> common{75, 150, 200, 300, 400, 600, 1200};
+    static const std::vector<std::uint16_t> older{100, 200, 250, 400, 500, 1000};
+    const std::uint32_t m = model.index();
+    const std::vector<std::uint16_t> *offered = nullptr;
+    if (sorvek ? (m >= 16 && m <= 20) : (m == 21 || m == 22 || (m >= 25 && m <= 28)))
+        offered = &common;
+    else if (!sorvek && (m == 23 || m == 24))
+        offered = &older;
+    if (!offered)
+        return "Cannot validate resolution, incorrect machine type selected: " + std::string(model.text_name()) + ".";
+    if (std::find(offered->begin(), offered->end(), dpi) == offered->end())
+        return "Invalid engrave resolution has been specified: " + std::to_string(dpi);
+    return std::nullopt;
+}
+
+namespace {
 
 template <class Settings>
 ValidationReport buildSorvekLike(const Settings &s, const settings::MachineModel &model, bool sorvek)
 {
     ValidationReport report;
     validation::check_min_u16(s.copies, 1, FieldPath().key("copies"), report);
-    if (sorvek && !isSorvekEngraveResolution(s.engrave_resolution))
-        report.add(FieldPath().key("engrave_resolution"),
-                   "Invalid engrave resolution has been specified: " + std::to_string(s.engrave_resolution));
+    if (auto e = check_engrave_resolution(s.engrave_resolution, model, sorvek))
+        report.add(FieldPath().key("engrave_resolution"), *e);
     validation::check_text_length(s.job_name, 1, 255, FieldPath().key("job_name"), report);
     const FieldPath processes = FieldPath().key("processes");
     for (std::size_t i = 0; i < s.processes.size(); ++i)

@@ -1,10 +1,29 @@
 #include "members/talvex-print-api/src/generators/helpers/engrave_row_cursor.h"
 
 #include <algorithm>
+#include <array>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "members/talvex-print-api/src/language/pcl_raster.h"
 
 namespace talvex::raster {
+
+namespace {
+
+// Each byte with its bits in reverse order.
+constexpr std::array<uint8_t, 256> kBitReversed = [] {
+    std::array<uint8_t, 256> t{};
+    for (unsigned b = 0; b < 256; ++b)
+        for (unsigned k = 0; k < 8; ++k)
+            if (b & (1u << k))
+                t[b] = static_cast<uint8_t>(t[b] | (0x80u >> k));
+    return t;
+}();
+
+} // namespace
 
 EngraveRowCursor EngraveRowCursor::make(DitheredTile tile, float origin_x, float origin_y, int32_t first_row,
     int32_t end_row, bool downward, bool precision_sync, bool unidirectional, bool eight_bit, uint8_t& row_toggle)
@@ -27,7 +46,19 @@ EngraveRowCursor EngraveRowCursor::make(DitheredTile tile, float origin_x, float
 std::vector<uint8_t> pack_row_bits(const uint8_t* bytes, size_t n)
 {
     std::vector<uint8_t> out((n + 7) / 8, 0);
-    for (size_t i = 0; i < n; ++i)
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen pixels at a time: the mask of the non-zero bytes, first pixel
+    // in the highest bit of each output byte.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const unsigned set = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))) & 0xFFFFu;
+        out[i / 8] = kBitReversed[set & 0xFF];
+        out[i / 8 + 1] = kBitReversed[set >> 8];
+    }
+#endif
+    for (; i < n; ++i)
         if (bytes[i])
             out[i / 8] |= static_cast<uint8_t>(0x80u >> (i % 8));
     return out;

@@ -124,4 +124,29 @@ TEST(DitherRows, MarginRowsAreDroppedAndNearWhiteIsWhite)
     EXPECT_EQ(raster::dither_rows(p, 3, d, true)->rows, 0u);
 }
 
+
+// Floyd-Steinberg over whole rows gives the pixels of the kernel applied one
+// pixel at a time, over rows of every width from 1 up and several rows.
+TEST(FloydSteinbergRows, SameAsPixelByPixel)
+{
+    uint32_t seed = 21;
+    for (uint32_t width = 1; width < 40; ++width) {
+        Ditherer rows(settings::DitheringType::FloydSteinberg, 100, width);
+        Ditherer pixels(settings::DitheringType::FloydSteinberg, 100, width);
+        for (uint32_t r = 0; r < 6; ++r) {
+            std::vector<uint8_t> a(width);
+            for (auto& v : a) {
+                seed = seed * 1103515245u + 12345u;
+                v = static_cast<uint8_t>(seed >> 16);
+            }
+            std::vector<uint8_t> b = a;
+            ASSERT_TRUE(rows.dither_row(r, a.data(), width));
+            pixels.begin_row();
+            for (uint32_t c = 0; c < width; ++c)
+                ASSERT_TRUE(pixels.dither_pixel(r, c, b[c]));
+            ASSERT_EQ(a, b) << "width " << width << ", row " << r;
+        }
+    }
+}
+
 } // namespace

@@ -89,6 +89,47 @@ TEST(PackBitsRoundTrip, DecodesToTheInput)
     }
 }
 
+// The compression step by step, one byte at a time, as the format defines it.
+B reference_pack(const B& in)
+{
+    B out;
+    size_t i = 0;
+    while (i < in.size()) {
+        size_t run = 1;
+        while (i + run < in.size() && run < 128 && in[i + run] == in[i])
+            ++run;
+        if (run >= 2) {
+            out.push_back(static_cast<uint8_t>(257 - run));
+            out.push_back(in[i]);
+            i += run;
+            continue;
+        }
+        size_t len = 1;
+        while (i + len < in.size() && len < 128 && !(i + len + 1 < in.size() && in[i + len] == in[i + len + 1]))
+            ++len;
+        out.push_back(static_cast<uint8_t>(len - 1));
+        out.insert(out.end(), in.begin() + static_cast<long>(i), in.begin() + static_cast<long>(i + len));
+        i += len;
+    }
+    return pad(out);
+}
+
+// The fast scans give the same bytes as the plain steps, for rows of every
+// length up to a few hundred bytes over small and full byte alphabets.
+TEST(PackBitsReference, SameBytesAsThePlainSteps)
+{
+    uint32_t seed = 99;
+    for (unsigned alphabet : {2u, 3u, 17u, 256u})
+        for (size_t n = 0; n < 400; ++n) {
+            B row(n);
+            for (auto& b : row) {
+                seed = seed * 1103515245u + 12345u;
+                b = static_cast<uint8_t>((seed >> 16) % alphabet);
+            }
+            ASSERT_EQ(pack_bits::compress_row(row), reference_pack(row)) << "alphabet " << alphabet << ", length " << n;
+        }
+}
+
 TEST(RasterRow, CommandsAndData)
 {
     const B data = {1, 2, 3, 4, 5, 6, 7, 8};

@@ -1,4 +1,7 @@
+#include <cctype>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -397,6 +400,83 @@ TEST(Gradients, DrawnAndKeptThroughWriting)
     EXPECT_LT(pm.pixel(0, 0)[0], 40);
     EXPECT_GT(pm.pixel(9, 0)[0], 215);
     EXPECT_EQ(pm.pixel(5, 0)[3], 255);
+}
+
+} // namespace
+
+namespace {
+
+struct BuiltinFontCase {
+    const char* name;
+    const char* family;
+    const char* postscript;
+    const char* generic; // the generic family that the library's defaults set in this font
+};
+
+// The outline points of a one-text drawing, or an empty list when it fails.
+std::vector<double> text_outline(const std::string& font_family, const settings::GenericFontFamilies& generic)
+{
+    auto d = load_drawing(OffsetSvgText{doc("<text x=\"5\" y=\"60\" font-size=\"40\" font-family=\"" + font_family + "\">Ag</text>"), 0, 0},
+        kNoFonts, generic);
+    std::vector<double> points;
+    if (!d.ok())
+        return points;
+    for (const auto& n : leaves(d->tree))
+        for (const auto& e : n->data)
+            if (auto p = e.end()) {
+                points.push_back(p->x);
+                points.push_back(p->y);
+            }
+    return points;
+}
+
+class BuiltinFonts : public testing::TestWithParam<BuiltinFontCase> {};
+
+TEST_P(BuiltinFonts, TextInTheFamilyRenders)
+{
+    const auto& c = GetParam();
+    settings::GenericFontFamilies none;
+    none.kind = settings::GenericFontFamilies::Kind::None;
+    // With no generic families, only a face of that family can serve.
+    const auto by_family = text_outline(c.family, none);
+    ASSERT_GT(by_family.size(), 8u) << c.family << " has no face";
+    std::string lower_ps = c.postscript;
+    for (auto& ch : lower_ps)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(text_outline(lower_ps, none), by_family);
+    settings::GenericFontFamilies defaults;
+    defaults.kind = settings::GenericFontFamilies::Kind::TalvexDefaults;
+    EXPECT_EQ(text_outline(c.generic, defaults), by_family);
+
+    // The outlines draw ink where the glyphs stand.
+    auto d = load_drawing(OffsetSvgText{doc(std::string("<text x=\"5\" y=\"60\" font-size=\"40\" font-family=\"") + c.family + "\">Ag</text>"), 0, 0},
+        kNoFonts, none);
+    ASSERT_TRUE(d.ok()) << d.error();
+    auto pm = *Pixmap::create(100, 100);
+    ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix::scale(1, 1), pm, *d->images, std::nullopt).ok());
+    int inked = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            inked += pm.pixel(x, y)[3] > 128;
+    EXPECT_GT(inked, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Five, BuiltinFonts,
+    testing::Values(BuiltinFontCase{"GreatVibes", "Great Vibes", "GreatVibes-Regular", "cursive"},
+        BuiltinFontCase{"Baskervville", "Baskervville", "Baskervville-Regular", "serif"},
+        BuiltinFontCase{"InterTight", "Inter Tight", "InterTight-Regular", "sans-serif"},
+        BuiltinFontCase{"Kings", "Kings", "Kings-Regular", "fantasy"},
+        BuiltinFontCase{"DMMono", "DM Mono", "DMMono-Regular", "monospace"}),
+    [](const testing::TestParamInfo<BuiltinFontCase>& i) { return std::string(i.param.name); });
+
+TEST(BuiltinFonts, FiveDistinctFaces)
+{
+    settings::GenericFontFamilies none;
+    none.kind = settings::GenericFontFamilies::Kind::None;
+    std::set<std::vector<double>> outlines;
+    for (const char* f : {"Great Vibes", "Baskervville", "Inter Tight", "Kings", "DM Mono"})
+        outlines.insert(text_outline(f, none));
+    EXPECT_EQ(outlines.size(), 5u);
 }
 
 } // namespace

@@ -56,6 +56,20 @@ CASES = [
     ("sorvek", dict(req(process_type="hatch", speed=10, power=20, cycles=0, gray_value=2), **SORVEK)),
     ("legacy", dict(req(process_type="vector", speed=10.5, power=20), engrave_resolution=500, engrave_direction="down")),
     ("legacy", dict(req(process_type="vector", speed=10, power=20), engrave_resolution=70000, engrave_direction="left")),
+    # List entries carry no percent bounds; constants and range ends do.
+    ("sorvek", dict(req(process_type="vector", speed={"axis": "x", "values": [10, 150]}, power=20), **SORVEK)),
+    ("sorvek", dict(req(process_type="vector", speed={"axis": "x", "start": 10, "end": 150, "num_steps": 2}, power=20), **SORVEK)),
+    ("processes", req(process_type="vector", speed={"axis": "x", "values": [500, "250mm/s", {"_of": "absolute", "value": 3}]}, power=20)),
+    ("processes", req(process_type="vector", speed={"_of": "percent", "value": 150}, power=20)),
+    ("processes", req(process_type="vector", speed=10, power=20, waveform={"_of": "index", "value": 16})),
+    ("processes", req(process_type="vector", speed=10, power=20, hatch_spacing="0.1mm", gray_value=None)),
+    ("processes", req(process_type="vector", speed=10, power=20, hatch_passes={"axis": "x", "values": [1, 2.5]})),
+    ("processes", req(process_type="vector", speed=10, power=20, power_steps=None,
+                      job_alignment={"centering_point": "center_center"}, rotary={"_of": "three_jaw", "diameter": "3in"})),
+    ("processes", req(process_type="vector", speed=10, power=20, autofocus={"_of": "plunger", "custom_position": {"x": "10mm"}})),
+    ("k5", req(process_type="vector", speed=10, power={"axis": "y", "values": [1, 70000]}, frequency=30, waveform={"axis": "x", "values": [20]})),
+    ("legacy", dict(req(process_type="vector", speed=10, power=20, dithering={"axis": "x", "start": "none", "end": "bayer", "num_steps": 3},
+                        cycles=None, job_name=""), engrave_resolution=500, engrave_direction="down")),
 ]
 
 

@@ -5,35 +5,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
-#include "members/talvex-common/src/capiresult.h"
-#include "tests/members/talvex-common/clibrary.h"
+#include "tests/members/talvex-svg-tools/src/settings_generator/settingsenginelibrary.h"
 
 namespace {
 
-using Generate = CApiResult(const char *, std::int32_t);
-using FreeResult = bool(CApiResult);
-
-struct Engine
-{
-    CLibrary lib{TALVEX_SETTINGS_ENGINE_SO};
-    Generate *settings = lib.fn<Generate>("settings_generator_alloc_and_generate_c");
-    Generate *artwork = lib.fn<Generate>("settings_generator_alloc_and_generate_artwork_c");
-    FreeResult *release = lib.fn<FreeResult>("free_c_api_result");
-
-    // Data and error texts of one call; the result is freed by this library.
-    std::pair<std::string, std::string> call(Generate *f, const char *request, std::int32_t model) const
-    {
-        CApiResult r = f(request, model);
-        EXPECT_NE(r.data, nullptr);
-        EXPECT_NE(r.error, nullptr);
-        std::string data(reinterpret_cast<const char *>(r.data), r.len);
-        EXPECT_EQ(std::strlen(reinterpret_cast<const char *>(r.data)), r.len);
-        std::string error(r.error);
-        EXPECT_TRUE(release(r));
-        return {data, error};
-    }
-};
+using settings_engine_test::Generate;
+using Engine = settings_engine_test::SettingsEngineLibrary;
 
 const char *kArtworkRequest = R"({"process_type": "engrave", "speed": {"axis": "x", "values": [10, 20, 30]}, "power": 50,
     "size_x": 10, "size_y": 10, "spacing_x": 5, "spacing_y": 5, "grid_margins": 2})";
@@ -101,6 +80,25 @@ TEST(SettingsEngineCApi, ArtworkAcceptsWhatSettingsRefuse)
     EXPECT_EQ(jsonError, "Engrave process requires the cycles setting.");
 }
 
+// Checks of the assembled settings that depend on the machine.
+TEST(SettingsEngineCApi, MachineRules)
+{
+    Engine e;
+    const std::string grid = R"("spacing_x": 2, "spacing_y": 2, "size_x": 6, "size_y": 6, "grid_margins": 3, )";
+    const std::string legacy = "{" + grid + R"("process_type": "vector", "speed": 30, "power": 20, "frequency": 20, "cycles": 1,
+        "vector_sorting": "off", "engrave_direction": "down", "engrave_resolution": )";
+    EXPECT_EQ(e.call(e.settings, (legacy + "300}").c_str(), 23).second, "engrave_resolution: Invalid engrave resolution has been specified: 300\n");
+    EXPECT_EQ(e.call(e.settings, (legacy + "250}").c_str(), 25).second, "engrave_resolution: Invalid engrave resolution has been specified: 250\n");
+    EXPECT_EQ(e.call(e.settings, (legacy + "250}").c_str(), 23).second, "");
+    EXPECT_EQ(e.call(e.settings, (legacy + "1200}").c_str(), 25).second, "");
+    const std::string engrave = "{" + grid + R"("process_type": "engrave", "speed": 30, "power": 20, "cycles": 1, "resolution": 300,
+        "precision_sync": false, "unidirectional": true, "engrave_direction": "down", "dithering": )";
+    const auto refused = e.call(e.settings, (engrave + "\"grayscale_3d\", \"laser_type\": \"fiber\"}").c_str(), 13).second;
+    EXPECT_EQ(refused.rfind("processes[0].dithering: Grayscale 3D dithering is not available for the specified machine: ", 0), 0u) << refused;
+    EXPECT_EQ(e.call(e.settings, (engrave + "\"grayscale_3d\", \"laser_type\": \"co2\"}").c_str(), 1).second, "");
+    EXPECT_EQ(e.call(e.settings, (engrave + "\"jarvis\", \"laser_type\": \"fiber\", \"frequency\": 40}").c_str(), 13).second, "");
+}
+
 TEST(SettingsEngineCApi, IllFormedUtf8IsReplaced)
 {
     Engine e;
@@ -127,5 +125,141 @@ TEST(SettingsEngineCApi, MillionCellRequestRefusedFromManyThreads)
     for (const std::string &error : errors)
         EXPECT_EQ(error, "The test grid would have 1000000 cells; a test grid may have at most 40000 cells.");
 }
+
+// One request of a family with some top-level members changed (a null in
+// the patch removes the member, the text "<null>" sets it to null), and the
+// error text that the artwork call must give.
+struct RequestCase
+{
+    const char *name;
+    const char *family;
+    std::string patch;
+    std::string error; // empty: the request is read without error
+};
+
+std::string requestOf(const RequestCase &c)
+{
+    nlohmann::json r = {{"process_type", "vector"}, {"speed", 10}, {"power", 20}, {"size_x", 10}, {"size_y", 10},
+                        {"spacing_x", 5}, {"spacing_y", 5}, {"grid_margins", 2}};
+    const std::string family = c.family;
+    if (family == "sorvek" || family == "legacy") {
+        r["engrave_resolution"] = 500;
+        r["engrave_direction"] = "down";
+    }
+    if (family == "sorvek")
+        r.update({{"vector_grid", false}, {"vector_speed_half", false}, {"vector_power_comp", false}});
+    if (family == "k5")
+        r["frequency"] = 30;
+    const nlohmann::json patch = nlohmann::json::parse(c.patch);
+    for (auto it = patch.begin(); it != patch.end(); ++it) {
+        if (it.value().is_null())
+            r.erase(it.key());
+        else if (it.value() == "<null>")
+            r[it.key()] = nullptr;
+        else
+            r[it.key()] = it.value();
+    }
+    return r.dump();
+}
+
+std::int32_t modelOf(const RequestCase &c)
+{
+    const std::string family = c.family;
+    return family == "k5" ? 15 : family == "sorvek" ? 16 : family == "legacy" ? 21 : 0;
+}
+
+std::string validation(std::initializer_list<std::pair<std::string, std::string>> errors)
+{
+    std::string text = "Settings validation error!\n";
+    for (const auto &[message, path] : errors)
+        text += "Validation error: " + message + "\nInstance path: " + path + "\n";
+    return text;
+}
+
+class RequestTexts : public testing::TestWithParam<RequestCase>
+{};
+
+TEST_P(RequestTexts, ErrorTextOfTheRequest)
+{
+    static Engine e;
+    const RequestCase &c = GetParam();
+    const std::string request = requestOf(c);
+    EXPECT_EQ(e.call(e.artwork, request.c_str(), modelOf(c)).second, c.error) << request;
+}
+
+const std::string kLongName(256, 'n');
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, RequestTexts,
+    testing::Values(
+        // Lengths of the grid element, read by the length reader.
+        RequestCase{"LengthInInches", "processes", R"({"size_x": "2in"})", ""},
+        RequestCase{"LengthLetterBeforeNumber", "processes", R"({"size_x": "x12mm"})", ""},
+        RequestCase{"LengthUpperCaseUnit", "processes", R"({"size_x": "3MM"})", "Matching variant not found"},
+        RequestCase{"LengthBlankAfterUnit", "processes", R"({"size_x": "3mm "})", "Matching variant not found"},
+        RequestCase{"LengthCommaDecimal", "processes", R"({"size_x": "1,5"})", "invalid float literal"},
+        RequestCase{"LengthNoDigits", "processes", R"({"size_x": "wide"})", "Unable to get number and unit from input: wide"},
+        // Option records.
+        RequestCase{"RotaryInches", "processes", R"({"rotary": {"_of": "three_jaw", "diameter": "3in"}})", ""},
+        RequestCase{"RotaryFeet", "sorvek", R"({"rotary": {"_of": "three_jaw", "diameter": "3ft"}})", "Matching variant not found"},
+        RequestCase{"RimDiameterIgnored", "sorvek", R"({"rotary": {"_of": "rim", "diameter": 80}})", ""},
+        RequestCase{"AlignmentNull", "processes", R"({"job_alignment": "<null>"})",
+                    "invalid type: unit value, expected struct JobAlignmentOption"},
+        RequestCase{"AlignmentWithoutEnabled", "legacy", R"({"job_alignment": {"centering_point": "center_center"}})",
+                    "missing field `enabled`"},
+        RequestCase{"AlignmentEnabledText", "sorvek", R"({"job_alignment": {"enabled": "yes", "centering_point": "top_left"}})",
+                    "invalid type: string \"yes\", expected a boolean"},
+        RequestCase{"AlignmentUnreadableOffsetDropped", "processes",
+                    R"({"job_alignment": {"enabled": true, "centering_point": "custom", "offset": {"x": "left", "y": 1}}})", ""},
+        RequestCase{"AutofocusPositionNoLength", "processes",
+                    R"({"autofocus": {"_of": "plunger", "custom_position": {"x": "left", "y": 20}}})",
+                    "data did not match any variant of untagged enum AutofocusSerdeTypes"},
+        RequestCase{"AutofocusPositionInMm", "processes",
+                    R"({"autofocus": {"_of": "plunger", "custom_position": {"x": "10mm", "y": 20}}})", ""},
+        // Range types: the constant first, then the list, then the stepped range.
+        RequestCase{"SpeedPercentText", "sorvek", R"({"speed": "50%"})", ""},
+        RequestCase{"SpeedWord", "sorvek", R"({"speed": "fast"})", "data did not match any variant of untagged enum PercentSpeedIntRange"},
+        RequestCase{"PowerTextBeyondBounds", "sorvek", R"({"power": "150%"})", ""},
+        RequestCase{"K5PowerWithFraction", "k5", R"({"power": 50.0})", "data did not match any variant of untagged enum PercentPowerIntRange"},
+        RequestCase{"PassesWithFraction", "legacy", R"({"hatch_passes": 2.0})", "data did not match any variant of untagged enum NumericRange"},
+        RequestCase{"StepsWithFraction", "legacy", R"({"power": {"axis": "y", "start": 10, "end": 90, "num_steps": 5.0}})",
+                    "data did not match any variant of untagged enum PercentPowerIntRange"},
+        RequestCase{"ListEntryNoPercent", "sorvek", R"({"speed": {"axis": "x", "values": [10, "fast"]}})",
+                    "data did not match any variant of untagged enum PercentSpeedIntRange"},
+        RequestCase{"TaggedSpeedWithAxisIsConstant", "processes",
+                    R"({"speed": {"_of": "absolute", "value": "5cm/s", "axis": "x", "values": [10]}})", ""},
+        RequestCase{"ValuesNoArrayIsRange", "processes", R"({"power": {"axis": "x", "values": "10", "start": 10, "end": 50, "num_steps": 3}})", ""},
+        RequestCase{"MixedSpeedKinds", "processes", R"({"speed": {"axis": "x", "start": 50, "end": "250mm/s", "num_steps": 2}})",
+                    "Cannot interpolate between different speed types"},
+        RequestCase{"WaveformText", "processes", R"({"waveform": "3.5"})", ""},
+        // Schema texts.
+        RequestCase{"CyclesZero", "processes", R"({"cycles": 0})", validation({{"0 is less than the minimum of 1", "/cycles"}})},
+        RequestCase{"JobNameEmpty", "legacy", R"({"job_name": ""})", validation({{"\"\" is shorter than 1 character", "/job_name"}})},
+        RequestCase{"JobNameLong", "k5", "{\"job_name\": \"" + kLongName + "\"}",
+                    validation({{"\"" + kLongName + "\" is longer than 255 characters", "/job_name"}})},
+        RequestCase{"K5Engrave", "k5", R"({"process_type": "engrave"})",
+                    validation({{"\"engrave\" is not one of [\"vector\",\"hatch\"]", "/process_type"}})},
+        RequestCase{"K5Empty", "k5",
+                    R"({"process_type": null, "speed": null, "power": null, "frequency": null, "spacing_x": null, "spacing_y": null,
+                        "size_x": null, "size_y": null, "grid_margins": null})",
+                    validation({{"\"process_type\" is a required property", ""}, {"\"speed\" is a required property", ""},
+                                {"\"power\" is a required property", ""}, {"\"frequency\" is a required property", ""},
+                                {"\"spacing_x\" is a required property", ""}, {"\"spacing_y\" is a required property", ""},
+                                {"\"size_x\" is a required property", ""}, {"\"size_y\" is a required property", ""},
+                                {"\"grid_margins\" is a required property", ""}})},
+        RequestCase{"OtherFamilysPropertyPasses", "sorvek", R"({"waveform": 3})", ""},
+        RequestCase{"ResolutionBelow", "processes", R"({"resolution": 49})",
+                    validation({{"49 is not valid under any of the schemas listed in the 'anyOf' keyword", "/resolution"}})},
+        RequestCase{"ResolutionTop", "processes", R"({"resolution": 1200})", ""},
+        RequestCase{"SpacingAsText", "processes", R"({"hatch_spacing": "0.1mm"})",
+                    validation({{"\"0.1mm\" is not valid under any of the schemas listed in the 'anyOf' keyword", "/hatch_spacing"}})},
+        RequestCase{"StepsAbove", "processes", R"({"power": {"axis": "y", "start": 10, "end": 90, "num_steps": 101}})",
+                    validation({{"{\"axis\":\"y\",\"end\":90,\"num_steps\":101,\"start\":10} is not valid under any of the schemas listed in "
+                                 "the 'anyOf' keyword",
+                                 "/power"}})},
+        RequestCase{"SorvekVectorGridNull", "sorvek", R"({"vector_grid": "<null>"})", validation({{"null is not of type \"boolean\"", "/vector_grid"}})},
+        RequestCase{"SorvekBlueLaser", "sorvek", R"({"laser_type": "blue"})",
+                    validation({{"\"blue\" is not valid under any of the schemas listed in the 'anyOf' keyword", "/laser_type"}})}),
+    [](const testing::TestParamInfo<RequestCase> &i) { return std::string(i.param.name); });
 
 } // namespace

@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "A hatch spacing of 0.000254 mm gives too many hatch lines for the test grid (at most 5000000)."},
         BadCase{"too_long_list", 0,
                 request(R"("process_type": "vector", "power": 5, "speed": {"axis": "x", "start": 1, "end": 100, "num_steps": 1000})"),
-                Output::Artwork, "Settings validation error!\nValidation error: {\"axis\":\"x\",\"end\":100,\"num_steps\":1000,\"start\":1} is not valid under any of the given schemas\nInstance path: /speed\n"}),
+                Output::Artwork, "Settings validation error!\nValidation error: {\"axis\":\"x\",\"end\":100,\"num_steps\":1000,\"start\":1} is not valid under any of the schemas listed in the 'anyOf' keyword\nInstance path: /speed\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The readers alone (requests that skipped the schema) name the first

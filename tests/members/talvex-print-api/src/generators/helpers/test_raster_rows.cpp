@@ -55,6 +55,23 @@ DitheredTile tile_of(std::vector<std::vector<uint8_t>> rows)
     return t;
 }
 
+// Wide rows (packed many pixels at a time) give the bits of the plain rule.
+TEST(RowBits, WideRowsAsPixelByPixel)
+{
+    uint32_t seed = 4;
+    for (size_t n = 0; n < 100; ++n) {
+        std::vector<uint8_t> px(n);
+        std::vector<uint8_t> expected((n + 7) / 8, 0);
+        for (size_t i = 0; i < n; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            px[i] = (seed >> 16) % 3 == 0 ? 0 : static_cast<uint8_t>(seed >> 24 | 1);
+            if (px[i])
+                expected[i / 8] |= static_cast<uint8_t>(0x80u >> (i % 8));
+        }
+        EXPECT_EQ(pack_row_bits(px.data(), n), expected) << n;
+    }
+}
+
 TEST(RowCursor, TrimPackAndDirection)
 {
     uint8_t toggle = 1;

@@ -1,0 +1,16 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// A titled row of the test-grid dialog around one value input.
+RowLayout {
+    property alias title: label.text
+    property alias input: valueInput
+    property alias entry: valueInput.entry
+    property alias initialValue: valueInput.initialValue
+    property alias allowDropdown: valueInput.allowDropdown
+    property alias unitMultiply: valueInput.unitMultiply
+
+    Label { id: label; Layout.preferredWidth: 110 }
+    SettingsGeneratorDialogMinMaxInput { id: valueInput }
+}

@@ -1,0 +1,86 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// One value of the test-grid dialog, in the input kind of its setting: a
+// slider with a text field, a text field, or a drop-down (only where
+// drop-downs are allowed; elsewhere nothing). Lengths are shown in the
+// operator's units and handed on in inches.
+RowLayout {
+    id: input
+
+    property var entry: null
+    property real initialValue: 0
+    property bool allowDropdown: false
+    property real unitMultiply: 1
+    property alias text: field.text
+    property alias currentIndex: choice.currentIndex
+
+    readonly property string kind: entry === null ? "none"
+                                   : entry.type === "dropdown" ? (allowDropdown ? "dropdown" : "none") : entry.type
+    readonly property real factor: entry !== null && entry.adjustForUnits ? unitMultiply : 1
+    visible: kind !== "none"
+
+    // Shown with the locale's decimal character, without trailing zeros.
+    function shown(v) {
+        var t = String(Number(Number(v).toFixed(entry ? Math.max(entry.decimal, 0) : 6)))
+        return t.replace(".", Qt.locale().decimalPoint)
+    }
+    function number(t) {
+        var v = Number(String(t).replace(Qt.locale().decimalPoint, ".").replace(",", "."))
+        return String(t).length === 0 || isNaN(v) ? undefined : v
+    }
+    // The value handed on: the index of a drop-down, a length in inches,
+    // any other number as it stands; undefined when there is none.
+    function value() {
+        if (kind === "dropdown")
+            return choice.currentIndex
+        if (kind === "none")
+            return undefined
+        var v = number(field.text)
+        return v === undefined ? undefined : v / factor
+    }
+
+    onEntryChanged: reset()
+    onInitialValueChanged: reset()
+    Component.onCompleted: reset()
+    function reset() {
+        if (entry === null)
+            return
+        if (kind === "dropdown")
+            choice.currentIndex = Math.round(initialValue)
+        else
+            field.text = shown(initialValue * factor)
+    }
+
+    Slider {
+        id: slider
+        visible: input.kind === "slider"
+        from: input.entry ? input.entry.min * input.factor : 0
+        to: input.entry ? input.entry.max * input.factor : 1
+        stepSize: input.entry && input.entry.step ? input.entry.step : 1
+        snapMode: Slider.SnapAlways
+        value: { var v = input.number(field.text); return v === undefined ? from : v }
+        onMoved: field.text = input.shown(value)
+    }
+    TextField {
+        id: field
+        visible: input.kind === "slider" || input.kind === "text"
+        selectByMouse: true
+        validator: DoubleValidator {
+            bottom: input.entry ? input.entry.min * input.factor : 0
+            top: input.entry ? input.entry.max * input.factor : 0
+            decimals: input.entry ? input.entry.decimal : 0
+            notation: DoubleValidator.StandardNotation
+        }
+    }
+    Label {
+        visible: field.visible && input.entry !== null && input.entry.unit.length > 0
+        text: input.entry ? input.entry.unit : ""
+    }
+    ComboBox {
+        id: choice
+        visible: input.kind === "dropdown"
+        model: input.entry && input.kind === "dropdown" ? input.entry.list : []
+    }
+}
