@@ -33,7 +33,7 @@ constexpr int kNoHeading = -1000000;
 
 bool isFolderEntry(const QmlStructure *row)
 {
-    return row && row->get(kFolderItem).toBool();
+    return row && row->getTrailing(kFolderItem).toBool();
 }
 
 } // namespace
