@@ -169,8 +169,10 @@ Item {
         Text {
             objectName: "noSubfolders"
             visible: listRoot.canAddSubfolder && !listRoot.addingSubfolder && list.count === 0
-            text: qsTr("No Subfolders") + "\n" + qsTr("Click here to add a new subfolder.") + "<br/>"
+            textFormat: Text.StyledText
+            text: "<b>" + qsTr("No Subfolders") + "</b><br/>" + qsTr("Click here to add a new subfolder.") + "<br/>"
                   + qsTr("This will start you on your journey to creating your very own library!")
+            MouseArea { anchors.fill: parent; onClicked: listRoot.addingSubfolder = true }
         }
     }
 

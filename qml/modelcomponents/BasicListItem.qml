@@ -19,7 +19,7 @@ ListItemBase {
     property string colorSettings: ""
     property bool showImage: false
     property bool showSource: false
-    property string name: model ? String(model.dataAtIndex(listIndex, "Name")) : ""
+    property string name: model ? (revision, String(model.dataAtIndex(listIndex, "Name"))) : ""
     property bool isSelected: model ? (model.canMultiSelect ? model.dataAtIndex(listIndex, "Selected") === true
                                                                 || model.dataAtIndex(listIndex, "Selected") === 1
                                                             : listIndex === model.currentItemIndex)
