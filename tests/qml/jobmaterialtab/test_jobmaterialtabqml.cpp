@@ -4,6 +4,8 @@
 #include "common/modeltypes.h"
 #include "common/processtypes.h"
 #include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/listmodelhooks.h"
+#include "common/database/settingstable.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
@@ -22,6 +24,7 @@
 #include <QTest>
 #include <QUuid>
 #include <QElapsedTimer>
+#include <QJSValue>
 
 #include <functional>
 
@@ -325,4 +328,59 @@ TEST_F(QmlLibraryTabs, JobRowsSummariseTheirProcesses)
     EXPECT_EQ(names, (QStringList{"Cut", "Fill"}));
     ASSERT_TRUE(settles([&] { return !rows("hatchCount").isEmpty(); }));
     EXPECT_EQ(rows("hatchCount").first()->property("text").toString(), "2 hatches");
+}
+
+// The material import dialog lists the machine's materials of the shown
+// process kind; a double click imports the row through the edit dialog's
+// importer.
+TEST_F(QmlLibraryTabs, MaterialImportOffersTheMachinesMaterialsAndImportsTheChosenOne)
+{
+    ListModelHooks::setCurrentMachineIdSource([] { return 1; });
+    const auto folders = DBMain::inst().table("MaterialFolders");
+    EntryStructure folderRow = folders->unpackStructure();
+    folderRow.setAllNull();
+    folderRow.set("Name", unique("Acrylics"));
+    folderRow.set("MachineID", 1);
+    folderRow.set("ForJobSettings", 0);
+    const int folder = folders->add(folderRow, false);
+    const auto settings = DBMain::inst().table("Settings");
+    EntryStructure material = settings->unpackStructure();
+    material.setAllNull();
+    material.set("Name", "acrylic cut");
+    material.set("FolderID", folder);
+    material.set("MachineID", 1);
+    material.set("ProcessSettings", "<list><process processType=\"2\" laserType=\"0\"/></list>");
+    settings->add(SettingsTable::dropWorkingColumns(material), false);
+
+    ASSERT_TRUE(load("modelcomponents/ImportMaterial.qml"));
+    // The machine has neither engraving nor hatching: only the vector tab.
+    EXPECT_EQ(view->property("selectedTab").toInt(), 2);
+    EXPECT_FALSE(named("importTab0"));
+    EXPECT_TRUE(named("importTab2"));
+    QQmlComponent importer(engine);
+    importer.setData("import QtQuick 2.15\nQtObject { property string imported: \"\"\n"
+                     "function take(entry, process, type) { imported = entry.get(\"Name\") + \"@\" + process } }",
+                     QUrl());
+    std::unique_ptr<QObject> sink(importer.create());
+    ASSERT_TRUE(sink);
+    QJSValue take = engine->toScriptValue(sink.get()).property("take");
+    ASSERT_TRUE(take.isCallable());
+    view->setProperty("importer", QVariant::fromValue(take));
+    view->setProperty("processIndex", 3);
+    EXPECT_FALSE(view->property("saveEnable").toBool());
+
+    QQuickItem *row = nullptr;
+    ASSERT_TRUE(settles([&] {
+        for (QQuickItem *r : rows("importRow")) {
+            if (r->property("name").toString() == "acrylic cut")
+                row = r;
+        }
+        return row != nullptr;
+    }));
+    EXPECT_EQ(row->property("laser").toString(), "");
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, row->mapToScene(QPointF(30, 10)).toPoint());
+    EXPECT_TRUE(view->property("saveEnable").toBool());
+    ASSERT_TRUE(settles([&] { return sink->property("imported").toString() != ""; }));
+    EXPECT_EQ(sink->property("imported").toString(), "acrylic cut@3");
+    ListModelHooks::setCurrentMachineIdSource({});
 }
