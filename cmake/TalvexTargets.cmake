@@ -75,3 +75,22 @@ function(talvex_add_subfolders)
     add_subdirectory(${d})
   endforeach()
 endfunction()
+
+# talvex_window_test(<name> SOURCES <file>... [LIBS <target>...] [ENV <var=value>...])
+# A GoogleTest program that shows real windows (screenshots): run under
+# Xvfb when xvfb-run is there, else on the offscreen platform.
+function(talvex_window_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} talvex_test_qtmain GTest::gmock GTest::gtest)
+  find_program(XVFB_RUN xvfb-run)
+  if(XVFB_RUN)
+    add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    set(_platform xcb)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(_platform offscreen)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=${_platform};QT_QUICK_BACKEND=software;TALVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TALVEX_BINARY_DIR=${CMAKE_BINARY_DIR};${A_ENV}")
+endfunction()

@@ -37,13 +37,10 @@ class Library : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static QQmlEngine *engine = new QQmlEngine;
-        static bool initialized = false;
-        if (!initialized) {
-            // The settings table learns its columns from the setting key tables.
-            installSettingsTableKeys();
-            ListManager::inst()->initializeModels(engine, false);
-            initialized = true;
+        static QQmlEngine *engine = nullptr;
+        if (!engine) {
+            engine = new QQmlEngine;
+            LibraryTest::initializeLibraryModels(engine);
         }
     }
 

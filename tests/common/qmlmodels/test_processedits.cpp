@@ -37,12 +37,10 @@ class ProcessEdits : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static QQmlEngine *engine = new QQmlEngine;
-        static bool initialized = false;
-        if (!initialized) {
-            installSettingsTableKeys();
-            ListManager::inst()->initializeModels(engine, false);
-            initialized = true;
+        static QQmlEngine *engine = nullptr;
+        if (!engine) {
+            engine = new QQmlEngine;
+            LibraryTest::initializeLibraryModels(engine);
         }
     }
 

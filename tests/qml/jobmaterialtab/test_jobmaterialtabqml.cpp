@@ -66,21 +66,8 @@ class QmlLibraryTabs : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static bool registered = false;
-        if (!registered) {
-            installSettingsTableKeys();
-            qmlRegisterType<DialogTypes>("QmlDialogTypes", 1, 0, "QmlDialogTypes");
-            qmlRegisterType<ModelTypes>("QmlModelTypes", 1, 0, "QmlModelTypes");
-            qmlRegisterType<SortTypes>("QmlSortTypes", 1, 0, "QmlSortTypes");
-            qmlRegisterType<ProcessTypes>("QmlProcessTypes", 1, 0, "QmlProcessTypes");
-            qmlRegisterType<XmlModelReadOnly>("XmlModel", 1, 0, "XmlModelReadOnly");
-            qmlRegisterType<XmlModelHatching>("XmlModel", 1, 0, "XmlModelHatching");
-            qRegisterMetaType<ModelTypes::Model_Types>("ModelTypes::Model_Types");
-            qRegisterMetaType<ProcessTypes::Type>("ProcessTypes::Type");
-            registered = true;
-        }
         engine = new QQmlEngine;
-        ListManager::inst()->initializeModels(engine, false);
+        initializeLibraryModels(engine);
         machines = make(fakeMachines);
         mainView = make(fakeMainView);
         engine->rootContext()->setContextProperty("machs", machines);

@@ -4,19 +4,12 @@
 // the build folder (test-artifacts/library-tabs).
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
-#include "common/dialogtypes.h"
-#include "common/modeltypes.h"
-#include "common/print-generation/settingkeys.h"
-#include "common/processtypes.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/listmodelhooks.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmlmaterialfoldermodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
-#include "common/qmlmodels/xmlmodelhatching.h"
-#include "common/qmlmodels/xmlmodelreadonly.h"
-#include "common/sorttypes.h"
 #include "tests/common/qmlmodels/librarysupport.h"
 
 #include <QDir>
@@ -101,18 +94,9 @@ class LibraryTabScreenshots : public ::testing::Test
 protected:
     void SetUp() override
     {
-        installSettingsTableKeys();
-        qmlRegisterType<DialogTypes>("QmlDialogTypes", 1, 0, "QmlDialogTypes");
-        qmlRegisterType<ModelTypes>("QmlModelTypes", 1, 0, "QmlModelTypes");
-        qmlRegisterType<SortTypes>("QmlSortTypes", 1, 0, "QmlSortTypes");
-        qmlRegisterType<ProcessTypes>("QmlProcessTypes", 1, 0, "QmlProcessTypes");
-        qmlRegisterType<XmlModelReadOnly>("XmlModel", 1, 0, "XmlModelReadOnly");
-        qmlRegisterType<XmlModelHatching>("XmlModel", 1, 0, "XmlModelHatching");
-        qRegisterMetaType<ModelTypes::Model_Types>("ModelTypes::Model_Types");
-        qRegisterMetaType<ProcessTypes::Type>("ProcessTypes::Type");
         ListModelHooks::setCurrentMachineIdSource([] { return 1; });
         engine = std::make_unique<QQmlEngine>();
-        ListManager::inst()->initializeModels(engine.get(), false);
+        initializeLibraryModels(engine.get());
         QQmlComponent component(engine.get());
         component.setData(fakeContext, QUrl());
         context.reset(component.create());
