@@ -35,6 +35,16 @@ void initializeLibraryModels(QQmlEngine *engine)
     ListManager::inst()->initializeModels(engine, false);
 }
 
+QQmlEngine *sharedLibraryEngine()
+{
+    static QQmlEngine *engine = nullptr;
+    if (!engine) {
+        engine = new QQmlEngine;
+        initializeLibraryModels(engine);
+    }
+    return engine;
+}
+
 QString databasePath()
 {
     return DBMain::inst().path();

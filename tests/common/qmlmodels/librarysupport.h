@@ -16,6 +16,9 @@ namespace LibraryTest {
 // engine and, once per process, the QML types and enumerations the library
 // views import.
 void initializeLibraryModels(QQmlEngine *engine);
+// One engine for the whole test program, with the library models made over
+// it on first use.
+QQmlEngine *sharedLibraryEngine();
 
 QString databasePath();
 // The sqlite3 command-line tool on the job database; its output, trimmed.

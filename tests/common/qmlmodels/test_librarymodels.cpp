@@ -35,14 +35,7 @@ QString unique(const QString &name)
 class Library : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static QQmlEngine *engine = nullptr;
-        if (!engine) {
-            engine = new QQmlEngine;
-            LibraryTest::initializeLibraryModels(engine);
-        }
-    }
+    static void SetUpTestSuite() { LibraryTest::sharedLibraryEngine(); }
 
     ListManager *lists() { return ListManager::inst(); }
     QmlJobModel *jobs() { return lists()->jobsModel(); }

@@ -35,14 +35,7 @@ std::shared_ptr<SvgDoc> twoColours()
 class ProcessEdits : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static QQmlEngine *engine = nullptr;
-        if (!engine) {
-            engine = new QQmlEngine;
-            LibraryTest::initializeLibraryModels(engine);
-        }
-    }
+    static void SetUpTestSuite() { LibraryTest::sharedLibraryEngine(); }
 
     void SetUp() override
     {

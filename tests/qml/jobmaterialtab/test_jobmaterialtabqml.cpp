@@ -13,6 +13,7 @@
 #include "common/qmlmodels/xmlmodelhatching.h"
 #include "common/qmlmodels/xmlmodelreadonly.h"
 #include "tests/common/qmlmodels/librarysupport.h"
+#include "tests/qml/jobmaterialtab/visibleitems.h"
 #include "common/print-generation/settingkeys.h"
 
 #include <QQmlComponent>
@@ -109,20 +110,10 @@ protected:
     QList<QQuickItem *> rows(const char *objectName)
     {
         QList<QQuickItem *> found;
-        collect(view, QString::fromLatin1(objectName), found);
+        collectVisible(view, QString::fromLatin1(objectName), found);
         return found;
     }
 
-    // Loaded delegates hang in the visual tree, not always in the object tree.
-    static void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
-    {
-        if (!item || !item->isVisible())
-            return;
-        if (item->objectName() == name)
-            found << item;
-        for (QQuickItem *child : item->childItems())
-            collect(child, name, found);
-    }
 
     QQuickItem *named(const char *objectName)
     {

@@ -11,6 +11,7 @@
 #include "common/qmlmodels/qmlmaterialfoldermodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "tests/common/qmlmodels/librarysupport.h"
+#include "tests/qml/jobmaterialtab/visibleitems.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -68,20 +69,10 @@ QString artefactDir()
     return dir;
 }
 
-void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
-{
-    if (!item || !item->isVisible())
-        return;
-    if (item->objectName() == name)
-        found << item;
-    for (QQuickItem *child : item->childItems())
-        collect(child, name, found);
-}
-
 QQuickItem *rowNamed(QQuickItem *root, const char *kind, const QString &name)
 {
     QList<QQuickItem *> found;
-    collect(root, QString::fromLatin1(kind), found);
+    collectVisible(root, QString::fromLatin1(kind), found);
     for (QQuickItem *item : found) {
         if (item->property("name").toString() == name)
             return item;
