@@ -362,3 +362,49 @@ TEST_F(QmlLibraryTabs, MaterialImportOffersTheMachinesMaterialsAndImportsTheChos
     EXPECT_EQ(sink->property("imported").toString(), "acrylic cut@3");
     ListModelHooks::setCurrentMachineIdSource({});
 }
+
+// An open group offers its moves, rename and delete; each reaches the
+// database as the operator's click.
+TEST_F(QmlLibraryTabs, GroupActionsRenameMoveAndDeleteSubfolders)
+{
+    const QString folderName = unique("Signs");
+    const int folder = addFolder(folderName);
+    const int first = addSubfolder(folder, "Alpha");
+    const int second = addSubfolder(folder, "Beta");
+    addJob("sign", folder, second);
+    ASSERT_TRUE(load("jobmaterialtab/JobTab.qml"));
+    lists()->populateJobFolderList(lists()->jobFolderModel(), folder, true);
+    ASSERT_TRUE(settles([&] { return row("groupRow", "Beta"); }));
+    // The folder's own group offers no actions, a closed group neither.
+    QMetaObject::invokeMethod(row("groupRow", "Beta"), "clicked");
+    ASSERT_TRUE(settles([&] { return named("groupActions"); }));
+    EXPECT_EQ(rows("groupActions").size(), 1);
+
+    const auto click = [&](const char *button) {
+        QQuickItem *item = named(button);
+        EXPECT_TRUE(item) << button;
+        if (item && item->isEnabled())
+            QMetaObject::invokeMethod(item, "activated");
+    };
+    click("renameSubfolder");
+    ASSERT_TRUE(named("renameInput"));
+    EXPECT_EQ(named("renameInput")->property("text").toString(), "Beta");
+    named("renameInput")->setProperty("text", "Gamma");
+    QMetaObject::invokeMethod(named("renameInput"), "accepted");
+    EXPECT_EQ(sqlite(QString("SELECT Name FROM JobSubfolders WHERE ID=%1").arg(second)), "Gamma");
+    ASSERT_TRUE(settles([&] { return row("groupRow", "Gamma"); }));
+
+    // Gamma is last: it moves up before Alpha, and no further.
+    EXPECT_FALSE(named("moveSubfolderDown")->isEnabled());
+    click("moveSubfolderUp");
+    EXPECT_EQ(sqlite(QString("SELECT group_concat(Name) FROM (SELECT Name FROM JobSubfolders WHERE ID IN (%1,%2) "
+                             "ORDER BY CAST(SortID AS INTEGER))")
+                         .arg(first)
+                         .arg(second)),
+              "Gamma,Alpha");
+    ASSERT_TRUE(settles([&] { return named("moveSubfolderUp") && !named("moveSubfolderUp")->isEnabled(); }));
+
+    click("deleteSubfolder");
+    EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM JobSubfolders WHERE ID=%1").arg(second)), 0);
+    EXPECT_TRUE(settles([&] { return !row("groupRow", "Gamma"); }));
+}
