@@ -4,6 +4,8 @@
 // the build folder (test-artifacts/library-tabs).
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
+#include "common/database/settingstable.h"
+#include "common/processtypes.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/listmodelhooks.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
@@ -184,10 +186,41 @@ TEST_F(LibraryTabScreenshots, JobsSettingsAndMaterials)
     EXPECT_TRUE(save("03-job-search"));
     lists->jobsModel()->setSearchText(QString());
 
+    // A material folder of the machine with engrave materials, and saved job settings.
+    const auto materialFolders = DBMain::inst().table("MaterialFolders");
+    const auto settings = DBMain::inst().table("Settings");
+    const auto addLibraryRow = [&](const QString &name, int folder, const QString &process) {
+        EntryStructure row = settings->unpackStructure();
+        row.setAllNull();
+        row.set("Name", name);
+        row.set("FolderID", folder);
+        row.set("SubFolderID", 0);
+        row.set("MachineID", 1);
+        row.set("Notes", "tested on the bench laser");
+        row.set("ProcessSettings", process);
+        settings->add(SettingsTable::dropWorkingColumns(row), false);
+    };
+    EntryStructure woods = materialFolders->unpackStructure();
+    woods.setAllNull();
+    woods.set("Name", "Woods");
+    woods.set("MachineID", 1);
+    woods.set("ForJobSettings", 0);
+    const int woodsId = materialFolders->add(woods, false);
+    for (const char *name : {"Birch 3mm", "Oak 6mm", "Walnut 4mm"})
+        addLibraryRow(name, woodsId, "<list><process processName=\"Engrave\" processType=\"1\" laserType=\"0\" "
+                                     "rasterSpeed=\"80\" rasterPower=\"35\"/></list>");
+    for (const char *name : {"Coaster settings", "Sign settings"})
+        addLibraryRow(name, 0, "<list><process processName=\"Cut\" processType=\"2\" vectorSpeed=\"15\" "
+                               "vectorPower=\"90\"/></list>");
+
     ASSERT_TRUE(load("jobmaterialtab/JobSettingsTab.qml"));
     lists->populateJobSettingsFolderList(lists->jobSettingsFolderModel(), -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowNamed(view, "itemRow", "Sign settings"); }, 10000));
     EXPECT_TRUE(save("04-job-settings"));
 
     ASSERT_TRUE(load("jobmaterialtab/MaterialTab.qml"));
+    EXPECT_EQ(lists->materialsModel()->materialListType(), ProcessTypes::Type::ProcessEngrave);
+    lists->populateMaterialList(lists->materialsModel()); // the materials were added after the models were made
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowNamed(view, "itemRow", "Oak 6mm"); }, 10000));
     EXPECT_TRUE(save("05-materials"));
 }
