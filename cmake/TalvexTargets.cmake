@@ -34,11 +34,11 @@ function(talvex_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TALVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TALVEX_BINARY_DIR=${CMAKE_BINARY_DIR};${A_ENV}")
 endfunction()
 
-# talvex_window_test(<name> SOURCES <file>... [LIBS <target>...] [TIMEOUT <s>])
-# A GoogleTest program with a Qt main that shows real windows: run under
-# Xvfb (xcb) when xvfb-run is there, else offscreen.
+# talvex_window_test(<name> SOURCES <file>... [LIBS <target>...] [TIMEOUT <s>] [ENV <var=value>...])
+# A GoogleTest program with a Qt main that shows real windows (screenshots):
+# run under Xvfb (xcb) when xvfb-run is there, else offscreen.
 function(talvex_window_test name)
-  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} talvex_test_qtmain GTest::gmock GTest::gtest)
   find_program(XVFB_RUN xvfb-run)
@@ -53,7 +53,7 @@ function(talvex_window_test name)
     set(A_TIMEOUT 120)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=${_platform};QT_QUICK_BACKEND=software;TALVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TALVEX_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    ENVIRONMENT "QT_QPA_PLATFORM=${_platform};QT_QUICK_BACKEND=software;TALVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TALVEX_BINARY_DIR=${CMAKE_BINARY_DIR};${A_ENV}")
 endfunction()
 
 # talvex_benchmark(<name> SOURCES <file>... [LIBS <target>...])

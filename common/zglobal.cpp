@@ -30,6 +30,15 @@
 #include "common/print-generation/settingsgeneratorworker.h"
 #include "common/processquerycategories.h"
 #include "common/processtypes.h"
+#include "common/gui/undo-commands/processcommandcreatefromselection.h"
+#include "common/gui/undo-commands/processcommanddelete.h"
+#include "common/gui/undo-commands/processcommandmerge.h"
+#include "common/gui/undo-commands/processcommandmoveitems.h"
+#include "common/gui/undo-commands/processcommandsplitbycolors.h"
+#include "common/gui/undo-commands/processcommandsplitbyhairlines.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/qmlmodels/processedithooks.h"
 #include "common/qmlmodels/xmlmodelhatching.h"
 #include "common/qmlmodels/xmlmodelreadonly.h"
 #include "common/rotarytypes.h"
@@ -243,8 +252,51 @@ void installThriftOutputFunction()
     apache::thrift::GlobalOutput.setOutputFunction(&customThriftOutputFunction);
 }
 
+// The process edits of the list models become commands on the editor's undo
+// stack; pushing a command runs it.
+void installProcessEditRunner()
+{
+    ProcessEditHooks::setRunner([](const ProcessEditHooks::Edit &e) {
+        // Each edit is a command of its own: a fresh identifier that matches nothing else.
+        const ZUndo::CommandId id(ZUndo::CommandId::MatchByUuid, QUuid::createUuid(), QDateTime());
+        QUndoCommand *command = nullptr;
+        switch (e.kind) {
+        case ProcessEditHooks::Kind::SplitByColors:
+            command = new ProcessCommandSplitByColors(id, e.processModel, e.document, e.processIndex,
+                                                      e.allowUserMessages, e.separateWhiteNodes, e.threadPool);
+            break;
+        case ProcessEditHooks::Kind::SplitByHairlines: {
+            const auto machine = Machines::inst().currentMachine();
+            const int type = e.machineType >= 0 ? e.machineType : machine ? int(machine->type()) : -1;
+            command = new ProcessCommandSplitByHairlines(id, e.processModel, e.document, e.processIndex, type,
+                                                         e.allowUserMessages, e.separateWhiteNodes, e.threadPool);
+            break;
+        }
+        case ProcessEditHooks::Kind::CreateFromSelection:
+            command = new ProcessCommandCreateFromSelection(id, e.processModel, e.document, e.selection,
+                                                            e.whiteNodes, e.separateWhiteNodes, e.threadPool);
+            break;
+        case ProcessEditHooks::Kind::Merge:
+            command = new ProcessCommandMerge(id, e.processModel, e.document, e.processIndex, e.sourceIndices,
+                                              e.separateWhiteNodes, e.threadPool);
+            break;
+        case ProcessEditHooks::Kind::MoveItems:
+            command = new ProcessCommandMoveItems(id, e.processModel, e.document, e.processIndex, e.items,
+                                                  e.separateWhiteNodes, e.threadPool);
+            break;
+        case ProcessEditHooks::Kind::Delete:
+            command = new ProcessCommandDelete(id, e.processModel, e.document, e.processIndex, e.separateWhiteNodes,
+                                               e.threadPool);
+            break;
+        }
+        if (command)
+            UndoRedoManager::inst().addUndoCommand(command);
+    });
+}
+
 void installLibraryHooks()
 {
+    installProcessEditRunner();
     MessageDialog::setCountdownSettingAccess([] { return Config::inst().doCountdownInMessages(); },
                                              [](bool on) { return Config::inst().setDoCountdownInMessages(on); });
     Debug::PrintDebugger::setOriginOffsetSource([](int machineType, const QSizeF &tableSize) {

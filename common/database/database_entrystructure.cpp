@@ -43,8 +43,10 @@ bool EntryStructure::isValid(const QString &name) const
 
 int EntryStructure::indexOf(const QString &name) const
 {
+    const int length = name.size();
     for (int i = 0; i < size(); ++i) {
-        if (at(i).name == name)
+        const QString &candidate = at(i).name;
+        if (candidate.size() == length && candidate == name) // most names differ in length
             return i;
     }
     return -1;

@@ -774,6 +774,59 @@ void warnOnError(const QXmlStreamReader &reader)
         qWarning() << "XML error:" << reader.errorString();
 }
 
+// A reader is costly to make (its buffers and tables): the short texts of
+// map columns, read once per row when lists fill, share one reader per thread.
+QXmlStreamReader &reusedReader(const QString &text)
+{
+    thread_local QXmlStreamReader reader;
+    reader.clear();
+    reader.addData(text);
+    return reader;
+}
+
+// Reads a map text in exactly the form this program writes it ("<map>",
+// then <element key="k" val="v"/> per entry, then "</map>", values without
+// entities or characters an XML reader would change). Anything else, or a
+// text that only starts like one, is left to the XML reader: false.
+bool readPlainMap(const QString &text, QMap<QString, QString> &result)
+{
+    const QStringView s(text);
+    if (s == u"<map/>")
+        return true;
+    if (!s.startsWith(u"<map>"))
+        return false;
+    const auto plain = [](QStringView v) {
+        for (const QChar c : v) {
+            if (c.unicode() < 0x20 || c == u'&' || c == u'<' || c == u'>')
+                return false;
+        }
+        return true;
+    };
+    constexpr QStringView open = u"<element key=\"", middle = u"\" val=\"", close = u"\"/>";
+    qsizetype pos = 5;
+    while (true) {
+        const QStringView rest = s.mid(pos);
+        if (rest == u"</map>")
+            return true;
+        if (!rest.startsWith(open))
+            return false;
+        pos += open.size();
+        const qsizetype keyEnd = s.indexOf(u'"', pos);
+        if (keyEnd < 0 || !s.mid(keyEnd).startsWith(middle))
+            return false;
+        const QStringView key = s.mid(pos, keyEnd - pos);
+        pos = keyEnd + middle.size();
+        const qsizetype valueEnd = s.indexOf(u'"', pos);
+        if (valueEnd < 0 || !s.mid(valueEnd).startsWith(close))
+            return false;
+        const QStringView value = s.mid(pos, valueEnd - pos);
+        if (!plain(key) || !plain(value))
+            return false;
+        result.insert(key.toString(), value.toString());
+        pos = valueEnd + close.size();
+    }
+}
+
 template <typename F>
 QString writeXml(F body)
 {
@@ -970,12 +1023,18 @@ QMap<QString, QString> Table::xmlStringToStringMap(const QString &xmlMap, const 
         result.insert(defaultKey, xmlMap);
         return result;
     }
-    QXmlStreamReader reader(xmlMap);
+    if (readPlainMap(xmlMap, result))
+        return result;
+    result.clear();
+    QXmlStreamReader &reader = reusedReader(xmlMap);
     while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("element"))
-            result.insert(readAttribute(&reader, QStringLiteral("key")), readAttribute(&reader, QStringLiteral("val")));
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("element")) {
+            const QXmlStreamAttributes a = reader.attributes();
+            result.insert(a.value(QLatin1String("key")).toString(), a.value(QLatin1String("val")).toString());
+        }
     }
     warnOnError(reader);
+    reader.clear();
     return result;
 }
 

@@ -31,6 +31,7 @@ QSqlQuery &QueryExecuter::query()
     if (!m_query) {
         m_statements.push_back({QString(), std::make_unique<QSqlQuery>(connection)});
         m_query = m_statements.back().query.get();
+        m_query->setForwardOnly(true); // rows are only ever read forward: no copy of every row is kept
         m_prepared = false;
         setRecord(QSqlRecord());
     }
@@ -56,6 +57,7 @@ bool QueryExecuter::usePrepared(const QString &sql)
         m_statements.erase(m_statements.begin());
     m_statements.push_back({QString(), std::make_unique<QSqlQuery>(connection)});
     m_query = m_statements.back().query.get();
+    m_query->setForwardOnly(true);
     if (!m_query->prepare(sql))
         return false;
     m_statements.back().sql = sql; // cached only once prepared

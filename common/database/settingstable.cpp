@@ -1,5 +1,6 @@
 #include "common/database/settingstable.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -10,6 +11,7 @@ const QString kDefault = QStringLiteral("Default_");
 QMutex keysMutex;
 QStringList globalKeys;
 QStringList processKeys;
+int keysGeneration = 0; // counts the changes of the keys
 } // namespace
 
 SettingsTable::SettingsTable(QSqlDatabase database, QString name) : Table(database, name)
@@ -45,6 +47,7 @@ void SettingsTable::setSettingsKeys(const QStringList &global, const QStringList
     QMutexLocker lock(&keysMutex);
     globalKeys = global;
     processKeys = process;
+    ++keysGeneration;
 }
 
 EntryStructure SettingsTable::dropWorkingColumns(EntryStructure entry)
@@ -62,14 +65,52 @@ EntryStructure SettingsTable::packStructure(EntryStructure dataStructure)
     return dropWorkingColumns(dataStructure);
 }
 
+namespace {
+// The working columns appended to every unpacked row, made once per thread
+// for each set of keys, with where each global key's column sits.
+struct WorkingColumns
+{
+    int generation = -1;
+    QList<EntryColumn> columns;
+    QHash<QString, int> globalAt;
+};
+
+const WorkingColumns &workingColumns()
+{
+    thread_local WorkingColumns cached;
+    QMutexLocker lock(&keysMutex);
+    if (cached.generation == keysGeneration)
+        return cached;
+    cached = WorkingColumns();
+    cached.generation = keysGeneration;
+    const QString text = QStringLiteral("TEXT");
+    for (const QString &key : std::as_const(processKeys))
+        cached.columns.append(EntryColumn(kDefault + key, text, QString()));
+    for (const QString &key : std::as_const(globalKeys)) {
+        cached.globalAt.insert(key, cached.columns.size());
+        cached.columns.append(EntryColumn(kGlobal + key, text, QString()));
+    }
+    return cached;
+}
+} // namespace
+
 EntryStructure SettingsTable::unpackStructure()
 {
+    const WorkingColumns &working = workingColumns();
     EntryStructure result = m_entry;
-    for (const QString &key : processSettingsKeys())
-        result.append(EntryColumn(kDefault + key, QStringLiteral("TEXT"), QString()));
-    for (const QString &key : globalSettingsKeys())
-        result.append(EntryColumn(kGlobal + key, QStringLiteral("TEXT"), QString()));
-    expandGlobalSettings(result, QStringLiteral("GlobalSettings"));
+    const int base = result.size();
+    result.reserve(base + working.columns.size());
+    result.append(working.columns);
+    const EntryColumn *stored = result.column(QStringLiteral("GlobalSettings"));
+    const QMap<QString, QString> map = xmlStringToStringMap(stored ? stored->value.toString() : QString());
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const auto at = working.globalAt.constFind(it.key());
+        if (at == working.globalAt.constEnd())
+            continue;
+        EntryColumn &c = result[base + at.value()];
+        c.value = it.value();
+        c.valueSet = true;
+    }
     return result;
 }
 

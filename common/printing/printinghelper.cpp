@@ -83,10 +83,13 @@ void PrintingHelper::updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> 
     emit currentJobInfoHasChanged(jobTable->combine({jobTable, settings}));
     if (auto machines = db.machineTable(); machines && machineId >= 0 &&
                                            machines->selectFirst("ID", machineId, WHERE_EQUAL)) {
+        const EntryStructure before = machines->structure();
         auto jobs = Table::xmlStringToStringTripletList(machines->get("JobHistory").toString());
         jobs.append({jobName, QString::number(printedSettingsId), QString::number(jobId)});
         machines->set("JobHistory", Table::stringTripletListToXmlString(jobs));
         machines->saveEntry();
+        // The machine list's item of the printing machine shows its new history.
+        Machines::inst().refreshItem(Machines::inst().currentIndex(), before, machines->structure());
     }
     emit requestUpdateMachineHistory();
     emit requestUpdateJobListIfPrintDateSort();

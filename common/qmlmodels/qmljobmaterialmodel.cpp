@@ -33,7 +33,7 @@ constexpr int kNoHeading = -1000000;
 
 bool isFolderEntry(const QmlStructure *row)
 {
-    return row && row->get(kFolderItem).toBool();
+    return row && row->getTrailing(kFolderItem).toBool();
 }
 
 } // namespace
@@ -1159,56 +1159,95 @@ void QmlJobMaterialModel::updateProcessAndGlobalSettings(bool appendSettingsPref
     m_currentListItem->setEntry(entry);
 }
 
-static void processEditNotAvailable(const char *operation)
+ProcessEditHooks::Edit QmlJobMaterialModel::processEdit(int kind, std::shared_ptr<SvgDoc> doc,
+                                                        bool separateWhiteNodes) const
 {
-    qWarning() << operation << "is not available: the editor's undo stack is not part of this program.";
+    ProcessEditHooks::Edit edit;
+    edit.kind = static_cast<ProcessEditHooks::Kind>(kind);
+    edit.processModel = m_processModel;
+    edit.document = std::move(doc);
+    edit.threadPool = m_threadPool;
+    edit.separateWhiteNodes = separateWhiteNodes;
+    return edit;
 }
 
-void QmlJobMaterialModel::splitProcessByColors(int, std::shared_ptr<SvgDoc> doc, bool, bool)
+void QmlJobMaterialModel::splitProcessByColors(int processIndex, std::shared_ptr<SvgDoc> doc,
+                                               bool separateWhiteNodes, bool allowUserMessages)
 {
-    if (doc)
-        processEditNotAvailable("Split by Color");
+    if (!doc)
+        return;
+    auto edit = processEdit(int(ProcessEditHooks::Kind::SplitByColors), std::move(doc), separateWhiteNodes);
+    edit.processIndex = processIndex;
+    edit.allowUserMessages = allowUserMessages;
+    ProcessEditHooks::run(edit);
 }
 
-void QmlJobMaterialModel::splitProcessByEngraveAndVector(int, std::shared_ptr<SvgDoc> doc, bool, bool)
+void QmlJobMaterialModel::splitProcessByEngraveAndVector(int processIndex, std::shared_ptr<SvgDoc> doc,
+                                                         bool separateWhiteNodes, bool allowUserMessages)
 {
-    if (doc)
-        processEditNotAvailable("Split by Hairlines");
+    if (!doc)
+        return;
+    auto edit = processEdit(int(ProcessEditHooks::Kind::SplitByHairlines), std::move(doc), separateWhiteNodes);
+    edit.processIndex = processIndex;
+    edit.allowUserMessages = allowUserMessages;
+    // The runner adds the current machine's type: the machine list is above this library.
+    ProcessEditHooks::run(edit);
 }
 
-void QmlJobMaterialModel::createProcessBySelection(std::unordered_set<SNode *>, std::shared_ptr<SvgDoc> doc, bool)
+void QmlJobMaterialModel::createProcessBySelection(std::unordered_set<SNode *> selectedNodes,
+                                                   std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes)
 {
-    if (doc)
-        processEditNotAvailable("Create Process From Selection");
+    if (!doc)
+        return;
+    auto edit = processEdit(int(ProcessEditHooks::Kind::CreateFromSelection), doc, separateWhiteNodes);
+    edit.selection = std::set<SNode *>(selectedNodes.begin(), selectedNodes.end());
+    std::set<SNode *> normal;
+    SNode::allGraphicsNodes(normal, edit.whiteNodes, separateWhiteNodes, doc.get());
+    ProcessEditHooks::run(edit);
 }
 
-void QmlJobMaterialModel::mergeProcessWithProcess(int, int, std::shared_ptr<SvgDoc> doc, bool)
+void QmlJobMaterialModel::mergeProcessWithProcess(int fromProcessIndex, int toProcessIndex,
+                                                  std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes)
 {
-    if (doc)
-        processEditNotAvailable("Merge Processes");
+    mergeProcessWithProcess(QVector<int>{fromProcessIndex}, toProcessIndex, std::move(doc), separateWhiteNodes);
 }
 
-void QmlJobMaterialModel::mergeProcessWithProcess(QVector<int>, int, std::shared_ptr<SvgDoc> doc, bool)
+void QmlJobMaterialModel::mergeProcessWithProcess(QVector<int> fromProcessIndices, int toProcessIndex,
+                                                  std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes)
 {
-    if (doc)
-        processEditNotAvailable("Merge Processes");
+    if (!doc)
+        return;
+    auto edit = processEdit(int(ProcessEditHooks::Kind::Merge), std::move(doc), separateWhiteNodes);
+    edit.processIndex = toProcessIndex;
+    edit.sourceIndices = std::move(fromProcessIndices);
+    ProcessEditHooks::run(edit);
 }
 
-void QmlJobMaterialModel::moveItemsToProcess(std::unordered_set<SNode *>, int, std::shared_ptr<SvgDoc> doc, bool)
+void QmlJobMaterialModel::moveItemsToProcess(std::unordered_set<SNode *> items, int processIndex,
+                                             std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes)
 {
-    if (doc)
-        processEditNotAvailable("Move Items to Process");
+    if (!doc)
+        return;
+    auto edit = processEdit(int(ProcessEditHooks::Kind::MoveItems), std::move(doc), separateWhiteNodes);
+    edit.processIndex = processIndex;
+    edit.items = std::move(items);
+    ProcessEditHooks::run(edit);
 }
 
-void QmlJobMaterialModel::deleteProcess(int, std::shared_ptr<SvgDoc> doc, bool)
+void QmlJobMaterialModel::deleteProcess(int processIndex, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes)
 {
-    if (doc)
-        processEditNotAvailable("Delete Process");
+    if (!doc)
+        return;
+    auto edit = processEdit(int(ProcessEditHooks::Kind::Delete), std::move(doc), separateWhiteNodes);
+    edit.processIndex = processIndex;
+    ProcessEditHooks::run(edit);
 }
 
-void QmlJobMaterialModel::deleteProcessNoSvg(int, bool)
+void QmlJobMaterialModel::deleteProcessNoSvg(int processIndex, bool separateWhiteNodes)
 {
-    processEditNotAvailable("Delete Process");
+    auto edit = processEdit(int(ProcessEditHooks::Kind::Delete), nullptr, separateWhiteNodes);
+    edit.processIndex = processIndex;
+    ProcessEditHooks::run(edit);
 }
 
 // ---- settings import, hatching, colours, history and registration marks ---------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/modeltypes.h"
+#include "common/qmlmodels/processedithooks.h"
 #include "common/qmlmodels/qmldatabasemodel.h"
 #include "common/settingssources.h"
 
@@ -276,6 +277,8 @@ private:
     static QList<EntryColumn> buildListColumnRecords(bool withMachineId);
     void saveMovedSubfolders(const QPair<EntryStructure, EntryStructure> &moved);
     void editFolderSubfolderList(int folderId, const std::function<void(QList<int> &)> &edit, bool announce);
+    // A process edit of the given ProcessEditHooks::Kind over this model's processes.
+    ProcessEditHooks::Edit processEdit(int kind, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes) const;
 
     std::shared_ptr<QmlProcessModel> m_processModel;
     std::unique_ptr<QmlModel, void (*)(QmlModel *)> m_historyModel{nullptr, [](QmlModel *m) { m->deleteLater(); }};

@@ -20,12 +20,29 @@ std::shared_ptr<QmlStructure> QmlStructure::create(EntryStructure &&entry)
     return makeRow<QmlStructure>(std::move(entry));
 }
 
+QVariant QmlStructure::getTrailing(const QString &name) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (int i = entry.size() - 1; i >= 0; --i) {
+        const QString &candidate = entry.at(i).name;
+        if (candidate.size() == name.size() && candidate == name)
+            return entry.at(i).value;
+    }
+    return QVariant();
+}
+
 bool QmlStructure::appendMissing(const QList<EntryColumn> &columns)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     bool added = false;
+    const int before = entry.size(); // the appended columns are not searched again
     for (const EntryColumn &column : columns) {
-        if (!entry.has(column.name)) {
+        bool present = false;
+        for (int i = before - 1; i >= 0 && !present; --i) {
+            const QString &candidate = entry.at(i).name;
+            present = candidate.size() == column.name.size() && candidate == column.name;
+        }
+        if (!present) {
             entry.append(column);
             added = true;
         }

@@ -41,6 +41,9 @@ public:
     // Value of one column; an invalid QVariant for a column the row lacks.
     Q_INVOKABLE QVariant get(const QString &name) const;
     Q_INVOKABLE bool has(const QString &name) const;
+    // Value of one column looked up from the last column (where the list
+    // columns are); an invalid QVariant for a column the row lacks.
+    QVariant getTrailing(const QString &name) const;
 
     // The "ID" column as int, -1 when the row has none.
     int id() const;

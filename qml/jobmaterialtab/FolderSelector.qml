@@ -46,54 +46,85 @@ Item {
     readonly property bool canEditCurrent: model !== null && model.currentId > 0
 
     Column {
-        anchors.fill: parent
+        id: header
+        width: parent.width
         spacing: 4
         Text { text: selector.text; font.bold: true }
-        Row {
+        Flow {
+            width: parent.width
             visible: selector.isEditable && !selector.editing
-            spacing: 4
-            Text { objectName: "moveUp"; text: qsTr("Move Up"); opacity: selector.canMoveUp ? 1 : 0.4
-                   MouseArea { anchors.fill: parent; enabled: selector.canMoveUp; onClicked: selector.model.requestMoveUp() } }
-            Text { objectName: "moveDown"; text: qsTr("Move Down"); opacity: selector.canMoveDown ? 1 : 0.4
-                   MouseArea { anchors.fill: parent; enabled: selector.canMoveDown; onClicked: selector.model.requestMoveDown() } }
-            Text { text: qsTr("Delete %1").arg(qsTr("Folder")); opacity: selector.canEditCurrent ? 1 : 0.4
-                   MouseArea { anchors.fill: parent; enabled: selector.canEditCurrent; onClicked: selector.model.requestDatabaseRemove() } }
-            Text { text: qsTr("Edit %1 Name").arg(qsTr("Folder")); opacity: selector.canEditCurrent ? 1 : 0.4
-                   MouseArea { anchors.fill: parent; enabled: selector.canEditCurrent; onClicked: selector.startEdit(false) } }
-            Text { text: qsTr("Add Folder"); MouseArea { anchors.fill: parent; onClicked: selector.startEdit(true) } }
+            spacing: 6
+            HeaderButton { objectName: "moveUp"; text: qsTr("Move Up"); tip: text; enabled: selector.canMoveUp
+                           onActivated: selector.model.requestMoveUp() }
+            HeaderButton { objectName: "moveDown"; text: qsTr("Move Down"); tip: text; enabled: selector.canMoveDown
+                           onActivated: selector.model.requestMoveDown() }
+            HeaderButton { objectName: "deleteFolder"; text: qsTr("Delete %1").arg(qsTr("Folder")); tip: text
+                           enabled: selector.canEditCurrent; onActivated: selector.model.requestDatabaseRemove() }
+            HeaderButton { objectName: "renameFolder"; text: qsTr("Edit %1 Name").arg(qsTr("Folder")); tip: text
+                           enabled: selector.canEditCurrent; onActivated: selector.startEdit(false) }
+            HeaderButton { objectName: "addFolder"; text: qsTr("Add Folder"); tip: text; onActivated: selector.startEdit(true) }
         }
-        Row {
+        Flow {
+            width: parent.width
             visible: selector.editing
             spacing: 4
             Rectangle {
-                width: 140; height: 22; border.color: "#b0b0b0"
+                width: Math.min(140, selector.width); height: 22; border.color: "#b0b0b0"
                 TextInput {
                     id: nameInput
                     objectName: "folderNameInput"
                     anchors.fill: parent; anchors.margins: 3
+                    clip: true
                     color: text !== "" && !selector.editing ? "red" : "black"
                     onAccepted: selector.accept()
                 }
             }
-            Text { text: qsTr("Accept"); opacity: nameInput.text !== "" ? 1 : 0.4
-                   MouseArea { anchors.fill: parent; enabled: nameInput.text !== ""; onClicked: selector.accept() } }
-            Text { text: qsTr("Cancel"); MouseArea { anchors.fill: parent; onClicked: selector.cancelEditNew() } }
+            HeaderButton { text: qsTr("Accept"); enabled: nameInput.text !== "" && selector.editing
+                           onActivated: selector.accept() }
+            HeaderButton { text: qsTr("Cancel"); onActivated: selector.cancelEditNew() }
         }
-        ListView {
-            id: folders
-            objectName: "folderList"
-            width: parent.width
-            height: parent.height - 60
-            clip: true
-            model: selector.model
-            currentIndex: selector.model ? selector.model.currentIndex : -1
-            highlightMoveDuration: 0
-            delegate: FolderListItem {
-                width: folders.width
-                folderModel: selector.model
-                itemModel: selector.listModel
-                view: folders
-                rowIndex: index
+    }
+    ListView {
+        id: folders
+        objectName: "folderList"
+        anchors.top: header.bottom
+        anchors.topMargin: 6
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        model: selector.model
+        currentIndex: selector.model ? selector.model.currentIndex : -1
+        highlightMoveDuration: 0
+        delegate: FolderListItem {
+            width: folders.width
+            folderModel: selector.model
+            itemModel: selector.listModel
+            view: folders
+            rowIndex: index
+        }
+    }
+    // Bars at the top and bottom while the folders can scroll that way; a
+    // press scrolls by 2 pixels every 20 ms.
+    Repeater {
+        model: [-1, 1]
+        Rectangle {
+            objectName: modelData < 0 ? "folderScrollUp" : "folderScrollDown"
+            readonly property bool canScroll: modelData < 0 ? !folders.atYBeginning : !folders.atYEnd
+            visible: folders.contentHeight > folders.height && canScroll
+            width: folders.width
+            height: 16
+            y: modelData < 0 ? folders.y : folders.y + folders.height - height
+            color: "#e0e0e0"
+            opacity: 0.9
+            Text { anchors.centerIn: parent; text: modelData < 0 ? "\u25B2" : "\u25BC"; font.pixelSize: 10 }
+            MouseArea { id: barArea; anchors.fill: parent }
+            Timer {
+                interval: 20
+                repeat: true
+                running: barArea.pressed && parent.canScroll
+                onTriggered: folders.contentY = modelData < 0
+                             ? Math.max(folders.originY, folders.contentY - 2)
+                             : Math.min(folders.originY + folders.contentHeight - folders.height, folders.contentY + 2)
             }
         }
     }

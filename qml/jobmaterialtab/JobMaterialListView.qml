@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QmlModelTypes 1.0
 import QmlSortTypes 1.0
 
@@ -38,6 +39,11 @@ Item {
                                                                                            : qsTr("Select a Sub Folder"))
     readonly property string itemText: listModel && listModel.currentItemName !== "" ? listModel.currentItemName
                                                                                     : qsTr("Select an Item")
+    readonly property bool machineCameraOn: typeof machs !== "undefined" && machs.activeMachine
+                                            ? (machs.activeMachine.cameraEnabled === true
+                                               || (typeof machs.activeMachine.get === "function"
+                                                   && String(machs.activeMachine.get("CameraEnabled")) === "1"))
+                                            : false
     readonly property bool showItemButtons: isEditable && listModel !== null && listModel.currentItemName !== ""
 
     onFolderIdChanged: cancelEditNew(false)
@@ -102,39 +108,52 @@ Item {
         Row {
             visible: listRoot.showItemButtons
             spacing: 6
-            Text { objectName: "deleteItem"; text: qsTr("Delete %1").arg(listRoot.purposeWord)
-                   MouseArea { anchors.fill: parent; onClicked: listRoot.listModel.requestRemoveItem() } }
-            Text { text: qsTr("Move %1 Up").arg(listRoot.purposeWord)
-                   opacity: !listRoot.listModel.isFirstItemInSubfolder && listRoot.allowEditNew ? 1 : 0.4
-                   MouseArea { anchors.fill: parent; enabled: !listRoot.listModel.isFirstItemInSubfolder && listRoot.allowEditNew
-                               onClicked: listRoot.listModel.requestMoveItemUp() } }
-            Text { text: qsTr("Move %1 Down").arg(listRoot.purposeWord)
-                   opacity: !listRoot.listModel.isLastItemInSubfolder && listRoot.allowEditNew ? 1 : 0.4
-                   MouseArea { anchors.fill: parent; enabled: !listRoot.listModel.isLastItemInSubfolder && listRoot.allowEditNew
-                               onClicked: listRoot.listModel.requestMoveItemDown() } }
-            Text {
+            HeaderButton { objectName: "deleteItem"; text: qsTr("Delete %1").arg(listRoot.purposeWord)
+                           tip: text; onActivated: listRoot.listModel.requestRemoveItem() }
+            HeaderButton { objectName: "moveItemUp"; text: qsTr("Move %1 Up").arg(listRoot.purposeWord); tip: text
+                           enabled: !listRoot.listModel.isFirstItemInSubfolder && listRoot.allowEditNew
+                           onActivated: listRoot.listModel.requestMoveItemUp() }
+            HeaderButton { objectName: "moveItemDown"; text: qsTr("Move %1 Down").arg(listRoot.purposeWord); tip: text
+                           enabled: !listRoot.listModel.isLastItemInSubfolder && listRoot.allowEditNew
+                           onActivated: listRoot.listModel.requestMoveItemDown() }
+            HeaderButton {
                 // Job-settings lists: the machine's default settings.
                 objectName: "setAsDefault"
                 visible: listRoot.purpose === QmlModelTypes.ForJobSettings
                 readonly property bool checked: typeof machs !== "undefined" && machs.activeMachine
                                                 && machs.activeMachine.defaultJobSettingsId === listRoot.listModel.currentId
                 text: (checked ? "\u2611 " : "\u2610 ") + qsTr("Set as Default")
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: if (typeof machs !== "undefined" && machs.updateDefaultJobSettingsIdForCurrentMachine)
-                                   machs.updateDefaultJobSettingsIdForCurrentMachine(parent.checked ? -1 : listRoot.listModel.currentId)
-                }
+                tip: qsTr("Set as Default")
+                onActivated: if (typeof machs !== "undefined" && machs.updateDefaultJobSettingsIdForCurrentMachine)
+                                 machs.updateDefaultJobSettingsIdForCurrentMachine(checked ? -1 : listRoot.listModel.currentId)
             }
-            Text { text: qsTr("Edit %1").arg(listRoot.purposeWord); MouseArea { anchors.fill: parent; onClicked: listRoot.editItem() } }
-            Text { visible: listRoot.isPrintable; text: qsTr("Quick Print")
-                   MouseArea { anchors.fill: parent; onClicked: listRoot.listModel.printJob(-1) } }
+            HeaderButton { objectName: "editItem"; text: qsTr("Edit %1").arg(listRoot.purposeWord); tip: text
+                           onActivated: listRoot.editItem() }
+            HeaderButton {
+                id: quickPrint
+                objectName: "quickPrint"
+                visible: listRoot.isPrintable
+                // Jobs with registration marks on a machine whose camera is on
+                // are hunted before they print.
+                readonly property bool withMarks: listRoot.listModel !== null && listRoot.listModel.currentListItem !== null
+                                                  && listRoot.listModel.itemHasRegistrationMarks(listRoot.listModel.currentListItem)
+                                                  && listRoot.machineCameraOn
+                readonly property bool printing: typeof manager !== "undefined" && manager !== null
+                                                 && manager.isPrintingJob === true
+                text: qsTr("Quick Print") + (withMarks ? " \u25CE" : "")
+                tip: withMarks ? "Pexo " + qsTr("Quick Print") : qsTr("Quick Print")
+                opacity: printing ? 0.3 : 1
+                onActivated: listRoot.listModel.printJob(-1)
+                BusyIndicator { anchors.centerIn: parent; width: 18; height: 18; running: quickPrint.printing
+                                visible: running }
+            }
         }
         Row {
             objectName: "subfolderActions"
             visible: listRoot.canAddSubfolder
             spacing: 6
-            Text { objectName: "addSubfolder"; visible: !listRoot.addingSubfolder; text: qsTr("Add Subfolder")
-                   MouseArea { anchors.fill: parent; onClicked: listRoot.addingSubfolder = true } }
+            HeaderButton { objectName: "addSubfolder"; visible: !listRoot.addingSubfolder; text: qsTr("Add Subfolder")
+                           tip: text; onActivated: listRoot.addingSubfolder = true }
             Text { visible: listRoot.addingSubfolder; text: qsTr("Add Subfolder") + ":  " }
             Rectangle {
                 visible: listRoot.addingSubfolder
@@ -150,8 +169,10 @@ Item {
         Text {
             objectName: "noSubfolders"
             visible: listRoot.canAddSubfolder && !listRoot.addingSubfolder && list.count === 0
-            text: qsTr("No Subfolders") + "\n" + qsTr("Click here to add a new subfolder.") + "<br/>"
+            textFormat: Text.StyledText
+            text: "<b>" + qsTr("No Subfolders") + "</b><br/>" + qsTr("Click here to add a new subfolder.") + "<br/>"
                   + qsTr("This will start you on your journey to creating your very own library!")
+            MouseArea { anchors.fill: parent; onClicked: listRoot.addingSubfolder = true }
         }
     }
 
@@ -167,6 +188,7 @@ Item {
         model: listRoot.listModel
         currentIndex: listRoot.listModel ? listRoot.listModel.currentIndex : -1
         highlightMoveDuration: 0
+        ScrollBar.vertical: ScrollBar { objectName: "itemScrollBar"; policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
         delegate: Loader {
             id: rowLoader
             width: list.width

@@ -26,6 +26,17 @@ Item {
     property bool dragging: false
     // The item model that takes drops when the row has no tab (folder rows).
     property var targetItemModel: null
+    // Counts the model's changes of this row: values read through the
+    // model's functions are read again when it moves on.
+    property int revision: 0
+    Connections {
+        target: base.model && base.model.dataChanged !== undefined ? base.model : null
+        ignoreUnknownSignals: true
+        function onDataChanged(topLeft, bottomRight) {
+            if (base.listIndex >= topLeft.row && base.listIndex <= bottomRight.row)
+                ++base.revision
+        }
+    }
 
     signal clicked()
     signal doubleClicked()

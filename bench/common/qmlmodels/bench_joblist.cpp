@@ -1,8 +1,10 @@
 // Opening a folder of jobs into the job list model, the way the operator
 // does it (folder list, heading rows, counts, the folder's own items joined
 // with their settings), beside the sqlite3 command-line tool reading the
-// same rows joined the same way. Sizes 1,250, 5,000 and 20,000 jobs show the
-// growth; run with --benchmark_enable_random_interleaving=true.
+// same rows joined the same way, and beside the SQLite C API in this process
+// stepping the same two statements and copying every value of every row.
+// Sizes 1,250, 5,000 and 20,000 jobs show the growth; run with
+// --benchmark_enable_random_interleaving=true.
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "common/qmlmodels/listmanager.h"
@@ -16,6 +18,10 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,7 +57,7 @@ int folderOf(int jobs)
                           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
                           "INSERT INTO Settings (ID, SortID, Name, ProcessSettings, GlobalSettings, CreationDate) "
                           "SELECT %2+i, %2+i, 'Job '||i, '<list><process processName=\"Engrave\"/></list>', "
-                          "'<map><element key=\"width\" value=\"24\"/></map>', 1700000000+i FROM n;"
+                          "'<map><element key=\"width\" val=\"24\"/><element key=\"height\" val=\"12\"/><element key=\"copies\" val=\"1\"/></map>', 1700000000+i FROM n;"
                           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
                           "INSERT INTO Jobs (SortID, Name, Notes, FolderID, SubFolderID, SettingsID, JobDataID, "
                           "CreationDate, Printed) SELECT %2+i, 'Job '||i, 'notes of job '||i, %3, 0, %2+i, -1, "
@@ -94,8 +100,47 @@ void BM_OpenFolder_Sqlite3(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * jobs);
 }
 
+void BM_OpenFolder_SqliteCApi(benchmark::State &state)
+{
+    const int jobs = static_cast<int>(state.range(0));
+    const int folder = folderOf(jobs);
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(DBMain::inst().path().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const QByteArray count = QStringLiteral("SELECT count(*) FROM Jobs WHERE FolderID LIKE %1 AND SubFolderID LIKE 0")
+                                 .arg(folder)
+                                 .toUtf8();
+    const QByteArray rows = QStringLiteral("SELECT * FROM Jobs J LEFT JOIN Settings S ON S.ID = J.SettingsID "
+                                           "WHERE J.FolderID LIKE %1 AND J.SubFolderID LIKE 0 ORDER BY J.SortID DESC")
+                                .arg(folder)
+                                .toUtf8();
+    for (auto _ : state) {
+        std::vector<std::vector<std::string>> values;
+        for (const QByteArray &sql : {count, rows}) {
+            sqlite3_stmt *statement = nullptr;
+            sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr);
+            const int columns = sqlite3_column_count(statement);
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                std::vector<std::string> row;
+                row.reserve(columns);
+                for (int c = 0; c < columns; ++c) {
+                    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, c));
+                    row.emplace_back(text ? text : "", sqlite3_column_bytes(statement, c));
+                }
+                values.push_back(std::move(row));
+            }
+            sqlite3_finalize(statement);
+        }
+        if (static_cast<int>(values.size()) != jobs + 1)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(values);
+    }
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * jobs);
+}
+
 BENCHMARK(BM_OpenFolder_JobListModel)->Arg(1250)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_OpenFolder_Sqlite3)->Arg(1250)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_OpenFolder_SqliteCApi)->Arg(1250)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 

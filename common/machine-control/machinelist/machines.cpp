@@ -397,6 +397,12 @@ void Machines::updateItem(int index, const EntryStructure &newValues, const Entr
     QmlDatabaseModel::updateItem(index, newValues, oldValues);
 }
 
+void Machines::refreshItem(int index, const EntryStructure &oldRow, const EntryStructure &newRow)
+{
+    if (isValidIndex(index))
+        updateItem(index, newRow, oldRow);
+}
+
 void Machines::update(int index)
 {
     QmlDatabaseModel::update(index);

@@ -63,6 +63,9 @@ public:
     void setCurrentItem(std::shared_ptr<QmlStructure> item, bool allowToggle) override;
     void updateItem(int index, const EntryStructure &newValues, const EntryStructure &oldValues) override;
     void update(int index) override;
+    // Refreshes the machine at the index from a row of the machines table;
+    // nothing for an index outside the list.
+    void refreshItem(int index, const EntryStructure &oldRow, const EntryStructure &newRow);
 
     Q_INVOKABLE bool requestDatabaseSave() override;
     Q_INVOKABLE bool requestDatabaseAdd() override;

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QTransform>
 #include <QImage>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -482,6 +483,45 @@ TEST(DatabaseManager, FailedOpenIsReported)
 }
 
 // ---- list-valued columns ----------------------------------------------------
+
+// Map texts are read without an XML reader when they have the written form;
+// every other text must still read as an XML reader reads it.
+struct MapText
+{
+    const char *name;
+    QString text;
+};
+
+class TableXmlMap : public ::testing::TestWithParam<MapText>
+{
+};
+
+TEST_P(TableXmlMap, ReadsAsTheXmlReaderDoes)
+{
+    const QString text = GetParam().text;
+    QMap<QString, QString> expected;
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("element"))
+            expected.insert(reader.attributes().value("key").toString(), reader.attributes().value("val").toString());
+    }
+    EXPECT_EQ(Table::xmlStringToStringMap(text), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TableXmlMap,
+    ::testing::Values(MapText{"Written", Table::stringMapToXmlString({{"a", "1"}, {"width", "24.5"}})},
+                      MapText{"Empty", Table::stringMapToXmlString({})},
+                      MapText{"Entities", Table::stringMapToXmlString({{"q", "a\"b<c>&d"}, {"n", "x\ny\tz"}})},
+                      MapText{"RawNewline", "<map><element key=\"k\" val=\"a\nb\"/></map>"},
+                      MapText{"Repeated", "<map><element key=\"k\" val=\"1\"/><element key=\"k\" val=\"2\"/></map>"},
+                      MapText{"SingleQuotes", "<map><element key='k' val='v'/></map>"},
+                      MapText{"OtherOrder", "<map><element val=\"v\" key=\"k\"/></map>"},
+                      MapText{"Declaration", "<?xml version=\"1.0\"?><map><element key=\"k\" val=\"v\"/></map>"},
+                      MapText{"Spaces", "<map> <element key=\"k\" val=\"v\" /> </map>"},
+                      MapText{"Unicode", Table::stringMapToXmlString({{"name", "\u00e9t\u00e9 \u4e2d"}})},
+                      MapText{"Trailing", "<map><element key=\"k\" val=\"v\"/></map><x/>"}),
+    [](const ::testing::TestParamInfo<MapText> &info) { return std::string(info.param.name); });
 
 TEST(TableXml, ListCodecs)
 {

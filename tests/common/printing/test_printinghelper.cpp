@@ -1,5 +1,13 @@
 #include "common/printing/printinghelper.h"
 
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobtable.h"
+#include "common/database/settingstable.h"
+
+#include <QSignalSpy>
+#include <QTransform>
+
 #include <gtest/gtest.h>
 
 TEST(PrintingHelper, MachinesThatCanHunt)
@@ -26,4 +34,60 @@ TEST(PrintingHelper, MarksFormANearestNeighbourChain)
 {
     const std::vector<QPointF> ordered = PrintingHelper::orderMarks({{0, 0}, {10, 0}, {1, 0}, {5, 0}});
     EXPECT_EQ(ordered, (std::vector<QPointF>{{0, 0}, {1, 0}, {5, 0}, {10, 0}}));
+}
+
+// A print is recorded in the job database: the printed settings stay as a
+// snapshot with their print date, the job goes on with a fresh copy, and the
+// placement transform travels with the request only.
+TEST(PrintingHelper, APrintIsRecordedAndTheJobGoesOnWithACopy)
+{
+    DBMain &db = DBMain::inst();
+    const auto jobs = db.jobTable();
+    const auto settings = db.settingsTable();
+    ASSERT_TRUE(jobs && settings);
+    EntryStructure settingsRow = SettingsTable::dropWorkingColumns(settings->unpackStructure());
+    settingsRow.setAllNull();
+    QTransform placed;
+    placed.translate(2, 3);
+    settingsRow.set("GlobalSettings", Table::stringMapToXmlString({{"copies", "2"},
+                                                                    {"transform", Table::transformToXmlString(placed)}}));
+    const int settingsId = settings->add(settingsRow, false);
+    EntryStructure jobRow = jobs->unpackStructure();
+    jobRow.setAllNull();
+    jobRow.set("Name", "Coasters");
+    jobRow.set("SettingsID", QString::number(settingsId));
+    const int jobId = jobs->add(jobRow, false);
+
+    PrintingHelper *helper = PrintingHelper::inst();
+    QSignalSpy requests(helper, &PrintingHelper::requestJobPrint);
+    QSignalSpy changed(helper, &PrintingHelper::currentJobInfoHasChanged);
+    helper->updateJobInfoForPrint(jobId, jobs, true);
+    ASSERT_EQ(requests.count(), 1);
+    EXPECT_EQ(requests.at(0).at(0).toInt(), jobId);
+    EXPECT_EQ(requests.at(0).at(2).value<QTransform>(), placed);
+    EXPECT_EQ(changed.count(), 1);
+    helper->updateJobInfoForPrint(jobId, jobs, false);
+    EXPECT_EQ(requests.count(), 1);
+
+    ASSERT_TRUE(jobs->selectFirst("ID", jobId, WHERE_EQUAL));
+    const auto history = Table::xmlStringToStringPairList(jobs->get("SettingsHistory").toString());
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(history.at(0).second, QString::number(settingsId));
+    EXPECT_NE(history.at(1).second, history.at(0).second);
+    const int current = jobs->get("SettingsID").toInt();
+    EXPECT_NE(current, settingsId);
+    EXPECT_NE(QString::number(current), history.at(1).second);
+    for (int id : {settingsId, current}) {
+        ASSERT_TRUE(settings->selectFirst("ID", id, WHERE_EQUAL));
+        const auto global = Table::xmlStringToStringMap(settings->get("GlobalSettings").toString());
+        EXPECT_EQ(global.value("transform"), QString()) << id;
+        EXPECT_EQ(global.value("copies"), "2") << id;
+    }
+    ASSERT_TRUE(settings->selectFirst("ID", settingsId, WHERE_EQUAL));
+    EXPECT_GT(settings->get("PrintDate").toLongLong(), 0);
+
+    // A job that is gone: no request, nothing written.
+    helper->updateJobInfoForPrint(jobId + 1000, jobs, true);
+    EXPECT_EQ(requests.count(), 1);
+    EXPECT_EQ(changed.count(), 2);
 }

@@ -2,11 +2,48 @@
 
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
+#include "common/dialogtypes.h"
+#include "common/modeltypes.h"
+#include "common/print-generation/settingkeys.h"
+#include "common/processtypes.h"
+#include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobmaterialmodel.h"
+#include "common/qmlmodels/xmlmodelhatching.h"
+#include "common/qmlmodels/xmlmodelreadonly.h"
+#include "common/sorttypes.h"
 
 #include <QProcess>
+#include <QQmlEngine>
 
 namespace LibraryTest {
+
+void initializeLibraryModels(QQmlEngine *engine)
+{
+    static bool registered = false;
+    if (!registered) {
+        installSettingsTableKeys();
+        qmlRegisterType<DialogTypes>("QmlDialogTypes", 1, 0, "QmlDialogTypes");
+        qmlRegisterType<ModelTypes>("QmlModelTypes", 1, 0, "QmlModelTypes");
+        qmlRegisterType<SortTypes>("QmlSortTypes", 1, 0, "QmlSortTypes");
+        qmlRegisterType<ProcessTypes>("QmlProcessTypes", 1, 0, "QmlProcessTypes");
+        qmlRegisterType<XmlModelReadOnly>("XmlModel", 1, 0, "XmlModelReadOnly");
+        qmlRegisterType<XmlModelHatching>("XmlModel", 1, 0, "XmlModelHatching");
+        qRegisterMetaType<ModelTypes::Model_Types>("ModelTypes::Model_Types");
+        qRegisterMetaType<ProcessTypes::Type>("ProcessTypes::Type");
+        registered = true;
+    }
+    ListManager::inst()->initializeModels(engine, false);
+}
+
+QQmlEngine *sharedLibraryEngine()
+{
+    static QQmlEngine *engine = nullptr;
+    if (!engine) {
+        engine = new QQmlEngine;
+        initializeLibraryModels(engine);
+    }
+    return engine;
+}
 
 QString databasePath()
 {

@@ -6,10 +6,19 @@
 #include <QStringList>
 
 class QmlJobMaterialModel;
+class QQmlEngine;
 
 // Fixtures of the library tests: rows written straight into the tables of
 // the job database in the test's private data folder.
 namespace LibraryTest {
+
+// The settings table's working columns, the library models over the given
+// engine and, once per process, the QML types and enumerations the library
+// views import.
+void initializeLibraryModels(QQmlEngine *engine);
+// One engine for the whole test program, with the library models made over
+// it on first use.
+QQmlEngine *sharedLibraryEngine();
 
 QString databasePath();
 // The sqlite3 command-line tool on the job database; its output, trimmed.

@@ -35,17 +35,7 @@ QString unique(const QString &name)
 class Library : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static QQmlEngine *engine = new QQmlEngine;
-        static bool initialized = false;
-        if (!initialized) {
-            // The settings table learns its columns from the setting key tables.
-            installSettingsTableKeys();
-            ListManager::inst()->initializeModels(engine, false);
-            initialized = true;
-        }
-    }
+    static void SetUpTestSuite() { LibraryTest::sharedLibraryEngine(); }
 
     ListManager *lists() { return ListManager::inst(); }
     QmlJobModel *jobs() { return lists()->jobsModel(); }

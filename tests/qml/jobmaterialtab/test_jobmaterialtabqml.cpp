@@ -4,6 +4,8 @@
 #include "common/modeltypes.h"
 #include "common/processtypes.h"
 #include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/listmodelhooks.h"
+#include "common/database/settingstable.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
@@ -11,6 +13,7 @@
 #include "common/qmlmodels/xmlmodelhatching.h"
 #include "common/qmlmodels/xmlmodelreadonly.h"
 #include "tests/common/qmlmodels/librarysupport.h"
+#include "tests/qml/jobmaterialtab/visibleitems.h"
 #include "common/print-generation/settingkeys.h"
 
 #include <QQmlComponent>
@@ -22,6 +25,7 @@
 #include <QTest>
 #include <QUuid>
 #include <QElapsedTimer>
+#include <QJSValue>
 
 #include <functional>
 
@@ -63,21 +67,8 @@ class QmlLibraryTabs : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static bool registered = false;
-        if (!registered) {
-            installSettingsTableKeys();
-            qmlRegisterType<DialogTypes>("QmlDialogTypes", 1, 0, "QmlDialogTypes");
-            qmlRegisterType<ModelTypes>("QmlModelTypes", 1, 0, "QmlModelTypes");
-            qmlRegisterType<SortTypes>("QmlSortTypes", 1, 0, "QmlSortTypes");
-            qmlRegisterType<ProcessTypes>("QmlProcessTypes", 1, 0, "QmlProcessTypes");
-            qmlRegisterType<XmlModelReadOnly>("XmlModel", 1, 0, "XmlModelReadOnly");
-            qmlRegisterType<XmlModelHatching>("XmlModel", 1, 0, "XmlModelHatching");
-            qRegisterMetaType<ModelTypes::Model_Types>("ModelTypes::Model_Types");
-            qRegisterMetaType<ProcessTypes::Type>("ProcessTypes::Type");
-            registered = true;
-        }
         engine = new QQmlEngine;
-        ListManager::inst()->initializeModels(engine, false);
+        initializeLibraryModels(engine);
         machines = make(fakeMachines);
         mainView = make(fakeMainView);
         engine->rootContext()->setContextProperty("machs", machines);
@@ -119,20 +110,10 @@ protected:
     QList<QQuickItem *> rows(const char *objectName)
     {
         QList<QQuickItem *> found;
-        collect(view, QString::fromLatin1(objectName), found);
+        collectVisible(view, QString::fromLatin1(objectName), found);
         return found;
     }
 
-    // Loaded delegates hang in the visual tree, not always in the object tree.
-    static void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
-    {
-        if (!item || !item->isVisible())
-            return;
-        if (item->objectName() == name)
-            found << item;
-        for (QQuickItem *child : item->childItems())
-            collect(child, name, found);
-    }
 
     QQuickItem *named(const char *objectName)
     {
@@ -325,4 +306,105 @@ TEST_F(QmlLibraryTabs, JobRowsSummariseTheirProcesses)
     EXPECT_EQ(names, (QStringList{"Cut", "Fill"}));
     ASSERT_TRUE(settles([&] { return !rows("hatchCount").isEmpty(); }));
     EXPECT_EQ(rows("hatchCount").first()->property("text").toString(), "2 hatches");
+}
+
+// The material import dialog lists the machine's materials of the shown
+// process kind; a double click imports the row through the edit dialog's
+// importer.
+TEST_F(QmlLibraryTabs, MaterialImportOffersTheMachinesMaterialsAndImportsTheChosenOne)
+{
+    ListModelHooks::setCurrentMachineIdSource([] { return 1; });
+    const auto folders = DBMain::inst().table("MaterialFolders");
+    EntryStructure folderRow = folders->unpackStructure();
+    folderRow.setAllNull();
+    folderRow.set("Name", unique("Acrylics"));
+    folderRow.set("MachineID", 1);
+    folderRow.set("ForJobSettings", 0);
+    const int folder = folders->add(folderRow, false);
+    const auto settings = DBMain::inst().table("Settings");
+    EntryStructure material = settings->unpackStructure();
+    material.setAllNull();
+    material.set("Name", "acrylic cut");
+    material.set("FolderID", folder);
+    material.set("MachineID", 1);
+    material.set("ProcessSettings", "<list><process processType=\"2\" laserType=\"0\"/></list>");
+    settings->add(SettingsTable::dropWorkingColumns(material), false);
+
+    ASSERT_TRUE(load("modelcomponents/ImportMaterial.qml"));
+    // The machine has neither engraving nor hatching: only the vector tab.
+    EXPECT_EQ(view->property("selectedTab").toInt(), 2);
+    EXPECT_FALSE(named("importTab0"));
+    EXPECT_TRUE(named("importTab2"));
+    QQmlComponent importer(engine);
+    importer.setData("import QtQuick 2.15\nQtObject { property string imported: \"\"\n"
+                     "function take(entry, process, type) { imported = entry.get(\"Name\") + \"@\" + process } }",
+                     QUrl());
+    std::unique_ptr<QObject> sink(importer.create());
+    ASSERT_TRUE(sink);
+    QJSValue take = engine->toScriptValue(sink.get()).property("take");
+    ASSERT_TRUE(take.isCallable());
+    view->setProperty("importer", QVariant::fromValue(take));
+    view->setProperty("processIndex", 3);
+    EXPECT_FALSE(view->property("saveEnable").toBool());
+
+    QQuickItem *row = nullptr;
+    ASSERT_TRUE(settles([&] {
+        for (QQuickItem *r : rows("importRow")) {
+            if (r->property("name").toString() == "acrylic cut")
+                row = r;
+        }
+        return row != nullptr;
+    }));
+    EXPECT_EQ(row->property("laser").toString(), "");
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, row->mapToScene(QPointF(30, 10)).toPoint());
+    EXPECT_TRUE(view->property("saveEnable").toBool());
+    ASSERT_TRUE(settles([&] { return sink->property("imported").toString() != ""; }));
+    EXPECT_EQ(sink->property("imported").toString(), "acrylic cut@3");
+    ListModelHooks::setCurrentMachineIdSource({});
+}
+
+// An open group offers its moves, rename and delete; each reaches the
+// database as the operator's click.
+TEST_F(QmlLibraryTabs, GroupActionsRenameMoveAndDeleteSubfolders)
+{
+    const QString folderName = unique("Signs");
+    const int folder = addFolder(folderName);
+    const int first = addSubfolder(folder, "Alpha");
+    const int second = addSubfolder(folder, "Beta");
+    addJob("sign", folder, second);
+    ASSERT_TRUE(load("jobmaterialtab/JobTab.qml"));
+    lists()->populateJobFolderList(lists()->jobFolderModel(), folder, true);
+    ASSERT_TRUE(settles([&] { return row("groupRow", "Beta"); }));
+    // The folder's own group offers no actions, a closed group neither.
+    QMetaObject::invokeMethod(row("groupRow", "Beta"), "clicked");
+    ASSERT_TRUE(settles([&] { return named("groupActions"); }));
+    EXPECT_EQ(rows("groupActions").size(), 1);
+
+    const auto click = [&](const char *button) {
+        QQuickItem *item = named(button);
+        EXPECT_TRUE(item) << button;
+        if (item && item->isEnabled())
+            QMetaObject::invokeMethod(item, "activated");
+    };
+    click("renameSubfolder");
+    ASSERT_TRUE(named("renameInput"));
+    EXPECT_EQ(named("renameInput")->property("text").toString(), "Beta");
+    named("renameInput")->setProperty("text", "Gamma");
+    QMetaObject::invokeMethod(named("renameInput"), "accepted");
+    EXPECT_EQ(sqlite(QString("SELECT Name FROM JobSubfolders WHERE ID=%1").arg(second)), "Gamma");
+    ASSERT_TRUE(settles([&] { return row("groupRow", "Gamma"); }));
+
+    // Gamma is last: it moves up before Alpha, and no further.
+    EXPECT_FALSE(named("moveSubfolderDown")->isEnabled());
+    click("moveSubfolderUp");
+    EXPECT_EQ(sqlite(QString("SELECT group_concat(Name) FROM (SELECT Name FROM JobSubfolders WHERE ID IN (%1,%2) "
+                             "ORDER BY CAST(SortID AS INTEGER))")
+                         .arg(first)
+                         .arg(second)),
+              "Gamma,Alpha");
+    ASSERT_TRUE(settles([&] { return named("moveSubfolderUp") && !named("moveSubfolderUp")->isEnabled(); }));
+
+    click("deleteSubfolder");
+    EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM JobSubfolders WHERE ID=%1").arg(second)), 0);
+    EXPECT_TRUE(settles([&] { return !row("groupRow", "Gamma"); }));
 }

@@ -1,0 +1,36 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/dialogcomponents"
+
+// "Organize Jobs": the uncategorized jobs, several chosen at once, moved into
+// the current subfolder on "Ok".
+DialogTemplate {
+    id: dialog
+    objectName: "addFromUncatDialog"
+    title: qsTr("Organize Jobs")
+    description: qsTr("Select All Jobs to be Moved From Uncategorized Jobs")
+    saveText: qsTr("Ok")
+    fillParent: true
+
+    Component.onCompleted: uncat.requestRefresh()
+    onRequestSave: if (typeof manager !== "undefined" && manager) manager.moveJobsFromUncategorized()
+
+    ListView {
+        id: list
+        objectName: "uncatList"
+        anchors.fill: parent
+        anchors.margins: 10
+        clip: true
+        spacing: 5
+        model: uncat
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+        delegate: Loader {
+            id: rowLoader
+            width: list.width - 14
+            property int rowIndex: index
+            Component.onCompleted: setSource("qrc:/modelcomponents/JobListItem.qml",
+                                             { listModel: uncat, listView: list, listIndex: index })
+            onLoaded: item.listIndex = Qt.binding(function() { return rowLoader.rowIndex })
+        }
+    }
+}

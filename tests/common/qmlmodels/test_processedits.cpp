@@ -1,0 +1,124 @@
+// The process edits of an item go to the editor's undo stack through the hook
+// the program installs at start-up; without it they change nothing.
+#include "librarysupport.h"
+
+#include "common/database/dbmain.h"
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/processedithooks.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/print-generation/settingkeys.h"
+#include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
+#include "common/zglobal.h"
+
+#include <QQmlEngine>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::shared_ptr<SvgDoc> twoColours()
+{
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser(doc).parse("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                         "<pageSet><page x=\"0\" y=\"0\">"
+                         "<rect id=\"r1\" x=\"1\" y=\"1\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>"
+                         "<rect id=\"r2\" x=\"1\" y=\"20\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>"
+                         "<rect id=\"b1\" x=\"20\" y=\"1\" width=\"10\" height=\"10\" fill=\"#0000ff\"/>"
+                         "</page></pageSet></svg>");
+    return doc;
+}
+
+class ProcessEdits : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { LibraryTest::sharedLibraryEngine(); }
+
+    void SetUp() override
+    {
+        doc = twoColours();
+        ASSERT_EQ(doc->getPageCount(), 1);
+        model = std::make_unique<QmlJobModel>(DBMain::inst().table("Jobs"), DBMain::inst().table("JobSubfolders"),
+                                              DBMain::inst().table("JobFolders"), DBMain::inst().table("Settings"),
+                                              DBMain::inst().table("JobData"), false, false, nullptr,
+                                              QmlJobMaterialModel::DefaultSettingsCallback{});
+        model->setupDefaultItem(ListManager::inst()->jobsModel()->templateEntry(), true);
+        model->clearCurrentItem();
+        model->createProcessModel(doc, false, 0, ModelTypes::Model_Types::ForJobs);
+        ASSERT_TRUE(model->processModel());
+        ASSERT_EQ(processes(), 1);
+        UndoRedoManager::inst().clearUndoStack();
+    }
+
+    void TearDown() override
+    {
+        UndoRedoManager::inst().clearUndoStack();
+        model->destroyProcessModel();
+        ProcessEditHooks::setRunner({});
+    }
+
+    int processes() const { return model->processModel()->count(); }
+    size_t nodesOf(int index) const { return model->processModel()->processAt(index)->allSvgNodes().size(); }
+
+    std::shared_ptr<SvgDoc> doc;
+    std::unique_ptr<QmlJobModel> model;
+};
+
+} // namespace
+
+TEST_F(ProcessEdits, WithoutAnUndoStackNothingChanges)
+{
+    ProcessEditHooks::setRunner({});
+    model->splitProcessByColors(0, doc, false, false);
+    model->deleteProcessNoSvg(0, false);
+    EXPECT_EQ(processes(), 1);
+    EXPECT_EQ(UndoRedoManager::inst().stack().count(), 0);
+}
+
+TEST_F(ProcessEdits, EditsAreCommandsThatUndoAndRedo)
+{
+    ZGlobal::installLibraryHooks();
+
+    model->splitProcessByColors(0, doc, false, false);
+    ASSERT_EQ(processes(), 2);
+    EXPECT_EQ(nodesOf(0) + nodesOf(1), 3u);
+    EXPECT_EQ(UndoRedoManager::inst().undoText(), "Split by Color");
+
+    // A null document does nothing.
+    model->mergeProcessWithProcess(1, 0, nullptr, false);
+    EXPECT_EQ(processes(), 2);
+
+    model->mergeProcessWithProcess(1, 0, doc, false);
+    ASSERT_EQ(processes(), 1);
+    EXPECT_EQ(nodesOf(0), 3u);
+
+    UndoRedoManager::inst().doUndo(); // the merge
+    ASSERT_EQ(processes(), 2);
+    UndoRedoManager::inst().doUndo(); // the split
+    ASSERT_EQ(processes(), 1);
+    EXPECT_EQ(nodesOf(0), 3u);
+    UndoRedoManager::inst().doRedo();
+    EXPECT_EQ(processes(), 2);
+
+    // A process made from a selection takes the selected node from the others.
+    SNode *blue = nullptr;
+    for (SNode *node : model->processModel()->processAt(0)->allSvgNodes())
+        blue = node;
+    ASSERT_TRUE(blue);
+    model->createProcessBySelection({blue}, doc, false);
+    ASSERT_EQ(processes(), 3);
+    EXPECT_EQ(nodesOf(0) + nodesOf(1) + nodesOf(2), 3u);
+
+    // Moved back, the new process is empty and can be deleted.
+    model->moveItemsToProcess({blue}, 0, doc, false);
+    ASSERT_EQ(processes(), 3);
+    EXPECT_EQ(nodesOf(2), 0u);
+    model->deleteProcess(2, doc, false);
+    EXPECT_EQ(processes(), 2);
+    EXPECT_EQ(nodesOf(0) + nodesOf(1), 3u);
+    model->deleteProcess(7, doc, false); // no such process: nothing changes
+    EXPECT_EQ(processes(), 2);
+}
