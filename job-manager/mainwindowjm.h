@@ -183,6 +183,10 @@ private:
     void connectRootSignals();
     void writeToDashboard(int code, const QVariantList &data = QVariantList());
     int currentMachineId() const;
+    // The current machine of the camera family with its camera add-on on;
+    // null otherwise, after the "No Pexo System" warning when the add-on is
+    // off (or, when asked, when the machine is of another family).
+    std::shared_ptr<Sorvek> cameraMachine(bool warnWhenNotCameraFamily, bool warnWithSerialInUseLine);
     bool cameraViewShowing() const;
     void updateFolderedList(bool jobs, const EntryStructure &entry, bool bringToTop, bool wasAdded, bool force);
 

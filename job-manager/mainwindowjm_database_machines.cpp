@@ -26,6 +26,22 @@ EntryStructure currentJobRow()
     return current ? current->entries() : EntryStructure();
 }
 
+// The stored row with the given id (not whatever row the table read last)
+// with the drawing put in; false, logged, when there is no such row.
+bool jobDataRowWithDrawing(const std::shared_ptr<JobDataTable> &table, int jobDataId, const QByteArray &drawing,
+                           EntryStructure *row)
+{
+    if (!table || !table->selectFirst(QStringLiteral("ID"), jobDataId, WHERE_EQUAL)) {
+        qCritical() << "Job data not found, drawing not stored:" << jobDataId;
+        return false;
+    }
+    *row = table->structure();
+    row->set(QStringLiteral("ID"), jobDataId);
+    row->set(QStringLiteral("SortID"), jobDataId);
+    row->set(QStringLiteral("JobData"), drawing);
+    return true;
+}
+
 }
 
 // Machines --------------------------------------------------------------------
@@ -107,16 +123,10 @@ void MainWindowJM::newJobReady(int jobId)
 
 void MainWindowJM::saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJobData)
 {
-    // The row with the given id, not whatever row the table read last.
     const std::shared_ptr<JobDataTable> table = DBMain::inst().jobDataTable();
-    if (!table || !table->selectFirst(QStringLiteral("ID"), jobDataId, WHERE_EQUAL)) {
-        qCritical() << "Job data not found, drawing not saved:" << jobDataId;
+    EntryStructure row;
+    if (!jobDataRowWithDrawing(table, jobDataId, jobData, &row))
         return;
-    }
-    EntryStructure row = table->structure();
-    row.set(QStringLiteral("ID"), jobDataId);
-    row.set(QStringLiteral("SortID"), jobDataId);
-    row.set(QStringLiteral("JobData"), jobData);
     if (svgDocIsDirty) {
         if (row.get(QStringLiteral("OriginalJobData")).toByteArray().isEmpty())
             row.set(QStringLiteral("OriginalJobData"), originalJobData);
@@ -129,15 +139,9 @@ void MainWindowJM::saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray job
 void MainWindowJM::copyJobData(int newJobDataId, QByteArray jobData)
 {
     const std::shared_ptr<JobDataTable> table = DBMain::inst().jobDataTable();
-    if (!table || !table->selectFirst(QStringLiteral("ID"), newJobDataId, WHERE_EQUAL)) {
-        qCritical() << "Job data not found, drawing not copied:" << newJobDataId;
-        return;
-    }
-    EntryStructure row = table->structure();
-    row.set(QStringLiteral("ID"), newJobDataId);
-    row.set(QStringLiteral("SortID"), newJobDataId);
-    row.set(QStringLiteral("JobData"), jobData);
-    table->save(row);
+    EntryStructure row;
+    if (jobDataRowWithDrawing(table, newJobDataId, jobData, &row))
+        table->save(row);
 }
 
 void MainWindowJM::setJobDatabaseInfo()

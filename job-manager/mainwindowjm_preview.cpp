@@ -53,6 +53,20 @@ QString MainWindowJM::noPexoSystemText(bool withSerialInUseLine)
     return text;
 }
 
+std::shared_ptr<Sorvek> MainWindowJM::cameraMachine(bool warnWhenNotCameraFamily, bool warnWithSerialInUseLine)
+{
+    const SelectedMachine machine = MachineSelection::current();
+    if (!machine.isSorvek && !warnWhenNotCameraFamily)
+        return nullptr;
+    if (!machine.isSorvek || !machine.camEnabled) {
+        showWarningMessage(T("No Pexo System"), noPexoSystemText(warnWithSerialInUseLine));
+        return nullptr;
+    }
+    if (!machine.sorvek)
+        qCritical() << "Could not cast to Sorvek";
+    return machine.sorvek;
+}
+
 // Calibration -----------------------------------------------------------------
 
 void MainWindowJM::beginOverheadCamCalibration()
@@ -64,20 +78,9 @@ void MainWindowJM::beginOverheadCamCalibration()
 void MainWindowJM::overheadCalibrationRoutine()
 {
     qDebug() << "Start Overhead Calibration Routine";
-    const SelectedMachine machine = MachineSelection::current();
-    if (!machine.isSorvek)
-        return;
-    if (!machine.camEnabled) {
-        showWarningMessage(T("No Pexo System"), noPexoSystemText(true));
-        return;
-    }
-    if (!machine.sorvek) {
-        qCritical() << "Could not cast to Sorvek";
-        return;
-    }
-    if (machine.sorvek->comm() == Sorvek::SystemDisconnected)
-        return;
-    emit signal_toSorvekRecalibrateDoorCameras(machine.sorvek);
+    const std::shared_ptr<Sorvek> sorvek = cameraMachine(false, true);
+    if (sorvek && sorvek->comm() != Sorvek::SystemDisconnected)
+        emit signal_toSorvekRecalibrateDoorCameras(sorvek);
 }
 
 void MainWindowJM::beginLensCamCalibration()
@@ -90,34 +93,16 @@ void MainWindowJM::beginLensCamCalibration()
 
 void MainWindowJM::printSorvekCalibrationFile()
 {
-    const SelectedMachine machine = MachineSelection::current();
-    if (!machine.isSorvek || !machine.camEnabled) {
-        showWarningMessage(T("No Pexo System"), noPexoSystemText(true));
-        return;
-    }
-    if (!machine.sorvek) {
-        qCritical() << "Could not cast to Sorvek";
-        return;
-    }
-    if (machine.sorvek->comm() == Sorvek::SystemDisconnected)
-        return;
-    writeToDashboard(9, {machine.id});
+    const std::shared_ptr<Sorvek> sorvek = cameraMachine(true, true);
+    if (sorvek && sorvek->comm() != Sorvek::SystemDisconnected)
+        writeToDashboard(9, {currentMachineId()});
 }
 
 void MainWindowJM::lensCalibrationRoutine()
 {
-    const SelectedMachine machine = MachineSelection::current();
-    if (!machine.isSorvek)
-        return;
-    if (!machine.camEnabled) {
-        showWarningMessage(T("No Pexo System"), noPexoSystemText(false));
-        return;
-    }
-    if (!machine.sorvek) {
-        qCritical() << "Could not cast to Sorvek";
-        return;
-    }
-    emit signal_toSorvekRecalibrateCarriageCamera(machine.sorvek, lensCalibrationMarks());
+    // The machine's USB state is not asked here.
+    if (const std::shared_ptr<Sorvek> sorvek = cameraMachine(false, false))
+        emit signal_toSorvekRecalibrateCarriageCamera(sorvek, lensCalibrationMarks());
 }
 
 void MainWindowJM::calibrationCompleted()

@@ -15,6 +15,7 @@
 #include "common/dialogtypes.h"
 #include "common/gui/qml-resources/qmlinteractions/previewmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
+#include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/machine-control/hid/sorvek.h"
 #include "common/machine-control/machinelist/machines.h"
@@ -44,6 +45,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -655,4 +657,57 @@ TEST(MainWindowJMScreenshots, EveryTab)
         EXPECT_GE(image.width(), 800);
         ASSERT_TRUE(image.save(artefactDir() + QStringLiteral("/mainwindow-%1-%2.png").arg(i).arg(names.at(i))));
     }
+}
+
+// Leaving the loop: a quit with its code, a restart with -123456789, and a
+// language change after the operator agreed to the restart.
+TEST(MainWindowJMControl, QuitRestartAndLanguageChangeLeaveTheLoopWithTheirCodes)
+{
+    program();
+    QTimer::singleShot(0, &window(), [] { window().quitApplication(5); });
+    EXPECT_EQ(QCoreApplication::exec(), 5);
+    QTimer::singleShot(0, &window(), [] { window().rebootApplication(); });
+    EXPECT_EQ(QCoreApplication::exec(), -123456789);
+
+    // The stored language again: no question, nothing changes.
+    Config::inst().setLanguage(QStringLiteral("English"));
+    window().translator()->changeLanguage(QStringLiteral("English"));
+    LogCapture log;
+    const QString stored = Config::inst().language();
+    window().translator()->updateLanguage(stored);
+    EXPECT_FALSE(log.contains(QStringLiteral("Reboot Notification")));
+    EXPECT_EQ(Config::inst().language(), stored);
+
+    QTimer::singleShot(0, &window(), [] { window().translator()->updateLanguage(QStringLiteral("Deutsch")); });
+    EXPECT_EQ(QCoreApplication::exec(), -123456789);
+    EXPECT_TRUE(log.contains(QStringLiteral("Reboot Notification")));
+    EXPECT_EQ(Config::inst().language(), "Deutsch");
+    Config::inst().setLanguage(stored);
+    window().translator()->changeLanguage(stored);
+}
+
+// A saved job brought to the top of its subfolder (of a folder of the
+// operator's) gets the smallest sort number there; a plain save leaves the
+// order alone.
+TEST(MainWindowJMLists, BringToTopReordersTheSubfolder)
+{
+    program();
+    DBMain &db = DBMain::inst();
+    const auto jobs = db.jobTable();
+    const int first = addRow(jobs, {{"Name", "first"}, {"FolderID", 7}, {"SubFolderID", 70}, {"SortID", 5}});
+    const int second = addRow(jobs, {{"Name", "second"}, {"FolderID", 7}, {"SubFolderID", 70}, {"SortID", 900000}});
+    auto sortId = [&](int id) {
+        QSqlQuery query(db.database());
+        query.exec(QStringLiteral("SELECT SortID FROM Jobs WHERE ID=%1").arg(id));
+        return query.next() ? query.value(0).toInt() : -1;
+    };
+    auto entry = [&](int id) {
+        EXPECT_TRUE(jobs->selectFirst(QStringLiteral("ID"), id, WHERE_EQUAL));
+        return jobs->structure();
+    };
+    const int before = sortId(second);
+    window().updateJobListSave(entry(second));
+    EXPECT_EQ(sortId(second), before);
+    window().updateJobListSaveAndBringToTop(entry(second));
+    EXPECT_LT(sortId(second), sortId(first));
 }
