@@ -101,16 +101,18 @@ void JobManagerApplication::releaseDatabaseObjects()
     QThread *guiThread = thread();
     QObject context;
     context.moveToThread(m_databaseThread);
+    QObject *contextObject = &context;
     QMetaObject::invokeMethod(
         &context,
-        [guiThread]() {
+        [guiThread, contextObject]() {
             for (QObject *object : databaseObjects()) {
                 if (object && object->thread() == QThread::currentThread())
                     object->moveToThread(guiThread);
             }
+            // Back as well, from the thread that owns it now.
+            contextObject->moveToThread(guiThread);
         },
         Qt::BlockingQueuedConnection);
-    context.moveToThread(guiThread);
 }
 
 void JobManagerApplication::createMainWindow(bool advanced, Version previousVersion)
