@@ -711,3 +711,38 @@ TEST(MainWindowJMLists, BringToTopReordersTheSubfolder)
     window().updateJobListSaveAndBringToTop(entry(second));
     EXPECT_LT(sortId(second), sortId(first));
 }
+
+// The lens calibration of the USB family follows its print job: running
+// while the pattern prints moves to "job running", idle again moves on to
+// the camera step; other states change nothing.
+TEST(MainWindowJMMachines, CalibrationFollowsTheCalibrationJob)
+{
+    program();
+    Machines &machines = Machines::inst();
+    EntryStructure row = DBMain::inst().machineTable()->structure();
+    row.setAllNull();
+    row.set(QStringLiteral("Name"), QStringLiteral("USB laser"));
+    row.set(QStringLiteral("Type"), int(Machine::SORVEK_32));
+    auto sorvek = std::make_shared<Sorvek>(row);
+    const int index = machines.appendMachine(sorvek);
+    machines.setCurrentIndex(index, true, false);
+    ASSERT_EQ(machines.currentMachine(), sorvek);
+    ASSERT_TRUE(sorvek->isSorvek());
+    QmlManager *manager = window().manager();
+
+    struct Row
+    {
+        Sorvek::SystemState state;
+        int step;
+        int expected;
+    };
+    for (const Row &row : {Row{Sorvek::SystemRunning, 4, 5}, Row{Sorvek::SystemIdle, 5, 6},
+                           Row{Sorvek::SystemIdle, 4, 4}, Row{Sorvek::SystemRunning, 5, 5},
+                           Row{Sorvek::SystemDisconnected, 4, 4}}) {
+        manager->setCalibrationStep(row.step);
+        sorvek->setState(row.state);
+        window().sorvekMachineGo();
+        EXPECT_EQ(manager->calibrationStep(), row.expected) << int(row.state) << " " << row.step;
+    }
+    manager->setCalibrationStep(-1);
+}
