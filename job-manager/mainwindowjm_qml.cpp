@@ -208,10 +208,10 @@ void MainWindowJM::connectRootSignals()
     ListManager *lists = ListManager::inst();
     QmlJobModel *jobs = lists->jobsModel();
     if (jobs) {
-        // The helper keeps the models it is given; the window owns the preview
-        // state and the list manager the job list, so it gets non-owning
-        // handles to both.
-        printing->connectModels(std::shared_ptr<QObject>(previewManager, previewManager.get()),
+        // The list manager owns the job list and keeps it while this window
+        // lives (a restart makes a new one and connects it here again): the
+        // helper gets a handle that does not own it.
+        printing->connectModels(previewManager,
                                 std::shared_ptr<QmlDatabaseModel>(std::shared_ptr<QmlDatabaseModel>(), jobs));
     }
     if (root)
