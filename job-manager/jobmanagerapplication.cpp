@@ -1,5 +1,7 @@
 #include "job-manager/jobmanagerapplication.h"
 
+#include "common/database/config.h"
+#include "common/database/dblibrary.h"
 #include "common/database/dbmain.h"
 #include "common/database/machinetable.h"
 #include "common/machine-control/machinelist/machines.h"
@@ -19,6 +21,8 @@
 
 #include <QDebug>
 #include <QQmlContext>
+#include "common/gui/ui_overrides/zquickview.h"
+
 #include <QQuickView>
 #include <QThread>
 
@@ -97,16 +101,18 @@ void JobManagerApplication::releaseDatabaseObjects()
     QThread *guiThread = thread();
     QObject context;
     context.moveToThread(m_databaseThread);
+    QObject *contextObject = &context;
     QMetaObject::invokeMethod(
         &context,
-        [guiThread]() {
+        [guiThread, contextObject]() {
             for (QObject *object : databaseObjects()) {
                 if (object && object->thread() == QThread::currentThread())
                     object->moveToThread(guiThread);
             }
+            // Back as well, from the thread that owns it now.
+            contextObject->moveToThread(guiThread);
         },
         Qt::BlockingQueuedConnection);
-    context.moveToThread(guiThread);
 }
 
 void JobManagerApplication::createMainWindow(bool advanced, Version previousVersion)
@@ -129,8 +135,8 @@ void JobManagerApplication::createMainWindow(bool advanced, Version previousVers
     connect(window, &MainWindowJM::signal_mainWindowDeactivated, this, &JobManagerApplication::mainWindowDeactivated);
     connect(window, &MainWindowJM::signal_mainWindowHidden, this, &JobManagerApplication::mainWindowHidden);
     connect(window, &MainWindowJM::signal_beginCarriageSnapshots, this, &JobManagerApplication::streamCarriageSnapshots);
-    connect(window, &MainWindowJM::signal_recalibrateDoorCameras, this, &JobManagerApplication::recalibrateDoorCameras);
-    connect(window, &MainWindowJM::signal_recalibrateCarriageCamera, this, &JobManagerApplication::recalibrateCarriageCamera);
+    connect(window, &MainWindowJM::signal_toSorvekRecalibrateDoorCameras, this, &JobManagerApplication::recalibrateDoorCameras);
+    connect(window, &MainWindowJM::signal_toSorvekRecalibrateCarriageCamera, this, &JobManagerApplication::recalibrateCarriageCamera);
     connect(window, &MainWindowJM::signal_turnOffVideoStream, this, &JobManagerApplication::turnOffVideoStream);
     connect(window, &MainWindowJM::signal_updateOverheadFocus, this, &JobManagerApplication::updateOverheadFocus);
     connect(window, &MainWindowJM::signal_updateOverheadFocusLeft, this, &JobManagerApplication::updateOverheadFocusLeft);
@@ -172,7 +178,7 @@ void JobManagerApplication::createSorvekVision(bool advanced)
         connect(vision, &SorvekVision::signal_huntCompleted, window, &MainWindowJM::finalizeCameraJob);
         connect(vision, &SorvekVision::signal_huntFailed, window, &MainWindowJM::handleCameraJobError);
         // String form: the machine class is only declared here.
-        connect(window, SIGNAL(signal_startOverheadPreview(Sorvek *, double)), vision,
+        connect(window, SIGNAL(signal_toSorvekStartOverheadPreview(Sorvek *, double)), vision,
                 SLOT(startOverheadPreview(Sorvek *, double)));
     }
     connect(PrintingHelper::inst(),
@@ -204,8 +210,9 @@ void JobManagerApplication::shutdown()
     // The vision controller stops its jobs and camera threads with the loop;
     // a restart builds a new one.
     m_sorvekVision.reset();
-    if (m_mainWindow)
-        m_mainWindow->deleteLater();
+    // The window stops its printing and serial-link threads as it goes.
+    delete m_mainWindow;
+    m_mainWindow = nullptr;
     if (m_databaseThread) {
         releaseDatabaseObjects();
         emit finished();
@@ -215,6 +222,13 @@ void JobManagerApplication::shutdown()
     } else {
         emit finished();
     }
+}
+
+void JobManagerApplication::closeDatabases()
+{
+    DBMain::inst().close();
+    DBLibrary::inst().close();
+    Config::inst().close();
 }
 
 void JobManagerApplication::selectMachine()

@@ -34,6 +34,9 @@ public:
     void createSorvekVision(bool advanced);
     void connectMachineSignals();
     void shutdown();
+    // The job, material and configuration databases, closed once the
+    // program ends for good (a restart keeps using them).
+    static void closeDatabases();
 
     MainWindowJM *mainWindow() const { return m_mainWindow; }
     std::shared_ptr<SorvekVision> sorvekVision() const { return m_sorvekVision; }

@@ -155,6 +155,7 @@ int main(int argc, char *argv[])
                 app->shutdown();
                 app->removeNativeEventFilter(filter.get());
             } while (result == kRestartCode && !terminationSignals->requested());
+            JobManagerApplication::closeDatabases();
             instanceLock.release();
 
             // 17.

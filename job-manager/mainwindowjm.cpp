@@ -1,13 +1,65 @@
+// The main window object: its form, window events, destruction, messages,
+// program control and the commands it sends to the dashboard.
 #include "job-manager/mainwindowjm.h"
 
-#include "common/fontmetrics.h"
-#include "job-manager/talvexsplash.h"
+#include "common/database/config.h"
+#include "common/gui/qml-resources/qmlinteractions/previewmanager.h"
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
+#include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
+#include "common/gui/qml-resources/qmlinteractions/unithandler.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machinelist/mdnsinfomodel.h"
+#include "common/machine-control/serial/serialcommmanager.h"
+#include "common/messages/messagedialog.h"
+#include "common/printing/printdevicemanager.h"
+#include "common/utilities/common/socketcommandhandler.h"
+#include "common/utilities/networking/localsocketworker.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDebug>
-#include <QEvent>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QQuickView>
+#include <QGridLayout>
+#include <QScreen>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+const int kRestartCode = -123456789;
+// Threads are asked to quit before this; a thread that does not end in time
+// is logged and left to the process end rather than blocking it.
+const unsigned long kThreadStopTimeoutMs = 30000;
+
+void stopThread(QThread *thread, const char *name)
+{
+    if (!thread)
+        return;
+    if (!thread->wait(kThreadStopTimeoutMs))
+        qCritical() << "Thread did not stop in time:" << name;
+}
+
+MainWindowJM::MdnsModelFactory &mdnsModelFactory()
+{
+    static MainWindowJM::MdnsModelFactory factory;
+    return factory;
+}
+
+}
+
+void MainWindowJM::setMdnsModelFactory(MdnsModelFactory factory)
+{
+    mdnsModelFactory() = std::move(factory);
+}
+
+std::shared_ptr<MdnsInfoModel> MainWindowJM::makeMdnsModel()
+{
+    if (mdnsModelFactory())
+        return mdnsModelFactory()();
+    return std::make_shared<MdnsInfoModel>();
+}
 
 QStringList MainWindowJM::constructionSteps()
 {
@@ -19,65 +71,277 @@ QStringList MainWindowJM::constructionSteps()
             QStringLiteral("Combining Components"),           QStringLiteral("Finalizing")};
 }
 
-MainWindowJM::MainWindowJM(bool advanced, const Version &previousVersion, TalvexSplash *splash, QWidget *parent)
+MainWindowJM::MainWindowJM(bool advanced, Version fromVersion, TalvexSplash *splash, QWidget *parent)
     : TalvexMainWindow(parent)
-    , m_advanced(advanced)
-    , m_previousVersion(previousVersion)
 {
-    const QStringList steps = constructionSteps();
-    auto report = [&](int step) {
-        if (splash)
-            splash->updateMessage(steps.at(step));
-    };
-    report(0);
-    m_view = new QQuickView();
-    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-    for (int step = 1; step < 8; ++step)
-        report(step);
-    report(8);
-    FontMetrics::inst()->registerToQml(m_view->rootContext());
-    m_view->rootContext()->setContextProperty(QStringLiteral("advancedMode"), advanced);
-    report(9);
-    report(10);
-    m_view->setSource(QUrl(QStringLiteral("qrc:/main/MainView.qml")));
-    for (const QQmlError &error : m_view->errors())
-        qCritical() << "QML error:" << error.toString();
-    setCentralWidget(QWidget::createWindowContainer(m_view, this));
-    report(11);
+    initializing = true;
+    pendingExitCode = 0;
+    setupForm();
     applyScreenLimitedMinimumSize(this, QSize(800, 600), QSize(1000, 700));
-    setWindowTitle(QStringLiteral("Talvex Job Manager"));
+    initializeMainWindow(advanced, fromVersion, splash);
+    connect(this, &MainWindowJM::initialized, this, &MainWindowJM::postInitialization, Qt::QueuedConnection);
+    emit initialized();
+    initializing = false;
 }
 
-MainWindowJM::~MainWindowJM() = default;
+void MainWindowJM::setupForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("MainWindowJM"));
+    resize(100, 100);
+    setMinimumSize(100, 100);
+    setWindowTitle(QStringLiteral("Talvex Job Manager"));
+    auto *centralWidget = new QWidget(this);
+    centralWidget->setObjectName(QStringLiteral("centralWidget"));
+    gridLayout = new QGridLayout(centralWidget);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setSpacing(6);
+    gridLayout->setContentsMargins(11, 11, 11, 11);
+    setCentralWidget(centralWidget);
+    QMetaObject::connectSlotsByName(this);
+}
+
+MainWindowJM::~MainWindowJM()
+{
+    // The databases stay open: they are singletons that a restart in the same
+    // process uses again; the program closes them when it ends for good.
+    delete qmlContainer;
+    qmlContainer = nullptr;
+    quickView = nullptr;
+
+    // The serial-link objects come back to this thread before theirs ends,
+    // so that a restart can move them to its own serial-link thread.
+    SerialCommManager *serial = SerialCommManager::inst();
+    if (serialThread && serialThread->isRunning() && serial->thread() == serialThread) {
+        QThread *guiThread = thread();
+        QMetaObject::invokeMethod(
+            serial, [serial, guiThread] { serial->moveAllToThread(guiThread); }, Qt::BlockingQueuedConnection);
+    }
+
+    emit finished();
+    stopThread(printingThread, "printing");
+    if (printingThread)
+        printingThread->deleteLater();
+    if (serialThread) {
+        stopThread(serialThread, "serial link");
+        serialThread->exit(0);
+        serialThread->deleteLater();
+    }
+    // The printer list lives on the printing thread; once that has ended
+    // nothing would run a deferred deletion there.
+    if (!printingThread || printingThread->isFinished() || !printingThread->isRunning())
+        delete printDeviceManager;
+    printDeviceManager = nullptr;
+
+    mdnsInfoModel.reset();
+    previewManager.reset();
+    qmlTranslator.reset();
+    qmlManager.reset();
+    socketCommandHandler.reset();
+    localSocketWorker.reset();
+    threadPool.reset();
+}
+
+void MainWindowJM::postInitialization()
+{
+    if (pendingExitCode != 0) {
+        // Leaves the event loop that has just started; the window is never
+        // raised.
+        QCoreApplication::exit(pendingExitCode);
+        return;
+    }
+    bringToFront();
+}
+
+bool MainWindowJM::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (!closing && isVisible()) {
+            qDebug() << "JM window activated";
+            emit signal_mainWindowActivated();
+        }
+        break;
+    case QEvent::WindowDeactivate:
+        if (!closing) {
+            qDebug() << "JM window deactivated";
+            emit signal_mainWindowDeactivated();
+        }
+        break;
+    case QEvent::WinIdChange:
+    case QEvent::ScreenChangeInternal:
+        if (QWindow *handle = windowHandle()) {
+            if (handle->screen() && qmlManager)
+                qmlManager->setScreenDPI(handle->screen()->physicalDotsPerInch());
+        }
+        break;
+    default:
+        break;
+    }
+    return TalvexMainWindow::event(event);
+}
 
 void MainWindowJM::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
-            emit signal_mainWindowActivated();
-        else
-            emit signal_mainWindowDeactivated();
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates state = windowState();
+    if (state == Qt::WindowMaximized || state == Qt::WindowNoState) {
+        const bool maximized = state == Qt::WindowMaximized;
+        qDebug() << (maximized ? "Job Manager maximized" : "Job Manager size restored");
+        Config::inst().setOpenJMAsMaximized(maximized);
+        QPointer<ZQuickView> view = quickView;
+        QTimer::singleShot(1, this, [view] {
+            if (view)
+                view->update();
+        });
+    } else if (state == Qt::WindowMinimized) {
+        qDebug() << "JM minimized";
+        emit signal_mainWindowHidden();
     }
-    TalvexMainWindow::changeEvent(event);
 }
 
-void MainWindowJM::hideEvent(QHideEvent *event)
+void MainWindowJM::closeEvent(QCloseEvent *event)
 {
-    emit signal_mainWindowHidden();
-    TalvexMainWindow::hideEvent(event);
+    closing.exchange(true);
+    QWidget::closeEvent(event);
 }
 
-void MainWindowJM::synchronizeCurrentMachineChange() {}
-void MainWindowJM::updateOverheadFocus(int, int, bool) {}
-void MainWindowJM::calibrationCompleted() {}
-void MainWindowJM::finalizeCameraJob(int, QTransform) {}
-void MainWindowJM::handleCameraJobError(HuntFailure::Reason) {}
+// Messages ------------------------------------------------------------------
 
-void MainWindowJM::handleCameraJobCancel()
+void MainWindowJM::showErrorMessage(QString title, QString message)
 {
-    emit signal_cancelCurrentDialog();
+    qCritical() << "Error message recieved:" << title << message;
+    MessageDialog::inst()->showSynchronousMessage(QMessageBox::Critical, title, message, false, QDialogButtonBox::Ok,
+                                                  QDialogButtonBox::Ok);
 }
 
-void MainWindowJM::syncVisionForcedDisconnectToDB() {}
-void MainWindowJM::syncVisionTryConnectingToDB() {}
-void MainWindowJM::visionError(SorvekVision::ERROR_CODES) {}
+void MainWindowJM::showWarningMessage(QString title, QString message)
+{
+    qWarning() << "Warning message recieved:" << title << message;
+    MessageDialog::inst()->showMessage(QMessageBox::Warning, title, message, false, QDialogButtonBox::Ok);
+}
+
+void MainWindowJM::showStandardMessage(QString title, QString message)
+{
+    qDebug() << "Standard message recieved:" << title << message;
+    MessageDialog::inst()->showMessage(QMessageBox::Information, title, message, false, QDialogButtonBox::Ok);
+}
+
+void MainWindowJM::showErrorAndQuit(QString title, QString message, int exitCode)
+{
+    showErrorMessage(title, message);
+    quitApplication(exitCode);
+}
+
+// Program control -----------------------------------------------------------
+
+void MainWindowJM::quitApplication(int exitCode)
+{
+    if (initializing) {
+        pendingExitCode = exitCode;
+        return;
+    }
+    QCoreApplication::exit(exitCode);
+}
+
+void MainWindowJM::rebootApplication()
+{
+    QCoreApplication::exit(kRestartCode);
+}
+
+bool MainWindowJM::requestRebootApplication()
+{
+    const MessageDialogResultInfo result = MessageDialog::inst()->showSynchronousMessage(
+        QMessageBox::Warning, tr("Reboot Notification"), tr("The program will automatically reopen."), false,
+        QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    return result.accepted;
+}
+
+void MainWindowJM::bringToFront()
+{
+    activateWindow();
+    if (Config::inst().openJMAsMaximized())
+        showMaximized();
+    else
+        showNormal();
+    raise();
+}
+
+void MainWindowJM::changeLanguage()
+{
+    if (!qmlTranslator)
+        return;
+    const QString selected = qmlTranslator->languageName();
+    if (selected.isEmpty() || selected == Config::inst().language())
+        return;
+    if (requestRebootApplication()) {
+        Config::inst().setLanguage(selected);
+        rebootApplication();
+    } else {
+        qmlTranslator->changeLanguage(Config::inst().language());
+    }
+}
+
+void MainWindowJM::changeUnits()
+{
+    Config::inst().setUnitType(UnitHandler::inst().unitType());
+}
+
+// Commands to the dashboard -------------------------------------------------
+
+void MainWindowJM::writeToDashboard(int code, const QVariantList &data)
+{
+    if (localSocketWorker)
+        localSocketWorker->write(QString::number(code), data);
+}
+
+void MainWindowJM::syncConfigWithDashboard()
+{
+    writeToDashboard(0);
+}
+
+void MainWindowJM::synchronizeCurrentMachineChange()
+{
+    writeToDashboard(6, {Machines::inst().currentIndex()});
+}
+
+void MainWindowJM::printJobToDashboard(int jobId, int machineId, QTransform transform)
+{
+    writeToDashboard(8, {jobId, machineId, QVariant::fromValue(transform)});
+}
+
+void MainWindowJM::showPrintQueue()
+{
+    writeToDashboard(16);
+}
+
+void MainWindowJM::showProgramSettings()
+{
+    writeToDashboard(17);
+}
+
+void MainWindowJM::showTroubleshooting()
+{
+    writeToDashboard(18);
+}
+
+void MainWindowJM::updateDashboardMachines()
+{
+    writeToDashboard(19);
+}
+
+void MainWindowJM::notifyDashboardOfJobFolderChanges()
+{
+    writeToDashboard(29);
+}
+
+void MainWindowJM::syncVisionForcedDisconnectToDB()
+{
+    writeToDashboard(30);
+}
+
+void MainWindowJM::syncVisionTryConnectingToDB()
+{
+    writeToDashboard(32);
+}

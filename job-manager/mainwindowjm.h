@@ -1,73 +1,213 @@
 #pragma once
 
+#include "common/database/database_entrystructure.h"
 #include "common/project-version/version.h"
 #include "common/talvexmainwindow.h"
 #include "common/vision/huntfailure.h"
 #include "job-manager/vision/sorvek-vision/sorvekvision.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QPointF>
 #include <QTransform>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
-class QQuickView;
+class LocalSocketWorker;
+class MdnsInfoModel;
+class PreviewManager;
+class PrintDeviceManager;
+class QGridLayout;
+class QmlJobMaterialFolderModel;
+class QmlJobMaterialModel;
+class QmlManager;
+class QmlTranslator;
+class QThread;
+class QThreadPool;
+class QVariant;
+class SocketCommandHandler;
 class Sorvek;
 class TalvexSplash;
+class ZQuickView;
 
-// The job manager's main window: hosts the QML scene "qrc:/main/MainView.qml"
-// and reports its construction steps on the splash.
+// The job manager's only top-level window: hosts the QML scene
+// "qrc:/main/MainView.qml" in a ZQuickView, owns the helper objects the scene
+// binds to, the printing and serial-link threads, the thread pool shared
+// with the list models and the command link to the dashboard ("TalvexDriver").
 class MainWindowJM : public TalvexMainWindow
 {
     Q_OBJECT
 
 public:
-    MainWindowJM(bool advanced, const Version &previousVersion, TalvexSplash *splash, QWidget *parent = nullptr);
+    MainWindowJM(bool advanced, Version fromVersion, TalvexSplash *splash, QWidget *parent = nullptr);
     ~MainWindowJM() override;
 
-    QQuickView *view() const { return m_view; }
-    bool advanced() const { return m_advanced; }
-    Version previousVersion() const { return m_previousVersion; }
+    ZQuickView *view() const { return quickView; }
+    QmlManager *manager() const { return qmlManager.get(); }
+    PreviewManager *preview() const { return previewManager.get(); }
+    QmlTranslator *translator() const { return qmlTranslator.get(); }
+    LocalSocketWorker *dashboardLink() const { return localSocketWorker.get(); }
+    QThread *printThread() const { return printingThread; }
+    QThread *serialLinkThread() const { return serialThread; }
+    bool isInitializing() const { return initializing; }
+    bool isPrintPreviewPending() const { return printPreviewPending; }
+
+    // Where the window gets its list of machines found by mDNS; the default
+    // makes a model that discovers on the network (an empty function
+    // restores it).
+    using MdnsModelFactory = std::function<std::shared_ptr<MdnsInfoModel>()>;
+    static void setMdnsModelFactory(MdnsModelFactory factory);
 
     // The steps announced on the splash, in order.
     static QStringList constructionSteps();
+    // The five table positions (inches) of the lens-camera calibration.
+    static QList<QPointF> lensCalibrationMarks();
+
+    // Texts of the messages these slots show, built from translated sentences.
+    static QString noPexoSystemText(bool withSerialInUseLine);
+    static QString huntFailureText(HuntFailure::Reason reason, bool *isError);
+    static bool visionErrorText(int code, QString *title, QString *text);
 
 public slots:
+    void postInitialization();
+
+    // Messages and program control.
+    void showErrorMessage(QString title, QString message);
+    void showWarningMessage(QString title, QString message);
+    void showStandardMessage(QString title, QString message);
+    void showErrorAndQuit(QString title, QString message, int exitCode);
+    void quitApplication(int exitCode);
+    void rebootApplication();
+    bool requestRebootApplication();
+    void bringToFront();
+    void changeLanguage();
+    void changeUnits();
+
+    // Commands to the dashboard.
+    void syncConfigWithDashboard();
     void synchronizeCurrentMachineChange();
-    void updateOverheadFocus(int leftFocus, int rightFocus, bool setControl);
+    void printJobToDashboard(int jobId, int machineId, QTransform transform);
+    void showPrintQueue();
+    void showProgramSettings();
+    void showTroubleshooting();
+    void updateDashboardMachines();
+    void notifyDashboardOfJobFolderChanges();
+    void syncVisionForcedDisconnectToDB();
+    void syncVisionTryConnectingToDB();
+
+    // Machines and printing.
+    void setMachineSelection(int index);
+    void updateMachineList();
+    void updateDashboardMachinesIfJobSettingsIdIsDefault(int jobSettingsId);
+    void sorvekMachineGo();
+    void printCurrentJob(int currentPage, bool quickPrint);
+    void quickPrintCurrentJob(int currentPage);
+
+    // List refresh and job data.
+    void updateJobList(EntryStructure entry, bool bringToTop, bool wasAdded, bool force = false);
+    void updateJobListSave(EntryStructure entry);
+    void updateJobListSaveAndBringToTop(EntryStructure entry);
+    void updateJobListAdd(EntryStructure entry);
+    void updateJobListCheck(EntryStructure entry);
+    void updateJobSettingsList(EntryStructure entry, bool bringToTop, bool wasAdded, bool force = false);
+    void updateJobSettingsListSave(EntryStructure entry);
+    void updateJobSettingsListSaveAndBringToTop(EntryStructure entry);
+    void updateJobSettingsListAdd(EntryStructure entry);
+    void updateSettingsList(EntryStructure entry, bool bringToTop, bool adding = false);
+    void updateMaterialListSave(EntryStructure entry);
+    void updateMaterialListSaveAndBringToTop(EntryStructure entry);
+    void updateMaterialListAdd(EntryStructure entry);
+    void newJobReady(int jobId);
+    void saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJobData);
+    void copyJobData(int newJobDataId, QByteArray jobData);
+    void setJobDatabaseInfo();
+    void moveJobsFromUncategorized();
+
+    // Camera calibration and preview.
+    void beginOverheadCamCalibration();
+    void overheadCalibrationRoutine();
+    void beginLensCamCalibration();
+    void printSorvekCalibrationFile();
+    void lensCalibrationRoutine();
     void calibrationCompleted();
+    void abortCameraProcesses();
+    void printFileToMachine(QString fileLocation);
+    void printFirmwareFileToMachine(QString fileLocation);
     void finalizeCameraJob(int jobId, QTransform transform);
     void handleCameraJobError(HuntFailure::Reason reason);
     void handleCameraJobCancel();
-    void syncVisionForcedDisconnectToDB();
-    void syncVisionTryConnectingToDB();
     void visionError(SorvekVision::ERROR_CODES code);
+    void startPrintPreview();
+    void showPrintPreview();
+    void cancelPrintPreview();
+    void startOverheadPreview();
+    void updateOverheadFocus(int focusLeft, int focusRight, bool setControl);
+    void receivedUpdateFocus(int cam, int focus);
 
 signals:
+    void finished();
+    void getJobDataForPreview(int jobId, int jobDataId);
+    void signal_processJobData();
+    void signal_cancelCurrentDialog();
+    void initialized();
     void signal_mainWindowActivated();
     void signal_mainWindowDeactivated();
     void signal_mainWindowHidden();
-    void signal_beginCarriageSnapshots();
-    void signal_recalibrateDoorCameras(std::shared_ptr<Sorvek> machine);
-    void signal_recalibrateCarriageCamera(std::shared_ptr<Sorvek> machine, QList<QPointF> points);
-    void signal_startOverheadPreview(Sorvek *machine, double heightInInches);
-    void signal_turnOffVideoStream();
     void signal_updateOverheadFocus();
-    void signal_updateOverheadFocusLeft(int value);
-    void signal_updateOverheadFocusRight(int value);
+    void signal_updateOverheadFocusLeft(int focusLeft);
+    void signal_updateOverheadFocusRight(int focusRight);
     void signal_updateOverheadFocusXML();
     void signal_restoreOverheadFocus();
+    void signal_toSorvekRecalibrateDoorCameras(std::shared_ptr<Sorvek> machine);
+    void signal_toSorvekRecalibrateCarriageCamera(std::shared_ptr<Sorvek> machine, QList<QPointF> points);
+    void signal_toSorvekStartOverheadPreview(Sorvek *machine, double lZHeight);
+    void signal_beginCarriageSnapshots();
+    void signal_turnOffVideoStream();
     void signal_abortCameraProcesses();
     void signal_syncVisionForcedDisconnectToJM();
     void signal_syncVisionTryConnectingToJM();
-    void signal_cancelCurrentDialog();
 
 protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
-    bool m_advanced;
-    Version m_previousVersion;
-    QQuickView *m_view = nullptr;
+    static std::shared_ptr<MdnsInfoModel> makeMdnsModel();
+    void setupForm();
+    void initializeMainWindow(bool advanced, const Version &fromVersion, TalvexSplash *splash);
+    void initializeDashboardLink();
+    void initializeQmlModels();
+    void connectRootSignals();
+    void writeToDashboard(int code, const QVariantList &data = QVariantList());
+    int currentMachineId() const;
+    // The current machine of the camera family with its camera add-on on;
+    // null otherwise, after the "No Pexo System" warning when the add-on is
+    // off (or, when asked, when the machine is of another family).
+    std::shared_ptr<Sorvek> cameraMachine(bool warnWhenNotCameraFamily, bool warnWithSerialInUseLine);
+    bool cameraViewShowing() const;
+    void updateFolderedList(bool jobs, const EntryStructure &entry, bool bringToTop, bool wasAdded, bool force);
+
+    QGridLayout *gridLayout = nullptr;
+    ZQuickView *quickView = nullptr;
+    QWidget *qmlContainer = nullptr;
+    std::shared_ptr<QThreadPool> threadPool;
+    std::unique_ptr<LocalSocketWorker> localSocketWorker;
+    std::unique_ptr<SocketCommandHandler> socketCommandHandler;
+    std::shared_ptr<QmlManager> qmlManager;
+    std::shared_ptr<QmlTranslator> qmlTranslator;
+    std::shared_ptr<PreviewManager> previewManager;
+    std::shared_ptr<MdnsInfoModel> mdnsInfoModel;
+    bool printPreviewPending = false;
+    QThread *printingThread = nullptr;
+    PrintDeviceManager *printDeviceManager = nullptr;
+    bool usbConnectionErrorPending = false;
+    bool cameraConnectionErrorPending = false;
+    bool usbBusyPending = false;
+    std::atomic<bool> closing{false};
+    QThread *serialThread = nullptr;
+    bool initializing = true;
+    int pendingExitCode = 0;
 };

@@ -44,7 +44,7 @@ bool MessageInfoModel::setData(const QModelIndex &index, const QVariant &value, 
 
 void MessageInfoModel::addMessage(const MessageInfo &message)
 {
-    append(message);
+    appendItem(message);
     emit doNothing();
 }
 

@@ -3,6 +3,8 @@
 #include "common/qmlmodels/listmanager.h"
 #include "common/vision/vision-system/visionsystemqml.h"
 #include "common/vision/vision-system/visiontargetqml.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/zglobal.h"
 #include "job-manager/jobmanagerapplication.h"
 #include "job-manager/machineselection.h"
 #include "job-manager/mainwindowjm.h"
@@ -42,6 +44,10 @@ JobManagerApplication &app()
         static char name[] = "TalvexJobManager";
         static char *argv[] = {name, nullptr};
         g_app = new JobManagerApplication(argc, argv);
+        // As main does before the first window: the scene imports these.
+        ZGlobal::registerQmlTypes();
+        ZGlobal::registerMetaTypes();
+        ZGlobal::registerQmlVisualTypes();
     }
     return *g_app;
 }

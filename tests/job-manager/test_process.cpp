@@ -12,7 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -26,6 +32,31 @@ protected:
             QDir(m_home.path()).mkpath(QLatin1String(dir));
         QFile::setPermissions(m_home.filePath(QStringLiteral("runtime")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    void TearDown() override
+    {
+        if (m_dashboard >= 0)
+            ::close(m_dashboard);
+    }
+
+    // Stands in for the dashboard's command server "TalvexDriver" of this
+    // user: a listening socket in the child's runtime folder, enough for the
+    // job manager's link to connect and write.
+    void listenAsDashboard()
+    {
+        const struct passwd *user = ::getpwuid(::geteuid());
+        const QString path = m_home.filePath(QStringLiteral("runtime/TalvexDriver"))
+            + QString::fromLocal8Bit(user && user->pw_name ? user->pw_name : "Uknown");
+        m_dashboard = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(m_dashboard, 0);
+        struct sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(path);
+        ASSERT_LT(size_t(native.size()), sizeof(address.sun_path));
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        ASSERT_EQ(::bind(m_dashboard, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+        ASSERT_EQ(::listen(m_dashboard, 10), 0);
     }
 
     static QString program()
@@ -98,6 +129,7 @@ protected:
     }
 
     QTemporaryDir m_home;
+    int m_dashboard = -1;
 };
 
 }
@@ -158,6 +190,7 @@ TEST_F(JobManagerProcess, StartsAndKeepsOneInstance)
     ASSERT_TRUE(options.open(QIODevice::WriteOnly));
     options.write("start\nignore-opengl\n");
     options.close();
+    listenAsDashboard();
 
     QProcess first;
     prepare(first);
@@ -180,6 +213,16 @@ TEST_F(JobManagerProcess, StartsAndKeepsOneInstance)
     EXPECT_TRUE(first.waitForFinished(30000));
 }
 
+// Without the dashboard's command server the first command the window sends
+// fails: the operator is told and the program ends with 1.
+TEST_F(JobManagerProcess, WithoutTheDashboardItEndsWithTheLinkError)
+{
+    EXPECT_EQ(run({QStringLiteral("--start"), QStringLiteral("--ignore-opengl")}), 1);
+    const QString log = allLogs();
+    EXPECT_TRUE(log.contains(QStringLiteral("Communication Link Error"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("End Program 1\\s*\n")))) << log.toStdString();
+}
+
 class JobManagerSignal : public JobManagerProcess, public testing::WithParamInterface<int>
 {
 };
@@ -189,6 +232,7 @@ class JobManagerSignal : public JobManagerProcess, public testing::WithParamInte
 // and logs the end.
 TEST_P(JobManagerSignal, EndsThroughTheEventLoop)
 {
+    listenAsDashboard();
     QProcess process;
     prepare(process);
     process.setArguments({QStringLiteral("--start"), QStringLiteral("--ignore-opengl")});

@@ -186,7 +186,7 @@ void MdnsInfoModel::addMdnsInfo(TalvexEngraverMdnsInfo info)
         qWarning() << "Found an engraver with 2 lasers of the same type" << QString::fromStdString(info.laserType1);
         info.laserType2.clear();
     }
-    append(info);
+    appendItem(info);
 }
 
 int MdnsInfoModel::mdnsStringToMachineType(const QString &machineString)

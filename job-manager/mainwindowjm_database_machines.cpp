@@ -1,0 +1,182 @@
+// The main window's machine, print and job-data slots.
+#include "job-manager/mainwindowjm.h"
+
+#include "common/calibrationsteps.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobdatatable.h"
+#include "common/database/jobtable.h"
+#include "common/database/settingstable.h"
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
+#include "common/machine-control/hid/sorvek.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/printing/printinghelper.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+
+#include <QDebug>
+
+namespace {
+
+// The job list's current row, empty when nothing is selected.
+EntryStructure currentJobRow()
+{
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    const std::shared_ptr<QmlStructure> current = jobs ? jobs->currentItem() : nullptr;
+    return current ? current->entries() : EntryStructure();
+}
+
+// The stored row with the given id (not whatever row the table read last)
+// with the drawing put in; false, logged, when there is no such row.
+bool jobDataRowWithDrawing(const std::shared_ptr<JobDataTable> &table, int jobDataId, const QByteArray &drawing,
+                           EntryStructure *row)
+{
+    if (!table || !table->selectFirst(QStringLiteral("ID"), jobDataId, WHERE_EQUAL)) {
+        qCritical() << "Job data not found, drawing not stored:" << jobDataId;
+        return false;
+    }
+    *row = table->structure();
+    row->set(QStringLiteral("ID"), jobDataId);
+    row->set(QStringLiteral("SortID"), jobDataId);
+    row->set(QStringLiteral("JobData"), drawing);
+    return true;
+}
+
+}
+
+// Machines --------------------------------------------------------------------
+
+void MainWindowJM::setMachineSelection(int index)
+{
+    qDebug() << "Machine Index Updated From Dashboard" << index;
+    Machines::inst().setCurrentIndex(index, true, false);
+}
+
+void MainWindowJM::updateMachineList()
+{
+    Machines &machines = Machines::inst();
+    const int index = machines.currentIndex();
+    // Rebuilding the list resets the model for its views.
+    ListManager::inst()->populateMachineList();
+    machines.setCurrentIndex(index, true, false);
+}
+
+void MainWindowJM::updateDashboardMachinesIfJobSettingsIdIsDefault(int jobSettingsId)
+{
+    if (Machines::inst().anyMachineUsesJobSettings(jobSettingsId))
+        updateDashboardMachines();
+}
+
+void MainWindowJM::sorvekMachineGo()
+{
+    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+    if (!machine || !machine->isSorvek())
+        return;
+    const std::shared_ptr<Sorvek> sorvek = std::dynamic_pointer_cast<Sorvek>(machine);
+    if (!sorvek) {
+        qCritical() << "Could not cast to Sorvek";
+        return;
+    }
+    const int step = qmlManager->calibrationStep();
+    const Sorvek::SystemState state = sorvek->comm();
+    if ((state == Sorvek::SystemRunning && step == CalibrationSteps::CalibLensPrintFile)
+        || (state == Sorvek::SystemIdle && step == CalibrationSteps::CalibLensJobRunning))
+        qmlManager->setCalibrationStep(step + 1);
+}
+
+// Printing --------------------------------------------------------------------
+
+void MainWindowJM::printCurrentJob(int currentPage, bool quickPrint)
+{
+    const EntryStructure row = currentJobRow();
+    const bool needsRegistration = SettingsTable::hasRegistrationProcess(
+        Table::xmlStringToStringMapList(row.get(QStringLiteral("Settings_") + QStringLiteral("ProcessSettings")).toString()));
+    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+    const bool camerasEnabled = machine && machine->camEnabled();
+    const int jobId = row.get(QStringLiteral("ID")).toInt();
+    const int jobDataId = row.get(QStringLiteral("JobDataID")).toInt();
+    DBMain &db = DBMain::inst();
+    if (quickPrint && needsRegistration && camerasEnabled) {
+        if (db.jobDataTable())
+            db.jobDataTable()->getDataForHunting(jobId, jobDataId, currentPage);
+        return;
+    }
+    PrintingHelper::inst()->updateJobInfoForPrint(jobId, db.jobTable(), true);
+}
+
+void MainWindowJM::quickPrintCurrentJob(int currentPage)
+{
+    printCurrentJob(currentPage, true);
+}
+
+// Job data --------------------------------------------------------------------
+
+void MainWindowJM::newJobReady(int jobId)
+{
+    const std::shared_ptr<JobTable> jobs = DBMain::inst().jobTable();
+    if (!jobs || !jobs->selectFirst(QStringLiteral("ID"), jobId, WHERE_EQUAL)) {
+        qWarning() << "New job not found:" << jobId;
+        return;
+    }
+    updateJobListCheck(jobs->structure());
+}
+
+void MainWindowJM::saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJobData)
+{
+    const std::shared_ptr<JobDataTable> table = DBMain::inst().jobDataTable();
+    EntryStructure row;
+    if (!jobDataRowWithDrawing(table, jobDataId, jobData, &row))
+        return;
+    if (svgDocIsDirty) {
+        if (row.get(QStringLiteral("OriginalJobData")).toByteArray().isEmpty())
+            row.set(QStringLiteral("OriginalJobData"), originalJobData);
+    } else {
+        row.set(QStringLiteral("OriginalJobData"), QByteArray());
+    }
+    table->save(row);
+}
+
+void MainWindowJM::copyJobData(int newJobDataId, QByteArray jobData)
+{
+    const std::shared_ptr<JobDataTable> table = DBMain::inst().jobDataTable();
+    EntryStructure row;
+    if (jobDataRowWithDrawing(table, newJobDataId, jobData, &row))
+        table->save(row);
+}
+
+void MainWindowJM::setJobDatabaseInfo()
+{
+    const EntryStructure row = currentJobRow();
+    emit getJobDataForPreview(row.get(QStringLiteral("ID")).toInt(), row.get(QStringLiteral("JobDataID")).toInt());
+}
+
+void MainWindowJM::moveJobsFromUncategorized()
+{
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *uncat = lists->uncatModel();
+    QmlJobFolderModel *folders = lists->jobFolderModel();
+    QmlJobModel *jobs = lists->jobsModel();
+    const std::shared_ptr<JobTable> jobTable = DBMain::inst().jobTable();
+    if (!uncat || !folders || !jobs || !jobTable)
+        return;
+    const std::shared_ptr<QmlStructure> folder = folders->currentItem();
+    const QVariant folderId = folder ? folder->get(QStringLiteral("ID")) : QVariant(-1);
+    const int subfolderId = jobs->currentSubfolderId();
+    const QList<QPair<QString, bool>> prefixes{{QStringLiteral("Settings_"), true},
+                                               {QStringLiteral("Global_"), true},
+                                               {QStringLiteral("Default_"), true}};
+    const QList<std::shared_ptr<QmlStructure>> rows = uncat->items();
+    for (const std::shared_ptr<QmlStructure> &row : rows) {
+        if (!row || !row->get(QStringLiteral("Selected")).toBool())
+            continue;
+        std::shared_ptr<QmlStructure> item = uncat->createItem(QmlStructure::create(row->entries()));
+        if (!item)
+            continue;
+        item->set(QStringLiteral("FolderID"), folderId);
+        item->set(QStringLiteral("SubFolderID"), subfolderId);
+        const QMap<QString, EntryStructure> parts = Table::separate(prefixes, item->entries());
+        jobTable->save(parts.value(QString()));
+    }
+    lists->countJobSubFolderList(folders, jobs);
+    lists->populateJobList();
+}

@@ -1,0 +1,382 @@
+// The QML scene of the main window: the command link to the dashboard, the
+// context objects and list models, the scene's signal wiring, and the slots
+// that refresh the lists after a row was saved, added or removed.
+#include "job-manager/mainwindowjm.h"
+
+#include "common/database/config.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobtable.h"
+#include "common/database/settingstable.h"
+#include "common/fontmetrics.h"
+#include "common/gui/qml-resources/qmlinteractions/previewmanager.h"
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
+#include "common/gui/qml-resources/qmlinteractions/unithandler.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/machine-control/hid/sorvek.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/serial/serialcommmanager.h"
+#include "common/print-generation/settingsgenerator.h"
+#include "common/printing/printinghelper.h"
+#include "common/project-version/version.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/qmlmodels/qmljobsettingsmodel.h"
+#include "common/qmlmodels/qmlmaterialfoldermodel.h"
+#include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/qtalvexapplication.h"
+#include "common/sorttypes.h"
+#include "common/svg/colorutil.h"
+#include "common/utilities/common/socketcommandhandler.h"
+#include "common/utilities/networking/localsocketworker.h"
+
+#include <QDebug>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QThread>
+
+void MainWindowJM::initializeDashboardLink()
+{
+    localSocketWorker = std::make_unique<LocalSocketWorker>();
+    LocalSocketWorker *worker = localSocketWorker.get();
+    connect(worker, &LocalSocketWorker::signal_showError, this, &MainWindowJM::showErrorMessage);
+    connect(worker, &LocalSocketWorker::signal_showErrorAndQuit, this, &MainWindowJM::showErrorAndQuit,
+            Qt::QueuedConnection);
+
+    socketCommandHandler = std::make_unique<SocketCommandHandler>();
+    SocketCommandHandler *handler = socketCommandHandler.get();
+    connect(worker, &LocalSocketWorker::signal_commandReady, handler, &SocketCommandHandler::handleCommand);
+
+    ListManager *lists = ListManager::inst();
+    connect(handler, &SocketCommandHandler::signal_newJobAdded, this, &MainWindowJM::newJobReady);
+    connect(handler, &SocketCommandHandler::signal_materialSettingsChangedinDashboard, lists,
+            &ListManager::refreshMaterials);
+    connect(handler, &SocketCommandHandler::signal_newJobSettingsAdded, lists, &ListManager::refreshJobSettings);
+    connect(handler, &SocketCommandHandler::signal_newJobSettingsAdded, lists,
+            &ListManager::refreshJobSettingsLibrary);
+    connect(handler, &SocketCommandHandler::signal_restartRequested, this, &MainWindowJM::rebootApplication);
+    connect(handler, &SocketCommandHandler::signal_jobManagerBringToFront, this, &MainWindowJM::bringToFront);
+    connect(handler, &SocketCommandHandler::signal_printQueueUpdate, qmlManager.get(),
+            &QmlManager::setPrintQueueCount);
+    connect(handler, &SocketCommandHandler::signal_machineListChanged, this, &MainWindowJM::updateMachineList);
+    connect(handler, &SocketCommandHandler::signal_currentMachineChangedDashboard, this,
+            &MainWindowJM::setMachineSelection);
+    connect(handler, &SocketCommandHandler::signal_machinePrintHistoryChanged, lists,
+            &ListManager::populateMachineHistoryList);
+    connect(handler, &SocketCommandHandler::signal_syncVisionForcedDisconnectToJM, this,
+            &MainWindowJM::signal_syncVisionForcedDisconnectToJM);
+    connect(handler, &SocketCommandHandler::signal_syncVisionTryConnectingToJM, this,
+            &MainWindowJM::signal_syncVisionTryConnectingToJM);
+    connect(handler, &SocketCommandHandler::signal_configChangedInDashboard, this,
+            [] { Config::inst().populateEntry(true); });
+
+    QmlManager *manager = qmlManager.get();
+    connect(manager, &QmlManager::signal_showPrintQueue, this, &MainWindowJM::showPrintQueue);
+    connect(manager, &QmlManager::signal_showProgramSettings, this, &MainWindowJM::showProgramSettings);
+    connect(manager, &QmlManager::signal_showTroubleshooting, this, &MainWindowJM::showTroubleshooting);
+
+    worker->connectToServer(QTalvexApplication::perUserServerName(QStringLiteral("TalvexDriver")), 0, 0);
+
+    connect(&Config::inst(), &Config::valueHasChanged, this, &MainWindowJM::syncConfigWithDashboard);
+}
+
+void MainWindowJM::initializeQmlModels()
+{
+    QQmlContext *context = quickView->rootContext();
+    // 1.
+    UnitHandler::registerToQml(context);
+    FontMetrics::inst()->registerToQml(context);
+    ColorUtil::registerToQml(context);
+    UndoRedoManager::inst().registerToQml(context);
+    Config::inst().registerToQml(context);
+    PrintingHelper::inst()->registerToQml(context);
+    SettingsGenerator::registerToQml(&SettingsGenerator::inst(), context);
+    context->setContextProperty(QStringLiteral("new_job_handler"), QVariant::fromValue<QObject *>(nullptr));
+    ListManager *lists = ListManager::inst();
+    lists->initializeModels(quickView->engine(), false);
+
+    // 2.
+    Machines &machines = Machines::inst();
+    connect(&machines, &Machines::signal_synchronize, this, &MainWindowJM::updateDashboardMachines);
+    if (const std::shared_ptr<Sorvek> relay = machines.activeMachineRelay())
+        connect(relay.get(), &Sorvek::signal_stateChanged, this, &MainWindowJM::sorvekMachineGo);
+
+    // 3.
+    QmlJobFolderModel *jobFolders = lists->jobFolderModel();
+    QmlJobModel *jobs = lists->jobsModel();
+    if (jobFolders) {
+        connect(jobFolders, &QmlJobMaterialFolderModel::folderAddComplete, this,
+                &MainWindowJM::notifyDashboardOfJobFolderChanges);
+        connect(jobFolders, &QmlModel::signal_databaseSave, this, &MainWindowJM::notifyDashboardOfJobFolderChanges);
+        connect(jobFolders, &QmlModel::signal_databaseRemove, this, &MainWindowJM::notifyDashboardOfJobFolderChanges);
+    }
+    if (jobs) {
+        connect(jobs, &QmlJobMaterialModel::subfolderAddComplete, this,
+                &MainWindowJM::notifyDashboardOfJobFolderChanges);
+        connect(jobs, &QmlJobMaterialModel::signal_subfolderDatabaseSave, this,
+                &MainWindowJM::notifyDashboardOfJobFolderChanges);
+        connect(jobs, &QmlJobMaterialModel::signal_subfolderDatabaseRemove, this,
+                &MainWindowJM::notifyDashboardOfJobFolderChanges);
+
+        // 4.
+        connect(jobs, &QmlJobModel::signal_setDatabaseInfo, this, &MainWindowJM::setJobDatabaseInfo);
+        connect(jobs, &QmlJobModel::signal_printCurrentJob, this, &MainWindowJM::quickPrintCurrentJob);
+        connect(jobs, &QmlModel::signal_databaseSave, this, &MainWindowJM::updateJobListSave);
+        connect(jobs, &QmlModel::signal_databaseSaveAndBringToTop, this, &MainWindowJM::updateJobListSaveAndBringToTop);
+        connect(jobs, &QmlModel::signal_databaseAdd, this, &MainWindowJM::updateJobListAdd);
+        connect(jobs, &QmlJobModel::signal_dataDatabaseSave, this, &MainWindowJM::saveJobData, Qt::DirectConnection);
+        connect(jobs, &QmlJobModel::signal_dataDatabaseCopy, this, &MainWindowJM::copyJobData);
+
+        // 5. The template row: the job's columns with its settings' columns.
+        DBMain &db = DBMain::inst();
+        if (db.jobTable() && db.settingsTable()) {
+            EntryStructure columns = db.jobTable()->combine({db.settingsTable()});
+            columns.setAllNull();
+            jobs->setupDefaultItem(columns, true);
+        }
+    }
+
+    // 6.
+    if (QmlMaterialModel *materials = lists->materialsModel()) {
+        connect(materials, &QmlModel::signal_databaseSave, this, &MainWindowJM::updateMaterialListSave);
+        connect(materials, &QmlModel::signal_databaseSaveAndBringToTop, this,
+                &MainWindowJM::updateMaterialListSaveAndBringToTop);
+        connect(materials, &QmlModel::signal_databaseAdd, this, &MainWindowJM::updateMaterialListAdd);
+    }
+    if (QmlJobSettingsModel *jobSettings = lists->jobSettingsModel()) {
+        connect(jobSettings, &QmlModel::signal_databaseSave, this, &MainWindowJM::updateJobSettingsListSave);
+        connect(jobSettings, &QmlModel::signal_databaseSaveAndBringToTop, this,
+                &MainWindowJM::updateJobSettingsListSaveAndBringToTop);
+        connect(jobSettings, &QmlModel::signal_databaseAdd, this, &MainWindowJM::updateJobSettingsListAdd);
+        connect(jobSettings, &QmlModel::signal_databaseRemove, this,
+                &MainWindowJM::updateDashboardMachinesIfJobSettingsIdIsDefault);
+    }
+
+    // 7.
+    if (serialThread)
+        serialThread->deleteLater();
+    serialThread = new QThread();
+    SerialCommManager *serial = SerialCommManager::inst();
+    serial->moveAllToThread(serialThread);
+    serialThread->start(QThread::InheritPriority);
+    connect(serialThread, &QThread::finished, serialThread, &QObject::deleteLater);
+    connect(this, &MainWindowJM::finished, serialThread, &QThread::quit);
+
+    // 8.
+    connect(&machines, &Machines::signal_usbDeviceConnected, serial, &SerialCommManager::checkSerialPortConnections);
+    connect(&machines, &Machines::signal_usbDeviceDisconnected, serial,
+            &SerialCommManager::checkSerialPortConnections);
+    connect(serial, &SerialCommManager::signal_error, this, &MainWindowJM::showErrorMessage);
+
+    // 9.
+    quickView->setSource(QUrl(QStringLiteral("qrc:/main/MainView.qml")));
+    for (const QQmlError &error : quickView->errors())
+        qCritical() << "QML error:" << error.toString();
+
+    // 10.
+    if (QQuickItem *root = quickView->rootObject()) {
+        connect(quickView, SIGNAL(signal_escapePressed()), root, SIGNAL(qmlEscapePressed()));
+        connect(quickView, SIGNAL(signal_saveItems()), root, SIGNAL(qmlSavePressed()));
+        connect(quickView, SIGNAL(signal_saveAsItems()), root, SIGNAL(qmlSaveAsPressed()));
+        connect(quickView, SIGNAL(signal_printItems()), root, SIGNAL(qmlPrintPressed()));
+    }
+
+    // 11.
+    PreviewManager *preview = previewManager.get();
+    connect(preview, &PreviewManager::signal_startPreview, this, &MainWindowJM::startPrintPreview);
+    connect(preview, &PreviewManager::signal_showPreview, this, &MainWindowJM::showPrintPreview);
+    connect(preview, &PreviewManager::signal_cancelPreview, this, &MainWindowJM::cancelPrintPreview);
+    connect(preview, &PreviewManager::signal_startOverheadPreview, this, &MainWindowJM::startOverheadPreview);
+
+    // 12.
+    const QString version = ProjectVersion::buildVersionString();
+    qDebug() << "Job Manager Version:" << version;
+    setWindowTitle(QStringLiteral("Talvex Job Manager ") + version);
+}
+
+void MainWindowJM::connectRootSignals()
+{
+    QQuickItem *root = quickView->rootObject();
+    if (root) {
+        connect(quickView, SIGNAL(afterRendering()), root, SIGNAL(qmlFrameRendered()));
+        connect(this, SIGNAL(signal_processJobData()), root, SIGNAL(qmlOpenJobInfo()));
+        connect(this, SIGNAL(signal_cancelCurrentDialog()), root, SIGNAL(qmlCancelCurrentDialog()));
+    }
+    PrintingHelper *printing = PrintingHelper::inst();
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *jobs = lists->jobsModel();
+    if (jobs) {
+        // The list manager owns the job list and keeps it while this window
+        // lives (a restart makes a new one and connects it here again): the
+        // helper gets a handle that does not own it.
+        printing->connectModels(previewManager,
+                                std::shared_ptr<QmlDatabaseModel>(std::shared_ptr<QmlDatabaseModel>(), jobs));
+    }
+    if (root)
+        connect(printing, SIGNAL(openHuntingDialog()), root, SIGNAL(qmlOpenHuntDialog()));
+    connect(printing, &PrintingHelper::jobDataRetreivalFailed, this, &MainWindowJM::signal_cancelCurrentDialog);
+    connect(printing, &PrintingHelper::requestJobPrint, this,
+            [this](int jobId, int machineId, QTransform transform, QString) {
+                printJobToDashboard(jobId, machineId, transform);
+            });
+    if (jobs)
+        connect(printing, &PrintingHelper::currentJobInfoHasChanged, jobs, &QmlJobModel::updateCurrentItem);
+    connect(printing, &PrintingHelper::requestUpdateMachineHistory, lists, &ListManager::populateMachineHistoryList);
+    connect(printing, &PrintingHelper::requestUpdateJobListIfPrintDateSort, lists,
+            &ListManager::populateJobListIfPrintSort);
+}
+
+// List refresh ----------------------------------------------------------------
+
+void MainWindowJM::updateFolderedList(bool forJobs, const EntryStructure &entry, bool bringToTop, bool wasAdded,
+                                      bool force)
+{
+    ListManager *lists = ListManager::inst();
+    QmlJobMaterialFolderModel *folderModel =
+        forJobs ? static_cast<QmlJobMaterialFolderModel *>(lists->jobFolderModel()) : lists->jobSettingsFolderModel();
+    QmlJobMaterialModel *listModel =
+        forJobs ? static_cast<QmlJobMaterialModel *>(lists->jobsModel()) : lists->jobSettingsModel();
+    if (!folderModel || !listModel)
+        return;
+    const QString table = forJobs ? QStringLiteral("Jobs") : QStringLiteral("Settings");
+    const QString subfolderColumn = QStringLiteral("SubFolderID");
+    auto refreshFolders = [&](int folderId) {
+        if (forJobs)
+            lists->populateJobFolderList(folderModel, folderId, true);
+        else
+            lists->populateJobSettingsFolderList(folderModel, folderId);
+    };
+    auto refreshList = [&](int value) {
+        if (forJobs)
+            lists->populateJobSubFolderList(listModel, folderModel, value);
+        else
+            lists->populateJobSettingsSubFolderList(listModel, folderModel, false, value);
+    };
+
+    // 1.
+    const int folderId = entry.get(QStringLiteral("FolderID")).toInt();
+    const int subfolderId = entry.get(subfolderColumn).toInt();
+    const std::shared_ptr<QmlStructure> currentFolder = folderModel->currentItem();
+    const int currentFolderId = currentFolder ? currentFolder->get(QStringLiteral("ID")).toInt() : -1;
+    const int currentSubfolderId = listModel->currentSubfolderId();
+    const bool special = folderId == 0 || folderId == -2;
+    const bool addedSpecial = wasAdded && special;
+    const bool defaultSort = listModel->sortType() == int(SortTypes::Sort_Types::SortDefault);
+
+    // 2.
+    if (bringToTop || addedSpecial)
+        DBMain::inst().moveItemToTopOfSubfolder(entry.get(QStringLiteral("ID")).toInt(), subfolderId, table,
+                                                subfolderColumn, special);
+
+    // 3.
+    if (currentFolderId == -1) {
+        if (currentSubfolderId != folderId && defaultSort) {
+            refreshList(folderId);
+            return;
+        }
+    } else if (currentFolderId != folderId) {
+        // 4.
+        refreshFolders(folderId);
+        refreshList(subfolderId);
+        return;
+    }
+
+    // 5.
+    if ((currentSubfolderId != subfolderId && defaultSort) || bringToTop || addedSpecial) {
+        refreshList(subfolderId);
+        return;
+    }
+
+    // 6.
+    const int sort = listModel->sortType();
+    if (sort == int(SortTypes::Sort_Types::SortAlphabetical)) {
+        const QString name = entry.get(QStringLiteral("Name")).toString();
+        refreshList(name.isEmpty() ? 0 : int(name.at(0).toUpper().toLatin1()) & 0xff);
+    } else if ((sort == int(SortTypes::Sort_Types::SortCreation) && wasAdded) || force) {
+        refreshList(0);
+    }
+}
+
+void MainWindowJM::updateJobList(EntryStructure entry, bool bringToTop, bool wasAdded, bool force)
+{
+    updateFolderedList(true, entry, bringToTop, wasAdded, force);
+}
+
+void MainWindowJM::updateJobListSave(EntryStructure entry)
+{
+    updateJobList(entry, false, false, false);
+}
+
+void MainWindowJM::updateJobListSaveAndBringToTop(EntryStructure entry)
+{
+    updateJobList(entry, true, false, false);
+}
+
+void MainWindowJM::updateJobListAdd(EntryStructure entry)
+{
+    updateJobList(entry, false, true, false);
+}
+
+void MainWindowJM::updateJobListCheck(EntryStructure entry)
+{
+    QmlJobFolderModel *folders = ListManager::inst()->jobFolderModel();
+    const std::shared_ptr<QmlStructure> current = folders ? folders->currentItem() : nullptr;
+    const int currentFolderId = current ? current->get(QStringLiteral("ID")).toInt() : -1;
+    if (currentFolderId == -1 || currentFolderId == entry.get(QStringLiteral("FolderID")).toInt())
+        updateJobList(entry, false, true, true);
+}
+
+void MainWindowJM::updateJobSettingsList(EntryStructure entry, bool bringToTop, bool wasAdded, bool force)
+{
+    updateFolderedList(false, entry, bringToTop, wasAdded, force);
+}
+
+void MainWindowJM::updateJobSettingsListSave(EntryStructure entry)
+{
+    updateJobSettingsList(entry, false, false, false);
+}
+
+void MainWindowJM::updateJobSettingsListSaveAndBringToTop(EntryStructure entry)
+{
+    updateJobSettingsList(entry, true, true, false);
+}
+
+void MainWindowJM::updateJobSettingsListAdd(EntryStructure entry)
+{
+    updateJobSettingsList(entry, true, true, true);
+}
+
+void MainWindowJM::updateSettingsList(EntryStructure entry, bool bringToTop, bool adding)
+{
+    QmlMaterialModel *model = ListManager::inst()->materialsModel();
+    if (!model)
+        return;
+    const int folderId = entry.get(QStringLiteral("FolderID")).toInt();
+    const int id = entry.get(QStringLiteral("ID")).toInt();
+    if (bringToTop)
+        DBMain::inst().moveItemToTopOfSubfolder(id, folderId, QStringLiteral("Settings"), QStringLiteral("FolderID"),
+                                                false);
+    else if (!adding && model->sortType() != int(SortTypes::Sort_Types::SortAlphabetical))
+        return;
+    ListManager::inst()->populateMaterialList(model, false);
+    const int index = model->indexOfItemWithId(id);
+    model->setCurrentIndex(index, true, false);
+    emit model->setViewToIndex(index);
+}
+
+void MainWindowJM::updateMaterialListSave(EntryStructure entry)
+{
+    updateSettingsList(entry, false, false);
+}
+
+void MainWindowJM::updateMaterialListSaveAndBringToTop(EntryStructure entry)
+{
+    updateSettingsList(entry, true, false);
+}
+
+void MainWindowJM::updateMaterialListAdd(EntryStructure entry)
+{
+    updateSettingsList(entry, true, true);
+}

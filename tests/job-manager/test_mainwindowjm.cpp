@@ -1,0 +1,748 @@
+// The job manager's main window built for real over private databases, with
+// a dashboard command server of the test's own on the "TalvexDriver" socket:
+// the scene and its context objects, the tabs, the commands both ways, the
+// camera and preview slots, and the job-data slots. The screenshot test runs
+// under Xvfb and keeps its pictures in test-artifacts/jobmanager.
+#include "common/database/config.h"
+#include "common/database/configurationtable.h"
+#include "common/database/databasenames.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobdatatable.h"
+#include "common/database/jobtable.h"
+#include "common/database/machinetable.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/database/settingstable.h"
+#include "common/dialogtypes.h"
+#include "common/gui/qml-resources/qmlinteractions/previewmanager.h"
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
+#include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/machine-control/hid/sorvek.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machinelist/mdnsinfomodel.h"
+#include "common/machine-control/mdns/mdnsclient.h"
+#include "common/messages/messagedialog.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/qtalvexapplication.h"
+#include "common/utilities/networking/localserver.h"
+#include "common/zglobal.h"
+#include "common/printing/pipelinehooks.h"
+#include "job-manager/machinelistaccess.h"
+#include "job-manager/machineselection.h"
+#include "job-manager/mainwindowjm.h"
+#include "job-manager/startupregistrations.h"
+#include "job-manager/svgservicehooks.h"
+#include "job-manager/talvexsplash.h"
+#include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QThread>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// One window for the whole program, as one pass of the job manager's loop.
+struct Program
+{
+    std::unique_ptr<LocalServer> dashboard;
+    std::unique_ptr<LogCapture> constructionLog;
+    std::unique_ptr<TalvexSplash> splash;
+    std::unique_ptr<MainWindowJM> window;
+    QStringList splashMessages;
+    int jobId = -1;
+    int jobDataId = -1;
+    int settingsId = -1;
+};
+
+Program *g_program = nullptr;
+
+// The window goes before the application object: its destruction stops its
+// threads and lets go of the scene while events can still be delivered.
+class ProgramTeardown : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        if (!g_program)
+            return;
+        QPointer<QThread> printing = g_program->window->printThread();
+        QPointer<QThread> serial = g_program->window->serialLinkThread();
+        g_program->window.reset();
+        EXPECT_TRUE(!printing || printing->isFinished());
+        EXPECT_TRUE(!serial || serial->isFinished());
+        g_program->dashboard.reset();
+        delete g_program;
+        g_program = nullptr;
+        MainWindowJM::setMdnsModelFactory({});
+    }
+};
+const auto *programTeardown = ::testing::AddGlobalTestEnvironment(new ProgramTeardown);
+
+int addRow(const std::shared_ptr<Table> &table, const QList<QPair<QString, QVariant>> &values)
+{
+    EntryStructure row = table->structure();
+    row.setAllNull();
+    for (const auto &value : values)
+        row.set(value.first, value.second);
+    return table->add(row, false);
+}
+
+Program &program()
+{
+    if (g_program)
+        return *g_program;
+    g_program = new Program;
+    Program &p = *g_program;
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    {
+        // The program settings row, before the settings are read first.
+        DatabaseManager store(DatabaseNames::configDatabasePath());
+        const auto table =
+            DatabaseManager::makeTable<ConfigurationTable>(store.database(), QStringLiteral("Configuration"));
+        QSqlQuery query(store.database());
+        query.exec(QStringLiteral("INSERT INTO Configuration (HairlineThreshold) VALUES (0.25)"));
+    }
+    // What the application object installs for the shared libraries.
+    ZGlobal::installLibraryHooks();
+    MachineListAccess::install();
+    SvgServiceHooks::install();
+    PipelineHooks::install();
+    ZGlobal::registerQmlTypes();
+    ZGlobal::registerMetaTypes();
+    ZGlobal::registerQmlVisualTypes();
+    StartupRegistrations::registerVisionMetaTypes();
+
+    // A job with its drawing and settings in the library.
+    DBMain &db = DBMain::inst();
+    p.settingsId = addRow(db.settingsTable(), {{"Name", "Coaster"},
+                                               {"GlobalSettings", Table::stringMapToXmlString({{"autoFocus", "1"}})},
+                                               {"ProcessSettings", "<list/>"}});
+    p.jobDataId = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg/>")}, {"OriginalJobData", QByteArray()}});
+    p.jobId = addRow(db.jobTable(), {{"Name", "Coaster"},
+                                     {"FolderID", 0},
+                                     {"SubFolderID", 0},
+                                     {"SettingsID", p.settingsId},
+                                     {"JobDataID", p.jobDataId}});
+
+    p.dashboard = std::make_unique<LocalServer>(QTalvexApplication::perUserServerName(QStringLiteral("TalvexDriver")));
+    p.dashboard->startServer();
+    // mDNS answers are not part of these tests: a list that does not search.
+    MainWindowJM::setMdnsModelFactory(
+        [] { return std::make_shared<MdnsInfoModel>(std::make_unique<MdnsClient>(), false); });
+
+    p.splash = std::make_unique<TalvexSplash>(QPixmap(16, 16));
+    p.constructionLog = std::make_unique<LogCapture>();
+    p.window = std::make_unique<MainWindowJM>(false, Version(QStringLiteral("2.2.15.2")), p.splash.get());
+    return p;
+}
+
+MainWindowJM &window()
+{
+    return *program().window;
+}
+
+QObject *contextObject(const char *name)
+{
+    return window().view()->rootContext()->contextProperty(QLatin1String(name)).value<QObject *>();
+}
+
+QQuickItem *root()
+{
+    return window().view()->rootObject();
+}
+
+// Waits for the next command the window sends to the dashboard.
+struct DashboardCommands
+{
+    DashboardCommands() : spy(program().dashboard.get(), &LocalServer::signal_commandReady) {}
+    // The command and its arguments, or an empty command after the wait.
+    QPair<QString, QVariantList> next(int timeoutMs = 5000)
+    {
+        if (spy.isEmpty() && !spy.wait(timeoutMs))
+            return {};
+        const QList<QVariant> arguments = spy.takeFirst();
+        return {arguments.at(1).toString(), arguments.at(2).toList()};
+    }
+    // Forgets what earlier steps sent.
+    void drain()
+    {
+        QTest::qWait(200);
+        spy.clear();
+    }
+    bool none(int waitMs = 300)
+    {
+        QTest::qWait(waitMs);
+        return spy.isEmpty();
+    }
+    QSignalSpy spy;
+};
+
+// The window's dashboard link is up: a first command has arrived.
+void waitForLink()
+{
+    static bool linked = false;
+    if (linked)
+        return;
+    DashboardCommands commands;
+    window().syncConfigWithDashboard();
+    ASSERT_EQ(commands.next(10000).first, "0");
+    linked = true;
+}
+
+SelectedMachine sorvekMachine(Sorvek::SystemState state, bool camEnabled = true)
+{
+    static std::shared_ptr<Sorvek> sorvek = std::make_shared<Sorvek>();
+    sorvek->setState(state);
+    SelectedMachine machine;
+    machine.id = 42;
+    machine.type = 0;
+    machine.isSorvek = true;
+    machine.camEnabled = camEnabled;
+    machine.sorvek = sorvek;
+    return machine;
+}
+
+class MachineScope
+{
+public:
+    explicit MachineScope(const SelectedMachine &machine) { set(machine); }
+    void set(const SelectedMachine &machine)
+    {
+        m_machine = machine;
+        MachineSelection::setSource([this] { return m_machine; }, [] { return false; });
+    }
+    ~MachineScope() { MachineSelection::setSource({}, {}); }
+
+private:
+    SelectedMachine m_machine;
+};
+
+} // namespace
+
+TEST(MainWindowJM, SceneLoadsWithEveryContextObjectAndNoQmlError)
+{
+    Program &p = program();
+    ZQuickView *view = window().view();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->status(), QQuickView::Ready);
+    EXPECT_TRUE(view->errors().isEmpty());
+    for (const QString &line : p.constructionLog->lines()) {
+        EXPECT_FALSE(line.contains(QLatin1String("QML error"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("ReferenceError"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("TypeError"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("is not installed"))) << line.toStdString();
+    }
+    ASSERT_TRUE(root());
+    EXPECT_EQ(root()->objectName(), "jmWindowObject");
+
+    for (const char *name : {"manager", "mdnsModel", "translator", "preview", "printerModel", "printerModel_data",
+                             "unitHandler", "font_metrics", "colors", "undo_redo", "config", "printing",
+                             "settings_gen", "machs", "printHistory", "jobs", "jobFolders", "uncat", "materials",
+                             "library", "jobSettings", "jobSettingsLibrary", "jobSettingsFolders",
+                             "jobSettingsLibraryFolders", "foldersDropdown", "subfoldersDropdown",
+                             "foldersSaveAsDropdown", "subfoldersSaveAsDropdown"}) {
+        const QVariant value = view->rootContext()->contextProperty(QLatin1String(name));
+        EXPECT_TRUE(value.isValid()) << name;
+        if (QLatin1String(name) != QLatin1String("printerModel_data"))
+            EXPECT_TRUE(value.value<QObject *>()) << name;
+    }
+    EXPECT_EQ(contextObject("manager"), window().manager());
+    EXPECT_EQ(contextObject("preview"), window().preview());
+    // Published, but nothing stands behind it in the job manager.
+    EXPECT_TRUE(view->rootContext()->contextProperty(QStringLiteral("new_job_handler")).isValid());
+    EXPECT_EQ(contextObject("new_job_handler"), nullptr);
+
+    // The construction steps were announced in order and the threads run.
+    EXPECT_EQ(p.splash->message(), MainWindowJM::constructionSteps().last());
+    EXPECT_FALSE(window().isInitializing());
+    EXPECT_TRUE(window().printThread() && window().printThread()->isRunning());
+    EXPECT_TRUE(window().serialLinkThread() && window().serialLinkThread()->isRunning());
+    EXPECT_TRUE(window().windowTitle().startsWith(QStringLiteral("Talvex Job Manager ")));
+    EXPECT_EQ(window().manager()->updatedFromVersion(), "2.2.15.2");
+
+    // Updated from before the last major change: the recent-changes notice
+    // opens, and the manager knows the open dialog; a cancel closes it.
+    EXPECT_EQ(root()->property("primaryDialog").toInt(), int(DialogTypes::DialogRecentChangesInfo));
+    EXPECT_EQ(window().manager()->openDialog(), int(DialogTypes::DialogRecentChangesInfo));
+    emit window().signal_cancelCurrentDialog();
+    ASSERT_EVENTUALLY_EQ(root()->property("primaryDialog").toInt(), int(DialogTypes::DialogNone), 5000);
+    EXPECT_EQ(window().manager()->openDialog(), int(DialogTypes::DialogNone));
+
+    // Escape goes to the dialog only while one is open.
+    QSignalSpy escapeDialog(root(), SIGNAL(qmlEscapePressed_Dialog()));
+    QSignalSpy escapeOther(root(), SIGNAL(qmlEscapePressed_Other()));
+    emit view->signal_escapePressed();
+    EXPECT_EQ(escapeDialog.count(), 0);
+    EXPECT_EQ(escapeOther.count(), 1);
+}
+
+TEST(MainWindowJM, JobTabsFollowTheMachineList)
+{
+    QObject *tabView = root()->property("tabView").value<QObject *>();
+    ASSERT_TRUE(tabView);
+    Machines &machines = Machines::inst();
+    ASSERT_EQ(machines.count(), 0);
+    EXPECT_EQ(tabView->property("tabCount").toInt(), 1);
+
+    const auto table = DBMain::inst().machineTable();
+    const int machineId = addRow(table, {{"Name", "Shop laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    window().updateMachineList();
+    ASSERT_EVENTUALLY_EQ(tabView->property("tabCount").toInt(), 4, 5000);
+    QStringList titles;
+    for (int i = 0; i < 4; ++i) {
+        QVariant title;
+        ASSERT_TRUE(QMetaObject::invokeMethod(tabView, "titleAt", Q_RETURN_ARG(QVariant, title), Q_ARG(QVariant, i)));
+        titles << title.toString();
+    }
+    EXPECT_EQ(titles, (QStringList{"LASER SYSTEM", "JOBS", "MATERIAL SETTINGS", "JOB SETTINGS"}));
+
+    // Every tab can be reached.
+    QSignalSpy changed(root(), SIGNAL(qmlTabChanged()));
+    for (int i = 3; i >= 0; --i) {
+        tabView->setProperty("currentTab", i);
+        EXPECT_EQ(tabView->property("currentTab").toInt(), i);
+    }
+    EXPECT_EQ(changed.count(), 4);
+
+    ASSERT_TRUE(table->removeEntry(machineId));
+    window().updateMachineList();
+    ASSERT_EVENTUALLY_EQ(tabView->property("tabCount").toInt(), 1, 5000);
+}
+
+// Each slot sends its command code with its arguments, in the order called.
+TEST(MainWindowJM, SlotsSendTheirCommandsToTheDashboard)
+{
+    waitForLink();
+    DashboardCommands commands;
+    commands.drain();
+    const QTransform transform(2, 0, 0, 2, 10, 20);
+    struct Row
+    {
+        std::function<void()> call;
+        QString code;
+        QVariantList data;
+    };
+    const QList<Row> rows{
+        {[] { window().syncConfigWithDashboard(); }, "0", {}},
+        {[&] { window().printJobToDashboard(5, 7, transform); }, "8", {5, 7, QVariant::fromValue(transform)}},
+        {[] { window().manager()->showPrintQueue(); }, "16", {}},
+        {[] { window().manager()->showProgramSettings(); }, "17", {}},
+        {[] { window().manager()->showTroubleshooting(); }, "18", {}},
+        {[] { window().updateDashboardMachines(); }, "19", {}},
+        {[] { window().notifyDashboardOfJobFolderChanges(); }, "29", {}},
+        {[] { window().syncVisionForcedDisconnectToDB(); }, "30", {}},
+        {[] { window().syncVisionTryConnectingToDB(); }, "32", {}},
+    };
+    for (const Row &row : rows)
+        row.call();
+    for (const Row &row : rows) {
+        const auto command = commands.next();
+        EXPECT_EQ(command.first, row.code);
+        EXPECT_EQ(command.second, row.data) << row.code.toStdString();
+    }
+
+    // A changed program setting tells the dashboard once.
+    const bool maximized = Config::inst().openJMAsMaximized();
+    Config::inst().setOpenJMAsMaximized(!maximized);
+    EXPECT_EQ(commands.next().first, "0");
+    EXPECT_TRUE(commands.none());
+    Config::inst().setOpenJMAsMaximized(maximized);
+    EXPECT_EQ(commands.next().first, "0");
+}
+
+TEST(MainWindowJM, CommandsFromTheDashboardReachTheScene)
+{
+    waitForLink();
+    LocalServer &dashboard = *program().dashboard;
+    dashboard.write(QStringLiteral("15"), QVariantList{3});
+    ASSERT_EVENTUALLY_EQ(window().manager()->printQueueCount(), 3, 5000);
+    QQuickItem *count = root()->findChild<QQuickItem *>(QStringLiteral("printQueueCount"));
+    ASSERT_TRUE(count);
+    ASSERT_EVENTUALLY_EQ(count->property("text").toString(), QStringLiteral("3"), 5000);
+
+    QSignalSpy forced(&window(), &MainWindowJM::signal_syncVisionForcedDisconnectToJM);
+    QSignalSpy tryConnect(&window(), &MainWindowJM::signal_syncVisionTryConnectingToJM);
+    dashboard.write(QStringLiteral("31"), QVariantList{});
+    dashboard.write(QStringLiteral("33"), QVariantList{});
+    ASSERT_EVENTUALLY(forced.count() == 1 && tryConnect.count() == 1, 5000);
+}
+
+TEST(MainWindowJM, CameraCommandsGoToTheDashboardOnlyForAConnectedCameraMachine)
+{
+    waitForLink();
+    DashboardCommands commands;
+    commands.drain();
+    MachineScope scope(sorvekMachine(Sorvek::SystemIdle));
+
+    window().manager()->printPrnFile(QStringLiteral("/tmp/job.prn"));
+    window().manager()->printFirmwareFile(QStringLiteral("/tmp/firmware.bin"));
+    window().printSorvekCalibrationFile();
+    auto command = commands.next();
+    EXPECT_EQ(command.first, "10");
+    EXPECT_EQ(command.second, (QVariantList{42, QStringLiteral("/tmp/job.prn")}));
+    command = commands.next();
+    EXPECT_EQ(command.first, "11");
+    EXPECT_EQ(command.second, (QVariantList{42, QStringLiteral("/tmp/firmware.bin")}));
+    command = commands.next();
+    EXPECT_EQ(command.first, "9");
+    EXPECT_EQ(command.second, QVariantList{42});
+
+    // USB link down: silently nothing; camera add-on off: a warning.
+    scope.set(sorvekMachine(Sorvek::SystemDisconnected));
+    window().printSorvekCalibrationFile();
+    EXPECT_TRUE(commands.none());
+    LogCapture log;
+    scope.set(sorvekMachine(Sorvek::SystemIdle, false));
+    window().printSorvekCalibrationFile();
+    EXPECT_TRUE(commands.none());
+    EXPECT_TRUE(log.contains(QStringLiteral("No Pexo System")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Is the same serial number in use by another system in the list?")));
+}
+
+TEST(MainWindowJM, CalibrationsStartOnTheCameraMachine)
+{
+    MachineScope scope(sorvekMachine(Sorvek::SystemDisconnected));
+    QSignalSpy door(&window(), &MainWindowJM::signal_toSorvekRecalibrateDoorCameras);
+    QSignalSpy lens(&window(), &MainWindowJM::signal_toSorvekRecalibrateCarriageCamera);
+    QSignalSpy snapshots(&window(), &MainWindowJM::signal_beginCarriageSnapshots);
+
+    // The overhead calibration needs the USB link, the lens calibration not.
+    window().overheadCalibrationRoutine();
+    EXPECT_EQ(door.count(), 0);
+    window().lensCalibrationRoutine();
+    ASSERT_EQ(lens.count(), 1);
+    EXPECT_EQ(lens.at(0).at(1).value<QList<QPointF>>(),
+              (QList<QPointF>{{1, 1}, {1, 5}, {5, 1}, {5, 5}, {3, 3}}));
+    scope.set(sorvekMachine(Sorvek::SystemIdle));
+    window().overheadCalibrationRoutine();
+    EXPECT_EQ(door.count(), 1);
+
+    // The QML manager's calibration steps reach the slots.
+    window().manager()->startLensCameraCalibration();
+    EXPECT_EQ(snapshots.count(), 1);
+    EXPECT_EQ(window().manager()->calibrationStep(), 2);
+    window().manager()->startOverheadCameraCalibration();
+    EXPECT_EQ(window().manager()->calibrationStep(), 0);
+
+    // Aborting ends the printing flag.
+    QSignalSpy abort(&window(), &MainWindowJM::signal_abortCameraProcesses);
+    window().manager()->setIsPrintingJob(true);
+    window().manager()->abortCurrentCameraProcess();
+    EXPECT_EQ(abort.count(), 1);
+    EXPECT_FALSE(window().manager()->isPrintingJob());
+    window().manager()->setCalibrationStep(-1);
+}
+
+TEST(MainWindowJM, ConnectionErrorsWaitForACameraView)
+{
+    const QString kConnectionErrorShown = QStringLiteral("Error message recieved: \"Connection Error\"");
+    MachineScope scope(sorvekMachine(Sorvek::SystemDisconnected));
+    PreviewManager *preview = window().preview();
+    LogCapture log;
+    QSignalSpy cancel(&window(), &MainWindowJM::signal_cancelCurrentDialog);
+
+    // No camera view: only remembered, and showing the preview without video
+    // remembers it again.
+    preview->setIsViewingVideo(false);
+    window().visionError(SorvekVision::ERROR_INVALID_USB_DEVICE);
+    EXPECT_EQ(log.count(kConnectionErrorShown), 0);
+    preview->startPreview();
+    ASSERT_TRUE(window().isPrintPreviewPending());
+    preview->showPreview();
+    EXPECT_EQ(log.count(kConnectionErrorShown), 0);
+
+    // With the video showing it comes once.
+    preview->setIsViewingVideo(true);
+    preview->showPreview();
+    EXPECT_EQ(log.count(kConnectionErrorShown), 1);
+    EXPECT_EQ(cancel.count(), 1);
+    preview->showPreview();
+    EXPECT_EQ(log.count(kConnectionErrorShown), 1);
+
+    // Busy while idle: nothing, even with the view showing.
+    scope.set(sorvekMachine(Sorvek::SystemIdle));
+    window().visionError(SorvekVision::ERROR_USB_DEVICE_BUSY);
+    EXPECT_EQ(log.count(QStringLiteral("USB Busy")), 0);
+
+    // Codes above 19 abort the camera work without a message.
+    QSignalSpy abort(&window(), &MainWindowJM::signal_abortCameraProcesses);
+    const int before = log.count(QStringLiteral("Error message recieved"));
+    window().visionError(SorvekVision::ERROR_CODES(25));
+    EXPECT_EQ(abort.count(), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Error message recieved")), before);
+
+    // Parameter file missing: the video is switched off.
+    window().visionError(SorvekVision::ERROR_CALIBRATION_PARAMETER_FILE_NOT_FOUND);
+    EXPECT_FALSE(preview->isViewingVideo());
+    EXPECT_TRUE(log.contains(QStringLiteral("Calibration Parameter File not Found.")));
+    preview->cancelPreview();
+    EXPECT_FALSE(window().isPrintPreviewPending());
+}
+
+TEST(MainWindowJM, HuntFailuresAreExplained)
+{
+    struct Row
+    {
+        int reason;
+        bool error;
+        const char *text;
+    };
+    for (const Row &row : {Row{1, true, "List lengths do not match."}, Row{2, false, "<font color=\"red\">> "},
+                           Row{3, true, "Unknown error."}, Row{5, false, "outside of the table bounds"},
+                           Row{7, false, "at least 2 registration marks"}, Row{9, true, "Unknown error."}}) {
+        bool error = !row.error;
+        const QString text = MainWindowJM::huntFailureText(HuntFailure::Reason(row.reason), &error);
+        EXPECT_EQ(error, row.error) << row.reason;
+        EXPECT_TRUE(text.contains(QLatin1String(row.text))) << row.reason << " " << text.toStdString();
+    }
+    QSignalSpy cancel(&window(), &MainWindowJM::signal_cancelCurrentDialog);
+    window().handleCameraJobError(HuntFailure::FirmwareGenericError);
+    EXPECT_EQ(cancel.count(), 1);
+}
+
+// The hunt's transform goes into the job's settings (added, or replacing one
+// there) and the job is sent to print with it.
+TEST(MainWindowJM, FinishedHuntStoresTheTransformAndPrints)
+{
+    waitForLink();
+    Program &p = program();
+    DashboardCommands commands;
+    commands.drain();
+    const auto jobs = DBMain::inst().jobTable();
+    const auto settings = DBMain::inst().settingsTable();
+    const QTransform stale(3, 0, 0, 3, 9, 9);
+    for (const QTransform &transform : {QTransform(1, 0, 0, 1, 0.5, 0.25), QTransform(0, 1, -1, 0, 3, 4)}) {
+        // The second round finds an old transform in the settings.
+        ASSERT_TRUE(jobs->selectFirst(QStringLiteral("ID"), p.jobId, WHERE_EQUAL));
+        const QVariant settingsId = jobs->get(QStringLiteral("SettingsID"));
+        ASSERT_TRUE(settings->selectFirst(QStringLiteral("ID"), settingsId, WHERE_EQUAL));
+        QMap<QString, QString> global =
+            Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString());
+        EXPECT_EQ(global.value(QStringLiteral("autoFocus")), "1");
+        if (transform.m11() == 0) {
+            global.insert(QStringLiteral("transform"), Table::transformToXmlString(stale));
+            settings->set(QStringLiteral("GlobalSettings"), Table::stringMapToXmlString(global));
+            ASSERT_TRUE(settings->saveEntry());
+        }
+        window().finalizeCameraJob(p.jobId, transform);
+        const auto command = commands.next();
+        EXPECT_EQ(command.first, "8");
+        ASSERT_EQ(command.second.size(), 3);
+        EXPECT_EQ(command.second.at(0).toInt(), p.jobId);
+        EXPECT_EQ(command.second.at(2).value<QTransform>(), transform);
+    }
+}
+
+TEST(MainWindowJM, JobDataIsSavedToTheRowWithItsId)
+{
+    Program &p = program();
+    DBMain &db = DBMain::inst();
+    const auto data = db.jobDataTable();
+    const int otherId = addRow(data, {{"JobData", QByteArray("<other/>")}, {"OriginalJobData", QByteArray()}});
+    auto stored = [&](int id, const char *column) {
+        EXPECT_TRUE(data->selectFirst(QStringLiteral("ID"), id, WHERE_EQUAL));
+        return data->get(QLatin1String(column)).toByteArray();
+    };
+    auto saveWithOtherRowCurrent = [&](bool dirty, const QByteArray &drawing, const QByteArray &original) {
+        ASSERT_TRUE(data->selectFirst(QStringLiteral("ID"), otherId, WHERE_EQUAL));
+        window().saveJobData(p.jobDataId, dirty, drawing, original);
+    };
+
+    saveWithOtherRowCurrent(true, "<svg>1</svg>", "<svg>0</svg>");
+    EXPECT_EQ(stored(p.jobDataId, "JobData"), "<svg>1</svg>");
+    EXPECT_EQ(stored(p.jobDataId, "OriginalJobData"), "<svg>0</svg>");
+    saveWithOtherRowCurrent(true, "<svg>2</svg>", "<svg>1</svg>");
+    EXPECT_EQ(stored(p.jobDataId, "JobData"), "<svg>2</svg>");
+    EXPECT_EQ(stored(p.jobDataId, "OriginalJobData"), "<svg>0</svg>");
+    saveWithOtherRowCurrent(false, "<svg>3</svg>", "<svg>2</svg>");
+    EXPECT_EQ(stored(p.jobDataId, "OriginalJobData"), QByteArray());
+    EXPECT_EQ(stored(otherId, "JobData"), "<other/>");
+
+    ASSERT_TRUE(data->selectFirst(QStringLiteral("ID"), p.jobDataId, WHERE_EQUAL));
+    window().copyJobData(otherId, "<copy/>");
+    EXPECT_EQ(stored(otherId, "JobData"), "<copy/>");
+    EXPECT_EQ(stored(p.jobDataId, "JobData"), "<svg>3</svg>");
+
+    // The job model's save reaches the slot directly.
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    ASSERT_TRUE(jobs);
+    emit jobs->signal_dataDatabaseSave(otherId, false, "<direct/>", QByteArray());
+    EXPECT_EQ(stored(otherId, "JobData"), "<direct/>");
+}
+
+TEST(MainWindowJM, WindowStateIsStoredAndFocusValuesReachThePreview)
+{
+    waitForLink();
+    DashboardCommands commands;
+    commands.drain();
+    QSignalSpy hidden(&window(), &MainWindowJM::signal_mainWindowHidden);
+    window().setWindowState(Qt::WindowMaximized);
+    QEvent maximize(QEvent::WindowStateChange);
+    QCoreApplication::sendEvent(&window(), &maximize);
+    EXPECT_TRUE(Config::inst().openJMAsMaximized());
+    window().setWindowState(Qt::WindowNoState);
+    QEvent restore(QEvent::WindowStateChange);
+    QCoreApplication::sendEvent(&window(), &restore);
+    EXPECT_FALSE(Config::inst().openJMAsMaximized());
+    window().setWindowState(Qt::WindowMinimized);
+    QEvent minimize(QEvent::WindowStateChange);
+    QCoreApplication::sendEvent(&window(), &minimize);
+    EXPECT_FALSE(Config::inst().openJMAsMaximized());
+    EXPECT_GE(hidden.count(), 1);
+    window().setWindowState(Qt::WindowNoState);
+
+    window().updateOverheadFocus(12, 34, true);
+    EXPECT_EQ(window().preview()->focusLevelLeft(), 12);
+    EXPECT_EQ(window().preview()->focusLevelRight(), 34);
+    window().receivedUpdateFocus(1, 56);
+    window().receivedUpdateFocus(2, 78);
+    EXPECT_EQ(window().preview()->focusLevelLeft(), 12);
+    EXPECT_EQ(window().preview()->focusLevelRight(), 56);
+
+    // A closed window reports no activation.
+    QSignalSpy activated(&window(), &MainWindowJM::signal_mainWindowActivated);
+    window().show();
+    window().close();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window(), &activate);
+    EXPECT_EQ(activated.count(), 0);
+}
+
+namespace {
+QString artefactDir()
+{
+    const QString dir = qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/test-artifacts/jobmanager");
+    QDir().mkpath(dir);
+    return dir;
+}
+} // namespace
+
+// Under Xvfb: the whole window with every tab, kept as pictures.
+TEST(MainWindowJMScreenshots, EveryTab)
+{
+    program();
+    // The scene as the operator meets it once the recent-changes notice is
+    // closed.
+    emit window().signal_cancelCurrentDialog();
+    const auto table = DBMain::inst().machineTable();
+    addRow(table, {{"Name", "Front shop laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    window().updateMachineList();
+    Machines::inst().setCurrentIndex(0, true, false);
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), -1, true);
+    QObject *tabView = root()->property("tabView").value<QObject *>();
+    ASSERT_TRUE(tabView);
+    ASSERT_EVENTUALLY_EQ(tabView->property("tabCount").toInt(), 4, 5000);
+
+    window().resize(1280, 800);
+    window().showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window().view()));
+    const QStringList names{"laser-system", "jobs", "material-settings", "job-settings"};
+    for (int i = 0; i < names.size(); ++i) {
+        tabView->setProperty("currentTab", i);
+        QTest::qWait(300);
+        const QImage image = window().view()->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_GE(image.width(), 800);
+        ASSERT_TRUE(image.save(artefactDir() + QStringLiteral("/mainwindow-%1-%2.png").arg(i).arg(names.at(i))));
+    }
+}
+
+// Leaving the loop: a quit with its code, a restart with -123456789, and a
+// language change after the operator agreed to the restart.
+TEST(MainWindowJMControl, QuitRestartAndLanguageChangeLeaveTheLoopWithTheirCodes)
+{
+    program();
+    QTimer::singleShot(0, &window(), [] { window().quitApplication(5); });
+    EXPECT_EQ(QCoreApplication::exec(), 5);
+    QTimer::singleShot(0, &window(), [] { window().rebootApplication(); });
+    EXPECT_EQ(QCoreApplication::exec(), -123456789);
+
+    // The stored language again: no question, nothing changes.
+    Config::inst().setLanguage(QStringLiteral("English"));
+    window().translator()->changeLanguage(QStringLiteral("English"));
+    LogCapture log;
+    const QString stored = Config::inst().language();
+    window().translator()->updateLanguage(stored);
+    EXPECT_FALSE(log.contains(QStringLiteral("Reboot Notification")));
+    EXPECT_EQ(Config::inst().language(), stored);
+
+    QTimer::singleShot(0, &window(), [] { window().translator()->updateLanguage(QStringLiteral("Deutsch")); });
+    EXPECT_EQ(QCoreApplication::exec(), -123456789);
+    EXPECT_TRUE(log.contains(QStringLiteral("Reboot Notification")));
+    EXPECT_EQ(Config::inst().language(), "Deutsch");
+    Config::inst().setLanguage(stored);
+    window().translator()->changeLanguage(stored);
+}
+
+// A saved job brought to the top of its subfolder (of a folder of the
+// operator's) gets the smallest sort number there; a plain save leaves the
+// order alone.
+TEST(MainWindowJMLists, BringToTopReordersTheSubfolder)
+{
+    program();
+    DBMain &db = DBMain::inst();
+    const auto jobs = db.jobTable();
+    const int first = addRow(jobs, {{"Name", "first"}, {"FolderID", 7}, {"SubFolderID", 70}, {"SortID", 5}});
+    const int second = addRow(jobs, {{"Name", "second"}, {"FolderID", 7}, {"SubFolderID", 70}, {"SortID", 900000}});
+    auto sortId = [&](int id) {
+        QSqlQuery query(db.database());
+        query.exec(QStringLiteral("SELECT SortID FROM Jobs WHERE ID=%1").arg(id));
+        return query.next() ? query.value(0).toInt() : -1;
+    };
+    auto entry = [&](int id) {
+        EXPECT_TRUE(jobs->selectFirst(QStringLiteral("ID"), id, WHERE_EQUAL));
+        return jobs->structure();
+    };
+    const int before = sortId(second);
+    window().updateJobListSave(entry(second));
+    EXPECT_EQ(sortId(second), before);
+    window().updateJobListSaveAndBringToTop(entry(second));
+    EXPECT_LT(sortId(second), sortId(first));
+}
+
+// The lens calibration of the USB family follows its print job: running
+// while the pattern prints moves to "job running", idle again moves on to
+// the camera step; other states change nothing.
+TEST(MainWindowJMMachines, CalibrationFollowsTheCalibrationJob)
+{
+    program();
+    Machines &machines = Machines::inst();
+    EntryStructure row = DBMain::inst().machineTable()->structure();
+    row.setAllNull();
+    row.set(QStringLiteral("Name"), QStringLiteral("USB laser"));
+    row.set(QStringLiteral("Type"), int(Machine::SORVEK_32));
+    auto sorvek = std::make_shared<Sorvek>(row);
+    const int index = machines.appendMachine(sorvek);
+    machines.setCurrentIndex(index, true, false);
+    ASSERT_EQ(machines.currentMachine(), sorvek);
+    ASSERT_TRUE(sorvek->isSorvek());
+    QmlManager *manager = window().manager();
+
+    struct Row
+    {
+        Sorvek::SystemState state;
+        int step;
+        int expected;
+    };
+    for (const Row &row : {Row{Sorvek::SystemRunning, 4, 5}, Row{Sorvek::SystemIdle, 5, 6},
+                           Row{Sorvek::SystemIdle, 4, 4}, Row{Sorvek::SystemRunning, 5, 5},
+                           Row{Sorvek::SystemDisconnected, 4, 4}}) {
+        manager->setCalibrationStep(row.step);
+        sorvek->setState(row.state);
+        window().sorvekMachineGo();
+        EXPECT_EQ(manager->calibrationStep(), row.expected) << int(row.state) << " " << row.step;
+    }
+    manager->setCalibrationStep(-1);
+}
