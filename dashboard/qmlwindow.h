@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/database/database_entrystructure.h"
 #include "common/qtalvexapplication.h"
+#include "dashboard/migration/migrationdriver.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -9,9 +11,14 @@
 
 #include <memory>
 
+class DatabaseMaintenance;
+class IncomingJobStore;
 class LocalServer;
 class LocalSocketWorker;
+class QmlModel;
+class QmlJobModel;
 class SocketCommandHandler;
+class Table;
 
 // The dashboard's application object: the per-user servers (single-instance
 // loopback, job-manager commands, print data, process), the new-job handler's
@@ -36,6 +43,12 @@ public:
     bool checkSingleInstance();
     bool secondInstance() const { return m_secondInstance; }
     bool jobManagerOpened() const { return m_jobManagerOpened; }
+    // The dashboard runs in advanced mode (its job manager opens so too).
+    void setAdvancedMode(bool advanced) { m_advancedMode = advanced; }
+
+    QString restoreLocation() const { return m_restoreLocation; }
+    // The job database file, for the restore after the event loop.
+    static QString jobDatabaseFile();
 
     void forwardOpenJobManager(const QStringList &arguments);
     void forwardOpenDashboard();
@@ -54,6 +67,55 @@ public slots:
     void setupLocalServer();
     void setupProcessDataServer();
     void selectMachine() override;
+    void updateCurrentMachine(int machineIndex);
+
+    // Databases: set-up and migration at start-up.
+    DatabaseUpdateResult setupDatabaseManager();
+    DatabaseUpdateResult checkForUpdates();
+    void updateDatabaseVersions();
+    void setupTroubleshooter();
+    void setupLibrary();
+
+    // Database maintenance.
+    QString getBackupPath();
+    QString backupDatabaseToFile(QString fileName);
+    QString backupDatabase(bool showError, bool allowRestart);
+    QString backupDatabaseDefault();
+    bool compressDatabase();
+    bool compressDatabaseAndRestart();
+    void restoreDatabase();
+    void restoreDatabaseFromLocation(QString location);
+    void clearDatabase();
+    void clearAllJobs();
+    void clearQueuedJobs();
+    void clearUncategorizedJobs();
+    void removeListOfJobs(std::shared_ptr<Table> jobTable, std::vector<int> jobIds);
+    void limitTempJobs();
+    void changeIncludeDatabase(bool includeDB);
+
+    // Synchronisation with the job manager and the incoming-job list.
+    void syncConfigWithJobManager();
+    void syncVisionForcedDisconnectToJM();
+    void syncVisionTryConnectingToJM();
+    void NotifyOfNewJobSettings();
+    void NotifyOfNewMaterialSettings();
+    void updateJMMachines();
+    void updateJMMachineIndex();
+    void updateMachineHistoryInJM();
+    void updatePrintQueueCount();
+    void updateMachineList();
+    void updateVisionForcedDisconnectFromJM();
+    void updateVisionTryConnectingFromJM();
+    void updateWhitespaceSeparation();
+    void copyNewJob(EntryStructure es);
+    void saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJob);
+    void saveDefaultSettings(EntryStructure settings);
+    void printRecentlyAddedJob(int jobPage);
+    void updateNewJobItem();
+    void updateNewJobItemAndWindow(bool doShowWindow);
+    // Wires the incoming-job list model's save, print and refresh requests
+    // to the slots above (the scene's set-up calls it with its model).
+    void connectIncomingJobModel(QmlJobModel *model);
 
     void openJobManager(QStringList arguments);
     void openDashboard();
@@ -67,10 +129,29 @@ public slots:
     void showStandardMessage(QString title, QString message);
     void setupPrinting();
 
+    // Lifecycle.
+    void quitProgram(int exitCode = 0);
+    void restartProgram();
+    void processEvents();
+    void updateJobManagerVersion();
+
+signals:
+    void signal_openJobInfoDialog();
+    void signal_noNewJobs();
+    void signal_clearSvg(int jobId);
+    // The job manager's version as "-v" reports it ("Unavailable" without it).
+    void jobManagerVersionChanged(QString version);
+
 private:
+    void sendToJobManager(int code, const QVariantList &arguments = {});
+    void populateModelFromTable(QmlModel *model, const QString &tableName, int limit);
+    DatabaseMaintenance &maintenance();
+    IncomingJobStore &incomingJobs();
+
     using DeleteLater = void (*)(QObject *);
     bool m_secondInstance = false;
     bool m_jobManagerOpened = false;
+    bool m_advancedMode = false;
     std::unique_ptr<QThread, DeleteLater> m_newJobThread;
     LocalServer *m_printDataServer = nullptr;
     LocalServer *m_processServer = nullptr;
@@ -81,4 +162,9 @@ private:
     std::unique_ptr<SocketCommandHandler, DeleteLater> m_loopbackHandler;
     QProcess *m_jobManager = nullptr;
     std::shared_ptr<QThreadPool> m_printingPool;
+    std::unique_ptr<QThread, DeleteLater> m_databaseThread;
+    QString m_restoreLocation;
+    QmlJobModel *m_incomingJobModel = nullptr;
+    std::unique_ptr<DatabaseMaintenance> m_maintenance;
+    std::unique_ptr<IncomingJobStore> m_incomingJobs;
 };
