@@ -8,6 +8,7 @@
 #include "common/database/machinetable.h"
 #include "common/database/settingstable.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/rpc/machinerpcmanager.h"
 #include "common/messages/messagedialog.h"
 #include "common/printing/printinghelper.h"
 #include "common/project-version/version.h"
@@ -140,6 +141,7 @@ void QmlWindowApplication::setupInstance()
     MessageDialog::inst(true);
     if (checkSingleInstance()) {
         ApplicationLog::programLog().setCrashHandlingEnabled(true);
+        MachineRpcManager::setFieldSizeQueries(true);
         setupProcesses();
         setupLoopbackServer();
         // Jobs left in the spool folder by an earlier run are gone with it.
@@ -461,8 +463,14 @@ DatabaseUpdateResult QmlWindowApplication::setupDatabaseManager()
     m_databaseThread->start(QThread::InheritPriority);
     setupTroubleshooter();
     const DatabaseUpdateResult result = checkForUpdates();
-    if (!result.quit)
+    if (!result.quit) {
         updateDatabaseVersions();
+        // The zoom notice may show again after each start of the dashboard,
+        // unless the operator switched it off for good (a negative value).
+        Config &config = Config::inst();
+        if (config.get(QStringLiteral("HasShownHDPlusZoomNotification")).toInt() >= 0)
+            config.setHasShownHDPlusZoomNotification(false);
+    }
     return result;
 }
 

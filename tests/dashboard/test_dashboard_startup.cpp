@@ -102,11 +102,18 @@ TEST(DashboardStartup, OlderDatabaseIsMigratedBeforeTheServersOpen)
     EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Name FROM MaterialFolders WHERE ID=2"), "Acrylic");
 
     // The next start finds the program's version: no question, nothing changed.
+    // The zoom notice is offered again after a start, unless switched off for good.
     const QString migrated = MigrationTest::dump(install.mainFile());
-    install.output.clear();
-    EXPECT_EQ(install.run("No", "TalvexProcess"), 0);
-    EXPECT_FALSE(install.output.contains("Database versions do not match"));
-    EXPECT_EQ(MigrationTest::dump(install.mainFile()), migrated);
+    for (const auto &[stored, expected] : {std::pair{"1", "0"}, std::pair{"-1", "-1"}}) {
+        DbTest::sqlite(install.configFile(),
+                       QString("UPDATE Configuration SET HasShownHDPlusZoomNotification = %1").arg(stored));
+        install.output.clear();
+        EXPECT_EQ(install.run("No", "TalvexProcess"), 0);
+        EXPECT_FALSE(install.output.contains("Database versions do not match"));
+        EXPECT_EQ(MigrationTest::dump(install.mainFile()), migrated);
+        EXPECT_EQ(DbTest::sqlite(install.configFile(), "SELECT HasShownHDPlusZoomNotification FROM Configuration"),
+                  expected);
+    }
 }
 
 TEST(DashboardStartup, CancelledBackupRequestEndsTheStartAndChangesNothing)
