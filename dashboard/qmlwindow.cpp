@@ -8,6 +8,7 @@
 #include "common/database/machinetable.h"
 #include "common/database/settingstable.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
 #include "common/machine-control/rpc/machinerpcmanager.h"
 #include "common/messages/messagedialog.h"
 #include "common/printing/printinghelper.h"
@@ -66,6 +67,8 @@ QmlWindowApplication::QmlWindowApplication(int &argc, char **argv)
       m_loopbackHandler(nullptr, &deleteLaterObject),
       m_databaseThread(nullptr, &deleteLaterObject)
 {
+    // The dashboard reaches machines over the network and the spooler only.
+    Machine::setUsbLinksEnabled(false);
     for (const QString &folder : {FileUtil::appDataPath(), FileUtil::appDataDataPath()}) {
         if (!FileUtil::ensurePathExists(folder))
             qCritical() << "Could not create database folder";

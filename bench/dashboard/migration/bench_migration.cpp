@@ -1,6 +1,7 @@
-// Backup of a job database with our checked backup (SQLite's VACUUM INTO,
-// integrity check, rename) against SQLite's own online backup interface,
-// both in-process, on databases of 1x, 4x and 16x the size; and the full
+// Backup of a job database with our checked backup (SQLite's online backup
+// interface into a file beside the target, quick check, rename) against the
+// backup interface alone, both in-process, on databases of 16 MB to 1 GB;
+// and the full
 // migration of a pre-2.0 database whose jobs hold tiled drawings.
 #include "common/database/config.h"
 #include "common/database/dbmain.h"
@@ -154,8 +155,8 @@ void BM_MigrateTiledJobs(benchmark::State &state)
 
 }
 
-BENCHMARK(BM_BackupChecked)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BackupSqliteApi)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackupChecked)->Arg(16)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackupSqliteApi)->Arg(16)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MigrateTiledJobs)->Arg(31)->Arg(125)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)

@@ -1,10 +1,15 @@
 // Transmission of a 100 MB print file over raw TCP and LPD on loopback,
-// beside a plain blocking socket that sends the same bytes to the same kind
-// of receiver (the in-process reference). The receiver acknowledges every
-// LPD step.
+// beside references that send the same bytes to the same kind of receiver:
+// a plain blocking socket writing the whole file at once, the same socket
+// writing it in socat's blocks of 8192 bytes (socat's own read/write loop),
+// and socat itself sending the file from the page cache. The receiver
+// acknowledges every LPD step.
 #include "dashboard/print-generation/datatransmitter.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -130,7 +135,63 @@ void BM_DataTransmitterLpd(benchmark::State &state)
     transmit(state, Machine::SORVEK_32, true);
 }
 
-// The reference: a blocking socket writing the same bytes in one loop.
+int connectTo(quint16 port)
+{
+    const int c = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    ::connect(c, reinterpret_cast<sockaddr *>(&a), sizeof a);
+    return c;
+}
+
+// socat's loop: the bytes in blocks of 8192, each written before the next.
+void BM_SocatBlocksSocket(benchmark::State &state)
+{
+    Sink sink(false);
+    for (auto _ : state) {
+        const int c = connectTo(sink.port);
+        for (std::size_t offset = 0; offset < std::size_t(kSize); offset += 8192) {
+            const char *p = page().constData() + offset;
+            std::size_t left = std::min<std::size_t>(8192, kSize - offset);
+            while (left > 0) {
+                const ssize_t n = ::write(c, p, left);
+                if (n <= 0)
+                    break;
+                p += n;
+                left -= std::size_t(n);
+            }
+        }
+        ::close(c);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * kSize);
+}
+
+// socat itself, sending the file from the page cache (its start-up is a few
+// milliseconds of the run).
+void BM_Socat(benchmark::State &state)
+{
+    Sink sink(false);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.prn"));
+    QFile f(file);
+    f.open(QIODevice::WriteOnly);
+    f.write(page());
+    f.close();
+    for (auto _ : state) {
+        QProcess socat;
+        socat.start(QStringLiteral("socat"), {QStringLiteral("-u"), QStringLiteral("FILE:") + file,
+                                              QStringLiteral("TCP:127.0.0.1:%1").arg(sink.port)});
+        if (!socat.waitForFinished(60000) || socat.exitCode() != 0) {
+            state.SkipWithError("socat failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * kSize);
+}
+
+// The strongest reference: a blocking socket writing the same bytes in one loop.
 void BM_PlainSocket(benchmark::State &state)
 {
     Sink sink(false);
@@ -160,6 +221,8 @@ void BM_PlainSocket(benchmark::State &state)
 BENCHMARK(BM_DataTransmitterRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DataTransmitterLpd)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainSocket)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SocatBlocksSocket)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Socat)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
