@@ -31,17 +31,18 @@ QString tr(const char *text)
 }
 
 const QString kId = QStringLiteral("ID");
-const QString kJobHistory = QStringLiteral("JobHistory");
 
-// The database work of one clearing operation, in one transaction.
-template <typename Work>
-void inTransaction(Work &&work)
+// Every row of a table, read before any of them is written back.
+std::vector<EntryStructure> allRows(const std::shared_ptr<Table> &table)
 {
-    DBMain &db = DBMain::inst();
-    db.transaction();
-    work(db);
-    db.commit();
+    std::vector<EntryStructure> rows;
+    if (table->selectAllEntries()) {
+        while (table->next())
+            rows.push_back(table->structure());
+    }
+    return rows;
 }
+const QString kJobHistory = QStringLiteral("JobHistory");
 
 } // namespace
 
@@ -202,31 +203,37 @@ void DatabaseMaintenance::showFailure(const QString &title, const QString &text)
         m_hooks.ask(QMessageBox::Critical, title, text, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
-void DatabaseMaintenance::clearDatabase()
+void DatabaseMaintenance::clearConfirmed(const QString &question, const std::function<void(DBMain &)> &work,
+                                         const std::function<void()> &afterCommit)
 {
-    if (!confirm(tr("Are you sure you want to delete the contents of the entire database?")))
+    if (!confirm(question))
         return;
-    inTransaction([](DBMain &db) {
-        for (const auto &table : db.tables())
-            table->clearTable();
-    });
-    Config::inst().clear();
+    DBMain &db = DBMain::inst();
+    db.transaction();
+    work(db);
+    db.commit();
+    if (afterCommit)
+        afterCommit();
     if (m_hooks.restartProgram)
         m_hooks.restartProgram();
 }
 
+void DatabaseMaintenance::clearDatabase()
+{
+    clearConfirmed(
+        tr("Are you sure you want to delete the contents of the entire database?"),
+        [](DBMain &db) {
+            for (const auto &table : db.tables())
+                table->clearTable();
+        },
+        [] { Config::inst().clear(); });
+}
+
 void DatabaseMaintenance::clearAllJobs()
 {
-    if (!confirm(tr("Are you sure you want to delete all jobs in the database?")))
-        return;
-    inTransaction([](DBMain &db) {
+    clearConfirmed(tr("Are you sure you want to delete all jobs in the database?"), [](DBMain &db) {
         const auto machines = db.machineTable();
-        std::vector<EntryStructure> rows;
-        if (machines->selectAllEntries()) {
-            while (machines->next())
-                rows.push_back(machines->structure());
-        }
-        for (EntryStructure &row : rows) {
+        for (EntryStructure &row : allRows(machines)) {
             row.set(kJobHistory, QString());
             machines->save(row);
         }
@@ -237,38 +244,28 @@ void DatabaseMaintenance::clearAllJobs()
         db.jobDataTable()->clearTable();
         db.settingsTable()->removeLike(QStringLiteral("FolderID"), 0, WHERE_LIKE);
     });
-    if (m_hooks.restartProgram)
-        m_hooks.restartProgram();
 }
 
 void DatabaseMaintenance::clearQueuedJobs()
 {
-    if (!confirm(tr("Are you sure you want to delete all queued jobs in the database?")))
-        return;
-    inTransaction([this](DBMain &db) {
+    clearConfirmed(tr("Are you sure you want to delete all queued jobs in the database?"), [this](DBMain &db) {
         const auto newJobs = db.newJobTable();
         std::vector<int> ids;
         if (newJobs->selectAllEntries())
             ids = newJobs->getSelectionIds();
         removeListOfJobs(newJobs, ids);
     });
-    if (m_hooks.restartProgram)
-        m_hooks.restartProgram();
 }
 
 void DatabaseMaintenance::clearUncategorizedJobs()
 {
-    if (!confirm(tr("Are you sure you want to delete all uncategorized jobs in the database?")))
-        return;
-    inTransaction([this](DBMain &db) {
+    clearConfirmed(tr("Are you sure you want to delete all uncategorized jobs in the database?"), [this](DBMain &db) {
         const auto jobs = db.jobTable();
         std::vector<int> ids;
         if (jobs->selectEntries(QStringLiteral("FolderID"), 0, WHERE_LIKE, false))
             ids = jobs->getSelectionIds();
         removeListOfJobs(jobs, ids);
     });
-    if (m_hooks.restartProgram)
-        m_hooks.restartProgram();
 }
 
 void DatabaseMaintenance::removeListOfJobs(const std::shared_ptr<Table> &jobTable, const std::vector<int> &jobIds)
@@ -287,12 +284,7 @@ void DatabaseMaintenance::removeListOfJobs(const std::shared_ptr<Table> &jobTabl
 
     const QSet<int> removed(jobIds.begin(), jobIds.end());
     const auto machines = db.machineTable();
-    std::vector<EntryStructure> rows;
-    if (machines->selectAllEntries()) {
-        while (machines->next())
-            rows.push_back(machines->structure());
-    }
-    for (EntryStructure &row : rows) {
+    for (EntryStructure &row : allRows(machines)) {
         auto history = Table::xmlStringToStringTripletList(row.get(kJobHistory).toString());
         const auto before = history.size();
         history.erase(std::remove_if(history.begin(), history.end(),

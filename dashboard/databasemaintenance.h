@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class DBMain;
 class Table;
 
 // The operator's maintenance of the job database: backups, restore,
@@ -63,6 +64,10 @@ public:
 
 private:
     bool confirm(const QString &question);
+    // Asks, runs the work in one transaction of the job database, then
+    // restarts the program.
+    void clearConfirmed(const QString &question, const std::function<void(DBMain &)> &work,
+                        const std::function<void()> &afterCommit = nullptr);
     void showFailure(const QString &title, const QString &text);
 
     Hooks m_hooks;

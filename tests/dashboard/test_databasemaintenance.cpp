@@ -5,6 +5,7 @@
 
 #include "common/database/config.h"
 #include "common/database/database_table.h"
+#include "common/database/databasenames.h"
 #include "common/database/dbmain.h"
 #include "dashboard/migration/databaseupdater.h"
 #include "tests/common/database/databasetestutil.h"
@@ -232,5 +233,20 @@ TEST_F(Maintenance, RestoreRefusesAFileThatIsNotADatabase)
     answers = {QDialogButtonBox::No};
     EXPECT_EQ(m.restoreDatabase(), QString());
     EXPECT_TRUE(asked.last().contains("No file selected"));
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(Maintenance, ClearingTheDatabaseEmptiesEveryTableAndResetsTheSettings)
+{
+    ASSERT_TRUE(Config::inst().setBackupFolder("/somewhere"));
+    DatabaseMaintenance m(hooks);
+    m.clearDatabase(); // default answer: No
+    EXPECT_EQ(count("Jobs"), "3");
+    answers = {QDialogButtonBox::Yes};
+    m.clearDatabase();
+    for (const char *table : {"Jobs", "NewJobs", "JobData", "Settings", "Machines", "MaterialFolders", "JobFolders"})
+        EXPECT_EQ(count(table), "0") << table;
+    // The settings row is gone; the next start makes a fresh one.
+    EXPECT_EQ(sqlite(DatabaseNames::configDatabasePath(), "SELECT count(*) FROM Configuration"), "0");
     EXPECT_EQ(restarts, 1);
 }

@@ -29,6 +29,17 @@ namespace {
 
 constexpr int kSize = 100 << 20;
 
+int connectTo(quint16 port)
+{
+    const int c = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    ::connect(c, reinterpret_cast<sockaddr *>(&a), sizeof a);
+    return c;
+}
+
 // Reads everything of each connection; with lpd, answers each LPD step with
 // a zero byte (the commands and the control file are short: one read each).
 class Sink
@@ -50,13 +61,7 @@ public:
     ~Sink()
     {
         m_stop = true;
-        const int c = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(port);
-        ::connect(c, reinterpret_cast<sockaddr *>(&a), sizeof a);
-        ::close(c);
+        ::close(connectTo(port));
         m_thread.join();
         ::close(m_fd);
     }
@@ -135,16 +140,17 @@ void BM_DataTransmitterLpd(benchmark::State &state)
     transmit(state, Machine::SORVEK_32, true);
 }
 
-int connectTo(quint16 port)
+void sendAll(int fd, const char *p, std::size_t left)
 {
-    const int c = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(port);
-    ::connect(c, reinterpret_cast<sockaddr *>(&a), sizeof a);
-    return c;
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n <= 0)
+            return;
+        p += n;
+        left -= std::size_t(n);
+    }
 }
+
 
 // socat's loop: the bytes in blocks of 8192, each written before the next.
 void BM_SocatBlocksSocket(benchmark::State &state)
@@ -152,17 +158,8 @@ void BM_SocatBlocksSocket(benchmark::State &state)
     Sink sink(false);
     for (auto _ : state) {
         const int c = connectTo(sink.port);
-        for (std::size_t offset = 0; offset < std::size_t(kSize); offset += 8192) {
-            const char *p = page().constData() + offset;
-            std::size_t left = std::min<std::size_t>(8192, kSize - offset);
-            while (left > 0) {
-                const ssize_t n = ::write(c, p, left);
-                if (n <= 0)
-                    break;
-                p += n;
-                left -= std::size_t(n);
-            }
-        }
+        for (std::size_t offset = 0; offset < std::size_t(kSize); offset += 8192)
+            sendAll(c, page().constData() + offset, std::min<std::size_t>(8192, kSize - offset));
         ::close(c);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * kSize);
@@ -196,21 +193,8 @@ void BM_PlainSocket(benchmark::State &state)
 {
     Sink sink(false);
     for (auto _ : state) {
-        const int c = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(sink.port);
-        ::connect(c, reinterpret_cast<sockaddr *>(&a), sizeof a);
-        const char *p = page().constData();
-        std::size_t left = kSize;
-        while (left > 0) {
-            const ssize_t n = ::write(c, p, left);
-            if (n <= 0)
-                break;
-            p += n;
-            left -= std::size_t(n);
-        }
+        const int c = connectTo(sink.port);
+        sendAll(c, page().constData(), kSize);
         ::close(c);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * kSize);
