@@ -71,6 +71,9 @@ void BM_BackupSqliteApi(benchmark::State &state)
     const QString src = databaseOf(int(state.range(0)));
     const QByteArray target = QFile::encodeName(folder().filePath("reference.taldb"));
     for (auto _ : state) {
+        // A new file, as ours writes (a backup into an existing database would
+        // journal its old pages first); the old one goes, as ours replaces it.
+        QFile::remove(QFile::decodeName(target));
         sqlite3 *from = nullptr, *to = nullptr;
         sqlite3_open(QFile::encodeName(src).constData(), &from);
         sqlite3_open(target.constData(), &to);
