@@ -17,6 +17,7 @@
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/vision/vision-system/visionsystemqml.h"
 #include "dashboard/databasemaintenance.h"
+#include "dashboard/gsmanager.h"
 #include "dashboard/incomingjobstore.h"
 #include "dashboard/migration/databaseupdater.h"
 #include "job-manager/troubleshooting/troubleshooter.h"
@@ -31,6 +32,7 @@
 #include "dashboard/print-generation/printingmanager.h"
 #include "dashboard/printerdata.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDate>
 #include <QElapsedTimer>
@@ -802,11 +804,7 @@ void QmlWindowApplication::updateJobManagerVersion()
     query.start(jobManagerProgram(), {QStringLiteral("-v")});
     if (query.waitForStarted(30000) && query.waitForReadyRead(30000)) {
         query.waitForFinished(30000);
-        QByteArray output = query.readAll();
-        const int zero = output.indexOf('\0');
-        if (zero >= 0)
-            output.truncate(zero);
-        text = QString::fromUtf8(output).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+        text = versionFromAnswer(query.readAll());
         query.waitForFinished(30000);
     } else {
         qCritical() << "Cannot open Job Manager to request version:" << query.errorString();
@@ -814,4 +812,35 @@ void QmlWindowApplication::updateJobManagerVersion()
         query.waitForFinished(5000);
     }
     emit jobManagerVersionChanged(text);
+}
+
+QString QmlWindowApplication::versionFromAnswer(QByteArray answer)
+{
+    const int zero = answer.indexOf('\0');
+    if (zero >= 0)
+        answer.truncate(zero);
+    return QString::fromUtf8(answer).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+}
+
+QString QmlWindowApplication::fileFingerprint(const QString &program, const QString &library)
+{
+    auto part = [](const QString &path) {
+        QFile file(path);
+        QCryptographicHash hash(QCryptographicHash::Keccak_224);
+        if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+            return QString();
+        return QString::fromLatin1(hash.result().toHex()).right(7);
+    };
+    const QString a = part(program);
+    const QString b = part(library);
+    return a.isEmpty() && b.isEmpty() ? QString() : a + QLatin1Char('.') + b;
+}
+
+void QmlWindowApplication::updateGhostscriptVersion()
+{
+    // The converter is one program here; the library part stays empty when
+    // no library file lies beside it.
+    const QDir folder(GSManager::ghostscriptFolder());
+    emit ghostscriptVersionChanged(fileFingerprint(GSManager::ghostscriptProgram(),
+                                                   folder.filePath(QStringLiteral("gsdll64.dll"))));
 }

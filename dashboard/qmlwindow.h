@@ -55,6 +55,13 @@ public:
     void closeConnections();
     void deconstruct();
 
+    // The job manager's "-v" answer as shown: up to the first zero byte,
+    // without line breaks.
+    static QString versionFromAnswer(QByteArray answer);
+    // The last 7 hexadecimal digits of each file's Keccak-224 digest, joined
+    // by "."; a file that cannot be read gives an empty part, two give "".
+    static QString fileFingerprint(const QString &program, const QString &library);
+
     // How long closing the job manager waits before it ends the process.
     static constexpr int kJobManagerCloseTimeoutMs = 10000;
 
@@ -134,6 +141,7 @@ public slots:
     void restartProgram();
     void processEvents();
     void updateJobManagerVersion();
+    void updateGhostscriptVersion();
 
 signals:
     void signal_openJobInfoDialog();
@@ -141,6 +149,8 @@ signals:
     void signal_clearSvg(int jobId);
     // The job manager's version as "-v" reports it ("Unavailable" without it).
     void jobManagerVersionChanged(QString version);
+    // The fingerprint of the converter program and library.
+    void ghostscriptVersionChanged(QString version);
 
 private:
     void sendToJobManager(int code, const QVariantList &arguments = {});
