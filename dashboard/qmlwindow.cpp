@@ -16,6 +16,7 @@
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/vision/vision-system/visionsystemqml.h"
+#include "common/vision/vision-system/visiontargetqml.h"
 #include "dashboard/databasemaintenance.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/incomingjobstore.h"
@@ -315,7 +316,36 @@ void QmlWindowApplication::showStandardMessage(QString title, QString message)
 
 void QmlWindowApplication::selectMachine()
 {
+    const auto machine = Machines::inst().currentMachine();
+    const int id = machine ? machine->databaseId() : -1;
+    qDebug() << "Select Machine" << id;
+    if (id != -1)
+        Config::inst().setMachineId(id);
     selectMachine_ResetRpcConneciton();
+    selectMachine_ConnectCamera();
+}
+
+void QmlWindowApplication::selectMachine_ConnectCamera()
+{
+    if (Config::inst().camerasDisabled())
+        return;
+    const auto machine = Machines::inst().currentMachine();
+    const int id = machine ? machine->databaseId() : -1;
+    if (id == -1)
+        return;
+    Config::inst().setMachineId(id);
+    const auto target = visionTarget();
+    if (!target)
+        return;
+    if (machine->isSorvekRpcMachine()) {
+        const QSizeF table = machine->currentTableSize();
+        const QPointF origin = Machine::originInInches(machine->machineType(), table);
+        target->connectToMachine(machine->machineType(),
+                                 machine->ipAddress().toStdString(), -origin.x(),
+                                 -origin.y(), table.width(), table.height());
+    } else {
+        target->disconnectFromMachine();
+    }
 }
 
 void QmlWindowApplication::openJobManager(QStringList arguments)

@@ -74,6 +74,7 @@ public slots:
     void setupLocalServer();
     void setupProcessDataServer();
     void selectMachine() override;
+    void selectMachine_ConnectCamera();
     void updateCurrentMachine(int machineIndex);
 
     // Databases: set-up and migration at start-up.
