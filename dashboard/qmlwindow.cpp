@@ -761,7 +761,7 @@ void QmlWindowApplication::updateNewJobItemAndWindow(bool doShowWindow)
         m_incomingJobModel->setCurrentIndex(0, true, false);
         emit signal_openJobInfoDialog();
         if (doShowWindow)
-            openDashboard();
+            emit signal_showWindow();
     } else {
         emit signal_noNewJobs();
         emit signal_clearSvg(-1);

@@ -148,6 +148,8 @@ signals:
     void signal_openJobInfoDialog();
     void signal_noNewJobs();
     void signal_clearSvg(int jobId);
+    // The dashboard's window is to be shown (the window set-up shows it).
+    void signal_showWindow();
     // The job manager's version as "-v" reports it ("Unavailable" without it).
     void jobManagerVersionChanged(QString version);
     // The fingerprint of the converter program and library.
