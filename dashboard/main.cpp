@@ -118,26 +118,37 @@ int main(int argc, char *argv[])
         app->exec();
         result = 0;
     } else if (QTalvexApplication::checkOpenGLSupport(ignoringOpenGL) || ignoringOpenGL) {
-        // The database migration is not part of this build: the job
-        // database is used in the form it has.
-        app->setupNewJobHandler();
-        app->setupPrinting();
-        app->setupPrintDataServer();
-        app->setupLocalServer();
-        app->setupProcessDataServer();
-        app->setupWindows(parser->isSet(advanced), hidden);
-        if (shouldOpenJobManager()) {
-            QTimer::singleShot(1000, app.get(), [&] {
-                app->openJobManager(
-                    QmlWindowApplication::jobManagerArguments(openJobManagerAdvanced, ignoringOpenGL, fromVersion));
-                openJobManager = openJobManagerAdvanced = false;
-                fromVersion = Version();
-            });
+        const DatabaseUpdateResult databases = app->setupDatabaseManager();
+        const Version programVersion(ProjectVersion::programVersionString());
+        if (databases.previousVersion != programVersion && databases.previousVersion != Version(0, 0, 0, 0)
+            && databases.previousVersion != Version())
+            fromVersion = databases.previousVersion;
+        if (databases.quit) {
+            result = databases.exitCode;
+        } else {
+            app->setAdvancedMode(parser->isSet(advanced));
+            app->setupNewJobHandler();
+            app->setupPrinting();
+            app->setupPrintDataServer();
+            app->setupLocalServer();
+            app->setupProcessDataServer();
+            app->setupLibrary();
+            app->setupWindows(parser->isSet(advanced), hidden);
+            if (shouldOpenJobManager()) {
+                QTimer::singleShot(1000, app.get(), [&] {
+                    app->openJobManager(QmlWindowApplication::jobManagerArguments(openJobManagerAdvanced,
+                                                                                  ignoringOpenGL, fromVersion));
+                    openJobManager = openJobManagerAdvanced = false;
+                    fromVersion = Version();
+                });
+            }
+            result = terminationSignals->requested() ? 0 : app->exec();
+            app->deconstruct();
+            reopen = app->jobManagerOpened();
+            app->closeJobManager();
+            if (!app->restoreLocation().isEmpty())
+                app->restoreDatabaseFromLocation(app->restoreLocation());
         }
-        result = terminationSignals->requested() ? 0 : app->exec();
-        app->deconstruct();
-        reopen = app->jobManagerOpened();
-        app->closeJobManager();
     }
 
     if (result == kRestartCode) {

@@ -1,7 +1,27 @@
 #include "dashboard/qmlwindow.h"
 
+#include "common/database/config.h"
+#include "common/database/database_table.h"
+#include "common/database/databasenames.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobtable.h"
+#include "common/database/machinetable.h"
+#include "common/database/settingstable.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
+#include "common/machine-control/rpc/machinerpcmanager.h"
 #include "common/messages/messagedialog.h"
+#include "common/printing/printinghelper.h"
 #include "common/project-version/version.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/vision/vision-system/visionsystemqml.h"
+#include "common/vision/vision-system/visiontargetqml.h"
+#include "dashboard/databasemaintenance.h"
+#include "dashboard/gsmanager.h"
+#include "dashboard/incomingjobstore.h"
+#include "dashboard/migration/databaseupdater.h"
+#include "job-manager/troubleshooting/troubleshooter.h"
 #include "common/utilities/common/file_utils.h"
 #include "common/utilities/common/socketcommandhandler.h"
 #include "common/utilities/logging/applicationlog.h"
@@ -14,12 +34,17 @@
 #include "dashboard/print-generation/printingmanager.h"
 #include "dashboard/printerdata.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
+#include <QDate>
+#include <QElapsedTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QTransform>
 
 namespace {
 
@@ -43,8 +68,11 @@ QmlWindowApplication::QmlWindowApplication(int &argc, char **argv)
       m_jobManagerHandler(nullptr, &deleteLaterObject),
       m_loopbackServer(nullptr, &deleteLaterObject),
       m_loopbackSocket(nullptr, &deleteLaterObject),
-      m_loopbackHandler(nullptr, &deleteLaterObject)
+      m_loopbackHandler(nullptr, &deleteLaterObject),
+      m_databaseThread(nullptr, &deleteLaterObject)
 {
+    // The dashboard reaches machines over the network and the spooler only.
+    Machine::setUsbLinksEnabled(false);
     for (const QString &folder : {FileUtil::appDataPath(), FileUtil::appDataDataPath()}) {
         if (!FileUtil::ensurePathExists(folder))
             qCritical() << "Could not create database folder";
@@ -117,8 +145,10 @@ bool QmlWindowApplication::checkSingleInstance()
 
 void QmlWindowApplication::setupInstance()
 {
+    MessageDialog::inst(true);
     if (checkSingleInstance()) {
         ApplicationLog::programLog().setCrashHandlingEnabled(true);
+        MachineRpcManager::setFieldSizeQueries(true);
         setupProcesses();
         setupLoopbackServer();
         // Jobs left in the spool folder by an earlier run are gone with it.
@@ -127,6 +157,7 @@ void QmlWindowApplication::setupInstance()
             for (const QString &file : spool.entryList(QDir::Files))
                 QFile::remove(spool.filePath(file));
         }
+        m_restoreLocation.clear();
     } else {
         setupLoopbackSocket();
     }
@@ -208,7 +239,7 @@ void QmlWindowApplication::setupNewJobHandler()
     m_newJobThread->start(QThread::InheritPriority);
     connect(&handler, &NewJobHandler::warningSignal, this, &QmlWindowApplication::showWarningMessage);
     connect(&handler, &NewJobHandler::errorSignal, this, &QmlWindowApplication::showErrorMessage);
-    connect(&handler, &NewJobHandler::jobReady, this, [] { qInfo() << "New job ready"; });
+    connect(&handler, &NewJobHandler::jobReady, this, &QmlWindowApplication::updateNewJobItem);
     NewJobHandlerQml::inst().connectToHandler();
 }
 
@@ -241,7 +272,26 @@ void QmlWindowApplication::setupLocalServer()
     connect(h, &SocketCommandHandler::signal_requestPrintFile, &printing, &PrintingManager::printFile);
     connect(h, &SocketCommandHandler::signal_requestPrintFirmwareFile, &printing,
             &PrintingManager::printFirmwareFile);
+    connect(h, &SocketCommandHandler::signal_machineListChanged, this, &QmlWindowApplication::updateMachineList);
+    connect(h, &SocketCommandHandler::signal_currentMachineChangedJM, this,
+            &QmlWindowApplication::updateCurrentMachine);
+    connect(h, &SocketCommandHandler::signal_jobFoldersChangedJM, this, [] {
+        if (ListManager *lists = ListManager::inst())
+            lists->populateAllFolders();
+    });
+    connect(h, &SocketCommandHandler::signal_syncVisionForcedDisconnectToDashboard, this,
+            &QmlWindowApplication::updateVisionForcedDisconnectFromJM);
+    connect(h, &SocketCommandHandler::signal_syncVisionTryConnectingToDashboard, this,
+            &QmlWindowApplication::updateVisionTryConnectingFromJM);
     m_jobManagerServer->startServer();
+    Config &config = Config::inst();
+    connect(&config, &Config::valueHasChanged, this, &QmlWindowApplication::syncConfigWithJobManager);
+    connect(h, &SocketCommandHandler::signal_configChangedInJM, &config, [&config] { config.populateEntry(false); });
+    connect(&config, &Config::separateWhitespaceFromNewJobsChanged, this,
+            &QmlWindowApplication::updateWhitespaceSeparation);
+    connect(&printing, &PrintingManager::signal_printQueueModelCountChanged, this,
+            &QmlWindowApplication::updatePrintQueueCount);
+    connect(&Machines::inst(), &Machines::signal_synchronize, this, &QmlWindowApplication::updateJMMachines);
 }
 
 void QmlWindowApplication::setupProcessDataServer()
@@ -270,23 +320,66 @@ void QmlWindowApplication::showStandardMessage(QString title, QString message)
 
 void QmlWindowApplication::selectMachine()
 {
+    const auto machine = Machines::inst().currentMachine();
+    const int id = machine ? machine->databaseId() : -1;
+    qDebug() << "Select Machine" << id;
+    if (id != -1)
+        Config::inst().setMachineId(id);
     selectMachine_ResetRpcConneciton();
+    selectMachine_ConnectCamera();
+}
+
+void QmlWindowApplication::selectMachine_ConnectCamera()
+{
+    if (Config::inst().camerasDisabled())
+        return;
+    const auto machine = Machines::inst().currentMachine();
+    const int id = machine ? machine->databaseId() : -1;
+    if (id == -1)
+        return;
+    Config::inst().setMachineId(id);
+    const auto target = visionTarget();
+    if (!target)
+        return;
+    if (machine->isSorvekRpcMachine()) {
+        const QSizeF table = machine->currentTableSize();
+        const QPointF origin = Machine::originInInches(machine->machineType(), table);
+        target->connectToMachine(machine->machineType(),
+                                 machine->ipAddress().toStdString(), -origin.x(),
+                                 -origin.y(), table.width(), table.height());
+    } else {
+        target->disconnectFromMachine();
+    }
 }
 
 void QmlWindowApplication::openJobManager(QStringList arguments)
 {
     if (!m_jobManager)
         return;
-    const QStringList known = knownJobManagerArguments(arguments);
-    if (m_jobManager->state() == QProcess::NotRunning) {
-        const QString program = jobManagerProgram();
+    QStringList known = knownJobManagerArguments(arguments);
+    known.prepend(m_advancedMode ? option("advanced") : option("start"));
+    if (!QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling))
+        known << option("ignore-high-dpi");
+    Troubleshooter::inst().checkForUnconfirmedDumpFiles();
+    const QString program = jobManagerProgram();
+    if (!QFileInfo::exists(program)) {
+        qCritical() << "Talvex Job Manager executable not present." << QCoreApplication::applicationDirPath();
+        return;
+    }
+    m_jobManagerOpened = true;
+    if (m_jobManager->state() != QProcess::NotRunning) {
+        qDebug() << "Job Manager already open.";
+        if (m_jobManagerServer)
+            m_jobManagerServer->write(QStringLiteral("22"));
+    } else {
+        if (QTalvexApplication::openGLCheckIgnored() && !known.contains(option("ignore-opengl")))
+            known << option("ignore-opengl");
         qDebug() << "Opening the job manager:" << program << known;
-        m_jobManager->start(program, known);
-        m_jobManagerOpened = m_jobManager->waitForStarted(30000);
-        if (!m_jobManagerOpened)
+        m_jobManager->start(program, known, QIODevice::ReadWrite);
+        if (!m_jobManager->waitForStarted(30000))
             qCritical() << "Could not start the job manager:" << m_jobManager->errorString();
     }
-    if (m_jobManagerOpened && m_loopbackServer && QFileInfo::exists(jobManagerProgram()))
+    if (m_loopbackServer)
         m_loopbackServer->write(QStringLiteral("26"), QVariant(uint(m_jobManager->processId())));
 }
 
@@ -312,16 +405,25 @@ void QmlWindowApplication::dashboardBringToFront()
 
 void QmlWindowApplication::closeJobManager()
 {
-    if (!m_jobManager || m_jobManager->state() == QProcess::NotRunning)
+    m_jobManagerOpened = false;
+    if (!m_jobManager || m_jobManager->state() == QProcess::NotRunning) {
+        qDebug() << "Closing Job Manager: Job Manager not running";
         return;
-    // Ask it to close its windows, wait a bounded time, then end it.
+    }
+    // Ask it to close, keep the event loop turning while it does, and end it
+    // when it has not stopped in time.
     m_jobManager->terminate();
-    if (!m_jobManager->waitForFinished(kJobManagerCloseTimeoutMs)) {
+    QElapsedTimer waited;
+    waited.start();
+    while (m_jobManager->state() != QProcess::NotRunning && waited.elapsed() < kJobManagerCloseTimeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        m_jobManager->waitForFinished(50);
+    }
+    if (m_jobManager->state() != QProcess::NotRunning) {
         qWarning() << "The job manager did not close in time; ending it";
         m_jobManager->kill();
         m_jobManager->waitForFinished(5000);
     }
-    m_jobManagerOpened = false;
 }
 
 // ---- windows, QML scene and tray menu ------------------------------------
@@ -362,14 +464,21 @@ void QmlWindowApplication::deconstruct()
 {
     if (m_windows)
         m_windows->deconstruct();
+    QCoreApplication::sendPostedEvents();
+    closeConnections();
+    if (m_databaseThread) {
+        DBMain::inst().close();
+        Config::inst().close();
+    }
     if (m_printDataServer)
         m_printDataServer->close();
-    if (m_newJobThread) {
-        m_newJobThread->quit();
-        if (!m_newJobThread->wait(10000))
-            qWarning() << "The new-job handler's thread did not end in time";
+    for (QThread *thread : {m_newJobThread.get(), m_databaseThread.get()}) {
+        if (!thread)
+            continue;
+        thread->quit();
+        if (!thread->wait(10000))
+            qWarning() << "A worker thread did not end in time";
     }
-    closeConnections();
 }
 
 void QmlWindowApplication::showErrorMessage(QString title, QString message)
@@ -385,4 +494,420 @@ void QmlWindowApplication::showWarningMessage(QString title, QString message)
     qWarning().noquote() << "Warning message recieved:" << title << message;
     MessageDialog::inst(true)->showMessage(QMessageBox::Warning, title, message, false, QDialogButtonBox::Ok,
                                            QDialogButtonBox::Ok);
+}
+
+// ---- Databases: set-up and migration at start-up ---------------------------
+
+namespace {
+
+MessageDialog::Button askSynchronously(MessageDialog::Icon icon, const QString &title, const QString &text,
+                                       MessageDialog::Buttons buttons, MessageDialog::Button defaultButton)
+{
+    return MessageDialog::inst()->showSynchronousMessage(icon, title, text, false, buttons, defaultButton).button;
+}
+
+// The platform's file dialogs; with automatic answers (headless runs) they
+// count as cancelled.
+QString chooseFile(bool save, const QString &caption, const QString &path, const QString &filter)
+{
+    if (MessageDialog::autoAnswerEnabled()) {
+        qInfo() << "File dialog answered automatically (cancelled):" << caption;
+        return QString();
+    }
+    return save ? QFileDialog::getSaveFileName(nullptr, caption, path, filter)
+                : QFileDialog::getOpenFileName(nullptr, caption, path, filter);
+}
+
+} // namespace
+
+QString QmlWindowApplication::jobDatabaseFile()
+{
+    return DatabaseNames::jobDatabasePath();
+}
+
+DatabaseUpdateResult QmlWindowApplication::setupDatabaseManager()
+{
+    m_databaseThread.reset(new QThread);
+    DBMain &db = DBMain::inst();
+    db.moveToThread(m_databaseThread.get());
+    if (const auto machines = db.machineTable())
+        machines->moveToThread(m_databaseThread.get());
+    m_databaseThread->start(QThread::InheritPriority);
+    setupTroubleshooter();
+    const DatabaseUpdateResult result = checkForUpdates();
+    if (!result.quit) {
+        updateDatabaseVersions();
+        // The zoom notice may show again after each start of the dashboard,
+        // unless the operator switched it off for good (a negative value).
+        Config &config = Config::inst();
+        if (config.get(QStringLiteral("HasShownHDPlusZoomNotification")).toInt() >= 0)
+            config.setHasShownHDPlusZoomNotification(false);
+    }
+    return result;
+}
+
+DatabaseUpdateResult QmlWindowApplication::checkForUpdates()
+{
+    DatabaseUpdater updater;
+    MigrationDriver driver(updater, [this] {
+        MigrationDriver::Hooks hooks;
+        hooks.ask = [](MigrationDriver::Icon icon, const QString &title, const QString &text, int buttons,
+                       int defaultButton) {
+            return int(askSynchronously(MessageDialog::Icon(icon), title, text, MessageDialog::Buttons(buttons),
+                                        MessageDialog::Button(defaultButton)));
+        };
+        hooks.backupDatabase = [this](bool showError, bool allowRestart) {
+            return backupDatabase(showError, allowRestart);
+        };
+        hooks.chooseBackupFile = [this] {
+            return chooseFile(true, tr("Backup Database"),
+                              getBackupPath() + QLatin1Char('/')
+                                  + DatabaseMaintenance::defaultBackupName(QDate::currentDate()),
+                              DatabaseMaintenance::fileFilter());
+        };
+        hooks.backupDatabaseToFile = [this](const QString &file) { return backupDatabaseToFile(file); };
+        hooks.exitNow = [](int code) {
+            qCritical() << "Ending the program at the database check with" << code;
+            std::exit(code);
+        };
+        hooks.closeDatabases = [] {
+            DBMain::inst().close();
+            Config::inst().close();
+        };
+        hooks.reloadConfig = [] { Config::inst().populateEntry(false); };
+        hooks.configVersion = [] { return Config::inst().version(); };
+        return hooks;
+    }(), DBMain::inst().path(), DatabaseNames::configDatabasePath());
+    return driver.checkForUpdates();
+}
+
+void QmlWindowApplication::updateDatabaseVersions()
+{
+    DatabaseUpdater updater;
+    updater.stampProgramVersion();
+}
+
+void QmlWindowApplication::setupTroubleshooter()
+{
+    Troubleshooter &t = Troubleshooter::inst();
+    t.registerFile(DatabaseNames::configDatabasePath());
+    t.registerAppDataFile(QStringLiteral("job.ps"), QString());
+    t.registerAppDataFile(QStringLiteral("job.svg"), QString());
+    t.registerFile(QStringLiteral("addprinter.install.log"));
+    t.registerFile(QStringLiteral("addprinter.rndis.log"));
+    for (const char *folder : {"print-prn", "print-svg", "gs-ps", "gs-svg", "dashboard-logs", "dashboard-crash",
+                               "jm-logs", "jm-crash", "logs", "crashpad"})
+        t.registerAppDataDirectory(QLatin1String(folder));
+}
+
+void QmlWindowApplication::setupLibrary()
+{
+    qDebug() << "Copying library files";
+    // The library that comes with the program, beside it.
+    const QString source = QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QLatin1String(DatabaseNames::baseMaterialLibraryName));
+    QFile target(DatabaseNames::materialLibraryPath());
+    if (target.exists() && !target.remove())
+        qWarning() << "Could not remove library file" << target.errorString() << target.fileName();
+    if (!target.exists()) {
+        QFile base(source);
+        if (!base.copy(target.fileName()))
+            qWarning() << "Could not copy library file" << base.error() << base.errorString() << base.fileName();
+    }
+}
+
+void QmlWindowApplication::updateCurrentMachine(int machineIndex)
+{
+    Machines &machines = Machines::inst();
+    if (machineIndex < 0 && machines.count() > 0)
+        return;
+    machines.setCurrentIndex(machineIndex, true, false);
+}
+
+// ---- Database maintenance ----------------------------------------------------
+
+DatabaseMaintenance &QmlWindowApplication::maintenance()
+{
+    if (!m_maintenance) {
+        DatabaseMaintenance::Hooks hooks;
+        hooks.ask = &askSynchronously;
+        hooks.saveFile = [](const QString &caption, const QString &path, const QString &filter) {
+            return chooseFile(true, caption, path, filter);
+        };
+        hooks.openFile = [](const QString &caption, const QString &path, const QString &filter) {
+            return chooseFile(false, caption, path, filter);
+        };
+        hooks.closeJobManager = [this] { closeJobManager(); };
+        hooks.restartProgram = [this] { restartProgram(); };
+        hooks.showCompressing = [] {
+            MessageDialogResultPtr notice = MessageDialog::inst()->showMessage(
+                QMessageBox::NoIcon, tr("Database Compression"), tr("Compressing..."), false,
+                QDialogButtonBox::NoButton, QDialogButtonBox::NoButton);
+            return std::function<void()>([notice] {
+                if (notice)
+                    notice->forceClose();
+            });
+        };
+        m_maintenance = std::make_unique<DatabaseMaintenance>(std::move(hooks));
+    }
+    return *m_maintenance;
+}
+
+QString QmlWindowApplication::getBackupPath() { return maintenance().getBackupPath(); }
+QString QmlWindowApplication::backupDatabaseToFile(QString fileName) { return maintenance().backupDatabaseToFile(fileName); }
+QString QmlWindowApplication::backupDatabase(bool showError, bool allowRestart)
+{
+    return maintenance().backupDatabase(showError, allowRestart);
+}
+QString QmlWindowApplication::backupDatabaseDefault() { return backupDatabase(true, true); }
+bool QmlWindowApplication::compressDatabase() { return maintenance().compressDatabase(); }
+bool QmlWindowApplication::compressDatabaseAndRestart() { return maintenance().compressDatabaseAndRestart(); }
+void QmlWindowApplication::restoreDatabase() { m_restoreLocation = maintenance().restoreDatabase(); }
+void QmlWindowApplication::restoreDatabaseFromLocation(QString location)
+{
+    maintenance().restoreDatabaseFromLocation(location, jobDatabaseFile());
+}
+void QmlWindowApplication::clearDatabase() { maintenance().clearDatabase(); }
+void QmlWindowApplication::clearAllJobs() { maintenance().clearAllJobs(); }
+void QmlWindowApplication::clearQueuedJobs() { maintenance().clearQueuedJobs(); }
+void QmlWindowApplication::clearUncategorizedJobs() { maintenance().clearUncategorizedJobs(); }
+void QmlWindowApplication::removeListOfJobs(std::shared_ptr<Table> jobTable, std::vector<int> jobIds)
+{
+    maintenance().removeListOfJobs(jobTable, jobIds);
+}
+void QmlWindowApplication::limitTempJobs() { maintenance().limitTempJobs(); }
+void QmlWindowApplication::changeIncludeDatabase(bool includeDB)
+{
+    if (includeDB)
+        Troubleshooter::inst().registerFile(jobDatabaseFile());
+    else
+        Troubleshooter::inst().unregisterFile(jobDatabaseFile());
+}
+
+// ---- Synchronisation with the job manager -------------------------------------
+
+void QmlWindowApplication::sendToJobManager(int code, const QVariantList &arguments)
+{
+    if (m_jobManagerServer)
+        m_jobManagerServer->write(QString::number(code), arguments);
+}
+
+void QmlWindowApplication::syncConfigWithJobManager() { sendToJobManager(1); }
+void QmlWindowApplication::syncVisionForcedDisconnectToJM() { sendToJobManager(31); }
+void QmlWindowApplication::syncVisionTryConnectingToJM() { sendToJobManager(33); }
+
+void QmlWindowApplication::NotifyOfNewJobSettings()
+{
+    sendToJobManager(3, {QVariant(DBMain::inst().settingsTable()->getInsertID())});
+}
+
+void QmlWindowApplication::NotifyOfNewMaterialSettings()
+{
+    sendToJobManager(21, {QVariant(DBMain::inst().settingsTable()->getInsertID())});
+}
+
+void QmlWindowApplication::updateJMMachines() { sendToJobManager(19, {}); }
+
+void QmlWindowApplication::updateJMMachineIndex()
+{
+    const Machines &machines = Machines::inst();
+    const int index = machines.currentIndex();
+    if (index >= 0 && index < machines.count())
+        sendToJobManager(7, {index});
+}
+
+void QmlWindowApplication::updateMachineHistoryInJM() { sendToJobManager(20); }
+
+void QmlWindowApplication::updatePrintQueueCount()
+{
+    sendToJobManager(15, {PrintingManager::inst().printQueueModelCount()});
+}
+
+void QmlWindowApplication::updateMachineList()
+{
+    Machines &machines = Machines::inst();
+    const int index = machines.currentIndex();
+    if (ListManager *lists = ListManager::inst())
+        lists->populateMachineList();
+    machines.setCurrentIndex(index, true, false);
+}
+
+void QmlWindowApplication::updateVisionForcedDisconnectFromJM()
+{
+    if (const auto vision = visionSystem())
+        vision->forceDisconnect();
+}
+
+void QmlWindowApplication::updateVisionTryConnectingFromJM()
+{
+    if (const auto vision = visionSystem())
+        vision->tryReconnect(false);
+}
+
+IncomingJobStore &QmlWindowApplication::incomingJobs()
+{
+    if (!m_incomingJobs) {
+        IncomingJobStore::Hooks hooks;
+        hooks.send = [this](int code, const QVariantList &arguments) { sendToJobManager(code, arguments); };
+        hooks.limitTempJobs = [this] { limitTempJobs(); };
+        m_incomingJobs = std::make_unique<IncomingJobStore>(std::move(hooks));
+    }
+    return *m_incomingJobs;
+}
+
+void QmlWindowApplication::updateWhitespaceSeparation() { incomingJobs().clearMachineDefaultSettings(); }
+void QmlWindowApplication::copyNewJob(EntryStructure es) { incomingJobs().copyNewJob(es); }
+
+void QmlWindowApplication::saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJob)
+{
+    incomingJobs().saveJobData(jobDataId, svgDocIsDirty, jobData, originalJob);
+}
+
+void QmlWindowApplication::saveDefaultSettings(EntryStructure settings)
+{
+    const auto machine = Machines::inst().currentMachine();
+    if (machine)
+        incomingJobs().saveDefaultSettings(machine->databaseId(), settings);
+}
+
+void QmlWindowApplication::printRecentlyAddedJob(int jobPage)
+{
+    Q_UNUSED(jobPage)
+    if (!m_incomingJobModel)
+        return;
+    DBMain &db = DBMain::inst();
+    const auto current = m_incomingJobModel->currentItem();
+    const bool moved = current && current->get(QStringLiteral("MoveAfterSave")).toBool();
+    const int jobId = moved ? db.jobTable()->getInsertID() : (current ? current->get(QStringLiteral("ID")).toInt() : -1);
+    const auto table = moved ? db.jobTable() : db.newJobTable();
+    const QString tableName = moved ? QStringLiteral("Jobs") : QStringLiteral("NewJobs");
+    if (PrintingHelper *helper = PrintingHelper::inst())
+        helper->updateJobInfoForPrint(jobId, table, false);
+    const auto machine = Machines::inst().currentMachine();
+    PrintingManager::inst().printJob(jobId, machine ? machine->databaseId() : -1, QTransform(), tableName);
+}
+
+void QmlWindowApplication::updateNewJobItem() { updateNewJobItemAndWindow(true); }
+
+void QmlWindowApplication::updateNewJobItemAndWindow(bool doShowWindow)
+{
+    if (!m_incomingJobModel)
+        return;
+    populateModelFromTable(m_incomingJobModel, QStringLiteral("NewJobs"), -1);
+    if (m_incomingJobModel->count() > 0) {
+        m_incomingJobModel->setCurrentIndex(0, true, false);
+        emit signal_openJobInfoDialog();
+        if (doShowWindow)
+            emit signal_showWindow();
+    } else {
+        emit signal_noNewJobs();
+        emit signal_clearSvg(-1);
+    }
+}
+
+void QmlWindowApplication::populateModelFromTable(QmlModel *model, const QString &tableName, int limit)
+{
+    model->clear(true);
+    DBMain &db = DBMain::inst();
+    const auto table = db.table(tableName);
+    const auto settings = db.settingsTable();
+    if (!table || !table->selectAllEntries())
+        return;
+    std::vector<EntryStructure> rows;
+    while ((limit < 0 || int(rows.size()) < limit) && table->next())
+        rows.push_back(table->structure());
+    int first = -1;
+    int added = 0;
+    for (const EntryStructure &row : rows) {
+        EntryStructure combined = row;
+        if (settings->selectFirst(QStringLiteral("ID"), row.get(QStringLiteral("SettingsID")), WHERE_LIKE))
+            combined = Table::combineTwo(row, settings->structure());
+        const int index = model->addItem(combined, -1);
+        first = first < 0 ? index : std::min(first, index);
+        ++added;
+    }
+    if (added > 0) {
+        model->finalizeListAdd(first, added);
+        model->setCurrentIndex(0, true, false);
+    }
+}
+
+void QmlWindowApplication::connectIncomingJobModel(QmlJobModel *model)
+{
+    m_incomingJobModel = model;
+    if (!model)
+        return;
+    connect(model, &QmlModel::signal_databaseSave, this, &QmlWindowApplication::copyNewJob);
+    connect(model, &QmlModel::signal_databaseSaveAndBringToTop, this, &QmlWindowApplication::copyNewJob);
+    connect(model, &QmlJobModel::signal_dataDatabaseSave, this, &QmlWindowApplication::saveJobData,
+            Qt::DirectConnection);
+    connect(model, &QmlJobModel::signal_settingsDatabaseSave, this, &QmlWindowApplication::saveDefaultSettings);
+    connect(model, &QmlJobModel::signal_printCurrentJob, this, &QmlWindowApplication::printRecentlyAddedJob);
+    connect(model, &QmlModel::signal_requestRefresh, this, &QmlWindowApplication::updateNewJobItem);
+}
+
+// ---- Lifecycle ------------------------------------------------------------------
+
+void QmlWindowApplication::quitProgram(int exitCode)
+{
+    QCoreApplication::exit(exitCode);
+}
+
+void QmlWindowApplication::restartProgram()
+{
+    askSynchronously(QMessageBox::Warning, tr("Reboot Notification"),
+                     tr("Closing the program now.") + QStringLiteral("\n\n")
+                         + tr("The program will automatically reopen."),
+                     QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    quitProgram(-123456789);
+}
+
+void QmlWindowApplication::processEvents() { QCoreApplication::processEvents(); }
+
+void QmlWindowApplication::updateJobManagerVersion()
+{
+    QString text = QStringLiteral("Unavailable");
+    QProcess query;
+    query.start(jobManagerProgram(), {QStringLiteral("-v")});
+    if (query.waitForStarted(30000) && query.waitForReadyRead(30000)) {
+        query.waitForFinished(30000);
+        text = versionFromAnswer(query.readAll());
+        query.waitForFinished(30000);
+    } else {
+        qCritical() << "Cannot open Job Manager to request version:" << query.errorString();
+        query.kill();
+        query.waitForFinished(5000);
+    }
+    emit jobManagerVersionChanged(text);
+}
+
+QString QmlWindowApplication::versionFromAnswer(QByteArray answer)
+{
+    const int zero = answer.indexOf('\0');
+    if (zero >= 0)
+        answer.truncate(zero);
+    return QString::fromUtf8(answer).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+}
+
+QString QmlWindowApplication::fileFingerprint(const QString &program, const QString &library)
+{
+    auto part = [](const QString &path) {
+        QFile file(path);
+        QCryptographicHash hash(QCryptographicHash::Keccak_224);
+        if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+            return QString();
+        return QString::fromLatin1(hash.result().toHex()).right(7);
+    };
+    const QString a = part(program);
+    const QString b = part(library);
+    return a.isEmpty() && b.isEmpty() ? QString() : a + QLatin1Char('.') + b;
+}
+
+void QmlWindowApplication::updateGhostscriptVersion()
+{
+    // The converter is one program here; the library part stays empty when
+    // no library file lies beside it.
+    const QDir folder(GSManager::ghostscriptFolder());
+    emit ghostscriptVersionChanged(fileFingerprint(GSManager::ghostscriptProgram(),
+                                                   folder.filePath(QStringLiteral("gsdll64.dll"))));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/database/database_entrystructure.h"
 #include "common/qtalvexapplication.h"
+#include "dashboard/migration/migrationdriver.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -10,9 +12,14 @@
 #include <memory>
 
 class DashboardWindows;
+class DatabaseMaintenance;
+class IncomingJobStore;
 class LocalServer;
 class LocalSocketWorker;
+class QmlModel;
+class QmlJobModel;
 class SocketCommandHandler;
+class Table;
 
 // The dashboard's application object: the per-user servers (single-instance
 // loopback, job-manager commands, print data, process), the new-job handler's
@@ -37,6 +44,12 @@ public:
     bool checkSingleInstance();
     bool secondInstance() const { return m_secondInstance; }
     bool jobManagerOpened() const { return m_jobManagerOpened; }
+    // The dashboard runs in advanced mode (its job manager opens so too).
+    void setAdvancedMode(bool advanced) { m_advancedMode = advanced; }
+
+    QString restoreLocation() const { return m_restoreLocation; }
+    // The job database file, for the restore after the event loop.
+    static QString jobDatabaseFile();
 
     // ---- windows, QML scene and tray menu (dashboard/dashboardwindows) ----
     void setupWindows(bool advancedMode, bool hidden);
@@ -47,6 +60,13 @@ public:
     void forwardOpenDashboard();
     void closeConnections();
     void deconstruct();
+
+    // The job manager's "-v" answer as shown: up to the first zero byte,
+    // without line breaks.
+    static QString versionFromAnswer(QByteArray answer);
+    // The last 7 hexadecimal digits of each file's Keccak-224 digest, joined
+    // by "."; a file that cannot be read gives an empty part, two give "".
+    static QString fileFingerprint(const QString &program, const QString &library);
 
     // How long closing the job manager waits before it ends the process.
     static constexpr int kJobManagerCloseTimeoutMs = 10000;
@@ -60,6 +80,56 @@ public slots:
     void setupLocalServer();
     void setupProcessDataServer();
     void selectMachine() override;
+    void selectMachine_ConnectCamera();
+    void updateCurrentMachine(int machineIndex);
+
+    // Databases: set-up and migration at start-up.
+    DatabaseUpdateResult setupDatabaseManager();
+    DatabaseUpdateResult checkForUpdates();
+    void updateDatabaseVersions();
+    void setupTroubleshooter();
+    void setupLibrary();
+
+    // Database maintenance.
+    QString getBackupPath();
+    QString backupDatabaseToFile(QString fileName);
+    QString backupDatabase(bool showError, bool allowRestart);
+    QString backupDatabaseDefault();
+    bool compressDatabase();
+    bool compressDatabaseAndRestart();
+    void restoreDatabase();
+    void restoreDatabaseFromLocation(QString location);
+    void clearDatabase();
+    void clearAllJobs();
+    void clearQueuedJobs();
+    void clearUncategorizedJobs();
+    void removeListOfJobs(std::shared_ptr<Table> jobTable, std::vector<int> jobIds);
+    void limitTempJobs();
+    void changeIncludeDatabase(bool includeDB);
+
+    // Synchronisation with the job manager and the incoming-job list.
+    void syncConfigWithJobManager();
+    void syncVisionForcedDisconnectToJM();
+    void syncVisionTryConnectingToJM();
+    void NotifyOfNewJobSettings();
+    void NotifyOfNewMaterialSettings();
+    void updateJMMachines();
+    void updateJMMachineIndex();
+    void updateMachineHistoryInJM();
+    void updatePrintQueueCount();
+    void updateMachineList();
+    void updateVisionForcedDisconnectFromJM();
+    void updateVisionTryConnectingFromJM();
+    void updateWhitespaceSeparation();
+    void copyNewJob(EntryStructure es);
+    void saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJob);
+    void saveDefaultSettings(EntryStructure settings);
+    void printRecentlyAddedJob(int jobPage);
+    void updateNewJobItem();
+    void updateNewJobItemAndWindow(bool doShowWindow);
+    // Wires the incoming-job list model's save, print and refresh requests
+    // to the slots above (the scene's set-up calls it with its model).
+    void connectIncomingJobModel(QmlJobModel *model);
 
     void openJobManager(QStringList arguments);
     void openDashboard();
@@ -73,10 +143,34 @@ public slots:
     void showStandardMessage(QString title, QString message);
     void setupPrinting();
 
+    // Lifecycle.
+    void quitProgram(int exitCode = 0);
+    void restartProgram();
+    void processEvents();
+    void updateJobManagerVersion();
+    void updateGhostscriptVersion();
+
+signals:
+    void signal_openJobInfoDialog();
+    void signal_noNewJobs();
+    void signal_clearSvg(int jobId);
+    // The dashboard's window is to be shown (the window set-up shows it).
+    void signal_showWindow();
+    // The job manager's version as "-v" reports it ("Unavailable" without it).
+    void jobManagerVersionChanged(QString version);
+    // The fingerprint of the converter program and library.
+    void ghostscriptVersionChanged(QString version);
+
 private:
+    void sendToJobManager(int code, const QVariantList &arguments = {});
+    void populateModelFromTable(QmlModel *model, const QString &tableName, int limit);
+    DatabaseMaintenance &maintenance();
+    IncomingJobStore &incomingJobs();
+
     using DeleteLater = void (*)(QObject *);
     bool m_secondInstance = false;
     bool m_jobManagerOpened = false;
+    bool m_advancedMode = false;
     std::unique_ptr<QThread, DeleteLater> m_newJobThread;
     LocalServer *m_printDataServer = nullptr;
     LocalServer *m_processServer = nullptr;
@@ -88,4 +182,9 @@ private:
     QProcess *m_jobManager = nullptr;
     std::shared_ptr<QThreadPool> m_printingPool;
     std::unique_ptr<DashboardWindows> m_windows;
+    std::unique_ptr<QThread, DeleteLater> m_databaseThread;
+    QString m_restoreLocation;
+    QmlJobModel *m_incomingJobModel = nullptr;
+    std::unique_ptr<DatabaseMaintenance> m_maintenance;
+    std::unique_ptr<IncomingJobStore> m_incomingJobs;
 };

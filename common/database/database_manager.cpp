@@ -4,6 +4,7 @@
 #include "common/database/threadconnection.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -150,6 +151,23 @@ QVariant DatabaseManager::getPragmaValue(const QString &pragma)
     const QVariant value = query.record().value(pragma);
     query.finish();
     return value;
+}
+
+bool DatabaseManager::vacuum()
+{
+    if (!m_database.isOpen()) {
+        qWarning() << "Could not run vacuum because database is not open.";
+        return false;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    QSqlQuery query(m_database);
+    if (!query.exec(QStringLiteral("VACUUM"))) {
+        qWarning() << "Unable to vacuum database, command failed." << query.lastError().text();
+        return false;
+    }
+    qDebug() << "Compressed database in" << timer.elapsed() << "ms";
+    return true;
 }
 
 double DatabaseManager::compressablePercent()

@@ -29,6 +29,8 @@ public:
     std::shared_ptr<Table> table(const QString &name) const;
     QVariant getPragmaValue(const QString &pragma);
     double compressablePercent();
+    // Rebuilds the file without its free pages (SQLite's VACUUM).
+    bool vacuum();
     std::vector<EntryStructure> sortedSubfolderEntries(int subfolderId, const QString &tableName,
                                                        const QString &subfolderColumn, bool descending);
     void moveItemToTopOfSubfolder(int itemId, int subfolderId, const QString &tableName,

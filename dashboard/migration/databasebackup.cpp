@@ -8,6 +8,8 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <cstdio>
 
 namespace {
@@ -38,6 +40,39 @@ QString partName(const QString &target)
     return target + QStringLiteral(".part-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
 }
 
+// SQLite's online backup: a consistent copy of the source page by page, made
+// under one read transaction, so a database in use by another connection or
+// program is copied as of one moment.
+QString copyWithBackupInterface(const QString &source, const QString &target)
+{
+    sqlite3 *from = nullptr;
+    sqlite3 *to = nullptr;
+    QString error;
+    if (sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        error = QString::fromUtf8(sqlite3_errmsg(from));
+    else if (sqlite3_open_v2(QFile::encodeName(target).constData(), &to,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+             != SQLITE_OK)
+        error = QString::fromUtf8(sqlite3_errmsg(to));
+    if (error.isEmpty()) {
+        sqlite3_busy_timeout(from, 10000);
+        sqlite3_backup *backup = sqlite3_backup_init(to, "main", from, "main");
+        if (!backup) {
+            error = QString::fromUtf8(sqlite3_errmsg(to));
+        } else {
+            const int step = sqlite3_backup_step(backup, -1);
+            const int finish = sqlite3_backup_finish(backup);
+            if (step != SQLITE_DONE || finish != SQLITE_OK)
+                error = QString::fromUtf8(sqlite3_errstr(step != SQLITE_DONE ? step : finish));
+        }
+    }
+    sqlite3_close(to);
+    sqlite3_close(from);
+    if (!error.isEmpty())
+        QFile::remove(target);
+    return error;
+}
+
 QString replaceFile(const QString &from, const QString &to)
 {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
@@ -53,15 +88,22 @@ namespace DatabaseBackup {
 
 QString checkDatabaseFile(const QString &path)
 {
+    return checkDatabaseFile(path, Check::Full);
+}
+
+QString checkDatabaseFile(const QString &path, Check check)
+{
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("Cannot read %1: %2").arg(path, f.errorString());
     if (f.read(16) != QByteArray("SQLite format 3\0", 16))
         return QStringLiteral("%1 is not a database file").arg(path);
     f.close();
-    return withConnection(path, true, [&path](QSqlDatabase &db) {
+    return withConnection(path, true, [&path, check](QSqlDatabase &db) {
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next())
+        if (!q.exec(check == Check::Full ? QStringLiteral("PRAGMA integrity_check")
+                                         : QStringLiteral("PRAGMA quick_check"))
+            || !q.next())
             return QStringLiteral("%1 cannot be checked: %2").arg(path, q.lastError().text());
         const QString result = q.value(0).toString();
         return result == QLatin1String("ok") ? QString()
@@ -76,14 +118,9 @@ QString backupDatabaseFile(const QString &source, const QString &target)
     if (!QFileInfo::exists(source))
         return QStringLiteral("The database %1 does not exist").arg(source);
     const QString part = partName(target);
-    QString error = withConnection(source, false, [&part](QSqlDatabase &db) {
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("VACUUM INTO ?"));
-        q.addBindValue(part);
-        return q.exec() ? QString() : q.lastError().text();
-    });
+    QString error = copyWithBackupInterface(source, part);
     if (error.isEmpty())
-        error = checkDatabaseFile(part);
+        error = checkDatabaseFile(part, Check::Quick);
     if (!error.isEmpty()) {
         QFile::remove(part);
         return error;

@@ -9,9 +9,13 @@ namespace DatabaseBackup {
 // Whether a file is a sound SQLite database: its header reads
 // "SQLite format 3" and SQLite's integrity check passes.
 QString checkDatabaseFile(const QString &path);
+// Full: SQLite's integrity check (for files from outside); Quick: its quick
+// check (page and record structure, for a copy SQLite has just written).
+enum class Check { Full, Quick };
+QString checkDatabaseFile(const QString &path, Check check);
 
 // Writes a consistent copy of the (possibly open) database at source with
-// SQLite's own VACUUM INTO beside the target, checks it, and only then
+// SQLite's own backup interface beside the target, checks it, and only then
 // replaces the target. A crash at any point leaves the old target intact.
 QString backupDatabaseFile(const QString &source, const QString &target);
 

@@ -14,7 +14,9 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QCryptographicHash>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,23 @@ TEST(DashboardArguments, OnlyKnownOptionsReachTheJobManager)
                            QStringLiteral("--from-version"), QStringLiteral("2.1.0.0")}));
     EXPECT_EQ(QmlWindowApplication::jobManagerArguments(true, false, Version()),
               QStringList{QStringLiteral("--advanced")});
+}
+
+TEST(DashboardArguments, VersionTextsOfTheJobManagerAndTheConverter)
+{
+    EXPECT_EQ(QmlWindowApplication::versionFromAnswer("2.2.18.0\r\n"), QStringLiteral("2.2.18.0"));
+    EXPECT_EQ(QmlWindowApplication::versionFromAnswer(QByteArray("2.2\n.18", 7) + QByteArray(1, '\0') + "junk"),
+              QStringLiteral("2.2.18"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath("library");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("abc");
+    f.close();
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash("abc", QCryptographicHash::Keccak_224).toHex());
+    EXPECT_EQ(QmlWindowApplication::fileFingerprint(dir.filePath("missing"), file), "." + digest.right(7));
+    EXPECT_EQ(QmlWindowApplication::fileFingerprint(file, file), digest.right(7) + "." + digest.right(7));
+    EXPECT_EQ(QmlWindowApplication::fileFingerprint(dir.filePath("a"), dir.filePath("b")), QString());
 }
 
 TEST(DashboardProcess, CupsJobBecomesANewJobAndASecondInstanceHandsOver)

@@ -1,6 +1,7 @@
-// Backup of a job database with our checked backup (SQLite's VACUUM INTO,
-// integrity check, rename) against SQLite's own online backup interface,
-// both in-process, on databases of 1x, 4x and 16x the size; and the full
+// Backup of a job database with our checked backup (SQLite's online backup
+// interface into a file beside the target, quick check, rename) against the
+// backup interface alone, both in-process, on databases of 16 MB to 1 GB;
+// and the full
 // migration of a pre-2.0 database whose jobs hold tiled drawings.
 #include "common/database/config.h"
 #include "common/database/dbmain.h"
@@ -70,6 +71,9 @@ void BM_BackupSqliteApi(benchmark::State &state)
     const QString src = databaseOf(int(state.range(0)));
     const QByteArray target = QFile::encodeName(folder().filePath("reference.taldb"));
     for (auto _ : state) {
+        // A new file, as ours writes (a backup into an existing database would
+        // journal its old pages first); the old one goes, as ours replaces it.
+        QFile::remove(QFile::decodeName(target));
         sqlite3 *from = nullptr, *to = nullptr;
         sqlite3_open(QFile::encodeName(src).constData(), &from);
         sqlite3_open(target.constData(), &to);
@@ -154,8 +158,8 @@ void BM_MigrateTiledJobs(benchmark::State &state)
 
 }
 
-BENCHMARK(BM_BackupChecked)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BackupSqliteApi)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackupChecked)->Arg(16)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackupSqliteApi)->Arg(16)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MigrateTiledJobs)->Arg(31)->Arg(125)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)

@@ -1,10 +1,15 @@
 // Transmission of a 100 MB print file over raw TCP and LPD on loopback,
-// beside a plain blocking socket that sends the same bytes to the same kind
-// of receiver (the in-process reference). The receiver acknowledges every
-// LPD step.
+// beside references that send the same bytes to the same kind of receiver:
+// a plain blocking socket writing the whole file at once, the same socket
+// writing it in socat's blocks of 8192 bytes (socat's own read/write loop),
+// and socat itself sending the file from the page cache. The receiver
+// acknowledges every LPD step.
 #include "dashboard/print-generation/datatransmitter.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +28,17 @@
 namespace {
 
 constexpr int kSize = 100 << 20;
+
+int connectTo(quint16 port)
+{
+    const int c = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    ::connect(c, reinterpret_cast<sockaddr *>(&a), sizeof a);
+    return c;
+}
 
 // Reads everything of each connection; with lpd, answers each LPD step with
 // a zero byte (the commands and the control file are short: one read each).
@@ -45,13 +61,7 @@ public:
     ~Sink()
     {
         m_stop = true;
-        const int c = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(port);
-        ::connect(c, reinterpret_cast<sockaddr *>(&a), sizeof a);
-        ::close(c);
+        ::close(connectTo(port));
         m_thread.join();
         ::close(m_fd);
     }
@@ -130,26 +140,61 @@ void BM_DataTransmitterLpd(benchmark::State &state)
     transmit(state, Machine::SORVEK_32, true);
 }
 
-// The reference: a blocking socket writing the same bytes in one loop.
+void sendAll(int fd, const char *p, std::size_t left)
+{
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n <= 0)
+            return;
+        p += n;
+        left -= std::size_t(n);
+    }
+}
+
+
+// socat's loop: the bytes in blocks of 8192, each written before the next.
+void BM_SocatBlocksSocket(benchmark::State &state)
+{
+    Sink sink(false);
+    for (auto _ : state) {
+        const int c = connectTo(sink.port);
+        for (std::size_t offset = 0; offset < std::size_t(kSize); offset += 8192)
+            sendAll(c, page().constData() + offset, std::min<std::size_t>(8192, kSize - offset));
+        ::close(c);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * kSize);
+}
+
+// socat itself, sending the file from the page cache (its start-up is a few
+// milliseconds of the run).
+void BM_Socat(benchmark::State &state)
+{
+    Sink sink(false);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.prn"));
+    QFile f(file);
+    f.open(QIODevice::WriteOnly);
+    f.write(page());
+    f.close();
+    for (auto _ : state) {
+        QProcess socat;
+        socat.start(QStringLiteral("socat"), {QStringLiteral("-u"), QStringLiteral("FILE:") + file,
+                                              QStringLiteral("TCP:127.0.0.1:%1").arg(sink.port)});
+        if (!socat.waitForFinished(60000) || socat.exitCode() != 0) {
+            state.SkipWithError("socat failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * kSize);
+}
+
+// The strongest reference: a blocking socket writing the same bytes in one loop.
 void BM_PlainSocket(benchmark::State &state)
 {
     Sink sink(false);
     for (auto _ : state) {
-        const int c = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(sink.port);
-        ::connect(c, reinterpret_cast<sockaddr *>(&a), sizeof a);
-        const char *p = page().constData();
-        std::size_t left = kSize;
-        while (left > 0) {
-            const ssize_t n = ::write(c, p, left);
-            if (n <= 0)
-                break;
-            p += n;
-            left -= std::size_t(n);
-        }
+        const int c = connectTo(sink.port);
+        sendAll(c, page().constData(), kSize);
         ::close(c);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * kSize);
@@ -160,6 +205,8 @@ void BM_PlainSocket(benchmark::State &state)
 BENCHMARK(BM_DataTransmitterRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DataTransmitterLpd)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainSocket)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SocatBlocksSocket)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Socat)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {

@@ -25,6 +25,8 @@ void Sorvek::setUp(int serialNumber)
     connect(this, &Sorvek::networkChanged, m_network, &NetworkInfoType::networkChanged);
     m_config = new ConfigReportType(this);
     connect(this, &Sorvek::configurationChanged, m_config, &ConfigReportType::configChanged);
+    if (!usbLinksEnabled())
+        return;
 
     m_hid = new HidComm(VendorId, ProductId, serialNumber);
     connect(m_hid, &HidComm::signal_initialized, this, &Sorvek::requestInfo);
@@ -54,7 +56,16 @@ std::shared_ptr<MachineRpcLink> Sorvek::createRpcManager()
 
 void Sorvek::enqueue(const QByteArray &request)
 {
-    m_hid->enqueue(request);
+    if (m_hid)
+        m_hid->enqueue(request);
+}
+
+bool Sorvek::hidDisabled(const char *request) const
+{
+    if (m_hid)
+        return false;
+    qWarning().noquote() << QLatin1String(request) + QStringLiteral(": HID communications disabled.");
+    return true;
 }
 
 CommandTypeDecode Sorvek::decodeCommandType(QByteArray in)
@@ -116,6 +127,8 @@ void Sorvek::processData(QByteArray data)
 
 void Sorvek::getState()
 {
+    if (hidDisabled("getState"))
+        return;
     enqueue(SorvekReports::request(0x00, 0x01));
 }
 
@@ -128,11 +141,15 @@ Sorvek::SystemState Sorvek::getState(QByteArray &in)
 
 void Sorvek::getCurrentPosition()
 {
+    if (hidDisabled("getCurrentPosition"))
+        return;
     enqueue(SorvekReports::request(0x00, 0x02));
 }
 
 void Sorvek::getCurrentTableHeight()
 {
+    if (hidDisabled("getCurrentTableHeight"))
+        return;
     enqueue(SorvekReports::request(0x00, 0x04));
 }
 
@@ -148,6 +165,8 @@ double Sorvek::getTablePosition(QByteArray in)
 
 void Sorvek::getAwayPosition()
 {
+    if (hidDisabled("getAwayPosition"))
+        return;
     enqueue(SorvekReports::request(0x00, 0x03));
 }
 
@@ -158,6 +177,8 @@ AwayPositionType Sorvek::getAwayPosition(QByteArray in)
 
 void Sorvek::getPowerSpeedFrequency()
 {
+    if (hidDisabled("getPowerSpeedFrequency"))
+        return;
     enqueue(SorvekReports::request(0x00, 0x05));
 }
 
@@ -168,6 +189,8 @@ PowerSpeedFreqType Sorvek::getPowerSpeedFrequency(QByteArray &in)
 
 void Sorvek::getStatusRegister()
 {
+    if (hidDisabled("getStatusRegister"))
+        return;
     enqueue(SorvekReports::request(0x00, 0x06));
 }
 
@@ -178,6 +201,8 @@ StatusInfoType Sorvek::getStatusRegister(QByteArray &in)
 
 void Sorvek::getSystemInfo()
 {
+    if (hidDisabled("getSystemInfo"))
+        return;
     enqueue(SorvekReports::request(0x01, 0x01));
 }
 
@@ -188,6 +213,8 @@ SystemInfoType Sorvek::getSystemInfo(QByteArray &in)
 
 void Sorvek::getNetworkInfo()
 {
+    if (hidDisabled("getNetworkInfo"))
+        return;
     enqueue(SorvekReports::request(0x06, 0x02));
 }
 
@@ -208,6 +235,8 @@ NetworkInfoType *Sorvek::getNetworkInfo(QByteArray &in)
 
 void Sorvek::getConfiguation()
 {
+    if (hidDisabled("getConfiguration"))
+        return;
     enqueue(SorvekReports::request(0x04, 0x01));
 }
 
@@ -220,11 +249,15 @@ ConfigReportType *Sorvek::getConfiguation(QByteArray &in)
 
 void Sorvek::cancel()
 {
+    if (hidDisabled("cancel"))
+        return;
     m_hid->clearQueue();
 }
 
 void Sorvek::moveTo(int x, int y, int z)
 {
+    if (hidDisabled("moveTo"))
+        return;
     qDebug().noquote() << QStringLiteral("Sorvek::moveTo: %1,%2,%3").arg(std::abs(x)).arg(std::abs(y)).arg(std::abs(z));
     enqueue(SorvekReports::moveTo(x, y, z));
 }

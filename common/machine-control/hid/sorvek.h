@@ -96,6 +96,8 @@ protected:
 private:
     void setUp(int serialNumber);
     void enqueue(const QByteArray &request);
+    // Logs that the request cannot be made when the machine has no HID link.
+    bool hidDisabled(const char *request) const;
 
     HidComm *m_hid = nullptr;
     SystemState m_state = SystemDisconnected;

@@ -380,6 +380,7 @@ void Machines::updateItem(int index, const EntryStructure &newValues, const Entr
         const QString oldSerial = oldValues.get(Machine::KeySerialNumber).toString();
         const QString newSerial = newValues.get(Machine::KeySerialNumber).toString();
         if (oldDriver == newDriver && oldSerial != newSerial && machine) {
+            // Without USB links (the dashboard) a new serial number changes nothing.
             const int number = newSerial.toInt();
             if (auto *sorvek = qobject_cast<Sorvek *>(machine.get()); sorvek && sorvek->hidComm()) {
                 if (sorvek->hidComm()->serialNumber() != number)

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include <atomic>
+
 #include <algorithm>
 #include <cmath>
 
@@ -839,4 +841,18 @@ void Machine::checkForColumnAndMaybeAdd(const QString &colName)
     copy.value = copy.defaultValue;
     std::lock_guard<std::mutex> lock(m_mutex);
     entry.append(copy);
+}
+
+namespace {
+std::atomic<bool> g_usbLinksEnabled{true};
+}
+
+void Machine::setUsbLinksEnabled(bool enabled)
+{
+    g_usbLinksEnabled = enabled;
+}
+
+bool Machine::usbLinksEnabled()
+{
+    return g_usbLinksEnabled.load();
 }

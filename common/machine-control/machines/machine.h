@@ -143,6 +143,10 @@ public:
     ~Machine() override;
 
     // ---- model: series, driver, texts, pictures ---------------------------
+    // Whether machines open their USB HID and USB serial links. The dashboard
+    // has none: it turns them off at start-up, before any machine exists.
+    static void setUsbLinksEnabled(bool enabled);
+    static bool usbLinksEnabled();
     Q_INVOKABLE static Machine::MachineSeries seriesFromType(Machine::MachineType type);
     Q_INVOKABLE static Machine::MachineSeries driverFromType(Machine::MachineType type);
     Q_INVOKABLE static QString imageFromType(Machine::MachineType type);

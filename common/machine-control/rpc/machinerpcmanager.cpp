@@ -142,7 +142,43 @@ void MachineRpcManager::connectionAccepted()
     qInfo().noquote() << "Machine at " + currentIpAddress() + " connected back to system message relay.";
 }
 
-void MachineRpcManager::systemMessage(int32_t, int32_t, int32_t, const std::string &) {}
+namespace {
+std::atomic<bool> g_fieldSizeQueries{false};
+}
+
+void MachineRpcManager::setFieldSizeQueries(bool on)
+{
+    g_fieldSizeQueries = on;
+}
+
+bool MachineRpcManager::fieldSizeQueries()
+{
+    return g_fieldSizeQueries.load();
+}
+
+QSizeF MachineRpcManager::fieldSizeOfLens(int lensType)
+{
+    switch (lensType) {
+    case 1:
+        return QSizeF(4, 4);
+    case 2:
+        return QSizeF(6, 6);
+    default:
+        return QSizeF();
+    }
+}
+
+void MachineRpcManager::systemMessage(int32_t, int32_t id, int32_t subid, const std::string &message)
+{
+    if (!fieldSizeQueries() || id != 42)
+        return;
+    const QSizeF size = fieldSizeOfLens(subid);
+    if (size.isEmpty()) {
+        qDebug() << "Invalid lens type detected:" << subid << QString::fromStdString(message);
+        return;
+    }
+    emit fieldSizeChanged(size);
+}
 
 void MachineRpcManager::pause(int ms)
 {
@@ -237,6 +273,14 @@ void MachineRpcManager::collectCapabilities()
         if (airResult == 0)
             m_capabilities.m_canControlAirAssist = airAssist;
         m_capabilitiesCollected = true;
+        if (isGalvo() && fieldSizeQueries()) {
+            // Collected only once the machine has told its field size.
+            float width = 0;
+            float height = 0;
+            m_capabilitiesCollected = m_client->getFieldSize(width, height) == 0;
+            if (m_capabilitiesCollected && width != 0 && height != 0)
+                emit fieldSizeChanged(QSizeF(width, height));
+        }
         const MachineRpcCapabilities &c = m_capabilities;
         auto flag = [](bool b) { return QString(b ? "true" : "false"); };
         qDebug().noquote() << "Capabilities collected:" << flag(m_capabilitiesCollected)
@@ -247,7 +291,10 @@ void MachineRpcManager::collectCapabilities()
                                   + ",maxBezierSpeed=" + QString::number(c.m_maxBezierSpeed) + ")";
     }
     emit capabilitiesChanged();
-    setState(Connected);
+    if (capabilitiesKnown())
+        setState(Connected);
+    else
+        pause(m_timing.retryPauseMs); // the step is repeated on the next pass
 }
 
 void MachineRpcManager::run()

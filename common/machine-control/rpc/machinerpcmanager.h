@@ -54,6 +54,15 @@ public:
     // sends heartbeats and capability questions.
     static ConnectionLimits connectionLimits();
 
+    // The dashboard learns the marking-field size of galvo machines: at the
+    // capability step (which then waits for the answer) and from the lens
+    // type of system message 42. The dashboard turns it on at start-up; in
+    // the job manager it stays off.
+    static void setFieldSizeQueries(bool on);
+    static bool fieldSizeQueries();
+    // The field size (inches) of a galvo lens type; empty for an unknown one.
+    static QSizeF fieldSizeOfLens(int lensType);
+
     // SystemMessageRelayIF
     void connectionAccepted() override;
     void systemMessage(int32_t severity, int32_t id, int32_t subid, const std::string &message) override;

@@ -37,6 +37,8 @@ bool differs(double a, double b)
 
 K5::K5(const EntryStructure &row) : ControllableMachine(row)
 {
+    if (!usbLinksEnabled())
+        return;
     connectToLink();
     bool ok = false;
     int serial = rowValue(KeySerialNumber).toString().toInt(&ok, 10);
@@ -47,6 +49,8 @@ K5::K5(const EntryStructure &row) : ControllableMachine(row)
 
 K5::K5() : ControllableMachine()
 {
+    if (!usbLinksEnabled())
+        return;
     connectToLink();
 }
 
@@ -73,6 +77,8 @@ void K5::connectToLink()
 
 void K5::connectToSerialNumber(int serialNumber)
 {
+    if (!usbLinksEnabled())
+        return;
     m_deviceSerialNumber = serialNumber;
     setUsbConnected(SerialCommManager::inst()->deviceIsOpen(serialNumber));
 }

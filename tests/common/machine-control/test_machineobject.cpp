@@ -13,6 +13,9 @@
 #include "common/machine-control/machines/sorvektarvomachine.h"
 #include "common/machine-control/machines/sorvekvantamachine.h"
 #include "machinetestsupport.h"
+#include "common/machine-control/hid/sorvek.h"
+#include "common/machine-control/serial/k5.h"
+#include "tests/support/logcapture.h"
 
 namespace {
 
@@ -228,4 +231,27 @@ TEST(MachineClasses, FieldSizeFromTheManagerCarriesTheMachineId)
     QSignalSpy caps(machine.get(), &Machine::rpcCapabilitiesChanged);
     emit machine->rpcManager()->capabilitiesChanged();
     EXPECT_EQ(caps.count(), 1);
+}
+
+TEST(MachineClasses, WithoutUsbLinksRequestsOnlyLogThatTheyAreDisabled)
+{
+    Machine::setUsbLinksEnabled(false);
+    auto sorvek = make<Sorvek>(Machine::SORVEK_32);
+    auto k5 = make<K5>(Machine::SORVEK_32);
+    EXPECT_EQ(sorvek->hidComm(), nullptr);
+    LogCapture log;
+    const std::pair<const char *, const char *> requests[] = {
+        {"cancel", "cancel"}, {"getAwayPosition", "getAwayPosition"}, {"getConfiguation", "getConfiguration"},
+        {"getCurrentPosition", "getCurrentPosition"}, {"getCurrentTableHeight", "getCurrentTableHeight"},
+        {"getNetworkInfo", "getNetworkInfo"}, {"getPowerSpeedFrequency", "getPowerSpeedFrequency"},
+        {"getState", "getState"}, {"getStatusRegister", "getStatusRegister"}, {"getSystemInfo", "getSystemInfo"}};
+    for (const auto &[slot, name] : requests) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(sorvek.get(), slot)) << slot;
+        EXPECT_EQ(log.count(QString(name) + ": HID communications disabled."), 1) << slot;
+    }
+    sorvek->moveTo(1, 2, 3);
+    EXPECT_EQ(log.count("moveTo: HID communications disabled."), 1);
+    k5->connectToSerialNumber(1234);
+    EXPECT_EQ(k5->deviceSerialNumber(), -1);
+    Machine::setUsbLinksEnabled(true);
 }

@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <tuple>
 #include <vector>
 
 using talvex::test::FakeController;
@@ -243,4 +245,51 @@ TEST(MachineRpcManager, ManagerWithoutClientStaysIdle)
     EXPECT_EQ(m->state(), MachineRpcManager::Idle);
     EXPECT_TRUE(m->capabilitiesKnown());
     EXPECT_EQ(log.count("Tried to connect to machine that does not support communications."), 1);
+}
+
+TEST(MachineRpcManager, GalvoFieldSizeIsLearnedWhenTheProgramAsksForIt)
+{
+    MachineRpcManager::setFieldSizeQueries(true);
+    for (const auto &[width, height, emitted] :
+         {std::tuple{4.5, 4.25, true}, std::tuple{0.0, 0.0, false}}) {
+        FakeController controller;
+        controller.machine().update([&](FakeMachineState &s) {
+            s.fieldSize.x = width;
+            s.fieldSize.y = height;
+        });
+        ASSERT_TRUE(controller.start());
+        MachineRpcManager manager(true, true, "127.0.0.1", presets(), controller.port(), quickTiming(),
+                                  quickLimits());
+        std::vector<QSizeF> sizes;
+        std::mutex sizesMutex;
+        QObject::connect(&manager, &MachineRpcLink::fieldSizeChanged, &manager,
+                         [&](QSizeF size) {
+                             std::lock_guard<std::mutex> lock(sizesMutex);
+                             sizes.push_back(size);
+                         },
+                         Qt::DirectConnection);
+        manager.start();
+        manager.setActive(true);
+        ASSERT_TRUE(waitUntil([&] { return manager.state() == MachineRpcManager::Connected; }));
+        EXPECT_TRUE(manager.capabilitiesKnown());
+        manager.prepareToQuit();
+        manager.wait(10000);
+        std::lock_guard<std::mutex> lock(sizesMutex);
+        EXPECT_EQ(sizes.size(), emitted ? 1u : 0u) << width;
+        if (emitted)
+            EXPECT_EQ(sizes.front(), QSizeF(4.5, 4.25));
+    }
+
+    // The lens type of system message 42.
+    MachineRpcManager manager(true, true, "127.0.0.1", presets(), 1, quickTiming(), quickLimits());
+    std::vector<QSizeF> sizes;
+    QObject::connect(&manager, &MachineRpcLink::fieldSizeChanged, &manager,
+                     [&](QSizeF size) { sizes.push_back(size); }, Qt::DirectConnection);
+    manager.systemMessage(0, 42, 2, "lens");
+    manager.systemMessage(0, 42, 1, "lens");
+    manager.systemMessage(0, 42, 0, "lens");
+    manager.systemMessage(0, 41, 2, "other");
+    MachineRpcManager::setFieldSizeQueries(false);
+    manager.systemMessage(0, 42, 2, "lens");
+    EXPECT_EQ(sizes, (std::vector<QSizeF>{QSizeF(6, 6), QSizeF(4, 4)}));
 }

@@ -1,0 +1,126 @@
+// Intake of a 20 MB, 10-page PostScript job to a stored new job (spool file,
+// converter, SVG parse, job rows), beside the same conversion run by hand:
+// Debian's gs to PDF and pdftocairo to SVG on the same file, with the
+// arguments the converter uses. The two sides alternate.
+#include "dashboard/gsmanager.h"
+#include "dashboard/newjobhandler.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+constexpr int kPages = 10;
+constexpr int kBytesPerPage = 2 << 20;
+
+// Ten letter-size pages of stroked and filled polylines, written out point
+// by point as a driver does (no loops), about 2 MB each.
+const QByteArray &postScript()
+{
+    static const QByteArray ps = [] {
+        std::mt19937 random(20);
+        std::uniform_real_distribution<double> x(18, 594), y(18, 774), step(-6, 6);
+        QByteArray out = "%!PS-Adobe-3.0\n%%Title: Intake benchmark\n%%Pages: 10\n%%BoundingBox: 0 0 612 792\n"
+                         "%%EndComments\n/m {moveto} bind def /l {lineto} bind def\n";
+        for (int page = 1; page <= kPages; ++page) {
+            out += "%%Page: " + QByteArray::number(page) + " " + QByteArray::number(page) + "\n";
+            const int start = out.size();
+            int path = 0;
+            while (out.size() - start < kBytesPerPage) {
+                double px = x(random), py = y(random);
+                out += QByteArray::number(path % 7 / 7.0, 'f', 2) + " setgray newpath "
+                       + QByteArray::number(px, 'f', 2) + " " + QByteArray::number(py, 'f', 2) + " m\n";
+                for (int i = 0; i < 24; ++i) {
+                    px = std::clamp(px + step(random), 0.0, 612.0);
+                    py = std::clamp(py + step(random), 0.0, 792.0);
+                    out += QByteArray::number(px, 'f', 2) + " " + QByteArray::number(py, 'f', 2) + " l\n";
+                }
+                out += path % 3 == 0 ? "closepath fill\n" : "stroke\n";
+                ++path;
+            }
+            out += "showpage\n";
+        }
+        out += "%%EOF\n";
+        return out;
+    }();
+    return ps;
+}
+
+void BM_IntakeToStoredJob(benchmark::State &state)
+{
+    NewJobHandler handler;
+    QSignalSpy ready(&handler, &NewJobHandler::jobReady), errors(&handler, &NewJobHandler::errorSignal);
+    const QByteArray job = postScript() + '\x04';
+    int connection = 0;
+    for (auto _ : state) {
+        handler.handlePrinterData(QString::number(++connection), QStringLiteral("PrintData"), job);
+        while (ready.isEmpty() && errors.isEmpty())
+            ready.wait(1000);
+        if (!errors.isEmpty()) {
+            state.SkipWithError(qPrintable(errors.first().value(1).toString()));
+            break;
+        }
+        ready.clear();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * postScript().size());
+}
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(program, arguments);
+    return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+void BM_GsAndPdftocairoByHand(benchmark::State &state)
+{
+    QTemporaryDir work;
+    const QString input = work.filePath(QStringLiteral("job.ps"));
+    QFile file(input);
+    file.open(QIODevice::WriteOnly);
+    file.write(postScript());
+    file.close();
+    const QString pdf = work.filePath(QStringLiteral("job.pdf")), svg = work.filePath(QStringLiteral("job.svg"));
+    for (auto _ : state) {
+        if (!run(QStringLiteral("gs"), {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pdfwrite",
+                                        "-dNoOutputFonts", "-sOutputFile=" + pdf, "-f", input})
+            || !run(QStringLiteral("pdftocairo"), {"-svg", pdf, svg})) {
+            state.SkipWithError("gs or pdftocairo failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * postScript().size());
+}
+
+} // namespace
+
+BENCHMARK(BM_IntakeToStoredJob)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_GsAndPdftocairoByHand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    // The job database and the spool folder go to folders of this run.
+    QTemporaryDir home;
+    for (const char *name : {"XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+        const QString path = home.filePath(QLatin1String(name));
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ::setenv(name, path.toLocal8Bit().constData(), 1);
+    }
+    QCoreApplication app(argc, argv);
+    GSManager::setGhostscriptFolder(QStringLiteral(TALVEX_GS_FOLDER));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,313 @@
+#include "dashboard/databasemaintenance.h"
+
+#include "common/database/config.h"
+#include "common/database/database_table.h"
+#include "common/database/databasequery.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobtable.h"
+#include "common/database/jobdatatable.h"
+#include "common/database/jobfolderstable.h"
+#include "common/database/machinetable.h"
+#include "common/database/settingstable.h"
+#include "common/database/subfolderstable.h"
+#include "common/utilities/common/file_utils.h"
+#include "dashboard/migration/databasebackup.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("QmlWindowApplication", text);
+}
+
+const QString kId = QStringLiteral("ID");
+
+// Every row of a table, read before any of them is written back.
+std::vector<EntryStructure> allRows(const std::shared_ptr<Table> &table)
+{
+    std::vector<EntryStructure> rows;
+    if (table->selectAllEntries()) {
+        while (table->next())
+            rows.push_back(table->structure());
+    }
+    return rows;
+}
+const QString kJobHistory = QStringLiteral("JobHistory");
+
+} // namespace
+
+DatabaseMaintenance::DatabaseMaintenance(Hooks hooks) : m_hooks(std::move(hooks)) {}
+
+QString DatabaseMaintenance::defaultBackupName(const QDate &date)
+{
+    return QStringLiteral("TalvexDatabase_Backup_") + date.toString(QStringLiteral("MM-dd-yyyy"));
+}
+
+QString DatabaseMaintenance::fileFilter()
+{
+    return tr("Database Files") + QStringLiteral(" (*.taldb)");
+}
+
+QString DatabaseMaintenance::getBackupPath() const
+{
+    QString folder = Config::inst().backupFolder();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Talvex Laser");
+    FileUtil::ensurePathExists(folder);
+    return folder;
+}
+
+QString DatabaseMaintenance::backupDatabaseToFile(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return tr("No file selected");
+    // A consistent copy of the open database, checked before it replaces an
+    // earlier file of that name.
+    const QString source = DBMain::inst().path();
+    const QString error = DatabaseBackup::backupDatabaseFile(source, fileName);
+    if (!error.isEmpty()) {
+        qDebug() << "Could not backup database file" << source << fileName << error;
+        return error;
+    }
+    Config::inst().setBackupFolder(QFileInfo(fileName).absolutePath());
+    return QString();
+}
+
+QString DatabaseMaintenance::backupDatabase(bool showError, bool allowRestart)
+{
+    if (m_hooks.closeJobManager)
+        m_hooks.closeJobManager();
+    const QString folder = getBackupPath();
+    const QString file =
+        m_hooks.saveFile ? m_hooks.saveFile(tr("Save Database"),
+                                            folder + QLatin1Char('/') + defaultBackupName(QDate::currentDate()),
+                                            fileFilter())
+                         : QString();
+    const bool compressed = !file.isEmpty() && compressDatabase();
+    const QString error = backupDatabaseToFile(file);
+    if (showError && !error.isEmpty())
+        showFailure(tr("Database Backup Error"),
+                   tr("The database could not be backed up.") + MessageDialog::htmlUnorderedList({error}));
+    if (allowRestart && compressed && m_hooks.restartProgram)
+        m_hooks.restartProgram();
+    return error;
+}
+
+bool DatabaseMaintenance::compressDatabase()
+{
+    DBMain &db = DBMain::inst();
+    if (!db.isOpen()) {
+        qWarning() << "Cannot compress database, database not open";
+        return false;
+    }
+    const double percent = db.compressablePercent();
+    const QString intro = percent >= 0 ? tr("The database can be compressed by %1")
+                                                 .arg(QString::number(percent, 'f', 1) + QLatin1Char('%'))
+                                             + QStringLiteral("\n\n")
+                                       : QString();
+    if (m_hooks.ask(QMessageBox::Critical, tr("Database Compression"),
+                    tr("Would you like to compress the database?") + QStringLiteral("\n\n") + intro
+                        + tr("Choosing to do so may take a couple of minutes and will require a program restart."),
+                    QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes)
+        != QDialogButtonBox::Yes)
+        return false;
+    if (m_hooks.closeJobManager)
+        m_hooks.closeJobManager();
+    std::function<void()> closeNotice = m_hooks.showCompressing ? m_hooks.showCompressing() : nullptr;
+    QCoreApplication::processEvents();
+    const bool ok = db.vacuum();
+    if (closeNotice)
+        closeNotice();
+    if (!ok) {
+        showFailure(tr("Database Compression"), tr("Database compression failed.") + QStringLiteral("\n\n")
+                                                   + tr("If this error persists, contact Talvex Support."));
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseMaintenance::compressDatabaseAndRestart()
+{
+    if (!compressDatabase())
+        return false;
+    if (m_hooks.restartProgram)
+        m_hooks.restartProgram();
+    return true;
+}
+
+QString DatabaseMaintenance::restoreDatabase()
+{
+    const QString folder = getBackupPath();
+    if (m_hooks.ask(QMessageBox::Warning, tr("Database Backup Request"),
+                    tr("Would you like to backup this database before restoring to a previous database file?"),
+                    QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
+        == QDialogButtonBox::Yes) {
+        const QString error = backupDatabase(false, false);
+        if (!error.isEmpty()) {
+            showFailure(tr("Database Backup Error"), tr("The database could not be backed up.")
+                                                        + MessageDialog::htmlUnorderedList({error})
+                                                        + tr("Cancelling restore process."));
+            return QString();
+        }
+    }
+    const QString location =
+        m_hooks.openFile ? m_hooks.openFile(tr("Open Database File"), folder, fileFilter()) : QString();
+    if (location.isEmpty()) {
+        showFailure(tr("Database Restore Error"), tr("The database could not be restored.")
+                                                     + MessageDialog::htmlUnorderedList({tr("No file selected")})
+                                                     + tr("Cancelling restore process."));
+        return QString();
+    }
+    if (m_hooks.restartProgram)
+        m_hooks.restartProgram();
+    return location;
+}
+
+QString DatabaseMaintenance::restoreDatabaseFromLocation(const QString &location, const QString &target)
+{
+    QString error;
+    if (!QFileInfo::exists(location))
+        error = tr("The file %1 does not exist.").arg(location);
+    else if (!QFileInfo::exists(target))
+        error = tr("The file %1 does not exist.").arg(target);
+    else
+        error = DatabaseBackup::restoreDatabaseFile(location, target);
+    if (!error.isEmpty()) {
+        qWarning() << "Could not restore the database from" << location << ":" << error;
+        showFailure(tr("Database Restore Error"),
+                   tr("The database could not be restored.") + MessageDialog::htmlUnorderedList({error}));
+    }
+    return error;
+}
+
+bool DatabaseMaintenance::confirm(const QString &question)
+{
+    return m_hooks.ask(QMessageBox::Warning, tr("Delete Confirmation"), question,
+                       QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
+           == QDialogButtonBox::Yes;
+}
+
+void DatabaseMaintenance::showFailure(const QString &title, const QString &text)
+{
+    if (m_hooks.ask)
+        m_hooks.ask(QMessageBox::Critical, title, text, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+}
+
+void DatabaseMaintenance::clearConfirmed(const QString &question, const std::function<void(DBMain &)> &work,
+                                         const std::function<void()> &afterCommit)
+{
+    if (!confirm(question))
+        return;
+    DBMain &db = DBMain::inst();
+    db.transaction();
+    work(db);
+    db.commit();
+    if (afterCommit)
+        afterCommit();
+    if (m_hooks.restartProgram)
+        m_hooks.restartProgram();
+}
+
+void DatabaseMaintenance::clearDatabase()
+{
+    clearConfirmed(
+        tr("Are you sure you want to delete the contents of the entire database?"),
+        [](DBMain &db) {
+            for (const auto &table : db.tables())
+                table->clearTable();
+        },
+        [] { Config::inst().clear(); });
+}
+
+void DatabaseMaintenance::clearAllJobs()
+{
+    clearConfirmed(tr("Are you sure you want to delete all jobs in the database?"), [](DBMain &db) {
+        const auto machines = db.machineTable();
+        for (EntryStructure &row : allRows(machines)) {
+            row.set(kJobHistory, QString());
+            machines->save(row);
+        }
+        for (const auto &table : {db.jobTable(), db.newJobTable()})
+            table->clearTable();
+        db.jobFoldersTable()->clearTable();
+        db.jobSubfoldersTable()->clearTable();
+        db.jobDataTable()->clearTable();
+        db.settingsTable()->removeLike(QStringLiteral("FolderID"), 0, WHERE_LIKE);
+    });
+}
+
+void DatabaseMaintenance::clearQueuedJobs()
+{
+    clearConfirmed(tr("Are you sure you want to delete all queued jobs in the database?"), [this](DBMain &db) {
+        const auto newJobs = db.newJobTable();
+        std::vector<int> ids;
+        if (newJobs->selectAllEntries())
+            ids = newJobs->getSelectionIds();
+        removeListOfJobs(newJobs, ids);
+    });
+}
+
+void DatabaseMaintenance::clearUncategorizedJobs()
+{
+    clearConfirmed(tr("Are you sure you want to delete all uncategorized jobs in the database?"), [this](DBMain &db) {
+        const auto jobs = db.jobTable();
+        std::vector<int> ids;
+        if (jobs->selectEntries(QStringLiteral("FolderID"), 0, WHERE_LIKE, false))
+            ids = jobs->getSelectionIds();
+        removeListOfJobs(jobs, ids);
+    });
+}
+
+void DatabaseMaintenance::removeListOfJobs(const std::shared_ptr<Table> &jobTable, const std::vector<int> &jobIds)
+{
+    DBMain &db = DBMain::inst();
+    std::vector<int> settingsIds;
+    for (int id : jobIds) {
+        if (jobTable->selectFirst(kId, id, WHERE_LIKE))
+            settingsIds.push_back(jobTable->get(QStringLiteral("SettingsID")).toInt());
+    }
+    const auto settings = db.settingsTable();
+    for (int id : settingsIds)
+        settings->removeEntry(id);
+    for (int id : jobIds)
+        jobTable->removeEntry(id);
+
+    const QSet<int> removed(jobIds.begin(), jobIds.end());
+    const auto machines = db.machineTable();
+    for (EntryStructure &row : allRows(machines)) {
+        auto history = Table::xmlStringToStringTripletList(row.get(kJobHistory).toString());
+        const auto before = history.size();
+        history.erase(std::remove_if(history.begin(), history.end(),
+                                     [&](const auto &t) { return removed.contains(std::get<0>(t).toInt()); }),
+                      history.end());
+        if (history.size() == before)
+            continue;
+        row.set(kJobHistory, Table::stringTripletListToXmlString(history));
+        machines->save(row);
+    }
+}
+
+void DatabaseMaintenance::limitTempJobs()
+{
+    const auto jobs = DBMain::inst().jobTable();
+    DatabaseQuery query;
+    query.select(QStringLiteral("Jobs"))
+        .andWhere(DatabaseQuery().filter(QStringLiteral("FolderID"), -2, WHERE_LIKE),
+                  DatabaseQuery().filter(QStringLiteral("SubFolderID"), -2, WHERE_LIKE))
+        .orderBy(QStringLiteral("SortID"), false);
+    if (!jobs->selectEntries(query, false))
+        return;
+    const std::vector<int> ids = jobs->getSelectionIds();
+    for (std::size_t i = kTempJobLimit; i < ids.size(); ++i)
+        JobTable::removeJobAndData(jobs, ids[i]);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "common/messages/messagedialog.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class DBMain;
+class Table;
+
+// The operator's maintenance of the job database: backups, restore,
+// compression and clearing. Works on the job database and configuration
+// singletons; what it must ask of the operator or of the program (messages,
+// file dialogs, closing the job manager, a restart) goes through its hooks.
+class DatabaseMaintenance
+{
+public:
+    struct Hooks
+    {
+        // A synchronous message without the not-again option; the button clicked.
+        std::function<MessageDialog::Button(MessageDialog::Icon icon, const QString &title, const QString &text,
+                                            MessageDialog::Buttons buttons, MessageDialog::Button defaultButton)>
+            ask;
+        // Standard file dialogs; empty when cancelled.
+        std::function<QString(const QString &caption, const QString &initialPath, const QString &filter)> saveFile;
+        std::function<QString(const QString &caption, const QString &folder, const QString &filter)> openFile;
+        std::function<void()> closeJobManager;
+        std::function<void()> restartProgram;
+        // The non-blocking "Compressing..." notice; the returned function closes it.
+        std::function<std::function<void()>()> showCompressing;
+    };
+
+    explicit DatabaseMaintenance(Hooks hooks);
+
+    static QString defaultBackupName(const QDate &date);
+    static QString fileFilter();
+
+    QString getBackupPath() const;
+    QString backupDatabaseToFile(const QString &fileName);
+    QString backupDatabase(bool showError, bool allowRestart);
+    bool compressDatabase();
+    bool compressDatabaseAndRestart();
+    // Asks for the file to restore from and restarts; returns the chosen
+    // file (empty when the restore was given up).
+    QString restoreDatabase();
+    // Replaces the job database file (closed) by the chosen backup. A file
+    // that is not a sound database changes nothing. The error text, empty on
+    // success; an error is shown to the operator too.
+    QString restoreDatabaseFromLocation(const QString &location, const QString &target);
+
+    void clearDatabase();
+    void clearAllJobs();
+    void clearQueuedJobs();
+    void clearUncategorizedJobs();
+    void removeListOfJobs(const std::shared_ptr<Table> &jobTable, const std::vector<int> &jobIds);
+    // Keeps the 20 newest jobs of the temporary folder.
+    void limitTempJobs();
+
+    static constexpr int kTempJobLimit = 20;
+
+private:
+    bool confirm(const QString &question);
+    // Asks, runs the work in one transaction of the job database, then
+    // restarts the program.
+    void clearConfirmed(const QString &question, const std::function<void(DBMain &)> &work,
+                        const std::function<void()> &afterCommit = nullptr);
+    void showFailure(const QString &title, const QString &text);
+
+    Hooks m_hooks;
+};

@@ -1,0 +1,100 @@
+#include "dashboard/incomingjobstore.h"
+
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobdatatable.h"
+#include "common/database/jobtable.h"
+#include "common/database/machinetable.h"
+#include "common/database/settingstable.h"
+
+#include <QDateTime>
+#include <QDebug>
+
+#include <vector>
+
+namespace {
+const QString kId = QStringLiteral("ID");
+}
+
+IncomingJobStore::IncomingJobStore(Hooks hooks) : m_hooks(std::move(hooks)) {}
+
+int IncomingJobStore::copyNewJob(const EntryStructure &es)
+{
+    DBMain &db = DBMain::inst();
+    if (!es.get(QStringLiteral("MoveAfterSave")).toBool()) {
+        db.newJobTable()->save(es);
+        return 0;
+    }
+    const auto jobs = db.jobTable();
+    int settingsId = -1;
+    for (const EntryColumn &c : es) {
+        jobs->set(c.name, c.value);
+        if (c.name == QLatin1String("SettingsID"))
+            settingsId = c.value.toInt();
+    }
+    const auto settings = db.settingsTable();
+    if (settingsId > 0 && settings->selectFirst(kId, settingsId, WHERE_LIKE)) {
+        EntryStructure copy = settings->structure();
+        copy.set(QStringLiteral("PrintDate"), QString::number(QDateTime::currentSecsSinceEpoch()));
+        // A failed insert (-1) leaves the history alone: it must not name a
+        // row that does not exist.
+        if (settings->add(copy, false) > 0)
+            jobs->set(QStringLiteral("SettingsHistory"),
+                      Table::stringPairListToXmlString(
+                          {{QStringLiteral("-1"), QString::number(settings->getInsertID())}}));
+    }
+    if (jobs->addEntry(false) < 1) {
+        qWarning() << "Could not move the new job" << es.get(kId).toInt() << "into the job list";
+        return -1;
+    }
+    const int newId = jobs->getInsertID();
+    db.newJobTable()->removeEntry(es.get(kId).toInt());
+    if (es.get(QStringLiteral("FolderID")).toInt() == -2 && es.get(QStringLiteral("SubFolderID")).toInt() == -2
+        && m_hooks.limitTempJobs)
+        m_hooks.limitTempJobs();
+    if (m_hooks.send)
+        m_hooks.send(2, {QVariant(newId)});
+    return newId;
+}
+
+bool IncomingJobStore::saveJobData(int jobDataId, bool svgDocIsDirty, const QByteArray &jobData,
+                                   const QByteArray &originalJob)
+{
+    const auto table = DBMain::inst().jobDataTable();
+    if (!table->selectFirst(kId, jobDataId, WHERE_LIKE))
+        return false;
+    EntryStructure entry = table->unpackStructure();
+    entry.set(kId, jobDataId);
+    entry.set(QStringLiteral("SortID"), jobDataId);
+    entry.set(QStringLiteral("JobData"), jobData);
+    if (!svgDocIsDirty)
+        entry.set(QStringLiteral("OriginalJobData"), QByteArray());
+    else if (entry.get(QStringLiteral("OriginalJobData")).toString().isEmpty())
+        entry.set(QStringLiteral("OriginalJobData"), originalJob);
+    return table->save(entry);
+}
+
+bool IncomingJobStore::saveDefaultSettings(int machineId, const EntryStructure &settings)
+{
+    const auto machines = DBMain::inst().machineTable();
+    if (!machines->selectFirst(kId, machineId, WHERE_LIKE))
+        return false;
+    machines->set(QStringLiteral("DefaultPrintSettings_Global"), settings.get(QStringLiteral("GlobalSettings")));
+    machines->set(QStringLiteral("DefaultPrintSettings_Process"), settings.get(QStringLiteral("ProcessSettings")));
+    return machines->saveEntry();
+}
+
+void IncomingJobStore::clearMachineDefaultSettings()
+{
+    const auto machines = DBMain::inst().machineTable();
+    std::vector<EntryStructure> rows;
+    if (machines->selectAllEntries()) {
+        while (machines->next())
+            rows.push_back(machines->structure());
+    }
+    for (EntryStructure &row : rows) {
+        row.set(QStringLiteral("DefaultPrintSettings_Global"), QString());
+        row.set(QStringLiteral("DefaultPrintSettings_Process"), QString());
+        machines->save(row);
+    }
+}

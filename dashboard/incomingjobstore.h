@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/database/database_entrystructure.h"
+
+#include <QByteArray>
+#include <QVariantList>
+
+#include <functional>
+
+// The database side of the dashboard's incoming-job list: saving an incoming
+// job (kept among the new jobs or moved into the job list), its drawing, a
+// machine's default settings, and the reset of every machine's defaults.
+class IncomingJobStore
+{
+public:
+    struct Hooks
+    {
+        // A command to the job manager (code, arguments).
+        std::function<void(int code, const QVariantList &arguments)> send;
+        // Trims the temporary jobs folder.
+        std::function<void()> limitTempJobs;
+    };
+
+    explicit IncomingJobStore(Hooks hooks);
+
+    // The new Jobs id when the job was moved, 0 when it stayed a new job,
+    // -1 when the move failed (the job then stays among the new jobs).
+    int copyNewJob(const EntryStructure &es);
+    bool saveJobData(int jobDataId, bool svgDocIsDirty, const QByteArray &jobData, const QByteArray &originalJob);
+    bool saveDefaultSettings(int machineId, const EntryStructure &settings);
+    void clearMachineDefaultSettings();
+
+private:
+    Hooks m_hooks;
+};

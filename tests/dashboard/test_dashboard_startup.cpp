@@ -1,0 +1,137 @@
+// The dashboard's start-up over the databases it finds, run as a real process
+// in a private XDG folder: an older database is migrated (or left alone when
+// the operator cancels), a newer one is refused when the operator declines.
+// The messages answer themselves (TALVEX_MESSAGE_AUTOANSWER).
+#include "tests/dashboard/migration/migrationfixtures.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString binary(const QString &relative)
+{
+    return qEnvironmentVariable("TALVEX_BINARY_DIR") + QLatin1Char('/') + relative;
+}
+
+// A dashboard run in folders of its own, with an old database in place.
+struct Installation
+{
+    explicit Installation(const QString &databaseVersion)
+    {
+        appData = root.path() + "/data/Talvex Laser/";
+        
+        QDir().mkpath(appData);
+        QDir().mkpath(root.path() + "/runtime");
+        QFile::setPermissions(root.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_TRUE(QFile::copy(MigrationTest::oldDatabase(databaseVersion), mainFile()));
+    }
+    // What a migration would change: the version, the old tables, the rows.
+    QString state() const
+    {
+        return DbTest::sqlite(mainFile(), "SELECT Version FROM Configuration") + "|"
+               + DbTest::sqlite(mainFile(), "SELECT group_concat(name) FROM sqlite_master WHERE name IN "
+                                            "('JobCategories','MaterialCategories')")
+               + "|" + DbTest::sqlite(mainFile(), "SELECT count(*) FROM Jobs") + "|"
+               + DbTest::sqlite(mainFile(), "SELECT count(*) FROM NewJobs") + "|"
+               + DbTest::sqlite(mainFile(), "SELECT group_concat(ColorSettings) FROM Settings");
+    }
+    QString mainFile() const { return appData + "TalvexJobManagement.db3"; }
+    QString configFile() const { return appData + "TalvexJobManagementConfig.db3"; }
+
+    // Runs the dashboard until it ends by itself or, once `until` shows in
+    // its output, until it is asked to end. Returns the exit code.
+    int run(const QString &answer, const QByteArray &until = QByteArray())
+    {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", root.path() + "/data");
+        env.insert("XDG_RUNTIME_DIR", root.path() + "/runtime");
+        env.insert("HOME", root.path());
+        env.insert("TALVEX_MESSAGE_AUTOANSWER", answer);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setWorkingDirectory(root.path());
+        p.start(binary("dashboard/TalvexDashboard"), {"--ignore-opengl"});
+        EXPECT_TRUE(p.waitForStarted(30000));
+        if (!until.isEmpty()) {
+            QElapsedTimer t;
+            t.start();
+            while (!output.contains(until) && p.state() == QProcess::Running && t.elapsed() < 180000) {
+                p.waitForReadyRead(1000);
+                output += p.readAll();
+            }
+            EXPECT_TRUE(output.contains(until)) << output.toStdString();
+            p.terminate();
+        }
+        EXPECT_TRUE(p.waitForFinished(180000));
+        output += p.readAll();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1000;
+    }
+
+    QTemporaryDir root;
+    QString appData;
+    QByteArray output;
+};
+
+} // namespace
+
+TEST(DashboardStartup, OlderDatabaseIsMigratedBeforeTheServersOpen)
+{
+    Installation install("2.0.4.0");
+    const QString jobs = DbTest::sqlite(install.mainFile(), "SELECT count(*) FROM Jobs");
+    // "No" to the backup request: migrate without a backup.
+    EXPECT_EQ(install.run("No", "TalvexProcess"), 0);
+    const QString log = QString::fromUtf8(install.output);
+    EXPECT_TRUE(log.contains("Database versions do not match")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Database Backup Request"));
+    // The migration ran before the job-manager server was opened.
+    EXPECT_LT(log.indexOf("Database versions do not match"), log.indexOf("TalvexDriver"));
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
+    EXPECT_EQ(DbTest::sqlite(install.configFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT count(*) FROM sqlite_master WHERE name IN "
+                                                 "('JobCategories','JobSubCategories','MaterialCategories')"),
+              "0");
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT count(*) FROM Jobs"), jobs);
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Name FROM MaterialFolders WHERE ID=2"), "Acrylic");
+
+    // The next start finds the program's version: no question, nothing changed.
+    // The zoom notice is offered again after a start, unless switched off for good.
+    const QString migrated = MigrationTest::dump(install.mainFile());
+    for (const auto &[stored, expected] : {std::pair{"1", "0"}, std::pair{"-1", "-1"}}) {
+        DbTest::sqlite(install.configFile(),
+                       QString("UPDATE Configuration SET HasShownHDPlusZoomNotification = %1").arg(stored));
+        install.output.clear();
+        EXPECT_EQ(install.run("No", "TalvexProcess"), 0);
+        EXPECT_FALSE(install.output.contains("Database versions do not match"));
+        EXPECT_EQ(MigrationTest::dump(install.mainFile()), migrated);
+        EXPECT_EQ(DbTest::sqlite(install.configFile(), "SELECT HasShownHDPlusZoomNotification FROM Configuration"),
+                  expected);
+    }
+}
+
+TEST(DashboardStartup, CancelledBackupRequestEndsTheStartAndChangesNothing)
+{
+    Installation install("2.0.4.0");
+    const QString before = install.state();
+    EXPECT_EQ(install.run("Cancel"), 0);
+    EXPECT_TRUE(install.output.contains("Database Backup Request"));
+    EXPECT_FALSE(install.output.contains("TalvexDriver"));
+    EXPECT_EQ(install.state(), before);
+    EXPECT_TRUE(before.startsWith("2.0.4.0|") && before.contains("MaterialCategories")) << before.toStdString();
+}
+
+TEST(DashboardStartup, DeclinedNewerDatabaseEndsWithOneAndKeepsTheFile)
+{
+    Installation install("9.1.0.0");
+    const QString before = install.state();
+    EXPECT_EQ(install.run("No"), 1);
+    EXPECT_TRUE(install.output.contains("Incompatible Database"));
+    EXPECT_EQ(install.state(), before);
+}

@@ -1,0 +1,252 @@
+// Maintenance of the job database on a real SQLite file in the test's private
+// data folder: backups, restore, compression, clearing and the temporary-jobs
+// limit, with the operator's answers scripted.
+#include "dashboard/databasemaintenance.h"
+
+#include "common/database/config.h"
+#include "common/database/database_table.h"
+#include "common/database/databasenames.h"
+#include "common/database/dbmain.h"
+#include "dashboard/migration/databaseupdater.h"
+#include "tests/common/database/databasetestutil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using DbTest::sqlite;
+
+namespace {
+
+QString jobFile()
+{
+    return DBMain::inst().path();
+}
+
+QString history(std::initializer_list<int> jobIds)
+{
+    QList<std::tuple<QString, QString, QString>> triplets;
+    for (int id : jobIds)
+        triplets.append({QString::number(id), "x", "y"});
+    return Table::stringTripletListToXmlString(triplets);
+}
+
+class Maintenance : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DBMain::inst();
+        if (!Config::inst().isValid()) { // the configuration row, as the start-up makes it
+            DatabaseUpdater updater;
+            updater.setShowProgress(false);
+            updater.updateConfigTable(true);
+            Config::inst().populateEntry(false);
+        }
+        sqlite(jobFile(), "DELETE FROM Jobs; DELETE FROM NewJobs; DELETE FROM JobData; DELETE FROM Settings; "
+                          "DELETE FROM Machines; DELETE FROM JobFolders; DELETE FROM MaterialFolders;");
+        // Jobs 1, 2 uncategorised (folder 0), 3 in folder 5; a queued job 1.
+        sqlite(jobFile(),
+               "INSERT INTO Settings(ID, Name, FolderID, SortID) VALUES (11,'s1',-1,11),(12,'s2',-1,12),"
+               "(13,'s3',-1,13),(14,'queued',-1,14),(20,'material',0,20),(21,'other',7,21);"
+               "INSERT INTO JobData(ID, JobData) VALUES (1,'<svg/>'),(2,'<svg/>'),(3,'<svg/>');"
+               "INSERT INTO Jobs(ID, Name, FolderID, SubFolderID, SettingsID, JobDataID, SortID) VALUES "
+               "(1,'a',0,0,11,1,1),(2,'b',0,0,12,2,2),(3,'c',5,0,13,3,3);"
+               "INSERT INTO NewJobs(ID, Name, FolderID, SubFolderID, SettingsID, SortID) VALUES (1,'q',-1,-1,14,1);"
+               "INSERT INTO JobFolders(ID, Name, SortID) VALUES (5,'Folder',5);"
+               "INSERT INTO MaterialFolders(ID, Name, SortID) VALUES (1,'Wood',1);");
+        sqlite(jobFile(), "INSERT INTO Machines(ID, Name, SortID, JobHistory) VALUES (1,'m',1,'"
+                              + history({1, 3}) + "'),(2,'n',2,'" + history({2}) + "');");
+        hooks.ask = [this](MessageDialog::Icon, const QString &title, const QString &text, MessageDialog::Buttons,
+                           MessageDialog::Button defaultButton) {
+            asked << title + ": " + text;
+            return answers.isEmpty() ? defaultButton : answers.takeFirst();
+        };
+        hooks.saveFile = [this](const QString &, const QString &path, const QString &) {
+            offeredPath = path;
+            return chosenFile;
+        };
+        hooks.openFile = [this](const QString &, const QString &, const QString &) { return chosenFile; };
+        hooks.closeJobManager = [this] { ++jobManagerClosed; };
+        hooks.restartProgram = [this] { ++restarts; };
+    }
+
+    QString count(const QString &table, const QString &where = "1") const
+    {
+        return sqlite(jobFile(), "SELECT count(*) FROM " + table + " WHERE " + where);
+    }
+
+    DatabaseMaintenance::Hooks hooks;
+    QList<MessageDialog::Button> answers;
+    QStringList asked;
+    QString chosenFile;
+    QString offeredPath;
+    int jobManagerClosed = 0;
+    int restarts = 0;
+};
+
+} // namespace
+
+TEST_F(Maintenance, BackupIsACheckedCopyAndRemembersItsFolder)
+{
+    DatabaseMaintenance m(hooks);
+    EXPECT_EQ(DatabaseMaintenance::defaultBackupName(QDate(2025, 3, 7)), "TalvexDatabase_Backup_03-07-2025");
+    EXPECT_EQ(m.backupDatabaseToFile(QString()), "No file selected");
+
+    const QString folder = QFileInfo(jobFile()).absolutePath() + "/backups";
+    QDir().mkpath(folder);
+    chosenFile = folder + "/mine.taldb";
+    QFile old(chosenFile);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older file of that name");
+    old.close();
+
+    answers = {QDialogButtonBox::No}; // declines compression
+    EXPECT_EQ(m.backupDatabase(true, true), QString());
+    EXPECT_EQ(jobManagerClosed, 1);
+    EXPECT_EQ(restarts, 0);
+    EXPECT_TRUE(asked.value(0).startsWith("Database Compression: Would you like to compress the database?"));
+    EXPECT_EQ(sqlite(chosenFile, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(sqlite(chosenFile, "SELECT group_concat(Name) FROM Jobs"), "a,b,c");
+    EXPECT_EQ(Config::inst().backupFolder(), folder);
+    // The next dialog opens in that folder with the day's name.
+    chosenFile.clear();
+    EXPECT_EQ(m.backupDatabase(true, true), "No file selected");
+    EXPECT_EQ(offeredPath, folder + "/" + DatabaseMaintenance::defaultBackupName(QDate::currentDate()));
+    EXPECT_TRUE(asked.last().startsWith("Database Backup Error: The database could not be backed up."));
+}
+
+TEST_F(Maintenance, CompressionAsksWithThePercentageAndVacuums)
+{
+    sqlite(jobFile(), "CREATE TABLE Filler(x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
+                      "WHERE i < 2000) INSERT INTO Filler SELECT randomblob(1000) FROM n; DROP TABLE Filler;");
+    ASSERT_GT(sqlite(jobFile(), "PRAGMA freelist_count").toInt(), 0);
+    DatabaseMaintenance m(hooks);
+    answers = {QDialogButtonBox::No};
+    EXPECT_FALSE(m.compressDatabaseAndRestart());
+    EXPECT_TRUE(asked.value(0).contains(QRegularExpression("compressed by \\d+\\.\\d%\n\nChoosing")))
+        << asked.value(0).toStdString();
+    EXPECT_GT(sqlite(jobFile(), "PRAGMA freelist_count").toInt(), 0);
+
+    EXPECT_TRUE(m.compressDatabaseAndRestart()); // default answer: Yes
+    EXPECT_EQ(sqlite(jobFile(), "PRAGMA freelist_count"), "0");
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(jobManagerClosed, 1);
+    EXPECT_EQ(count("Jobs"), "3");
+}
+
+TEST_F(Maintenance, ClearingAllJobsKeepsMachinesAndOtherSettings)
+{
+    DatabaseMaintenance m(hooks);
+    answers = {QDialogButtonBox::No};
+    m.clearAllJobs();
+    EXPECT_EQ(count("Jobs"), "3");
+    EXPECT_EQ(restarts, 0);
+
+    m.clearAllJobs(); // default answer of the confirmation is No
+    EXPECT_EQ(count("Jobs"), "3");
+
+    answers = {QDialogButtonBox::Yes};
+    m.clearAllJobs();
+    EXPECT_EQ(asked.last(), "Delete Confirmation: Are you sure you want to delete all jobs in the database?");
+    for (const char *table : {"Jobs", "NewJobs", "JobFolders", "JobData"})
+        EXPECT_EQ(count(table), "0") << table;
+    EXPECT_EQ(count("Settings", "FolderID = 0"), "0");
+    EXPECT_EQ(count("Settings"), "5");
+    EXPECT_EQ(count("Machines"), "2");
+    EXPECT_EQ(count("Machines", "JobHistory != ''"), "0");
+    EXPECT_EQ(count("MaterialFolders"), "1");
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(Maintenance, ClearingUncategorizedJobsRemovesTheirSettingsAndHistoryButKeepsTheirDrawings)
+{
+    DatabaseMaintenance m(hooks);
+    answers = {QDialogButtonBox::Yes};
+    m.clearUncategorizedJobs();
+    EXPECT_EQ(sqlite(jobFile(), "SELECT group_concat(ID) FROM Jobs"), "3");
+    EXPECT_EQ(count("Settings", "ID IN (11, 12)"), "0");
+    EXPECT_EQ(count("Settings", "ID = 13"), "1");
+    EXPECT_EQ(count("JobData"), "3");
+    EXPECT_EQ(sqlite(jobFile(), "SELECT JobHistory FROM Machines WHERE ID = 1"), history({3}));
+    EXPECT_EQ(sqlite(jobFile(), "SELECT JobHistory FROM Machines WHERE ID = 2"), history({}));
+    EXPECT_EQ(restarts, 1);
+
+    answers = {QDialogButtonBox::Yes};
+    m.clearQueuedJobs();
+    EXPECT_EQ(count("NewJobs"), "0");
+    EXPECT_EQ(count("Settings", "ID = 14"), "0");
+}
+
+TEST_F(Maintenance, TemporaryFolderKeepsItsTwentyNewestJobs)
+{
+    QString rows;
+    for (int i = 100; i < 123; ++i)
+        rows += QString("%1(%2,'t%2',-2,-2,%2,%2,%2)").arg(rows.isEmpty() ? "" : ",").arg(i);
+    sqlite(jobFile(), "INSERT INTO JobData(ID, JobData) SELECT ID, '<svg/>' FROM (SELECT 100 + value AS ID FROM "
+                      "generate_series(0, 22));");
+    sqlite(jobFile(), "INSERT INTO Jobs(ID, Name, FolderID, SubFolderID, SettingsID, JobDataID, SortID) VALUES " + rows);
+    ASSERT_EQ(count("Jobs", "FolderID = -2"), "23");
+    DatabaseMaintenance m(hooks);
+    m.limitTempJobs();
+    EXPECT_EQ(count("Jobs", "FolderID = -2"), "20");
+    EXPECT_EQ(sqlite(jobFile(), "SELECT min(ID) FROM Jobs WHERE FolderID = -2"), "103");
+    EXPECT_EQ(count("Jobs"), "23"); // the other jobs stay
+    m.limitTempJobs();
+    EXPECT_EQ(count("Jobs", "FolderID = -2"), "20");
+    EXPECT_EQ(restarts, 0);
+}
+
+TEST_F(Maintenance, RestoreRefusesAFileThatIsNotADatabase)
+{
+    DatabaseMaintenance m(hooks);
+    const QString folder = QFileInfo(jobFile()).absolutePath();
+    const QString backup = folder + "/restore.taldb";
+    ASSERT_EQ(m.backupDatabaseToFile(backup), QString());
+    const QString target = folder + "/target.db3";
+    ASSERT_TRUE(QFile::copy(jobFile(), target));
+    sqlite(target, "DELETE FROM Jobs;");
+
+    const QString junk = folder + "/junk.taldb";
+    QFile f(junk);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    EXPECT_FALSE(m.restoreDatabaseFromLocation(junk, target).isEmpty());
+    EXPECT_TRUE(asked.last().startsWith("Database Restore Error: The database could not be restored."));
+    EXPECT_FALSE(m.restoreDatabaseFromLocation(folder + "/missing.taldb", target).isEmpty());
+    EXPECT_EQ(sqlite(target, "SELECT count(*) FROM Jobs"), "0");
+
+    EXPECT_EQ(m.restoreDatabaseFromLocation(backup, target), QString());
+    EXPECT_EQ(sqlite(target, "SELECT group_concat(Name) FROM Jobs"), "a,b,c");
+
+    // The operator's restore: offered a backup first, then the file; the copy
+    // is left to the end of the run.
+    answers = {QDialogButtonBox::No};
+    chosenFile = backup;
+    EXPECT_EQ(m.restoreDatabase(), backup);
+    EXPECT_EQ(restarts, 1);
+    chosenFile.clear();
+    answers = {QDialogButtonBox::No};
+    EXPECT_EQ(m.restoreDatabase(), QString());
+    EXPECT_TRUE(asked.last().contains("No file selected"));
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(Maintenance, ClearingTheDatabaseEmptiesEveryTableAndResetsTheSettings)
+{
+    ASSERT_TRUE(Config::inst().setBackupFolder("/somewhere"));
+    DatabaseMaintenance m(hooks);
+    m.clearDatabase(); // default answer: No
+    EXPECT_EQ(count("Jobs"), "3");
+    answers = {QDialogButtonBox::Yes};
+    m.clearDatabase();
+    for (const char *table : {"Jobs", "NewJobs", "JobData", "Settings", "Machines", "MaterialFolders", "JobFolders"})
+        EXPECT_EQ(count(table), "0") << table;
+    // The settings row is gone; the next start makes a fresh one.
+    EXPECT_EQ(sqlite(DatabaseNames::configDatabasePath(), "SELECT count(*) FROM Configuration"), "0");
+    EXPECT_EQ(restarts, 1);
+}

@@ -1,0 +1,111 @@
+// Saving incoming jobs on a real job database: kept among the new jobs, or
+// moved into the job list with a copy of their settings and a notice to the
+// job manager; drawings and machine defaults.
+#include "dashboard/incomingjobstore.h"
+
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobtable.h"
+#include "tests/common/database/databasetestutil.h"
+
+#include <gtest/gtest.h>
+
+using DbTest::sqlite;
+
+namespace {
+
+QString jobFile()
+{
+    return DBMain::inst().path();
+}
+
+class IncomingJobs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DBMain::inst();
+        sqlite(jobFile(), "DELETE FROM Jobs; DELETE FROM NewJobs; DELETE FROM JobData; DELETE FROM Settings; "
+                          "DELETE FROM Machines;"
+                          "INSERT INTO Settings(ID, Name, FolderID, GlobalSettings, SortID) VALUES "
+                          "(5,'incoming',-1,'<map/>',5);"
+                          "INSERT INTO JobData(ID, JobData, OriginalJobData, SortID) VALUES (7,'<svg/>','',7);"
+                          "INSERT INTO NewJobs(ID, Name, FolderID, SubFolderID, SettingsID, JobDataID, SortID) "
+                          "VALUES (3,'In',-2,-2,5,7,3);"
+                          "INSERT INTO Machines(ID, Name, SortID) VALUES (1,'m',1);");
+        hooks.send = [this](int code, const QVariantList &args) { sent << qMakePair(code, args); };
+        hooks.limitTempJobs = [this] { ++trims; };
+    }
+
+    // The incoming job's row as the list model hands it over.
+    EntryStructure newJob(bool moveAfterSave, const QString &name)
+    {
+        const auto table = DBMain::inst().newJobTable();
+        EXPECT_TRUE(table->selectFirst("ID", 3, WHERE_LIKE));
+        EntryStructure es = table->structure();
+        es.set("MoveAfterSave", moveAfterSave ? 1 : 0);
+        es.set("Name", name);
+        return es;
+    }
+
+    IncomingJobStore::Hooks hooks;
+    QList<QPair<int, QVariantList>> sent;
+    int trims = 0;
+};
+
+} // namespace
+
+TEST_F(IncomingJobs, SavingWithoutMoveOnlyUpdatesTheNewJob)
+{
+    IncomingJobStore store(hooks);
+    EXPECT_EQ(store.copyNewJob(newJob(false, "Renamed")), 0);
+    EXPECT_EQ(sqlite(jobFile(), "SELECT Name FROM NewJobs WHERE ID = 3"), "Renamed");
+    EXPECT_EQ(sqlite(jobFile(), "SELECT count(*) FROM Jobs"), "0");
+    EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST_F(IncomingJobs, MovingCopiesTheSettingsAndTellsTheJobManager)
+{
+    IncomingJobStore store(hooks);
+    const int id = store.copyNewJob(newJob(true, "Kept"));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(sqlite(jobFile(), "SELECT Name, FolderID, SubFolderID, JobDataID FROM Jobs"),
+              QString("Kept|-2|-2|7"));
+    EXPECT_EQ(sqlite(jobFile(), "SELECT count(*) FROM NewJobs"), "0");
+    EXPECT_EQ(sqlite(jobFile(), "SELECT count(*) FROM Settings"), "2");
+    const QString copy = sqlite(jobFile(), "SELECT max(ID) FROM Settings");
+    EXPECT_NE(sqlite(jobFile(), "SELECT PrintDate FROM Settings WHERE ID = " + copy), "");
+    EXPECT_EQ(Table::xmlStringToStringPairList(sqlite(jobFile(), "SELECT SettingsHistory FROM Jobs")),
+              (QList<QPair<QString, QString>>{{"-1", copy}}));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].first, 2);
+    EXPECT_EQ(sent[0].second, QVariantList{id});
+    EXPECT_EQ(trims, 1); // it went to the temporary folder
+}
+
+TEST_F(IncomingJobs, DrawingKeepsTheFirstOriginalUntilSavedClean)
+{
+    IncomingJobStore store(hooks);
+    ASSERT_TRUE(store.saveJobData(7, true, "<svg id='1'/>", "<svg id='original'/>"));
+    ASSERT_TRUE(store.saveJobData(7, true, "<svg id='2'/>", "<svg id='1'/>"));
+    EXPECT_EQ(sqlite(jobFile(), "SELECT JobData, OriginalJobData FROM JobData WHERE ID = 7"),
+              "<svg id='2'/>|<svg id='original'/>");
+    ASSERT_TRUE(store.saveJobData(7, false, "<svg id='3'/>", "<svg id='2'/>"));
+    EXPECT_EQ(sqlite(jobFile(), "SELECT JobData, OriginalJobData FROM JobData WHERE ID = 7"), "<svg id='3'/>|");
+    EXPECT_FALSE(store.saveJobData(99, false, "<svg/>", ""));
+}
+
+TEST_F(IncomingJobs, MachineDefaultsAreSavedAndCleared)
+{
+    IncomingJobStore store(hooks);
+    EntryStructure settings;
+    settings.append(EntryColumn("GlobalSettings", "BLOB", QString()));
+    settings.append(EntryColumn("ProcessSettings", "BLOB", QString()));
+    settings.set("GlobalSettings", "<map><element key=\"a\" val=\"1\"/></map>");
+    settings.set("ProcessSettings", "<list/>");
+    ASSERT_TRUE(store.saveDefaultSettings(1, settings));
+    EXPECT_EQ(sqlite(jobFile(), "SELECT DefaultPrintSettings_Process FROM Machines WHERE ID = 1"), "<list/>");
+    store.clearMachineDefaultSettings();
+    EXPECT_EQ(sqlite(jobFile(), "SELECT DefaultPrintSettings_Global || DefaultPrintSettings_Process FROM Machines"),
+              "");
+}
