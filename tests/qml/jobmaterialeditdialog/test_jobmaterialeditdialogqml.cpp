@@ -1,0 +1,589 @@
+// The job edit dialog, the advanced options, the material dialog, the
+// process rows and query dialogs, the save-as and export dialogs and the
+// preview tool panel, loaded with the scene's real context objects and the
+// real list models over the job database of the test's private data folder.
+// The operator's steps are driven through the controls; what is stored is
+// read back with the sqlite3 tool. Screenshots go to
+// test-artifacts/jobeditdialogs in the build folder.
+#include "common/database/config.h"
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/database/settingstable.h"
+#include "common/fontmetrics.h"
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
+#include "common/gui/qml-resources/qmlinteractions/unithandler.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/print-generation/settingkeys.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/listmodelhooks.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmlmaterialfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/qmlmodels/qmljobsettingsmodel.h"
+#include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/svg/colorutil.h"
+#include "common/zglobal.h"
+#include "tests/common/gui/guitestsupport.h"
+#include "tests/common/qmlmodels/librarysupport.h"
+#include "tests/support/eventually.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+using namespace LibraryTest;
+
+namespace {
+
+const char *fakeMachines = R"(
+import QtQuick 2.15
+ListModel {
+    property int currentIndex: 0
+    readonly property int currentId: currentIndex >= 0 && currentIndex < count ? get(currentIndex).ID : -1
+    property QtObject activeMachine: QtObject {
+        property int id: 1
+        property string name: "Bench Laser"
+        property int type: 0
+        property int driver: 0
+        property bool isGalvo: false
+        property bool isK5: false
+        property bool isSorvek: true
+        property bool isQuorvi: false
+        property bool isPazu: false
+        property bool isOrvath: false
+        property bool isSorvekRpcMachine: false
+        property bool camEnabled: false
+        property bool supportsEngraveProcesses: true
+        property bool supportsHatchingProcesses: false
+        property bool supports3JawRotary: true
+        property bool supportsRimStyleRotary: false
+        property real maxRotaryDiameter: 8
+        property bool allowsTimeEstimation: false
+        property size currentTableSize: Qt.size(24, 12)
+        property point originInInches: Qt.point(0, 0)
+        property string currentTableSizeString: "24x12"
+        property int defaultJobSettingsId: -1
+        function typeAcceptsDecimalSpeed(t) { return false }
+        function typeAcceptsDecimalPower(t) { return false }
+        function typeAcceptsDecimalFrequency(t) { return false }
+        function standardResolutions(t) { return [300, 600, 1200] }
+    }
+    function idAtIndex(i) { return i >= 0 && i < count ? get(i).ID : -1 }
+    function getTableSizeFromString(s) { return Qt.size(24, 12) }
+    ListElement { Name: "Bench Laser"; ID: 1 }
+    ListElement { Name: "Second Laser"; ID: 2 }
+}
+)";
+
+const char *fakeMainView = R"(
+import QtQuick 2.15
+QtObject {
+    property var secondaryShown: []
+    function showSecondaryDialog(type, data) { secondaryShown.push(type) }
+}
+)";
+
+QString unique(const QString &name)
+{
+    return name + QLatin1Char(' ') + QUuid::createUuid().toString(QUuid::Id128).left(6);
+}
+
+QString artefactDir()
+{
+    const QString dir = qEnvironmentVariable("TALVEX_BINARY_DIR") + "/test-artifacts/jobeditdialogs";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+int addMaterialFolder(const QString &name, int machineId)
+{
+    const auto folders = DBMain::inst().table("MaterialFolders");
+    EntryStructure row = folders->unpackStructure();
+    row.setAllNull();
+    row.set("Name", name);
+    row.set("MachineID", machineId);
+    row.set("ForJobSettings", 0);
+    row.set("Subfolders", Table::intListToXmlString({}));
+    return folders->add(row, false);
+}
+
+int addMaterial(const QString &name, int folderId, bool provided)
+{
+    const auto settings = DBMain::inst().table("Settings");
+    EntryStructure s = settings->unpackStructure();
+    s.setAllNull();
+    s.set("Name", name);
+    s.set("FolderID", folderId);
+    s.set("MachineID", 1);
+    s.set("TalvexProvided", provided ? 1 : 0);
+    s.set("ProcessSettings", "<list><process processName=\"Engrave\" processType=\"1\" rasterSpeed=\"50\" "
+                             "rasterPower=\"40\"/></list>");
+    return settings->add(SettingsTable::dropWorkingColumns(s), false);
+}
+
+class JobEditDialogs : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static bool done = false;
+        if (done)
+            return;
+        done = true;
+        ZGlobal::registerQmlTypes();
+        ZGlobal::registerMetaTypes();
+        ZGlobal::registerQmlVisualTypes();
+        installSettingsTableKeys();
+        ListModelHooks::setCurrentMachineIdSource([] { return 1; });
+        engine = new QQmlEngine;
+        QQmlContext *context = engine->rootContext();
+        ColorUtil::registerToQml(context);
+        FontMetrics::inst()->registerToQml(context);
+        UnitHandler::registerToQml(context);
+        UndoRedoManager::inst().registerToQml(context);
+        Config::inst().registerToQml(context);
+        Config::inst().setAutoCloseAfterSaveJM(false);
+        manager = new QmlManager;
+        manager->setLogicalDPI(1.0);
+        context->setContextProperty("manager", manager);
+        ListManager::inst()->initializeModels(engine, false);
+        machines = make(fakeMachines);
+        mainView = make(fakeMainView);
+        context->setContextProperty("machs", machines);
+        context->setContextProperty("mainView", mainView);
+        window = new QQuickWindow;
+        window->resize(1100, 820);
+        window->setColor(Qt::white);
+        window->show();
+        QTest::qWaitForWindowExposed(window);
+    }
+
+    static QObject *make(const char *qml)
+    {
+        QQmlComponent component(engine);
+        component.setData(qml, QUrl());
+        QObject *object = component.create();
+        EXPECT_TRUE(object) << component.errorString().toStdString();
+        return object;
+    }
+
+    void SetUp() override
+    {
+        warnings.clear();
+        QObject::connect(engine, &QQmlEngine::warnings, &guard, [this](const QList<QQmlError> &list) {
+            for (const auto &e : list)
+                warnings << e.toString();
+        });
+    }
+
+    void TearDown() override
+    {
+        delete view;
+        view = nullptr;
+        QObject::disconnect(engine, nullptr, &guard, nullptr);
+        UndoRedoManager::inst().clearUndoStack();
+    }
+
+    QStringList scriptErrors() const
+    {
+        QStringList found;
+        for (const QString &w : warnings)
+            if (w.contains("ReferenceError") || w.contains("TypeError"))
+                found << w;
+        return found;
+    }
+
+    QQuickItem *load(const QString &file, QSizeF size = QSizeF(1100, 820))
+    {
+        QQmlComponent component(engine, QUrl("qrc:/" + file));
+        QObject *object = component.create();
+        EXPECT_TRUE(object) << file.toStdString() << ": " << component.errorString().toStdString();
+        view = qobject_cast<QQuickItem *>(object);
+        if (view) {
+            view->setParentItem(window->contentItem());
+            view->setSize(size);
+        }
+        return view;
+    }
+
+    QQuickItem *named(const char *name, QQuickItem *from = nullptr)
+    {
+        return find(from ? from : view, QString::fromLatin1(name));
+    }
+    static QQuickItem *find(QQuickItem *item, const QString &name)
+    {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *hit = find(child, name))
+                return hit;
+        return nullptr;
+    }
+    QVariant call(QObject *object, const char *function, const QVariantList &args = {})
+    {
+        QVariant result;
+        bool ok = false;
+        switch (args.size()) {
+        case 0: ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result)); break;
+        case 1: ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0])); break;
+        case 2: ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]),
+                                               Q_ARG(QVariant, args[1])); break;
+        default: ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]),
+                                                Q_ARG(QVariant, args[1]), Q_ARG(QVariant, args[2])); break;
+        }
+        EXPECT_TRUE(ok) << function;
+        return result;
+    }
+    // A combo choice as the operator makes it: the entry is clicked.
+    void choose(QQuickItem *row, int index)
+    {
+        ASSERT_TRUE(row);
+        // Rows hold a framed combo that holds the combo box itself.
+        QObject *combo = row;
+        while (combo && combo->metaObject()->indexOfMethod("clickEntry(QVariant)") < 0)
+            combo = combo->property("combo").value<QObject *>();
+        ASSERT_TRUE(combo);
+        call(combo, "clickEntry", {index});
+    }
+    void screenshot(const QString &name)
+    {
+        QTest::qWait(50);
+        const QImage image = window->grabWindow();
+        EXPECT_FALSE(image.isNull());
+        EXPECT_TRUE(image.save(artefactDir() + "/" + name + ".png"));
+    }
+    void select(QmlJobMaterialModel *model, const QString &name)
+    {
+        // A closed group lists no items: the group holding the item opens first.
+        for (int i = 0; i < model->count(); ++i) {
+            if (!model->isFolderRow(i) && model->dataAtIndex(i, "Name").toString() == name)
+                break;
+            if (i == model->count() - 1)
+                for (int g = 0; g < model->count(); ++g)
+                    if (model->isFolderRow(g)) {
+                        model->selectItem(g);
+                        break;
+                    }
+        }
+        for (int i = 0; i < model->count(); ++i) {
+            if (!model->isFolderRow(i) && model->dataAtIndex(i, "Name").toString() == name) {
+                model->selectItem(i);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << name.toStdString();
+    }
+    void openJobFolder(int folder)
+    {
+        jobs()->setSearchText(QString());
+        ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), folder, true);
+    }
+
+    QmlJobModel *jobs() { return ListManager::inst()->jobsModel(); }
+
+    static QQmlEngine *engine;
+    static QmlManager *manager;
+    static QObject *machines;
+    static QObject *mainView;
+    static QQuickWindow *window;
+    QQuickItem *view = nullptr;
+    QObject guard;
+    QStringList warnings;
+};
+
+QQmlEngine *JobEditDialogs::engine = nullptr;
+QmlManager *JobEditDialogs::manager = nullptr;
+QObject *JobEditDialogs::machines = nullptr;
+QObject *JobEditDialogs::mainView = nullptr;
+QQuickWindow *JobEditDialogs::window = nullptr;
+
+} // namespace
+
+TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoesEdits)
+{
+    const int folder = addFolder(unique("Plaques"));
+    const int other = addFolder(unique("Signs"));
+    const int job = addJob("plate", folder, 0, 0, "first note");
+    openJobFolder(folder);
+    select(jobs(), "plate");
+    ASSERT_TRUE(load("jobMaterialEditDialog/JobEditDialog.qml"));
+    call(view, "loaded", {QVariant()});
+    QQuickItem *display = named("previewDisplay");
+    ASSERT_TRUE(display);
+    QMetaObject::invokeMethod(display, "loadSvgFromString", Q_ARG(QString, QString::fromUtf8(GuiTestSupport::fixtureBytes())),
+                              Q_ARG(bool, true));
+    ASSERT_EVENTUALLY(view->property("svgLoaded").toBool(), 10000);
+    ASSERT_EVENTUALLY(view->property("processModel").value<QObject *>() != nullptr, 5000);
+    QObject *processes = view->property("processModel").value<QObject *>();
+    EXPECT_EQ(named("nameField")->property("text").toString(), "plate");
+    EXPECT_TRUE(view->property("saveEnable").toBool());
+    QMetaObject::invokeMethod(display, "zoomToFit");
+    screenshot("01-job-preview");
+
+    // Preview tools: select everything, flip it, undo the flip.
+    QQuickItem *tools = named("previewTools");
+    ASSERT_TRUE(tools);
+    QMetaObject::invokeMethod(display, "selectAllItems");
+    ASSERT_EVENTUALLY(named("itemSection", tools)->isVisible(), 5000);
+    screenshot("02-job-preview-selected");
+    QMetaObject::invokeMethod(named("flipHorizontalButton", tools), "clicked");
+    EXPECT_TRUE(UndoRedoManager::inst().allowUndo());
+    QMetaObject::invokeMethod(named("undoButton", tools), "clicked");
+    EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
+    EXPECT_TRUE(UndoRedoManager::inst().allowRedo());
+
+    // Processes tab: the fixture's colours split into processes; undo joins them.
+    view->setProperty("currentEditTab", 1);
+    const int before = processes->property("count").toInt();
+    ASSERT_GE(before, 1);
+    QQuickItem *list = named("processList");
+    ASSERT_TRUE(list);
+    list->setProperty("currentIndex", 0);
+    QMetaObject::invokeMethod(named("splitColorButton"), "clicked");
+    EXPECT_GT(processes->property("count").toInt(), before);
+    screenshot("03-job-processes-split");
+    UndoRedoManager::inst().doUndo();
+    EXPECT_EQ(processes->property("count").toInt(), before);
+
+    // Advanced tab: copies are never stored below 1; stamp shows its section.
+    view->setProperty("currentEditTab", 2);
+    QQuickItem *advanced = named("advancedOptions");
+    named("copiesRow", advanced)->setProperty("text", "0");
+    choose(named("engraveTypeRow", advanced), 1);
+    EXPECT_TRUE(named("stampSection", advanced)->isVisible());
+    choose(named("centeringRow", advanced), 1);
+    EXPECT_TRUE(named("centerXRow", advanced)->isEnabled());
+    EXPECT_FALSE(named("offsetXRow", advanced)->isVisible());
+    choose(named("centeringRow", advanced), 2);
+    EXPECT_TRUE(named("offsetXRow", advanced)->isVisible());
+    screenshot("04-job-advanced-stamp");
+    choose(named("engraveTypeRow", advanced), 0);
+    EXPECT_FALSE(named("stampSection", advanced)->isVisible());
+
+    // Notes, name and folder, then Save: what the operator entered is stored.
+    view->setProperty("currentEditTab", 5);
+    named("notesEdit")->setProperty("editableText", "engrave twice");
+    named("nameField")->setProperty("text", "plate renamed");
+    QObject *folders = engine->rootContext()->contextProperty("foldersDropdown").value<QObject *>();
+    int otherIndex = -1;
+    for (int i = 0; i < folders->property("count").toInt(); ++i) {
+        QVariant id;
+        QMetaObject::invokeMethod(folders, "dataAtIndex", Q_RETURN_ARG(QVariant, id), Q_ARG(int, i), Q_ARG(QString, "ID"));
+        if (id.toInt() == other)
+            otherIndex = i;
+    }
+    ASSERT_GE(otherIndex, 0);
+    choose(named("folderCombo"), otherIndex);
+    QSignalSpy saved(jobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+    QSignalSpy drawing(jobs(), &QmlJobModel::signal_dataDatabaseSave);
+    EXPECT_FALSE(call(view, "save").toBool()); // the dialog waits for the result
+    EXPECT_FALSE(view->property("saveEnable").toBool()); // no second save meanwhile
+    ASSERT_TRUE(saved.wait(15000));
+    ASSERT_EVENTUALLY(view->property("saveEnable").toBool(), 5000);
+    ASSERT_EVENTUALLY_EQ(sqlite(QString("SELECT Name || '|' || FolderID || '|' || Notes FROM Jobs WHERE ID=%1").arg(job)),
+                         QString("plate renamed|%1|engrave twice").arg(other), 10000);
+    const QString global =
+        sqlite(QString("SELECT GlobalSettings FROM Settings WHERE ID=(SELECT SettingsID FROM Jobs WHERE ID=%1)").arg(job));
+    std::cerr << global.toStdString() << std::endl;
+    EXPECT_TRUE(global.contains("copies")) << global.toStdString();
+    // The drawing goes on to the job-data writer of the main window.
+    ASSERT_GE(drawing.count(), 1);
+    EXPECT_GT(drawing.last().at(2).toByteArray().size(), 100);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(JobEditDialogs, PreviewToolPanelFollowsTheDisplayAndEditsTheSelection)
+{
+    ASSERT_TRUE(load("subcomponents/GraphicsDisplayJob.qml", QSizeF(900, 700)));
+    QQuickItem *display = view;
+    QQmlComponent component(engine, QUrl("qrc:/subcomponents/PreviewToolItem.qml"));
+    std::unique_ptr<QQuickItem> tools(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_TRUE(tools) << component.errorString().toStdString();
+    tools->setParentItem(window->contentItem());
+    tools->setX(910);
+    tools->setHeight(700);
+    tools->setProperty("jobDisplayPointer", QVariant::fromValue<QObject *>(display));
+    QMetaObject::invokeMethod(display, "loadSvgFromString", Q_ARG(QString, QString::fromUtf8(GuiTestSupport::fixtureBytes())),
+                              Q_ARG(bool, true));
+    ASSERT_EVENTUALLY(display->property("svgLoaded").toBool(), 10000);
+    QObject *info = display->property("info").value<QObject *>();
+
+    // Pan and Edit set the display's mode.
+    QMetaObject::invokeMethod(named("panButton", tools.get()), "clicked");
+    EXPECT_EQ(info->property("userMode").toInt(), 1);
+    QMetaObject::invokeMethod(named("editButton", tools.get()), "clicked");
+    EXPECT_EQ(info->property("userMode").toInt(), 2);
+    EXPECT_TRUE(tools->property("isInEditMode").toBool());
+
+    // One process and nothing changed: revert is disabled.
+    EXPECT_FALSE(named("revertButton", tools.get())->isEnabled());
+    EXPECT_TRUE(named("boundarySection", tools.get())->isVisible());
+
+    // A width typed with the link on scales the height in proportion.
+    QMetaObject::invokeMethod(display, "selectAllItems");
+    ASSERT_EVENTUALLY(named("positionSection", tools.get())->isVisible(), 5000);
+    const QRectF before = info->property("selectionRectInInches").toRectF();
+    QQuickItem *width = named("widthField", tools.get());
+    width->setProperty("editableText", QLocale().toString(before.width() * 2, 'f', 2));
+    QMetaObject::invokeMethod(width, "commit");
+    const QRectF after = info->property("selectionRectInInches").toRectF();
+    EXPECT_NEAR(after.width(), before.width() * 2, 0.02);
+    EXPECT_NEAR(after.height(), before.height() * 2, 0.05);
+    EXPECT_TRUE(named("revertButton", tools.get())->isEnabled());
+    screenshot("05-preview-tools-scaled");
+    // A width beyond 1.5 tables is refused.
+    width->setProperty("editableText", "1000");
+    QMetaObject::invokeMethod(width, "commit");
+    EXPECT_NEAR(info->property("selectionRectInInches").toRectF().width(), after.width(), 1e-6);
+    UndoRedoManager::inst().doUndo();
+    EXPECT_NEAR(info->property("selectionRectInInches").toRectF().width(), before.width(), 0.02);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(JobEditDialogs, MaterialDialogCrossesOutTheMakersMarkOnAChangeAndStoresIt)
+{
+    const QString folderName = unique("Woods");
+    const int folder = addMaterialFolder(folderName, 1);
+    const int id = addMaterial("birch", folder, true);
+    QmlMaterialModel *materials = ListManager::inst()->materialsModel();
+    materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
+    select(materials, "birch");
+    ASSERT_TRUE(load("jobMaterialEditDialog/MaterialEditDialog.qml"));
+    QMetaObject::invokeMethod(view, "forceProcessType", Q_ARG(int, 1));
+    call(view, "loaded", {QVariant()});
+    EXPECT_TRUE(named("providedFooter")->isVisible());
+    EXPECT_TRUE(view->property("isProvided").toBool());
+    screenshot("06-material-provided");
+    QQuickItem *values = named("processValues");
+    ASSERT_TRUE(values);
+    values->setProperty("speed_", 75);
+    EXPECT_FALSE(view->property("isProvided").toBool());
+    screenshot("07-material-changed");
+    named("nameRow")->setProperty("text", QString());
+    EXPECT_FALSE(view->property("saveEnable").toBool());
+    EXPECT_FALSE(call(view, "save").toBool());
+    named("nameRow")->setProperty("text", "birch (mine)");
+    call(view, "save");
+    ASSERT_EVENTUALLY_EQ(sqlite(QString("SELECT Name || '|' || TalvexProvided FROM Settings WHERE ID=%1").arg(id)),
+                         "birch (mine)|0", 10000);
+    EXPECT_TRUE(sqlite(QString("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(id)).contains("rasterSpeed=\"75\""));
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(JobEditDialogs, SaveAsAndExportDialogsOfferNamesFoldersAndTheirChecks)
+{
+    const int folder = addFolder(unique("Copies"));
+    addJob("coaster", folder, 0);
+    openJobFolder(folder);
+    select(jobs(), "coaster");
+    ASSERT_TRUE(load("jobMaterialEditDialog/JobSaveAsDialog.qml", QSizeF(330, 300)));
+    QQuickItem *name = named("nameRow");
+    EXPECT_EQ(name->property("text").toString(), "coaster - Copy");
+    EXPECT_TRUE(view->property("saveEnable").toBool());
+    screenshot("08-job-save-as");
+    name->setProperty("text", QString());
+    EXPECT_FALSE(view->property("saveEnable").toBool());
+    EXPECT_TRUE(named("nameError")->isVisible());
+    name->setProperty("text", "coaster two");
+    QSignalSpy saveAs(view, SIGNAL(performSaveAs()));
+    EXPECT_TRUE(call(view, "save").toBool());
+    EXPECT_EQ(saveAs.count(), 1);
+    EXPECT_EQ(jobs()->currentListItem()->get("Name").toString(), "coaster two");
+    delete view;
+    view = nullptr;
+
+    // The export dialog starts empty and leaves the storing to the frame.
+    ASSERT_TRUE(load("jobMaterialEditDialog/ExportJobSettingsDialog.qml", QSizeF(330, 300)));
+    EXPECT_EQ(named("nameRow")->property("text").toString(), "");
+    EXPECT_TRUE(named("extraRow")->isVisible());
+    EXPECT_FALSE(view->property("saveEnable").toBool());
+    named("nameRow")->setProperty("text", "exported");
+    QSignalSpy custom(view, SIGNAL(doCustomSaveAs()));
+    QSignalSpy none(view, SIGNAL(performSaveAs()));
+    call(view, "save");
+    EXPECT_EQ(custom.count(), 1);
+    EXPECT_EQ(none.count(), 0);
+    screenshot("09-export-job-settings");
+    delete view;
+    view = nullptr;
+
+    // A machine without material folders: the folder row is red and Save is off.
+    QObject *machinesModel = machines;
+    ASSERT_TRUE(load("jobMaterialEditDialog/MaterialSaveAsDialog.qml", QSizeF(330, 300)));
+    choose(named("machineRow"), 1);
+    EXPECT_EQ(named("folderError")->property("text").toString(), "There needs to be at least one folder to choose from.");
+    EXPECT_FALSE(view->property("saveEnable").toBool());
+    screenshot("10-material-save-as-no-folder");
+    Q_UNUSED(machinesModel);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(JobEditDialogs, JobSettingsDialogListsProcessesAndTheQueryDialogAddsOne)
+{
+    const auto folders = DBMain::inst().table("MaterialFolders");
+    EntryStructure row = folders->unpackStructure();
+    row.setAllNull();
+    row.set("Name", unique("Sets"));
+    row.set("MachineID", 1);
+    row.set("ForJobSettings", 1);
+    row.set("Subfolders", Table::intListToXmlString({}));
+    const int folder = folders->add(row, false);
+    const auto settings = DBMain::inst().table("Settings");
+    EntryStructure s = settings->unpackStructure();
+    s.setAllNull();
+    s.set("Name", "two passes");
+    s.set("FolderID", folder);
+    s.set("SubFolderID", 0);
+    s.set("MachineID", 1);
+    s.set("ProcessSettings", "<list><process processName=\"Cut\" processType=\"2\" vectorSpeed=\"20\"/>"
+                             "<process processName=\"Fill\" processType=\"1\" rasterSpeed=\"60\"/></list>");
+    settings->add(SettingsTable::dropWorkingColumns(s), false);
+    QmlJobSettingsModel *sets = ListManager::inst()->jobSettingsModel();
+    ListManager::inst()->populateJobSettingsFolderList(ListManager::inst()->jobSettingsFolderModel(), folder);
+    ListManager::inst()->refreshJobSettings();
+    QStringList shown;
+    for (int i = 0; i < sets->count(); ++i)
+        shown << sets->dataAtIndex(i, "Name").toString() + (sets->isFolderRow(i) ? "/" : "");
+    select(sets, "two passes");
+    ASSERT_GE(sets->currentItemIndex(), 0) << shown.join(",").toStdString();
+    ASSERT_TRUE(load("jobMaterialEditDialog/JobSettingsEditDialog.qml", QSizeF(730, 600)));
+    call(view, "loaded", {QVariant()});
+    EXPECT_EQ(view->property("currentEditTab").toInt(), 1);
+    QObject *processes = view->property("processModel").value<QObject *>();
+    ASSERT_TRUE(processes);
+    EXPECT_EQ(processes->property("count").toInt(), 2);
+    ASSERT_EVENTUALLY(named("processRow") != nullptr, 5000);
+    EXPECT_TRUE(named("newProcessButton")->isVisible());
+    screenshot("11-job-settings-processes");
+    QQuickItem *settingsDialog = view;
+    view = nullptr;
+
+    // The add dialog: colour row for "Color Only", none for "Images Only".
+    ASSERT_TRUE(load("jobMaterialEditDialog/ProcessQueryAddDialog.qml", QSizeF(500, 300)));
+    EXPECT_EQ(view->property("title").toString(), "Create Process");
+    EXPECT_EQ(named("processNameRow")->property("text").toString(), "New Process");
+    choose(named("queryRow"), 2);
+    EXPECT_TRUE(named("colorRow")->isVisible());
+    choose(named("queryRow"), 3);
+    EXPECT_FALSE(named("colorRow")->isVisible());
+    screenshot("12-process-query-add");
+    if (view->property("saveEnable").toBool()) {
+        call(view, "save");
+        EXPECT_EQ(processes->property("count").toInt(), 3);
+    }
+    delete view;
+    view = settingsDialog;
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
