@@ -90,6 +90,8 @@ DialogTemplate {
 
     title: ""
     description: ""
+    previousText: ""
+    nextText: ""
     saveText: saveTextOverride !== "" ? saveTextOverride : qsTr("Save")
     dialogWidth: 730 + wExpansion
     dialogHeight: 600
@@ -107,8 +109,11 @@ DialogTemplate {
             return ""
         var value = model.getCurrentItemGlobalSetting ? model.getCurrentItemGlobalSetting(name, unitMultiply)
                                                       : model.currentListItem.get("Global_" + name)
-        if (adjustForLocale)
-            return Global.realToLocale(Global.toNumber(value), decimals !== undefined ? decimals : unitDecimals)
+        if (adjustForLocale) {
+            var number = Global.toNumber(value)
+            return value === "" || value === undefined || value === null || isNaN(number)
+                   ? "" : Global.realToLocale(number, decimals !== undefined ? decimals : unitDecimals)
+        }
         return value
     }
     function setCurrentItemGlobalSetting(name, value, adjustForLocale) {

@@ -11,30 +11,35 @@ Column {
     property var processModel: null
     property int listIndex: 0
     property int forcedProcessType: -1
-    readonly property int processType: forcedProcessType >= 0 ? forcedProcessType
-                                       : (processModel && listIndex >= 0 && listIndex < processModel.count
-                                          ? Number(processModel.dataAtIndex(listIndex, "processType") || 0) : 0)
-    readonly property string prefix: processType === QmlProcessTypes.ProcessEngrave ? "raster" : "vector"
+    readonly property bool validIndex: processModel !== null && listIndex >= 0 && listIndex < processModel.count
+    // Read afresh on every use: the row's type can change under the same index.
+    function currentType() {
+        if (forcedProcessType >= 0)
+            return forcedProcessType
+        return validIndex ? Number(processModel.dataAtIndex(listIndex, "processType") || 0) : 0
+    }
+    function prefix() { return currentType() === QmlProcessTypes.ProcessEngrave ? "raster" : "vector" }
     property bool loading: false
     signal userChangedValue()
 
     function value(name) {
-        if (!processModel || listIndex < 0 || listIndex >= processModel.count)
+        if (!validIndex)
             return -1
-        var v = processModel.dataAtIndex(listIndex, prefix + name)
+        var v = processModel.dataAtIndex(listIndex, prefix() + name)
         var n = Global.toNumber(v)
         return v === undefined || v === "" || isNaN(n) ? -1 : n
     }
     function store(name, v) {
-        if (loading || !processModel || listIndex < 0 || listIndex >= processModel.count)
+        if (loading || !validIndex || v < 0)
             return
-        if (String(processModel.dataAtIndex(listIndex, prefix + name)) === String(v))
+        if (String(processModel.dataAtIndex(listIndex, prefix() + name)) === String(v))
             return
-        processModel.setDataAtIndex(listIndex, prefix + name, String(v))
+        processModel.setDataAtIndex(listIndex, prefix() + name, String(v))
         userChangedValue()
     }
     function reload() {
         loading = true
+        values.enabled = validIndex
         values.setSpeed(value("Speed"))
         values.setPower(value("Power"))
         values.setFrequency(value("Freq"), values.driver)
@@ -43,9 +48,15 @@ Column {
     }
 
     spacing: 4
-    onProcessTypeChanged: reload()
-    onListIndexChanged: reload()
-    onProcessModelChanged: reload()
+    Connections {
+        target: root.processModel
+        ignoreUnknownSignals: true
+        function onCountChanged() { Qt.callLater(root.reload) }
+        function onDataChanged() { if (!root.loading) Qt.callLater(root.reload) }
+    }
+    onForcedProcessTypeChanged: Qt.callLater(reload)
+    onListIndexChanged: Qt.callLater(reload)
+    onProcessModelChanged: Qt.callLater(reload)
     Component.onCompleted: reload()
 
     SettingsViewBasicEditable {

@@ -566,8 +566,14 @@ TEST_F(JobEditDialogs, JobSettingsDialogListsProcessesAndTheQueryDialogAddsOne)
     EXPECT_EQ(processes->property("count").toInt(), 2);
     ASSERT_EVENTUALLY(named("processRow") != nullptr, 5000);
     EXPECT_TRUE(named("newProcessButton")->isVisible());
+    // The page on the right shows the current process's values.
+    QQuickItem *page = named("currentProcessValues");
+    ASSERT_TRUE(page);
+    ASSERT_EVENTUALLY_EQ(named("processValues", page)->property("speed_").toDouble(), 60.0, 5000);
     screenshot("11-job-settings-processes");
+
     QQuickItem *settingsDialog = view;
+    settingsDialog->setVisible(false);
     view = nullptr;
 
     // The add dialog: colour row for "Color Only", none for "Images Only".
@@ -585,5 +591,79 @@ TEST_F(JobEditDialogs, JobSettingsDialogListsProcessesAndTheQueryDialogAddsOne)
     }
     delete view;
     view = settingsDialog;
+    view->setVisible(true);
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(JobEditDialogs, FrameSavesAJobSettingsSetAsACopyThroughTheSaveAsDialog)
+{
+    const auto folders = DBMain::inst().table("MaterialFolders");
+    EntryStructure row = folders->unpackStructure();
+    row.setAllNull();
+    row.set("Name", unique("Frame sets"));
+    row.set("MachineID", 1);
+    row.set("ForJobSettings", 1);
+    row.set("Subfolders", Table::intListToXmlString({}));
+    const int folder = folders->add(row, false);
+    const auto settings = DBMain::inst().table("Settings");
+    EntryStructure s = settings->unpackStructure();
+    s.setAllNull();
+    s.set("Name", "original set");
+    s.set("FolderID", folder);
+    s.set("SubFolderID", 0);
+    s.set("MachineID", 1);
+    s.set("ProcessSettings", "<list><process processName=\"Cut\" processType=\"2\" vectorSpeed=\"20\"/></list>");
+    settings->add(SettingsTable::dropWorkingColumns(s), false);
+    QmlJobSettingsModel *sets = ListManager::inst()->jobSettingsModel();
+    ListManager::inst()->populateJobSettingsFolderList(ListManager::inst()->jobSettingsFolderModel(), folder);
+    ListManager::inst()->refreshJobSettings();
+    select(sets, "original set");
+    ASSERT_GE(sets->currentItemIndex(), 0);
+
+    ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
+    QObject *frame = view;
+    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, 15), Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
+    QObject *primary = frame->property("primaryItem").value<QObject *>();
+    ASSERT_EVENTUALLY(primary->property("processModel").value<QObject *>() != nullptr, 5000);
+    // Save As (Ctrl+Shift+S) opens the job-settings save-as dialog over it.
+    QMetaObject::invokeMethod(frame, "saveAsCurrentProcess");
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() != nullptr, 5000);
+    QObject *secondary = frame->property("secondaryItem").value<QObject *>();
+    EXPECT_EQ(secondary->property("title").toString(), "Save As...");
+    QQuickItem *name = find(qobject_cast<QQuickItem *>(secondary), "nameRow");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->property("text").toString(), "original set - Copy");
+    name->setProperty("text", "copied set");
+    screenshot("13-frame-save-as-over-job-settings");
+    // Save A second Save As from the keyboard does nothing while it is open.
+    QMetaObject::invokeMethod(frame, "saveAsCurrentProcess");
+    EXPECT_EQ(frame->property("secondaryItem").value<QObject *>(), secondary);
+    QMetaObject::invokeMethod(frame, "saveCurrentProcess");
+    ASSERT_EVENTUALLY_EQ(sqliteInt("SELECT count(*) FROM Settings WHERE Name='copied set'"), 1, 10000);
+    EXPECT_EQ(sqliteInt("SELECT count(*) FROM Settings WHERE Name='original set'"), 1);
+    EXPECT_TRUE(sqlite("SELECT ProcessSettings FROM Settings WHERE Name='copied set'").contains("Cut"));
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// Every file of the dialogs loads with the real models and raises no script
+// error while it settles.
+TEST_F(JobEditDialogs, EveryDialogFileLoadsWithoutScriptErrors)
+{
+    const int folder = addFolder(unique("Smoke"));
+    addJob("smoke", folder, 0);
+    openJobFolder(folder);
+    select(jobs(), "smoke");
+    for (const char *file : {"jobMaterialEditDialog/NewJobEditDialog.qml", "jobMaterialEditDialog/JobSettingsSaveAsDialog.qml",
+                             "jobMaterialEditDialog/ExportMaterialFromProcessDialog.qml",
+                             "jobMaterialEditDialog/ProcessQueryEditDialog.qml", "jobMaterialEditDialog/ProcessItemPreview.qml",
+                             "jobMaterialEditDialog/ProcessInfo.qml", "jobMaterialEditDialog/JobGlobalSettings.qml",
+                             "jobMaterialEditDialog/ProcessSettingsValues.qml"}) {
+        ASSERT_TRUE(load(file)) << file;
+        QTest::qWait(100);
+        delete view;
+        view = nullptr;
+        EXPECT_TRUE(scriptErrors().isEmpty()) << file << ": " << scriptErrors().join("\n").toStdString();
+        warnings.clear();
+    }
 }
