@@ -245,8 +245,35 @@ Item {
         }
     }
 
+    // Hidden and disabled while no dialog is open.
+    opacity: primaryItem || secondaryItem ? Global.fullOpacity : Global.zeroOpacity
+    enabled: opacity === Global.fullOpacity
+    visible: opacity !== Global.zeroOpacity
+
+    // Takes the keyboard focus from other items on a click beside the dialogs.
+    MouseArea {
+        anchors.fill: parent
+        z: -1
+        onClicked: root.forceActiveFocus()
+    }
+    // Dims what lies under the open dialogs and catches its pointer events.
+    Rectangle {
+        objectName: "dimming"
+        anchors.fill: parent
+        color: "black"
+        opacity: Global.mediumOpacity
+        visible: !(primaryArea.dialog && primaryArea.dialog.fillParent && !root.secondaryItem)
+        z: root.secondaryItem ? 2 : 0
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onWheel: wheel.accepted = true
+        }
+    }
+
     DialogBorder {
         id: primaryArea
+        z: 1
         visible: false
         anchors.centerIn: parent
         readonly property var dialog: primaryLoader.item
@@ -289,6 +316,7 @@ Item {
 
     DialogBorder {
         id: secondaryArea
+        z: 3
         visible: false
         anchors.centerIn: parent
         readonly property var dialog: secondaryLoader.item

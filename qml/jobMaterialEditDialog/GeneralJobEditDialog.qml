@@ -191,6 +191,8 @@ DialogTemplate {
         advanced.centerOffsetX = getCurrentItemGlobalSetting("centerOffsetX", true)
         advanced.centerOffsetY = getCurrentItemGlobalSetting("centerOffsetY", true)
         notes.editableText = String(itemValue("Notes", ""))
+        hasRegistrationMarks = model.itemHasRegistrationMarks && model.currentListItem
+                               ? model.itemHasRegistrationMarks(model.currentListItem) : false
         hasLoadedValues = true
         loadingValues = false
         checkJobQueue()
@@ -790,14 +792,51 @@ DialogTemplate {
                         objectName: "splitColorButton"
                         text: qsTr("Color")
                         enabled: root.svgDoc !== null
-                        onClicked: docActions.splitProcessByColors(root.model, root.previewDisplay, processList.currentIndex, root.separateWhite)
+                        onClicked: {
+                            var current = processList.currentIndex
+                            docActions.splitProcessByColors(root.model, root.previewDisplay, current, root.separateWhite)
+                            processList.currentIndex = current
+                        }
                     }
                     TextButton {
                         objectName: "splitHairlinesButton"
                         text: qsTr("Hairlines")
                         enabled: root.svgDoc !== null
-                        onClicked: docActions.splitProcessByHairlines(root.model, root.previewDisplay, processList.currentIndex,
-                                                                      root.machineType, root.separateWhite)
+                        onClicked: {
+                            var current = processList.currentIndex
+                            docActions.splitProcessByHairlines(root.model, root.previewDisplay, current, root.machineType,
+                                                               root.separateWhite)
+                            processList.currentIndex = current
+                        }
+                    }
+                }
+                Row {
+                    objectName: "mergeRow"
+                    visible: root.svgDoc !== null && root.processModel !== null && root.processModel.count > 1
+                             && processList.currentIndex >= 0
+                    spacing: 5
+                    TalvexText { text: qsTr("Merge with") + ":"; color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
+                    ComboSelectFramed {
+                        id: mergeCombo
+                        objectName: "mergeCombo"
+                        width: 180
+                        height: 22
+                        readonly property var targets: {
+                            var list = []
+                            if (!root.processModel)
+                                return list
+                            for (var i = 0; i < root.processModel.count; ++i)
+                                if (i !== processList.currentIndex)
+                                    list.push({ "name": String(root.processModel.dataAtIndex(i, "processName")), "index": i })
+                            return list
+                        }
+                        model: targets.map(function(t) { return t.name })
+                        currentIndex: -1
+                        onItemSelected: {
+                            docActions.mergeProcesses(root.model, root.previewDisplay, processList.currentIndex,
+                                                      targets[index].index, root.separateWhite)
+                            currentIndex = -1
+                        }
                     }
                 }
                 ProcessSettingsValues {

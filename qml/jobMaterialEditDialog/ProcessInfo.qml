@@ -98,6 +98,7 @@ Item {
 
     Column {
         id: summaryColumn
+        clip: true
         x: thumbnailFrame.visible ? thumbnailFrame.x + thumbnailFrame.width + root.margins : root.margins
         y: root.margins
         width: Math.max(0, (buttons.visible ? buttons.x : (largeDelete.visible ? largeDelete.x : root.width)) - x - root.margins)

@@ -131,6 +131,31 @@ int addMaterial(const QString &name, int folderId, bool provided)
     return settings->add(SettingsTable::dropWorkingColumns(s), false);
 }
 
+int addJobSettingsFolder(const QString &name)
+{
+    const auto folders = DBMain::inst().table("MaterialFolders");
+    EntryStructure row = folders->unpackStructure();
+    row.setAllNull();
+    row.set("Name", name);
+    row.set("MachineID", 1);
+    row.set("ForJobSettings", 1);
+    row.set("Subfolders", Table::intListToXmlString({}));
+    return folders->add(row, false);
+}
+
+void addJobSettings(const QString &name, int folderId, const QString &processes)
+{
+    const auto settings = DBMain::inst().table("Settings");
+    EntryStructure s = settings->unpackStructure();
+    s.setAllNull();
+    s.set("Name", name);
+    s.set("FolderID", folderId);
+    s.set("SubFolderID", 0);
+    s.set("MachineID", 1);
+    s.set("ProcessSettings", processes);
+    settings->add(SettingsTable::dropWorkingColumns(s), false);
+}
+
 class JobEditDialogs : public ::testing::Test
 {
 protected:
@@ -291,6 +316,15 @@ protected:
         ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), folder, true);
     }
 
+    void openJobSettings(int folder, const QString &name)
+    {
+        QmlJobSettingsModel *sets = ListManager::inst()->jobSettingsModel();
+        ListManager::inst()->populateJobSettingsFolderList(ListManager::inst()->jobSettingsFolderModel(), folder);
+        ListManager::inst()->refreshJobSettings();
+        select(sets, name);
+        ASSERT_GE(sets->currentItemIndex(), 0);
+    }
+
     QmlJobModel *jobs() { return ListManager::inst()->jobsModel(); }
 
     static QQmlEngine *engine;
@@ -354,6 +388,14 @@ TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoes
     QMetaObject::invokeMethod(named("splitColorButton"), "clicked");
     EXPECT_GT(processes->property("count").toInt(), before);
     screenshot("03-job-processes-split");
+    // "Merge with" joins the current process into the chosen one; undo parts them again.
+    const int split = processes->property("count").toInt();
+    QQuickItem *merge = named("mergeCombo");
+    ASSERT_TRUE(merge && merge->isVisible());
+    choose(merge, 0);
+    EXPECT_EQ(processes->property("count").toInt(), split - 1);
+    UndoRedoManager::inst().doUndo();
+    EXPECT_EQ(processes->property("count").toInt(), split);
     UndoRedoManager::inst().doUndo();
     EXPECT_EQ(processes->property("count").toInt(), before);
 
@@ -532,32 +574,11 @@ TEST_F(JobEditDialogs, SaveAsAndExportDialogsOfferNamesFoldersAndTheirChecks)
 
 TEST_F(JobEditDialogs, JobSettingsDialogListsProcessesAndTheQueryDialogAddsOne)
 {
-    const auto folders = DBMain::inst().table("MaterialFolders");
-    EntryStructure row = folders->unpackStructure();
-    row.setAllNull();
-    row.set("Name", unique("Sets"));
-    row.set("MachineID", 1);
-    row.set("ForJobSettings", 1);
-    row.set("Subfolders", Table::intListToXmlString({}));
-    const int folder = folders->add(row, false);
-    const auto settings = DBMain::inst().table("Settings");
-    EntryStructure s = settings->unpackStructure();
-    s.setAllNull();
-    s.set("Name", "two passes");
-    s.set("FolderID", folder);
-    s.set("SubFolderID", 0);
-    s.set("MachineID", 1);
-    s.set("ProcessSettings", "<list><process processName=\"Cut\" processType=\"2\" vectorSpeed=\"20\"/>"
-                             "<process processName=\"Fill\" processType=\"1\" rasterSpeed=\"60\"/></list>");
-    settings->add(SettingsTable::dropWorkingColumns(s), false);
-    QmlJobSettingsModel *sets = ListManager::inst()->jobSettingsModel();
-    ListManager::inst()->populateJobSettingsFolderList(ListManager::inst()->jobSettingsFolderModel(), folder);
-    ListManager::inst()->refreshJobSettings();
-    QStringList shown;
-    for (int i = 0; i < sets->count(); ++i)
-        shown << sets->dataAtIndex(i, "Name").toString() + (sets->isFolderRow(i) ? "/" : "");
-    select(sets, "two passes");
-    ASSERT_GE(sets->currentItemIndex(), 0) << shown.join(",").toStdString();
+    const int folder = addJobSettingsFolder(unique("Sets"));
+    addJobSettings("two passes", folder,
+                   "<list><process processName=\"Cut\" processType=\"2\" vectorSpeed=\"20\"/>"
+                   "<process processName=\"Fill\" processType=\"1\" rasterSpeed=\"60\"/></list>");
+    openJobSettings(folder, "two passes");
     ASSERT_TRUE(load("jobMaterialEditDialog/JobSettingsEditDialog.qml", QSizeF(730, 600)));
     call(view, "loaded", {QVariant()});
     EXPECT_EQ(view->property("currentEditTab").toInt(), 1);
@@ -597,28 +618,9 @@ TEST_F(JobEditDialogs, JobSettingsDialogListsProcessesAndTheQueryDialogAddsOne)
 
 TEST_F(JobEditDialogs, FrameSavesAJobSettingsSetAsACopyThroughTheSaveAsDialog)
 {
-    const auto folders = DBMain::inst().table("MaterialFolders");
-    EntryStructure row = folders->unpackStructure();
-    row.setAllNull();
-    row.set("Name", unique("Frame sets"));
-    row.set("MachineID", 1);
-    row.set("ForJobSettings", 1);
-    row.set("Subfolders", Table::intListToXmlString({}));
-    const int folder = folders->add(row, false);
-    const auto settings = DBMain::inst().table("Settings");
-    EntryStructure s = settings->unpackStructure();
-    s.setAllNull();
-    s.set("Name", "original set");
-    s.set("FolderID", folder);
-    s.set("SubFolderID", 0);
-    s.set("MachineID", 1);
-    s.set("ProcessSettings", "<list><process processName=\"Cut\" processType=\"2\" vectorSpeed=\"20\"/></list>");
-    settings->add(SettingsTable::dropWorkingColumns(s), false);
-    QmlJobSettingsModel *sets = ListManager::inst()->jobSettingsModel();
-    ListManager::inst()->populateJobSettingsFolderList(ListManager::inst()->jobSettingsFolderModel(), folder);
-    ListManager::inst()->refreshJobSettings();
-    select(sets, "original set");
-    ASSERT_GE(sets->currentItemIndex(), 0);
+    const int folder = addJobSettingsFolder(unique("Frame sets"));
+    addJobSettings("original set", folder, "<list><process processName=\"Cut\" processType=\"2\" vectorSpeed=\"20\"/></list>");
+    openJobSettings(folder, "original set");
 
     ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
     QObject *frame = view;

@@ -4,6 +4,7 @@
 #include "common/gui/ui_overrides/graphicsdisplay.h"
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/gui/undo-commands/processcommanddelete.h"
+#include "common/gui/undo-commands/processcommandmerge.h"
 #include "common/gui/undo-commands/processcommandsplitbycolors.h"
 #include "common/gui/undo-commands/processcommandsplitbyhairlines.h"
 #include "common/gui/undo-commands/undoredomanager.h"
@@ -104,6 +105,22 @@ bool JobEditActions::splitProcessByHairlines(QObject *itemModel, QObject *displa
     UndoRedoManager::inst().addUndoCommand(new ProcessCommandSplitByHairlines(ZUndo::CommandId::unique(),
                                                                               model->processModel(), doc, processIndex,
                                                                               machineType, true, separateWhiteNodes, pool));
+    return true;
+}
+
+bool JobEditActions::mergeProcesses(QObject *itemModel, QObject *display, int sourceIndex, int targetIndex,
+                                    bool separateWhiteNodes)
+{
+    QmlJobMaterialModel *model = modelOf(itemModel);
+    const std::shared_ptr<SvgDoc> doc = documentOf(display);
+    if (!model || !doc || !model->processModel())
+        return false;
+    const int count = model->processModel()->count();
+    if (sourceIndex < 0 || sourceIndex >= count || targetIndex < 0 || targetIndex >= count || sourceIndex == targetIndex)
+        return false;
+    UndoRedoManager::inst().addUndoCommand(new ProcessCommandMerge(ZUndo::CommandId::unique(), model->processModel(),
+                                                                   doc, targetIndex, sourceIndex, separateWhiteNodes,
+                                                                   pool));
     return true;
 }
 

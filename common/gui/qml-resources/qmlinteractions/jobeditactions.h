@@ -34,6 +34,9 @@ public:
                                           bool separateWhiteNodes);
     Q_INVOKABLE bool splitProcessByHairlines(QObject *itemModel, QObject *display, int processIndex, int machineType,
                                              bool separateWhiteNodes);
+    // The source process's objects and query join the target process.
+    Q_INVOKABLE bool mergeProcesses(QObject *itemModel, QObject *display, int sourceIndex, int targetIndex,
+                                    bool separateWhiteNodes);
     Q_INVOKABLE bool deleteProcess(QObject *itemModel, QObject *display, int processIndex, bool separateWhiteNodes);
     // The processes of a backup (the item's stored process XML) over the drawing.
     Q_INVOKABLE bool restoreProcesses(QObject *itemModel, QObject *display, const QString &backup);
