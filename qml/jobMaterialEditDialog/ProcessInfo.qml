@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QmlProcessTypes 1.0
+import JobEdit 1.0
 import "qrc:/subcomponents"
 import "qrc:/modelcomponents"
 import "qrc:/main/_globals.js" as Global
@@ -47,13 +48,10 @@ Item {
         var v = processModel.dataAtIndex(listIndex, name)
         return v === undefined || v === null || v === "" ? fallback : v
     }
+    // svgDoc is the display that shows the drawing, or null without one.
     function deleteProcess() {
-        if (!itemModel)
-            return
-        if (!svgDoc)
-            itemModel.deleteProcessNoSvg(listIndex, separateWhite)
-        else if (itemModel.deleteProcess)
-            itemModel.deleteProcess(listIndex, svgDoc, separateWhite)
+        if (itemModel)
+            docActions.deleteProcess(itemModel, svgDoc, listIndex, separateWhite)
     }
     function rename(name) {
         if (processModel && name !== processName)
@@ -64,6 +62,8 @@ Item {
     height: Math.max(thumbnailFrame.visible ? thumbnailFrame.height : 0, summaryColumn.height,
                      buttons.visible ? buttons.height : 0, largeDelete.visible ? largeDelete.height : 0) + 2 * margins
     clip: true
+
+    JobEditActions { id: docActions }
 
     Connections {
         target: root.processModel

@@ -46,6 +46,15 @@ Rectangle {
     readonly property bool showJobSection: editButton.checked && modeSection.visible && !isInCameraJob && showJobControls
     readonly property bool showCorner: showJobSection && selectionTool && hasSelection
     readonly property size tableSize: machine ? machine.currentTableSize : Qt.size(0, 0)
+    readonly property bool canStreamHighRes: typeof vision_refactor !== "undefined" && vision_refactor
+                                             ? !!vision_refactor.canStreamHighRes : false
+    readonly property bool expectsCarriageCameras: typeof vision_target !== "undefined" && vision_target
+                                                   ? !!vision_target.expectsCarriageCameras : false
+    readonly property bool showHdPlusToggle: allowHdPlusCheckBox && showJobControls && showAdvancedCamControls
+                                             && allowShowVideoCheckBox && showVideoChecked && canStreamHighRes
+                                             && expectsCarriageCameras
+    property string hdPlusCancelReason: ""
+    readonly property real sceneScale: info ? info.sceneScale : 0
 
     signal brightnessChanged()
     signal contrastChanged()
@@ -150,6 +159,37 @@ Rectangle {
     }
 
     JobEditActions { id: docActions }
+
+    function setHdPlus(on) {
+        hdPlusChecked = on
+        if (!on)
+            return
+        if (typeof config !== "undefined" && config)
+            config.hasShownHDPlusZoomNotification = true
+        if (!jobDisplayPointer || !jobDisplayPointer.zoomPercentToScale)
+            return
+        if (sceneScale < jobDisplayPointer.zoomPercentToScale(50, info.svgResolution)) {
+            var scale = jobDisplayPointer.zoomPercentToScale(75, info.svgResolution)
+            jobDisplayPointer.animateToZoom(scale, jobDisplayPointer.sceneCenterEnsureSvgVisibleAtZoom(
+                                                scale, jobDisplayPointer.fitZoomMargins), 300)
+        }
+    }
+
+    onReceivedHdPlusCancellationReason: hdPlusCancelReason = reasonString
+    onShowHdPlusToggleChanged: if (!showHdPlusToggle && hdPlusChecked) hdPlusChecked = false
+    // Zooming in far without HD+ offers it once.
+    onSceneScaleChanged: {
+        if (hdPlusChecked || !jobDisplayPointer || !jobDisplayPointer.zoomPercentToScale
+                || typeof config === "undefined" || !config || config.hasShownHDPlusZoomNotification)
+            return
+        if (sceneScale > jobDisplayPointer.zoomPercentToScale(150, info.svgResolution)) {
+            zoomNotice.visible = true
+            zoomNoticeTimer.restart()
+            config.hasShownHDPlusZoomNotification = true
+        }
+    }
+
+    Timer { id: zoomNoticeTimer; interval: 3000; onTriggered: zoomNotice.visible = false }
 
     radius: 10
     clip: true
@@ -455,7 +495,73 @@ Rectangle {
                         }
                     }
                 }
+                Rectangle {
+                    id: hdPlusToggle
+                    objectName: "hdPlusToggle"
+                    visible: root.showHdPlusToggle
+                    width: 50
+                    height: 20
+                    radius: 10
+                    color: root.hdPlusChecked ? "white" : "transparent"
+                    border.color: "white"
+                    TalvexText {
+                        anchors.centerIn: parent
+                        text: "HD+"
+                        color: root.hdPlusChecked ? colors.talvexBlue : "white"
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: root.setHdPlus(!root.hdPlusChecked) }
+                }
+                Column {
+                    objectName: "hdPlusCancelNotice"
+                    visible: root.hdPlusCancelReason !== ""
+                    width: parent.width
+                    TalvexText { width: parent.width; wrapMode: Text.WordWrap; text: root.hdPlusCancelReason; color: "white" }
+                    TalvexText {
+                        text: qsTr("Close")
+                        color: "white"
+                        font.underline: true
+                        MouseArea { anchors.fill: parent; onClicked: root.hdPlusCancelReason = "" }
+                    }
+                }
                 Column { data: root.controls }
+            }
+        }
+    }
+
+    Rectangle {
+        id: zoomNotice
+        objectName: "zoomNotice"
+        visible: false
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 5
+        x: 5
+        width: root.width - 10
+        height: noticeColumn.height + 10
+        radius: 5
+        color: "white"
+        Column {
+            id: noticeColumn
+            x: 5
+            y: 5
+            width: parent.width - 10
+            TalvexText {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: qsTr("See more detail with %1").arg("Vuro HD+")
+                color: colors.talvexBlue
+            }
+            TalvexText {
+                text: qsTr("Don't Show Again")
+                color: colors.talvexBlue
+                font.underline: true
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        zoomNotice.visible = false
+                        console.log("Never show HD+ zoom notification again")
+                        config.setNeverShowHDPlusZoomNotificationAgain()
+                    }
+                }
             }
         }
     }

@@ -438,7 +438,6 @@ TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoes
                          QString("plate renamed|%1|engrave twice").arg(other), 10000);
     const QString global =
         sqlite(QString("SELECT GlobalSettings FROM Settings WHERE ID=(SELECT SettingsID FROM Jobs WHERE ID=%1)").arg(job));
-    std::cerr << global.toStdString() << std::endl;
     EXPECT_TRUE(global.contains("copies")) << global.toStdString();
     // The drawing goes on to the job-data writer of the main window.
     ASSERT_GE(drawing.count(), 1);
@@ -491,6 +490,14 @@ TEST_F(JobEditDialogs, PreviewToolPanelFollowsTheDisplayAndEditsTheSelection)
     EXPECT_NEAR(info->property("selectionRectInInches").toRectF().width(), after.width(), 1e-6);
     UndoRedoManager::inst().doUndo();
     EXPECT_NEAR(info->property("selectionRectInInches").toRectF().width(), before.width(), 0.02);
+
+    // Zooming in far offers HD+ once.
+    Config::inst().setHasShownHDPlusZoomNotification(false);
+    QQuickItem *notice = named("zoomNotice", tools.get());
+    ASSERT_TRUE(notice);
+    info->setProperty("sceneScale", 20.0);
+    EXPECT_TRUE(notice->isVisible());
+    screenshot("05b-preview-tools-zoom-notice");
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
 
@@ -592,6 +599,16 @@ TEST_F(JobEditDialogs, JobSettingsDialogListsProcessesAndTheQueryDialogAddsOne)
     ASSERT_TRUE(page);
     ASSERT_EVENTUALLY_EQ(named("processValues", page)->property("speed_").toDouble(), 60.0, 5000);
     screenshot("11-job-settings-processes");
+    // In a job-settings set any process can be deleted while it is not the only one.
+    QQuickItem *firstRow = named("processRow");
+    ASSERT_TRUE(firstRow);
+    EXPECT_TRUE(named("importButton", firstRow)->isVisible());
+    EXPECT_TRUE(named("exportButton", firstRow)->isVisible());
+    QQuickItem *remove = named("smallDeleteButton", firstRow);
+    ASSERT_TRUE(remove && remove->isVisible());
+    QMetaObject::invokeMethod(remove, "clicked");
+    ASSERT_EVENTUALLY_EQ(processes->property("count").toInt(), 1, 5000);
+    ASSERT_EVENTUALLY(named("processRow") && !named("smallDeleteButton", named("processRow"))->isVisible(), 5000);
 
     QQuickItem *settingsDialog = view;
     settingsDialog->setVisible(false);
@@ -606,10 +623,10 @@ TEST_F(JobEditDialogs, JobSettingsDialogListsProcessesAndTheQueryDialogAddsOne)
     choose(named("queryRow"), 3);
     EXPECT_FALSE(named("colorRow")->isVisible());
     screenshot("12-process-query-add");
-    if (view->property("saveEnable").toBool()) {
-        call(view, "save");
-        EXPECT_EQ(processes->property("count").toInt(), 3);
-    }
+    // The one process left selects by its own query: images alone do not conflict.
+    ASSERT_TRUE(view->property("saveEnable").toBool()) << view->property("conflictXml").toString().toStdString();
+    call(view, "save");
+    EXPECT_EQ(processes->property("count").toInt(), 2);
     delete view;
     view = settingsDialog;
     view->setVisible(true);

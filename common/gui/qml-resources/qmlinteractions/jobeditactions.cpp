@@ -131,8 +131,11 @@ bool JobEditActions::deleteProcess(QObject *itemModel, QObject *display, int pro
         return false;
     const std::shared_ptr<SvgDoc> doc = documentOf(display);
     if (!doc) {
-        model->deleteProcessNoSvg(processIndex, separateWhiteNodes);
-        return true;
+        // Without a drawing (job-settings sets, materials) a process is a
+        // list row with its settings and query: it is taken out of the list.
+        if (model->processModel()->count() <= 1)
+            return false;
+        return model->processModel()->doListRemove(processIndex);
     }
     UndoRedoManager::inst().addUndoCommand(new ProcessCommandDelete(ZUndo::CommandId::unique(), model->processModel(),
                                                                     doc, processIndex, separateWhiteNodes, pool));

@@ -37,6 +37,7 @@ public:
     // The source process's objects and query join the target process.
     Q_INVOKABLE bool mergeProcesses(QObject *itemModel, QObject *display, int sourceIndex, int targetIndex,
                                     bool separateWhiteNodes);
+    // Without a drawing the process row is removed; the last one stays.
     Q_INVOKABLE bool deleteProcess(QObject *itemModel, QObject *display, int processIndex, bool separateWhiteNodes);
     // The processes of a backup (the item's stored process XML) over the drawing.
     Q_INVOKABLE bool restoreProcesses(QObject *itemModel, QObject *display, const QString &backup);
