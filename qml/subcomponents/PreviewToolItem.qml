@@ -551,6 +551,8 @@ Rectangle {
                 color: colors.talvexBlue
             }
             TalvexText {
+                width: parent.width
+                wrapMode: Text.WordWrap
                 text: qsTr("Don't Show Again")
                 color: colors.talvexBlue
                 font.underline: true

@@ -316,6 +316,16 @@ protected:
         ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), folder, true);
     }
 
+    // A job in a new folder of its own, selected in the job list; its "ID".
+    int selectNewJob(const QString &folderName, const QString &name)
+    {
+        const int folder = addFolder(unique(folderName));
+        const int job = addJob(name, folder, 0, 0, "first note");
+        openJobFolder(folder);
+        select(jobs(), name);
+        return job;
+    }
+
     void openJobSettings(int folder, const QString &name)
     {
         QmlJobSettingsModel *sets = ListManager::inst()->jobSettingsModel();
@@ -347,11 +357,8 @@ QQuickWindow *JobEditDialogs::window = nullptr;
 
 TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoesEdits)
 {
-    const int folder = addFolder(unique("Plaques"));
     const int other = addFolder(unique("Signs"));
-    const int job = addJob("plate", folder, 0, 0, "first note");
-    openJobFolder(folder);
-    select(jobs(), "plate");
+    const int job = selectNewJob("Plaques", "plate");
     ASSERT_TRUE(load("jobMaterialEditDialog/JobEditDialog.qml"));
     call(view, "loaded", {QVariant()});
     QQuickItem *display = named("previewDisplay");
@@ -533,10 +540,7 @@ TEST_F(JobEditDialogs, MaterialDialogCrossesOutTheMakersMarkOnAChangeAndStoresIt
 
 TEST_F(JobEditDialogs, SaveAsAndExportDialogsOfferNamesFoldersAndTheirChecks)
 {
-    const int folder = addFolder(unique("Copies"));
-    addJob("coaster", folder, 0);
-    openJobFolder(folder);
-    select(jobs(), "coaster");
+    selectNewJob("Copies", "coaster");
     ASSERT_TRUE(load("jobMaterialEditDialog/JobSaveAsDialog.qml", QSizeF(330, 300)));
     QQuickItem *name = named("nameRow");
     EXPECT_EQ(name->property("text").toString(), "coaster - Copy");
@@ -669,10 +673,7 @@ TEST_F(JobEditDialogs, FrameSavesAJobSettingsSetAsACopyThroughTheSaveAsDialog)
 // error while it settles.
 TEST_F(JobEditDialogs, EveryDialogFileLoadsWithoutScriptErrors)
 {
-    const int folder = addFolder(unique("Smoke"));
-    addJob("smoke", folder, 0);
-    openJobFolder(folder);
-    select(jobs(), "smoke");
+    selectNewJob("Smoke", "smoke");
     for (const char *file : {"jobMaterialEditDialog/NewJobEditDialog.qml", "jobMaterialEditDialog/JobSettingsSaveAsDialog.qml",
                              "jobMaterialEditDialog/ExportMaterialFromProcessDialog.qml",
                              "jobMaterialEditDialog/ProcessQueryEditDialog.qml", "jobMaterialEditDialog/ProcessItemPreview.qml",
