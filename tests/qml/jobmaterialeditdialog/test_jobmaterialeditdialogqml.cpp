@@ -105,45 +105,21 @@ QString artefactDir()
     return dir;
 }
 
-int addMaterialFolder(const QString &name, int machineId)
-{
-    const auto folders = DBMain::inst().table("MaterialFolders");
-    EntryStructure row = folders->unpackStructure();
-    row.setAllNull();
-    row.set("Name", name);
-    row.set("MachineID", machineId);
-    row.set("ForJobSettings", 0);
-    row.set("Subfolders", Table::intListToXmlString({}));
-    return folders->add(row, false);
-}
-
-int addMaterial(const QString &name, int folderId, bool provided)
-{
-    const auto settings = DBMain::inst().table("Settings");
-    EntryStructure s = settings->unpackStructure();
-    s.setAllNull();
-    s.set("Name", name);
-    s.set("FolderID", folderId);
-    s.set("MachineID", 1);
-    s.set("TalvexProvided", provided ? 1 : 0);
-    s.set("ProcessSettings", "<list><process processName=\"Engrave\" processType=\"1\" rasterSpeed=\"50\" "
-                             "rasterPower=\"40\"/></list>");
-    return settings->add(SettingsTable::dropWorkingColumns(s), false);
-}
-
-int addJobSettingsFolder(const QString &name)
+// A folder of the material library or of the job-settings sets of machine 1.
+int addSettingsFolder(const QString &name, bool forJobSettings)
 {
     const auto folders = DBMain::inst().table("MaterialFolders");
     EntryStructure row = folders->unpackStructure();
     row.setAllNull();
     row.set("Name", name);
     row.set("MachineID", 1);
-    row.set("ForJobSettings", 1);
+    row.set("ForJobSettings", forJobSettings ? 1 : 0);
     row.set("Subfolders", Table::intListToXmlString({}));
     return folders->add(row, false);
 }
 
-void addJobSettings(const QString &name, int folderId, const QString &processes)
+// A material or job-settings row of machine 1 with the given processes.
+int addSettingsRow(const QString &name, int folderId, const QString &processes, bool provided = false)
 {
     const auto settings = DBMain::inst().table("Settings");
     EntryStructure s = settings->unpackStructure();
@@ -152,8 +128,9 @@ void addJobSettings(const QString &name, int folderId, const QString &processes)
     s.set("FolderID", folderId);
     s.set("SubFolderID", 0);
     s.set("MachineID", 1);
+    s.set("TalvexProvided", provided ? 1 : 0);
     s.set("ProcessSettings", processes);
-    settings->add(SettingsTable::dropWorkingColumns(s), false);
+    return settings->add(SettingsTable::dropWorkingColumns(s), false);
 }
 
 class JobEditDialogs : public ::testing::Test
@@ -190,7 +167,7 @@ protected:
         window->resize(1100, 820);
         window->setColor(Qt::white);
         window->show();
-        QTest::qWaitForWindowExposed(window);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     }
 
     static QObject *make(const char *qml)
@@ -511,8 +488,11 @@ TEST_F(JobEditDialogs, PreviewToolPanelFollowsTheDisplayAndEditsTheSelection)
 TEST_F(JobEditDialogs, MaterialDialogCrossesOutTheMakersMarkOnAChangeAndStoresIt)
 {
     const QString folderName = unique("Woods");
-    const int folder = addMaterialFolder(folderName, 1);
-    const int id = addMaterial("birch", folder, true);
+    const int folder = addSettingsFolder(folderName, false);
+    const int id = addSettingsRow("birch", folder,
+                                  "<list><process processName=\"Engrave\" processType=\"1\" rasterSpeed=\"50\" "
+                                  "rasterPower=\"40\"/></list>",
+                                  true);
     QmlMaterialModel *materials = ListManager::inst()->materialsModel();
     materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
     select(materials, "birch");
@@ -585,8 +565,8 @@ TEST_F(JobEditDialogs, SaveAsAndExportDialogsOfferNamesFoldersAndTheirChecks)
 
 TEST_F(JobEditDialogs, JobSettingsDialogListsProcessesAndTheQueryDialogAddsOne)
 {
-    const int folder = addJobSettingsFolder(unique("Sets"));
-    addJobSettings("two passes", folder,
+    const int folder = addSettingsFolder(unique("Sets"), true);
+    addSettingsRow("two passes", folder,
                    "<list><process processName=\"Cut\" processType=\"2\" vectorSpeed=\"20\"/>"
                    "<process processName=\"Fill\" processType=\"1\" rasterSpeed=\"60\"/></list>");
     openJobSettings(folder, "two passes");
@@ -639,8 +619,8 @@ TEST_F(JobEditDialogs, JobSettingsDialogListsProcessesAndTheQueryDialogAddsOne)
 
 TEST_F(JobEditDialogs, FrameSavesAJobSettingsSetAsACopyThroughTheSaveAsDialog)
 {
-    const int folder = addJobSettingsFolder(unique("Frame sets"));
-    addJobSettings("original set", folder, "<list><process processName=\"Cut\" processType=\"2\" vectorSpeed=\"20\"/></list>");
+    const int folder = addSettingsFolder(unique("Frame sets"), true);
+    addSettingsRow("original set", folder, "<list><process processName=\"Cut\" processType=\"2\" vectorSpeed=\"20\"/></list>");
     openJobSettings(folder, "original set");
 
     ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
