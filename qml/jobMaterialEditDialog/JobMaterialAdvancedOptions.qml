@@ -81,6 +81,12 @@ Item {
         rotaryTypes.append({ "name": qsTr("3-Jaw Chuck"), "value": QmlRotaryTypes.Rotary3Jaw, "diameter": true })
         setRotaryType(wantedRotaryType)
     }
+    // A page length above 0 goes into the item in inches; 0 or less never.
+    function writePageLength(column, text) {
+        var value = Global.localeNumberOrNaN(text)
+        if (value > 0)
+            writeToItem(column, value / unitMultiply)
+    }
     function writeToItem(column, value) {
         if (model && model.currentListItem)
             model.currentListItem.set(column, value)
@@ -278,7 +284,7 @@ Item {
             title: qsTr("Page Width")
             titleRectWidth: root.titleWidth
             units: xRow.units
-            onTextChanged: if (root.pageWidthValue > 0) root.writeToItem("Global_width", root.pageWidthValue / root.unitMultiply)
+            onTextChanged: root.writePageLength("Global_width", text)
         }
         PropertyRow_TextInput {
             id: pageHeightRow
@@ -290,7 +296,7 @@ Item {
             title: qsTr("Page Height")
             titleRectWidth: root.titleWidth
             units: xRow.units
-            onTextChanged: if (root.pageHeightValue > 0) root.writeToItem("Global_height", root.pageHeightValue / root.unitMultiply)
+            onTextChanged: root.writePageLength("Global_height", text)
         }
     }
 

@@ -15,7 +15,9 @@
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/print-generation/settingkeys.h"
 #include "common/qmlmodels/listmanager.h"
+#include "common/modeltypes.h"
 #include "common/qmlmodels/listmodelhooks.h"
+#include "common/qmlmodels/qmlstructure.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmlmaterialfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
@@ -397,6 +399,18 @@ TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoes
     screenshot("04-job-advanced-stamp");
     choose(named("engraveTypeRow", advanced), 0);
     EXPECT_FALSE(named("stampSection", advanced)->isVisible());
+    // A machine that takes only a 3-jaw chuck: no type row, but the diameter.
+    advanced->setProperty("rotaryEnabled", true);
+    EXPECT_FALSE(named("rotaryTypeRow", advanced)->isVisible());
+    EXPECT_TRUE(named("rotaryDiameterRow", advanced)->isVisible());
+    EXPECT_EQ(advanced->property("rotaryType").toInt(), 1);
+    // A page width above 0 is written into the item in inches; 0 is not.
+    const std::shared_ptr<QmlStructure> item = jobs()->currentListItem();
+    named("pageWidthRow", advanced)->setProperty("text", "10");
+    EXPECT_DOUBLE_EQ(item->get("Global_width").toDouble(), 10.0);
+    named("pageWidthRow", advanced)->setProperty("text", "0");
+    EXPECT_DOUBLE_EQ(item->get("Global_width").toDouble(), 10.0);
+    advanced->setProperty("rotaryEnabled", false);
 
     // Notes, name and folder, then Save: what the operator entered is stored.
     view->setProperty("currentEditTab", 5);
@@ -666,4 +680,42 @@ TEST_F(JobEditDialogs, EveryDialogFileLoadsWithoutScriptErrors)
         EXPECT_TRUE(scriptErrors().isEmpty()) << file << ": " << scriptErrors().join("\n").toStdString();
         warnings.clear();
     }
+}
+
+// Rows of the preview's process list open when selected and close on a
+// second click.
+TEST_F(JobEditDialogs, PreviewProcessRowsToggleTheirSelection)
+{
+    const int folder = addSettingsFolder(unique("Rows"), true);
+    addSettingsRow("three passes", folder,
+                   "<list><process processName=\"A\" processType=\"2\"/><process processName=\"B\" processType=\"2\"/>"
+                   "<process processName=\"C\" processType=\"1\"/></list>");
+    openJobSettings(folder, "three passes");
+    ListManager::inst()->jobSettingsModel()->createProcessModelNoDoc(false, 0, ModelTypes::Model_Types::ForJobSettings);
+    QQmlComponent component(engine);
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/jobMaterialEditDialog"
+ListView {
+    width: 400; height: 600
+    model: jobSettings_processes
+    currentIndex: -1
+    delegate: ProcessItemPreview { objectName: "previewRow" + index; processModel: jobSettings_processes }
+}
+)", QUrl("qrc:/jobMaterialEditDialog/test.qml"));
+    view = qobject_cast<QQuickItem *>(component.create());
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    view->setParentItem(window->contentItem());
+    ASSERT_EVENTUALLY(named("previewRow1") != nullptr, 5000);
+    QMetaObject::invokeMethod(named("previewRow1"), "clicked");
+    EXPECT_EQ(view->property("currentIndex").toInt(), 1);
+    EXPECT_TRUE(named("details", named("previewRow1"))->isVisible());
+    screenshot("14-preview-process-row-open");
+    QMetaObject::invokeMethod(named("previewRow1"), "clicked");
+    EXPECT_EQ(view->property("currentIndex").toInt(), -1);
+    EXPECT_FALSE(named("details", named("previewRow1"))->isVisible());
+    delete view;
+    view = nullptr;
+    ListManager::inst()->jobSettingsModel()->destroyProcessModel();
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
