@@ -348,6 +348,9 @@ TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoes
     ASSERT_EVENTUALLY(view->property("processModel").value<QObject *>() != nullptr, 5000);
     QObject *processes = view->property("processModel").value<QObject *>();
     EXPECT_EQ(named("nameField")->property("text").toString(), "plate");
+    // The camera tab is for advanced mode on networked camera machines only.
+    EXPECT_FALSE(named("editTab3")->isVisible());
+    EXPECT_TRUE(named("editTab4")->isVisible());
     EXPECT_TRUE(view->property("saveEnable").toBool());
     QMetaObject::invokeMethod(display, "zoomToFit");
     screenshot("01-job-preview");
@@ -717,5 +720,31 @@ ListView {
     delete view;
     view = nullptr;
     ListManager::inst()->jobSettingsModel()->destroyProcessModel();
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// With more than one job waiting, the incoming-job dialog stores the shown
+// job in the temporary folder as soon as its drawing and values are loaded.
+TEST_F(JobEditDialogs, IncomingJobGoesToTheTemporaryFolderWhileOthersWait)
+{
+    const int folder = addFolder(unique("Incoming"));
+    const int first = addJob("first incoming", folder, 0);
+    addJob("second incoming", folder, 0);
+    openJobFolder(folder);
+    select(jobs(), "first incoming");
+    ASSERT_GT(jobs()->count(), 1);
+    ASSERT_TRUE(load("jobMaterialEditDialog/NewJobEditDialog.qml"));
+    EXPECT_EQ(view->property("saveText").toString(), "Send to JM");
+    QSignalSpy requested(view, SIGNAL(requestSave()));
+    call(view, "loaded", {QVariant()});
+    EXPECT_EQ(requested.count(), 0); // not before the drawing is there
+    QMetaObject::invokeMethod(named("previewDisplay"), "loadSvgFromString",
+                              Q_ARG(QString, QString::fromUtf8(GuiTestSupport::fixtureBytes())), Q_ARG(bool, true));
+    ASSERT_TRUE(requested.wait(10000));
+    EXPECT_TRUE(view->property("forceSaveToTempDirectory").toBool());
+    QSignalSpy saved(jobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+    call(view, "save"); // what the dialog frame does on requestSave
+    ASSERT_TRUE(saved.wait(15000));
+    ASSERT_EVENTUALLY_EQ(sqliteInt(QString("SELECT FolderID FROM Jobs WHERE ID=%1").arg(first)), -2, 10000);
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
