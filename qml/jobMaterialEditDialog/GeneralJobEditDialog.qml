@@ -389,6 +389,12 @@ DialogTemplate {
         var t = processModel.getTotalTimeEstimation(currentPage, machineId, Math.max(1, Number(advanced.copies) || 1))
         runTimeText = t < 0 ? "..." : Global.readableTime(t)
     }
+    function refreshAllTimeEstimations() {
+        if (!showRunTime || !processModel)
+            return
+        docActions.refreshTimeEstimations(model, previewDisplay, machine,
+                                          !(typeof manager !== "undefined" && manager && manager.noLineStitching))
+    }
     function importMaterial() {
         if (typeof library === "undefined" || !library || library.currentItemId <= 0)
             return
@@ -420,6 +426,7 @@ DialogTemplate {
         doResetProcessValues = allowResetProcessValues && newModelCreated
         svgLoaded = true
         bindModel()
+        refreshAllTimeEstimations()
         if (!checkJobQueue() && typeof manager !== "undefined" && manager && manager.autoPrintOnLoad) {
             closeAfterPrint = true
             saveAndPrint()
@@ -489,9 +496,11 @@ DialogTemplate {
         ignoreUnknownSignals: true
         function onDidAddUndoCommand(isProcessCommand) { if (isProcessCommand) root.doResetProcessValues = false }
         function onUndoStackChanged(cleared) {
-            if (!cleared && root.processModel && root.processModel.startThumbnailUpdate)
+            if (cleared)
+                return
+            if (root.processModel && root.processModel.startThumbnailUpdate)
                 root.processModel.startThumbnailUpdate(false)
-            root.refreshRunTime()
+            root.refreshAllTimeEstimations()
         }
     }
     Connections {
@@ -861,7 +870,7 @@ DialogTemplate {
             allowPreviewChanges: root.allowPreview
             allowRotary: root.machine ? root.machine.maxRotaryDiameter > 0 : false
             allowVectorGrid: root.machine ? !!root.machine.isSorvek : false
-            onEngraveTypeChanged: { root.setCurrentItemGlobalSetting("rasterType", engraveType); root.refreshRunTime() }
+            onEngraveTypeChanged: { root.setCurrentItemGlobalSetting("rasterType", engraveType); root.refreshAllTimeEstimations() }
             onVectorGridInstalledChanged: root.setCurrentItemGlobalSetting("vectorGrid", vectorGridInstalled ? 1 : 0)
             onSpeedCompEnabledChanged: root.setCurrentItemGlobalSetting("vectorSpeedComp", speedCompEnabled ? 1 : 0)
             onPowerCompEnabledChanged: root.setCurrentItemGlobalSetting("vectorPowerComp", powerCompEnabled ? 1 : 0)

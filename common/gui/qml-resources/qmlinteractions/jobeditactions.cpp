@@ -9,6 +9,7 @@
 #include "common/gui/undo-commands/processcommandsplitbyhairlines.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/jobsavetypes.h"
+#include "common/machine-control/machines/machine.h"
 #include "common/modeltypes.h"
 #include "common/qmlmodels/qmljobmaterialmodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
@@ -160,5 +161,22 @@ bool JobEditActions::restoreProcesses(QObject *itemModel, QObject *display, cons
     if (!model || !doc)
         return false;
     model->parseProcessXmlData(backup, doc);
+    return true;
+}
+
+bool JobEditActions::refreshTimeEstimations(QObject *itemModel, QObject *display, QObject *machine, bool stitchVectors)
+{
+    QmlJobMaterialModel *model = modelOf(itemModel);
+    auto *target = qobject_cast<Machine *>(machine);
+    const std::shared_ptr<SvgDoc> doc = documentOf(display);
+    if (!model || !target || !doc || !model->processModel())
+        return false;
+    auto *job = qobject_cast<QmlJobModel *>(itemModel);
+    const QMap<QString, QString> globals = job ? job->getGlobalSettings() : model->getGlobalSettings(false);
+    model->processModel()->refreshTimeEstimations(doc, globals, target->id(),
+                                                  static_cast<Machine::MachineType>(target->type()),
+                                                  target->currentTableSize(), target->rpcCapabilities(),
+                                                  target->forcedLaserType(), job && job->isPriorToVersion2(),
+                                                  stitchVectors);
     return true;
 }

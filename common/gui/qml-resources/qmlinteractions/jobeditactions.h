@@ -41,6 +41,10 @@ public:
     Q_INVOKABLE bool deleteProcess(QObject *itemModel, QObject *display, int processIndex, bool separateWhiteNodes);
     // The processes of a backup (the item's stored process XML) over the drawing.
     Q_INVOKABLE bool restoreProcesses(QObject *itemModel, QObject *display, const QString &backup);
+    // Starts the print-time estimates of every process over the drawing for
+    // the machine (a Machine object); false without drawing or machine.
+    Q_INVOKABLE bool refreshTimeEstimations(QObject *itemModel, QObject *display, QObject *machine,
+                                            bool stitchVectors);
     // Job settings of a library entry applied to the current job's drawing.
     Q_INVOKABLE bool importSettings(QObject *itemModel, QObject *entry, QObject *display, bool separateWhiteNodes);
 
