@@ -28,6 +28,7 @@
 #include "tests/common/gui/guitestsupport.h"
 #include "tests/common/qmlmodels/librarysupport.h"
 #include "tests/support/eventually.h"
+#include "tests/support/qmlwarninglog.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -174,49 +175,29 @@ protected:
 
     static QObject *make(const char *qml)
     {
-        QQmlComponent component(engine);
-        component.setData(qml, QUrl());
-        QObject *object = component.create();
-        EXPECT_TRUE(object) << component.errorString().toStdString();
+        QString error;
+        QObject *object = QmlWarningLog::create(engine, qml, &error);
+        EXPECT_TRUE(object) << error.toStdString();
         return object;
     }
 
-    void SetUp() override
-    {
-        warnings.clear();
-        QObject::connect(engine, &QQmlEngine::warnings, &guard, [this](const QList<QQmlError> &list) {
-            for (const auto &e : list)
-                warnings << e.toString();
-        });
-    }
+    void SetUp() override { log = std::make_unique<QmlWarningLog>(engine); }
 
     void TearDown() override
     {
         delete view;
         view = nullptr;
-        QObject::disconnect(engine, nullptr, &guard, nullptr);
+        log.reset();
         UndoRedoManager::inst().clearUndoStack();
     }
 
-    QStringList scriptErrors() const
-    {
-        QStringList found;
-        for (const QString &w : warnings)
-            if (w.contains("ReferenceError") || w.contains("TypeError"))
-                found << w;
-        return found;
-    }
+    QStringList scriptErrors() const { return log->scriptErrors(); }
 
     QQuickItem *load(const QString &file, QSizeF size = QSizeF(1100, 820))
     {
-        QQmlComponent component(engine, QUrl("qrc:/" + file));
-        QObject *object = component.create();
-        EXPECT_TRUE(object) << file.toStdString() << ": " << component.errorString().toStdString();
-        view = qobject_cast<QQuickItem *>(object);
-        if (view) {
-            view->setParentItem(window->contentItem());
-            view->setSize(size);
-        }
+        QString error;
+        view = QmlWarningLog::createItem(engine, QUrl("qrc:/" + file), window->contentItem(), size, &error);
+        EXPECT_TRUE(view) << file.toStdString() << ": " << error.toStdString();
         return view;
     }
 
@@ -322,8 +303,7 @@ protected:
     static QObject *mainView;
     static QQuickWindow *window;
     QQuickItem *view = nullptr;
-    QObject guard;
-    QStringList warnings;
+    std::unique_ptr<QmlWarningLog> log;
 };
 
 QQmlEngine *JobEditDialogs::engine = nullptr;
@@ -681,7 +661,7 @@ TEST_F(JobEditDialogs, EveryDialogFileLoadsWithoutScriptErrors)
         delete view;
         view = nullptr;
         EXPECT_TRUE(scriptErrors().isEmpty()) << file << ": " << scriptErrors().join("\n").toStdString();
-        warnings.clear();
+        log->clear();
     }
 }
 
