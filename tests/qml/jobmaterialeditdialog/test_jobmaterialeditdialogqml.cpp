@@ -728,3 +728,40 @@ TEST_F(JobEditDialogs, IncomingJobGoesToTheTemporaryFolderWhileOthersWait)
     ASSERT_EVENTUALLY_EQ(sqliteInt(QString("SELECT FolderID FROM Jobs WHERE ID=%1").arg(first)), -2, 10000);
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
+
+// The dialog frame: a repeated request loads nothing again, Escape obeys a
+// dialog that prevents it, a secondary dialog closes after its save.
+TEST_F(JobEditDialogs, FrameKeepsOneDialogPerAreaAndObeysEscapeRules)
+{
+    const int folder = addSettingsFolder(unique("Frame rules"), true);
+    addSettingsRow("rules set", folder, "<list><process processName=\"Cut\" processType=\"2\"/></list>");
+    openJobSettings(folder, "rules set");
+    ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
+    QObject *frame = view;
+    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, 15), Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
+    QObject *primary = frame->property("primaryItem").value<QObject *>();
+    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, 15), Q_ARG(QVariant, QVariant()));
+    QTest::qWait(300);
+    EXPECT_EQ(frame->property("primaryItem").value<QObject *>(), primary); // not loaded again
+
+    QMetaObject::invokeMethod(frame, "saveAsCurrentProcess");
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() != nullptr, 5000);
+    primary->setProperty("preventEscape", true);
+    QMetaObject::invokeMethod(frame, "cancelCurrentProcess");
+    QTest::qWait(50);
+    EXPECT_NE(frame->property("secondaryItem").value<QObject *>(), nullptr);
+    primary->setProperty("preventEscape", false);
+    QMetaObject::invokeMethod(frame, "cancelCurrentProcess");
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() == nullptr, 5000);
+    EXPECT_EQ(frame->property("primaryItem").value<QObject *>(), primary);
+
+    // After the export dialog's save the frame hands its values on and closes it.
+    QMetaObject::invokeMethod(frame, "showSecondaryDialog", Q_ARG(QVariant, 18), Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() != nullptr, 5000);
+    auto *secondary = qobject_cast<QQuickItem *>(frame->property("secondaryItem").value<QObject *>());
+    find(secondary, "nameRow")->setProperty("text", "exported rules");
+    QMetaObject::invokeMethod(frame, "saveCurrentProcess");
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() == nullptr, 5000);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
