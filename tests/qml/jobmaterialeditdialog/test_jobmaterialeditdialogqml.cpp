@@ -757,11 +757,15 @@ TEST_F(JobEditDialogs, FrameKeepsOneDialogPerAreaAndObeysEscapeRules)
     EXPECT_EQ(frame->property("primaryItem").value<QObject *>(), primary);
 
     // After the export dialog's save the frame hands its values on and closes it.
+    // (The export buttons first take the item's settings, as the job dialog's do.)
+    QmlJobSettingsModel *sets = ListManager::inst()->jobSettingsModel();
+    sets->addSettingsFromJob(sets->currentListItem().get());
     QMetaObject::invokeMethod(frame, "showSecondaryDialog", Q_ARG(QVariant, 18), Q_ARG(QVariant, QVariant()));
     ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() != nullptr, 5000);
     auto *secondary = qobject_cast<QQuickItem *>(frame->property("secondaryItem").value<QObject *>());
     find(secondary, "nameRow")->setProperty("text", "exported rules");
     QMetaObject::invokeMethod(frame, "saveCurrentProcess");
     ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() == nullptr, 5000);
+    ASSERT_EVENTUALLY_EQ(sqliteInt("SELECT count(*) FROM Settings WHERE Name='exported rules'"), 1, 10000);
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
