@@ -16,22 +16,33 @@ endfunction()
 # talvex_test(<name> SOURCES <file>... [LIBS <target>...] [QT] [TIMEOUT <s>] [LABELS <l>...])
 # One GoogleTest program, run by CTest. With QT the program gets a main
 # that builds a headless QApplication and private XDG folders (tests/support).
+# With XVFB the test runs in a real X window under xvfb-run when that is
+# installed (screenshots of real windows), offscreen otherwise.
 function(talvex_test name)
-  cmake_parse_arguments(A "QT" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(A "QT;XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   if(A_QT)
     target_link_libraries(${name} PRIVATE ${A_LIBS} talvex_test_qtmain GTest::gmock GTest::gtest)
   else()
     target_link_libraries(${name} PRIVATE ${A_LIBS} talvex_test_support GTest::gmock GTest::gtest_main GTest::gtest)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  set(_platform offscreen)
+  if(A_XVFB)
+    find_program(XVFB_RUN xvfb-run)
+  endif()
+  if(A_XVFB AND XVFB_RUN)
+    add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:${name}>)
+    set(_platform xcb)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${A_TIMEOUT}
     LABELS "${A_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TALVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TALVEX_BINARY_DIR=${CMAKE_BINARY_DIR};${A_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=${_platform};QT_QUICK_BACKEND=software;TALVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TALVEX_BINARY_DIR=${CMAKE_BINARY_DIR};${A_ENV}")
 endfunction()
 
 # talvex_window_test(<name> SOURCES <file>... [LIBS <target>...] [TIMEOUT <s>] [ENV <var=value>...])

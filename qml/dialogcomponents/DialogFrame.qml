@@ -51,6 +51,36 @@ Item {
         }
     }
 
+    function secondaryFile(type) {
+        switch (type) {
+        case QmlDialogTypes.DialogJobSaveAs: return "qrc:/jobMaterialEditDialog/JobSaveAsDialog.qml"
+        case QmlDialogTypes.DialogMaterialSaveAs: return "qrc:/jobMaterialEditDialog/MaterialSaveAsDialog.qml"
+        case QmlDialogTypes.DialogJobSettingsSaveAs: return "qrc:/jobMaterialEditDialog/JobSettingsSaveAsDialog.qml"
+        case QmlDialogTypes.DialogExportMaterialFromProcess: return "qrc:/jobMaterialEditDialog/ExportMaterialFromProcessDialog.qml"
+        case QmlDialogTypes.DialogImportJobSettings: return "qrc:/dialogcomponents/ImportJobSettings.qml"
+        case QmlDialogTypes.DialogExportJobSettings: return "qrc:/jobMaterialEditDialog/ExportJobSettingsDialog.qml"
+        case QmlDialogTypes.DialogImportMaterialEngrave:
+        case QmlDialogTypes.DialogImportMaterialHatching:
+        case QmlDialogTypes.DialogImportMaterialVector: return "qrc:/dialogcomponents/ImportMaterial.qml"
+        case QmlDialogTypes.DialogProgSettings: return "qrc:/dialogcomponents/ProgramSettingsDialog.qml"
+        case QmlDialogTypes.DialogEditProcessQuery: return "qrc:/jobMaterialEditDialog/ProcessQueryEditDialog.qml"
+        case QmlDialogTypes.DialogAddProcessQuery: return "qrc:/jobMaterialEditDialog/ProcessQueryAddDialog.qml"
+        case QmlDialogTypes.DialogNewHatchAngleArray: return "qrc:/dialogcomponents/NewHatchArrayDialog.qml"
+        default: return ""
+        }
+    }
+    // The save-as dialog of the open primary dialog's type.
+    function saveAsDialogFor(type) {
+        switch (type) {
+        case QmlDialogTypes.DialogEditJob: return QmlDialogTypes.DialogJobSaveAs
+        case QmlDialogTypes.DialogEditMaterialEngrave:
+        case QmlDialogTypes.DialogEditMaterialHatching:
+        case QmlDialogTypes.DialogEditMaterialVector: return QmlDialogTypes.DialogMaterialSaveAs
+        case QmlDialogTypes.DialogEditJobSettings: return QmlDialogTypes.DialogJobSettingsSaveAs
+        default: return QmlDialogTypes.DialogNone
+        }
+    }
+
     function showPrimaryDialog(type, data) {
         if (type === primaryDialog)
             return
@@ -77,7 +107,7 @@ Item {
 
     function loadRequest(loader, request, primary) {
         var type = request[0]
-        var file = primary ? primaryFile(type) : ""
+        var file = primary ? primaryFile(type) : secondaryFile(type)
         loader.source = file
         var item = loader.item
         if (!item)
@@ -90,6 +120,15 @@ Item {
             item.requestRemove.connect(root.requestRemove)
         else
             item.performSaveAs.connect(root.performSaveAs)
+        if (primary && (type === QmlDialogTypes.DialogEditNewJob || type === QmlDialogTypes.DialogEmptyJobList
+                        || type === QmlDialogTypes.DialogIncomingJob))
+            item.requestUpdate.connect(root.requestUpdate)
+        if (!primary && type === QmlDialogTypes.DialogImportMaterialEngrave && item.showEngraveMaterials)
+            item.showEngraveMaterials()
+        if (!primary && type === QmlDialogTypes.DialogImportMaterialHatching && item.showHatchingMaterials)
+            item.showHatchingMaterials()
+        if (!primary && type === QmlDialogTypes.DialogImportMaterialVector && item.showVectorMaterials)
+            item.showVectorMaterials()
         if (primary && type === QmlDialogTypes.DialogEditMaterialEngrave && item.forceProcessType)
             item.forceProcessType(QmlProcessTypes.ProcessEngrave)
         if (primary && type === QmlDialogTypes.DialogEditMaterialHatching && item.forceProcessType)
@@ -107,20 +146,66 @@ Item {
     onClosePrimaryDialog: closeArea(primaryLoader, true)
     onCloseSecondaryDialog: closeArea(secondaryLoader, false)
     onCancelCurrentProcess: {
-        var item = currentItem()
-        if (item && !item.preventEscape)
-            (item === secondaryLoader.item) ? closeSecondaryDialog() : closePrimaryDialog()
+        var primary = primaryLoader.item
+        var secondary = secondaryLoader.item
+        if (!primary && !secondary)
+            return
+        if ((primary && primary.preventEscape) || (secondary && secondary.preventEscape))
+            return
+        secondary ? closeSecondaryDialog() : closePrimaryDialog()
     }
     onSaveCurrentProcess: {
-        var item = currentItem()
-        if (!item || !item.save)
+        var primary = primaryLoader.item
+        var secondary = secondaryLoader.item
+        if (secondary) {
+            if (!secondary.saveEnable || !secondary.save)
+                return
+            secondary.save()
+            var type = secondaryDialog
+            if (primary) {
+                if ((type === QmlDialogTypes.DialogImportMaterialEngrave || type === QmlDialogTypes.DialogImportMaterialHatching
+                     || type === QmlDialogTypes.DialogImportMaterialVector) && primary.importMaterial)
+                    primary.importMaterial()
+                else if (type === QmlDialogTypes.DialogExportMaterialFromProcess && primary.exportMaterial)
+                    primary.exportMaterial(secondary.valueName, secondary.valueMachineId, secondary.valueFolderId)
+                else if (type === QmlDialogTypes.DialogImportJobSettings && primary.importSettings)
+                    primary.importSettings()
+                else if (type === QmlDialogTypes.DialogExportJobSettings && primary.exportJobSettings)
+                    primary.exportJobSettings(secondary.valueName, secondary.valueFolderId, secondary.valueSubfolderId,
+                                              secondary.showExtraCheckbox && secondary.extraCheckboxChecked)
+            }
+            if (secondary.closeAfterSave)
+                closeSecondaryDialog()
             return
-        var result = item.save()
-        if (result !== false && item.closeAfterSave)
-            (item === secondaryLoader.item) ? closeSecondaryDialog() : closePrimaryDialog()
+        }
+        if (!primary || !primary.saveEnable || !primary.save)
+            return
+        var result = primary.save()
+        if (result !== false && primary.closeAfterSave)
+            closePrimaryDialog()
     }
-    onSaveAsCurrentProcess: { var item = currentItem(); if (item && item.saveAs) item.saveAs() }
-    onPrintCurrentItem: { var item = primaryLoader.item; if (item && item.saveAndPrint) item.saveAndPrint() }
+    onSaveAsCurrentProcess: {
+        if (secondaryLoader.item || !primaryLoader.item || !primaryLoader.item.saveEnable)
+            return
+        var type = saveAsDialogFor(primaryDialog)
+        if (type !== QmlDialogTypes.DialogNone)
+            showSecondaryDialog(type, undefined)
+    }
+    onPerformSaveAs: { var item = primaryLoader.item; if (item && item.saveAs) item.saveAs() }
+    onRequestPrimarySave: { var item = primaryLoader.item; if (item && item.requestDelayedSave) item.requestDelayedSave() }
+    onRequestRemove: {
+        var item = secondaryLoader.item ? secondaryLoader.item : primaryLoader.item
+        if (item && item.remove)
+            item.remove()
+    }
+    onClearSvg: { var item = primaryLoader.item; if (item && item.clearSvg) item.clearSvg(jobId) }
+    onOpenDoorCamCalib: showSecondaryDialog(QmlDialogTypes.DialogDoorCamCalib, undefined)
+    onOpenLensCamCalib: showSecondaryDialog(QmlDialogTypes.DialogLensCamCalib, undefined)
+    onPrintCurrentItem: {
+        var item = primaryLoader.item
+        if (item && item.saveEnable && item.printEnable && item.saveAndPrint)
+            item.saveAndPrint()
+    }
 
     Component.onCompleted: {
         if (!windowItem)
@@ -164,8 +249,35 @@ Item {
         }
     }
 
+    // Hidden and disabled while no dialog is open.
+    opacity: primaryItem || secondaryItem ? Global.fullOpacity : Global.zeroOpacity
+    enabled: opacity === Global.fullOpacity
+    visible: opacity !== Global.zeroOpacity
+
+    // Takes the keyboard focus from other items on a click beside the dialogs.
+    MouseArea {
+        anchors.fill: parent
+        z: -1
+        onClicked: root.forceActiveFocus()
+    }
+    // Dims what lies under the open dialogs and catches its pointer events.
+    Rectangle {
+        objectName: "dimming"
+        anchors.fill: parent
+        color: "black"
+        opacity: Global.mediumOpacity
+        visible: !(primaryArea.dialog && primaryArea.dialog.fillParent && !root.secondaryItem)
+        z: root.secondaryItem ? 2 : 0
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onWheel: wheel.accepted = true
+        }
+    }
+
     DialogBorder {
         id: primaryArea
+        z: 1
         visible: false
         anchors.centerIn: parent
         readonly property var dialog: primaryLoader.item
@@ -191,9 +303,13 @@ Item {
         showBackground: root.showBackground
         onCancelButtonClicked: root.closePrimaryDialog()
         onSaveButtonClicked: root.saveCurrentProcess()
-        onSaveAsButtonClicked: root.saveAsCurrentProcess()
+        onSaveAsButtonClicked: {
+            var type = root.saveAsDialogFor(root.primaryDialog)
+            if (!root.secondaryItem && type !== QmlDialogTypes.DialogNone)
+                root.showSecondaryDialog(type, undefined)
+        }
         onPrintButtonClicked: root.printCurrentItem()
-        onRemoveButtonClicked: { if (dialog && dialog.remove) dialog.remove() }
+        onRemoveButtonClicked: root.requestRemove()
         onNextButtonClicked: { if (dialog && dialog.next) dialog.next() }
         onPreviousButtonClicked: { if (dialog && dialog.previous) dialog.previous() }
         Loader {
@@ -204,6 +320,7 @@ Item {
 
     DialogBorder {
         id: secondaryArea
+        z: 3
         visible: false
         anchors.centerIn: parent
         readonly property var dialog: secondaryLoader.item
@@ -213,8 +330,11 @@ Item {
         subtitle: dialog ? dialog.description : ""
         saveText: dialog ? dialog.saveText : ""
         cancelText: dialog ? dialog.cancelText : ""
+        saveEnable: dialog ? dialog.saveEnable : true
+        saveAsText: dialog ? dialog.saveAsText : ""
         onCancelButtonClicked: root.closeSecondaryDialog()
         onSaveButtonClicked: root.saveCurrentProcess()
+        onSaveAsButtonClicked: root.saveAsCurrentProcess()
         Loader {
             id: secondaryLoader
             anchors.fill: parent

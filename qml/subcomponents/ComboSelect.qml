@@ -44,7 +44,11 @@ ComboBox {
     function entryText(index) {
         if (!model || !indexIsValid(index, modelCount))
             return ""
-        var entry = model.length !== undefined ? model[index] : model.get(index)
+        // Arrays are indexed; the program's list models answer dataAtIndex,
+        // QML list models get.
+        if (!Array.isArray(model) && typeof model.dataAtIndex === "function" && textRole !== "")
+            return String(model.dataAtIndex(index, textRole))
+        var entry = Array.isArray(model) || typeof model.get !== "function" ? model[index] : model.get(index)
         return textRole !== "" && entry !== undefined && entry !== null ? String(entry[textRole]) : String(entry)
     }
     function getMaxWidth(m, font, loaded, allItemsLoaded) {

@@ -14,7 +14,7 @@ CItem {
     property real titleTextSize: Global.fontSizeHeader
     property alias titleFont: titleText.font
     property real titleRectWidth: titleRectWidth_Natural
-    readonly property real titleRectWidth_Natural: titleText.paintedWidth
+    readonly property real titleRectWidth_Natural: titleText.implicitWidth
                                                    + (titleIcon !== "" ? titleIconSize + 5 : 0)
     property bool showBorder: true
     default property alias childArea: area.data

@@ -15,19 +15,32 @@ ProcessThumbnailProvider::ProcessThumbnailProvider() : QQuickImageProvider(QQuic
 
 ProcessThumbnailProvider::~ProcessThumbnailProvider() = default;
 
+namespace {
+
+// The picture of a process without thumbnail: transparent (an unfilled
+// pixmap shows whatever the memory held).
+QPixmap emptyPixmap()
+{
+    QPixmap blank(20, 20);
+    blank.fill(Qt::transparent);
+    return blank;
+}
+
+} // namespace
+
 QPixmap ProcessThumbnailProvider::requestPixmap(const QString &id, QSize *, const QSize &)
 {
     bool ok = false;
     const int index = id.toInt(&ok, 10);
     if (!ok)
-        return QPixmap(20, 20);
+        return emptyPixmap();
     if (index == -1)
         return QPixmap::fromImage(mainImage(0));
     if (index < 0)
-        return QPixmap(20, 20);
+        return emptyPixmap();
     const auto it = m_thumbnails.find(std::size_t(index));
     if (it == m_thumbnails.end())
-        return QPixmap(20, 20);
+        return emptyPixmap();
     return QPixmap::fromImage(it->second[-1]);
 }
 

@@ -1190,3 +1190,27 @@ void GraphicsDisplay::showContextMenu(const QPoint &screenPos)
     std::unique_ptr<QMenu> menu(buildContextMenu());
     menu->exec(screenPos);
 }
+
+QPointF GraphicsDisplay::cornerLocation(int corner, const QRectF &rect, const QPointF &originOffset,
+                                        double rotationRadians) const
+{
+    return locationOfRectCorner(static_cast<OriginCorners::Origin_Corners>(corner), rect, originOffset,
+                                rotationRadians);
+}
+
+void GraphicsDisplay::setCornerLocation(int corner, const QPointF &newCorner, const QRectF &rect,
+                                        const QPointF &originOffset, double rotationRadians, double accuracy)
+{
+    setLocationOfRectCorner(static_cast<OriginCorners::Origin_Corners>(corner), newCorner, rect, originOffset,
+                            rotationRadians, accuracy);
+}
+
+void GraphicsDisplay::setSelectionWidthAt(int corner, double newWidth, double accuracy, bool proportionalScale)
+{
+    setWidthOfSelection(static_cast<OriginCorners::Origin_Corners>(corner), newWidth, accuracy, proportionalScale);
+}
+
+void GraphicsDisplay::setSelectionHeightAt(int corner, double newHeight, double accuracy, bool proportionalScale)
+{
+    setHeightOfSelection(static_cast<OriginCorners::Origin_Corners>(corner), newHeight, accuracy, proportionalScale);
+}

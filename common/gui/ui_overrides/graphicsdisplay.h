@@ -145,6 +145,13 @@ public:
     Q_INVOKABLE QPointF locationOfRectCorner(OriginCorners::Origin_Corners corner, const QRectF &rect,
                                              const QPointF &originOffset = QPointF(), double rotationRadians = 0,
                                              bool adjustForSvgResolution = true) const;
+    // The corner functions for QML, which hands corners over as numbers.
+    Q_INVOKABLE QPointF cornerLocation(int corner, const QRectF &rect, const QPointF &originOffset,
+                                       double rotationRadians) const;
+    Q_INVOKABLE void setCornerLocation(int corner, const QPointF &newCorner, const QRectF &rect,
+                                       const QPointF &originOffset, double rotationRadians, double accuracy);
+    Q_INVOKABLE void setSelectionWidthAt(int corner, double newWidth, double accuracy, bool proportionalScale);
+    Q_INVOKABLE void setSelectionHeightAt(int corner, double newHeight, double accuracy, bool proportionalScale);
 
 signals:
     void nothingChanged();

@@ -1,0 +1,182 @@
+#include "common/gui/qml-resources/qmlinteractions/jobeditactions.h"
+
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/gui/ui_overrides/graphicsdisplay.h"
+#include "common/gui/ui_overrides/graphicsdisplayinfo.h"
+#include "common/gui/undo-commands/processcommanddelete.h"
+#include "common/gui/undo-commands/processcommandmerge.h"
+#include "common/gui/undo-commands/processcommandsplitbycolors.h"
+#include "common/gui/undo-commands/processcommandsplitbyhairlines.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/jobsavetypes.h"
+#include "common/machine-control/machines/machine.h"
+#include "common/modeltypes.h"
+#include "common/qmlmodels/qmljobmaterialmodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/qmlmodels/qmlstructure.h"
+
+#include <QDebug>
+#include <QThreadPool>
+
+JobEditActions::JobEditActions(QObject *parent) : QObject(parent), pool(std::make_shared<QThreadPool>())
+{
+}
+
+JobEditActions::~JobEditActions()
+{
+    pool->waitForDone(10000);
+}
+
+std::shared_ptr<SvgDoc> JobEditActions::documentOf(QObject *display)
+{
+    auto *graphics = qobject_cast<GraphicsDisplay *>(display);
+    if (!graphics || !graphics->infoPointer())
+        return nullptr;
+    return graphics->infoPointer()->svgDoc();
+}
+
+QmlJobMaterialModel *JobEditActions::modelOf(QObject *itemModel)
+{
+    return qobject_cast<QmlJobMaterialModel *>(itemModel);
+}
+
+bool JobEditActions::createProcessModel(QObject *itemModel, QObject *display, bool setBlankValuesToDefaults,
+                                        int machineType, int usage)
+{
+    QmlJobMaterialModel *model = modelOf(itemModel);
+    const std::shared_ptr<SvgDoc> doc = documentOf(display);
+    if (!model || !doc)
+        return false;
+    if (!model->createProcessModel(doc, setBlankValuesToDefaults, machineType,
+                                   static_cast<ModelTypes::Model_Types>(usage)))
+        return false;
+    if (auto *graphics = qobject_cast<GraphicsDisplay *>(display))
+        graphics->registerProcessModel(model->processModel().get());
+    return true;
+}
+
+bool JobEditActions::resetProcessModel(QObject *itemModel, QObject *display, int usage)
+{
+    QmlJobMaterialModel *model = modelOf(itemModel);
+    const std::shared_ptr<SvgDoc> doc = documentOf(display);
+    if (!model || !doc)
+        return false;
+    return model->resetProcessModel(doc, static_cast<ModelTypes::Model_Types>(usage));
+}
+
+bool JobEditActions::saveItemWithData(QObject *itemModel, QObject *display, int saveType, bool bringToTop)
+{
+    auto *model = qobject_cast<QmlJobModel *>(itemModel);
+    auto *graphics = qobject_cast<GraphicsDisplay *>(display);
+    const std::shared_ptr<SvgDoc> doc = documentOf(display);
+    if (!model || !doc)
+        return false;
+    return model->requestDatabaseSaveItemWithData(static_cast<JobSaveTypes::SaveType>(saveType), bringToTop, true, doc,
+                                                  graphics->originalSvgData());
+}
+
+bool JobEditActions::addItemWithData(QObject *itemModel, QObject *display)
+{
+    auto *model = qobject_cast<QmlJobModel *>(itemModel);
+    const std::shared_ptr<SvgDoc> doc = documentOf(display);
+    if (!model || !doc)
+        return false;
+    return model->requestDatabaseAddItemWithData(true, doc);
+}
+
+bool JobEditActions::splitProcessByColors(QObject *itemModel, QObject *display, int processIndex,
+                                          bool separateWhiteNodes)
+{
+    QmlJobMaterialModel *model = modelOf(itemModel);
+    const std::shared_ptr<SvgDoc> doc = documentOf(display);
+    if (!model || !doc || !model->processModel() || processIndex < 0 || processIndex >= model->processModel()->count())
+        return false;
+    UndoRedoManager::inst().addUndoCommand(new ProcessCommandSplitByColors(
+        ZUndo::CommandId::unique(), model->processModel(), doc, processIndex, true, separateWhiteNodes, pool));
+    return true;
+}
+
+bool JobEditActions::splitProcessByHairlines(QObject *itemModel, QObject *display, int processIndex, int machineType,
+                                             bool separateWhiteNodes)
+{
+    QmlJobMaterialModel *model = modelOf(itemModel);
+    const std::shared_ptr<SvgDoc> doc = documentOf(display);
+    if (!model || !doc || !model->processModel() || processIndex < 0 || processIndex >= model->processModel()->count())
+        return false;
+    UndoRedoManager::inst().addUndoCommand(new ProcessCommandSplitByHairlines(ZUndo::CommandId::unique(),
+                                                                              model->processModel(), doc, processIndex,
+                                                                              machineType, true, separateWhiteNodes, pool));
+    return true;
+}
+
+bool JobEditActions::mergeProcesses(QObject *itemModel, QObject *display, int sourceIndex, int targetIndex,
+                                    bool separateWhiteNodes)
+{
+    QmlJobMaterialModel *model = modelOf(itemModel);
+    const std::shared_ptr<SvgDoc> doc = documentOf(display);
+    if (!model || !doc || !model->processModel())
+        return false;
+    const int count = model->processModel()->count();
+    if (sourceIndex < 0 || sourceIndex >= count || targetIndex < 0 || targetIndex >= count || sourceIndex == targetIndex)
+        return false;
+    UndoRedoManager::inst().addUndoCommand(new ProcessCommandMerge(ZUndo::CommandId::unique(), model->processModel(),
+                                                                   doc, targetIndex, sourceIndex, separateWhiteNodes,
+                                                                   pool));
+    return true;
+}
+
+bool JobEditActions::deleteProcess(QObject *itemModel, QObject *display, int processIndex, bool separateWhiteNodes)
+{
+    QmlJobMaterialModel *model = modelOf(itemModel);
+    if (!model || !model->processModel() || processIndex < 0 || processIndex >= model->processModel()->count())
+        return false;
+    const std::shared_ptr<SvgDoc> doc = documentOf(display);
+    if (!doc) {
+        // Without a drawing (job-settings sets, materials) a process is a
+        // list row with its settings and query: it is taken out of the list.
+        if (model->processModel()->count() <= 1)
+            return false;
+        return model->processModel()->doListRemove(processIndex);
+    }
+    UndoRedoManager::inst().addUndoCommand(new ProcessCommandDelete(ZUndo::CommandId::unique(), model->processModel(),
+                                                                    doc, processIndex, separateWhiteNodes, pool));
+    return true;
+}
+
+bool JobEditActions::importSettings(QObject *itemModel, QObject *entry, QObject *display, bool separateWhiteNodes)
+{
+    QmlJobMaterialModel *model = modelOf(itemModel);
+    auto *structure = qobject_cast<QmlStructure *>(entry);
+    const std::shared_ptr<SvgDoc> doc = documentOf(display);
+    if (!model || !structure || !doc)
+        return false;
+    model->importSettings(structure, doc, separateWhiteNodes);
+    return true;
+}
+
+bool JobEditActions::restoreProcesses(QObject *itemModel, QObject *display, const QString &backup)
+{
+    QmlJobMaterialModel *model = modelOf(itemModel);
+    const std::shared_ptr<SvgDoc> doc = documentOf(display);
+    if (!model || !doc)
+        return false;
+    model->parseProcessXmlData(backup, doc);
+    return true;
+}
+
+bool JobEditActions::refreshTimeEstimations(QObject *itemModel, QObject *display, QObject *machine, bool stitchVectors)
+{
+    QmlJobMaterialModel *model = modelOf(itemModel);
+    auto *target = qobject_cast<Machine *>(machine);
+    const std::shared_ptr<SvgDoc> doc = documentOf(display);
+    if (!model || !target || !doc || !model->processModel())
+        return false;
+    auto *job = qobject_cast<QmlJobModel *>(itemModel);
+    const QMap<QString, QString> globals = job ? job->getGlobalSettings() : model->getGlobalSettings(false);
+    model->processModel()->refreshTimeEstimations(doc, globals, target->id(),
+                                                  static_cast<Machine::MachineType>(target->type()),
+                                                  target->currentTableSize(), target->rpcCapabilities(),
+                                                  target->forcedLaserType(), job && job->isPriorToVersion2(),
+                                                  stitchVectors);
+    return true;
+}

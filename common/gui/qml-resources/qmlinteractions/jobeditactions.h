@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class GraphicsDisplay;
+class QmlJobMaterialModel;
+class QThreadPool;
+class SvgDoc;
+
+// What the job and material edit dialogs do with the open drawing: the
+// item models take the drawing as a document object, which QML cannot hold,
+// so the dialogs pass the display that shows it. Process edits on a drawing
+// go onto the editor's undo stack. Without a display (or before its drawing
+// has loaded) the edits that need the drawing report false.
+class JobEditActions : public QObject
+{
+    Q_OBJECT
+public:
+    explicit JobEditActions(QObject *parent = nullptr);
+    ~JobEditActions() override;
+
+    // The process model of the model's current item over the display's
+    // drawing; false without a loaded drawing.
+    Q_INVOKABLE bool createProcessModel(QObject *itemModel, QObject *display, bool setBlankValuesToDefaults,
+                                        int machineType, int usage);
+    Q_INVOKABLE bool resetProcessModel(QObject *itemModel, QObject *display, int usage);
+    // Saves (or adds) the current item with the display's drawing.
+    Q_INVOKABLE bool saveItemWithData(QObject *itemModel, QObject *display, int saveType, bool bringToTop);
+    Q_INVOKABLE bool addItemWithData(QObject *itemModel, QObject *display);
+    // Undoable process edits over the drawing.
+    Q_INVOKABLE bool splitProcessByColors(QObject *itemModel, QObject *display, int processIndex,
+                                          bool separateWhiteNodes);
+    Q_INVOKABLE bool splitProcessByHairlines(QObject *itemModel, QObject *display, int processIndex, int machineType,
+                                             bool separateWhiteNodes);
+    // The source process's objects and query join the target process.
+    Q_INVOKABLE bool mergeProcesses(QObject *itemModel, QObject *display, int sourceIndex, int targetIndex,
+                                    bool separateWhiteNodes);
+    // Without a drawing the process row is removed; the last one stays.
+    Q_INVOKABLE bool deleteProcess(QObject *itemModel, QObject *display, int processIndex, bool separateWhiteNodes);
+    // The processes of a backup (the item's stored process XML) over the drawing.
+    Q_INVOKABLE bool restoreProcesses(QObject *itemModel, QObject *display, const QString &backup);
+    // Starts the print-time estimates of every process over the drawing for
+    // the machine (a Machine object); false without drawing or machine.
+    Q_INVOKABLE bool refreshTimeEstimations(QObject *itemModel, QObject *display, QObject *machine,
+                                            bool stitchVectors);
+    // Job settings of a library entry applied to the current job's drawing.
+    Q_INVOKABLE bool importSettings(QObject *itemModel, QObject *entry, QObject *display, bool separateWhiteNodes);
+
+private:
+    static std::shared_ptr<SvgDoc> documentOf(QObject *display);
+    static QmlJobMaterialModel *modelOf(QObject *itemModel);
+
+    std::shared_ptr<QThreadPool> pool;
+};

@@ -1,0 +1,1012 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as Controls
+import QmlModelTypes 1.0
+import QmlProcessTypes 1.0
+import QmlJobSaveTypes 1.0
+import QmlEngraveTypes 1.0
+import QmlRotaryTypes 1.0
+import QmlPreviewTypes 1.0
+import JobEdit 1.0
+import QmlDialogTypes 1.0
+import "qrc:/dialogcomponents"
+import "qrc:/subcomponents"
+import "qrc:/modelcomponents"
+import "qrc:/main/_globals.js" as Global
+
+// Edits one job or one job-settings set: name, machine and folder, the job-wide
+// settings, the print processes, the drawing with its editing tools, the
+// print history and notes; saves, saves as, prints, imports and exports.
+DialogTemplate {
+    id: root
+    // Configuration, read once by the three dialog files.
+    property bool allowThumbnail: true
+    property bool allowPreview: true
+    property bool allowHistory: true
+    property bool allowMachineSelect: true
+    property bool allowDates: true
+    property bool allowImport: true
+    property bool allowExport: false
+    property bool allowPrint: true
+    property bool allowDirectPrint: false
+    property bool allowRequest: false
+    property bool allowEmptyProcesses: false
+    property bool allowPreprintedJobs: true
+    property bool allowSvgCorrection: false
+    property bool allowResetProcessValues: false
+    property bool closeAfterPrint: true
+    property var model: null
+    property var processModel: null
+    property var historyModel: null
+    property int purpose: QmlModelTypes.ForJobs
+    property string folderIdColumn: "FolderID"
+    property string subfolderIdColumn: "SubFolderID"
+    property bool svgLoaded: false
+
+    property int jobId: -1
+    property int jobDataId: -1
+    property bool hasSetLastMachineType: false
+    property int currentEditTab: allowPreview ? 0 : 1
+    readonly property var svgDoc: previewDisplay && previewDisplay.svgLoaded ? previewDisplay : null
+    readonly property bool svgDocLoaded: svgDoc !== null
+    property bool hasLoadedValues: false
+    property bool hasRegistrationMarks: false
+    property bool doResetProcessValues: allowResetProcessValues
+    property bool moveToNewFolder: false
+    property int importMaterialProcessIndex: -1
+    property bool forceSaveToTempDirectory: false
+    property bool readyToHunt: false
+    property string saveTextOverride: readyToHunt ? qsTr("Confirm") : ""
+    readonly property int expansion: typeof translator !== "undefined" && translator ? translator.expandUI : 0
+    readonly property int wExpansion: expansion === 3 || expansion === 4 ? 95 : (expansion !== 0 ? 60 : 0)
+    readonly property real tabScale: expansion === 3 || expansion === 4 ? 1.5 : (expansion === 2 ? 1.1 : 1)
+    readonly property bool hasIncomingJob: (typeof new_job_handler !== "undefined" && new_job_handler
+                                            && new_job_handler.hasIncomingJob) || (model ? model.count > 1 : false)
+    readonly property int currentPage: previewDisplay ? previewDisplay.currentPage : -1
+    readonly property bool currentPageIsIgnored: previewDisplay ? previewDisplay.currentPageIgnored : false
+    readonly property string ignoredPageTitle: qsTr("This Page is Ignored and Will Not Print")
+    readonly property string ignoredPageText: qsTr("Select the checkbox next to the page number to re-enable this page")
+    property bool directPrintProcessing: false
+    readonly property var machine: typeof machs !== "undefined" && machs ? machs.activeMachine : null
+    readonly property int machineType: machine ? machine.type : -1
+    readonly property int machineId: machine ? machine.id : -1
+    readonly property real unitMultiply: typeof unitHandler !== "undefined" ? unitHandler.unitMultiply : 1
+    readonly property int unitDecimals: typeof unitHandler !== "undefined" ? unitHandler.unitDecimals : 2
+    readonly property bool separateWhite: typeof config !== "undefined" && config ? config.separateWhitespaceFromNewJobs : true
+    readonly property bool showRunTime: allowPreview && machine !== null && machine.allowsTimeEstimation === true
+    property string runTimeText: "..."
+    property string createdText: ""
+    property string printedText: ""
+    property bool loadingValues: false
+    property var previewDisplay: previewLoader.item ? previewLoader.item.display : null
+
+    signal updateUnits()
+    signal clearSvg(int jobId)
+    signal finalizeSvgLoading(bool newModelCreated)
+    signal forceJobSaveToTemp()
+    signal requestMaterialImport(int index, int materialListType)
+    signal requestMaterialExport(int index, int materialListType)
+    signal processValueUpdated()
+    signal jobHasBeenReverted()
+
+    title: ""
+    description: ""
+    previousText: ""
+    nextText: ""
+    saveText: saveTextOverride !== "" ? saveTextOverride : qsTr("Save")
+    dialogWidth: 730 + wExpansion
+    dialogHeight: 600
+    fillParent: currentEditTab === 0 && allowPreview
+    allowSizeAnimation: false
+    saveEnable: nameField.text !== "" && (svgDocLoaded || !allowPreview)
+    printEnable: !printLoading && (!allowPreview || svgDocLoaded)
+    printLoading: directPrintProcessing || printDelay.running
+
+    JobEditActions { id: docActions }
+
+    // Job-wide settings, read and written through the item model.
+    function getCurrentItemGlobalSetting(name, adjustForLocale, decimals) {
+        if (!model || !model.currentListItem)
+            return ""
+        var value = model.getCurrentItemGlobalSetting ? model.getCurrentItemGlobalSetting(name, unitMultiply)
+                                                      : model.currentListItem.get("Global_" + name)
+        if (adjustForLocale) {
+            var number = Global.toNumber(value)
+            return value === "" || value === undefined || value === null || isNaN(number)
+                   ? "" : Global.realToLocale(number, decimals !== undefined ? decimals : unitDecimals)
+        }
+        return value
+    }
+    function setCurrentItemGlobalSetting(name, value, adjustForLocale) {
+        if (!model || !model.currentListItem || loadingValues)
+            return
+        var v = adjustForLocale ? Global.localeNumberOrNaN(value) : value
+        if (adjustForLocale && isNaN(v))
+            return
+        if (model.setCurrentItemGlobalSetting)
+            model.setCurrentItemGlobalSetting(name, unitMultiply, v)
+        else
+            model.currentListItem.set("Global_" + name, v)
+    }
+    function itemValue(column, fallback) {
+        var item = model ? model.currentListItem : null
+        if (!item || !item.has(column))
+            return fallback
+        var v = item.get(column)
+        return v === undefined || v === null || v === "" ? fallback : v
+    }
+    function setItemValue(column, value) {
+        if (model && model.currentListItem)
+            model.currentListItem.set(column, value)
+    }
+
+    function loadValues(allowLoadingOfSvg) {
+        if (allowLoadingOfSvg === undefined)
+            allowLoadingOfSvg = true
+        loadingValues = true
+        jobId = Number(itemValue("ID", -1))
+        if (allowPreview && allowLoadingOfSvg)
+            jobDataId = Number(itemValue("JobDataID", -1))
+        var name = String(itemValue("Name", ""))
+        if (name === "")
+            name = "Job_" + Qt.formatDateTime(new Date(), "yyyy-MM-dd_hh.mm.ss")
+        nameField.text = name
+        if (!hasSetLastMachineType) {
+            hasSetLastMachineType = true
+            if (previewDisplay)
+                previewDisplay.loadDisplayMachineInfo(Number(itemValue("MachineTypeAtLastSave", -1)),
+                                                      machs.getTableSizeFromString(String(itemValue("TableSizeAtLastSave", ""))))
+            else
+                console.warn("Unable to set preview item information when loading global values")
+            if (!previewAvailable() && model) {
+                model.createProcessModelNoDoc(false, machineType, purpose)
+                bindModel()
+            }
+        }
+        if (allowDates) {
+            createdText = model.dateFromInt(Number(itemValue("CreationDate", 0)))
+            printedText = model.dateFromInt(Number(itemValue("Printed", 0)))
+        }
+        globalRow.autoFocus = Number(getCurrentItemGlobalSetting("autoFocus")) || 0
+        globalRow.autoFocusType = Number(getCurrentItemGlobalSetting("autoFocusType")) || 0
+        globalRow.resolution = String(getCurrentItemGlobalSetting("rasterResolution"))
+        globalRow.rasterOrder = Number(getCurrentItemGlobalSetting("rasterOrder")) !== 0
+        advanced.engraveType = Number(getCurrentItemGlobalSetting("rasterType")) || 0
+        advanced.vectorGridInstalled = Number(getCurrentItemGlobalSetting("vectorGrid")) !== 0
+        advanced.speedCompEnabled = Number(getCurrentItemGlobalSetting("vectorSpeedComp")) !== 0
+        advanced.powerCompEnabled = Number(getCurrentItemGlobalSetting("vectorPowerComp")) !== 0
+        advanced.rotaryEnabled = Number(getCurrentItemGlobalSetting("rotaryEnable")) !== 0
+        advanced.setRotaryType(Number(getCurrentItemGlobalSetting("rotaryType")) || 0)
+        advanced.rotaryDiameter = getCurrentItemGlobalSetting("rotaryDiameter", true)
+        advanced.pageWidth = getCurrentItemGlobalSetting("width", true)
+        advanced.pageHeight = getCurrentItemGlobalSetting("height", true)
+        advanced.loadStampProfile(String(getCurrentItemGlobalSetting("stampProfile")))
+        advanced.stampShoulder = getCurrentItemGlobalSetting("stampShoulder", true)
+        advanced.stampWidening = getCurrentItemGlobalSetting("stampWidening", true)
+        advanced.stampFence = Number(getCurrentItemGlobalSetting("stampFence")) || 0
+        advanced.stampFenceMargins = getCurrentItemGlobalSetting("stampFenceMargins", true)
+        advanced.copies = String(Math.max(1, Number(getCurrentItemGlobalSetting("copies")) || 1))
+        advanced.centeringType = Number(getCurrentItemGlobalSetting("centerEngraving")) || 0
+        advanced.centerX = getCurrentItemGlobalSetting("leftOffset", true)
+        advanced.centerY = getCurrentItemGlobalSetting("topOffset", true)
+        advanced.centerOffsetX = getCurrentItemGlobalSetting("centerOffsetX", true)
+        advanced.centerOffsetY = getCurrentItemGlobalSetting("centerOffsetY", true)
+        notes.editableText = String(itemValue("Notes", ""))
+        hasRegistrationMarks = model.itemHasRegistrationMarks && model.currentListItem
+                               ? model.itemHasRegistrationMarks(model.currentListItem) : false
+        hasLoadedValues = true
+        loadingValues = false
+        checkJobQueue()
+    }
+    function loaded(data) {
+        loadValues()
+        if (allowPreview && previewDisplay && jobDataId > 0)
+            previewDisplay.loadSvgFromDatabase(jobDataId)
+        nameField.field.forceActiveFocus()
+    }
+    function previewAvailable() { return allowPreview && previewDisplay !== null }
+
+    function updateValues() {
+        setItemValue("JobDataID", jobDataId)
+        if (processModel && processModel.mainThumbnail !== undefined)
+            setItemValue("DefaultThumbnail", processModel.mainThumbnail)
+        if (machine) {
+            setItemValue("MachineTypeAtLastSave", machine.type)
+            setItemValue("TableSizeAtLastSave", machine.currentTableSizeString)
+        }
+        var was = loadingValues
+        loadingValues = false
+        setCurrentItemGlobalSetting("autoFocus", globalRow.autoFocus)
+        setCurrentItemGlobalSetting("autoFocusType", globalRow.autoFocusType)
+        setCurrentItemGlobalSetting("rasterResolution", globalRow.resolution)
+        setCurrentItemGlobalSetting("rasterOrder", globalRow.rasterOrder ? 1 : 0)
+        setCurrentItemGlobalSetting("rasterType", advanced.engraveType)
+        setCurrentItemGlobalSetting("vectorGrid", advanced.vectorGridInstalled ? 1 : 0)
+        setCurrentItemGlobalSetting("vectorSpeedComp", advanced.speedCompEnabled ? 1 : 0)
+        setCurrentItemGlobalSetting("vectorPowerComp", advanced.powerCompEnabled ? 1 : 0)
+        setCurrentItemGlobalSetting("rotaryEnable", advanced.rotaryEnabled ? 1 : 0)
+        setCurrentItemGlobalSetting("rotaryType", advanced.rotaryType)
+        setCurrentItemGlobalSetting("rotaryDiameter", advanced.rotaryDiameter, true)
+        if (advanced.pageWidthValue > 0)
+            setCurrentItemGlobalSetting("width", advanced.pageWidth, true)
+        if (advanced.pageHeightValue > 0)
+            setCurrentItemGlobalSetting("height", advanced.pageHeight, true)
+        setCurrentItemGlobalSetting("stampProfile", advanced.stampProfile)
+        setCurrentItemGlobalSetting("stampShoulder", advanced.stampShoulder, true)
+        setCurrentItemGlobalSetting("stampWidening", advanced.stampWidening, true)
+        setCurrentItemGlobalSetting("stampFence", advanced.stampFence)
+        setCurrentItemGlobalSetting("stampFenceMargins", advanced.stampFenceMargins, true)
+        setCurrentItemGlobalSetting("copies", Math.max(1, Number(advanced.copies) || 1))
+        setCurrentItemGlobalSetting("centerEngraving", advanced.centeringType)
+        setCurrentItemGlobalSetting("leftOffset", advanced.centerX, true)
+        setCurrentItemGlobalSetting("topOffset", advanced.centerY, true)
+        setCurrentItemGlobalSetting("centerOffsetX", advanced.centerOffsetX, true)
+        setCurrentItemGlobalSetting("centerOffsetY", advanced.centerOffsetY, true)
+        loadingValues = was
+        setItemValue("Notes", notes.editableText)
+    }
+    function updateNameAndLocation(saveToTemp) {
+        moveToNewFolder = Number(itemValue(folderIdColumn, -1)) !== foldersDropdown.currentId
+        setItemValue("Name", nameField.text)
+        if (purpose === QmlModelTypes.ForJobs)
+            setItemValue("DeleteAfterPrint", "0")
+        setItemValue(folderIdColumn, saveToTemp ? -2 : foldersDropdown.currentId)
+        if (subfolderIdColumn !== "")
+            setItemValue(subfolderIdColumn, saveToTemp ? -2 : subfoldersDropdown.currentId)
+    }
+    function setItemAsTemp() {
+        if (purpose === QmlModelTypes.ForJobs)
+            setItemValue("DeleteAfterPrint", "1")
+        setItemValue(folderIdColumn, -1)
+        if (subfolderIdColumn !== "")
+            setItemValue(subfolderIdColumn, -1)
+    }
+    function save() {
+        if (!saveEnable)
+            return false
+        saveEnable = false
+        doResetProcessValues = false
+        if (allowDirectPrint)
+            setItemValue("MoveAfterSave", "1")
+        updateNameAndLocation(forceSaveToTempDirectory)
+        updateValues()
+        if (previewAvailable())
+            docActions.saveItemWithData(model, previewDisplay, QmlJobSaveTypes.SaveAsync, moveToNewFolder)
+        else
+            model.requestDatabaseSaveItem(moveToNewFolder, true)
+        return false
+    }
+    function saveAs() {
+        if (!saveEnable)
+            return false
+        saveEnable = false
+        updateValues()
+        if (previewAvailable())
+            docActions.addItemWithData(model, previewDisplay)
+        else
+            model.requestDatabaseAddItem(true)
+        return false
+    }
+    function saveAndPrint() {
+        if (!allowPrint || !printEnable || !saveEnable)
+            return false
+        doResetProcessValues = false
+        updateNameAndLocation(false)
+        updateValues()
+        if (allowDirectPrint && closeAfterPrint) {
+            setItemValue("MoveAfterSave", "1")
+            setItemAsTemp()
+        } else if (allowDirectPrint) {
+            setItemValue("MoveAfterSave", "0")
+            directPrintProcessing = true
+            printDelay.restart()
+        }
+        saveEnable = false
+        if (previewAvailable())
+            docActions.saveItemWithData(model, previewDisplay, QmlJobSaveTypes.SaveAndPrintAsync, false)
+        else
+            model.requestDatabaseSaveItem(false, true)
+        return false
+    }
+    function onSaved(saveType) {
+        saveEnable = Qt.binding(function() { return nameField.text !== "" && (svgDocLoaded || !allowPreview) })
+        switch (saveType) {
+        case QmlJobSaveTypes.Save:
+        case QmlJobSaveTypes.SaveAsync:
+            if (closeAfterSave) {
+                cancel()
+                requestClose()
+            } else if (allowRequest) {
+                if (typeof mainView !== "undefined" && mainView && mainView.showJobManager
+                        && typeof config !== "undefined" && config.autoOpenJM && !forceSaveToTempDirectory)
+                    mainView.showJobManager()
+                requestClose()
+                requestUpdate()
+            }
+            break
+        case QmlJobSaveTypes.SaveAndPrint:
+        case QmlJobSaveTypes.SaveAndPrintAsync:
+            if (model.printJob)
+                model.printJob(currentPage)
+            if (closeAfterPrint)
+                cancel()
+            if (allowRequest && closeAfterPrint) {
+                requestClose()
+                requestUpdate()
+            } else if ((!allowPreview || !hasRegistrationMarks) && closeAfterPrint) {
+                requestClose()
+            }
+            break
+        case QmlJobSaveTypes.SaveAs:
+        case QmlJobSaveTypes.SaveAsAsync:
+            cancel()
+            requestClose()
+            break
+        }
+    }
+    function cancel() {
+        if (model)
+            model.setCurrentIndex(model.currentIndex, false)
+    }
+    function remove() {
+        setItemValue("JobDataID", jobDataId)
+        model.requestRemoveItem()
+        cancel()
+        requestClose()
+        if (allowRequest)
+            requestUpdate()
+    }
+    function checkJobQueue() {
+        if (!allowRequest || !hasIncomingJob || !(svgDocLoaded || !allowPreview) || !hasLoadedValues
+                || forceSaveToTempDirectory)
+            return false
+        queueTimer.start()
+        return true
+    }
+    function resetProcessValues() {
+        if (doResetProcessValues && processModel) {
+            if (previewAvailable())
+                docActions.resetProcessModel(model, previewDisplay, purpose)
+            doResetProcessValues = allowResetProcessValues
+        }
+    }
+    function bindModel() {
+        var name = purpose === QmlModelTypes.ForJobSettings ? "jobSettings_processes"
+                 : (purpose === QmlModelTypes.ForMaterials ? "materials_processes" : "jobs_processes")
+        processModel = Qt.binding(function() {
+            return name === "jobs_processes" ? (typeof jobs_processes !== "undefined" ? jobs_processes : null)
+                 : (name === "jobSettings_processes" ? (typeof jobSettings_processes !== "undefined" ? jobSettings_processes : null)
+                 : (typeof materials_processes !== "undefined" ? materials_processes : null))
+        })
+        if (processModel && processModel.startThumbnailUpdate)
+            processModel.startThumbnailUpdate(true)
+        refreshRunTime()
+    }
+    function refreshRunTime() {
+        if (!showRunTime || !processModel || !processModel.getTotalTimeEstimation) {
+            runTimeText = "..."
+            return
+        }
+        var t = processModel.getTotalTimeEstimation(currentPage, machineId, Math.max(1, Number(advanced.copies) || 1))
+        runTimeText = t < 0 ? "..." : Global.readableTime(t)
+    }
+    function refreshAllTimeEstimations() {
+        if (!showRunTime || !processModel)
+            return
+        docActions.refreshTimeEstimations(model, previewDisplay, machine,
+                                          !(typeof manager !== "undefined" && manager && manager.noLineStitching))
+    }
+    function importMaterial() {
+        if (typeof library === "undefined" || !library || library.currentItemId <= 0)
+            return
+        model.importMaterialSettings(library.currentListItem, importMaterialProcessIndex, machineType)
+    }
+    function exportMaterial(name, machineId, folderId) {
+        materials.saveProcessSettingsFromJob(importMaterialProcessIndex, name, machineId, folderId)
+    }
+    function importSettings() {
+        if (typeof jobSettingsLibrary === "undefined" || !jobSettingsLibrary || jobSettingsLibrary.currentItemId <= 0)
+            return
+        docActions.importSettings(model, jobSettingsLibrary.currentListItem, previewDisplay, separateWhite)
+    }
+    function exportJobSettings(name, folderId, subfolderId, exportEmptyProcesses) {
+        jobSettings.saveJobSettingsFromJob(name, folderId, subfolderId, exportEmptyProcesses, processModel)
+    }
+    function showDialog(type) {
+        if (typeof dialogFrame !== "undefined" && dialogFrame)
+            dialogFrame.showSecondaryDialog(type, undefined)
+        else if (typeof mainView !== "undefined" && mainView && mainView.showSecondaryDialog)
+            mainView.showSecondaryDialog(type, undefined)
+    }
+
+    onFinalizeSvgLoading: {
+        if (allowSvgCorrection && previewDisplay) {
+            advanced.pageWidth = Global.realToLocale(previewDisplay.maxSvgWidthInInches() * unitMultiply, unitDecimals)
+            advanced.pageHeight = Global.realToLocale(previewDisplay.maxSvgHeightInInches() * unitMultiply, unitDecimals)
+        }
+        doResetProcessValues = allowResetProcessValues && newModelCreated
+        svgLoaded = true
+        bindModel()
+        refreshAllTimeEstimations()
+        if (!checkJobQueue() && typeof manager !== "undefined" && manager && manager.autoPrintOnLoad) {
+            closeAfterPrint = true
+            saveAndPrint()
+        }
+    }
+    onForceJobSaveToTemp: {
+        forceSaveToTempDirectory = true
+        requestSave()
+    }
+    onJobHasBeenReverted: {
+        doResetProcessValues = allowResetProcessValues
+        resetProcessValues()
+    }
+    onProcessValueUpdated: doResetProcessValues = false
+    onRequestMaterialImport: {
+        importMaterialProcessIndex = index
+        showDialog(materialListType === QmlProcessTypes.ProcessEngrave ? QmlDialogTypes.DialogImportMaterialEngrave
+                   : (materialListType === QmlProcessTypes.ProcessHatching ? QmlDialogTypes.DialogImportMaterialHatching
+                                                                           : QmlDialogTypes.DialogImportMaterialVector))
+    }
+    onRequestMaterialExport: {
+        importMaterialProcessIndex = index
+        updateValues()
+        model.updateProcessAndGlobalSettings(true)
+        materials.addSettingsFromJob(model.currentListItem)
+        showDialog(QmlDialogTypes.DialogExportMaterialFromProcess)
+    }
+    onHasIncomingJobChanged: checkJobQueue()
+    Component.onCompleted: {
+        foldersDropdown.setPurposeInt(purpose)
+        subfoldersDropdown.setPurposeInt(purpose)
+        foldersDropdown.requestRefresh()
+        folderCombo.setIndex(foldersDropdown.currentIndex)
+        subfoldersDropdown.requestRefresh()
+        subfolderCombo.setIndex(subfoldersDropdown.currentIndex)
+        checkJobQueue()
+    }
+    Component.onDestruction: {
+        if (model && model.destroyProcessModel)
+            model.destroyProcessModel()
+        if (historyModel && model.destroyHistoryModel)
+            model.destroyHistoryModel()
+        if (typeof undo_redo !== "undefined" && undo_redo)
+            undo_redo.clearUndoStack()
+    }
+
+    Timer { id: printDelay; interval: 2000 }
+    Timer { id: queueTimer; interval: 1; onTriggered: root.forceJobSaveToTemp() }
+    Connections {
+        target: root.model
+        ignoreUnknownSignals: true
+        function onSignal_jobDataSavedToDatabase(saveType) { root.onSaved(saveType) }
+        function onSignal_jobSettingsSavedToDatabase(saveType) { root.onSaved(saveType) }
+        function onUpdateDialogValues() { root.loadValues(false); root.refreshRunTime() }
+    }
+    Connections {
+        target: root.processModel
+        ignoreUnknownSignals: true
+        function onTimeEstimationUpdated() { root.refreshRunTime() }
+        function onIndexUpdated(before, after) {
+            if (processList.currentIndex === before)
+                processList.currentIndex = after
+        }
+    }
+    Connections {
+        target: typeof undo_redo !== "undefined" ? undo_redo : null
+        ignoreUnknownSignals: true
+        function onDidAddUndoCommand(isProcessCommand) { if (isProcessCommand) root.doResetProcessValues = false }
+        function onUndoStackChanged(cleared) {
+            if (cleared)
+                return
+            if (root.processModel && root.processModel.startThumbnailUpdate)
+                root.processModel.startThumbnailUpdate(false)
+            root.refreshAllTimeEstimations()
+        }
+    }
+    Connections {
+        target: typeof printmanager !== "undefined" && root.allowDirectPrint ? printmanager : null
+        ignoreUnknownSignals: true
+        function onPrintJobFinished(id) { root.directPrintProcessing = false }
+    }
+    Connections {
+        target: root.machine
+        ignoreUnknownSignals: true
+        function onSignal_updated() {
+            if (root.processModel && root.machine) {
+                root.processModel.correctProcessTypes(root.machine.supportsEngraveProcesses,
+                                                      root.machine.supportsHatchingProcesses)
+                root.processModel.forceUiTimeEstimationUpdate()
+            }
+        }
+    }
+    Connections {
+        target: root.previewDisplay
+        ignoreUnknownSignals: true
+        function onSvgChanged() { if (root.previewDisplay.svgLoaded && !root.svgLoaded) root.finalizeSvgLoading(
+                                      docActions.createProcessModel(root.model, root.previewDisplay, false,
+                                                                    root.machineType, root.purpose)) }
+    }
+
+    // Top area: machine, name, folder and subfolder.
+    Column {
+        id: topArea
+        x: 10
+        y: 5
+        width: parent.width - 20
+        spacing: 3
+        Row {
+            spacing: 10
+            width: parent.width
+            Row {
+                visible: root.allowMachineSelect
+                spacing: 5
+                TalvexText { text: qsTr("Machine") + ":"; color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
+                ComboSelectFramed {
+                    id: machineCombo
+                    objectName: "machineCombo"
+                    width: 180
+                    height: 22
+                    model: typeof machs !== "undefined" ? machs : null
+                    textRole: "Name"
+                    currentIndex: typeof machs !== "undefined" && machs ? machs.currentIndex : -1
+                    onItemSelected: {
+                        machs.currentIndex = index
+                        if (typeof mainView !== "undefined" && mainView && mainView.updateMachineIndex)
+                            mainView.updateMachineIndex(index)
+                        root.resetProcessValues()
+                    }
+                }
+            }
+            PropertyRow_TextInput {
+                id: nameField
+                objectName: "nameField"
+                width: 260
+                height: 22
+                title: qsTr("Name") + ":"
+            }
+        }
+        Row {
+            spacing: 5
+            TalvexText { text: qsTr("Folder") + ":"; color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
+            ComboSelectFramed {
+                id: folderCombo
+                objectName: "folderCombo"
+                width: 150
+                height: 22
+                model: foldersDropdown
+                textRole: "Name"
+                onItemSelected: {
+                    foldersDropdown.currentIndex = index
+                    subfoldersDropdown.requestRefresh()
+                    subfolderCombo.setIndex(subfoldersDropdown.currentIndex)
+                }
+            }
+            TalvexText { visible: root.subfolderIdColumn !== ""; text: qsTr("Subfolder") + ":"; color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
+            ComboSelectFramed {
+                id: subfolderCombo
+                objectName: "subfolderCombo"
+                visible: root.subfolderIdColumn !== ""
+                width: 150
+                height: 22
+                model: subfoldersDropdown
+                textRole: "Name"
+                onItemSelected: subfoldersDropdown.currentIndex = index
+            }
+        }
+    }
+
+    // Settings area: thumbnail, dates and the global row.
+    Item {
+        id: settingsArea
+        visible: root.currentEditTab !== 0
+        x: 10
+        y: topArea.y + topArea.height + 5
+        width: parent.width - 20
+        height: visible ? Math.max(120, globalColumn.height + 10) : 0
+        Rectangle {
+            id: thumbFrame
+            visible: root.allowThumbnail
+            width: visible ? 110 : 0
+            height: 110
+            border.color: colors.talvexBlue
+            Image {
+                anchors.fill: parent
+                anchors.margins: 2
+                fillMode: Image.PreserveAspectFit
+                cache: false
+                source: root.allowThumbnail && root.processModel ? "image://process_thumbnail/-1" : ""
+            }
+            Image {
+                visible: root.hasRegistrationMarks
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                width: 20
+                height: 20
+                source: "qrc:/buttons/Fiducial_Add_Blue.svg"
+            }
+            MouseArea { anchors.fill: parent; enabled: root.allowPreview; onClicked: root.currentEditTab = 0 }
+        }
+        Column {
+            id: globalColumn
+            x: thumbFrame.width + 10
+            width: parent.width - x
+            spacing: 3
+            Row {
+                spacing: 15
+                TalvexText { visible: root.showRunTime; text: qsTr("Run Time") + ": " + root.runTimeText; color: colors.talvexBlue }
+                TalvexText { visible: root.allowDates; text: qsTr("Created") + ": " + root.createdText; color: colors.talvexBlue }
+                TalvexText { visible: root.allowDates; text: qsTr("Printed") + ": " + root.printedText; color: colors.talvexBlue }
+            }
+            JobGlobalSettings {
+                id: globalRow
+                objectName: "globalRow"
+                width: Math.min(parent.width, 400)
+                onAutoFocusChanged: root.setCurrentItemGlobalSetting("autoFocus", autoFocus)
+                onAutoFocusTypeChanged: root.setCurrentItemGlobalSetting("autoFocusType", autoFocusType)
+                onResolutionChanged: root.setCurrentItemGlobalSetting("rasterResolution", resolution)
+                onRasterOrderChanged: root.setCurrentItemGlobalSetting("rasterOrder", rasterOrder ? 1 : 0)
+            }
+        }
+    }
+
+    // Tabs.
+    Row {
+        id: tabRow
+        x: 10
+        y: settingsArea.y + settingsArea.height + 3
+        spacing: 2
+        Repeater {
+            model: [root.allowPreview ? (root.hasRegistrationMarks ? qsTr("Pexo") : qsTr("Preview")) : "",
+                    qsTr("Processes"), qsTr("Advanced"),
+                    (typeof manager !== "undefined" && manager && manager.advancedMode && root.machine
+                     && !!root.machine.isSorvekRpcMachine) ? "Camera" : "",
+                    root.allowHistory ? qsTr("History") : "", qsTr("Notes")]
+            ProxyTab {
+                objectName: "editTab" + index
+                visible: modelData !== ""
+                text: modelData
+                tabIndex: index
+                width: visible ? implicitWidth * root.tabScale : 0
+                isSelected: root.currentEditTab === index
+                onClicked: root.currentEditTab = index
+            }
+        }
+    }
+
+    Item {
+        id: pages
+        x: 10
+        y: tabRow.y + tabRow.height
+        width: parent.width - 20
+        height: parent.height - y - (bottomBar.visible ? bottomBar.height : 0) - 5
+
+        // Preview.
+        Loader {
+            id: previewLoader
+            anchors.fill: parent
+            active: root.allowPreview
+            visible: root.currentEditTab === 0
+            sourceComponent: Component {
+                Rectangle {
+                    property alias display: display
+                    color: colors.offWhite
+                    border.color: colors.talvexBlue
+                    GraphicsDisplayJob {
+                        id: display
+                        objectName: "previewDisplay"
+                        x: 1
+                        y: 30
+                        width: parent.width - tools.width - 6
+                        height: parent.height - y - 1
+                        info.snappingEnabled: snapBox.checked
+                    }
+                    PreviewToolItem {
+                        id: tools
+                        objectName: "previewTools"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 3
+                        y: 30
+                        height: parent.height - y - 3
+                        jobDisplayPointer: display
+                        itemModel: root.model
+                        processModel: root.processModel
+                    }
+                    Row {
+                        x: 5
+                        height: 30
+                        spacing: 10
+                        CheckBox {
+                            id: snapBox
+                            objectName: "snappingBox"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Snapping")
+                            checked: true
+                            onCheckClicked: checked = !checked
+                        }
+                        TalvexText { text: qsTr("View") + ":"; color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
+                        Repeater {
+                            model: [qsTr("Combined"), qsTr("Engrave"), qsTr("Vector")]
+                            Controls.RadioButton {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData
+                                checked: index === 0
+                                onClicked: if (root.processModel) root.processModel.previewType = index === 0 ? QmlPreviewTypes.ViewCombined
+                                                                   : (index === 1 ? QmlPreviewTypes.ViewEngraveOnly : QmlPreviewTypes.ViewVectorOnly)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // Processes.
+        Item {
+            visible: root.currentEditTab === 1
+            anchors.fill: parent
+            TextButton {
+                id: newProcessButton
+                objectName: "newProcessButton"
+                visible: root.purpose === QmlModelTypes.ForJobSettings
+                height: visible ? 24 : 0
+                text: qsTr("New Process")
+                onClicked: root.showDialog(QmlDialogTypes.DialogAddProcessQuery)
+            }
+            ListView {
+                id: processList
+                objectName: "processList"
+                y: newProcessButton.height + 3
+                width: 260
+                height: parent.height - y
+                clip: true
+                spacing: 3
+                model: root.processModel
+                currentIndex: root.processModel ? root.processModel.currentIndex : -1
+                onCurrentIndexChanged: if (root.processModel && root.processModel.currentIndex !== currentIndex)
+                                           root.processModel.currentIndex = currentIndex
+                delegate: Rectangle {
+                    width: processList.width
+                    height: info.height
+                    border.color: colors.talvexBlue
+                    border.width: ListView.isCurrentItem ? 2 : 1
+                    radius: 5
+                    ProcessInfo {
+                        id: info
+                        objectName: "processRow"
+                        width: parent.width
+                        itemModel: root.model
+                        processModel: root.processModel
+                        svgDoc: root.svgDoc
+                        listIndex: index
+                        copies: Math.max(1, Number(advanced.copies) || 1)
+                        allowQueryEdit: root.purpose === QmlModelTypes.ForJobSettings
+                        alwaysAllowDelete: root.purpose === QmlModelTypes.ForJobSettings
+                        allowNameEdit: processList.currentIndex === index
+                        onRequestMaterialImport: root.requestMaterialImport(index, materialListType)
+                        onRequestMaterialExport: root.requestMaterialExport(index, materialListType)
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        z: -1
+                        onClicked: processList.currentIndex = index
+                    }
+                }
+            }
+            Column {
+                x: processList.width + 10
+                width: parent.width - x
+                spacing: 5
+                Row {
+                    visible: root.allowPreview
+                    spacing: 5
+                    TalvexText { text: qsTr("Split by") + ":"; color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
+                    TextButton {
+                        objectName: "splitColorButton"
+                        text: qsTr("Color")
+                        enabled: root.svgDoc !== null
+                        onClicked: {
+                            var current = processList.currentIndex
+                            docActions.splitProcessByColors(root.model, root.previewDisplay, current, root.separateWhite)
+                            processList.currentIndex = current
+                        }
+                    }
+                    TextButton {
+                        objectName: "splitHairlinesButton"
+                        text: qsTr("Hairlines")
+                        enabled: root.svgDoc !== null
+                        onClicked: {
+                            var current = processList.currentIndex
+                            docActions.splitProcessByHairlines(root.model, root.previewDisplay, current, root.machineType,
+                                                               root.separateWhite)
+                            processList.currentIndex = current
+                        }
+                    }
+                }
+                Row {
+                    objectName: "mergeRow"
+                    visible: root.svgDoc !== null && root.processModel !== null && root.processModel.count > 1
+                             && processList.currentIndex >= 0
+                    spacing: 5
+                    TalvexText { text: qsTr("Merge with") + ":"; color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
+                    ComboSelectFramed {
+                        id: mergeCombo
+                        objectName: "mergeCombo"
+                        width: 180
+                        height: 22
+                        readonly property var targets: {
+                            var list = []
+                            if (!root.processModel)
+                                return list
+                            for (var i = 0; i < root.processModel.count; ++i)
+                                if (i !== processList.currentIndex)
+                                    list.push({ "name": String(root.processModel.dataAtIndex(i, "processName")), "index": i })
+                            return list
+                        }
+                        model: targets.map(function(t) { return t.name })
+                        currentIndex: -1
+                        onItemSelected: {
+                            docActions.mergeProcesses(root.model, root.previewDisplay, processList.currentIndex,
+                                                      targets[index].index, root.separateWhite)
+                            currentIndex = -1
+                        }
+                    }
+                }
+                ProcessSettingsValues {
+                    objectName: "currentProcessValues"
+                    width: Math.min(parent.width, 400)
+                    processModel: root.processModel
+                    listIndex: processList.currentIndex
+                    onUserChangedValue: root.processValueUpdated()
+                }
+            }
+        }
+
+        // Advanced.
+        JobMaterialAdvancedOptions {
+            id: advanced
+            objectName: "advancedOptions"
+            anchors.fill: parent
+            opacity: root.currentEditTab === 2 ? Global.fullOpacity : Global.zeroOpacity
+            model: root.model
+            allowPreviewChanges: root.allowPreview
+            allowRotary: root.machine ? root.machine.maxRotaryDiameter > 0 : false
+            allowVectorGrid: root.machine ? !!root.machine.isSorvek : false
+            onEngraveTypeChanged: { root.setCurrentItemGlobalSetting("rasterType", engraveType); root.refreshAllTimeEstimations() }
+            onVectorGridInstalledChanged: root.setCurrentItemGlobalSetting("vectorGrid", vectorGridInstalled ? 1 : 0)
+            onSpeedCompEnabledChanged: root.setCurrentItemGlobalSetting("vectorSpeedComp", speedCompEnabled ? 1 : 0)
+            onPowerCompEnabledChanged: root.setCurrentItemGlobalSetting("vectorPowerComp", powerCompEnabled ? 1 : 0)
+            onRotaryEnabledChanged: {
+                root.setCurrentItemGlobalSetting("rotaryEnable", rotaryEnabled ? 1 : 0)
+                if (rotaryEnabled && allowRotary && !root.loadingValues && root.processModel) {
+                    for (var i = 0; i < root.processModel.count; ++i) {
+                        root.processModel.setDataAtIndex(i, "isolateHatchShapes", false)
+                        root.processModel.update(i)
+                    }
+                }
+            }
+            onRotaryTypeChanged: root.setCurrentItemGlobalSetting("rotaryType", rotaryType)
+            onRotaryDiameterChanged: root.setCurrentItemGlobalSetting("rotaryDiameter", rotaryDiameter, true)
+            // The page size is stored only while it is above 0 (the page keeps its last size).
+            onPageWidthChanged: if (Global.localeNumberOrNaN(pageWidth) > 0) root.setCurrentItemGlobalSetting("width", pageWidth, true)
+            onPageHeightChanged: if (Global.localeNumberOrNaN(pageHeight) > 0) root.setCurrentItemGlobalSetting("height", pageHeight, true)
+            onStampProfileChanged: root.setCurrentItemGlobalSetting("stampProfile", stampProfile)
+            onStampShoulderChanged: root.setCurrentItemGlobalSetting("stampShoulder", stampShoulder, true)
+            onStampWideningChanged: root.setCurrentItemGlobalSetting("stampWidening", stampWidening, true)
+            onStampFenceChanged: root.setCurrentItemGlobalSetting("stampFence", stampFence)
+            onStampFenceMarginsChanged: root.setCurrentItemGlobalSetting("stampFenceMargins", stampFenceMargins, true)
+            onCopiesChanged: root.setCurrentItemGlobalSetting("copies", Math.max(1, Number(copies) || 1))
+            onCenteringTypeChanged: root.setCurrentItemGlobalSetting("centerEngraving", centeringType)
+            onCenterXChanged: root.setCurrentItemGlobalSetting("leftOffset", centerX, true)
+            onCenterYChanged: root.setCurrentItemGlobalSetting("topOffset", centerY, true)
+            onCenterOffsetXChanged: root.setCurrentItemGlobalSetting("centerOffsetX", centerOffsetX, true)
+            onCenterOffsetYChanged: root.setCurrentItemGlobalSetting("centerOffsetY", centerOffsetY, true)
+        }
+
+        // Camera (service buttons of the dashboard's window).
+        Flow {
+            visible: root.currentEditTab === 3
+            anchors.fill: parent
+            spacing: 5
+            Repeater {
+                model: [["Connect", "connect"], ["Disconnect", "disconnect"], ["No Preview Averaging", "noAverage"],
+                        ["Batch Average Preview", "batchAverage"], ["Running Average Preview", "runningAverage"],
+                        ["Enable Adaptive Auto Exposure", "enableAdaptiveAutoExposure"],
+                        ["Disable Adaptive Auto Exposure", "disableAdaptiveAutoExposure"]]
+                TextButton {
+                    text: modelData[0]
+                    onClicked: if (typeof mainView !== "undefined" && mainView && mainView[modelData[1]]) mainView[modelData[1]]()
+                }
+            }
+        }
+
+        // History.
+        Column {
+            visible: root.currentEditTab === 4
+            anchors.fill: parent
+            spacing: 3
+            TalvexText { text: qsTr("Recent Print History"); color: colors.talvexBlue; pointSize: Global.fontSizeLarge }
+            TalvexText { text: qsTr("Machine Name"); color: colors.gray }
+            Repeater {
+                model: root.historyModel
+                TalvexText {
+                    text: String(model.Name || "") + "    " + root.model.dateFromInt(Number(model.PrintDate || 0)) + "    "
+                          + qsTr("Copies") + ": " + Math.max(1, Number(model.Global_copies || 1))
+                }
+            }
+            Component.onCompleted: if (root.allowHistory && root.model && root.model.createHistoryModel) {
+                root.model.createHistoryModel()
+                root.historyModel = Qt.binding(function() { return typeof jobs_history !== "undefined" ? jobs_history : null })
+            }
+        }
+
+        // Notes.
+        Rectangle {
+            visible: root.currentEditTab === 5
+            anchors.fill: parent
+            border.color: colors.talvexBlue
+            TalvexTextEdit {
+                id: notes
+                objectName: "notesEdit"
+                anchors.fill: parent
+                anchors.margins: 5
+                wrapMode: TextEdit.Wrap
+                placeholderText: qsTr("Type Notes Here")
+                onEditableTextChanged: if (!root.loadingValues) root.setItemValue("Notes", editableText)
+            }
+        }
+    }
+
+    // Bottom bar of the preview.
+    Rectangle {
+        id: bottomBar
+        visible: root.currentEditTab === 0 && root.allowPreview
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: visible ? 46 : 0
+        color: colors.talvexBlue
+        Row {
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 15
+            TalvexText { visible: root.showRunTime; text: qsTr("Run Time") + ": " + root.runTimeText; color: "white" }
+            TalvexText { visible: root.allowDates && bottomBar.width > 550; text: qsTr("Created") + ": " + root.createdText; color: "white" }
+            TalvexText { visible: root.allowDates && bottomBar.width > 700; text: qsTr("Printed") + ": " + root.printedText; color: "white" }
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 5
+            TextButton {
+                objectName: "importSettingsButton"
+                visible: root.allowImport
+                text: qsTr("Import Job Settings")
+                source: "qrc:/buttons/Import_Folder_Wht.svg"
+                isAccentedColors: true
+                onClicked: root.showDialog(QmlDialogTypes.DialogImportJobSettings)
+            }
+            TextButton {
+                objectName: "exportSettingsButton"
+                visible: root.allowExport
+                text: qsTr("Export Job Settings")
+                source: "qrc:/buttons/Export_Folder_Wht.svg"
+                isAccentedColors: true
+                onClicked: {
+                    root.updateValues()
+                    root.model.updateProcessAndGlobalSettings(true)
+                    jobSettings.addSettingsFromJob(root.model.currentListItem)
+                    root.showDialog(QmlDialogTypes.DialogExportJobSettings)
+                }
+            }
+            TextButton {
+                objectName: "quickPrintButton"
+                visible: root.allowPrint && !root.allowDirectPrint
+                enabled: root.svgDocLoaded
+                opacity: typeof manager !== "undefined" && manager && manager.isPrintingJob ? Global.veryLowOpacity : 1
+                text: (root.hasRegistrationMarks ? "Pexo " : "") + qsTr("Quick Print")
+                source: "qrc:/buttons/Print_Wht.svg"
+                isAccentedColors: true
+                onClicked: root.saveAndPrint()
+            }
+        }
+    }
+}

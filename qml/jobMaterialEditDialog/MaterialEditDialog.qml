@@ -1,0 +1,245 @@
+import QtQuick 2.15
+import QmlModelTypes 1.0
+import QmlProcessTypes 1.0
+import "qrc:/dialogcomponents"
+import "qrc:/subcomponents"
+import "qrc:/main/_globals.js" as Global
+
+// Edits one material of the library: name, subfolder, the values of its one
+// process and notes.
+DialogTemplate {
+    id: root
+    property int materialId: -1
+    property int jobDataId: -1
+    property int currentEditTab: 0
+    property bool loadingValues: false
+    readonly property int expansion: typeof translator !== "undefined" && translator ? translator.expandUI : 0
+    readonly property int wExpansion: expansion === 3 || expansion === 4 ? 95 : (expansion !== 0 ? 60 : 0)
+    property var model: materials
+    property var processModel: typeof materials_processes !== "undefined" ? materials_processes : null
+    property string folderIdColumn: "FolderID"
+    property bool moveToNewFolder: false
+    readonly property int purpose: QmlModelTypes.ForMaterials
+    readonly property bool showHatching: typeof machs !== "undefined" && machs && machs.activeMachine
+                                         ? !!machs.activeMachine.isGalvo : false
+    readonly property int forcedType: forcedProcessType_
+    property int forcedProcessType_: -1
+    // The material counts as the maker's until the operator changes a value.
+    property bool wasProvided: false
+    property bool isProvided: false
+    readonly property real tabScale: expansion === 3 || expansion === 4 ? 1.5 : (expansion === 2 ? 1.1 : 1)
+
+    signal forceProcessType(int processType)
+    signal userChangedValue()
+
+    title: qsTr("Material Information")
+    description: qsTr("Edit Information")
+    saveEnable: nameRow.text !== ""
+    removeText: ""
+    printText: ""
+    previousText: ""
+    nextText: ""
+    closeAfterSave: typeof config !== "undefined" && config ? config.autoCloseAfterSaveJM : true
+    dialogWidth: 450 + wExpansion
+    dialogHeight: showHatching ? 550 : header.height + processPage.implicitHeight + 102 + 60
+
+    onForceProcessType: forcedProcessType_ = processType
+    onUserChangedValue: isProvided = false
+
+    function currentItem() { return model ? model.currentListItem : null }
+    function loadValues() {
+        loadingValues = true
+        var item = currentItem()
+        materialId = item && item.has("ID") ? Number(item.get("ID")) : -1
+        nameRow.text = item && item.has("Name") ? item.get("Name") : ""
+        notes.editableText = item && item.has("Notes") ? item.get("Notes") : ""
+        wasProvided = item && item.has("TalvexProvided") ? Global.toNumber(item.get("TalvexProvided")) !== 0
+                                                             && String(item.get("TalvexProvided")) !== "" : false
+        isProvided = wasProvided
+        processPage.reload()
+        loadingValues = false
+    }
+    function loaded(data) {
+        loadValues()
+        nameRow.field.forceActiveFocus()
+    }
+    function updateNameAndLocation() {
+        var item = currentItem()
+        moveToNewFolder = Number(item.get(folderIdColumn)) !== foldersDropdown.currentId
+        item.set("Name", nameRow.text)
+        item.set(folderIdColumn, foldersDropdown.currentId)
+        item.set("TalvexProvided", isProvided ? 1 : 0)
+        model.setMachineId(typeof machs !== "undefined" && machs && machs.activeMachine ? machs.activeMachine.id : -1)
+    }
+    function save() {
+        if (!saveEnable || !currentItem())
+            return false
+        updateNameAndLocation()
+        currentItem().set("Notes", notes.editableText)
+        model.requestDatabaseSaveItem(moveToNewFolder)
+        cancel()
+        return closeAfterSave ? true : false
+    }
+    function saveAs() {
+        if (!saveEnable || !currentItem())
+            return false
+        currentItem().set("Notes", notes.editableText)
+        model.requestDatabaseAddItem()
+        cancel()
+        requestClose()
+        return true
+    }
+    function cancel() {
+        if (model)
+            model.setCurrentIndex(model.currentIndex, false)
+    }
+    function remove() {}
+
+    Component.onCompleted: {
+        model.createProcessModelNoDoc(true, typeof machs !== "undefined" && machs && machs.activeMachine
+                                      ? machs.activeMachine.type : -1, QmlModelTypes.ForMaterials)
+        foldersDropdown.setPurposeInt(QmlModelTypes.ForMaterials)
+        foldersDropdown.setMachineId(typeof machs !== "undefined" && machs && machs.activeMachine ? machs.activeMachine.id : -1)
+        foldersDropdown.requestRefresh()
+        folderCombo.setIndex(foldersDropdown.currentIndex)
+    }
+    Component.onDestruction: {
+        if (model)
+            model.destroyProcessModel()
+    }
+
+    Item {
+        id: header
+        x: 10
+        y: 10
+        width: parent.width - 20
+        height: 56
+        Row {
+            anchors.right: parent.right
+            spacing: 5
+            TalvexText { text: qsTr("Subfolder"); color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
+            ComboSelectFramed {
+                id: folderCombo
+                objectName: "folderCombo"
+                width: 200
+                height: 20
+                radius: 10
+                color: colors.offWhite
+                model: foldersDropdown
+                textRole: "Name"
+                onItemSelected: {
+                    foldersDropdown.setPurposeInt(QmlModelTypes.ForMaterials)
+                    foldersDropdown.setMachineId(machs.activeMachine ? machs.activeMachine.id : -1)
+                    foldersDropdown.currentIndex = index
+                }
+            }
+        }
+        PropertyRow_TextInput {
+            id: nameRow
+            objectName: "nameRow"
+            y: 28
+            width: parent.width
+            height: 22
+            title: qsTr("Name")
+        }
+    }
+
+    Row {
+        id: tabs
+        x: 10
+        y: header.y + header.height + 4
+        spacing: 2
+        ProxyTab {
+            objectName: "settingsTab"
+            text: qsTr("Settings")
+            tabIndex: 0
+            width: implicitWidth * root.tabScale
+            isSelected: root.currentEditTab === 0
+            onClicked: root.currentEditTab = 0
+        }
+        ProxyTab {
+            objectName: "notesTab"
+            text: qsTr("Notes")
+            tabIndex: 1
+            width: implicitWidth * root.tabScale
+            isSelected: root.currentEditTab === 1
+            onClicked: root.currentEditTab = 1
+        }
+    }
+
+    Rectangle {
+        id: settingsPage
+        visible: root.currentEditTab === 0
+        x: 10
+        y: tabs.y + tabs.height
+        width: parent.width - 20
+        height: parent.height - y - 10
+        color: "white"
+        border.color: colors.talvexBlue
+        ProcessSettingsValues {
+            id: processPage
+            objectName: "processPage"
+            x: 10
+            y: 10
+            width: parent.width - 20
+            processModel: root.processModel
+            listIndex: 0
+            forcedProcessType: root.forcedType
+            onUserChangedValue: root.userChangedValue()
+        }
+        Item {
+            id: footer
+            objectName: "providedFooter"
+            visible: root.wasProvided
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 5
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: footerRow.width
+            height: footerRow.height
+            opacity: root.isProvided ? Global.fullOpacity : Global.lowOpacity
+            Behavior on opacity { NumberAnimation { duration: 200 } }
+            Row {
+                id: footerRow
+                spacing: 5
+                Image {
+                    source: "qrc:/images/Talvex_Blue.svg"
+                    height: providedText.height * 1.25
+                    width: height
+                    sourceSize: Qt.size(width, height)
+                    fillMode: Image.PreserveAspectFit
+                }
+                TalvexText {
+                    id: providedText
+                    text: qsTr("Provided by %1").arg("Talvex")
+                    color: colors.gray
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            Rectangle {
+                objectName: "crossOut"
+                anchors.verticalCenter: parent.verticalCenter
+                width: root.isProvided ? 0 : parent.width
+                height: 2
+                color: colors.talvexRed
+                Behavior on width { NumberAnimation { duration: 200 } }
+            }
+        }
+    }
+
+    Rectangle {
+        visible: root.currentEditTab === 1
+        x: settingsPage.x
+        y: settingsPage.y
+        width: settingsPage.width
+        height: settingsPage.height
+        border.color: colors.talvexBlue
+        TalvexTextEdit {
+            id: notes
+            objectName: "notesEdit"
+            anchors.fill: parent
+            anchors.margins: 5
+            wrapMode: TextEdit.Wrap
+            placeholderText: qsTr("Type Notes Here")
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick 2.15
+import QmlProcessTypes 1.0
+import "qrc:/subcomponents"
+import "qrc:/main/_globals.js" as Global
+
+// The laser values of one process of a process model: speed, power,
+// frequency and pulse of its engrave or vector pass, each operator change
+// written to the process at once.
+Column {
+    id: root
+    property var processModel: null
+    property int listIndex: 0
+    property int forcedProcessType: -1
+    readonly property bool validIndex: processModel !== null && listIndex >= 0 && listIndex < processModel.count
+    // Read afresh on every use: the row's type can change under the same index.
+    function currentType() {
+        if (forcedProcessType >= 0)
+            return forcedProcessType
+        return validIndex ? Number(processModel.dataAtIndex(listIndex, "processType") || 0) : 0
+    }
+    function prefix() { return currentType() === QmlProcessTypes.ProcessEngrave ? "raster" : "vector" }
+    property bool loading: false
+    signal userChangedValue()
+
+    function value(name) {
+        if (!validIndex)
+            return -1
+        var v = processModel.dataAtIndex(listIndex, prefix() + name)
+        var n = Global.toNumber(v)
+        return v === undefined || v === "" || isNaN(n) ? -1 : n
+    }
+    function store(name, v) {
+        if (loading || !validIndex || v < 0)
+            return
+        if (String(processModel.dataAtIndex(listIndex, prefix() + name)) === String(v))
+            return
+        processModel.setDataAtIndex(listIndex, prefix() + name, String(v))
+        userChangedValue()
+    }
+    function reload() {
+        loading = true
+        values.enabled = validIndex
+        values.setSpeed(value("Speed"))
+        values.setPower(value("Power"))
+        values.setFrequency(value("Freq"), values.driver)
+        values.setPulse(value("Pulse"))
+        loading = false
+    }
+
+    spacing: 4
+    Connections {
+        target: root.processModel
+        ignoreUnknownSignals: true
+        function onCountChanged() { Qt.callLater(root.reload) }
+        function onDataChanged() { if (!root.loading) Qt.callLater(root.reload) }
+    }
+    onForcedProcessTypeChanged: Qt.callLater(reload)
+    onListIndexChanged: Qt.callLater(reload)
+    onProcessModelChanged: Qt.callLater(reload)
+    Component.onCompleted: reload()
+
+    SettingsViewBasicEditable {
+        id: values
+        objectName: "processValues"
+        width: root.width
+        onSpeed_Changed: root.store("Speed", speed_)
+        onPower_Changed: root.store("Power", power_)
+        onFrequency_Changed: root.store("Freq", frequency_)
+        onWaveform_Changed: root.store("Pulse", waveform_)
+    }
+}

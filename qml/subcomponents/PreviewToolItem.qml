@@ -1,0 +1,570 @@
+import QtQuick 2.15
+import GraphicsDisplay 1.0
+import QmlPreviewTypes 1.0
+import QmlOriginCorners 1.0
+import JobEdit 1.0
+import "qrc:/main/_globals.js" as Global
+
+// The vertical tool panel beside a job preview: edit or pan, selection or
+// construction-line tool, revert, undo and redo, grouping and flipping, the
+// numeric position, size and angle of the selection, the page boundary and
+// the camera controls.
+Rectangle {
+    id: root
+    property bool showJobControls: true
+    readonly property var machine: typeof machs !== "undefined" && machs ? machs.activeMachine : null
+    readonly property bool implicitShowCamControls: modeSection.visible && machine !== null
+                                                    && ((!!machine.camEnabled && !!machine.isSorvekRpcMachine)
+                                                        || (!!machine.isSorvek && typeof sorvek_vision !== "undefined"))
+    property bool showCamControls: implicitShowCamControls
+    property bool showAdvancedCamControls: true
+    property list<Item> controls
+    property var jobDisplayPointer: null
+    readonly property var info: jobDisplayPointer ? jobDisplayPointer.info : null
+    readonly property bool isInEditMode: editButton.checked
+    readonly property bool isInPanMode: panButton.checked
+    property bool allowShowVideoCheckBox: true
+    property bool showVideoChecked: false
+    property bool allowHighContrastCheckBox: true
+    property bool highContrastChecked: false
+    property bool allowHdPlusCheckBox: true
+    property bool hdPlusChecked: false
+    property bool isInCameraJob: false
+    property bool jobPreviewIsShrunk: false
+    property var itemModel: null
+    property var processModel: null
+    property real resolution: 1.0
+    property bool isInDashboard: false
+    property bool canStream: false
+    property bool linked: true
+    readonly property real unitMultiply: typeof unitHandler !== "undefined" ? unitHandler.unitMultiply : 1
+    readonly property int unitDecimals: typeof unitHandler !== "undefined" ? unitHandler.unitDecimals : 2
+    readonly property real unitIncrement: typeof unitHandler !== "undefined" ? unitHandler.unitIncrement : 1
+    readonly property real accuracy: unitIncrement / unitMultiply
+    readonly property bool selectionTool: info ? info.tool === QmlPreviewTypes.ToolSelection : false
+    readonly property bool hasSelection: info ? info.hasSelectedItems : false
+    readonly property bool showJobSection: editButton.checked && modeSection.visible && !isInCameraJob && showJobControls
+    readonly property bool showCorner: showJobSection && selectionTool && hasSelection
+    readonly property size tableSize: machine ? machine.currentTableSize : Qt.size(0, 0)
+    readonly property bool canStreamHighRes: typeof vision_refactor !== "undefined" && vision_refactor
+                                             ? !!vision_refactor.canStreamHighRes : false
+    readonly property bool expectsCarriageCameras: typeof vision_target !== "undefined" && vision_target
+                                                   ? !!vision_target.expectsCarriageCameras : false
+    readonly property bool showHdPlusToggle: allowHdPlusCheckBox && showJobControls && showAdvancedCamControls
+                                             && allowShowVideoCheckBox && showVideoChecked && canStreamHighRes
+                                             && expectsCarriageCameras
+    property string hdPlusCancelReason: ""
+    readonly property real sceneScale: info ? info.sceneScale : 0
+
+    signal brightnessChanged()
+    signal contrastChanged()
+    signal receivedHdPlusCancellationReason(string reasonString)
+
+    // Field texts in the operator's units.
+    function shown(inches) { return Global.realToLocale(inches * unitMultiply, unitDecimals) }
+    function cornerPoint(rect, corner) {
+        if (!jobDisplayPointer || !info)
+            return Qt.point(0, 0)
+        return jobDisplayPointer.cornerLocation(corner, rect, info.machineTableOriginOffset, info.selectionAngle)
+    }
+    function readNumber(text) { return Global.localeNumberOrNaN(text) }
+    function commitPosition() {
+        if (!jobDisplayPointer || !info || !info.hasSelectedItems)
+            return
+        var x = readNumber(xField.editableText), y = readNumber(yField.editableText)
+        if (isNaN(x) || isNaN(y))
+            return
+        jobDisplayPointer.setCornerLocation(originGrid.corner, Qt.point(x / unitMultiply, y / unitMultiply),
+                                                  info.selectionRect, info.machineTableOriginOffset,
+                                                  info.selectionAngle, accuracy)
+    }
+    function commitWidth() {
+        var w = readNumber(widthField.editableText)
+        if (!jobDisplayPointer || !info || !info.hasSelectedItems || isNaN(w) || Math.abs(w / unitMultiply) > 1.5 * tableSize.width)
+            return
+        jobDisplayPointer.setSelectionWidthAt(originGrid.corner, w / unitMultiply, accuracy, linked)
+    }
+    function commitHeight() {
+        var h = readNumber(heightField.editableText)
+        if (!jobDisplayPointer || !info || !info.hasSelectedItems || isNaN(h) || Math.abs(h / unitMultiply) > 1.5 * tableSize.height)
+            return
+        jobDisplayPointer.setSelectionHeightAt(originGrid.corner, h / unitMultiply, accuracy, linked)
+    }
+    function commitAngle() {
+        var a = readNumber(angleField.editableText)
+        if (!jobDisplayPointer || !info || !info.hasSelectedItems || isNaN(a) || a < -360 || a > 360)
+            return
+        jobDisplayPointer.setSelectionAngle(-a * Math.PI / 180, 0.01)
+    }
+    function commitBoundary() {
+        if (!jobDisplayPointer)
+            return
+        var t = readNumber(topField.editableText), b = readNumber(bottomField.editableText)
+        var l = readNumber(leftField.editableText), r = readNumber(rightField.editableText)
+        if (isNaN(t) || isNaN(b) || isNaN(l) || isNaN(r))
+            return
+        var offset = info ? info.machineTableOriginOffset : Qt.point(0, 0)
+        jobDisplayPointer.clippingRect = Qt.rect(l / unitMultiply - offset.x, t / unitMultiply - offset.y,
+                                                 (r - l) / unitMultiply, (b - t) / unitMultiply)
+    }
+    function refreshFields() {
+        if (!info)
+            return
+        if (!xField.input.activeFocus && !yField.input.activeFocus) {
+            var p = cornerPoint(info.selectionRect, originGrid.corner)
+            xField.editableText = shown(p.x)
+            yField.editableText = shown(p.y)
+        }
+        var r = info.selectionRectInInches
+        if (!widthField.input.activeFocus) widthField.editableText = shown(r.width)
+        if (!heightField.input.activeFocus) heightField.editableText = shown(r.height)
+        if (!angleField.input.activeFocus) angleField.editableText = Global.realToLocale(info.negativeWrappedSelectionAngle * 180 / Math.PI, 3)
+        refreshBoundary()
+    }
+    function refreshBoundary() {
+        if (!jobDisplayPointer || !info)
+            return
+        var clip = jobDisplayPointer.clippingRect
+        var offset = info.machineTableOriginOffset
+        if (!topField.input.activeFocus) topField.editableText = shown(clip.y + offset.y)
+        if (!leftField.input.activeFocus) leftField.editableText = shown(clip.x + offset.x)
+        if (!bottomField.input.activeFocus) bottomField.editableText = shown(clip.y + clip.height + offset.y)
+        if (!rightField.input.activeFocus) rightField.editableText = shown(clip.x + clip.width + offset.x)
+    }
+    function revert() {
+        if (!jobDisplayPointer || !jobDisplayPointer.askToRevertToOriginalSvg())
+            return
+        if (jobDisplayPointer.allowRevert)
+            jobDisplayPointer.revertToOriginalSvg()
+        if (itemModel && processModel) {
+            var backup = itemModel.backupProcessData()
+            if (backup === "")
+                docActions.resetProcessModel(itemModel, jobDisplayPointer, 0)
+            else
+                docActions.restoreProcesses(itemModel, jobDisplayPointer, backup)
+        }
+        undo_redo.clearUndoStack(true)
+    }
+
+    component NumberField: TalvexFramedTextInput {
+        id: numberField
+        signal commit()
+        width: parent ? parent.width : 80
+        height: 20
+        Connections {
+            target: numberField.input
+            function onEditingFinished() { commit() }
+            function onAccepted() { commit() }
+        }
+    }
+
+    JobEditActions { id: docActions }
+
+    function setHdPlus(on) {
+        hdPlusChecked = on
+        if (!on)
+            return
+        if (typeof config !== "undefined" && config)
+            config.hasShownHDPlusZoomNotification = true
+        if (!jobDisplayPointer || !jobDisplayPointer.zoomPercentToScale)
+            return
+        if (sceneScale < jobDisplayPointer.zoomPercentToScale(50, info.svgResolution)) {
+            var scale = jobDisplayPointer.zoomPercentToScale(75, info.svgResolution)
+            jobDisplayPointer.animateToZoom(scale, jobDisplayPointer.sceneCenterEnsureSvgVisibleAtZoom(
+                                                scale, jobDisplayPointer.fitZoomMargins), 300)
+        }
+    }
+
+    onReceivedHdPlusCancellationReason: hdPlusCancelReason = reasonString
+    onShowHdPlusToggleChanged: if (!showHdPlusToggle && hdPlusChecked) hdPlusChecked = false
+    // Zooming in far without HD+ offers it once.
+    onSceneScaleChanged: {
+        if (hdPlusChecked || !jobDisplayPointer || !jobDisplayPointer.zoomPercentToScale
+                || typeof config === "undefined" || !config || config.hasShownHDPlusZoomNotification)
+            return
+        if (sceneScale > jobDisplayPointer.zoomPercentToScale(150, info.svgResolution)) {
+            zoomNotice.visible = true
+            zoomNoticeTimer.restart()
+            config.hasShownHDPlusZoomNotification = true
+        }
+    }
+
+    Timer { id: zoomNoticeTimer; interval: 3000; onTriggered: zoomNotice.visible = false }
+
+    radius: 10
+    clip: true
+    color: colors.talvexBlue
+    width: content.width + 10
+    enabled: opacity === Global.fullOpacity
+    visible: opacity !== Global.zeroOpacity
+    Behavior on opacity { NumberAnimation { duration: 200 } }
+
+    Connections {
+        target: root.info
+        ignoreUnknownSignals: true
+        function onSelectionRectChanged() { root.refreshFields() }
+        function onUserModeChanged() {
+            if (root.info.userMode === GraphicsDisplayInfo.MODE_PAN_ONLY) panButton.checked = true
+            else editButton.checked = true
+        }
+    }
+    Connections {
+        target: root.jobDisplayPointer
+        ignoreUnknownSignals: true
+        function onClippingRectChanged() { root.refreshBoundary() }
+        function onSvgChanged() { root.refreshFields() }
+    }
+    Component.onCompleted: {
+        if (info && info.userMode === GraphicsDisplayInfo.MODE_PAN_ONLY) panButton.checked = true
+        else editButton.checked = true
+        refreshFields()
+    }
+
+    Flickable {
+        id: flick
+        x: 5
+        y: 5
+        width: content.width
+        height: root.height - 10
+        contentHeight: content.height
+        clip: true
+        Column {
+            id: content
+            width: 90
+            spacing: 4
+
+            Column {
+                id: modeSection
+                objectName: "modeSection"
+                visible: !root.jobPreviewIsShrunk && root.showJobControls
+                width: parent.width
+                spacing: 2
+                onVisibleChanged: if (visible) forceActiveFocus()
+                TextButton {
+                    id: editButton
+                    objectName: "editButton"
+                    property bool checked: false
+                    width: parent.width
+                    text: qsTr("Edit")
+                    isAccentedColors: !checked
+                    onClicked: {
+                        if (root.info && root.info.isPanOnlyTemp)
+                            return
+                        checked = true
+                        panButton.checked = false
+                        if (root.info) root.info.userMode = GraphicsDisplayInfo.MODE_FULL_EDIT
+                    }
+                    onCheckedChanged: if (checked) panButton.checked = false
+                }
+                TextButton {
+                    id: panButton
+                    objectName: "panButton"
+                    property bool checked: false
+                    width: parent.width
+                    text: qsTr("Pan")
+                    isAccentedColors: !checked
+                    onClicked: {
+                        if (root.info && root.info.isPanOnlyTemp)
+                            return
+                        checked = true
+                        editButton.checked = false
+                        if (root.info) root.info.userMode = GraphicsDisplayInfo.MODE_PAN_ONLY
+                    }
+                    onCheckedChanged: if (checked) editButton.checked = false
+                }
+                Rectangle { width: parent.width; height: 1; color: "white" }
+            }
+
+            Row {
+                objectName: "toolSection"
+                visible: root.info ? root.info.userMode === GraphicsDisplayInfo.MODE_FULL_EDIT && modeSection.visible : false
+                spacing: 5
+                ImageButton {
+                    objectName: "selectionToolButton"
+                    width: Global.buttonSizeTiny; height: width
+                    source: "qrc:/buttons/Selection_Tool_Wht.svg"
+                    toolTipText: qsTr("Selection Tool")
+                    checked: root.selectionTool
+                    toggleCheckedOnClick: false
+                    onClicked: if (root.info) root.info.tool = QmlPreviewTypes.ToolSelection
+                }
+                ImageButton {
+                    objectName: "constructionToolButton"
+                    width: Global.buttonSizeTiny; height: width
+                    source: "qrc:/buttons/Construction_Line_Tool_Wht.svg"
+                    toolTipText: qsTr("Construction Line")
+                    checked: root.info ? root.info.tool === QmlPreviewTypes.ToolConstructionLines : false
+                    toggleCheckedOnClick: false
+                    onClicked: if (root.info) root.info.tool = QmlPreviewTypes.ToolConstructionLines
+                }
+            }
+
+            Grid {
+                objectName: "jobSection"
+                visible: root.showJobSection
+                columns: 3
+                spacing: 5
+                ImageButton {
+                    objectName: "revertButton"
+                    width: Global.buttonSizeTiny; height: width
+                    source: "qrc:/buttons/Refresh_Wht.svg"
+                    toolTipText: qsTr("Revert To Original Graphics")
+                    enabled: (root.jobDisplayPointer && root.jobDisplayPointer.allowRevert)
+                             || (root.processModel !== null && root.processModel.count !== 1)
+                    toggleCheckedOnClick: false
+                    onClicked: root.revert()
+                }
+                ImageButton {
+                    objectName: "undoButton"
+                    width: Global.buttonSizeTiny; height: width
+                    source: "qrc:/buttons/Undo_Wht.svg"
+                    toolTipText: qsTr("Undo") + " " + undo_redo.undoText
+                    enabled: undo_redo.allowUndo
+                    toggleCheckedOnClick: false
+                    onClicked: undo_redo.doUndo()
+                }
+                ImageButton {
+                    objectName: "redoButton"
+                    width: Global.buttonSizeTiny; height: width
+                    source: "qrc:/buttons/Redo_Wht.svg"
+                    toolTipText: qsTr("Redo") + " " + undo_redo.redoText
+                    enabled: undo_redo.allowRedo
+                    toggleCheckedOnClick: false
+                    onClicked: undo_redo.doRedo()
+                }
+            }
+
+            Grid {
+                objectName: "itemSection"
+                visible: root.showCorner
+                columns: 2
+                spacing: 5
+                ImageButton {
+                    objectName: "groupButton"
+                    width: Global.buttonSizeTiny; height: width
+                    source: "qrc:/buttons/Group_Wht.svg"
+                    toolTipText: qsTr("Group Items")
+                    enabled: root.info ? root.info.canGroup : false
+                    toggleCheckedOnClick: false
+                    onClicked: root.jobDisplayPointer.groupSelectedItems()
+                }
+                ImageButton {
+                    objectName: "ungroupButton"
+                    width: Global.buttonSizeTiny; height: width
+                    source: "qrc:/buttons/Ungroup_Wht.svg"
+                    toolTipText: qsTr("Ungroup Items")
+                    enabled: root.info ? root.info.canUngroup : false
+                    toggleCheckedOnClick: false
+                    onClicked: root.jobDisplayPointer.ungroupSelectedItems()
+                }
+                ImageButton {
+                    objectName: "flipHorizontalButton"
+                    width: Global.buttonSizeTiny; height: width
+                    source: "qrc:/buttons/Flip_Horizontal_White.svg"
+                    toolTipText: qsTr("Flip Horizontally")
+                    toggleCheckedOnClick: false
+                    onClicked: root.jobDisplayPointer.flipSelectionHorizontally()
+                }
+                ImageButton {
+                    objectName: "flipVerticalButton"
+                    width: Global.buttonSizeTiny; height: width
+                    source: "qrc:/buttons/Flip_Vertical_White.svg"
+                    toolTipText: qsTr("Flip Vertically")
+                    toggleCheckedOnClick: false
+                    onClicked: root.jobDisplayPointer.flipSelectionVertically()
+                }
+            }
+
+            OriginGrid {
+                id: originGrid
+                objectName: "originGrid"
+                visible: root.showCorner
+                width: parent.width
+                rotation: root.info ? -root.info.selectionAngle * 180 / Math.PI : 0
+                onCornerChanged: root.refreshFields()
+            }
+
+            Column {
+                objectName: "positionSection"
+                visible: root.showCorner
+                width: parent.width
+                spacing: 3
+                TalvexText { text: "X:"; color: "white" }
+                NumberField { id: xField; objectName: "xField"; onCommit: root.commitPosition() }
+                TalvexText { text: "Y:"; color: "white" }
+                NumberField { id: yField; objectName: "yField"; onCommit: root.commitPosition() }
+                Row {
+                    spacing: 2
+                    Image { source: "qrc:/images/Width_Input_Wht.svg"; width: 16; height: 16; sourceSize: Qt.size(16, 16); anchors.verticalCenter: parent.verticalCenter }
+                    NumberField { id: widthField; objectName: "widthField"; width: 72; onCommit: root.commitWidth() }
+                }
+                Row {
+                    spacing: 2
+                    Image { source: "qrc:/images/Height_Input_Wht.svg"; width: 16; height: 16; sourceSize: Qt.size(16, 16); anchors.verticalCenter: parent.verticalCenter }
+                    NumberField { id: heightField; objectName: "heightField"; width: 72; onCommit: root.commitHeight() }
+                }
+                ImageButton {
+                    objectName: "linkButton"
+                    width: Global.buttonSizeTiny; height: width
+                    source: root.linked ? "qrc:/buttons/ParamsLinked_Wht.svg" : "qrc:/buttons/ParamsUnlinked_Wht.svg"
+                    toolTipText: root.linked ? qsTr("Scale width and height proportionally") : qsTr("Scale width and height independently")
+                    toggleCheckedOnClick: false
+                    onClicked: root.linked = !root.linked
+                }
+                Row {
+                    spacing: 2
+                    Image { source: "qrc:/images/Angle_Input_Wht.svg"; width: 16; height: 16; sourceSize: Qt.size(16, 16); anchors.verticalCenter: parent.verticalCenter }
+                    NumberField { id: angleField; objectName: "angleField"; width: 72; onCommit: root.commitAngle() }
+                }
+            }
+
+            Column {
+                objectName: "boundarySection"
+                visible: !root.showCorner && editButton.checked && !root.jobPreviewIsShrunk && root.showJobControls
+                         && root.jobDisplayPointer !== null && root.jobDisplayPointer.svgLoaded
+                width: parent.width
+                spacing: 3
+                TalvexText { text: qsTr("Boundary"); color: "white" }
+                Row {
+                    spacing: 2
+                    Image { source: "qrc:/buttons/EdgeTop_Wht.svg"; width: 16; height: 16; sourceSize: Qt.size(16, 16); anchors.verticalCenter: parent.verticalCenter }
+                    NumberField { id: topField; objectName: "topField"; width: 72; onCommit: root.commitBoundary() }
+                }
+                Row {
+                    spacing: 2
+                    Image { source: "qrc:/buttons/EdgeBottom_Wht.svg"; width: 16; height: 16; sourceSize: Qt.size(16, 16); anchors.verticalCenter: parent.verticalCenter }
+                    NumberField { id: bottomField; objectName: "bottomField"; width: 72; onCommit: root.commitBoundary() }
+                }
+                Row {
+                    spacing: 2
+                    Image { source: "qrc:/buttons/EdgeLeft_Wht.svg"; width: 16; height: 16; sourceSize: Qt.size(16, 16); anchors.verticalCenter: parent.verticalCenter }
+                    NumberField { id: leftField; objectName: "leftField"; width: 72; onCommit: root.commitBoundary() }
+                }
+                Row {
+                    spacing: 2
+                    Image { source: "qrc:/buttons/EdgeRight_Wht.svg"; width: 16; height: 16; sourceSize: Qt.size(16, 16); anchors.verticalCenter: parent.verticalCenter }
+                    NumberField { id: rightField; objectName: "rightField"; width: 72; onCommit: root.commitBoundary() }
+                }
+            }
+
+            Column {
+                objectName: "cameraSection"
+                visible: root.showCamControls
+                width: parent.width
+                spacing: 3
+                Rectangle { width: parent.width; height: 1; color: "white" }
+                TalvexText { text: qsTr("Camera"); color: "white" }
+                Row {
+                    spacing: 3
+                    ImageButton {
+                        objectName: "playButton"
+                        visible: root.allowShowVideoCheckBox && root.showAdvancedCamControls
+                        width: Global.buttonSizeTiny; height: width
+                        source: root.showVideoChecked ? "qrc:/images/camera-pause-icon-white.svg" : "qrc:/images/camera-play-icon-white.svg"
+                        toolTipText: root.showVideoChecked ? qsTr("Pause overhead video stream.") : qsTr("Start overhead video stream.")
+                        toggleCheckedOnClick: false
+                        onClicked: root.showVideoChecked = !root.showVideoChecked
+                    }
+                    ImageButton {
+                        objectName: "settingsButton"
+                        visible: root.allowShowVideoCheckBox
+                        width: Global.buttonSizeTiny; height: width
+                        source: "qrc:/images/camera-settings-gear-icon-white.svg"
+                        toolTipText: qsTr("%1 Vision Controls").arg("Vuro")
+                        toggleCheckedOnClick: false
+                        onClicked: visionControls.visible = !visionControls.visible
+                    }
+                }
+                Column {
+                    id: visionControls
+                    visible: false
+                    spacing: 3
+                    CheckBox {
+                        text: qsTr("Enable artwork contrast")
+                        textColor: "white"
+                        checked: root.highContrastChecked
+                        enabled: root.showVideoChecked
+                        onCheckClicked: root.highContrastChecked = !root.highContrastChecked
+                    }
+                    TextButton {
+                        text: qsTr("Copy Background Image")
+                        enabled: root.showVideoChecked || root.jobPreviewIsShrunk
+                        onClicked: {
+                            console.log("Copying background image feed")
+                            if (root.jobDisplayPointer) root.jobDisplayPointer.copyBackgroundImage()
+                        }
+                    }
+                }
+                Rectangle {
+                    id: hdPlusToggle
+                    objectName: "hdPlusToggle"
+                    visible: root.showHdPlusToggle
+                    width: 50
+                    height: 20
+                    radius: 10
+                    color: root.hdPlusChecked ? "white" : "transparent"
+                    border.color: "white"
+                    TalvexText {
+                        anchors.centerIn: parent
+                        text: "HD+"
+                        color: root.hdPlusChecked ? colors.talvexBlue : "white"
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: root.setHdPlus(!root.hdPlusChecked) }
+                }
+                Column {
+                    objectName: "hdPlusCancelNotice"
+                    visible: root.hdPlusCancelReason !== ""
+                    width: parent.width
+                    TalvexText { width: parent.width; wrapMode: Text.WordWrap; text: root.hdPlusCancelReason; color: "white" }
+                    TalvexText {
+                        text: qsTr("Close")
+                        color: "white"
+                        font.underline: true
+                        MouseArea { anchors.fill: parent; onClicked: root.hdPlusCancelReason = "" }
+                    }
+                }
+                Column { data: root.controls }
+            }
+        }
+    }
+
+    Rectangle {
+        id: zoomNotice
+        objectName: "zoomNotice"
+        visible: false
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 5
+        x: 5
+        width: root.width - 10
+        height: noticeColumn.height + 10
+        radius: 5
+        color: "white"
+        Column {
+            id: noticeColumn
+            x: 5
+            y: 5
+            width: parent.width - 10
+            TalvexText {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: qsTr("See more detail with %1").arg("Vuro HD+")
+                color: colors.talvexBlue
+            }
+            TalvexText {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: qsTr("Don't Show Again")
+                color: colors.talvexBlue
+                font.underline: true
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        zoomNotice.visible = false
+                        console.log("Never show HD+ zoom notification again")
+                        config.setNeverShowHDPlusZoomNotificationAgain()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,771 @@
+// The job edit dialog, the advanced options, the material dialog, the
+// process rows and query dialogs, the save-as and export dialogs and the
+// preview tool panel, loaded with the scene's real context objects and the
+// real list models over the job database of the test's private data folder.
+// The operator's steps are driven through the controls; what is stored is
+// read back with the sqlite3 tool. Screenshots go to
+// test-artifacts/jobeditdialogs in the build folder.
+#include "common/database/config.h"
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/database/settingstable.h"
+#include "common/fontmetrics.h"
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
+#include "common/gui/qml-resources/qmlinteractions/unithandler.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/print-generation/settingkeys.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/modeltypes.h"
+#include "common/qmlmodels/listmodelhooks.h"
+#include "common/qmlmodels/qmlstructure.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmlmaterialfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/qmlmodels/qmljobsettingsmodel.h"
+#include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/svg/colorutil.h"
+#include "common/zglobal.h"
+#include "tests/common/gui/guitestsupport.h"
+#include "tests/common/qmlmodels/librarysupport.h"
+#include "tests/support/eventually.h"
+#include "tests/support/qmlwarninglog.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+using namespace LibraryTest;
+
+namespace {
+
+const char *fakeMachines = R"(
+import QtQuick 2.15
+ListModel {
+    property int currentIndex: 0
+    readonly property int currentId: currentIndex >= 0 && currentIndex < count ? get(currentIndex).ID : -1
+    property QtObject activeMachine: QtObject {
+        property int id: 1
+        property string name: "Bench Laser"
+        property int type: 0
+        property int driver: 0
+        property bool isGalvo: false
+        property bool isK5: false
+        property bool isSorvek: true
+        property bool isQuorvi: false
+        property bool isPazu: false
+        property bool isOrvath: false
+        property bool isSorvekRpcMachine: false
+        property bool camEnabled: false
+        property bool supportsEngraveProcesses: true
+        property bool supportsHatchingProcesses: false
+        property bool supports3JawRotary: true
+        property bool supportsRimStyleRotary: false
+        property real maxRotaryDiameter: 8
+        property bool allowsTimeEstimation: false
+        property size currentTableSize: Qt.size(24, 12)
+        property point originInInches: Qt.point(0, 0)
+        property string currentTableSizeString: "24x12"
+        property int defaultJobSettingsId: -1
+        function typeAcceptsDecimalSpeed(t) { return false }
+        function typeAcceptsDecimalPower(t) { return false }
+        function typeAcceptsDecimalFrequency(t) { return false }
+        function standardResolutions(t) { return [300, 600, 1200] }
+    }
+    function idAtIndex(i) { return i >= 0 && i < count ? get(i).ID : -1 }
+    function getTableSizeFromString(s) { return Qt.size(24, 12) }
+    ListElement { Name: "Bench Laser"; ID: 1 }
+    ListElement { Name: "Second Laser"; ID: 2 }
+}
+)";
+
+const char *fakeMainView = R"(
+import QtQuick 2.15
+QtObject {
+    property var secondaryShown: []
+    function showSecondaryDialog(type, data) { secondaryShown.push(type) }
+}
+)";
+
+QString unique(const QString &name)
+{
+    return name + QLatin1Char(' ') + QUuid::createUuid().toString(QUuid::Id128).left(6);
+}
+
+QString artefactDir()
+{
+    const QString dir = qEnvironmentVariable("TALVEX_BINARY_DIR") + "/test-artifacts/jobeditdialogs";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// A folder of the material library or of the job-settings sets of machine 1.
+int addSettingsFolder(const QString &name, bool forJobSettings)
+{
+    const auto folders = DBMain::inst().table("MaterialFolders");
+    EntryStructure row = folders->unpackStructure();
+    row.setAllNull();
+    row.set("Name", name);
+    row.set("MachineID", 1);
+    row.set("ForJobSettings", forJobSettings ? 1 : 0);
+    row.set("Subfolders", Table::intListToXmlString({}));
+    return folders->add(row, false);
+}
+
+// A material or job-settings row of machine 1 with the given processes.
+int addSettingsRow(const QString &name, int folderId, const QString &processes, bool provided = false)
+{
+    const auto settings = DBMain::inst().table("Settings");
+    EntryStructure s = settings->unpackStructure();
+    s.setAllNull();
+    s.set("Name", name);
+    s.set("FolderID", folderId);
+    s.set("SubFolderID", 0);
+    s.set("MachineID", 1);
+    s.set("TalvexProvided", provided ? 1 : 0);
+    s.set("ProcessSettings", processes);
+    return settings->add(SettingsTable::dropWorkingColumns(s), false);
+}
+
+class JobEditDialogs : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static bool done = false;
+        if (done)
+            return;
+        done = true;
+        ZGlobal::registerQmlTypes();
+        ZGlobal::registerMetaTypes();
+        ZGlobal::registerQmlVisualTypes();
+        installSettingsTableKeys();
+        ListModelHooks::setCurrentMachineIdSource([] { return 1; });
+        engine = new QQmlEngine;
+        QQmlContext *context = engine->rootContext();
+        ColorUtil::registerToQml(context);
+        FontMetrics::inst()->registerToQml(context);
+        UnitHandler::registerToQml(context);
+        UndoRedoManager::inst().registerToQml(context);
+        Config::inst().registerToQml(context);
+        Config::inst().setAutoCloseAfterSaveJM(false);
+        manager = new QmlManager;
+        manager->setLogicalDPI(1.0);
+        context->setContextProperty("manager", manager);
+        ListManager::inst()->initializeModels(engine, false);
+        machines = make(fakeMachines);
+        mainView = make(fakeMainView);
+        context->setContextProperty("machs", machines);
+        context->setContextProperty("mainView", mainView);
+        window = new QQuickWindow;
+        window->resize(1100, 820);
+        window->setColor(Qt::white);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    static QObject *make(const char *qml)
+    {
+        QString error;
+        QObject *object = QmlWarningLog::create(engine, qml, &error);
+        EXPECT_TRUE(object) << error.toStdString();
+        return object;
+    }
+
+    void SetUp() override { log = std::make_unique<QmlWarningLog>(engine); }
+
+    void TearDown() override
+    {
+        delete view;
+        view = nullptr;
+        log.reset();
+        UndoRedoManager::inst().clearUndoStack();
+    }
+
+    QStringList scriptErrors() const { return log->scriptErrors(); }
+
+    QQuickItem *load(const QString &file, QSizeF size = QSizeF(1100, 820))
+    {
+        QString error;
+        view = QmlWarningLog::createItem(engine, QUrl("qrc:/" + file), window->contentItem(), size, &error);
+        EXPECT_TRUE(view) << file.toStdString() << ": " << error.toStdString();
+        return view;
+    }
+
+    QQuickItem *named(const char *name, QQuickItem *from = nullptr)
+    {
+        return find(from ? from : view, QString::fromLatin1(name));
+    }
+    static QQuickItem *find(QQuickItem *item, const QString &name)
+    {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *hit = find(child, name))
+                return hit;
+        return nullptr;
+    }
+    QVariant call(QObject *object, const char *function, const QVariantList &args = {})
+    {
+        QVariant result;
+        bool ok = false;
+        switch (args.size()) {
+        case 0: ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result)); break;
+        case 1: ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0])); break;
+        case 2: ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]),
+                                               Q_ARG(QVariant, args[1])); break;
+        default: ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]),
+                                                Q_ARG(QVariant, args[1]), Q_ARG(QVariant, args[2])); break;
+        }
+        EXPECT_TRUE(ok) << function;
+        return result;
+    }
+    // A combo choice as the operator makes it: the entry is clicked.
+    void choose(QQuickItem *row, int index)
+    {
+        ASSERT_TRUE(row);
+        // Rows hold a framed combo that holds the combo box itself.
+        QObject *combo = row;
+        while (combo && combo->metaObject()->indexOfMethod("clickEntry(QVariant)") < 0)
+            combo = combo->property("combo").value<QObject *>();
+        ASSERT_TRUE(combo);
+        call(combo, "clickEntry", {index});
+    }
+    void screenshot(const QString &name)
+    {
+        QTest::qWait(50);
+        const QImage image = window->grabWindow();
+        EXPECT_FALSE(image.isNull());
+        EXPECT_TRUE(image.save(artefactDir() + "/" + name + ".png"));
+    }
+    void select(QmlJobMaterialModel *model, const QString &name)
+    {
+        // A closed group lists no items: the group holding the item opens first.
+        for (int i = 0; i < model->count(); ++i) {
+            if (!model->isFolderRow(i) && model->dataAtIndex(i, "Name").toString() == name)
+                break;
+            if (i == model->count() - 1)
+                for (int g = 0; g < model->count(); ++g)
+                    if (model->isFolderRow(g)) {
+                        model->selectItem(g);
+                        break;
+                    }
+        }
+        for (int i = 0; i < model->count(); ++i) {
+            if (!model->isFolderRow(i) && model->dataAtIndex(i, "Name").toString() == name) {
+                model->selectItem(i);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << name.toStdString();
+    }
+    void openJobFolder(int folder)
+    {
+        jobs()->setSearchText(QString());
+        ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), folder, true);
+    }
+
+    // A job in a new folder of its own, selected in the job list; its "ID".
+    int selectNewJob(const QString &folderName, const QString &name)
+    {
+        const int folder = addFolder(unique(folderName));
+        const int job = addJob(name, folder, 0, 0, "first note");
+        openJobFolder(folder);
+        select(jobs(), name);
+        return job;
+    }
+
+    void openJobSettings(int folder, const QString &name)
+    {
+        QmlJobSettingsModel *sets = ListManager::inst()->jobSettingsModel();
+        ListManager::inst()->populateJobSettingsFolderList(ListManager::inst()->jobSettingsFolderModel(), folder);
+        ListManager::inst()->refreshJobSettings();
+        select(sets, name);
+        ASSERT_GE(sets->currentItemIndex(), 0);
+    }
+
+    QmlJobModel *jobs() { return ListManager::inst()->jobsModel(); }
+
+    static QQmlEngine *engine;
+    static QmlManager *manager;
+    static QObject *machines;
+    static QObject *mainView;
+    static QQuickWindow *window;
+    QQuickItem *view = nullptr;
+    std::unique_ptr<QmlWarningLog> log;
+};
+
+QQmlEngine *JobEditDialogs::engine = nullptr;
+QmlManager *JobEditDialogs::manager = nullptr;
+QObject *JobEditDialogs::machines = nullptr;
+QObject *JobEditDialogs::mainView = nullptr;
+QQuickWindow *JobEditDialogs::window = nullptr;
+
+} // namespace
+
+TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoesEdits)
+{
+    const int other = addFolder(unique("Signs"));
+    const int job = selectNewJob("Plaques", "plate");
+    ASSERT_TRUE(load("jobMaterialEditDialog/JobEditDialog.qml"));
+    call(view, "loaded", {QVariant()});
+    QQuickItem *display = named("previewDisplay");
+    ASSERT_TRUE(display);
+    QMetaObject::invokeMethod(display, "loadSvgFromString", Q_ARG(QString, QString::fromUtf8(GuiTestSupport::fixtureBytes())),
+                              Q_ARG(bool, true));
+    ASSERT_EVENTUALLY(view->property("svgLoaded").toBool(), 10000);
+    ASSERT_EVENTUALLY(view->property("processModel").value<QObject *>() != nullptr, 5000);
+    QObject *processes = view->property("processModel").value<QObject *>();
+    EXPECT_EQ(named("nameField")->property("text").toString(), "plate");
+    // The camera tab is for advanced mode on networked camera machines only.
+    EXPECT_FALSE(named("editTab3")->isVisible());
+    EXPECT_TRUE(named("editTab4")->isVisible());
+    EXPECT_TRUE(view->property("saveEnable").toBool());
+    QMetaObject::invokeMethod(display, "zoomToFit");
+    screenshot("01-job-preview");
+
+    // Preview tools: select everything, flip it, undo the flip.
+    QQuickItem *tools = named("previewTools");
+    ASSERT_TRUE(tools);
+    QMetaObject::invokeMethod(display, "selectAllItems");
+    ASSERT_EVENTUALLY(named("itemSection", tools)->isVisible(), 5000);
+    screenshot("02-job-preview-selected");
+    QMetaObject::invokeMethod(named("flipHorizontalButton", tools), "clicked");
+    EXPECT_TRUE(UndoRedoManager::inst().allowUndo());
+    QMetaObject::invokeMethod(named("undoButton", tools), "clicked");
+    EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
+    EXPECT_TRUE(UndoRedoManager::inst().allowRedo());
+
+    // Processes tab: the fixture's colours split into processes; undo joins them.
+    view->setProperty("currentEditTab", 1);
+    const int before = processes->property("count").toInt();
+    ASSERT_GE(before, 1);
+    QQuickItem *list = named("processList");
+    ASSERT_TRUE(list);
+    list->setProperty("currentIndex", 0);
+    QMetaObject::invokeMethod(named("splitColorButton"), "clicked");
+    EXPECT_GT(processes->property("count").toInt(), before);
+    screenshot("03-job-processes-split");
+    // "Merge with" joins the current process into the chosen one; undo parts them again.
+    const int split = processes->property("count").toInt();
+    QQuickItem *merge = named("mergeCombo");
+    ASSERT_TRUE(merge && merge->isVisible());
+    choose(merge, 0);
+    EXPECT_EQ(processes->property("count").toInt(), split - 1);
+    UndoRedoManager::inst().doUndo();
+    EXPECT_EQ(processes->property("count").toInt(), split);
+    UndoRedoManager::inst().doUndo();
+    EXPECT_EQ(processes->property("count").toInt(), before);
+
+    // Advanced tab: copies are never stored below 1; stamp shows its section.
+    view->setProperty("currentEditTab", 2);
+    QQuickItem *advanced = named("advancedOptions");
+    named("copiesRow", advanced)->setProperty("text", "0");
+    choose(named("engraveTypeRow", advanced), 1);
+    EXPECT_TRUE(named("stampSection", advanced)->isVisible());
+    choose(named("centeringRow", advanced), 1);
+    EXPECT_TRUE(named("centerXRow", advanced)->isEnabled());
+    EXPECT_FALSE(named("offsetXRow", advanced)->isVisible());
+    choose(named("centeringRow", advanced), 2);
+    EXPECT_TRUE(named("offsetXRow", advanced)->isVisible());
+    screenshot("04-job-advanced-stamp");
+    choose(named("engraveTypeRow", advanced), 0);
+    EXPECT_FALSE(named("stampSection", advanced)->isVisible());
+    // A machine that takes only a 3-jaw chuck: no type row, but the diameter.
+    advanced->setProperty("rotaryEnabled", true);
+    EXPECT_FALSE(named("rotaryTypeRow", advanced)->isVisible());
+    EXPECT_TRUE(named("rotaryDiameterRow", advanced)->isVisible());
+    EXPECT_EQ(advanced->property("rotaryType").toInt(), 1);
+    // A page width above 0 is written into the item in inches; 0 is not.
+    const std::shared_ptr<QmlStructure> item = jobs()->currentListItem();
+    named("pageWidthRow", advanced)->setProperty("text", "10");
+    EXPECT_DOUBLE_EQ(item->get("Global_width").toDouble(), 10.0);
+    named("pageWidthRow", advanced)->setProperty("text", "0");
+    EXPECT_DOUBLE_EQ(item->get("Global_width").toDouble(), 10.0);
+    advanced->setProperty("rotaryEnabled", false);
+
+    // Notes, name and folder, then Save: what the operator entered is stored.
+    view->setProperty("currentEditTab", 5);
+    named("notesEdit")->setProperty("editableText", "engrave twice");
+    named("nameField")->setProperty("text", "plate renamed");
+    QObject *folders = engine->rootContext()->contextProperty("foldersDropdown").value<QObject *>();
+    int otherIndex = -1;
+    for (int i = 0; i < folders->property("count").toInt(); ++i) {
+        QVariant id;
+        QMetaObject::invokeMethod(folders, "dataAtIndex", Q_RETURN_ARG(QVariant, id), Q_ARG(int, i), Q_ARG(QString, "ID"));
+        if (id.toInt() == other)
+            otherIndex = i;
+    }
+    ASSERT_GE(otherIndex, 0);
+    choose(named("folderCombo"), otherIndex);
+    QSignalSpy saved(jobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+    QSignalSpy drawing(jobs(), &QmlJobModel::signal_dataDatabaseSave);
+    EXPECT_FALSE(call(view, "save").toBool()); // the dialog waits for the result
+    EXPECT_FALSE(view->property("saveEnable").toBool()); // no second save meanwhile
+    ASSERT_TRUE(saved.wait(15000));
+    ASSERT_EVENTUALLY(view->property("saveEnable").toBool(), 5000);
+    ASSERT_EVENTUALLY_EQ(sqlite(QString("SELECT Name || '|' || FolderID || '|' || Notes FROM Jobs WHERE ID=%1").arg(job)),
+                         QString("plate renamed|%1|engrave twice").arg(other), 10000);
+    const QString global =
+        sqlite(QString("SELECT GlobalSettings FROM Settings WHERE ID=(SELECT SettingsID FROM Jobs WHERE ID=%1)").arg(job));
+    EXPECT_TRUE(global.contains("copies")) << global.toStdString();
+    // The drawing goes on to the job-data writer of the main window.
+    ASSERT_GE(drawing.count(), 1);
+    EXPECT_GT(drawing.last().at(2).toByteArray().size(), 100);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(JobEditDialogs, PreviewToolPanelFollowsTheDisplayAndEditsTheSelection)
+{
+    ASSERT_TRUE(load("subcomponents/GraphicsDisplayJob.qml", QSizeF(900, 700)));
+    QQuickItem *display = view;
+    QQmlComponent component(engine, QUrl("qrc:/subcomponents/PreviewToolItem.qml"));
+    std::unique_ptr<QQuickItem> tools(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_TRUE(tools) << component.errorString().toStdString();
+    tools->setParentItem(window->contentItem());
+    tools->setX(910);
+    tools->setHeight(700);
+    tools->setProperty("jobDisplayPointer", QVariant::fromValue<QObject *>(display));
+    QMetaObject::invokeMethod(display, "loadSvgFromString", Q_ARG(QString, QString::fromUtf8(GuiTestSupport::fixtureBytes())),
+                              Q_ARG(bool, true));
+    ASSERT_EVENTUALLY(display->property("svgLoaded").toBool(), 10000);
+    QObject *info = display->property("info").value<QObject *>();
+
+    // Pan and Edit set the display's mode.
+    QMetaObject::invokeMethod(named("panButton", tools.get()), "clicked");
+    EXPECT_EQ(info->property("userMode").toInt(), 1);
+    QMetaObject::invokeMethod(named("editButton", tools.get()), "clicked");
+    EXPECT_EQ(info->property("userMode").toInt(), 2);
+    EXPECT_TRUE(tools->property("isInEditMode").toBool());
+
+    // One process and nothing changed: revert is disabled.
+    EXPECT_FALSE(named("revertButton", tools.get())->isEnabled());
+    EXPECT_TRUE(named("boundarySection", tools.get())->isVisible());
+
+    // A width typed with the link on scales the height in proportion.
+    QMetaObject::invokeMethod(display, "selectAllItems");
+    ASSERT_EVENTUALLY(named("positionSection", tools.get())->isVisible(), 5000);
+    const QRectF before = info->property("selectionRectInInches").toRectF();
+    QQuickItem *width = named("widthField", tools.get());
+    width->setProperty("editableText", QLocale().toString(before.width() * 2, 'f', 2));
+    QMetaObject::invokeMethod(width, "commit");
+    const QRectF after = info->property("selectionRectInInches").toRectF();
+    EXPECT_NEAR(after.width(), before.width() * 2, 0.02);
+    EXPECT_NEAR(after.height(), before.height() * 2, 0.05);
+    EXPECT_TRUE(named("revertButton", tools.get())->isEnabled());
+    screenshot("05-preview-tools-scaled");
+    // A width beyond 1.5 tables is refused.
+    width->setProperty("editableText", "1000");
+    QMetaObject::invokeMethod(width, "commit");
+    EXPECT_NEAR(info->property("selectionRectInInches").toRectF().width(), after.width(), 1e-6);
+    UndoRedoManager::inst().doUndo();
+    EXPECT_NEAR(info->property("selectionRectInInches").toRectF().width(), before.width(), 0.02);
+
+    // Zooming in far offers HD+ once.
+    Config::inst().setHasShownHDPlusZoomNotification(false);
+    QQuickItem *notice = named("zoomNotice", tools.get());
+    ASSERT_TRUE(notice);
+    info->setProperty("sceneScale", 20.0);
+    EXPECT_TRUE(notice->isVisible());
+    screenshot("05b-preview-tools-zoom-notice");
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(JobEditDialogs, MaterialDialogCrossesOutTheMakersMarkOnAChangeAndStoresIt)
+{
+    const QString folderName = unique("Woods");
+    const int folder = addSettingsFolder(folderName, false);
+    const int id = addSettingsRow("birch", folder,
+                                  "<list><process processName=\"Engrave\" processType=\"1\" rasterSpeed=\"50\" "
+                                  "rasterPower=\"40\"/></list>",
+                                  true);
+    QmlMaterialModel *materials = ListManager::inst()->materialsModel();
+    materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
+    select(materials, "birch");
+    ASSERT_TRUE(load("jobMaterialEditDialog/MaterialEditDialog.qml"));
+    QMetaObject::invokeMethod(view, "forceProcessType", Q_ARG(int, 1));
+    call(view, "loaded", {QVariant()});
+    EXPECT_TRUE(named("providedFooter")->isVisible());
+    EXPECT_TRUE(view->property("isProvided").toBool());
+    screenshot("06-material-provided");
+    QQuickItem *values = named("processValues");
+    ASSERT_TRUE(values);
+    values->setProperty("speed_", 75);
+    EXPECT_FALSE(view->property("isProvided").toBool());
+    screenshot("07-material-changed");
+    named("nameRow")->setProperty("text", QString());
+    EXPECT_FALSE(view->property("saveEnable").toBool());
+    EXPECT_FALSE(call(view, "save").toBool());
+    named("nameRow")->setProperty("text", "birch (mine)");
+    call(view, "save");
+    ASSERT_EVENTUALLY_EQ(sqlite(QString("SELECT Name || '|' || TalvexProvided FROM Settings WHERE ID=%1").arg(id)),
+                         "birch (mine)|0", 10000);
+    EXPECT_TRUE(sqlite(QString("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(id)).contains("rasterSpeed=\"75\""));
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(JobEditDialogs, SaveAsAndExportDialogsOfferNamesFoldersAndTheirChecks)
+{
+    selectNewJob("Copies", "coaster");
+    ASSERT_TRUE(load("jobMaterialEditDialog/JobSaveAsDialog.qml", QSizeF(330, 300)));
+    QQuickItem *name = named("nameRow");
+    EXPECT_EQ(name->property("text").toString(), "coaster - Copy");
+    EXPECT_TRUE(view->property("saveEnable").toBool());
+    screenshot("08-job-save-as");
+    name->setProperty("text", QString());
+    EXPECT_FALSE(view->property("saveEnable").toBool());
+    EXPECT_TRUE(named("nameError")->isVisible());
+    name->setProperty("text", "coaster two");
+    QSignalSpy saveAs(view, SIGNAL(performSaveAs()));
+    EXPECT_TRUE(call(view, "save").toBool());
+    EXPECT_EQ(saveAs.count(), 1);
+    EXPECT_EQ(jobs()->currentListItem()->get("Name").toString(), "coaster two");
+    delete view;
+    view = nullptr;
+
+    // The export dialog starts empty and leaves the storing to the frame.
+    ASSERT_TRUE(load("jobMaterialEditDialog/ExportJobSettingsDialog.qml", QSizeF(330, 300)));
+    EXPECT_EQ(named("nameRow")->property("text").toString(), "");
+    EXPECT_TRUE(named("extraRow")->isVisible());
+    EXPECT_FALSE(view->property("saveEnable").toBool());
+    named("nameRow")->setProperty("text", "exported");
+    QSignalSpy custom(view, SIGNAL(doCustomSaveAs()));
+    QSignalSpy none(view, SIGNAL(performSaveAs()));
+    call(view, "save");
+    EXPECT_EQ(custom.count(), 1);
+    EXPECT_EQ(none.count(), 0);
+    screenshot("09-export-job-settings");
+    delete view;
+    view = nullptr;
+
+    // A machine without material folders: the folder row is red and Save is off.
+    QObject *machinesModel = machines;
+    ASSERT_TRUE(load("jobMaterialEditDialog/MaterialSaveAsDialog.qml", QSizeF(330, 300)));
+    choose(named("machineRow"), 1);
+    EXPECT_EQ(named("folderError")->property("text").toString(), "There needs to be at least one folder to choose from.");
+    EXPECT_FALSE(view->property("saveEnable").toBool());
+    screenshot("10-material-save-as-no-folder");
+    Q_UNUSED(machinesModel);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(JobEditDialogs, JobSettingsDialogListsProcessesAndTheQueryDialogAddsOne)
+{
+    const int folder = addSettingsFolder(unique("Sets"), true);
+    addSettingsRow("two passes", folder,
+                   "<list><process processName=\"Cut\" processType=\"2\" vectorSpeed=\"20\"/>"
+                   "<process processName=\"Fill\" processType=\"1\" rasterSpeed=\"60\"/></list>");
+    openJobSettings(folder, "two passes");
+    ASSERT_TRUE(load("jobMaterialEditDialog/JobSettingsEditDialog.qml", QSizeF(730, 600)));
+    call(view, "loaded", {QVariant()});
+    EXPECT_EQ(view->property("currentEditTab").toInt(), 1);
+    QObject *processes = view->property("processModel").value<QObject *>();
+    ASSERT_TRUE(processes);
+    EXPECT_EQ(processes->property("count").toInt(), 2);
+    ASSERT_EVENTUALLY(named("processRow") != nullptr, 5000);
+    EXPECT_TRUE(named("newProcessButton")->isVisible());
+    // The page on the right shows the current process's values.
+    QQuickItem *page = named("currentProcessValues");
+    ASSERT_TRUE(page);
+    ASSERT_EVENTUALLY_EQ(named("processValues", page)->property("speed_").toDouble(), 60.0, 5000);
+    screenshot("11-job-settings-processes");
+    // In a job-settings set any process can be deleted while it is not the only one.
+    QQuickItem *firstRow = named("processRow");
+    ASSERT_TRUE(firstRow);
+    EXPECT_TRUE(named("importButton", firstRow)->isVisible());
+    EXPECT_TRUE(named("exportButton", firstRow)->isVisible());
+    QQuickItem *remove = named("smallDeleteButton", firstRow);
+    ASSERT_TRUE(remove && remove->isVisible());
+    QMetaObject::invokeMethod(remove, "clicked");
+    ASSERT_EVENTUALLY_EQ(processes->property("count").toInt(), 1, 5000);
+    ASSERT_EVENTUALLY(named("processRow") && !named("smallDeleteButton", named("processRow"))->isVisible(), 5000);
+
+    QQuickItem *settingsDialog = view;
+    settingsDialog->setVisible(false);
+    view = nullptr;
+
+    // The add dialog: colour row for "Color Only", none for "Images Only".
+    ASSERT_TRUE(load("jobMaterialEditDialog/ProcessQueryAddDialog.qml", QSizeF(500, 300)));
+    EXPECT_EQ(view->property("title").toString(), "Create Process");
+    EXPECT_EQ(named("processNameRow")->property("text").toString(), "New Process");
+    choose(named("queryRow"), 2);
+    EXPECT_TRUE(named("colorRow")->isVisible());
+    choose(named("queryRow"), 3);
+    EXPECT_FALSE(named("colorRow")->isVisible());
+    screenshot("12-process-query-add");
+    // The one process left selects by its own query: images alone do not conflict.
+    ASSERT_TRUE(view->property("saveEnable").toBool()) << view->property("conflictXml").toString().toStdString();
+    call(view, "save");
+    EXPECT_EQ(processes->property("count").toInt(), 2);
+    delete view;
+    view = settingsDialog;
+    view->setVisible(true);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+TEST_F(JobEditDialogs, FrameSavesAJobSettingsSetAsACopyThroughTheSaveAsDialog)
+{
+    const int folder = addSettingsFolder(unique("Frame sets"), true);
+    addSettingsRow("original set", folder, "<list><process processName=\"Cut\" processType=\"2\" vectorSpeed=\"20\"/></list>");
+    openJobSettings(folder, "original set");
+
+    ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
+    QObject *frame = view;
+    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, 15), Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
+    QObject *primary = frame->property("primaryItem").value<QObject *>();
+    ASSERT_EVENTUALLY(primary->property("processModel").value<QObject *>() != nullptr, 5000);
+    // Save As (Ctrl+Shift+S) opens the job-settings save-as dialog over it.
+    QMetaObject::invokeMethod(frame, "saveAsCurrentProcess");
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() != nullptr, 5000);
+    QObject *secondary = frame->property("secondaryItem").value<QObject *>();
+    EXPECT_EQ(secondary->property("title").toString(), "Save As...");
+    QQuickItem *name = find(qobject_cast<QQuickItem *>(secondary), "nameRow");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->property("text").toString(), "original set - Copy");
+    name->setProperty("text", "copied set");
+    screenshot("13-frame-save-as-over-job-settings");
+    // Save A second Save As from the keyboard does nothing while it is open.
+    QMetaObject::invokeMethod(frame, "saveAsCurrentProcess");
+    EXPECT_EQ(frame->property("secondaryItem").value<QObject *>(), secondary);
+    QMetaObject::invokeMethod(frame, "saveCurrentProcess");
+    ASSERT_EVENTUALLY_EQ(sqliteInt("SELECT count(*) FROM Settings WHERE Name='copied set'"), 1, 10000);
+    EXPECT_EQ(sqliteInt("SELECT count(*) FROM Settings WHERE Name='original set'"), 1);
+    EXPECT_TRUE(sqlite("SELECT ProcessSettings FROM Settings WHERE Name='copied set'").contains("Cut"));
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// Every file of the dialogs loads with the real models and raises no script
+// error while it settles.
+TEST_F(JobEditDialogs, EveryDialogFileLoadsWithoutScriptErrors)
+{
+    selectNewJob("Smoke", "smoke");
+    for (const char *file : {"jobMaterialEditDialog/NewJobEditDialog.qml", "jobMaterialEditDialog/JobSettingsSaveAsDialog.qml",
+                             "jobMaterialEditDialog/ExportMaterialFromProcessDialog.qml",
+                             "jobMaterialEditDialog/ProcessQueryEditDialog.qml", "jobMaterialEditDialog/ProcessItemPreview.qml",
+                             "jobMaterialEditDialog/ProcessInfo.qml", "jobMaterialEditDialog/JobGlobalSettings.qml",
+                             "jobMaterialEditDialog/ProcessSettingsValues.qml"}) {
+        ASSERT_TRUE(load(file)) << file;
+        QTest::qWait(100);
+        delete view;
+        view = nullptr;
+        EXPECT_TRUE(scriptErrors().isEmpty()) << file << ": " << scriptErrors().join("\n").toStdString();
+        log->clear();
+    }
+}
+
+// Rows of the preview's process list open when selected and close on a
+// second click.
+TEST_F(JobEditDialogs, PreviewProcessRowsToggleTheirSelection)
+{
+    const int folder = addSettingsFolder(unique("Rows"), true);
+    addSettingsRow("three passes", folder,
+                   "<list><process processName=\"A\" processType=\"2\"/><process processName=\"B\" processType=\"2\"/>"
+                   "<process processName=\"C\" processType=\"1\"/></list>");
+    openJobSettings(folder, "three passes");
+    ListManager::inst()->jobSettingsModel()->createProcessModelNoDoc(false, 0, ModelTypes::Model_Types::ForJobSettings);
+    QQmlComponent component(engine);
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/jobMaterialEditDialog"
+ListView {
+    width: 400; height: 600
+    model: jobSettings_processes
+    currentIndex: -1
+    delegate: ProcessItemPreview { objectName: "previewRow" + index; processModel: jobSettings_processes }
+}
+)", QUrl("qrc:/jobMaterialEditDialog/test.qml"));
+    view = qobject_cast<QQuickItem *>(component.create());
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    view->setParentItem(window->contentItem());
+    ASSERT_EVENTUALLY(named("previewRow1") != nullptr, 5000);
+    QMetaObject::invokeMethod(named("previewRow1"), "clicked");
+    EXPECT_EQ(view->property("currentIndex").toInt(), 1);
+    EXPECT_TRUE(named("details", named("previewRow1"))->isVisible());
+    screenshot("14-preview-process-row-open");
+    QMetaObject::invokeMethod(named("previewRow1"), "clicked");
+    EXPECT_EQ(view->property("currentIndex").toInt(), -1);
+    EXPECT_FALSE(named("details", named("previewRow1"))->isVisible());
+    delete view;
+    view = nullptr;
+    ListManager::inst()->jobSettingsModel()->destroyProcessModel();
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// With more than one job waiting, the incoming-job dialog stores the shown
+// job in the temporary folder as soon as its drawing and values are loaded.
+TEST_F(JobEditDialogs, IncomingJobGoesToTheTemporaryFolderWhileOthersWait)
+{
+    const int folder = addFolder(unique("Incoming"));
+    const int first = addJob("first incoming", folder, 0);
+    addJob("second incoming", folder, 0);
+    openJobFolder(folder);
+    select(jobs(), "first incoming");
+    ASSERT_GT(jobs()->count(), 1);
+    ASSERT_TRUE(load("jobMaterialEditDialog/NewJobEditDialog.qml"));
+    EXPECT_EQ(view->property("saveText").toString(), "Send to JM");
+    QSignalSpy requested(view, SIGNAL(requestSave()));
+    call(view, "loaded", {QVariant()});
+    EXPECT_EQ(requested.count(), 0); // not before the drawing is there
+    QMetaObject::invokeMethod(named("previewDisplay"), "loadSvgFromString",
+                              Q_ARG(QString, QString::fromUtf8(GuiTestSupport::fixtureBytes())), Q_ARG(bool, true));
+    ASSERT_TRUE(requested.wait(10000));
+    EXPECT_TRUE(view->property("forceSaveToTempDirectory").toBool());
+    QSignalSpy saved(jobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+    call(view, "save"); // what the dialog frame does on requestSave
+    ASSERT_TRUE(saved.wait(15000));
+    ASSERT_EVENTUALLY_EQ(sqliteInt(QString("SELECT FolderID FROM Jobs WHERE ID=%1").arg(first)), -2, 10000);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// The dialog frame: a repeated request loads nothing again, Escape obeys a
+// dialog that prevents it, a secondary dialog closes after its save.
+TEST_F(JobEditDialogs, FrameKeepsOneDialogPerAreaAndObeysEscapeRules)
+{
+    const int folder = addSettingsFolder(unique("Frame rules"), true);
+    addSettingsRow("rules set", folder, "<list><process processName=\"Cut\" processType=\"2\"/></list>");
+    openJobSettings(folder, "rules set");
+    ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
+    QObject *frame = view;
+    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, 15), Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
+    QObject *primary = frame->property("primaryItem").value<QObject *>();
+    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, 15), Q_ARG(QVariant, QVariant()));
+    QTest::qWait(300);
+    EXPECT_EQ(frame->property("primaryItem").value<QObject *>(), primary); // not loaded again
+
+    QMetaObject::invokeMethod(frame, "saveAsCurrentProcess");
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() != nullptr, 5000);
+    primary->setProperty("preventEscape", true);
+    QMetaObject::invokeMethod(frame, "cancelCurrentProcess");
+    QTest::qWait(50);
+    EXPECT_NE(frame->property("secondaryItem").value<QObject *>(), nullptr);
+    primary->setProperty("preventEscape", false);
+    QMetaObject::invokeMethod(frame, "cancelCurrentProcess");
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() == nullptr, 5000);
+    EXPECT_EQ(frame->property("primaryItem").value<QObject *>(), primary);
+
+    // After the export dialog's save the frame hands its values on and closes it.
+    // (The export buttons first take the item's settings, as the job dialog's do.)
+    QmlJobSettingsModel *sets = ListManager::inst()->jobSettingsModel();
+    sets->addSettingsFromJob(sets->currentListItem().get());
+    QMetaObject::invokeMethod(frame, "showSecondaryDialog", Q_ARG(QVariant, 18), Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() != nullptr, 5000);
+    auto *secondary = qobject_cast<QQuickItem *>(frame->property("secondaryItem").value<QObject *>());
+    find(secondary, "nameRow")->setProperty("text", "exported rules");
+    QMetaObject::invokeMethod(frame, "saveCurrentProcess");
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() == nullptr, 5000);
+    ASSERT_EVENTUALLY_EQ(sqliteInt("SELECT count(*) FROM Settings WHERE Name='exported rules'"), 1, 10000);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
