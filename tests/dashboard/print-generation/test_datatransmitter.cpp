@@ -1,12 +1,18 @@
 // The transmitter against receivers of this test on 127.0.0.1: a scripted
 // LPD receiver (acknowledgements, refusals, silence, early close) and a raw
-// TCP listener; the spooler path against a printer that does not exist.
+// TCP listener; the spooler path against a printer that does not exist and
+// through a private CUPS scheduler to raw queues.
 #include "dashboard/print-generation/datatransmitter.h"
 
+#include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbacklistener.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -87,6 +93,8 @@ public:
         if (m_thread.joinable())
             m_thread.join();
     }
+    // Wakes a serving thread that still waits for a connection.
+    void stop() { ::shutdown(m_listen, SHUT_RDWR); }
 
 private:
     static bool readExactly(int fd, std::size_t n, std::string &out)
@@ -384,4 +392,146 @@ TEST(DataTransmitterSpooler, MissingPrinterGivesOneErrorAndSendsNothing)
     EXPECT_TRUE(r.messages.contains(QStringLiteral("Printing page 1 of 3\nSending 2 KB to no-such-talvex-printer.")));
     EXPECT_FALSE(r.messages.join('|').contains(QStringLiteral("page 2 of 3")));
     EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
+}
+
+namespace {
+
+// A private CUPS scheduler of this test: its own configuration, spool and
+// logs in a temporary folder, reachable only through its own domain socket,
+// with raw queues whose device is a TCP listener of the test.
+class PrivateCupsd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        const QString d = m_dir.path();
+        // The scheduler runs its backends as an unprivileged user when it is
+        // started as root: they must be able to reach the spool.
+        ASSERT_TRUE(QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                 | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                 | QFile::ExeOther));
+        for (const char *sub : {"spool/temp", "log", "cache", "state"})
+            ASSERT_TRUE(QDir(d).mkpath(QString::fromLatin1(sub)));
+        m_socket = d + QStringLiteral("/cups.sock");
+        writeFile(d + QStringLiteral("/cupsd.conf"),
+                  "Listen " + m_socket.toUtf8() + "\nLogLevel debug\nBrowsing No\nWebInterface No\n"
+                  "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
+        const QByteArray root = d.toUtf8();
+        writeFile(d + QStringLiteral("/cups-files.conf"),
+                  "ServerRoot " + root + "\nStateDir " + root + "/state\nCacheDir " + root + "/cache\n"
+                  "RequestRoot " + root + "/spool\nTempDir " + root + "/spool/temp\nAccessLog " + root
+                      + "/log/access_log\nErrorLog " + root + "/log/error_log\nPageLog " + root
+                      + "/log/page_log\nPrintcap " + root + "/printcap\n");
+        // Every CUPS call of this process (and of the programs it runs) goes
+        // to this scheduler.
+        qputenv("CUPS_SERVER", m_socket.toUtf8());
+
+        m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+        m_cupsd.start(QStringLiteral("/usr/sbin/cupsd"),
+                      {QStringLiteral("-f"), QStringLiteral("-c"), d + QStringLiteral("/cupsd.conf"),
+                       QStringLiteral("-s"), d + QStringLiteral("/cups-files.conf")});
+        ASSERT_TRUE(m_cupsd.waitForStarted(10000)) << "cupsd (package cups-daemon) did not start";
+        ASSERT_EVENTUALLY(run(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains("scheduler is running")
+                              || m_cupsd.state() == QProcess::NotRunning,
+                          20000);
+        ASSERT_EQ(m_cupsd.state(), QProcess::Running) << m_cupsd.readAll().toStdString() << errorLog();
+    }
+
+    void TearDown() override
+    {
+        m_cupsd.terminate();
+        if (!m_cupsd.waitForFinished(10000))
+            m_cupsd.kill();
+        m_cupsd.waitForFinished(5000);
+        qunsetenv("CUPS_SERVER");
+    }
+
+    // Adds a raw queue (no driver, no filters) sending to 127.0.0.1:port.
+    bool addRawQueue(const QString &name, quint16 port, bool accepting)
+    {
+        // "-E" after "-p" enables the queue and lets it accept jobs (before
+        // "-p" it would ask for an encrypted connection instead).
+        QStringList args{QStringLiteral("-p"), name, QStringLiteral("-v"),
+                         QStringLiteral("socket://127.0.0.1:%1").arg(port)};
+        if (accepting)
+            args << QStringLiteral("-E");
+        return lpadmin(args);
+    }
+
+    std::string errorLog() const
+    {
+        QFile f(m_dir.path() + QStringLiteral("/log/error_log"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QByteArray all = f.readAll();
+        return all.right(4000).toStdString();
+    }
+
+private:
+    // Runs a CUPS command against this scheduler; its output, or empty when it failed.
+    QByteArray run(const QString &program, const QStringList &args)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, QStringList{QStringLiteral("-h"), m_socket} + args);
+        if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return {};
+        return p.readAll() + ' ';
+    }
+    bool lpadmin(const QStringList &args) { return !run(QStringLiteral("lpadmin"), args).isEmpty(); }
+    static void writeFile(const QString &path, const QByteArray &text)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+
+    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/tcups-XXXXXX")};
+    QString m_socket;
+    QProcess m_cupsd;
+};
+
+// Stops the receiver when a test ends early, so that it is never left waiting.
+struct StopReceiver {
+    Receiver &rx;
+    ~StopReceiver() { rx.stop(); }
+};
+
+} // namespace
+
+TEST_F(PrivateCupsd, RawJobsReachTheDeviceByteForByteOnePerPage)
+{
+    Receiver rx;
+    StopReceiver guard{rx};
+    ASSERT_TRUE(addRawQueue(QStringLiteral("talvex-raw"), rx.port, true)) << errorLog();
+    rx.serveRaw(3);
+
+    const QByteArray p1 = pattern(70000), p2 = pattern(1) + QByteArray("\x00\x1b%-12345X", 10), p3 = pattern(3000);
+    Reports r;
+    transmit(r, Machine::SORVEK_32, false, QStringLiteral("talvex-raw"), {p1, p2, p3}, QStringLiteral("Spool"), 0);
+    EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join('|').toStdString() << errorLog();
+    ASSERT_FALSE(r.messages.isEmpty());
+    EXPECT_EQ(r.messages.last(), QStringLiteral("Finished sending print file."));
+
+    // The scheduler prints its jobs in order, each over its own connection.
+    ASSERT_EVENTUALLY(rx.served.load() == 3, 60000);
+    rx.join();
+    EXPECT_EQ(rx.bytes, (p1 + p2 + p3).toStdString());
+}
+
+TEST_F(PrivateCupsd, QueueThatRefusesJobsIsReportedNotFinished)
+{
+    Receiver rx; // nothing may arrive here
+    ASSERT_TRUE(addRawQueue(QStringLiteral("talvex-closed"), rx.port, false)) << errorLog();
+
+    Reports r;
+    transmit(r, Machine::SORVEK_32, false, QStringLiteral("talvex-closed"), {pattern(100), pattern(100)},
+             QStringLiteral("Spool"), 0);
+    ASSERT_EQ(r.errors.size(), 1) << r.messages.join('|').toStdString();
+    EXPECT_TRUE(r.errors.first().startsWith(QStringLiteral("Could not send the print file to talvex-closed: ")))
+        << r.errors.first().toStdString();
+    EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
+    EXPECT_FALSE(r.messages.join('|').contains(QStringLiteral("page 2 of 2")));
 }
