@@ -791,10 +791,9 @@ void QmlWindowApplication::removeListOfJobs(std::shared_ptr<Table> jobTable, std
 void QmlWindowApplication::limitTempJobs() { maintenance().limitTempJobs(); }
 void QmlWindowApplication::changeIncludeDatabase(bool includeDB)
 {
-    if (includeDB)
-        Troubleshooter::inst().registerFile(jobDatabaseFile());
-    else
-        Troubleshooter::inst().unregisterFile(jobDatabaseFile());
+    // The troubleshooting page's box reaches the windows directly; this is
+    // the same registration for other callers.
+    windowsObject().changeIncludeDatabase(includeDB);
 }
 
 // ---- Synchronisation with the job manager -------------------------------------
