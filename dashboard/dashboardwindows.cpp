@@ -206,8 +206,10 @@ bool DashboardWindows::createProgramSettingsWindow()
     const bool existed = m_programSettingsObject;
     if (!createWindowObject(m_programSettingsComponent, m_programSettingsObject, SLOT(hideProgramSettingsWindow())))
         return false;
-    if (!existed)
+    if (!existed) {
         connect(m_programSettingsObject, SIGNAL(requestProgramRestart()), this, SIGNAL(requestProgramRestart()));
+        emit requestVersionTexts();
+    }
     return true;
 }
 

@@ -74,6 +74,9 @@ signals:
     void requestUpdateMachineIndex();
     void requestSelectMachine();
     void includeDatabaseChanged(bool includeDB);
+    // The program-settings window was created: its version texts are due
+    // (setJobManagerVersion, setGhostscriptVersion).
+    void requestVersionTexts();
 
 public slots:
     void setupQML(bool advancedMode);

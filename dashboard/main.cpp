@@ -127,13 +127,14 @@ int main(int argc, char *argv[])
             result = databases.exitCode;
         } else {
             app->setAdvancedMode(parser->isSet(advanced));
+            app->setupUnits();
+            app->setupQML(parser->isSet(advanced));
             app->setupNewJobHandler();
             app->setupPrinting();
             app->setupPrintDataServer();
             app->setupLocalServer();
             app->setupProcessDataServer();
             app->setupLibrary();
-            app->setupWindows(parser->isSet(advanced), hidden);
             if (shouldOpenJobManager()) {
                 QTimer::singleShot(1000, app.get(), [&] {
                     app->openJobManager(QmlWindowApplication::jobManagerArguments(openJobManagerAdvanced,
@@ -142,6 +143,8 @@ int main(int argc, char *argv[])
                     fromVersion = Version();
                 });
             }
+            if (!hidden)
+                app->showNormal();
             result = terminationSignals->requested() ? 0 : app->exec();
             app->deconstruct();
             reopen = app->jobManagerOpened();

@@ -10,11 +10,18 @@
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/machine-control/rpc/machinerpcmanager.h"
+#include "common/machinelistaccess.h"
+#include "common/printing/pipelinehooks.h"
+#include "common/svgservicehooks.h"
 #include "common/messages/messagedialog.h"
 #include "common/printing/printinghelper.h"
 #include "common/project-version/version.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobmodel.h"
+#include "common/qmlmodels/qmljobsettingsmodel.h"
+#include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
+#include "common/gui/qml-resources/qmlinteractions/unithandler.h"
 #include "common/vision/vision-system/visionsystemqml.h"
 #include "common/vision/vision-system/visiontargetqml.h"
 #include "dashboard/databasemaintenance.h"
@@ -29,6 +36,7 @@
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/localsocketworker.h"
 #include "dashboard/dashboardwindows.h"
+#include "dashboard/mainwindowdashboard.h"
 #include "dashboard/newjobhandler.h"
 #include "dashboard/newjobhandlerqml.h"
 #include "dashboard/print-generation/printingmanager.h"
@@ -73,6 +81,12 @@ QmlWindowApplication::QmlWindowApplication(int &argc, char **argv)
 {
     // The dashboard reaches machines over the network and the spooler only.
     Machine::setUsbLinksEnabled(false);
+    // The shared libraries reach the machine list, the stored drawings and the
+    // print pipeline's estimates through hooks filled here, as in the job
+    // manager.
+    MachineListAccess::install();
+    SvgServiceHooks::install();
+    PipelineHooks::install();
     for (const QString &folder : {FileUtil::appDataPath(), FileUtil::appDataDataPath()}) {
         if (!FileUtil::ensurePathExists(folder))
             qCritical() << "Could not create database folder";
@@ -151,6 +165,7 @@ void QmlWindowApplication::setupInstance()
         MachineRpcManager::setFieldSizeQueries(true);
         setupProcesses();
         setupLoopbackServer();
+        setupTrayMenu();
         // Jobs left in the spool folder by an earlier run are gone with it.
         const QDir spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
         if (spool.exists()) {
@@ -212,7 +227,8 @@ void QmlWindowApplication::forwardOpenJobManager(const QStringList &arguments)
 void QmlWindowApplication::forwardOpenDashboard()
 {
     if (m_loopbackSocket)
-        m_loopbackSocket->write(QStringLiteral("25"), QVariantList{QVariant(false)});
+        // The socket layer reads only whole numbers and texts: 0 stands for false.
+        m_loopbackSocket->write(QStringLiteral("25"), QVariantList{QVariant(0)});
 }
 
 void QmlWindowApplication::allowSetJMForegroundPID(uint processId)
@@ -272,6 +288,11 @@ void QmlWindowApplication::setupLocalServer()
     connect(h, &SocketCommandHandler::signal_requestPrintFile, &printing, &PrintingManager::printFile);
     connect(h, &SocketCommandHandler::signal_requestPrintFirmwareFile, &printing,
             &PrintingManager::printFirmwareFile);
+    if (DashboardWindows *w = m_windows.get()) {
+        connect(h, &SocketCommandHandler::signal_printQueueShow, w, &DashboardWindows::showPrintQueueWindow);
+        connect(h, &SocketCommandHandler::signal_programSettingsShow, w, &DashboardWindows::showProgramSettingsWindow);
+        connect(h, &SocketCommandHandler::signal_troubleshootingShow, w, &DashboardWindows::showTroubleshootingWindow);
+    }
     connect(h, &SocketCommandHandler::signal_machineListChanged, this, &QmlWindowApplication::updateMachineList);
     connect(h, &SocketCommandHandler::signal_currentMachineChangedJM, this,
             &QmlWindowApplication::updateCurrentMachine);
@@ -385,6 +406,7 @@ void QmlWindowApplication::openJobManager(QStringList arguments)
 
 void QmlWindowApplication::openDashboard()
 {
+    showWindow();
     if (m_loopbackServer)
         m_loopbackServer->write(QStringLiteral("27"), QVariant(uint(QCoreApplication::applicationPid())));
 }
@@ -399,6 +421,7 @@ void QmlWindowApplication::jobManagerBringToFront()
 
 void QmlWindowApplication::dashboardBringToFront()
 {
+    showWindow();
     if (m_loopbackServer)
         m_loopbackServer->write(QStringLiteral("28"));
 }
@@ -427,28 +450,118 @@ void QmlWindowApplication::closeJobManager()
 }
 
 // ---- windows, QML scene and tray menu ------------------------------------
-void QmlWindowApplication::setupWindows(bool advancedMode, bool hidden)
+
+DashboardWindows &QmlWindowApplication::windowsObject()
 {
-    m_windows = std::make_unique<DashboardWindows>();
-    DashboardWindows *w = m_windows.get();
-    w->setupTrayMenu();
-    w->setupUnits();
-    w->setupQML(advancedMode);
-    connect(w, &DashboardWindows::requestOpenJobManager, this,
-            [this] { openJobManager({QStringLiteral("--start")}); });
-    connect(w, &DashboardWindows::requestQuit, this, [](int exitCode) { QCoreApplication::exit(exitCode); });
-    connect(w, &DashboardWindows::requestProgramRestart, this, [w] {
-        w->storeLanguageAndUnit();
-        QCoreApplication::exit(-123456789);
-    });
-    connect(w, &DashboardWindows::requestSelectMachine, this, &QmlWindowApplication::selectMachine);
-    if (SocketCommandHandler *h = m_jobManagerHandler.get()) {
-        connect(h, &SocketCommandHandler::signal_printQueueShow, w, &DashboardWindows::showPrintQueueWindow);
-        connect(h, &SocketCommandHandler::signal_programSettingsShow, w, &DashboardWindows::showProgramSettingsWindow);
-        connect(h, &SocketCommandHandler::signal_troubleshootingShow, w, &DashboardWindows::showTroubleshootingWindow);
+    if (!m_windows) {
+        m_windows = std::make_unique<DashboardWindows>();
+        connectWindows();
     }
-    if (!hidden)
-        w->showNormal();
+    return *m_windows;
+}
+
+void QmlWindowApplication::connectWindows()
+{
+    DashboardWindows *w = m_windows.get();
+    // The windows' requests.
+    connect(w, &DashboardWindows::requestOpenJobManager, this, [this] { openJobManager({}); });
+    connect(w, &DashboardWindows::requestQuit, this, &QmlWindowApplication::quitProgram);
+    connect(w, &DashboardWindows::requestProgramRestart, this, &QmlWindowApplication::restartProgram);
+    connect(w, &DashboardWindows::requestProcessEvents, this, &QmlWindowApplication::processEvents);
+    connect(w, &DashboardWindows::requestUpdateJob, this, &QmlWindowApplication::updateNewJobItem);
+    connect(w, &DashboardWindows::requestUpdateMachineIndex, this, &QmlWindowApplication::updateJMMachineIndex);
+    connect(w, &DashboardWindows::requestSelectMachine, this, &QmlWindowApplication::selectMachine);
+    connect(w, &DashboardWindows::requestVersionTexts, this, [this] {
+        updateJobManagerVersion();
+        updateGhostscriptVersion();
+    });
+    // What the application tells the scene.
+    connect(this, &QmlWindowApplication::jobManagerVersionChanged, w, &DashboardWindows::setJobManagerVersion);
+    connect(this, &QmlWindowApplication::ghostscriptVersionChanged, w, &DashboardWindows::setGhostscriptVersion);
+    connect(this, &QmlWindowApplication::signal_noNewJobs, w, &DashboardWindows::noNewJobs);
+    connect(this, &QmlWindowApplication::signal_openJobInfoDialog, w, &DashboardWindows::openJobInfoDialog);
+    connect(this, &QmlWindowApplication::signal_cancelCurrentDialog, w, &DashboardWindows::cancelCurrentDialog);
+    connect(this, &QmlWindowApplication::signal_clearSvg, w, &DashboardWindows::clearSvg);
+}
+
+void QmlWindowApplication::setupTrayMenu()
+{
+    windowsObject().setupTrayMenu();
+}
+
+void QmlWindowApplication::setupUnits()
+{
+    windowsObject().setupUnits();
+    connect(&UnitHandler::inst(), &UnitHandler::signal_changeUnits, this, &QmlWindowApplication::changeUnits,
+            Qt::UniqueConnection);
+}
+
+void QmlWindowApplication::setupQML(bool advancedMode)
+{
+    DashboardWindows &w = windowsObject();
+    w.setupQML(advancedMode);
+
+    if (QmlManager *manager = w.qmlManager()) {
+        connect(manager, &QmlManager::signal_backupDatabase, this, &QmlWindowApplication::backupDatabaseDefault);
+        connect(manager, &QmlManager::signal_restoreDatabase, this, &QmlWindowApplication::restoreDatabase);
+        connect(manager, &QmlManager::signal_compressDatabase, this,
+                &QmlWindowApplication::compressDatabaseAndRestart);
+        connect(manager, &QmlManager::signal_clearDatabase, this, &QmlWindowApplication::clearDatabase);
+        connect(manager, &QmlManager::signal_clearAllJobs, this, &QmlWindowApplication::clearAllJobs);
+        connect(manager, &QmlManager::signal_clearAllQueuedJobs, this, &QmlWindowApplication::clearQueuedJobs);
+        connect(manager, &QmlManager::signal_clearUncategorizedJobs, this,
+                &QmlWindowApplication::clearUncategorizedJobs);
+    }
+    if (const auto vision = visionSystem()) {
+        connect(vision.get(), &VisionSystemQml::currentStateChangedForcedDisconnect, this,
+                &QmlWindowApplication::syncVisionForcedDisconnectToJM);
+        connect(vision.get(), &VisionSystemQml::currentStateChangedTryConnecting, this,
+                &QmlWindowApplication::syncVisionTryConnectingToJM);
+    }
+    if (ListManager *lists = ListManager::inst()) {
+        connectIncomingJobModel(lists->jobsModel());
+        if (QmlModel *settings = lists->jobSettingsModel())
+            connect(settings, &QmlModel::signal_databaseAdd, this, &QmlWindowApplication::NotifyOfNewJobSettings);
+        if (QmlModel *materials = lists->materialsModel())
+            connect(materials, &QmlModel::signal_databaseAdd, this,
+                    &QmlWindowApplication::NotifyOfNewMaterialSettings);
+    }
+    if (MainWindowDashboard *window = w.mainWindow())
+        connect(window, &MainWindowDashboard::signal_machineHistoryChanged, this,
+                &QmlWindowApplication::updateMachineHistoryInJM);
+
+    // After start-up the incoming-job list is loaded without showing the window.
+    QMetaObject::invokeMethod(
+        this, [this] { updateNewJobItemAndWindow(false); }, Qt::QueuedConnection);
+}
+
+void QmlWindowApplication::showNormal()
+{
+    if (m_windows)
+        m_windows->showNormal();
+}
+
+void QmlWindowApplication::hide()
+{
+    if (m_windows)
+        m_windows->hide();
+}
+
+void QmlWindowApplication::showWindow()
+{
+    if (m_windows)
+        m_windows->showWindow();
+}
+
+void QmlWindowApplication::showReceivingJobMessage(QString jobName)
+{
+    if (m_windows)
+        m_windows->showReceivingJobMessage(jobName);
+}
+
+void QmlWindowApplication::changeUnits()
+{
+    Config::inst().setUnitType(UnitHandler::inst().unitType());
 }
 // ---------------------------------------------------------------------------
 
@@ -678,10 +791,9 @@ void QmlWindowApplication::removeListOfJobs(std::shared_ptr<Table> jobTable, std
 void QmlWindowApplication::limitTempJobs() { maintenance().limitTempJobs(); }
 void QmlWindowApplication::changeIncludeDatabase(bool includeDB)
 {
-    if (includeDB)
-        Troubleshooter::inst().registerFile(jobDatabaseFile());
-    else
-        Troubleshooter::inst().unregisterFile(jobDatabaseFile());
+    // The troubleshooting page's box reaches the windows directly; this is
+    // the same registration for other callers.
+    windowsObject().changeIncludeDatabase(includeDB);
 }
 
 // ---- Synchronisation with the job manager -------------------------------------
@@ -793,12 +905,18 @@ void QmlWindowApplication::updateNewJobItemAndWindow(bool doShowWindow)
 {
     if (!m_incomingJobModel)
         return;
+    if (m_incomingJobModel->savingInProgress())
+        MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Warning"),
+                                           tr("The previous job data may not have been fully saved to the database.")
+                                               + QStringLiteral("\n\n")
+                                               + tr("If this error persists, contact Talvex Support."),
+                                           false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
     populateModelFromTable(m_incomingJobModel, QStringLiteral("NewJobs"), -1);
     if (m_incomingJobModel->count() > 0) {
         m_incomingJobModel->setCurrentIndex(0, true, false);
         emit signal_openJobInfoDialog();
         if (doShowWindow)
-            emit signal_showWindow();
+            showWindow();
     } else {
         emit signal_noNewJobs();
         emit signal_clearSvg(-1);
@@ -811,17 +929,17 @@ void QmlWindowApplication::populateModelFromTable(QmlModel *model, const QString
     DBMain &db = DBMain::inst();
     const auto table = db.table(tableName);
     const auto settings = db.settingsTable();
-    if (!table || !table->selectAllEntries())
+    if (!table || !settings || !table->selectAllEntries())
         return;
-    std::vector<EntryStructure> rows;
-    while ((limit < 0 || int(rows.size()) < limit) && table->next())
-        rows.push_back(table->structure());
     int first = -1;
     int added = 0;
-    for (const EntryStructure &row : rows) {
-        EntryStructure combined = row;
-        if (settings->selectFirst(QStringLiteral("ID"), row.get(QStringLiteral("SettingsID")), WHERE_LIKE))
-            combined = Table::combineTwo(row, settings->structure());
+    while ((limit < 0 || added < limit) && table->next()) {
+        // The job's own columns stay as they are; its settings row's come
+        // after them under the settings table's prefix.
+        const bool hasSettings = settings->selectFirst(QStringLiteral("ID"),
+                                                       table->structure().get(QStringLiteral("SettingsID")), WHERE_LIKE);
+        const EntryStructure combined =
+            table->combine(hasSettings ? QList<std::shared_ptr<Table>>{settings} : QList<std::shared_ptr<Table>>{});
         const int index = model->addItem(combined, -1);
         first = first < 0 ? index : std::min(first, index);
         ++added;
@@ -850,6 +968,7 @@ void QmlWindowApplication::connectIncomingJobModel(QmlJobModel *model)
 
 void QmlWindowApplication::quitProgram(int exitCode)
 {
+    hide();
     QCoreApplication::exit(exitCode);
 }
 
@@ -859,6 +978,10 @@ void QmlWindowApplication::restartProgram()
                      tr("Closing the program now.") + QStringLiteral("\n\n")
                          + tr("The program will automatically reopen."),
                      QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    if (m_windows)
+        m_windows->storeLanguageAndUnit();
+    else
+        changeUnits();
     quitProgram(-123456789);
 }
 

@@ -51,10 +51,8 @@ public:
     // The job database file, for the restore after the event loop.
     static QString jobDatabaseFile();
 
-    // ---- windows, QML scene and tray menu (dashboard/dashboardwindows) ----
-    void setupWindows(bool advancedMode, bool hidden);
+    // The windows, the QML scene and the tray menu (a first instance only).
     DashboardWindows *windows() const { return m_windows.get(); }
-    // ------------------------------------------------------------------------
 
     void forwardOpenJobManager(const QStringList &arguments);
     void forwardOpenDashboard();
@@ -73,6 +71,16 @@ public:
 
 public slots:
     void setupProcesses();
+    // Windows, QML scene and tray menu: carried out by the windows object,
+    // joined here with the application's own slots.
+    void setupTrayMenu();
+    void setupUnits();
+    void setupQML(bool advancedMode);
+    void showNormal();
+    void hide();
+    void showWindow();
+    void showReceivingJobMessage(QString jobName);
+    void changeUnits();
     void setupLoopbackServer();
     void setupLoopbackSocket();
     void setupNewJobHandler();
@@ -154,14 +162,17 @@ signals:
     void signal_openJobInfoDialog();
     void signal_noNewJobs();
     void signal_clearSvg(int jobId);
-    // The dashboard's window is to be shown (the window set-up shows it).
-    void signal_showWindow();
+    void signal_cancelCurrentDialog();
     // The job manager's version as "-v" reports it ("Unavailable" without it).
     void jobManagerVersionChanged(QString version);
     // The fingerprint of the converter program and library.
     void ghostscriptVersionChanged(QString version);
 
 private:
+    // Joins the windows' requests and the scene's calls with this object.
+    void connectWindows();
+    // The windows object, made (and joined) on first use.
+    DashboardWindows &windowsObject();
     void sendToJobManager(int code, const QVariantList &arguments = {});
     void populateModelFromTable(QmlModel *model, const QString &tableName, int limit);
     DatabaseMaintenance &maintenance();

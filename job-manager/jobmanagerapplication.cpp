@@ -12,10 +12,10 @@
 #include "common/qmlmodels/qmlmaterialfoldermodel.h"
 #include "common/vision/vision-system/visionsystemqml.h"
 #include "common/vision/vision-system/visiontargetqml.h"
-#include "job-manager/machinelistaccess.h"
+#include "common/machinelistaccess.h"
 #include "job-manager/machineselection.h"
 #include "job-manager/mainwindowjm.h"
-#include "job-manager/svgservicehooks.h"
+#include "common/svgservicehooks.h"
 #include "job-manager/talvexsplash.h"
 #include "job-manager/vision/sorvek-vision/sorvekvision.h"
 

@@ -14,9 +14,9 @@
 #include "common/svg/svgparserthread.h"
 #include "common/svg/svgservices.h"
 #include "common/machine-control/machines/machinerpclink.h"
-#include "job-manager/machinelistaccess.h"
+#include "common/machinelistaccess.h"
 #include "job-manager/nativeeventfilter.h"
-#include "job-manager/svgservicehooks.h"
+#include "common/svgservicehooks.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "job-manager/svgservicehooks.h"
+#include "common/svgservicehooks.h"
 
 #include "common/database/config.h"
 #include "common/database/database_table.h"

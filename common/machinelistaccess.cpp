@@ -1,4 +1,4 @@
-#include "job-manager/machinelistaccess.h"
+#include "common/machinelistaccess.h"
 
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/machine-control/machinelist/machines.h"

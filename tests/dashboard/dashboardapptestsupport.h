@@ -1,0 +1,196 @@
+#pragma once
+
+// The dashboard's application object in the test process, set up as its
+// main() sets up a first instance (databases, scene, intake, printing and
+// the per-user servers, in main's order) over two machines, in the test's
+// private folders. A test program that uses it has no other main():
+//
+//     int main(int argc, char **argv) { return DashboardAppTest::run(argc, argv); }
+#include "common/database/config.h"
+#include "common/database/databasenames.h"
+#include "common/dialogtypes.h"
+#include "common/messages/messagedialog.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/utilities/networking/localsocketworker.h"
+#include "common/zglobal.h"
+#include "dashboard/dashboardwindows.h"
+#include "dashboard/gsmanager.h"
+#include "dashboard/qmlwindow.h"
+#include "tests/support/eventually.h"
+#include "tests/support/testenvironment.h"
+
+#include <QDataStream>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace DashboardAppTest {
+
+inline QString binary(const QString &relative)
+{
+    return qEnvironmentVariable("TALVEX_BINARY_DIR") + QLatin1Char('/') + relative;
+}
+
+inline QString sql(const QString &query)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath(), query});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+inline QmlWindowApplication &app()
+{
+    return *static_cast<QmlWindowApplication *>(QCoreApplication::instance());
+}
+
+inline DashboardWindows &windows()
+{
+    return *app().windows();
+}
+
+inline QQuickItem *root()
+{
+    return windows().rootItem();
+}
+
+inline int primaryDialog()
+{
+    return root() ? root()->property("primaryDialog").toInt() : -1;
+}
+
+inline QmlJobModel *incomingJobs()
+{
+    return ListManager::inst()->jobsModel();
+}
+
+// Prints PostScript made by groff (a manual page, titled `title`) through
+// the suite's CUPS backend, run as CUPS runs it, to this user's dashboard.
+inline void printThroughCups(const QString &title)
+{
+    QProcess groff;
+    groff.start(QStringLiteral("groff"), {QStringLiteral("-Tps"), QStringLiteral("-man"),
+                                          qEnvironmentVariable("TALVEX_SOURCE_DIR")
+                                              + QStringLiteral("/tests/dashboard/fixtures/talvex-test.1")});
+    ASSERT_TRUE(groff.waitForFinished(60000));
+    QByteArray ps = groff.readAllStandardOutput();
+    ps.replace("%%Creator:", "%%Title: " + title.toUtf8() + "\n%%Creator:");
+
+    QProcess backend;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    backend.setProcessEnvironment(env);
+    backend.start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
+                  {QStringLiteral("12"), QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name), title,
+                   QStringLiteral("1"), QString()});
+    ASSERT_TRUE(backend.waitForStarted(10000));
+    backend.write(ps);
+    backend.closeWriteChannel();
+    // The backend is a child process: keep the dashboard's event loop turning.
+    ASSERT_EVENTUALLY(backend.state() == QProcess::NotRunning, 60000);
+    ASSERT_EQ(backend.exitCode(), 0) << backend.readAllStandardError().toStdString();
+}
+
+// A client of one of the dashboard's per-user servers (the job manager on
+// "TalvexDriver", a second dashboard on "TalvexDashboardService"): what it
+// sends and every command it receives.
+class Peer : public QObject
+{
+public:
+    explicit Peer(const char *baseName)
+    {
+        QObject::connect(&m_socket, &LocalSocketWorker::signal_commandReady, this,
+                         [this](QString, QString command, QVariantList data) { m_received.append({command, data}); });
+        QSignalSpy connected(&m_socket, &LocalSocketWorker::signal_connected);
+        m_socket.connectToServer(QTalvexApplication::perUserServerName(QLatin1String(baseName)),
+                                 QDataStream::BigEndian, 0);
+        m_connected = connected.count() > 0 || connected.wait(10000);
+    }
+    bool isConnected() const { return m_connected; }
+    void send(int code, const QVariantList &arguments = {}) { m_socket.write(QString::number(code), arguments); }
+    // The arguments of the last command `code` received; null when none came.
+    std::optional<QVariantList> last(int code) const
+    {
+        for (auto it = m_received.crbegin(); it != m_received.crend(); ++it)
+            if (it->first == QString::number(code))
+                return it->second;
+        return std::nullopt;
+    }
+    int count(int code) const
+    {
+        return int(std::count_if(m_received.cbegin(), m_received.cend(),
+                                 [code](const auto &c) { return c.first == QString::number(code); }));
+    }
+
+private:
+    LocalSocketWorker m_socket;
+    QList<QPair<QString, QVariantList>> m_received;
+    bool m_connected = false;
+};
+
+// main()'s set-up of a first instance, without the event loop; false (and
+// why, on standard error) when it could not be done.
+inline bool setUpFirstInstance()
+{
+    QmlWindowApplication &a = app();
+    a.setupInstance();
+    if (a.secondInstance()) {
+        std::fprintf(stderr, "Another dashboard of this user answers in the test's folders\n");
+        return false;
+    }
+    MessageDialog::setAutoAnswer(true);
+    GSManager::setGhostscriptFolder(binary(QStringLiteral("dashboard/ghostscript/")));
+    if (a.setupDatabaseManager().quit) {
+        std::fprintf(stderr, "The database set-up asked to quit\n");
+        return false;
+    }
+    // Two machines on this host (the dashboard never reaches them here).
+    sql(QStringLiteral("INSERT INTO Machines(Name, Type, IPAddress, PrintingType, SortID) VALUES "
+                       "('Workshop Quorvi', 5, '127.0.0.1', 0, 1), ('Studio Brix', 9, '127.0.0.1', 0, 2);"));
+    // The first one was chosen in an earlier run.
+    Config::inst().setMachineId(sql(QStringLiteral("SELECT MIN(ID) FROM Machines")).toInt());
+    a.setAdvancedMode(false);
+    a.setupUnits();
+    a.setupQML(false);
+    a.setupNewJobHandler();
+    a.setupPrinting();
+    a.setupPrintDataServer();
+    a.setupLocalServer();
+    a.setupProcessDataServer();
+    return a.windows() && a.windows()->rootItem();
+}
+
+inline int run(int argc, char **argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::setenv("QT_QUICK_BACKEND", "software", 0);
+    TestEnvironment::isolate();
+    ZGlobal::registerQmlTypes();
+    ZGlobal::registerMetaTypes();
+    ZGlobal::installThriftOutputFunction();
+    ZGlobal::installLibraryHooks();
+    int result = 1;
+    {
+        QmlWindowApplication application(argc, argv);
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        ::testing::InitGoogleMock(&argc, argv);
+        if (setUpFirstInstance())
+            result = RUN_ALL_TESTS();
+        application.deconstruct();
+        application.closeJobManager();
+    }
+    return result;
+}
+
+} // namespace DashboardAppTest

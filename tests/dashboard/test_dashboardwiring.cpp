@@ -1,0 +1,197 @@
+// The dashboard's application object joined with its windows and scene,
+// headless: a job printed through CUPS fills the incoming-job list and opens
+// its dialog; commands of the job manager and of a second dashboard, sent
+// over the real per-user sockets, reach the windows and the machine list;
+// the scene's and the models' notices reach the job manager; the tray's
+// quit and the settings' restart end the event loop with their codes.
+#include "tests/dashboard/dashboardapptestsupport.h"
+
+#include "common/database/config.h"
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
+#include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
+#include "common/gui/qml-resources/qmlinteractions/unithandler.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
+#include "common/qmlmodels/qmljobsettingsmodel.h"
+#include "common/qmlmodels/qmlmaterialmodel.h"
+#include "dashboard/mainwindowdashboard.h"
+#include "tests/support/logcapture.h"
+
+#include <QAction>
+#include <QQuickWindow>
+#include <QTimer>
+
+using namespace DashboardAppTest;
+
+// Tests run in this order: the first sees the dashboard as it starts.
+TEST(DashboardWiring, FirstReportOfAnEmptyListShowsTheEmptyViewAndLeavesTheWindowHidden)
+{
+    ASSERT_EVENTUALLY(primaryDialog() == DialogTypes::DialogEmptyJobList, 10000);
+    EXPECT_EQ(incomingJobs()->count(), 0);
+    EXPECT_FALSE(windows().windowIsVisible());
+    // Only later reports may hide or show the window.
+    EXPECT_TRUE(root()->property("allowHideOnEmptyQueue").toBool());
+    // The machine chosen in an earlier run is the current one again.
+    EXPECT_EQ(Machines::inst().count(), 2);
+    EXPECT_EQ(Machines::inst().currentIndex(), 0);
+}
+
+TEST(DashboardWiring, PrintedJobBecomesTheIncomingJobAndOpensItsDialogInTheShownWindow)
+{
+    QSignalSpy opened(&app(), &QmlWindowApplication::signal_openJobInfoDialog);
+    printThroughCups(QStringLiteral("Coaster lid"));
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 1, 180000);
+    ASSERT_EVENTUALLY(primaryDialog() == DialogTypes::DialogEditNewJob, 10000);
+    EXPECT_TRUE(windows().windowIsVisible());
+    EXPECT_EQ(incomingJobs()->currentIndex(), 0);
+    // The row is the job's own, its settings row's columns added under their
+    // table's prefix.
+    const auto item = incomingJobs()->currentItem();
+    EXPECT_EQ(item->get(QStringLiteral("Name")).toString(), QStringLiteral("Coaster lid"));
+    EXPECT_EQ(item->get(QStringLiteral("ID")).toInt(), sql(QStringLiteral("SELECT ID FROM NewJobs")).toInt());
+    EXPECT_EQ(item->get(QStringLiteral("Settings_ID")).toInt(),
+              sql(QStringLiteral("SELECT SettingsID FROM NewJobs")).toInt());
+    EXPECT_GE(opened.size(), 1);
+
+    // The scene's own update request refills the list from the database.
+    opened.clear();
+    QMetaObject::invokeMethod(root(), "requestUpdateJob");
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(incomingJobs()->count(), 1);
+}
+
+TEST(DashboardWiring, UnfinishedJobDataSaveIsWarnedAboutAndTheListStillRefilled)
+{
+    LogCapture log;
+    QSignalSpy opened(&app(), &QmlWindowApplication::signal_openJobInfoDialog);
+    incomingJobs()->setSavingInProgress(true);
+    app().updateNewJobItemAndWindow(false);
+    incomingJobs()->setSavingInProgress(false);
+    EXPECT_TRUE(log.contains(QStringLiteral("The previous job data may not have been fully saved to the database.")));
+    EXPECT_TRUE(log.contains(QStringLiteral("If this error persists, contact Talvex Support.")));
+    EXPECT_EQ(opened.size(), 1);
+
+    log.clear();
+    app().updateNewJobItemAndWindow(false);
+    EXPECT_FALSE(log.contains(QStringLiteral("may not have been fully saved")));
+}
+
+TEST(DashboardWiring, JobManagerCommandsOpenTheWindowsAndSelectTheMachine)
+{
+    Peer jobManager("TalvexDriver");
+    ASSERT_TRUE(jobManager.isConnected());
+    DashboardWindows &w = windows();
+
+    jobManager.send(17);
+    ASSERT_EVENTUALLY(w.programSettingsWindow() && w.programSettingsWindow()->isVisible(), 10000);
+    // Creating the settings window asked for its version texts.
+    EXPECT_FALSE(w.qmlManager()->property("fullVersionJobManager").toString().isEmpty());
+    w.hideProgramSettingsWindow();
+
+    auto *troubleshooting = qobject_cast<QWindow *>(w.troubleshootingDialog());
+    ASSERT_TRUE(troubleshooting);
+    jobManager.send(18);
+    ASSERT_EVENTUALLY(troubleshooting->isVisible(), 10000);
+    QMetaObject::invokeMethod(troubleshooting, "close");
+
+    if (w.printQueueObject()) { // the print-queue window, where this build has one
+        jobManager.send(16);
+        ASSERT_EVENTUALLY(w.printQueueWindow()->isVisible(), 10000);
+        w.hidePrintQueueWindow();
+    }
+
+    // Command 6: the job manager changed its machine; the dashboard follows
+    // and stores it; -1 does not clear a selection while machines exist.
+    Machines &machines = Machines::inst();
+    ASSERT_EQ(machines.count(), 2);
+    jobManager.send(6, {1});
+    ASSERT_EVENTUALLY(machines.currentIndex() == 1, 10000);
+    const int studio = sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Studio Brix'")).toInt();
+    EXPECT_EQ(Config::inst().machineId(), studio);
+    jobManager.send(6, {-1});
+    jobManager.send(19); // the job manager changed the machine list
+    // Commands are handled in order: once the settings window shows, both
+    // are done.
+    jobManager.send(17);
+    ASSERT_EVENTUALLY(w.programSettingsWindow()->isVisible(), 10000);
+    w.hideProgramSettingsWindow();
+    EXPECT_EQ(machines.count(), 2);
+    EXPECT_EQ(machines.currentIndex(), 1);
+}
+
+TEST(DashboardWiring, SceneAndListModelsTellTheJobManager)
+{
+    Peer jobManager("TalvexDriver");
+    ASSERT_TRUE(jobManager.isConnected());
+    ListManager *lists = ListManager::inst();
+
+    // The machine picked in the scene.
+    Machines::inst().setCurrentIndex(0, true, false);
+    QMetaObject::invokeMethod(root(), "updateMachineIndex");
+    ASSERT_EVENTUALLY(jobManager.last(7).has_value(), 10000);
+    EXPECT_EQ(*jobManager.last(7), QVariantList{0});
+
+    emit windows().mainWindow()->signal_machineHistoryChanged();
+    ASSERT_EVENTUALLY(jobManager.count(20) == 1, 10000);
+
+    // New job settings and new material settings in the dashboard's lists.
+    emit lists->jobSettingsModel()->signal_databaseAdd(EntryStructure());
+    ASSERT_EVENTUALLY(jobManager.count(3) == 1, 10000);
+    emit lists->materialsModel()->signal_databaseAdd(EntryStructure());
+    ASSERT_EVENTUALLY(jobManager.count(21) == 1, 10000);
+
+    // A unit chosen in the scene is stored; the stored setting makes the job
+    // manager reload its configuration.
+    const int before = jobManager.count(1);
+    const int unit = UnitHandler::inst().unitType() == 0 ? 1 : 0;
+    UnitHandler::inst().setUnit(unit);
+    EXPECT_EQ(Config::inst().unitType(), unit);
+    ASSERT_EVENTUALLY(jobManager.count(1) > before, 10000);
+}
+
+TEST(DashboardWiring, SecondInstanceHandshakeShowsTheDashboard)
+{
+    app().hide();
+    ASSERT_FALSE(windows().windowIsVisible());
+    Peer second("TalvexDashboardService");
+    ASSERT_TRUE(second.isConnected());
+
+    second.send(25, {0}); // open the dashboard, as a second dashboard asks
+    ASSERT_EVENTUALLY(second.last(27).has_value(), 10000);
+    EXPECT_EQ(second.last(27)->value(0).toUInt(), uint(QCoreApplication::applicationPid()));
+    EXPECT_TRUE(windows().windowIsVisible());
+    second.send(23, {0}); // bring it to the front, then let the second instance go
+    ASSERT_EVENTUALLY(second.count(28) == 1, 10000);
+
+    // Without a job manager program nothing is started and nothing answered.
+    second.send(24, {QStringList{QStringLiteral("--advanced")}});
+    QTest::qWait(300);
+    EXPECT_EQ(second.count(26), 0);
+    EXPECT_FALSE(app().jobManagerOpened());
+}
+
+TEST(DashboardWiring, TrayQuitAndSettingsRestartEndTheEventLoopWithTheirCodes)
+{
+    DashboardWindows &w = windows();
+    app().showNormal();
+    ASSERT_TRUE(w.windowIsVisible());
+    QTimer::singleShot(0, w.quitAction(), &QAction::trigger);
+    EXPECT_EQ(app().exec(), 0);
+    EXPECT_FALSE(w.windowIsVisible());
+    EXPECT_TRUE(w.showAction()->isVisible());
+
+    LogCapture log;
+    const int unit = UnitHandler::inst().unitType() == 0 ? 1 : 0;
+    UnitHandler::inst().setUnit(unit);
+    Config::inst().setUnitType(unit == 0 ? 1 : 0); // the setting lags behind the scene
+    QTimer::singleShot(0, &w, [&w] { emit w.requestProgramRestart(); });
+    EXPECT_EQ(app().exec(), -123456789);
+    EXPECT_TRUE(log.contains(QStringLiteral("Reboot Notification")));
+    EXPECT_EQ(Config::inst().unitType(), unit);
+    EXPECT_EQ(Config::inst().language(), w.translator()->languageName());
+}
+
+int main(int argc, char **argv)
+{
+    return DashboardAppTest::run(argc, argv);
+}
