@@ -17,7 +17,7 @@ ApplicationWindow {
     width: 400
     minimumWidth: 400
     minimumHeight: emptyText.height + emptyText.anchors.topMargin
-    height: content.height
+    height: Math.max(minimumHeight, content.height)
 
     property alias toolTipObj: toolTipObj
     property alias backgroundItem: backgroundItem
