@@ -112,7 +112,8 @@ TEST(DashboardWindows, SceneHasItsContextObjectsAndWindows)
 TEST(DashboardWindows, EveryQmlFileLoadsWithTheRealContextObjects)
 {
     for (const char *url : {"qrc:/main/QmlWindow.qml", "qrc:/main/ProgramSettings.qml", "qrc:/main/Troubleshooting.qml",
-                            "qrc:/main/PrintQueue.qml",
+                            "qrc:/main/PrintQueue.qml", "qrc:/dialogcomponents/DirectPrintDialog.qml",
+                            "qrc:/dialogcomponents/PrintFileDialog.qml",
                             "qrc:/dialogcomponents/ProgramSettingsDialog.qml",
                             "qrc:/dialogcomponents/RecentChangesDialog.qml",
                             "qrc:/dialogcomponents/IncomingJobDialog.qml"}) {
@@ -799,5 +800,40 @@ TEST(PrintQueueWindow, RowsShowTheirPrintsAndOneMessageAtATime)
     ASSERT_EVENTUALLY(empty->property("opacity").toDouble() == 1.0, 3000);
     EXPECT_EQ(child(w.rootItem(), "printQueueCount")->property("text").toString(), "0");
     w.hidePrintQueueWindow();
+    EXPECT_TRUE(scriptErrors(log).isEmpty()) << scriptErrors(log).join("\n").toStdString();
+}
+
+TEST(PrintFileDialog, UploadsTheChosenFileThroughTheManager)
+{
+    LogCapture log;
+    QQmlComponent component(windows().engine(), QUrl("qrc:/dialogcomponents/PrintFileDialog.qml"));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> dialog(component.create());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->property("title").toString(), "Upload Print File");
+    EXPECT_EQ(dialog->property("saveText").toString(), "Upload");
+    EXPECT_EQ(dialog->property("cancelText").toString(), "");
+    EXPECT_EQ(dialog->property("nameFilters").toStringList(), QStringList{"Print files (*.prn)"});
+    EXPECT_EQ(child(dialog.get(), "uploadFileLabel")->property("text").toString(), "Print File:");
+    EXPECT_FALSE(child(dialog.get(), "improperPrintFileWarning")->property("visible").toBool());
+    EXPECT_FALSE(dialog->property("hasValidFileLocation").toBool());
+    EXPECT_FALSE(dialog->property("saveEnable").toBool());
+
+    ASSERT_TRUE(child(dialog.get(), "printFileLocation")->setProperty("text", "/tmp/out0.prn"));
+    EXPECT_TRUE(dialog->property("hasValidFileLocation").toBool());
+    EXPECT_EQ(dialog->property("saveEnable").toBool(), dialog->property("machineHasValidDriver").toBool());
+    // The warning stands for a check that finds the file unfit.
+    ASSERT_TRUE(dialog->setProperty("hasValidPrnFile", false));
+    EXPECT_TRUE(child(dialog.get(), "improperPrintFileWarning")->property("visible").toBool());
+    EXPECT_FALSE(dialog->property("saveEnable").toBool());
+    // The extra item sits under the file chooser.
+    auto *warning = qobject_cast<QQuickItem *>(child(dialog.get(), "improperPrintFileWarning"));
+    ASSERT_TRUE(warning && warning->parentItem());
+    EXPECT_EQ(warning->parentItem()->objectName(), "directPrintExtras");
+
+    QSignalSpy printFile(windows().qmlManager(), &QmlManager::signal_printFile);
+    QMetaObject::invokeMethod(dialog.get(), "save");
+    ASSERT_EQ(printFile.size(), 1);
+    EXPECT_EQ(printFile[0][0].toString(), "/tmp/out0.prn");
     EXPECT_TRUE(scriptErrors(log).isEmpty()) << scriptErrors(log).join("\n").toStdString();
 }
