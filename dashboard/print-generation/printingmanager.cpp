@@ -411,7 +411,14 @@ void PrintingManager::removePrintQueueItem(QString id)
     // The row goes with the model: a timer that outlives the manager has
     // nothing left to remove.
     QmlModel *model = m_printQueueModel.get();
-    QTimer::singleShot(kFinishedRowLingerMs, model, [model, id] { model->removeItemWithId(id); });
+    QTimer::singleShot(kFinishedRowLingerMs, model, [this, model, id] {
+        const int removed = getQueueListItem(id).first;
+        const int current = model->currentIndex();
+        model->removeItemWithId(id);
+        // The open message stays with its row (and closes with it).
+        if (removed >= 0 && current >= removed)
+            model->selectItem(current == removed ? -1 : current - 1);
+    });
     row->set(QStringLiteral("Finished"), 1);
     m_printQueueModel->update(index);
     const int jobId = row->get(QStringLiteral("JobID")).toInt();

@@ -167,6 +167,23 @@ TEST(PrintQueueModel, ASecondFinishWithinTheDelayRemovesTheRowOnce)
     EXPECT_EQ(ids(manager), QStringList{"Kept_1_2"});
 }
 
+TEST(PrintQueueModel, TheOpenMessageStaysWithItsRowWhenAnotherGoes)
+{
+    PrintingManager manager;
+    QmlModel *model = manager.printQueueModel();
+    for (const char *id : {"A_1_1", "B_1_2", "C_1_3"})
+        manager.addQueueEntry(id, 1, id, "M");
+    model->selectItem(2); // C's message is open
+    manager.removePrintQueueItem("A_1_1");
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 2, 10000);
+    EXPECT_EQ(model->currentIndex(), 1);
+    EXPECT_EQ(cell(manager, model->currentIndex(), "ID").toString(), "C_1_3");
+    // The row whose message is open goes: no message is open.
+    manager.removePrintQueueItem("C_1_3");
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 1, 10000);
+    EXPECT_EQ(model->currentIndex(), -1);
+}
+
 TEST(PrintQueueModel, AManagerGoneBeforeItsRemovalTimerLeavesNothingBehind)
 {
     {
