@@ -14,6 +14,7 @@
 #include "common/vision/vision-system/visiontargetqml.h"
 #include "common/zglobal.h"
 #include "dashboard/mainwindowdashboard.h"
+#include "dashboard/print-generation/printingmanager.h"
 #include "job-manager/troubleshooting/troubleshooter.h"
 
 #include <QAction>
@@ -114,6 +115,7 @@ void DashboardWindows::setupQML(bool advancedMode)
     // has handed it over; the scene needs it either way.
     if (!ListModelHooks::machineList())
         Machines::inst().setQmlEngine(m_engine.get(), QStringLiteral("machs"));
+    PrintingManager::inst().setQmlEngine(m_engine.get());
 
     QCoreApplication::setAttribute(Qt::AA_NativeWindows);
 

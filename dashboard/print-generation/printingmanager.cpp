@@ -19,6 +19,28 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTimer>
+
+namespace {
+
+// The columns of a print-queue row, in role order.
+EntryStructure printQueueColumns()
+{
+    return EntryStructure({
+        EntryColumn(QStringLiteral("ID"), QStringLiteral("TEXT"), QStringLiteral("")),
+        EntryColumn(QStringLiteral("JobID"), QStringLiteral("NUM"), QStringLiteral("0")),
+        EntryColumn(QStringLiteral("Name"), QStringLiteral("TEXT"), QStringLiteral("")),
+        EntryColumn(QStringLiteral("MachineName"), QStringLiteral("TEXT"), QStringLiteral("")),
+        EntryColumn(QStringLiteral("Progress"), QStringLiteral("NUM"), QStringLiteral("0")),
+        EntryColumn(QStringLiteral("Message"), QStringLiteral("TEXT"), QStringLiteral("")),
+        EntryColumn(QStringLiteral("ShowCancelButton"), QStringLiteral("NUM"), 0),
+        EntryColumn(QStringLiteral("Finished"), QStringLiteral("NUM"), 0),
+    });
+}
+
+} // namespace
 
 PrintingManager::PrintingManager()
     : m_jobQueue(new JobQueue, [](JobQueue *queue) { queue->deleteLater(); })
@@ -36,6 +58,10 @@ PrintingManager::PrintingManager()
     connect(queue, &JobQueue::signal_updateProgress, this, &PrintingManager::updatePrintQueueProgress);
     connect(queue, &JobQueue::signal_showCancelButton, this, &PrintingManager::showCancelButton);
     connect(queue, &JobQueue::signal_hideCancelButton, this, &PrintingManager::hideCancelButton);
+
+    m_printQueueModel = std::make_unique<QmlModel>(printQueueColumns(), nullptr);
+    connect(m_printQueueModel.get(), &QmlModel::countChanged, this,
+            &PrintingManager::signal_printQueueModelCountChanged);
     queue->start(QThread::InheritPriority);
 }
 
@@ -315,13 +341,26 @@ bool PrintingManager::waitForTransfers(int timeoutMs)
     return true;
 }
 
+void PrintingManager::setQmlEngine(QQmlEngine *engine)
+{
+    if (!engine)
+        return;
+    m_printQueueModel->setQmlEngine(engine, QStringLiteral("printqueue"));
+    engine->rootContext()->setContextProperty(QStringLiteral("printmanager"), this);
+}
+
+int PrintingManager::printQueueModelCount() const
+{
+    return m_printQueueModel->count();
+}
+
 QString PrintingManager::getPrintId(QString jobName)
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QString base = QStringLiteral("%1_%2_%3").arg(jobName).arg(now.toSecsSinceEpoch()).arg(now.time().msec());
     // Two requests of one name in the same millisecond must not share an id:
     // every row and signal is keyed by it.
-    QMutexLocker lock(&m_rowsLock);
+    QMutexLocker lock(&m_printIdLock);
     QString id = base;
     for (int n = 2; m_issuedIds.contains(id); ++n)
         id = QStringLiteral("%1_%2").arg(base).arg(n);
@@ -329,68 +368,96 @@ QString PrintingManager::getPrintId(QString jobName)
     return id;
 }
 
-QMap<QString, PrintingManager::QueueRow> PrintingManager::queueRows() const
-{
-    QMutexLocker lock(&m_rowsLock);
-    return m_rows;
-}
-
-int PrintingManager::printQueueModelCount() const
-{
-    QMutexLocker lock(&m_rowsLock);
-    return m_rows.size();
-}
-
 void PrintingManager::addQueueEntry(QString printId, int jobId, QString jobName, QString machineName)
 {
-    {
-        QMutexLocker lock(&m_rowsLock);
-        QueueRow &row = m_rows[printId];
-        row.jobId = jobId;
-        row.jobName = jobName;
-        row.machineName = machineName;
+    addPrintQueueItem(printId, jobId, jobName, machineName);
+    updatePrintQueueMessage(printId, tr("Waiting for other queued items."));
+}
+
+std::pair<int, std::shared_ptr<QmlStructure>> PrintingManager::getQueueListItem(QString id) const
+{
+    const QList<std::shared_ptr<QmlStructure>> &rows = m_printQueueModel->items();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i] && rows[i]->get(QStringLiteral("ID")).toString() == id)
+            return {i, rows[i]};
     }
+    return {-1, nullptr};
+}
+
+void PrintingManager::addPrintQueueItem(QString id, int jobId, QString jobName, QString machineName)
+{
+    if (getQueueListItem(id).first != -1)
+        return;
+    const std::shared_ptr<QmlStructure> row = QmlStructure::create(m_printQueueModel->templateEntry());
+    row->set(QStringLiteral("ID"), id);
+    row->set(QStringLiteral("JobID"), jobId);
+    row->set(QStringLiteral("Name"), jobName);
+    row->set(QStringLiteral("MachineName"), machineName);
+    row->set(QStringLiteral("Progress"), 0.0);
+    row->set(QStringLiteral("ShowCancelButton"), 0);
+    row->set(QStringLiteral("Message"), QString());
+    row->set(QStringLiteral("Finished"), 0);
+    m_printQueueModel->addItem(row, m_printQueueModel->count());
     emit printJobCreated(jobId);
-    emit signal_printQueueModelCountChanged();
 }
 
 void PrintingManager::removePrintQueueItem(QString id)
 {
-    int jobId = -1;
-    {
-        QMutexLocker lock(&m_rowsLock);
-        if (!m_rows.contains(id))
-            return;
-        jobId = m_rows.take(id).jobId;
+    const auto [index, row] = getQueueListItem(id);
+    if (index == -1 || !row) {
+        qCritical() << "Unable to remove print queue item:" << id;
+        return;
     }
+    // The row goes with the model: a timer that outlives the manager has
+    // nothing left to remove.
+    QmlModel *model = m_printQueueModel.get();
+    QTimer::singleShot(kFinishedRowLingerMs, model, [this, model, id] {
+        const int removed = getQueueListItem(id).first;
+        const int current = model->currentIndex();
+        model->removeItemWithId(id);
+        // The open message stays with its row (and closes with it).
+        if (removed >= 0 && current >= removed)
+            model->selectItem(current == removed ? -1 : current - 1);
+    });
+    row->set(QStringLiteral("Finished"), 1);
+    m_printQueueModel->update(index);
+    const int jobId = row->get(QStringLiteral("JobID")).toInt();
     emit printJobFinished(jobId);
-    emit signal_printQueueModelCountChanged();
+    qDebug() << "Removed print queue item:" << id << jobId;
+}
+
+void PrintingManager::updatePrintQueueColumn(const QString &id, const QString &column, const QVariant &value)
+{
+    const auto [index, row] = getQueueListItem(id);
+    if (index == -1 || !row) {
+        qCritical() << "Unable to update print queue item:" << id;
+        return;
+    }
+    row->set(column, value);
+    m_printQueueModel->update(index);
 }
 
 void PrintingManager::updatePrintQueueMessage(QString id, QString message)
 {
-    QMutexLocker lock(&m_rowsLock);
-    if (m_rows.contains(id))
-        m_rows[id].message = message;
+    updatePrintQueueColumn(id, QStringLiteral("Message"), message);
 }
 
 void PrintingManager::updatePrintQueueProgress(QString id, double progress)
 {
-    QMutexLocker lock(&m_rowsLock);
-    if (m_rows.contains(id))
-        m_rows[id].progress = progress;
+    updatePrintQueueColumn(id, QStringLiteral("Progress"), progress);
 }
 
 void PrintingManager::hideCancelButton(QString id)
 {
-    QMutexLocker lock(&m_rowsLock);
-    if (m_rows.contains(id))
-        m_rows[id].cancelVisible = false;
+    setVisibleCancelButton(id, false);
 }
 
 void PrintingManager::showCancelButton(QString id)
 {
-    QMutexLocker lock(&m_rowsLock);
-    if (m_rows.contains(id))
-        m_rows[id].cancelVisible = true;
+    setVisibleCancelButton(id, true);
+}
+
+void PrintingManager::setVisibleCancelButton(QString id, bool visibility)
+{
+    updatePrintQueueColumn(id, QStringLiteral("ShowCancelButton"), visibility);
 }

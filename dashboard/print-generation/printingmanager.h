@@ -14,6 +14,7 @@
 #include <QString>
 #include <QThreadPool>
 #include <QTransform>
+#include <QVariant>
 
 #include <map>
 #include <memory>
@@ -22,28 +23,22 @@
 
 class JobQueue;
 class QmlModel;
+class QmlStructure;
+class QQmlEngine;
 class SvgDoc;
 
 // The dashboard's one way to a machine: ready print files, firmware files
 // and generated pages go to a DataTransmitter on a one-thread pool kept per
 // destination (direct flag, printer location), so that prints to one
-// destination are sent one after the other. Keeps the print-queue rows
-// (message, progress, cancel button) of every print by its print id. Stored
-// jobs are parsed on a parser thread and generated one at a time on the job
-// queue thread before they are sent.
+// destination are sent one after the other. Owns the print-queue list model:
+// one row per print (keyed by its print id) with its message, progress and
+// cancel button, changed only on the GUI thread. Stored jobs are parsed on a
+// parser thread and generated one at a time on the job queue thread before
+// they are sent.
 class PrintingManager : public QObject
 {
     Q_OBJECT
 public:
-    struct QueueRow {
-        int jobId = -1;
-        QString jobName;
-        QString machineName;
-        QString message;
-        double progress = 0.0;
-        bool cancelVisible = true;
-    };
-
     PrintingManager();
     ~PrintingManager() override;
     static PrintingManager &inst();
@@ -54,7 +49,10 @@ public:
     // printing type is 0, else the spooler queue named in its row.
     static std::pair<bool, QString> destinationOf(const Machine &machine);
 
-    QMap<QString, QueueRow> queueRows() const;
+    // The print-queue rows, for QML (as "printqueue") and for tests.
+    QmlModel *printQueueModel() const { return m_printQueueModel.get(); }
+    // A finished row stays this long (dimmed) before it is removed.
+    static constexpr int kFinishedRowLingerMs = 3000;
 
     // Waits (bounded) until every destination has sent what it was given.
     bool waitForTransfers(int timeoutMs);
@@ -90,15 +88,19 @@ public slots:
     QPair<bool, QString> getIpOfDriver(QString driverName, QmlModel *model);
     void cleanDataQueues(QString);
 
-    // Print-queue rows.
-    QString getPrintId(QString jobName);
+    // Print-queue rows (GUI thread only).
+    void setQmlEngine(QQmlEngine *engine);
     int printQueueModelCount() const;
+    QString getPrintId(QString jobName);
     void addQueueEntry(QString printId, int jobId, QString jobName, QString machineName);
+    std::pair<int, std::shared_ptr<QmlStructure>> getQueueListItem(QString id) const;
+    void addPrintQueueItem(QString id, int jobId, QString jobName, QString machineName);
     void removePrintQueueItem(QString id);
     void updatePrintQueueMessage(QString id, QString message);
     void updatePrintQueueProgress(QString id, double progress);
     void hideCancelButton(QString id);
     void showCancelButton(QString id);
+    void setVisibleCancelButton(QString id, bool visibility);
 
 private slots:
     void transmissionEnded(QString printId, bool succeeded);
@@ -112,10 +114,13 @@ private:
     std::shared_ptr<QThreadPool> m_workerPool;
     std::map<Destination, std::unique_ptr<QThreadPool>> m_destinationPools;
     QMutex m_destinationLock;
-    mutable QMutex m_rowsLock;
-    QMap<QString, QueueRow> m_rows;
+    // Sets one column of the row with the id and announces the change.
+    void updatePrintQueueColumn(const QString &id, const QString &column, const QVariant &value);
+
+    QMutex m_printIdLock;
     QSet<QString> m_issuedIds;
     std::unique_ptr<JobQueue, void (*)(JobQueue *)> m_jobQueue;
+    std::unique_ptr<QmlModel> m_printQueueModel;
     // Stored jobs to delete once their print has been sent, by print id.
     QMutex m_deletionLock;
     QMap<QString, int> m_deleteAfterSending;

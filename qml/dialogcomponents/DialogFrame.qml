@@ -37,6 +37,7 @@ Item {
         switch (type) {
         case QmlDialogTypes.DialogProgSettings: return "qrc:/dialogcomponents/ProgramSettingsDialog.qml"
         case QmlDialogTypes.DialogUpgradeFirmware: return "qrc:/dialogcomponents/FirmwareDialog.qml"
+        case QmlDialogTypes.DialogUploadPrintFile: return "qrc:/dialogcomponents/PrintFileDialog.qml"
         case QmlDialogTypes.DialogEditJob: return "qrc:/jobMaterialEditDialog/JobEditDialog.qml"
         case QmlDialogTypes.DialogEditNewJob: return "qrc:/jobMaterialEditDialog/NewJobEditDialog.qml"
         case QmlDialogTypes.DialogEditMaterialEngrave:

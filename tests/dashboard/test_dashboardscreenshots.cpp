@@ -5,7 +5,9 @@
 #include "tests/dashboard/dashboardwindowstestsupport.h"
 
 #include "common/gui/ui_overrides/zquickview.h"
+#include "common/qmlmodels/qmlmodel.h"
 #include "dashboard/mainwindowdashboard.h"
+#include "dashboard/print-generation/printingmanager.h"
 #include "job-manager/troubleshooting/troubleshooter.h"
 #include "tests/support/eventually.h"
 
@@ -112,4 +114,38 @@ TEST(DashboardScreenshots, TroubleshootingPage)
     QMetaObject::invokeMethod(page, "open", Q_ARG(QVariant, QVariant("Talvex Job Manager")));
     save(page, "08-troubleshooting-crash");
     QMetaObject::invokeMethod(page, "close");
+}
+
+TEST(DashboardScreenshots, PrintQueue)
+{
+    DashboardWindows &w = windows();
+    w.showPrintQueueWindow();
+    auto *window = qobject_cast<QQuickWindow *>(w.printQueueObject());
+    ASSERT_TRUE(window);
+    save(window, "10-print-queue-empty");
+
+    // Four prints in their states: one being sent, one generated with its
+    // message open, one waiting and one finished (dimmed).
+    PrintingManager &printing = PrintingManager::inst();
+    const QString sending = printing.getPrintId("Walnut coasters"), generating = printing.getPrintId("Anodized tag"),
+                  waiting = printing.getPrintId("Acrylic sign with a rather long name that does not fit"),
+                  done = printing.getPrintId("FirmwareUpload");
+    printing.addQueueEntry(sending, 3, "Walnut coasters", "Bench laser");
+    printing.addQueueEntry(generating, 4, "Anodized tag", "Galvo 24");
+    printing.addQueueEntry(waiting, 5, "Acrylic sign with a rather long name that does not fit", "Bench laser");
+    printing.addQueueEntry(done, -1, "FirmwareUpload", "Galvo 24");
+    printing.updatePrintQueueMessage(sending, "Printing page 1 of 2\nSent 120 KB of 300 KB");
+    printing.updatePrintQueueProgress(sending, 0.4);
+    printing.showCancelButton(generating);
+    printing.showCancelButton(waiting);
+    printing.updatePrintQueueMessage(generating, "Generating page 1 of 1.\nVector process 2 of 3");
+    printing.updatePrintQueueProgress(generating, 0.65);
+    printing.updatePrintQueueProgress(done, 1.0);
+    printing.updatePrintQueueMessage(done, "Finished sending print file.");
+    printing.removePrintQueueItem(done);
+    printing.printQueueModel()->selectItem(1);
+    ASSERT_EVENTUALLY(window->height() > 150, 3000);
+    save(window, "11-print-queue");
+    printing.printQueueModel()->selectItem(-1);
+    w.hidePrintQueueWindow();
 }

@@ -9,6 +9,8 @@
 #include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
 #include "common/gui/qml-resources/qmlinteractions/unithandler.h"
 #include "dashboard/mainwindowdashboard.h"
+#include "common/qmlmodels/qmlmodel.h"
+#include "dashboard/print-generation/printingmanager.h"
 #include "job-manager/troubleshooting/troubleshooter.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
@@ -19,6 +21,8 @@
 #include <QMenu>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -49,9 +53,7 @@ QStringList scriptErrors(const LogCapture &log)
 {
     QStringList found;
     for (const QString &line : log.lines())
-        // (There is no print-queue scene in this build: its absence is logged.)
-        if ((line.contains("ReferenceError") || line.contains("TypeError") || line.contains(".qml:"))
-            && !line.contains("PrintQueue.qml"))
+        if (line.contains("ReferenceError") || line.contains("TypeError") || line.contains(".qml:"))
             found << line;
     return found;
 }
@@ -70,7 +72,7 @@ TEST(DashboardWindows, SceneHasItsContextObjectsAndWindows)
     // a test program does not have.)
     for (const char *name : {"manager", "translator", "jobs", "machs", "preview",
                              "mainwindow", "unitHandler", "font_metrics", "colors", "undo_redo", "config", "printing",
-                             "new_job_handler", "troubleshooter"})
+                             "new_job_handler", "troubleshooter", "printqueue", "printmanager"})
         EXPECT_TRUE(contextObject(name)) << name;
     EXPECT_TRUE(w.engine()->rootContext()->contextProperty("sorvek_vision").isValid());
     EXPECT_EQ(contextObject("sorvek_vision"), nullptr);
@@ -83,10 +85,23 @@ TEST(DashboardWindows, SceneHasItsContextObjectsAndWindows)
     EXPECT_EQ(settings->objectName(), "programSettingsWindow");
     EXPECT_EQ(settings->title(), "Talvex Settings");
     EXPECT_FALSE(settings->isVisible());
-    // There is no print-queue scene in this build: its window is never made
-    // and showing it does nothing.
-    EXPECT_EQ(w.printQueueObject(), nullptr);
+    EXPECT_EQ(contextObject("printqueue"), static_cast<QObject *>(PrintingManager::inst().printQueueModel()));
+    EXPECT_EQ(contextObject("printmanager"), static_cast<QObject *>(&PrintingManager::inst()));
+    // The print-queue window is made hidden; closing it only hides it.
+    QWindow *queue = w.printQueueWindow();
+    ASSERT_TRUE(queue);
+    EXPECT_EQ(w.printQueueObject(), static_cast<QObject *>(queue));
+    EXPECT_EQ(queue->objectName(), "printQueueWindow");
+    EXPECT_EQ(queue->title(), "Print Queue");
+    EXPECT_EQ(queue->width(), 400);
+    EXPECT_FALSE(queue->isVisible());
     w.showPrintQueueWindow();
+    EXPECT_TRUE(queue->isVisible());
+    EXPECT_TRUE(w.printQueueObject()->property("visible").toBool());
+    queue->close();
+    EXPECT_FALSE(queue->isVisible());
+    EXPECT_FALSE(w.printQueueObject()->property("visible").toBool());
+    EXPECT_EQ(w.printQueueWindow(), queue);
 
     // Built shown and hidden again.
     EXPECT_FALSE(w.mainWindow()->isVisible());
@@ -97,6 +112,8 @@ TEST(DashboardWindows, SceneHasItsContextObjectsAndWindows)
 TEST(DashboardWindows, EveryQmlFileLoadsWithTheRealContextObjects)
 {
     for (const char *url : {"qrc:/main/QmlWindow.qml", "qrc:/main/ProgramSettings.qml", "qrc:/main/Troubleshooting.qml",
+                            "qrc:/main/PrintQueue.qml", "qrc:/dialogcomponents/DirectPrintDialog.qml",
+                            "qrc:/dialogcomponents/PrintFileDialog.qml",
                             "qrc:/dialogcomponents/ProgramSettingsDialog.qml",
                             "qrc:/dialogcomponents/RecentChangesDialog.qml",
                             "qrc:/dialogcomponents/IncomingJobDialog.qml"}) {
@@ -215,6 +232,8 @@ TEST(DashboardWindows, WindowButtonsOfTheMainView)
     w.engine()->rootContext()->setContextProperty("printqueue", queue.get());
     EXPECT_EQ(child(root, "printQueueCount")->property("text").toString(), "2");
     w.engine()->rootContext()->setContextProperty("printqueue", nullptr);
+    EXPECT_EQ(child(root, "printQueueCount")->property("text").toString(), "0");
+    PrintingManager::inst().setQmlEngine(w.engine());
 
     QSignalSpy settings(root, SIGNAL(showProgramSettings()));
     QSignalSpy jobManager(&w, &DashboardWindows::requestOpenJobManager);
@@ -676,3 +695,145 @@ TEST(IncomingJobDialog, MainViewPicksTheIncomingDialogWhileDataArrives)
     NewJobHandlerQml::inst().registerContextProperty(context);
 }
 
+
+// ---- print-queue window ----------------------------------------------------
+
+namespace {
+
+// List delegates are only in the item tree, not in the object tree.
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *c : item->childItems())
+        if (QQuickItem *found = findItem(c, name))
+            return found;
+    return nullptr;
+}
+
+QQuickItem *queueRow(const QString &printId)
+{
+    auto *window = qobject_cast<QQuickWindow *>(windows().printQueueObject());
+    return window ? findItem(window->contentItem(), "printQueueRow_" + printId) : nullptr;
+}
+
+QObject *inRow(const QString &printId, const char *name)
+{
+    return findItem(queueRow(printId), QString::fromLatin1(name));
+}
+
+void clickRow(const QString &printId)
+{
+    QQuickItem *row = queueRow(printId);
+    ASSERT_TRUE(row);
+    const QPointF centre = row->mapToScene(QPointF(row->width() / 3, 15));
+    QTest::mouseClick(qobject_cast<QQuickWindow *>(windows().printQueueObject()), Qt::LeftButton, Qt::NoModifier,
+                      centre.toPoint());
+}
+
+} // namespace
+
+TEST(PrintQueueWindow, RowsShowTheirPrintsAndOneMessageAtATime)
+{
+    DashboardWindows &w = windows();
+    PrintingManager &printing = PrintingManager::inst();
+    ASSERT_EQ(printing.printQueueModelCount(), 0);
+    LogCapture log;
+    w.showPrintQueueWindow();
+    QObject *window = w.printQueueObject();
+    QObject *empty = child(window, "printQueueEmptyText");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->property("text").toString(), "No jobs are queued up to print...");
+    EXPECT_EQ(empty->property("opacity").toDouble(), 1.0);
+
+    // Rows added while the window is closed show up with their state.
+    w.hidePrintQueueWindow();
+    const QString a = printing.getPrintId("Coaster"), b = printing.getPrintId("Lid");
+    printing.addQueueEntry(a, 11, "Coaster", "Bench laser");
+    printing.addQueueEntry(b, 12, "Lid", "Galvo 24");
+    printing.showCancelButton(a);
+    printing.updatePrintQueueMessage(a, "Generating page 1 of 2.");
+    printing.updatePrintQueueProgress(a, 0.5);
+    w.showPrintQueueWindow();
+    ASSERT_EVENTUALLY(queueRow(a) && queueRow(b), 3000);
+    EXPECT_EQ(empty->property("opacity").toDouble(), 0.0);
+    EXPECT_EQ(child(w.rootItem(), "printQueueCount")->property("text").toString(), "2");
+    EXPECT_EQ(inRow(a, "printQueueJobName")->property("text").toString(), "Coaster");
+    EXPECT_EQ(inRow(a, "printQueueMachineName")->property("text").toString(), "Bench laser");
+    EXPECT_DOUBLE_EQ(inRow(a, "printQueueProgress")->property("value").toDouble(), 0.5);
+    EXPECT_TRUE(inRow(a, "printQueueCancelButton")->property("visible").toBool());
+    EXPECT_FALSE(inRow(b, "printQueueCancelButton")->property("visible").toBool());
+    EXPECT_EQ(inRow(b, "printQueueMessage")->property("text").toString(), "Waiting for other queued items.");
+    // The rows stack without a gap (their borders overlap).
+    EXPECT_EQ(queueRow(b)->y(), queueRow(a)->y() + queueRow(a)->height() - 1);
+
+    // No message is open; a click opens one, a click on another row moves
+    // it, a second click closes it.
+    auto open = [&](const QString &id) { return inRow(id, "printQueueMessage")->property("visible").toBool(); };
+    EXPECT_FALSE(open(a) || open(b));
+    const qreal closedHeight = queueRow(a)->height();
+    clickRow(a);
+    EXPECT_TRUE(open(a));
+    EXPECT_FALSE(open(b));
+    EXPECT_GT(queueRow(a)->height(), closedHeight);
+    clickRow(b);
+    EXPECT_FALSE(open(a));
+    EXPECT_TRUE(open(b));
+    clickRow(b);
+    EXPECT_FALSE(open(a) || open(b));
+    EXPECT_EQ(queueRow(a)->height(), closedHeight);
+
+    // The cancel button cancels the row's print through the manager.
+    QMetaObject::invokeMethod(inRow(a, "printQueueCancelButton"), "clicked");
+    EXPECT_TRUE(log.contains("Cancel job: " + a));
+    ASSERT_EVENTUALLY(inRow(a, "printQueueMessage")->property("text").toString() == "Job was aborted.", 3000);
+    EXPECT_FALSE(inRow(a, "printQueueCancelButton")->property("visible").toBool());
+
+    // Finished rows are dimmed, then go.
+    printing.removePrintQueueItem(a);
+    printing.removePrintQueueItem(b);
+    ASSERT_EVENTUALLY(queueRow(a)->opacity() < 0.31, 3000);
+    EXPECT_TRUE(queueRow(b)->property("finished").toBool());
+    ASSERT_EVENTUALLY(printing.printQueueModelCount() == 0, 10000);
+    ASSERT_EVENTUALLY(empty->property("opacity").toDouble() == 1.0, 3000);
+    EXPECT_EQ(child(w.rootItem(), "printQueueCount")->property("text").toString(), "0");
+    w.hidePrintQueueWindow();
+    EXPECT_TRUE(scriptErrors(log).isEmpty()) << scriptErrors(log).join("\n").toStdString();
+}
+
+TEST(PrintFileDialog, UploadsTheChosenFileThroughTheManager)
+{
+    LogCapture log;
+    QQmlComponent component(windows().engine(), QUrl("qrc:/dialogcomponents/PrintFileDialog.qml"));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> dialog(component.create());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->property("title").toString(), "Upload Print File");
+    EXPECT_EQ(dialog->property("saveText").toString(), "Upload");
+    EXPECT_EQ(dialog->property("cancelText").toString(), "");
+    EXPECT_EQ(dialog->property("nameFilters").toStringList(), QStringList{"Print files (*.prn)"});
+    EXPECT_EQ(child(dialog.get(), "uploadFileLabel")->property("text").toString(), "Print File:");
+    EXPECT_FALSE(child(dialog.get(), "improperPrintFileWarning")->property("visible").toBool());
+    EXPECT_FALSE(dialog->property("hasValidFileLocation").toBool());
+    EXPECT_FALSE(dialog->property("saveEnable").toBool());
+
+    ASSERT_TRUE(child(dialog.get(), "printFileLocation")->setProperty("text", "/tmp/out0.prn"));
+    EXPECT_TRUE(dialog->property("hasValidFileLocation").toBool());
+    EXPECT_EQ(dialog->property("saveEnable").toBool(), dialog->property("machineHasValidDriver").toBool());
+    // The warning stands for a check that finds the file unfit.
+    ASSERT_TRUE(dialog->setProperty("hasValidPrnFile", false));
+    EXPECT_TRUE(child(dialog.get(), "improperPrintFileWarning")->property("visible").toBool());
+    EXPECT_FALSE(dialog->property("saveEnable").toBool());
+    // The extra item sits under the file chooser.
+    auto *warning = qobject_cast<QQuickItem *>(child(dialog.get(), "improperPrintFileWarning"));
+    ASSERT_TRUE(warning && warning->parentItem());
+    EXPECT_EQ(warning->parentItem()->objectName(), "directPrintExtras");
+
+    QSignalSpy printFile(windows().qmlManager(), &QmlManager::signal_printFile);
+    QMetaObject::invokeMethod(dialog.get(), "save");
+    ASSERT_EQ(printFile.size(), 1);
+    EXPECT_EQ(printFile[0][0].toString(), "/tmp/out0.prn");
+    EXPECT_TRUE(scriptErrors(log).isEmpty()) << scriptErrors(log).join("\n").toStdString();
+}

@@ -8,6 +8,8 @@
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/qmlmodels/qmlmodel.h"
+#include "common/qmlmodels/qmlstructure.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparserthread.h"
 #include "common/utilities/common/file_utils.h"
@@ -16,6 +18,7 @@
 #include "tests/support/loopbacklistener.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -108,10 +111,10 @@ struct StoredJob
     int jobDataId = -1;
 };
 
-StoredJob storeJob(const QString &name, bool deleteAfterPrint)
+StoredJob storeJob(const QString &name, bool deleteAfterPrint, const QByteArray &svg = kJobSvg)
 {
     StoredJob job;
-    job.jobDataId = addRow(QStringLiteral("JobData"), {{QStringLiteral("JobData"), kJobSvg},
+    job.jobDataId = addRow(QStringLiteral("JobData"), {{QStringLiteral("JobData"), svg},
                                                       {QStringLiteral("OriginalJobData"), QByteArray("")}});
     job.settingsId = addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), QString("")},
                                                         {QStringLiteral("ProcessSettings"), kProcesses},
@@ -286,4 +289,225 @@ TEST(PendingJob, JobVersionsBefore2AreOld)
     EXPECT_TRUE(PendingJob::isOldJobVersion(QStringLiteral("1.9.9.9")));
     EXPECT_FALSE(PendingJob::isOldJobVersion(QStringLiteral("2.0.0.0")));
     EXPECT_FALSE(PendingJob::isOldJobVersion(QStringLiteral("2.0")));
+}
+
+// ---- the print-queue rows of real prints -----------------------------------
+
+namespace {
+
+// A job of the given number of 2 x 1 inch pages, each with the rectangle of
+// the one vector process.
+QByteArray pagesSvg(int pages)
+{
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
+                     "<pageSet>";
+    for (int i = 0; i < pages; ++i)
+        svg += "<page x=\"0\" y=\"0\"><rect id=\"r1\" x=\"40\" y=\"10\" width=\"48\" height=\"24\" fill=\"none\" "
+               "stroke=\"#000000\" stroke-width=\"1\"/></page>";
+    return svg + "</pageSet></svg>";
+}
+
+// What each row showed, change by change, by print id.
+struct RowState
+{
+    QString message;
+    double progress = 0.0;
+    bool cancel = false;
+    bool finished = false;
+    bool operator==(const RowState &o) const
+    {
+        return message == o.message && progress == o.progress && cancel == o.cancel && finished == o.finished;
+    }
+};
+
+class RowRecorder
+{
+public:
+    explicit RowRecorder(PrintingManager &manager) : m_manager(manager)
+    {
+        QmlModel *model = manager.printQueueModel();
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, &m_context,
+                         [this](const QModelIndex &, int first, int last) {
+                             for (int row = first; row <= last; ++row)
+                                 record(row);
+                         });
+        QObject::connect(model, &QAbstractItemModel::dataChanged, &m_context,
+                         [this](const QModelIndex &from, const QModelIndex &) { record(from.row()); });
+    }
+    QStringList order;                       // ids in the order their rows appeared
+    QMap<QString, QList<RowState>> history;  // by print id
+    QList<QPair<QString, QString>> messages; // (id, message) across all rows, in order
+
+    QStringList messagesOf(const QString &id) const
+    {
+        QStringList list;
+        for (const RowState &state : history.value(id))
+            list << state.message;
+        list.removeDuplicates();
+        return list;
+    }
+
+private:
+    void record(int row)
+    {
+        QmlModel *model = m_manager.printQueueModel();
+        const QString id = model->dataAtIndex(row, "ID").toString();
+        const RowState state{model->dataAtIndex(row, "Message").toString(),
+                             model->dataAtIndex(row, "Progress").toDouble(),
+                             model->dataAtIndex(row, "ShowCancelButton").toBool(),
+                             model->dataAtIndex(row, "Finished").toBool()};
+        if (!order.contains(id))
+            order << id;
+        if (state.message.isEmpty())
+            return; // inserted, its first message not set yet
+        QList<RowState> &states = history[id];
+        if (!states.isEmpty() && states.last() == state)
+            return;
+        if (states.isEmpty() || states.last().message != state.message)
+            messages.append({id, state.message});
+        states.append(state);
+    }
+
+    PrintingManager &m_manager;
+    QObject m_context;
+};
+
+} // namespace
+
+class PrintQueueRows : public PrintJobTest
+{
+protected:
+    // Hands a parsed job to the manager as its print entry point does.
+    void print(PrintingManager &manager, int jobId, const QString &name, const std::shared_ptr<SvgDoc> &doc)
+    {
+        manager.printSvgFile(jobId, name, doc, QMap<QString, QString>(), QString(), kProcesses,
+                             QStringLiteral("Bench laser"), kMachineId, kRawMachine, QSizeF(32, 20),
+                             MachineRpcCapabilities(), QList<QPair<QString, QString>>(), QString(), QTransform(),
+                             true, true, QStringLiteral("127.0.0.1"), QStringLiteral("3.0.0.0"), false);
+    }
+    static bool sentJob(const std::vector<std::string> &received, const std::string &name)
+    {
+        for (const std::string &data : received)
+            if (data.find("JOB NAME=" + name) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(PrintQueueRows, RowsFollowTheirPrintsFromQueuedToGone)
+{
+    RawListener listener;
+    sendTo(listener.port);
+    // Two stored jobs printed as the job manager asks for them, one request
+    // after the other.
+    const StoredJob first = storeJob(QStringLiteral("Alpha"), false, pagesSvg(3));
+    const StoredJob second = storeJob(QStringLiteral("Beta"), false);
+    PrintingManager manager;
+    RowRecorder rows(manager);
+    QSignalSpy created(&manager, &PrintingManager::printJobCreated);
+    QSignalSpy finished(&manager, &PrintingManager::printJobFinished);
+    manager.printJob(first.jobId, kMachineId);
+    ASSERT_EVENTUALLY(created.size() == 1, 10000);
+    manager.printJob(second.jobId, kMachineId);
+
+    ASSERT_EVENTUALLY(finished.size() == 2, 60000);
+    ASSERT_EQ(rows.order.size(), 2);
+    const QString alpha = rows.order[0], beta = rows.order[1];
+    EXPECT_TRUE(alpha.startsWith("Alpha_")) << alpha.toStdString();
+    EXPECT_TRUE(beta.startsWith("Beta_")) << beta.toStdString();
+    ASSERT_EQ(created.size(), 2);
+    EXPECT_EQ(created[0][0].toInt(), first.jobId);
+    EXPECT_EQ(created[1][0].toInt(), second.jobId);
+    EXPECT_EQ(finished[0][0].toInt(), first.jobId);
+
+    for (const QString &id : {alpha, beta}) {
+        const QList<RowState> &h = rows.history[id];
+        ASSERT_GE(h.size(), 4) << id.toStdString();
+        // Queued: waiting, no cancel button, no progress.
+        EXPECT_EQ(h.first().message, "Waiting for other queued items.");
+        EXPECT_FALSE(h.first().cancel);
+        EXPECT_EQ(h.first().progress, 0.0);
+        // Cancellable while queued and generated, not while sent.
+        bool cancellable = false;
+        for (const RowState &s : h) {
+            cancellable = cancellable || s.cancel;
+            if (s.message.startsWith("Printing page") || s.message.startsWith("Connecting to")) {
+                EXPECT_FALSE(s.cancel) << s.message.toStdString();
+                EXPECT_GE(s.progress, 0.0);
+                EXPECT_LE(s.progress, 1.0);
+            }
+        }
+        EXPECT_TRUE(cancellable) << id.toStdString();
+        const QStringList texts = rows.messagesOf(id);
+        const int generated = texts.indexOf("Finished generating print file.");
+        const int connecting = texts.indexOf("Connecting to 127.0.0.1.");
+        const int sent = texts.indexOf("Finished sending print file.");
+        EXPECT_GT(generated, 0) << texts.join(" | ").toStdString();
+        EXPECT_GT(connecting, generated) << texts.join(" | ").toStdString();
+        EXPECT_GT(sent, connecting) << texts.join(" | ").toStdString();
+        // Finished: dimmed, full progress, no cancel button.
+        EXPECT_TRUE(h.last().finished);
+        EXPECT_EQ(h.last().progress, 1.0);
+        EXPECT_FALSE(h.last().cancel);
+    }
+    EXPECT_GE(rows.messagesOf(alpha).filter(QRegularExpression("^Printing page [123] of 3")).size(), 1);
+
+    // One job at a time: the second is generated only after the first.
+    int alphaGenerated = -1, betaFirstStep = -1;
+    for (int i = 0; i < rows.messages.size(); ++i) {
+        const auto &[id, text] = rows.messages[i];
+        if (id == alpha && text == "Finished generating print file." && alphaGenerated < 0)
+            alphaGenerated = i;
+        if (id == beta && text != "Waiting for other queued items." && betaFirstStep < 0)
+            betaFirstStep = i;
+    }
+    EXPECT_GE(alphaGenerated, 0);
+    EXPECT_GT(betaFirstStep, alphaGenerated);
+
+    // The finished rows leave.
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 10000);
+    EXPECT_TRUE(sentJob(listener.received(), "Alpha p1"));
+    EXPECT_TRUE(sentJob(listener.received(), "Beta"));
+}
+
+TEST_F(PrintQueueRows, ACancelledQueuedJobIsNeverSent)
+{
+    RawListener listener;
+    sendTo(listener.port);
+    PrintingManager manager;
+    RowRecorder rows(manager);
+    QSignalSpy finished(&manager, &PrintingManager::printJobFinished);
+    const std::shared_ptr<SvgDoc> longDoc = parse(pagesSvg(12)), droppedDoc = parse(kJobSvg),
+                                  afterDoc = parse(kJobSvg);
+    // The first job keeps the queue busy while the second waits; the
+    // operator cancels the second from its row as soon as it is listed.
+    // (Parsed jobs are handed over on the parser's thread.)
+    std::unique_ptr<QThread> parserThread(QThread::create([&] {
+        print(manager, 201, QStringLiteral("Long"), longDoc);
+        print(manager, 202, QStringLiteral("Dropped"), droppedDoc);
+        print(manager, 203, QStringLiteral("After"), afterDoc);
+    }));
+    parserThread->start();
+    ASSERT_TRUE(parserThread->wait(30000));
+    QCoreApplication::sendPostedEvents(&manager, QEvent::MetaCall);
+    ASSERT_EQ(manager.printQueueModelCount(), 3);
+    const auto [index, row] = manager.getQueueListItem(rows.order.value(1));
+    ASSERT_EQ(index, 1);
+    const QString dropped = row->get("ID").toString();
+    EXPECT_TRUE(dropped.startsWith("Dropped_"));
+    EXPECT_TRUE(row->get("ShowCancelButton").toBool()); // queued: it can be cancelled
+    manager.cancelPrintJob(dropped);
+    // The row says so at once.
+    EXPECT_EQ(row->get("Message").toString(), "Job was aborted.");
+    EXPECT_FALSE(row->get("ShowCancelButton").toBool());
+
+    ASSERT_EVENTUALLY(finished.size() == 3, 90000);
+    EXPECT_EQ(finished[0][0].toInt(), 202); // dropped as it came up, before the long job was sent
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 10000);
+    EXPECT_EQ(rows.messagesOf(dropped), (QStringList{"Waiting for other queued items.", "Job was aborted."}));
+    EXPECT_TRUE(rows.history[dropped].last().finished);
+
+    ASSERT_EVENTUALLY(sentJob(listener.received(), "After"), 10000);
+    EXPECT_TRUE(sentJob(listener.received(), "Long p12"));
+    EXPECT_FALSE(sentJob(listener.received(), "Dropped"));
 }
