@@ -14,11 +14,13 @@
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/qmlmodels/listmodelhooks.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/database/settingstable.h"
 
 #include <QDateTime>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -596,4 +598,33 @@ TEST_F(Library, SubfolderDropdownListsTheFolderAndItsSubfolders)
     ASSERT_EQ(subfolders->count(), 2);
     EXPECT_EQ(subfolders->dataAtIndex(0, "Name").toString(), folderName);
     EXPECT_EQ(subfolders->dataAtIndex(subfolders->currentIndex(), "ID").toInt(), sub);
+}
+
+// Export without the settings of a job taken first (the edit dialogs call
+// addSettingsFromJob before they open the export dialog): nothing is written,
+// and the list's current item keeps its columns.
+TEST_F(Library, ExportWithoutSettingsTakenFromAJobStoresNothing)
+{
+    QmlJobSettingsModel *sets = lists()->jobSettingsModel();
+    QmlMaterialModel *materials = lists()->materialsModel();
+    ASSERT_TRUE(sets && materials);
+    QmlProcessModel processes(sharedLibraryEngine(), std::make_shared<QThreadPool>());
+    const int rowsBefore = sqliteInt("SELECT count(*) FROM Settings");
+    const int setColumns = sets->currentListItem()->entries().size();
+    const int materialColumns = materials->currentListItem()->entries().size();
+    ASSERT_GT(setColumns, 0);
+    sets->setSavedItemEntry(EntryStructure());
+    materials->setSavedItemEntry(EntryStructure());
+    QSignalSpy setAdds(sets, &QmlJobMaterialModel::signal_databaseAdd);
+    QSignalSpy materialAdds(materials, &QmlJobMaterialModel::signal_databaseAdd);
+
+    sets->saveJobSettingsFromJob("never taken", 0, 0, true, &processes);
+    materials->saveProcessSettingsFromJob(0, "never taken", 1, 0);
+
+    EXPECT_EQ(setAdds.count(), 0);
+    EXPECT_EQ(materialAdds.count(), 0);
+    EXPECT_EQ(sets->currentListItem()->entries().size(), setColumns);
+    EXPECT_EQ(materials->currentListItem()->entries().size(), materialColumns);
+    EXPECT_EQ(sqliteInt("SELECT count(*) FROM Settings"), rowsBefore);
+    EXPECT_EQ(sqliteInt("SELECT count(*) FROM Settings WHERE Name='never taken'"), 0);
 }
