@@ -6,6 +6,7 @@ import "hatching.js" as Hatching
 // Appends a series of enabled patterns with increasing angles.
 Dialog {
     id: dialog
+    objectName: "newHatchArrayDialog"
     title: qsTr("New Hatch Angle Array")
     property var hatchModel
     property var template: ({})
@@ -28,7 +29,7 @@ Dialog {
         }
         var list = patterns()
         for (var i = 0; i < list.length; ++i)
-            hatchModel.appendPattern(list[i])
+            hatchModel.append(list[i])
     }
     onAccepted: save()
 
