@@ -18,6 +18,8 @@ GridLayout {
     property real frequency: 50
     property int pulse: 0
     property bool showWaveform: false
+    // Lengths are shown in the operator's unit and kept in inches.
+    readonly property real unitMultiply: typeof unitHandler !== "undefined" && unitHandler ? unitHandler.unitMultiply : 1
     readonly property bool outline: style === 0
     signal fieldEdited(string role, var value)
 
@@ -37,11 +39,13 @@ GridLayout {
     TextField {
         objectName: "spacingField"
         enabled: !item.outline
-        text: item.spacing.toLocaleString(Qt.locale(), "f", 5)
+        text: (item.spacing * item.unitMultiply).toLocaleString(Qt.locale(), "f", 5)
         onEditingFinished: {
-            var v = Hatching.spacingFromText(text)
+            var typed = text
+            try { typed = Number.fromLocaleString(Qt.locale(), text.trim()) } catch (e) { }
+            var v = Hatching.spacingFromText(typed, item.unitMultiply)
             item.fieldEdited("spacing", v)
-            text = v.toLocaleString(Qt.locale(), "f", 5)
+            text = (v * item.unitMultiply).toLocaleString(Qt.locale(), "f", 5)
         }
     }
     Label { text: qsTr("Angle"); visible: item.showAngle }

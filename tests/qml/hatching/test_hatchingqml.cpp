@@ -144,6 +144,25 @@ TEST_F(HatchingQml, RulesOfTheFields)
     EXPECT_EQ(r[5].toInt(), 1);
     EXPECT_EQ(r[6].toInt(), 100);
     EXPECT_EQ(r[7].toString(), QString("0,45,90,135"));
+
+    // The spacing field takes the operator's unit (here millimetres) and
+    // keeps inches; a text that is not a number gives the minimum.
+    QQmlComponent units(engine.get());
+    units.setData("import QtQuick 2.15\nQtObject { property real unitMultiply: 25.4 }", QUrl());
+    std::unique_ptr<QObject> unitHandler(units.create());
+    engine->rootContext()->setContextProperty("unitHandler", unitHandler.get());
+    std::unique_ptr<QObject> metric(create("hatching/HatchingSettingsItem.qml", {{"spacing", 0.01}}));
+    ASSERT_TRUE(metric);
+    QObject *field = metric->findChild<QObject *>("spacingField");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->property("text").toString(), QLocale().toString(0.254, 'f', 5));
+    QSignalSpy edits(metric.get(), SIGNAL(fieldEdited(QString, QVariant)));
+    for (const auto &[typed, inches] : {std::pair<QString, double>{"2.54", 0.1}, {"100", 1.0}, {"abc", 0.00001}}) {
+        field->setProperty("text", typed);
+        QMetaObject::invokeMethod(field, "editingFinished");
+        ASSERT_FALSE(edits.isEmpty()) << typed.toStdString();
+        EXPECT_NEAR(edits.takeLast().at(1).toDouble(), inches, 1e-9) << typed.toStdString();
+    }
 }
 
 TEST_F(HatchingQml, ArrayDialogAppendsFourPatternsByDefault)
@@ -151,6 +170,17 @@ TEST_F(HatchingQml, ArrayDialogAppendsFourPatternsByDefault)
     std::unique_ptr<QObject> dialog(
         create("hatching/NewHatchArrayDialog.qml", {{"hatchModel", QVariant::fromValue<QObject *>(model.get())}}));
     ASSERT_TRUE(dialog);
+    // A count out of range or not a number refuses the save.
+    QObject *countField = dialog->findChild<QObject *>("countField");
+    ASSERT_TRUE(countField);
+    for (const char *bad : {"1", "101", "2.5", "x"}) {
+        countField->setProperty("text", bad);
+        EXPECT_FALSE(dialog->property("saveEnabled").toBool()) << bad;
+        QMetaObject::invokeMethod(dialog.get(), "save");
+        EXPECT_EQ(count(), 0) << bad;
+    }
+    countField->setProperty("text", "");
+    EXPECT_TRUE(dialog->property("saveEnabled").toBool());
     QMetaObject::invokeMethod(dialog.get(), "save");
     ASSERT_EQ(count(), 4);
     const QString xml = model->toXml();
