@@ -86,12 +86,18 @@ DialogTemplate {
             visible: active
             width: parent.width
             height: active ? Math.max(120, root.height - 230) : 0
-            sourceComponent: GraphicsDisplayVision {
-                enabled: false
-                viewRulers: false
-                showScrollBars: false
-                canStream: true
-                isInDashboard: true
+            sourceComponent: Item {
+                GraphicsDisplayVision {
+                    id: cameraView
+                    objectName: "emptyListCameraView"
+                    anchors.fill: parent
+                    enabled: false
+                    viewRulers: false
+                    showScrollBars: false
+                    canStream: true
+                    isInDashboard: true
+                }
+                VisionDisplayConnections { displays: [cameraView] }
             }
         }
         Row {

@@ -134,6 +134,9 @@ ColumnLayout {
             row: model
             count: view.count
             showWaveform: list.machine !== null && list.machine.anyLaserWaveform === true
+            rotaryType: list.rotaryType
+            rotaryDiameter: list.rotaryDiameter
+            laserType: list.currentLaserType
             onEdited: list.hatchModel.setDataAtIndex(model.index, role, value)
         }
     }

@@ -10,6 +10,9 @@ ColumnLayout {
     property int index: -1
     property int count: 0
     property bool showWaveform: false
+    property int rotaryType: -1
+    property real rotaryDiameter: 0
+    property int laserType: 0
     // The delegate's model roles (_name_, _speed_, ...).
     property var row: ({})
     signal edited(string role, var value)
@@ -55,6 +58,9 @@ ColumnLayout {
         frequency: Number(entry.row._frequency_)
         pulse: Number(entry.row._pulse_)
         showWaveform: entry.showWaveform
+        rotaryType: entry.rotaryType
+        rotaryDiameter: entry.rotaryDiameter
+        laserType: entry.laserType
         onFieldEdited: entry.edited(role, value)
     }
 }

@@ -1,6 +1,9 @@
 // The hatch settings editor over the real hatch list model: the list keeps
 // a pattern, edits reach the model's text, the angle array and the summary.
+#include "common/fontmetrics.h"
 #include "common/qmlmodels/xmlmodelhatching.h"
+#include "common/svg/colorutil.h"
+#include "common/zglobal.h"
 #include "tests/support/eventually.h"
 
 #include <QCoreApplication>
@@ -23,13 +26,18 @@ protected:
     static void SetUpTestSuite()
     {
         static bool done = false;
-        if (!done)
-            qmlRegisterType<XmlModelHatching>("XmlModel", 1, 0, "XmlModelHatching");
+        if (!done) {
+            ZGlobal::registerQmlTypes();
+            ZGlobal::registerMetaTypes();
+            ZGlobal::registerQmlVisualTypes();
+        }
         done = true;
     }
     void SetUp() override
     {
         engine = std::make_unique<QQmlEngine>();
+        ColorUtil::registerToQml(engine->rootContext());
+        FontMetrics::inst()->registerToQml(engine->rootContext());
         model = std::make_unique<XmlModelHatching>();
     }
     QObject *create(const QString &file, const QVariantMap &properties)

@@ -969,6 +969,19 @@ TEST_F(JobEditDialogs, EmptyJobListOffersTheMachineAndTheWaysOut)
     ASSERT_TRUE(combo);
     EXPECT_EQ(combo->property("currentIndex").toInt(), 0);
 
+    // A camera machine outside the Sorvek series shows its camera's view.
+    QObject *activeMachine = machines->property("activeMachine").value<QObject *>();
+    const std::shared_ptr<void> restore(nullptr, [&](void *) {
+        activeMachine->setProperty("camEnabled", false);
+        activeMachine->setProperty("isSorvek", true);
+    });
+    activeMachine->setProperty("camEnabled", true);
+    EXPECT_FALSE(find(empty, "emptyListCamera")->isVisible()); // a Sorvek machine: no view
+    activeMachine->setProperty("isSorvek", false);
+    ASSERT_EVENTUALLY(find(empty, "emptyListCameraView") != nullptr, 5000);
+    EXPECT_TRUE(find(empty, "emptyListCamera")->isVisible());
+    screenshot("24-dashboard-empty-job-list-camera");
+
     // A job in the list: the dashboard is asked to show it.
     selectNewJob("Arrivals", "arrived");
     ASSERT_GE(jobs()->count(), 1);
