@@ -407,6 +407,13 @@ const QString &QueryExecuter::sortIdUpdateText(const QString &table)
 
 int QueryExecuter::insert(const QString &table, const EntryStructure &entry, bool invertSortId)
 {
+    // A row without a single column to write is a caller's fault (an entry
+    // that was never filled): it is refused before any statement is made.
+    if (std::none_of(entry.begin(), entry.end(), isInsertedColumn)) {
+        qCritical() << "Cannot insert into" << table << "- the entry has no columns.";
+        m_lastError = QStringLiteral("Cannot insert a row without columns into ") + table;
+        return -1;
+    }
     const QString &sql = insertText(table, entry);
     if (!prepare(sql))
         return -1;

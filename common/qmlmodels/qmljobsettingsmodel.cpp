@@ -110,6 +110,10 @@ void QmlJobSettingsModel::saveJobSettingsFromJob(const QString &settingsName, in
         return;
     }
     EntryStructure entry = savedItemEntry();
+    if (entry.isEmpty()) {
+        qCritical() << "Cannot save job settings: no job settings were taken from a job.";
+        return;
+    }
     entry.set(QStringLiteral("ID"), -1);
     entry.set(QStringLiteral("SortID"), -1);
     entry.set(QStringLiteral("Name"), settingsName);

@@ -121,6 +121,10 @@ void QmlMaterialModel::saveProcessSettingsFromJob(int processIndex, const QStrin
                                                   int subfolderId)
 {
     EntryStructure entry = savedItemEntry();
+    if (entry.isEmpty()) {
+        qCritical() << "Cannot export process to material setting:" << "no settings were taken from a job";
+        return;
+    }
     entry.set(QStringLiteral("ID"), -1);
     entry.set(QStringLiteral("SortID"), -1);
     m_machineId = machineId;

@@ -37,7 +37,7 @@ public:
     QHash<int, QByteArray> roleNames() const override { return m_roleNames; }
 
     void addItemsFromXmlAttributes(const QString &xml, bool clearFirst, bool warnUnknown);
-    QString toXml() const;
+    Q_INVOKABLE QString toXml() const;
 
     Q_INVOKABLE QVariant dataAtIndex(int index, const QString &attribute) const;
     Q_INVOKABLE bool setDataAtIndex(int idx, const QString &attribute, const QVariant &value);

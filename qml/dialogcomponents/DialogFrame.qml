@@ -48,6 +48,8 @@ Item {
         case QmlDialogTypes.DialogAddNewLaserSystem: return "qrc:/dialogcomponents/AddNewLaserSystemDialog.qml"
         case QmlDialogTypes.DialogIncomingJob: return "qrc:/dialogcomponents/IncomingJobDialog.qml"
         case QmlDialogTypes.DialogRecentChangesInfo: return "qrc:/dialogcomponents/RecentChangesDialog.qml"
+        case QmlDialogTypes.DialogAddFromUncat: return "qrc:/modelcomponents/AddFromUncatDialog.qml"
+        case QmlDialogTypes.DialogEmptyJobList: return "qrc:/dialogcomponents/EmptyJobList.qml"
         default: return ""
         }
     }
@@ -58,15 +60,14 @@ Item {
         case QmlDialogTypes.DialogMaterialSaveAs: return "qrc:/jobMaterialEditDialog/MaterialSaveAsDialog.qml"
         case QmlDialogTypes.DialogJobSettingsSaveAs: return "qrc:/jobMaterialEditDialog/JobSettingsSaveAsDialog.qml"
         case QmlDialogTypes.DialogExportMaterialFromProcess: return "qrc:/jobMaterialEditDialog/ExportMaterialFromProcessDialog.qml"
-        case QmlDialogTypes.DialogImportJobSettings: return "qrc:/dialogcomponents/ImportJobSettings.qml"
+        case QmlDialogTypes.DialogImportJobSettings: return "qrc:/modelcomponents/ImportJobSettings.qml"
         case QmlDialogTypes.DialogExportJobSettings: return "qrc:/jobMaterialEditDialog/ExportJobSettingsDialog.qml"
         case QmlDialogTypes.DialogImportMaterialEngrave:
         case QmlDialogTypes.DialogImportMaterialHatching:
-        case QmlDialogTypes.DialogImportMaterialVector: return "qrc:/dialogcomponents/ImportMaterial.qml"
+        case QmlDialogTypes.DialogImportMaterialVector: return "qrc:/modelcomponents/ImportMaterial.qml"
         case QmlDialogTypes.DialogProgSettings: return "qrc:/dialogcomponents/ProgramSettingsDialog.qml"
         case QmlDialogTypes.DialogEditProcessQuery: return "qrc:/jobMaterialEditDialog/ProcessQueryEditDialog.qml"
         case QmlDialogTypes.DialogAddProcessQuery: return "qrc:/jobMaterialEditDialog/ProcessQueryAddDialog.qml"
-        case QmlDialogTypes.DialogNewHatchAngleArray: return "qrc:/dialogcomponents/NewHatchArrayDialog.qml"
         default: return ""
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/subcomponents"
 import "hatching.js" as Hatching
 
 // The fields of one hatch pattern. The owner binds the values and takes
@@ -18,6 +19,17 @@ GridLayout {
     property real frequency: 50
     property int pulse: 0
     property bool showWaveform: false
+    // The job's rotary attachment and laser, for the speed limit.
+    property int rotaryType: -1
+    property real rotaryDiameter: 0
+    property int laserType: 0
+    readonly property var machine: typeof machs !== "undefined" && machs && machs.activeMachine ? machs.activeMachine : null
+    readonly property real maxSpeed: machine && typeof machine.maxRotarySpeedForHatch === "function"
+                                     ? machine.maxRotarySpeedForHatch(machine.type, rotaryType, rotaryDiameter, laserType,
+                                                                      style, angle)
+                                     : 100
+    // Lengths are shown in the operator's unit and kept in inches.
+    readonly property real unitMultiply: typeof unitHandler !== "undefined" && unitHandler ? unitHandler.unitMultiply : 1
     readonly property bool outline: style === 0
     signal fieldEdited(string role, var value)
 
@@ -37,11 +49,13 @@ GridLayout {
     TextField {
         objectName: "spacingField"
         enabled: !item.outline
-        text: item.spacing.toLocaleString(Qt.locale(), "f", 5)
+        text: (item.spacing * item.unitMultiply).toLocaleString(Qt.locale(), "f", 5)
         onEditingFinished: {
-            var v = Hatching.spacingFromText(text)
+            var typed = text
+            try { typed = Number.fromLocaleString(Qt.locale(), text.trim()) } catch (e) { }
+            var v = Hatching.spacingFromText(typed, item.unitMultiply)
             item.fieldEdited("spacing", v)
-            text = v.toLocaleString(Qt.locale(), "f", 5)
+            text = (v * item.unitMultiply).toLocaleString(Qt.locale(), "f", 5)
         }
     }
     Label { text: qsTr("Angle"); visible: item.showAngle }
@@ -66,16 +80,34 @@ GridLayout {
             text = v
         }
     }
-    Label { text: qsTr("Speed") }
-    TextField { text: item.speed; onEditingFinished: item.fieldEdited("speed", Number(text)) }
-    Label { text: qsTr("Power") }
-    TextField { text: item.power; onEditingFinished: item.fieldEdited("power", Number(text)) }
-    Label { text: qsTr("Frequency") }
-    TextField { text: item.frequency; onEditingFinished: item.fieldEdited("frequency", Number(text)) }
-    Label { text: qsTr("Waveform"); visible: item.showWaveform }
-    TextField {
-        visible: item.showWaveform
-        text: item.pulse
-        onEditingFinished: item.fieldEdited("pulse", Math.max(0, Math.round(Number(text) || 0)))
+    // Speed, power, frequency and waveform in the widget library's editor,
+    // the speed limited as the machine limits it for this pattern.
+    SettingsViewBasicEditable {
+        id: laserValues
+        objectName: "hatchLaserValues"
+        Layout.columnSpan: 2
+        Layout.preferredWidth: 320
+        property bool loading: false
+        showWaveform: item.showWaveform
+        maxSpeed: item.maxSpeed
+        speedLimitedByRotary: item.maxSpeed < 100
+        speedUnlimitedForZeroHatch: item.machine !== null && item.machine.unlimitedSpeedForZeroHatch === true
+        onSpeed_Changed: if (!loading && speed_ >= 0 && speed_ !== item.speed) item.fieldEdited("speed", speed_)
+        onPower_Changed: if (!loading && power_ >= 0 && power_ !== item.power) item.fieldEdited("power", power_)
+        onFrequency_Changed: if (!loading && frequency_ >= 0 && frequency_ !== item.frequency) item.fieldEdited("frequency", frequency_)
+        onWaveform_Changed: if (!loading && waveform_ >= 0 && waveform_ !== item.pulse) item.fieldEdited("pulse", waveform_)
     }
+    function loadLaserValues() {
+        laserValues.loading = true
+        laserValues.setSpeed(speed)
+        laserValues.setPower(power)
+        laserValues.setFrequency(frequency, laserValues.driver)
+        laserValues.setPulse(pulse)
+        laserValues.loading = false
+    }
+    onSpeedChanged: Qt.callLater(loadLaserValues)
+    onPowerChanged: Qt.callLater(loadLaserValues)
+    onFrequencyChanged: Qt.callLater(loadLaserValues)
+    onPulseChanged: Qt.callLater(loadLaserValues)
+    Component.onCompleted: loadLaserValues()
 }

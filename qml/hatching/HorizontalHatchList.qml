@@ -1,31 +1,38 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import XmlModel 1.0
 import "hatching.js" as Hatching
 
 // The summary row of a hatch list: style picture, passes and
 // speed/power/frequency per pattern, "+n" for the patterns left out.
 Row {
     id: row
-    property var patterns: []
+    property string hatchXml: ""
     property int itemWidth: 64
+    readonly property int patternCount: patterns.count
     readonly property int fitting: Math.max(1, Math.floor(width / (itemWidth + spacing)))
-    readonly property bool overflow: patterns.length > fitting
+    readonly property bool overflow: patternCount > fitting
     spacing: 4
 
+    XmlModelHatching { id: patterns; xml: row.hatchXml }
+
     Repeater {
-        model: row.overflow ? row.fitting - 1 : row.patterns.length
+        model: row.overflow ? row.fitting - 1 : row.patternCount
         delegate: Column {
-            property var p: row.patterns[index]
-            opacity: Number(p.hatchEnabled) !== 0 ? 1.0 : 0.4
+            readonly property bool patternEnabled: Number(patterns.dataAtIndex(index, "hatchEnabled")) !== 0
+            opacity: patternEnabled ? 1.0 : 0.4
             width: row.itemWidth
-            Image { source: Hatching.stylePicture(Number(p.style)); width: 32; height: 32 }
-            Label { visible: Number(p.hatchEnabled) !== 0; text: p.passes }
-            Label { text: p.speed + "/" + p.power + "/" + p.frequency }
+            Image { source: Hatching.stylePicture(Number(patterns.dataAtIndex(index, "style"))); width: 32; height: 32 }
+            Label { visible: parent.patternEnabled; text: patterns.dataAtIndex(index, "passes") }
+            Label {
+                text: patterns.dataAtIndex(index, "speed") + "/" + patterns.dataAtIndex(index, "power") + "/"
+                      + patterns.dataAtIndex(index, "frequency")
+            }
         }
     }
     Label {
         objectName: "moreLabel"
         visible: row.overflow
-        text: "+" + (row.patterns.length - row.fitting + 1)
+        text: "+" + (row.patternCount - row.fitting + 1)
     }
 }

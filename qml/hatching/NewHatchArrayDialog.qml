@@ -6,6 +6,7 @@ import "hatching.js" as Hatching
 // Appends a series of enabled patterns with increasing angles.
 Dialog {
     id: dialog
+    objectName: "newHatchArrayDialog"
     title: qsTr("New Hatch Angle Array")
     property var hatchModel
     property var template: ({})
@@ -21,14 +22,32 @@ Dialog {
         return Hatching.angleArray(start, increment, count, template,
                                    function(i) { return qsTr("Hatching Array %1").arg(i) }, qsTr("deg."))
     }
+    // An empty field means its default; anything else must be a number in range.
+    function acceptable(field, low, high, integer) {
+        var t = field.text.trim()
+        if (t === "")
+            return true
+        var v = Number(t.replace(",", "."))
+        return !isNaN(v) && v >= low && v <= high && (!integer || Math.round(v) === v)
+    }
+    readonly property bool saveEnabled: acceptable(startField, -360, 360, false)
+                                        && acceptable(incrementField, -360, 360, false)
+                                        && acceptable(countField, 2, 100, true)
+    onSaveEnabledChanged: {
+        var button = standardButton(Dialog.Save)
+        if (button)
+            button.enabled = saveEnabled
+    }
     function save() {
+        if (!saveEnabled)
+            return
         if (!hatchModel) {
             console.warn("Cannot add hatch pattern array, no hatch model set.")
             return
         }
         var list = patterns()
         for (var i = 0; i < list.length; ++i)
-            hatchModel.appendPattern(list[i])
+            hatchModel.append(list[i])
     }
     onAccepted: save()
 

@@ -44,7 +44,15 @@ function numberFromText(text, low, high, fallback) {
     return clamp(v, low, high)
 }
 
-function spacingFromText(text) { return numberFromText(text, 0.00001, 1, 0.00001) }
+// A spacing typed in the operator's unit (multiplier: shown units per inch),
+// taken in inches.
+function spacingFromText(text, multiplier) {
+    var m = multiplier > 0 ? multiplier : 1
+    var v = Number(String(text).trim().replace(",", "."))
+    if (String(text).trim() === "" || isNaN(v))
+        return 0.00001
+    return clamp(v / m, 0.00001, 1)
+}
 function angleFromText(text) { return numberFromText(text, -360, 360, -360) }
 function passesFromText(text) { return Math.round(numberFromText(text, 1, 100, 1)) }
 

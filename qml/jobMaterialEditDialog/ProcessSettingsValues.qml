@@ -1,11 +1,13 @@
 import QtQuick 2.15
 import QmlProcessTypes 1.0
+import XmlModel 1.0
+import "qrc:/hatching"
 import "qrc:/subcomponents"
 import "qrc:/main/_globals.js" as Global
 
 // The laser values of one process of a process model: speed, power,
-// frequency and pulse of its engrave or vector pass, each operator change
-// written to the process at once.
+// frequency and pulse of its engrave or vector pass, or the hatch list of a
+// hatch process; each operator change written to the process at once.
 Column {
     id: root
     property var processModel: null
@@ -37,8 +39,25 @@ Column {
         processModel.setDataAtIndex(listIndex, prefix() + name, String(v))
         userChangedValue()
     }
+    property bool hatchShown: false
+    // The hatch list's text goes to the process; loading it (and the first
+    // pattern a hatch process always gets) is not an operator change.
+    function storeHatches(xml, forced) {
+        if (loading || !validIndex || !hatchShown)
+            return
+        if (String(processModel.dataAtIndex(listIndex, "hatches")) === xml)
+            return
+        processModel.setDataAtIndex(listIndex, "hatches", xml)
+        if (!forced)
+            userChangedValue()
+    }
     function reload() {
         loading = true
+        hatchShown = validIndex && currentType() === QmlProcessTypes.ProcessHatching
+        if (hatchShown) {
+            var stored = processModel.dataAtIndex(listIndex, "hatches")
+            hatchList.forceUpdateHatchingXml(stored === undefined || stored === null ? "" : String(stored))
+        }
         values.enabled = validIndex
         values.setSpeed(value("Speed"))
         values.setPower(value("Power"))
@@ -62,10 +81,20 @@ Column {
     SettingsViewBasicEditable {
         id: values
         objectName: "processValues"
+        visible: !root.hatchShown
         width: root.width
         onSpeed_Changed: root.store("Speed", speed_)
         onPower_Changed: root.store("Power", power_)
         onFrequency_Changed: root.store("Freq", frequency_)
         onWaveform_Changed: root.store("Pulse", waveform_)
+    }
+    XmlModelHatching { id: hatchModel }
+    HatchingList {
+        id: hatchList
+        objectName: "hatchingList"
+        visible: root.hatchShown
+        width: root.width
+        hatchModel: hatchModel
+        onXmlUpdated: function(forced) { root.storeHatches(updatedXml, forced) }
     }
 }

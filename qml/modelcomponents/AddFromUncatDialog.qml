@@ -13,7 +13,11 @@ DialogTemplate {
     fillParent: true
 
     Component.onCompleted: uncat.requestRefresh()
-    onRequestSave: if (typeof manager !== "undefined" && manager) manager.moveJobsFromUncategorized()
+    function save() {
+        if (typeof manager !== "undefined" && manager)
+            manager.moveJobsFromUncategorized()
+        return true
+    }
 
     ListView {
         id: list

@@ -14,6 +14,8 @@ DialogTemplate {
     // Set by the edit dialog: imports the given library entry into the job.
     property var importer: null
 
+    // The dialog frame's save: the frame then runs the edit dialog's import.
+    function save() { return true }
     onRequestSave: {
         if (jobSettingsLibrary.currentItemId > 0 && typeof importer === "function")
             importer(jobSettingsLibrary.currentListItem)

@@ -37,6 +37,13 @@ DialogTemplate {
     onShownTabsChanged: if (shownTabs.indexOf(selectedTab) < 0) selectTab(shownTabs[0])
     Component.onCompleted: selectTab(shownTabs[0])
 
+    // The dialog frame's save: the frame then runs the edit dialog's import.
+    function save() { return true }
+    // The frame opens the dialog on the tab of the process's kind, when shown.
+    function showTab(tab) { if (shownTabs.indexOf(tab) >= 0) selectTab(tab) }
+    function showEngraveMaterials() { showTab(0) }
+    function showHatchingMaterials() { showTab(1) }
+    function showVectorMaterials() { showTab(2) }
     onRequestSave: {
         if (library.currentItemId > 0 && typeof importer === "function")
             importer(library.currentListItem, processIndex, machine ? machine.type : -1)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import XmlModel 1.0
+import "qrc:/hatching"
 
 // One process: its name, kind and laser settings, or "Process is Empty".
 Column {
@@ -32,6 +33,12 @@ Column {
         visible: summary.processType === 4
         text: hatchModel.count === 1 ? qsTr("%1 hatch").arg(hatchModel.count) : qsTr("%1 hatches").arg(hatchModel.count)
         XmlModelHatching { id: hatchModel; xml: summary.hatches }
+    }
+    HorizontalHatchList {
+        objectName: "hatchSummary"
+        visible: summary.processType === 4
+        width: summary.width > 0 ? summary.width : 260
+        hatchXml: summary.processType === 4 ? summary.hatches : ""
     }
     Image {
         visible: summary.registration

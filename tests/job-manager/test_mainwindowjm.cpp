@@ -29,6 +29,7 @@
 #include "common/zglobal.h"
 #include "common/printing/pipelinehooks.h"
 #include "common/machinelistaccess.h"
+#include "common/printing/printinghelper.h"
 #include "job-manager/machineselection.h"
 #include "job-manager/mainwindowjm.h"
 #include "job-manager/startupregistrations.h"
@@ -41,6 +42,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -543,6 +545,30 @@ TEST(MainWindowJM, FinishedHuntStoresTheTransformAndPrints)
         EXPECT_EQ(command.second.at(0).toInt(), p.jobId);
         EXPECT_EQ(command.second.at(2).value<QTransform>(), transform);
     }
+}
+
+// The printing helper is the scene's "printing": QML asks it about a
+// machine type as a number, and its print requests name the job list's table.
+TEST(MainWindowJM, ScenesPrintingHelperAnswersQmlAndNamesTheJobTable)
+{
+    waitForLink();
+    Program &p = program();
+    QQmlExpression canHunt(window().view()->rootContext(), nullptr,
+                           QStringLiteral("[printing.machineCanHunt(10), printing.machineCanHunt(0)]"));
+    const QVariantList answers = canHunt.evaluate().toList();
+    ASSERT_FALSE(canHunt.hasError()) << canHunt.error().toString().toStdString();
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_TRUE(answers.at(0).toBool());
+    EXPECT_FALSE(answers.at(1).toBool());
+
+    DashboardCommands commands;
+    commands.drain();
+    QSignalSpy requests(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+    window().finalizeCameraJob(p.jobId, QTransform());
+    ASSERT_EQ(requests.count(), 1);
+    EXPECT_EQ(requests.first().at(0).toInt(), p.jobId);
+    EXPECT_EQ(requests.first().at(3).toString(), QStringLiteral("Jobs"));
+    EXPECT_EQ(commands.next().first, "8");
 }
 
 TEST(MainWindowJM, JobDataIsSavedToTheRowWithItsId)

@@ -248,6 +248,20 @@ TEST(Table, FailuresAreReportedAsFailures)
     log.clear();
     EXPECT_FALSE(f.table->prepareExec("ALTER TABLE 'Items' ADD COLUMN Name TEXT;"));
     EXPECT_FALSE(log.contains("Handle Error:"));
+
+    // A row without columns (an entry never filled) is refused before any
+    // statement is made; the next proper row is written as usual.
+    log.clear();
+    EXPECT_EQ(f.table->add(EntryStructure()), -1);
+    EntryStructure onlyId;
+    onlyId.append(EntryColumn("ID", "INTEGER", 7));
+    EXPECT_EQ(f.table->add(onlyId), -1);
+    EXPECT_TRUE(log.contains("the entry has no columns"));
+    EXPECT_FALSE(log.contains("Handle Error:"));
+    EXPECT_FALSE(log.contains("VALUES()"));
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT count(*) FROM Items;"), "1");
+    EXPECT_EQ(f.addRow("two"), 2);
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT count(*) FROM Items;"), "2");
 }
 
 TEST(Table, NewIdIsTheRowOfThisInsertNotTheLargest)

@@ -14,11 +14,14 @@
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/qmlmodels/listmodelhooks.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/database/settingstable.h"
 
 #include <QDateTime>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -596,4 +599,111 @@ TEST_F(Library, SubfolderDropdownListsTheFolderAndItsSubfolders)
     ASSERT_EQ(subfolders->count(), 2);
     EXPECT_EQ(subfolders->dataAtIndex(0, "Name").toString(), folderName);
     EXPECT_EQ(subfolders->dataAtIndex(subfolders->currentIndex(), "ID").toInt(), sub);
+}
+
+// Export without the settings of a job taken first (the edit dialogs call
+// addSettingsFromJob before they open the export dialog): nothing is written,
+// and the list's current item keeps its columns.
+TEST_F(Library, ExportWithoutSettingsTakenFromAJobStoresNothing)
+{
+    QmlJobSettingsModel *sets = lists()->jobSettingsModel();
+    QmlMaterialModel *materials = lists()->materialsModel();
+    ASSERT_TRUE(sets && materials);
+    QmlProcessModel processes(sharedLibraryEngine(), std::make_shared<QThreadPool>());
+    const int rowsBefore = sqliteInt("SELECT count(*) FROM Settings");
+    const int setColumns = sets->currentListItem()->entries().size();
+    const int materialColumns = materials->currentListItem()->entries().size();
+    ASSERT_GT(setColumns, 0);
+    sets->setSavedItemEntry(EntryStructure());
+    materials->setSavedItemEntry(EntryStructure());
+    QSignalSpy setAdds(sets, &QmlJobMaterialModel::signal_databaseAdd);
+    QSignalSpy materialAdds(materials, &QmlJobMaterialModel::signal_databaseAdd);
+
+    sets->saveJobSettingsFromJob("never taken", 0, 0, true, &processes);
+    materials->saveProcessSettingsFromJob(0, "never taken", 1, 0);
+
+    EXPECT_EQ(setAdds.count(), 0);
+    EXPECT_EQ(materialAdds.count(), 0);
+    EXPECT_EQ(sets->currentListItem()->entries().size(), setColumns);
+    EXPECT_EQ(materials->currentListItem()->entries().size(), materialColumns);
+    EXPECT_EQ(sqliteInt("SELECT count(*) FROM Settings"), rowsBefore);
+    EXPECT_EQ(sqliteInt("SELECT count(*) FROM Settings WHERE Name='never taken'"), 0);
+}
+
+// Hatch patterns from the hatch library join the current process under the
+// entry's name; colour texts; the print history of a job, newest first.
+TEST_F(Library, HatchesJoinTheProcessColoursAreCheckedAndHistoryIsListed)
+{
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser(doc).parse("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                         "<rect x=\"1\" y=\"1\" width=\"10\" height=\"10\" fill=\"#ff0000\"/></svg>");
+    QmlJobModel model(DBMain::inst().table("Jobs"), DBMain::inst().table("JobSubfolders"),
+                      DBMain::inst().table("JobFolders"), DBMain::inst().table("Settings"),
+                      DBMain::inst().table("JobData"), false, false, nullptr, {});
+    model.setupDefaultItem(jobs()->templateEntry(), true);
+    model.clearCurrentItem();
+    EXPECT_FALSE(model.acceptColor("#ff0000")); // no process model yet
+    model.createProcessModel(doc, false, 0, ModelTypes::Model_Types::ForJobs);
+    ASSERT_TRUE(model.processModel());
+    model.processModel()->setCurrentIndex(0);
+    const auto target = model.processModel()->processAt(0);
+    ASSERT_TRUE(target && target->has("hatches"));
+
+    const struct { const char *text; bool accepted; } colours[] = {
+        {"#ffffff", false}, {"#FFFFFF", false}, {"#FFF", false}, {"#ff0000", true}, {"red", true}, {"#ff00", false},
+        {"no colour", false}};
+    for (const auto &c : colours)
+        EXPECT_EQ(model.acceptColor(c.text), c.accepted) << c.text;
+
+    QMap<QString, QString> library;
+    library.insert("hatches", "<list><hatch name=\"a\" angle=\"0\"/><hatch name=\"b\" angle=\"90\"/></list>");
+    auto wood = QmlStructure::create(EntryStructure(QList<EntryColumn>{
+        EntryColumn("Name", "TEXT", "Wood"), EntryColumn("ProcessSettings", "TEXT", Table::stringMapToXmlString(library))}));
+    target->set("hatches", "<list><hatch name=\"old\"/></list>");
+    QSignalSpy hatchesChanged(&model, &QmlJobMaterialModel::updateHatchingValues);
+    model.appendHatching(wood.get(), false);
+    EXPECT_EQ(target->get("hatches").toString(),
+              "<list><hatch name=\"old\"/><hatch name=\"Wood_a\" angle=\"0\"/><hatch name=\"Wood_b\" angle=\"90\"/></list>");
+    model.appendHatching(wood.get(), true);
+    EXPECT_EQ(target->get("hatches").toString(),
+              "<list><hatch name=\"Wood_a\" angle=\"0\"/><hatch name=\"Wood_b\" angle=\"90\"/></list>");
+    EXPECT_EQ(hatchesChanged.count(), 2);
+    model.appendHatching(nullptr, true); // refused: nothing changes
+    EXPECT_EQ(hatchesChanged.count(), 2);
+    model.destroyProcessModel();
+
+    // History: the first print, a print on a known machine and one on a machine
+    // that is gone, each with its own print date.
+    const auto machinesTable = DBMain::inst().table("Machines");
+    EntryStructure machineRow = machinesTable->structure();
+    machineRow.setAllNull();
+    const QString machineName = unique("History laser");
+    machineRow.set("Name", machineName);
+    const int machineId = machinesTable->add(machineRow, false);
+    const int first = addSettingsRow("first", 0, machineId, "1", 100);
+    const int known = addSettingsRow("known", 0, machineId, "1", 300);
+    const int gone = addSettingsRow("gone", 0, machineId, "1", 200);
+    const int folder = addFolder(unique("History"));
+    addJob("historic", folder, 0);
+    ASSERT_TRUE(DBMain::inst().table("Jobs")->selectFirst("Name", "historic", WHERE_EQUAL));
+    openFolder(folder);
+    ASSERT_GE(itemIndex("historic"), 0);
+    jobs()->selectItem(itemIndex("historic"));
+    jobs()->currentListItem()->set("SettingsHistory",
+                                   Table::stringPairListToXmlString({{"-1", QString::number(first)},
+                                                                     {QString::number(machineId), QString::number(known)},
+                                                                     {"987654", QString::number(gone)},
+                                                                     {"-2", "99999999"}}));
+    jobs()->createHistoryModel();
+    QmlModel *history = jobs()->historyModel();
+    ASSERT_TRUE(history);
+    QStringList labels;
+    for (int i = 0; i < history->count(); ++i)
+        labels << history->dataAtIndex(i, "Name").toString();
+    EXPECT_EQ(labels, (QStringList{machineName, "Non-Existant Machine", "Initial Print"}));
+    QQmlContext *root = sharedLibraryEngine()->rootContext();
+    EXPECT_EQ(root->contextProperty(jobs()->modelName() + "_history").value<QObject *>(), history);
+    jobs()->destroyHistoryModel();
+    EXPECT_EQ(jobs()->historyModel(), nullptr);
+    EXPECT_EQ(root->contextProperty(jobs()->modelName() + "_history").value<QObject *>(), nullptr);
 }

@@ -1,8 +1,17 @@
+// The hatch settings editor over the real hatch list model: the list keeps
+// a pattern, edits reach the model's text, the angle array and the summary.
+#include "common/fontmetrics.h"
+#include "common/qmlmodels/xmlmodelhatching.h"
+#include "common/svg/colorutil.h"
+#include "common/zglobal.h"
+#include "tests/support/eventually.h"
+
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -11,46 +20,25 @@
 
 namespace {
 
-// A hatch list model of plain patterns, as the editor uses it.
-const char *fakeModel = R"(
-import QtQuick 2.15
-QtObject {
-    property var patterns: []
-    property int count: patterns.length
-    function xml() {
-        var s = "<list>"
-        for (var i = 0; i < patterns.length; ++i)
-            s += "<hatch name=\"" + patterns[i].name + "\" angle=\"" + patterns[i].angle + "\"/>"
-        return s + "</list>"
-    }
-    function loadXml(text) { patterns = [] }
-    function defaults() {
-        return {name: "Hatch " + (patterns.length + 1), hatchEnabled: 1, speed: 50, power: 50, frequency: 50,
-                pulse: 0, spacing: 0.01, angle: 0, passes: 1, style: 2}
-    }
-    function appendPattern(p) { var l = patterns.slice(); l.push(p); patterns = l }
-    function appendHatchingPattern() { appendPattern(defaults()) }
-    function appendHatchingPatternFromExisting() {
-        var p = Object.assign({}, patterns[patterns.length - 1]); p.name = "Hatch " + (patterns.length + 1)
-        appendPattern(p)
-    }
-    function removeHatchingPattern(i) { var l = patterns.slice(); l.splice(i, 1); patterns = l }
-    function moveSingle(from, to) { var l = patterns.slice(); var p = l.splice(from, 1)[0]; l.splice(to, 0, p); patterns = l }
-    function pattern(i) { return patterns[i] }
-    function setPatternValue(i, role, value) { var l = patterns.slice(); l[i][role] = value; patterns = l }
-}
-)";
-
 class HatchingQml : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        static bool done = false;
+        if (!done) {
+            ZGlobal::registerQmlTypes();
+            ZGlobal::registerMetaTypes();
+            ZGlobal::registerQmlVisualTypes();
+        }
+        done = true;
+    }
     void SetUp() override
     {
         engine = std::make_unique<QQmlEngine>();
-        QQmlComponent component(engine.get());
-        component.setData(fakeModel, QUrl());
-        model.reset(component.create());
-        ASSERT_TRUE(model) << component.errorString().toStdString();
+        ColorUtil::registerToQml(engine->rootContext());
+        FontMetrics::inst()->registerToQml(engine->rootContext());
+        model = std::make_unique<XmlModelHatching>();
     }
     QObject *create(const QString &file, const QVariantMap &properties)
     {
@@ -63,26 +51,79 @@ protected:
         EXPECT_TRUE(object) << file.toStdString() << ": " << component.errorString().toStdString();
         return object;
     }
-    int count() const { return model->property("count").toInt(); }
+    static QObject *findNamed(QObject *from, const QString &name, int nth = 0)
+    {
+        QList<QObject *> hits;
+        collect(from, name, hits);
+        return nth < hits.size() ? hits.at(nth) : nullptr;
+    }
+    static void collect(QObject *from, const QString &name, QList<QObject *> &hits)
+    {
+        if (from->objectName() == name)
+            hits << from;
+        if (auto *item = qobject_cast<QQuickItem *>(from))
+            for (QQuickItem *child : item->childItems())
+                collect(child, name, hits);
+    }
+    int count() const { return model->count(); }
 
     std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QObject> model;
+    std::unique_ptr<XmlModelHatching> model;
 };
 
 } // namespace
 
-TEST_F(HatchingQml, ListKeepsAtLeastOnePattern)
+TEST_F(HatchingQml, ListKeepsAtLeastOnePatternAndPassesEditsOn)
 {
-    std::unique_ptr<QObject> list(
-        create("hatching/HatchingList.qml", {{"hatchModel", QVariant::fromValue(model.get())}}));
+    std::unique_ptr<QObject> list(create("hatching/HatchingList.qml",
+                                         {{"hatchModel", QVariant::fromValue<QObject *>(model.get())},
+                                          {"hatchXml", "<list></list>"}, {"width", 600}}));
     ASSERT_TRUE(list);
-    QTRY_COMPARE(count(), 1);
+    QSignalSpy updates(list.get(), SIGNAL(xmlUpdated(bool)));
+    // An empty list gets its first pattern on its own: not the operator's change.
+    ASSERT_EVENTUALLY_EQ(count(), 1, 5000);
+    ASSERT_EVENTUALLY(list->property("updatedXml").toString().contains("<hatch "), 5000);
+    for (const QList<QVariant> &update : updates)
+        EXPECT_TRUE(update.at(0).toBool());
+    EXPECT_EQ(model->dataAtIndex(0, "name").toString(), "Hatch 1");
+
+    // Adding copies the last pattern under the next default name.
+    model->setDataAtIndex(0, "angle", 30.0);
     QMetaObject::invokeMethod(list.get(), "addPattern");
-    EXPECT_EQ(count(), 2);
-    QMetaObject::invokeMethod(model.get(), "removeHatchingPattern", Q_ARG(QVariant, 0));
-    QMetaObject::invokeMethod(model.get(), "removeHatchingPattern", Q_ARG(QVariant, 0));
-    QTRY_COMPARE(count(), 1);
-    EXPECT_FALSE(list->property("updatedXml").toString().isEmpty());
+    ASSERT_EQ(count(), 2);
+    EXPECT_EQ(model->dataAtIndex(1, "name").toString(), "Hatch 2");
+    EXPECT_DOUBLE_EQ(model->dataAtIndex(1, "angle").toDouble(), 30.0);
+
+    // An operator's edit in a delegate reaches the model and is passed on, not forced.
+    QQuickItem *passes = nullptr;
+    ASSERT_EVENTUALLY((passes = qobject_cast<QQuickItem *>(findNamed(list.get(), "passesField", 1))) != nullptr, 5000);
+    updates.clear();
+    passes->setProperty("text", "500");
+    QMetaObject::invokeMethod(passes, "editingFinished");
+    EXPECT_EQ(model->dataAtIndex(1, "passes").toInt(), 100); // clamped
+    ASSERT_EVENTUALLY(!updates.isEmpty(), 5000);
+    EXPECT_FALSE(updates.last().at(0).toBool());
+    EXPECT_TRUE(list->property("updatedXml").toString().contains("passes=\"100\""))
+        << list->property("updatedXml").toString().toStdString();
+
+    // Deleting every pattern leaves one new default pattern.
+    model->remove(0);
+    model->remove(0);
+    ASSERT_EVENTUALLY_EQ(count(), 1, 5000);
+    EXPECT_EQ(model->dataAtIndex(0, "name").toString(), "Hatch 1");
+
+    // A new text from the owner replaces the list; the same text again does nothing.
+    const QString stored = "<list><hatch name=\"b\" hatchEnabled=\"0\"/><hatch name=\"a\" angle=\"90\"/></list>";
+    QMetaObject::invokeMethod(list.get(), "forceUpdateHatchingXml", Q_ARG(QVariant, stored));
+    ASSERT_EQ(count(), 2);
+    EXPECT_EQ(model->dataAtIndex(0, "name").toString(), "b");
+    updates.clear();
+    QTest::qWait(20);
+    for (const QList<QVariant> &update : updates)
+        EXPECT_TRUE(update.at(0).toBool());
+    QObject *fields = nullptr;
+    ASSERT_EVENTUALLY((fields = findNamed(list.get(), "patternFields", 0)) != nullptr, 5000);
+    EXPECT_FALSE(fields->property("visible").toBool()); // disabled pattern: fields hidden
 }
 
 TEST_F(HatchingQml, RulesOfTheFields)
@@ -111,31 +152,64 @@ TEST_F(HatchingQml, RulesOfTheFields)
     EXPECT_EQ(r[5].toInt(), 1);
     EXPECT_EQ(r[6].toInt(), 100);
     EXPECT_EQ(r[7].toString(), QString("0,45,90,135"));
+
+    // The spacing field takes the operator's unit (here millimetres) and
+    // keeps inches; a text that is not a number gives the minimum.
+    QQmlComponent units(engine.get());
+    units.setData("import QtQuick 2.15\nQtObject { property real unitMultiply: 25.4 }", QUrl());
+    std::unique_ptr<QObject> unitHandler(units.create());
+    engine->rootContext()->setContextProperty("unitHandler", unitHandler.get());
+    std::unique_ptr<QObject> metric(create("hatching/HatchingSettingsItem.qml", {{"spacing", 0.01}}));
+    ASSERT_TRUE(metric);
+    QObject *field = metric->findChild<QObject *>("spacingField");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->property("text").toString(), QLocale().toString(0.254, 'f', 5));
+    QSignalSpy edits(metric.get(), SIGNAL(fieldEdited(QString, QVariant)));
+    for (const auto &[typed, inches] : {std::pair<QString, double>{"2.54", 0.1}, {"100", 1.0}, {"abc", 0.00001}}) {
+        field->setProperty("text", typed);
+        QMetaObject::invokeMethod(field, "editingFinished");
+        ASSERT_FALSE(edits.isEmpty()) << typed.toStdString();
+        EXPECT_NEAR(edits.takeLast().at(1).toDouble(), inches, 1e-9) << typed.toStdString();
+    }
 }
 
 TEST_F(HatchingQml, ArrayDialogAppendsFourPatternsByDefault)
 {
     std::unique_ptr<QObject> dialog(
-        create("hatching/NewHatchArrayDialog.qml", {{"hatchModel", QVariant::fromValue(model.get())}}));
+        create("hatching/NewHatchArrayDialog.qml", {{"hatchModel", QVariant::fromValue<QObject *>(model.get())}}));
     ASSERT_TRUE(dialog);
+    // A count out of range or not a number refuses the save.
+    QObject *countField = dialog->findChild<QObject *>("countField");
+    ASSERT_TRUE(countField);
+    for (const char *bad : {"1", "101", "2.5", "x"}) {
+        countField->setProperty("text", bad);
+        EXPECT_FALSE(dialog->property("saveEnabled").toBool()) << bad;
+        QMetaObject::invokeMethod(dialog.get(), "save");
+        EXPECT_EQ(count(), 0) << bad;
+    }
+    countField->setProperty("text", "");
+    EXPECT_TRUE(dialog->property("saveEnabled").toBool());
     QMetaObject::invokeMethod(dialog.get(), "save");
     ASSERT_EQ(count(), 4);
-    QVariant xml;
-    QMetaObject::invokeMethod(model.get(), "xml", Q_RETURN_ARG(QVariant, xml));
-    EXPECT_TRUE(xml.toString().contains("angle=\"135\"")) << xml.toString().toStdString();
-    EXPECT_TRUE(xml.toString().contains("Hatching Array 4 (135 deg.)"));
+    const QString xml = model->toXml();
+    EXPECT_TRUE(xml.contains("angle=\"135\"")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("Hatching Array 4 (135 deg.)"));
+    EXPECT_EQ(model->dataAtIndex(2, "hatchEnabled").toInt(), 1);
 }
 
 TEST_F(HatchingQml, SummaryShowsWhatFits)
 {
-    QVariantList patterns;
+    QString xml = "<list>";
     for (int i = 0; i < 6; ++i)
-        patterns << QVariantMap{{"style", 2}, {"hatchEnabled", 1}, {"passes", 1}, {"speed", 50}, {"power", 40},
-                                {"frequency", 30}};
-    std::unique_ptr<QObject> row(create("hatching/HorizontalHatchList.qml", {{"patterns", patterns}, {"width", 200}}));
+        xml += "<hatch style=\"2\" hatchEnabled=\"1\" passes=\"1\" speed=\"50\" power=\"40\" frequency=\"30\"/>";
+    xml += "</list>";
+    std::unique_ptr<QObject> row(create("hatching/HorizontalHatchList.qml", {{"hatchXml", xml}, {"width", 200}}));
     ASSERT_TRUE(row);
     QObject *more = row->findChild<QObject *>("moreLabel");
     ASSERT_TRUE(more);
     EXPECT_TRUE(more->property("visible").toBool());
+    // 200 pixels hold two places: one pattern and "+5".
     EXPECT_EQ(more->property("text").toString(), QString("+5"));
+    row->setProperty("width", 600);
+    EXPECT_FALSE(more->property("visible").toBool());
 }

@@ -16,6 +16,9 @@
 #include "common/print-generation/settingkeys.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/modeltypes.h"
+#include "common/dialogtypes.h"
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/database/processes/qmlstructureprocess.h"
 #include "common/qmlmodels/listmodelhooks.h"
 #include "common/qmlmodels/qmlstructure.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
@@ -24,6 +27,7 @@
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/svg/colorutil.h"
+#include "common/svg/query/nodequeryall.h"
 #include "common/zglobal.h"
 #include "tests/common/gui/guitestsupport.h"
 #include "tests/common/qmlmodels/librarysupport.h"
@@ -92,7 +96,12 @@ const char *fakeMainView = R"(
 import QtQuick 2.15
 QtObject {
     property var secondaryShown: []
+    property var calls: []
     function showSecondaryDialog(type, data) { secondaryShown.push(type) }
+    function showProgramSettings() { calls.push("settings") }
+    function showJobManager() { calls.push("jm") }
+    function showPrintQueue() { calls.push("queue") }
+    function updateMachineIndex(i) { calls.push("machine" + i) }
 }
 )";
 
@@ -767,5 +776,215 @@ TEST_F(JobEditDialogs, FrameKeepsOneDialogPerAreaAndObeysEscapeRules)
     QMetaObject::invokeMethod(frame, "saveCurrentProcess");
     ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() == nullptr, 5000);
     ASSERT_EVENTUALLY_EQ(sqliteInt("SELECT count(*) FROM Settings WHERE Name='exported rules'"), 1, 10000);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// The import dialogs open in the dialog frame over the job dialog: a
+// job-settings set replaces the job's processes over its drawing, a material
+// goes into the chosen process; both close after the import.
+TEST_F(JobEditDialogs, FrameImportsJobSettingsAndAMaterialIntoTheJob)
+{
+    const int setFolder = addSettingsFolder(unique("Import sets"), true);
+    auto cut = std::make_shared<QmlStructureProcess>(nullptr, QmlStructureProcess::defaultSettingsEntry());
+    cut->setQuery(std::make_shared<NodeQueryAll>());
+    cut->setProcessName("Imported cut");
+    cut->set("processType", "2");
+    cut->set("vectorSpeed", "33");
+    addSettingsRow("imported set", setFolder, QmlStructureProcess::exportProcessListXml({cut}));
+    const QString materialFolderName = unique("Import materials");
+    const int materialFolder = addSettingsFolder(materialFolderName, false);
+    addSettingsRow("birch cut", materialFolder,
+                   "<list><process processType=\"2\" laserType=\"0\" vectorSpeed=\"12\" vectorPower=\"77\"/></list>");
+    selectNewJob("Import target", "import target");
+
+    ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
+    QObject *frame = view;
+    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJob)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
+    auto *primary = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>());
+    QQuickItem *display = find(primary, "previewDisplay");
+    ASSERT_TRUE(display);
+    QMetaObject::invokeMethod(display, "loadSvgFromString", Q_ARG(QString, QString::fromUtf8(GuiTestSupport::fixtureBytes())),
+                              Q_ARG(bool, true));
+    ASSERT_EVENTUALLY(primary->property("svgLoaded").toBool(), 10000);
+    ASSERT_EVENTUALLY(primary->property("processModel").value<QObject *>() != nullptr, 5000);
+    auto processModel = [&] { return primary->property("processModel").value<QObject *>(); };
+
+    // "Import Job Settings" asks the window for the import dialog.
+    mainView->setProperty("secondaryShown", QVariantList());
+    QMetaObject::invokeMethod(find(primary, "importSettingsButton"), "clicked");
+    const QVariantList asked = mainView->property("secondaryShown").toList();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().toInt(), int(DialogTypes::DialogImportJobSettings));
+    QMetaObject::invokeMethod(frame, "showSecondaryDialog", Q_ARG(QVariant, asked.first()), Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() != nullptr, 5000);
+    QObject *importer = frame->property("secondaryItem").value<QObject *>();
+    EXPECT_EQ(importer->objectName(), "importJobSettings");
+    EXPECT_EQ(importer->property("title").toString(), "Load Job Settings Item");
+    // The operator picks the set's folder on the left, then the set.
+    QmlMaterialFolderModel *setFolders = ListManager::inst()->jobSettingsLibraryFolderModel();
+    int folderRow = -1;
+    ASSERT_EVENTUALLY(
+        [&] {
+            for (int i = 0; i < setFolders->count(); ++i)
+                if (setFolders->dataAtIndex(i, "ID").toInt() == setFolder)
+                    folderRow = i;
+            return folderRow >= 0;
+        }(),
+        5000);
+    setFolders->setProperty("currentIndex", folderRow);
+    QmlJobSettingsModel *setLibrary = ListManager::inst()->jobSettingsLibraryModel();
+    select(setLibrary, "imported set");
+    ASSERT_EVENTUALLY(importer->property("saveEnable").toBool(), 5000);
+    screenshot("20-frame-import-job-settings");
+    QMetaObject::invokeMethod(frame, "saveCurrentProcess");
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() == nullptr, 5000);
+    // The set's one process selects everything: it takes the whole drawing.
+    ASSERT_EVENTUALLY_EQ(processModel()->property("count").toInt(), 1, 5000);
+    auto *processes = qobject_cast<QmlProcessModel *>(processModel());
+    ASSERT_TRUE(processes);
+    EXPECT_EQ(processes->processAt(0)->processName(), "Imported cut");
+    EXPECT_EQ(processes->processAt(0)->get("vectorSpeed").toString(), "33");
+    EXPECT_FALSE(processes->processAt(0)->svgNodesIsEmpty());
+
+    // A material from the vector tab goes into process 0 and names it.
+    QMetaObject::invokeMethod(primary, "requestMaterialImport", Q_ARG(int, 0), Q_ARG(int, 2));
+    EXPECT_EQ(primary->property("importMaterialProcessIndex").toInt(), 0);
+    QMetaObject::invokeMethod(frame, "showSecondaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogImportMaterialVector)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() != nullptr, 5000);
+    QObject *materialDialog = frame->property("secondaryItem").value<QObject *>();
+    EXPECT_EQ(materialDialog->objectName(), "importMaterial");
+    EXPECT_EQ(materialDialog->property("selectedTab").toInt(), 2);
+    QmlMaterialModel *library = ListManager::inst()->libraryModel();
+    // The material's folder is a group of the library list; it opens first.
+    auto openGroup = [&] {
+        ListManager::inst()->refreshLibrary();
+        for (int i = 0; i < library->count(); ++i)
+            if (library->isFolderRow(i) && library->dataAtIndex(i, "Name").toString() == materialFolderName) {
+                library->selectItem(i);
+                return true;
+            }
+        return false;
+    };
+    ASSERT_EVENTUALLY(openGroup(), 5000);
+    select(library, "birch cut");
+    ASSERT_EVENTUALLY(materialDialog->property("saveEnable").toBool(), 5000);
+    screenshot("21-frame-import-material");
+    QMetaObject::invokeMethod(frame, "saveCurrentProcess");
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() == nullptr, 5000);
+    EXPECT_EQ(processes->processAt(0)->processName(), "birch cut");
+    EXPECT_EQ(processes->processAt(0)->get("vectorPower").toString(), "77");
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// A hatch process shows its hatch list on the process page; an edit there
+// is stored with the set.
+TEST_F(JobEditDialogs, HatchProcessEditsItsPatternsOnTheProcessPage)
+{
+    QObject *activeMachine = machines->property("activeMachine").value<QObject *>();
+    // A galvo machine: hatch processes stay hatch processes.
+    activeMachine->setProperty("supportsHatchingProcesses", true);
+    activeMachine->setProperty("type", 24);
+    ListModelHooks::setDriverOfTypeSource([](int type) { return type == 24 ? 8 : 0; });
+    const std::shared_ptr<void> restore(nullptr, [&](void *) {
+        activeMachine->setProperty("supportsHatchingProcesses", false);
+        activeMachine->setProperty("type", 0);
+        ListModelHooks::setDriverOfTypeSource({});
+    });
+    const int folder = addSettingsFolder(unique("Hatch sets"), true);
+    addSettingsRow("hatched set", folder,
+                   "<list><process processName=\"Fill\" processType=\"4\" hatches=\"&lt;list&gt;&lt;hatch "
+                   "name=&quot;cross&quot; angle=&quot;10&quot; passes=&quot;2&quot; hatchEnabled=&quot;1&quot;/&gt;"
+                   "&lt;/list&gt;\"/></list>");
+    openJobSettings(folder, "hatched set");
+    ASSERT_TRUE(load("jobMaterialEditDialog/JobSettingsEditDialog.qml", QSizeF(730, 600)));
+    call(view, "loaded", {QVariant()});
+    QObject *processes = view->property("processModel").value<QObject *>();
+    ASSERT_TRUE(processes);
+    QQuickItem *page = named("currentProcessValues");
+    ASSERT_TRUE(page);
+    QQuickItem *list = nullptr;
+    ASSERT_EVENTUALLY((list = named("hatchingList", page)) && list->isVisible(), 5000);
+    EXPECT_FALSE(named("processValues", page)->isVisible());
+    QQuickItem *passes = nullptr;
+    ASSERT_EVENTUALLY((passes = named("passesField", list)) != nullptr, 5000);
+    ASSERT_EVENTUALLY_EQ(named("nameField", list)->property("text").toString(), QString("cross"), 5000);
+    EXPECT_EQ(passes->property("text").toString(), "2");
+    screenshot("22-job-settings-hatch-list");
+
+    QSignalSpy changed(named("currentProcessValues"), SIGNAL(userChangedValue()));
+    passes->setProperty("text", "7");
+    QMetaObject::invokeMethod(passes, "editingFinished");
+    auto hatches = [&] {
+        QVariant v;
+        QMetaObject::invokeMethod(processes, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, 0),
+                                  Q_ARG(QString, "hatches"));
+        return v.toString();
+    };
+    ASSERT_EVENTUALLY(hatches().contains("passes=\"7\""), 5000);
+    EXPECT_TRUE(hatches().contains("name=\"cross\""));
+    EXPECT_GE(changed.count(), 1);
+
+    QmlJobSettingsModel *sets = ListManager::inst()->jobSettingsModel();
+    QSignalSpy saved(sets, &QmlJobSettingsModel::signal_jobSettingsSavedToDatabase);
+    call(view, "save");
+    ASSERT_EVENTUALLY(saved.count() >= 1, 10000);
+    ASSERT_EVENTUALLY(sqlite("SELECT ProcessSettings FROM Settings WHERE Name='hatched set'").contains("passes=&quot;7&quot;"),
+                      10000);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// The dashboard's empty list: machine choice, the notice, the three ways
+// out; an arriving job asks for an update.
+TEST_F(JobEditDialogs, EmptyJobListOffersTheMachineAndTheWaysOut)
+{
+    mainView->setProperty("calls", QVariantList());
+    machines->setProperty("currentIndex", 0);
+
+    ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
+    QObject *frame = view;
+    QSignalSpy updates(frame, SIGNAL(requestUpdate()));
+    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEmptyJobList)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
+    auto *empty = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>());
+    EXPECT_EQ(empty->objectName(), "emptyJobList");
+    EXPECT_EQ(find(empty, "emptyListText")->property("text").toString(), "There are no jobs in the Dashboard.");
+    EXPECT_FALSE(find(empty, "emptyListCamera")->isVisible()); // no camera on the bench machine
+
+    choose(find(empty, "emptyListMachineCombo"), 1);
+    EXPECT_EQ(machines->property("currentIndex").toInt(), 1);
+    for (const char *button : {"emptyListSettings", "emptyListJobManager", "emptyListPrintQueue"})
+        QMetaObject::invokeMethod(find(empty, button), "clicked");
+    EXPECT_EQ(mainView->property("calls").toStringList(),
+              (QStringList{"machine1", "settings", "jm", "queue"}));
+    screenshot("23-dashboard-empty-job-list");
+    // The machine list moving on its own is followed by the choice.
+    machines->setProperty("currentIndex", 0);
+    QObject *combo = find(empty, "emptyListMachineCombo");
+    while (combo && combo->metaObject()->indexOfProperty("currentIndex") < 0)
+        combo = combo->property("combo").value<QObject *>();
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->property("currentIndex").toInt(), 0);
+
+    // A camera machine outside the Sorvek series shows its camera's view.
+    QObject *activeMachine = machines->property("activeMachine").value<QObject *>();
+    const std::shared_ptr<void> restore(nullptr, [&](void *) {
+        activeMachine->setProperty("camEnabled", false);
+        activeMachine->setProperty("isSorvek", true);
+    });
+    activeMachine->setProperty("camEnabled", true);
+    EXPECT_FALSE(find(empty, "emptyListCamera")->isVisible()); // a Sorvek machine: no view
+    activeMachine->setProperty("isSorvek", false);
+    ASSERT_EVENTUALLY(find(empty, "emptyListCameraView") != nullptr, 5000);
+    EXPECT_TRUE(find(empty, "emptyListCamera")->isVisible());
+    screenshot("24-dashboard-empty-job-list-camera");
+
+    // A job in the list: the dashboard is asked to show it.
+    selectNewJob("Arrivals", "arrived");
+    ASSERT_GE(jobs()->count(), 1);
+    ASSERT_EVENTUALLY(updates.count() >= 1, 5000);
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
