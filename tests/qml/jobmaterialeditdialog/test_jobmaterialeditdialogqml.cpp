@@ -809,6 +809,13 @@ TEST_F(JobEditDialogs, PreviewTabListsTheProcessesAndMakesOneOfTheSelection)
     QMetaObject::invokeMethod(selectionButton, "clicked");
     ASSERT_EVENTUALLY_EQ(list->property("count").toInt(), before + 1, 10000);
     EXPECT_EQ(view->property("processIndex").toInt(), before);
+    {
+        // The preview tab is one of the vision views: its picture goes with theirs.
+        const QString dir = qEnvironmentVariable("TALVEX_BINARY_DIR") + "/test-artifacts/vision";
+        QDir().mkpath(dir);
+        QTest::qWait(50);
+        EXPECT_TRUE(window->grabWindow().save(dir + "/preview-tab-processes.png"));
+    }
     UndoRedoManager::inst().doUndo();
     ASSERT_EVENTUALLY_EQ(list->property("count").toInt(), before, 10000);
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();

@@ -274,11 +274,15 @@ Item {
     scene.system()->setCameraSystemPorts(fake.managerPort(), fake.transportPort());
     scene.target()->setActive(VisionGlobal::VisibleAndActive);
     scene.target()->connectToMachine(Machine::SORVEK_VANTA_24, "127.0.0.1", 0, 0, 24, 12);
-    ASSERT_EVENTUALLY(scene.target()->isConnected(), 20000);
+    // The display connections asked for the overhead stream.
+    ASSERT_EVENTUALLY(scene.target()->currentVisionState() == VisionGlobal::StreamOverhead, 20000);
+    // The clearing of the entry into Idle reaches the display first.
+    QCoreApplication::sendPostedEvents();
     // A camera frame as the vision system hands it to its target.
     emit scene.target()->visionSystemSendImage(tablePicture(), 20.0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !display->displayInfo()->backgroundImage().isNull(); }, 5000));
     ASSERT_TRUE(save(*shot.quickWindow(), "editor-camera-layer"));
+    EXPECT_FALSE(display->displayInfo()->backgroundImage().isNull());
     // A forced disconnect: the panel offers to reconnect.
     scene.system()->forceDisconnect();
     QQuickItem *reconnect = editor->findChild<QQuickItem *>("reconnectButton");
