@@ -119,12 +119,12 @@ Loader {
             turnOffVideoStream()
             break
         case QmlPreviewTypes.VideoOverhead:
-            if (_target && enableVisionUpdates)
+            if (_target)
                 _target.requestCameraExposure()
             streamOverheadVideo()
             break
         case QmlPreviewTypes.VideoHighRes:
-            if (_target && enableVisionUpdates)
+            if (_target)
                 _target.requestCameraExposure()
             if (enableHdPlusFeed)
                 streamHighResVideo()

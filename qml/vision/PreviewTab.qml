@@ -78,6 +78,7 @@ Item {
     readonly property var _focusDisplay: camdisplayIsMainFocus ? camDisplay : jobDisplay
     readonly property bool _config: typeof config !== "undefined" && config
     property bool _finalised: false
+    property bool _visionUpdatesEnabled: true
     property real processAreaWidth: 300
 
     signal requestJobSave()
@@ -292,6 +293,9 @@ Item {
             id: connections
             objectName: "displayConnections"
             displays: [jobDisplay, camDisplay]
+            // Off once the guide has confirmed the marks: the feed stays as it
+            // is while the carriage camera hunts.
+            enableVisionUpdates: root._visionUpdatesEnabled
             enableVisionFeed: (!root.hasRegistrationMarks && root.allowShowVideoCheckBox && root.showVideo)
                               || root.hasRegistrationMarks
             enableHdPlusFeed: enableVisionFeed && !root.hasRegistrationMarks && root.enableHdPlus
@@ -377,6 +381,7 @@ Item {
             onRequestJobSave: root.requestJobSave()
             onRequestToggleShrinkPreview: root.shrinkPreview = !root.shrinkPreview
             onRequestClearHasRegistrationMarks: root.requestClearHasRegistrationMarks()
+            onRequestDisableVisionUpdates: root._visionUpdatesEnabled = false
             onRequestSetHasRegistrationMarks: function(value) { root.requestSetHasRegistrationMarks(value) }
         }
 

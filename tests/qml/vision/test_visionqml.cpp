@@ -390,6 +390,12 @@ TEST(PreviewTab, FinalisesTheFirstLoadAndStartsTheOverheadPreviewForACameraJob)
     EXPECT_EQ(overhead.count(), 1);
     EXPECT_TRUE(tab->property("camdisplayIsMainFocus").toBool());
     EXPECT_EQ(tab->property("instructionType").toInt(), 0); // StepSelectMark1
+    // Once the guide confirmed the marks the tab leaves the vision system's state alone.
+    QObject *connections = tab->findChild<QObject *>("displayConnections");
+    ASSERT_TRUE(connections);
+    EXPECT_TRUE(connections->property("enableVisionUpdates").toBool());
+    QMetaObject::invokeMethod(tab->findChild<QObject *>("camInstructions"), "requestDisableVisionUpdates");
+    EXPECT_FALSE(connections->property("enableVisionUpdates").toBool());
     tab->setProperty("hasRegistrationMarks", false);
     EXPECT_EQ(tab->property("instructionType").toInt(), -1); // StepNone
     EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
@@ -584,5 +590,30 @@ PreviewToolItem { height: 500 }
     EXPECT_TRUE(fake.waitFor("CALL connect")); // asked again
     EXPECT_FALSE(reconnect->isVisible());
     EXPECT_TRUE(play->isEnabled());
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
+// Every display carries the machine's status row; the camera badge shows
+// while the camera system has something to report.
+TEST(GraphicsDisplaySub, StatusRowShowsTheCameraSystemBadge)
+{
+    VisionQmlScene scene;
+    QString errors;
+    std::unique_ptr<QObject> display(scene.createFromData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+GraphicsDisplayJob { width: 600; height: 400 }
+)",
+                                                          &errors));
+    ASSERT_TRUE(display) << errors.toStdString();
+    auto *row = display->findChild<QQuickItem *>("statusRow");
+    auto *badge = display->findChild<QQuickItem *>("visionStatusIndicator");
+    ASSERT_TRUE(row && badge);
+    EXPECT_TRUE(badge->isVisible()); // a camera machine whose camera system is not connected
+    scene.setMachine(false, true, false, 5);
+    EXPECT_FALSE(badge->isVisible());
+    scene.setMachine(true, true, false, 5);
+    display->setProperty("hideMachineStatusErrors", true);
+    EXPECT_FALSE(row->isVisible());
     EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
 }
