@@ -15,6 +15,7 @@
 #include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
 #include "common/gui/ui_overrides/stampcontrol.h"
 #include "common/gui/qml-resources/qmlinteractions/jobeditactions.h"
+#include "common/gui/qml-resources/qmlinteractions/previewtabactions.h"
 #include "common/hatchingtypes.h"
 #include "common/jobsavetypes.h"
 #include "common/k5fieldsizes.h"
@@ -241,6 +242,7 @@ void registerQmlVisualTypes()
     qmlRegisterType<QmlNotificationBox>("NotificationBox", 1, 0, "NotificationBox");
     qmlRegisterType<StampControl>("Stamp", 1, 0, "StampControl");
     qmlRegisterType<JobEditActions>("JobEdit", 1, 0, "JobEditActions");
+    qmlRegisterType<PreviewTabActions>("JobEdit", 1, 0, "PreviewTabActions");
     qmlRegisterType<ProxyTabBase>("ProxyTabBase", 1, 0, "ProxyTabBase");
     qmlRegisterType<GraphicsDisplayInfo>("GraphicsDisplay", 1, 0, "GraphicsDisplayInfo");
     qmlRegisterType<JobGraphicsDisplay>("GraphicsDisplay", 1, 0, "JobGraphicsDisplayBase");

@@ -710,6 +710,24 @@ DialogTemplate {
                         jobDisplayPointer: display
                         itemModel: root.model
                         processModel: root.processModel
+                        allowShowVideoCheckBox: root.machine !== null && !!root.machine.camEnabled
+                                                && !!root.machine.isSorvekRpcMachine && !root.hasRegistrationMarks
+                        allowHdPlusCheckBox: allowShowVideoCheckBox
+                        Component.onCompleted: showVideoChecked = typeof config !== "undefined" && config
+                                                                  && config.videoOnByDefault
+                                                                  && !(root.machine && root.machine.isSorvek)
+                    }
+                    // The live camera picture under the drawing.
+                    GraphicsDisplayConnections {
+                        objectName: "previewConnections"
+                        displays: [display]
+                        enableVisionFeed: tools.allowShowVideoCheckBox && tools.showVideoChecked
+                        enableHdPlusFeed: enableVisionFeed && tools.hdPlusChecked
+                        showVisionFeed: root.currentEditTab === 0 && root.visible
+                        videoFeedType: enableHdPlusFeed && typeof vision_refactor !== "undefined" && vision_refactor
+                                       && vision_refactor.canStreamHighRes
+                                       ? QmlPreviewTypes.VideoHighRes : QmlPreviewTypes.VideoOverhead
+                        onReceivedHdPlusCancellationReason: tools.receivedHdPlusCancellationReason(reasonString)
                     }
                     Row {
                         x: 5

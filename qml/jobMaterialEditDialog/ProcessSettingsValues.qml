@@ -70,12 +70,15 @@ Column {
     Connections {
         target: root.processModel
         ignoreUnknownSignals: true
-        function onCountChanged() { Qt.callLater(root.reload) }
-        function onDataChanged() { if (!root.loading) Qt.callLater(root.reload) }
+        function onCountChanged() { reloadLater.restart() }
+        function onDataChanged() { if (!root.loading) reloadLater.restart() }
     }
-    onForcedProcessTypeChanged: Qt.callLater(reload)
-    onListIndexChanged: Qt.callLater(reload)
-    onProcessModelChanged: Qt.callLater(reload)
+    onForcedProcessTypeChanged: reloadLater.restart()
+    onListIndexChanged: reloadLater.restart()
+    onProcessModelChanged: reloadLater.restart()
+    // A later reload dies with the row (a row removed by an undo must not
+    // reload after it is gone, as a queued call would).
+    Timer { id: reloadLater; interval: 0; onTriggered: root.reload() }
     Component.onCompleted: reload()
 
     SettingsViewBasicEditable {

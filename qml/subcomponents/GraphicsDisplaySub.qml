@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QmlMachTypes 1.0
+import "qrc:/vision"
 import "qrc:/main/_globals.js" as Global
 
 // The overlay every display carries: scroll bars, zoom animation and the
@@ -117,5 +118,23 @@ Item {
         policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         onPositionChanged: if (pressed && root.view)
             root.view.info.sceneTopLeft = Qt.point(root.view.info.sceneTopLeft.x, table.y + position * table.height)
+    }
+
+    // The machine's status at the top right: camera system, interlocks, HD+.
+    Row {
+        id: statusRow
+        objectName: "statusRow"
+        visible: !root.hideMachineStatusErrors
+        anchors.top: parent.top
+        anchors.topMargin: 10
+        anchors.right: verticalBar.visible ? verticalBar.left : parent.right
+        anchors.rightMargin: 10
+        spacing: 10
+        VisionStatusIndicator {
+            objectName: "visionStatusIndicator"
+            isInDashboard: root.isInDashboard
+        }
+        InterlockIndicator {}
+        HdPlusIndicator { hasHdImages: root.view ? root.view.info.hasHighResolutionImage : false }
     }
 }

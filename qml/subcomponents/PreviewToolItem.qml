@@ -3,6 +3,7 @@ import GraphicsDisplay 1.0
 import QmlPreviewTypes 1.0
 import QmlOriginCorners 1.0
 import JobEdit 1.0
+import "qrc:/vision"
 import "qrc:/main/_globals.js" as Global
 
 // The vertical tool panel beside a job preview: edit or pan, selection or
@@ -456,42 +457,93 @@ Rectangle {
                 TalvexText { text: qsTr("Camera"); color: "white" }
                 Row {
                     spacing: 3
+                    VisionStatusIcon {
+                        id: statusIcon
+                        objectName: "visionStatusIcon"
+                        isInDashboard: root.isInDashboard
+                        anchors.verticalCenter: parent.verticalCenter
+                        onIsHdPlusModeChanged: if (!isHdPlusMode && root.hdPlusChecked) root.hdPlusChecked = false
+                    }
                     ImageButton {
                         objectName: "playButton"
                         visible: root.allowShowVideoCheckBox && root.showAdvancedCamControls
+                        enabled: !statusIcon.hasVisionError
+                        opacity: enabled ? Global.fullOpacity : Global.veryLowOpacity
                         width: Global.buttonSizeTiny; height: width
+                        anchors.verticalCenter: parent.verticalCenter
                         source: root.showVideoChecked ? "qrc:/images/camera-pause-icon-white.svg" : "qrc:/images/camera-play-icon-white.svg"
                         toolTipText: root.showVideoChecked ? qsTr("Pause overhead video stream.") : qsTr("Start overhead video stream.")
                         toggleCheckedOnClick: false
                         onClicked: root.showVideoChecked = !root.showVideoChecked
                     }
                     ImageButton {
-                        objectName: "settingsButton"
-                        visible: root.allowShowVideoCheckBox
+                        id: reconnectButton
+                        objectName: "reconnectButton"
+                        visible: root.allowShowVideoCheckBox && statusIcon.visionState === VisionStatusIcon.CanReconnect
                         width: Global.buttonSizeTiny; height: width
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: "qrc:/buttons/Refresh_Wht.svg"
+                        toolTipText: qsTr("Reconnect to Vision System")
+                        toggleCheckedOnClick: false
+                        onClicked: if (typeof vision_refactor !== "undefined" && vision_refactor) vision_refactor.tryReconnect(true)
+                    }
+                    ImageButton {
+                        objectName: "settingsButton"
+                        visible: root.allowShowVideoCheckBox && !reconnectButton.visible
+                        enabled: !statusIcon.hasVisionError
+                        opacity: enabled ? Global.fullOpacity : Global.veryLowOpacity
+                        width: Global.buttonSizeTiny; height: width
+                        anchors.verticalCenter: parent.verticalCenter
                         source: "qrc:/images/camera-settings-gear-icon-white.svg"
                         toolTipText: qsTr("%1 Vision Controls").arg("Vuro")
                         toggleCheckedOnClick: false
                         onClicked: visionControls.visible = !visionControls.visible
                     }
                 }
-                Column {
+                Rectangle {
                     id: visionControls
+                    objectName: "visionControls"
                     visible: false
-                    spacing: 3
-                    CheckBox {
-                        text: qsTr("Enable artwork contrast")
-                        textColor: "white"
-                        checked: root.highContrastChecked
-                        enabled: root.showVideoChecked
-                        onCheckClicked: root.highContrastChecked = !root.highContrastChecked
-                    }
-                    TextButton {
-                        text: qsTr("Copy Background Image")
-                        enabled: root.showVideoChecked || root.jobPreviewIsShrunk
-                        onClicked: {
-                            console.log("Copying background image feed")
-                            if (root.jobDisplayPointer) root.jobDisplayPointer.copyBackgroundImage()
+                    width: parent.width
+                    height: controlsColumn.height + 8
+                    radius: 5
+                    color: "white"
+                    readonly property bool playShown: root.allowShowVideoCheckBox && root.showAdvancedCamControls
+                    Column {
+                        id: controlsColumn
+                        x: 4
+                        y: 4
+                        width: parent.width - 8
+                        spacing: 3
+                        TalvexText {
+                            width: parent.width
+                            wrapMode: Text.WordWrap
+                            font.bold: true
+                            color: colors.talvexBlue
+                            text: qsTr("%1 Vision Controls").arg("Vuro")
+                        }
+                        CheckBox {
+                            objectName: "highContrastBox"
+                            width: parent.width
+                            visible: visionControls.playShown && root.showJobControls && root.showAdvancedCamControls
+                            text: qsTr("Enable artwork contrast")
+                            checked: root.highContrastChecked
+                            enabled: root.showVideoChecked && root.machine !== null
+                                     && ((!!root.machine.isSorvekRpcMachine && typeof vision_target !== "undefined"
+                                          && vision_target !== null && vision_target.showControls)
+                                         || !!root.machine.isSorvek)
+                            onCheckClicked: root.highContrastChecked = !root.highContrastChecked
+                        }
+                        TextButton {
+                            objectName: "copyBackgroundButton"
+                            width: parent.width
+                            visible: visionControls.playShown || root.jobPreviewIsShrunk
+                            text: qsTr("Copy Background Image")
+                            enabled: root.showVideoChecked || root.jobPreviewIsShrunk
+                            onClicked: {
+                                console.log("Copying background image feed")
+                                if (root.jobDisplayPointer) root.jobDisplayPointer.copyBackgroundImage()
+                            }
                         }
                     }
                 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC
 import QmlManualSteps 1.0
+import JobEdit 1.0
 import "qrc:/subcomponents"
 import "qrc:/main/_globals.js" as Global
 
@@ -217,9 +218,8 @@ Rectangle {
             requestClearHasRegistrationMarks()
             return
         }
-        var hasMarks = processModel.hasRegistrationMarkProcess()
-        var centres = processModel.registrationCentersForCurrentPage(svgDoc)
-        jobDisplayPointer.info.setRegistrationMarks(centres)
+        var hasMarks = markActions.hasRegistrationMarkProcess()
+        jobDisplayPointer.info.setRegistrationMarks(markActions.registrationCentersForCurrentPage())
         jobDisplayPointer.info.selectFirstRegistrationMark()
         requestSetHasRegistrationMarks(hasMarks)
         if (hasMarks) {
@@ -235,6 +235,13 @@ Rectangle {
         printing.huntForTransformedRegistrationMarks(jobId, 0.0, jobDisplayPointer.svgResolution,
                                                      _camMark1, _camMark2, _jobMark1, _jobMark2,
                                                      jobDisplayPointer.info.registrationMarksInInches)
+    }
+
+    // The job's registration marks, read from its processes over the drawing.
+    PreviewTabActions {
+        id: markActions
+        display: root.jobDisplayPointer
+        processModel: root.processModel
     }
 
     Connections {

@@ -54,7 +54,7 @@ DialogTemplate {
         }
     }
 
-    VisionDisplayConnections {
+    GraphicsDisplayConnections {
         displays: [display]
         enableVisionUpdates: false
         videoFeedType: QmlPreviewTypes.VideoNone

@@ -3,7 +3,9 @@ import QtQuick.Controls 2.15 as QQC
 import QmlManualSteps 1.0
 import QmlPreviewTypes 1.0
 import QmlRotaryTypes 1.0
+import JobEdit 1.0
 import "qrc:/subcomponents"
+import "qrc:/jobMaterialEditDialog"
 import "qrc:/main/_globals.js" as Global
 
 // The preview tab of the job edit dialog: the job's artwork with zoom,
@@ -33,18 +35,21 @@ Item {
     property var advancedOptions: null
     property bool shrinkPreview: true
     property bool hasRegistrationMarks: false
-    property bool allowShowVideoCheckBox: true
-    property bool showVideo: false
-    property bool allowHighContrast: false
-    property bool highContrastChecked: false
-    property bool allowEnableHdPlusCheckBox: false
-    property bool enableHdPlus: false
+    property alias allowShowVideoCheckBox: tools.allowShowVideoCheckBox
+    property alias showVideo: tools.showVideoChecked
+    property alias allowHighContrast: tools.allowHighContrastCheckBox
+    property alias highContrastChecked: tools.highContrastChecked
+    property alias allowEnableHdPlusCheckBox: tools.allowHdPlusCheckBox
+    property alias enableHdPlus: tools.hdPlusChecked
+    property alias autoFocusControl: globalSettings
+    property alias engraveDpiControl: globalSettings
+    property alias engraveDirectionControl: globalSettings
     property var processModel: trueProcessModel
-    property int processIndex: -1
+    property alias processIndex: processList.currentIndex
     property alias pageNumber: pageTabs.currentIndex
-    // The artwork document as the display hands it to QML (null where it
-    // does not).
-    property var svgDoc: jobDisplay.svgDoc !== undefined ? jobDisplay.svgDoc : null
+    // The artwork as QML hands it on: the display that holds the loaded
+    // document (null before it has loaded).
+    readonly property var svgDoc: jobDisplay.svgLoaded ? jobDisplay : null
     property bool svgDocLoaded: jobDisplay.svgLoaded
     property bool svgLoaded: false
     property size pageSize: Qt.size(0, 0)
@@ -73,6 +78,7 @@ Item {
     readonly property var _focusDisplay: camdisplayIsMainFocus ? camDisplay : jobDisplay
     readonly property bool _config: typeof config !== "undefined" && config
     property bool _finalised: false
+    property bool _visionUpdatesEnabled: true
     property real processAreaWidth: 300
 
     signal requestJobSave()
@@ -130,6 +136,8 @@ Item {
     // is finalised, later it was reverted.
     function _artworkLoaded() {
         if (_finalised) {
+            if (_config && config.autoExtendMarginsForNewJobs)
+                jobDisplay.info.adjustMarginsToExtents()
             jobHasBeenReverted()
             return
         }
@@ -138,7 +146,9 @@ Item {
             pageSize = Qt.size(jobDisplay.maxSvgWidthInInches(), jobDisplay.maxSvgHeightInInches())
         var created = false
         if (itemModel && _machine)
-            created = itemModel.createProcessModel(svgDoc, true, _machine.type, purpose)
+            created = docActions.createProcessModel(itemModel, jobDisplay, true, _machine.type, purpose)
+        if (_config && config.autoExtendMarginsForNewJobs && allowSvgCorrection)
+            jobDisplay.info.adjustMarginsToExtents()
         if (typeof undo_redo !== "undefined" && undo_redo)
             undo_redo.clearUndoStack()
         if (trueProcessModel)
@@ -169,19 +179,17 @@ Item {
     Connections {
         target: jobDisplay
         function onSvgChanged() { if (jobDisplay.svgLoaded) loadedTimer.restart() }
-        function onItemsHaveBeenPasted(items, fromJobDataId) {
-            if (root.processModel) {
-                root.processModel.assignItemsToProcesses(items, root.svgDoc, fromJobDataId, root.jobDataId,
-                                                         root._config && config.separateWhitespaceFromNewJobs)
-                root.processModel.forceUiTimeEstimationUpdate()
-            }
-            root.refreshAllTimeEstimations()
-        }
-        function onMoveItemsToSelection(items, processIndex) {
-            if (root.itemModel)
-                root.itemModel.moveItemsToProcess(items, processIndex, root.svgDoc,
-                                                  root._config && config.separateWhitespaceFromNewJobs)
-        }
+    }
+    JobEditActions { id: docActions }
+    // Pasted items join the processes, items moved onto a process move in
+    // the item model.
+    PreviewTabActions {
+        id: tabActions
+        display: jobDisplay
+        itemModel: root.itemModel
+        jobDataId: root.jobDataId
+        separateWhitespace: root._config ? config.separateWhitespaceFromNewJobs : true
+        onItemsAssigned: root.refreshAllTimeEstimations()
     }
     Timer {
         id: fitTimer
@@ -250,10 +258,29 @@ Item {
         }
     }
 
+    // The tool panel on the left of the preview.
+    PreviewToolItem {
+        id: tools
+        objectName: "previewTools"
+        anchors.left: parent.left
+        anchors.top: zoomRow.bottom
+        anchors.bottom: pagesRow.visible ? pagesRow.top : parent.bottom
+        anchors.margins: 10
+        jobDisplayPointer: jobDisplay
+        isInCameraJob: root.hasRegistrationMarks
+        showCamControls: implicitShowCamControls || root.hasRegistrationMarks
+        jobPreviewIsShrunk: root.jobPreviewIsShrunk
+        isInDashboard: root.isInDashboard
+        itemModel: root.itemModel
+        processModel: root.processModel
+        allowHighContrastCheckBox: false
+        allowHdPlusCheckBox: false
+    }
+
     // The preview area.
     Item {
         id: area
-        anchors.left: parent.left
+        anchors.left: tools.right
         anchors.right: processArea.left
         anchors.top: zoomRow.bottom
         anchors.bottom: pagesRow.visible ? pagesRow.top : parent.bottom
@@ -262,8 +289,13 @@ Item {
         readonly property real smallWidth: Math.max(200, width / 4)
         readonly property real smallHeight: Math.min(smallWidth, height - 200)
 
-        VisionDisplayConnections {
+        GraphicsDisplayConnections {
+            id: connections
+            objectName: "displayConnections"
             displays: [jobDisplay, camDisplay]
+            // Off once the guide has confirmed the marks: the feed stays as it
+            // is while the carriage camera hunts.
+            enableVisionUpdates: root._visionUpdatesEnabled
             enableVisionFeed: (!root.hasRegistrationMarks && root.allowShowVideoCheckBox && root.showVideo)
                               || root.hasRegistrationMarks
             enableHdPlusFeed: enableVisionFeed && !root.hasRegistrationMarks && root.enableHdPlus
@@ -271,6 +303,7 @@ Item {
             videoFeedType: !root.camdisplayVisible && enableHdPlusFeed
                            && (typeof vision_refactor !== "undefined" && vision_refactor && vision_refactor.canStreamHighRes)
                            ? QmlPreviewTypes.VideoHighRes : QmlPreviewTypes.VideoOverhead
+            onReceivedHdPlusCancellationReason: tools.receivedHdPlusCancellationReason(reasonString)
         }
 
         GraphicsDisplayJob {
@@ -348,6 +381,7 @@ Item {
             onRequestJobSave: root.requestJobSave()
             onRequestToggleShrinkPreview: root.shrinkPreview = !root.shrinkPreview
             onRequestClearHasRegistrationMarks: root.requestClearHasRegistrationMarks()
+            onRequestDisableVisionUpdates: root._visionUpdatesEnabled = false
             onRequestSetHasRegistrationMarks: function(value) { root.requestSetHasRegistrationMarks(value) }
         }
 
@@ -423,10 +457,17 @@ Item {
             }
         }
         Column {
+            id: processColumn
             anchors.left: splitter.right
             anchors.right: parent.right
             anchors.leftMargin: 8
             spacing: 8
+            JobGlobalSettings {
+                id: globalSettings
+                objectName: "globalSettings"
+                width: parent.width
+            }
+            Rectangle { width: parent.width; height: 1; color: colors.lightLightGray }
             Row {
                 spacing: 8
                 TalvexText {
@@ -448,11 +489,52 @@ Item {
                     onClicked: {
                         if (!root.itemModel)
                             return
-                        root.itemModel.createProcessBySelection(jobDisplay.info.selectedItems(), root.svgDoc,
-                                                                root._config && config.separateWhitespaceFromNewJobs)
-                        root.processIndex = root.processModel ? root.processModel.rowCount() - 1 : -1
+                        var before = processList.count
+                        if (!tabActions.createProcessBySelection())
+                            return
+                        // The new process is the last; select it once it is listed.
+                        if (processList.count > before)
+                            processList.currentIndex = processList.count - 1
+                        else
+                            processList.selectNewProcess = true
                     }
                 }
+            }
+        }
+        ListView {
+            id: processList
+            objectName: "processList"
+            anchors.left: splitter.right
+            anchors.right: parent.right
+            anchors.leftMargin: 8
+            anchors.top: processColumn.bottom
+            anchors.topMargin: 6
+            anchors.bottom: parent.bottom
+            clip: true
+            spacing: 2
+            model: root.processModel
+            property bool selectNewProcess: false
+            // The only process is shown open.
+            currentIndex: count === 1 ? 0 : -1
+            onCountChanged: if (selectNewProcess) {
+                selectNewProcess = false
+                currentIndex = count - 1
+            }
+            delegate: ProcessItemPreview {
+                objectName: "processItem"
+                itemModel: root.itemModel
+                processModel: root.processModel
+                svgDoc: root.svgDoc
+                copies: root.copies
+                isBasicEngraveType: root.isBasicEngraveType
+                hasLoadedGlobalValues: root.hasLoadedGlobalValues
+                rotaryType: root.rotaryType
+                rotaryDiameter: root.rotaryDiameter
+                allowTimeEstimation: root._machine !== null && root._machine.allowsTimeEstimation === true
+                onUserChangedValue: root.processValueUpdated()
+                onRequestMaterialImport: root.requestMaterialImport(index, materialListType)
+                onRequestMaterialExport: root.requestMaterialExport(index, materialListType)
+                onRequestViewBottomOfItem: root.requestViewBottomOfItem(index)
             }
         }
     }
@@ -505,8 +587,7 @@ Item {
                     onClicked: {
                         jobDisplay.info.clearSelectedItems()
                         jobDisplay.showPage(index)
-                        if (root.processModel)
-                            root.processModel.doThumbnailUpdate(root.svgDoc)
+                        tabActions.updateThumbnails()
                         root.refreshAllTimeEstimations()
                         instructions.updateRegistrationMarks()
                     }

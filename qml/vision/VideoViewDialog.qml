@@ -108,7 +108,7 @@ DialogTemplate {
         canStream: true
     }
 
-    VisionDisplayConnections {
+    GraphicsDisplayConnections {
         displays: [display]
         videoFeedType: root.showOverheadVideo ? QmlPreviewTypes.VideoOverhead : QmlPreviewTypes.VideoLens
     }

@@ -10,6 +10,7 @@ received. Commands on stdin, one a line:
   set <key> <value>        change an answer (see DEFAULTS)
   disconnect <message>     call disconnect over the image-transport connection
   clear-roi <type> <x> <y> <w> <h>
+  image <sourceId> <hex>   call enqueueImage with that image buffer (its byte-string form)
   close                    end the image-transport connection
 Ends when stdin closes.
 """
@@ -24,7 +25,7 @@ from thrift.transport import TSocket, TTransport
 
 from talvex_camerasystem import CameraManagerService, ImageTransportService
 from talvex_camerasystem.ttypes import (
-    Camera_Info_Thrift, ConnectionInfo, MACHINE_ROI, TilePreviewInfo, VisionJobInfo, VisionJobTransform)
+    Camera_Info_Thrift, ConnectionInfo, ImageData, MACHINE_ROI, TilePreviewInfo, VisionJobInfo, VisionJobTransform)
 
 DEFAULTS = {
     "user": "",            # the holder that connect answers; empty: the caller
@@ -304,6 +305,11 @@ def main():
         elif words[0] == "clear-roi":
             t, x, y, w, h = int(words[1]), *map(float, words[2:6])
             relay.call(lambda c: c.clearTilePreviewRoi(t, MACHINE_ROI(x, y, w, h)))
+        elif words[0] == "image":
+            image = ImageData(sourceId=int(words[1]), rx=0.0, ry=0.0, rz=0.0, tx=0.0, ty=0.0, tz=0.0,
+                              interlock=False, f=0.0, cx=0.0, cy=0.0, distCoeffs=[], cameraID="",
+                              timeSinceLastQR=0, cameraGamma=0.0, imageData=bytes.fromhex(words[2]))
+            relay.call(lambda c: c.enqueueImage(image))
         elif words[0] == "close":
             if relay.transport:
                 relay.transport.close()

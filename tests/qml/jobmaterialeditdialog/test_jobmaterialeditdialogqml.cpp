@@ -9,6 +9,7 @@
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "common/database/settingstable.h"
+#include "common/database/processes/qmlprocessmodel.h"
 #include "common/fontmetrics.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/unithandler.h"
@@ -20,6 +21,7 @@
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/qmlmodels/listmodelhooks.h"
+#include "common/qmlmodels/processedithooks.h"
 #include "common/qmlmodels/qmlstructure.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmlmaterialfoldermodel.h"
@@ -987,4 +989,56 @@ TEST_F(JobEditDialogs, EmptyJobListOffersTheMachineAndTheWaysOut)
     ASSERT_GE(jobs()->count(), 1);
     ASSERT_EVENTUALLY(updates.count() >= 1, 5000);
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+
+// The job preview's process list: the first load creates the job's
+// processes, the list shows them with the only one open, and the selection
+// button makes a process of the selected items (one undo step).
+TEST_F(JobEditDialogs, PreviewTabListsTheProcessesAndMakesOneOfTheSelection)
+{
+    // Process edits of the models run as undo commands, as in the programs.
+    ZGlobal::installLibraryHooks();
+    selectNewJob("Preview", "tabjob");
+    ASSERT_TRUE(load("vision/PreviewTab.qml"));
+    view->setProperty("itemModel", QVariant::fromValue<QObject *>(jobs()));
+    QQuickItem *display = named("jobDisplay");
+    ASSERT_TRUE(display);
+    QSignalSpy finalised(view, SIGNAL(svgFinalized(bool)));
+    QMetaObject::invokeMethod(display, "loadSvgFromString", Q_ARG(QString, QString::fromUtf8(GuiTestSupport::fixtureBytes())),
+                              Q_ARG(bool, true));
+    ASSERT_TRUE(finalised.count() == 1 || finalised.wait(10000));
+    EXPECT_EQ(view->property("svgDoc").value<QObject *>(), display);
+    // The dialog hands the tab the process model it bound.
+    ASSERT_TRUE(jobs()->processModel());
+    view->setProperty("trueProcessModel", QVariant::fromValue<QObject *>(static_cast<QObject *>(jobs()->processModel().get())));
+    QQuickItem *list = named("processList");
+    ASSERT_TRUE(list);
+    ASSERT_EVENTUALLY(list->property("count").toInt() >= 1, 5000);
+    const int before = list->property("count").toInt();
+    if (before == 1) {
+        EXPECT_EQ(view->property("processIndex").toInt(), 0);
+    }
+    EXPECT_TRUE(named("globalSettings")->isVisible());
+    EXPECT_TRUE(named("previewTools")->isVisible());
+
+    QQuickItem *selectionButton = named("selectionButton");
+    EXPECT_FALSE(selectionButton->isEnabled());
+    QMetaObject::invokeMethod(display, "selectAllItems");
+    ASSERT_TRUE(selectionButton->isEnabled());
+    QMetaObject::invokeMethod(selectionButton, "clicked");
+    ASSERT_EVENTUALLY_EQ(list->property("count").toInt(), before + 1, 10000);
+    EXPECT_EQ(view->property("processIndex").toInt(), before);
+    {
+        // The preview tab is one of the vision views: its picture goes with theirs.
+        const QString dir = qEnvironmentVariable("TALVEX_BINARY_DIR") + "/test-artifacts/vision";
+        QDir().mkpath(dir);
+        QTest::qWait(50);
+        EXPECT_TRUE(window->grabWindow().save(dir + "/preview-tab-processes.png"));
+    }
+    UndoRedoManager::inst().doUndo();
+    ASSERT_EVENTUALLY_EQ(list->property("count").toInt(), before, 10000);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+    delete view;
+    view = nullptr;
+    jobs()->destroyProcessModel();
+    ProcessEditHooks::setRunner({});
 }

@@ -9,6 +9,10 @@
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 
+#include "embedded-repo/camera_system/imagedata_roi.h"
+
+#include <opencv2/imgcodecs.hpp>
+
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -386,7 +390,230 @@ TEST(PreviewTab, FinalisesTheFirstLoadAndStartsTheOverheadPreviewForACameraJob)
     EXPECT_EQ(overhead.count(), 1);
     EXPECT_TRUE(tab->property("camdisplayIsMainFocus").toBool());
     EXPECT_EQ(tab->property("instructionType").toInt(), 0); // StepSelectMark1
+    // Once the guide confirmed the marks the tab leaves the vision system's state alone.
+    QObject *connections = tab->findChild<QObject *>("displayConnections");
+    ASSERT_TRUE(connections);
+    EXPECT_TRUE(connections->property("enableVisionUpdates").toBool());
+    QMetaObject::invokeMethod(tab->findChild<QObject *>("camInstructions"), "requestDisableVisionUpdates");
+    EXPECT_FALSE(connections->property("enableVisionUpdates").toBool());
     tab->setProperty("hasRegistrationMarks", false);
     EXPECT_EQ(tab->property("instructionType").toInt(), -1); // StepNone
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
+namespace {
+
+// A JPEG region of a fullW x fullH overhead picture, filled with one RGB
+// colour, in the byte-string form the camera system sends, as hex text.
+std::string jpegRegionHex(cv::Rect rect, int fullW, int fullH, cv::Vec3b rgb)
+{
+    const cv::Mat bgr(rect.height, rect.width, CV_8UC3, cv::Scalar(rgb[2], rgb[1], rgb[0]));
+    std::vector<uint8_t> bytes;
+    cv::imencode(".jpg", bgr, bytes, {cv::IMWRITE_JPEG_QUALITY, 100});
+    auto *data = new uint8_t[bytes.size()];
+    std::copy(bytes.begin(), bytes.end(), data);
+    ImageData_ROI region;
+    region.setData(data);
+    region.setByteSize(int32_t(bytes.size()));
+    region.setPixelFormat(fourCC("JPEG"));
+    ROI roi;
+    roi.x = rect.x;
+    roi.y = rect.y;
+    roi.width = rect.width;
+    roi.height = rect.height;
+    roi.fullW = fullW;
+    roi.fullH = fullH;
+    region.setRoi(roi, 0, 0);
+    return QByteArray::fromStdString(region.serialize()).toHex().toStdString();
+}
+
+bool nearColour(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
+}
+
+const char *connectedDisplays = R"(
+import QtQuick 2.15
+import QmlPreviewTypes 1.0
+import "qrc:/subcomponents"
+Item {
+    width: 600; height: 400
+    property alias display: display
+    property alias connections: connections
+    GraphicsDisplayJob { id: display; anchors.fill: parent }
+    GraphicsDisplayConnections { id: connections; displays: [display] }
+}
+)";
+
+void connectToFake(VisionQmlScene &scene, const FakeCameraSystem &fake)
+{
+    scene.system()->setCameraSystemPorts(fake.managerPort(), fake.transportPort());
+    scene.target()->setActive(VisionGlobal::VisibleAndActive);
+    scene.target()->connectToMachine(Machine::SORVEK_VANTA_24, "127.0.0.1", 0, 0, 24, 12);
+}
+
+} // namespace
+
+// The whole road of one preview: the camera system sends a JPEG region over
+// the image transport, the preview provider composes it, the vision system
+// hands it to the target, and the connections put it under the display.
+TEST(GraphicsDisplayConnections, AFrameOfTheCameraSystemReachesTheDisplay)
+{
+    VisionQmlScene scene;
+    FakeCameraSystem fake({"tiles=1"});
+    ASSERT_TRUE(fake.started());
+    QSignalSpy started(scene.previewManager(), SIGNAL(signal_startPreview()));
+    QString errors;
+    std::unique_ptr<QObject> root(scene.createFromData(connectedDisplays, &errors));
+    ASSERT_TRUE(root) << errors.toStdString();
+    EXPECT_EQ(started.count(), 1);
+    QObject *connections = root->property("connections").value<QObject *>();
+    auto *info = root->property("display").value<QObject *>()->property("info").value<GraphicsDisplayInfo *>();
+    ASSERT_TRUE(connections && info);
+    // The overhead stream was asked for at completion; it starts once connected.
+    EXPECT_EQ(scene.target()->desiredState(), VisionGlobal::WantStreamOverhead);
+    connectToFake(scene, fake);
+    ASSERT_TRUE(fake.waitFor("CALL startPreviewStream", std::chrono::seconds(30)));
+
+    const QColor red(230, 20, 20);
+    ASSERT_TRUE(fake.command("image 30 " + jpegRegionHex({32, 16, 32, 16}, 96, 48, {230, 20, 20})));
+    ASSERT_EVENTUALLY(!info->backgroundImage().isNull(), 10000);
+    const QImage picture = info->backgroundImage();
+    ASSERT_EQ(picture.size(), QSize(96, 48));
+    EXPECT_TRUE(nearColour(picture.pixelColor(48, 24), red)) << picture.pixelColor(48, 24).name().toStdString();
+    EXPECT_TRUE(nearColour(picture.pixelColor(80, 40), Qt::white)); // outside the region
+
+    // Switching the feed off idles the camera and clears the picture.
+    connections->setProperty("enableVisionFeed", false);
+    EXPECT_EQ(scene.target()->desiredState(), VisionGlobal::WantIdle);
+    EXPECT_TRUE(info->backgroundImage().isNull());
+    ASSERT_TRUE(fake.waitFor("CALL stopPreviewStream"));
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
+// Which request reaches which vision system, by machine family and feed type;
+// the older family's pictures go under the display too.
+TEST(GraphicsDisplayConnections, RequestsFollowTheMachineFamilyAndTheFeedType)
+{
+    VisionQmlScene scene;
+    QString errors;
+    std::unique_ptr<QObject> root(scene.createFromData(connectedDisplays, &errors));
+    ASSERT_TRUE(root) << errors.toStdString();
+    QObject *connections = root->property("connections").value<QObject *>();
+    auto *info = root->property("display").value<QObject *>()->property("info").value<GraphicsDisplayInfo *>();
+    EXPECT_EQ(scene.target()->desiredState(), VisionGlobal::WantStreamOverhead);
+
+    connections->setProperty("videoFeedType", 3); // VideoLens
+    EXPECT_EQ(scene.target()->desiredState(), VisionGlobal::WantStreamCarriage);
+    {
+        // No high-resolution stream without a connected camera system: overhead instead.
+        LogCapture log;
+        connections->setProperty("videoFeedType", 2); // VideoHighRes
+        EXPECT_TRUE(log.contains("Cannot switch to high res video."));
+        EXPECT_EQ(scene.target()->desiredState(), VisionGlobal::WantStreamOverhead);
+    }
+    connections->setProperty("showVisionFeed", false);
+    EXPECT_EQ(scene.target()->desiredState(), VisionGlobal::WantIdle);
+    connections->setProperty("showVisionFeed", true);
+    connections->setProperty("videoFeedType", 1);
+    EXPECT_EQ(scene.target()->desiredState(), VisionGlobal::WantStreamOverhead);
+
+    // The older family: the target idles, the controller streams and its
+    // pictures become the display's background.
+    scene.setMachine(true, false, true, 0);
+    connections->setProperty("videoFeedType", 3);
+    EXPECT_EQ(scene.target()->desiredState(), VisionGlobal::WantIdle);
+    EXPECT_EQ(scene.sorvek()->property("streamingMode").toString(), "carriage");
+    QImage door(40, 20, QImage::Format_RGB32);
+    door.fill(QColor(0, 0, 200));
+    QMetaObject::invokeMethod(scene.sorvek(), "doorImageReady", Q_ARG(QVariant, QVariant(door)), Q_ARG(double, 10.0));
+    ASSERT_FALSE(info->backgroundImage().isNull());
+    EXPECT_EQ(info->backgroundImage().pixelColor(5, 5), QColor(0, 0, 200));
+
+    // The operator's own stop shows no notice; any other reason does.
+    QSignalSpy notices(connections, SIGNAL(receivedHdPlusCancellationReason(QString)));
+    scene.setMachine(true, true, false, 5);
+    emit scene.target()->visionSystemStoppedHighResolutionStreaming(VisionGlobal::UserRequestedCancel, "");
+    emit scene.target()->visionSystemStoppedHighResolutionStreaming(VisionGlobal::TableMotion, "");
+    emit scene.target()->visionSystemStoppedHighResolutionStreaming(VisionGlobal::VisionHighResCancelReason(42), "odd");
+    ASSERT_EQ(notices.count(), 2);
+    EXPECT_EQ(notices.at(0).at(0).toString(), "HD+ stopped because the table was moved.");
+    EXPECT_EQ(notices.at(1).at(0).toString(), "HD+ stopped for an unknown reason: odd");
+
+    // Destroying the connections ends the preview.
+    QSignalSpy cancelled(scene.previewManager(), SIGNAL(signal_cancelPreview()));
+    root.reset();
+    EXPECT_EQ(cancelled.count(), 1);
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
+// A forced disconnect offers "Reconnect" in the preview tool panel; pressing
+// it takes the camera system back.
+TEST(PreviewToolItem, ReconnectsAfterAForcedDisconnect)
+{
+    VisionQmlScene scene;
+    FakeCameraSystem fake({"tiles=1"});
+    ASSERT_TRUE(fake.started());
+    QString errors;
+    std::unique_ptr<QObject> tools(scene.createFromData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+PreviewToolItem { height: 500 }
+)",
+                                                        &errors));
+    ASSERT_TRUE(tools) << errors.toStdString();
+    auto *item = qobject_cast<QQuickItem *>(tools.get());
+    QObject *icon = item->findChild<QObject *>("visionStatusIcon");
+    QQuickItem *reconnect = item->findChild<QQuickItem *>("reconnectButton");
+    QQuickItem *settings = item->findChild<QQuickItem *>("settingsButton");
+    QQuickItem *play = item->findChild<QQuickItem *>("playButton");
+    ASSERT_TRUE(icon && reconnect && settings && play);
+    EXPECT_TRUE(item->findChild<QQuickItem *>("cameraSection")->isVisible());
+
+    connectToFake(scene, fake);
+    ASSERT_EVENTUALLY(scene.target()->isConnected(), 20000);
+    ASSERT_EVENTUALLY_EQ(icon->property("visionState").toInt(), int(INoError), 5000);
+    EXPECT_FALSE(reconnect->isVisible());
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_TRUE(play->isEnabled());
+
+    scene.system()->forceDisconnect();
+    ASSERT_EVENTUALLY_EQ(icon->property("visionState").toInt(), int(ICanReconnect), 10000);
+    EXPECT_TRUE(reconnect->isVisible());
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_FALSE(play->isEnabled());
+    ASSERT_TRUE(fake.waitFor("CALL connect")); // the first connection
+
+    QMetaObject::invokeMethod(reconnect, "clicked");
+    ASSERT_EVENTUALLY(scene.target()->isConnected(), 20000);
+    ASSERT_EVENTUALLY_EQ(icon->property("visionState").toInt(), int(INoError), 5000);
+    EXPECT_TRUE(fake.waitFor("CALL connect")); // asked again
+    EXPECT_FALSE(reconnect->isVisible());
+    EXPECT_TRUE(play->isEnabled());
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
+// Every display carries the machine's status row; the camera badge shows
+// while the camera system has something to report.
+TEST(GraphicsDisplaySub, StatusRowShowsTheCameraSystemBadge)
+{
+    VisionQmlScene scene;
+    QString errors;
+    std::unique_ptr<QObject> display(scene.createFromData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+GraphicsDisplayJob { width: 600; height: 400 }
+)",
+                                                          &errors));
+    ASSERT_TRUE(display) << errors.toStdString();
+    auto *row = display->findChild<QQuickItem *>("statusRow");
+    auto *badge = display->findChild<QQuickItem *>("visionStatusIndicator");
+    ASSERT_TRUE(row && badge);
+    EXPECT_TRUE(badge->isVisible()); // a camera machine whose camera system is not connected
+    scene.setMachine(false, true, false, 5);
+    EXPECT_FALSE(badge->isVisible());
+    scene.setMachine(true, true, false, 5);
+    display->setProperty("hideMachineStatusErrors", true);
+    EXPECT_FALSE(row->isVisible());
     EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
 }

@@ -6,6 +6,7 @@
 
 #include "common/gui/ui_overrides/graphicsdisplay.h"
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
+#include "tests/common/vision/fakecamerasystem.h"
 #include "tests/support/eventually.h"
 
 #include <QDir>
@@ -230,5 +231,64 @@ TEST(VisionScreenshots, PreviewTabOfACameraJob)
     tab->setProperty("hasRegistrationMarks", false);
     scene.machineList()->setProperty("currentIndex", -1);
     ASSERT_TRUE(save(*shot.quickWindow(), "preview-tab-no-machine"));
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
+// The editor's job display with the live camera picture under the drawing:
+// the picture comes from the vision target through the display connections,
+// the tool panel beside it shows the camera section with its status icon.
+TEST(VisionScreenshots, EditorWithTheCameraLayer)
+{
+    VisionQmlScene scene;
+    Shot shot = openWindow(scene, 1000, 560);
+    ASSERT_TRUE(shot.window);
+    QString errors;
+    std::unique_ptr<QQuickItem> editor(qobject_cast<QQuickItem *>(scene.createFromData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+Item {
+    width: 1000; height: 560
+    property alias display: display
+    property alias tools: tools
+    PreviewToolItem { id: tools; x: 5; y: 5; height: parent.height - 10; jobDisplayPointer: display; showVideoChecked: true }
+    GraphicsDisplayJob { id: display; objectName: "editorDisplay"; x: tools.width + 10; y: 5
+                         width: parent.width - x - 5; height: parent.height - 10 }
+    GraphicsDisplayConnections { displays: [display]; enableVisionFeed: tools.showVideoChecked }
+}
+)",
+                                                                                        &errors)));
+    ASSERT_TRUE(editor) << errors.toStdString();
+    editor->setParentItem(shot.content);
+    auto *display = editor->findChild<GraphicsDisplay *>("editorDisplay");
+    ASSERT_TRUE(display);
+    display->loadSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="12in" height="8in" viewBox="0 0 864 576">
+<ellipse cx="432" cy="288" rx="180" ry="144" fill="none" stroke="#f00" stroke-width="3"/>
+<rect x="300" y="200" width="264" height="176" fill="none" stroke="#00f" stroke-width="3"/>
+</svg>)",
+                     QTransform::fromTranslate(72 * 2.5, 72 * 1.5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display->svgLoaded(); }, 10000));
+    display->zoomToNominal();
+    // The camera system of the machine, connected.
+    FakeCameraSystem fake({"tiles=1"});
+    ASSERT_TRUE(fake.started());
+    scene.system()->setCameraSystemPorts(fake.managerPort(), fake.transportPort());
+    scene.target()->setActive(VisionGlobal::VisibleAndActive);
+    scene.target()->connectToMachine(Machine::SORVEK_VANTA_24, "127.0.0.1", 0, 0, 24, 12);
+    // The display connections asked for the overhead stream.
+    ASSERT_EVENTUALLY(scene.target()->currentVisionState() == VisionGlobal::StreamOverhead, 20000);
+    // The clearing of the entry into Idle reaches the display first.
+    QCoreApplication::sendPostedEvents();
+    // A camera frame as the vision system hands it to its target.
+    emit scene.target()->visionSystemSendImage(tablePicture(), 20.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !display->displayInfo()->backgroundImage().isNull(); }, 5000));
+    ASSERT_TRUE(save(*shot.quickWindow(), "editor-camera-layer"));
+    EXPECT_FALSE(display->displayInfo()->backgroundImage().isNull());
+    // A forced disconnect: the panel offers to reconnect.
+    scene.system()->forceDisconnect();
+    QQuickItem *reconnect = editor->findChild<QQuickItem *>("reconnectButton");
+    ASSERT_TRUE(reconnect);
+    ASSERT_EVENTUALLY(reconnect->isVisible(), 10000);
+    ASSERT_TRUE(save(*shot.quickWindow(), "editor-camera-reconnect"));
+    editor.reset();
     EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
 }

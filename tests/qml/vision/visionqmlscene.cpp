@@ -63,9 +63,16 @@ import QtQuick 2.15
 QtObject {
     property bool isConnected: false
     property int nearRequests: 0
+    property string streamingMode: "off"
     signal signal_foundNearPoint(point offset)
     signal signal_noNearPointFound()
+    signal doorImageReady(var image, real ppi)
+    signal lensImageReady(var image, real ppi)
     function findCircleNearPoint(point, image) { nearRequests++ }
+    function setStreamingModeToOverhead() { streamingMode = "overhead" }
+    function setStreamingModeToCarriage() { streamingMode = "carriage" }
+    function setStreamingModeToCarriageSnapshots() { streamingMode = "snapshots" }
+    function setStreamingModeToOff() { streamingMode = "off" }
 }
 )";
 
