@@ -9,7 +9,6 @@
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "common/database/settingstable.h"
-#include "common/database/processes/qmlprocessmodel.h"
 #include "common/fontmetrics.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/unithandler.h"
@@ -989,6 +988,7 @@ TEST_F(JobEditDialogs, EmptyJobListOffersTheMachineAndTheWaysOut)
     ASSERT_GE(jobs()->count(), 1);
     ASSERT_EVENTUALLY(updates.count() >= 1, 5000);
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
 
 // The job preview's process list: the first load creates the job's
 // processes, the list shows them with the only one open, and the selection
