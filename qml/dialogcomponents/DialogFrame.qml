@@ -47,6 +47,7 @@ Item {
         case QmlDialogTypes.DialogAddNewLaserSystem: return "qrc:/dialogcomponents/AddNewLaserSystemDialog.qml"
         case QmlDialogTypes.DialogIncomingJob: return "qrc:/dialogcomponents/IncomingJobDialog.qml"
         case QmlDialogTypes.DialogRecentChangesInfo: return "qrc:/dialogcomponents/RecentChangesDialog.qml"
+        case QmlDialogTypes.DialogGenerateSettings: return "qrc:/dialogcomponents/SettingsGeneratorDialog.qml"
         default: return ""
         }
     }

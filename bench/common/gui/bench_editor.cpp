@@ -79,12 +79,16 @@ void BM_ContentLayerRepaint20k(benchmark::State &state)
 {
     Editor editor(drawing(20000));
     QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
+    auto paint = [&] {
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         editor.view->paint(&painter);
-    }
+    };
+    // A repaint: the first paint of a fresh drawing (both sides) is not timed.
+    paint();
+    for (auto _ : state)
+        paint();
 }
 BENCHMARK(BM_ContentLayerRepaint20k)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -95,12 +99,15 @@ void BM_QSvgRendererRender20k(benchmark::State &state)
     // The same placement as the content layer: the table fitted with a 10 pixel margin.
     const double scale = std::min((1000.0 - 20) / 864, (1600.0 - 20) / 1728);
     const QRectF target((1600 - 1728 * scale) / 2, (1000 - 864 * scale) / 2, 1728 * scale, 864 * scale);
-    for (auto _ : state) {
+    auto paint = [&] {
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, target);
-    }
+    };
+    paint();
+    for (auto _ : state)
+        paint();
 }
 BENCHMARK(BM_QSvgRendererRender20k)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
