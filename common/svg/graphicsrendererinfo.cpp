@@ -9,7 +9,8 @@ void GraphicsRendererInfo::renderTree(SNode *root, std::unique_ptr<GraphicsRende
 {
     if (!root || !info)
         return;
-    renderNode(root, info, Nodes::sceneTransform(root), 1.0);
+    std::unique_ptr<GraphicsRendererInfo> copy = info->clone();
+    renderNode(root, copy, Nodes::sceneTransform(root), 1.0);
     info->restore();
 }
 
@@ -28,8 +29,8 @@ void GraphicsRendererInfo::renderNode(SNode *node, std::unique_ptr<GraphicsRende
     const bool drawSelf = !device.isEmpty();
     if (!drawSelf && !hasChildren)
         return;
-    std::unique_ptr<GraphicsRendererInfo> copy = info->clone();
-    renderNodeContent(node, copy, transform, opacity, drawSelf);
+    // The caller hands each node its own copy of the renderer state.
+    renderNodeContent(node, info, transform, opacity, drawSelf);
 }
 
 void GraphicsRendererInfo::renderNodeContent(SNode *node, std::unique_ptr<GraphicsRendererInfo> &info,
@@ -84,7 +85,7 @@ double GraphicsRendererInfo::effectiveOpacity(const SNode *node, double parentOp
 
 QRectF GraphicsRendererInfo::nodeRect(const SNode *node)
 {
-    QRectF r = node->visibleBoundingRect();
+    QRectF r = node->cachedVisibleBoundingRect();
     adjustEmptyRect(r);
     return r;
 }

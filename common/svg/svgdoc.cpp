@@ -470,13 +470,6 @@ QRectF SvgDoc::getContentRect(int pageIndex, bool includeHidden, bool clipToPage
     return transform.mapRect(r);
 }
 
-namespace {
-QRectF nodeBounds(const SNode *node)
-{
-    return node->localTransform().mapRect(node->totalBoundingRect());
-}
-} // namespace
-
 QRectF SvgDoc::childrenBoundingRect(const std::unordered_set<SNode *> &nodes, double angle)
 {
     if (nodes.empty())
@@ -519,12 +512,15 @@ std::vector<SNode *> SvgDoc::childrenTouchingRect(const QRectF &rect, int pageIn
     SNode *p = selectedPage(pageIndex);
     if (!p)
         return result;
-    const auto &kids = p->childList();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        SNode *child = *it;
+    std::lock_guard<std::mutex> lock(hitIndexMutex);
+    hitIndex.update(p);
+    // Topmost first; children whose bounds miss the rectangle cannot touch it.
+    hitIndex.candidates(rect, hitCandidates);
+    for (int i : hitCandidates) {
+        SNode *child = hitIndex.child(i);
         if (!child || !child->isVisible())
             continue;
-        const QRectF grown = MathUtil::grownRect(nodeBounds(child), 1e-6);
+        const QRectF &grown = hitIndex.grownBounds(i);
         const QRectF inter = rect.intersected(grown);
         if (inter.isNull())
             continue;
@@ -554,12 +550,13 @@ std::vector<SNode *> SvgDoc::childrenWithinRect(const QRectF &rect) const
     SNode *p = selectedPage(currentPage);
     if (!p)
         return result;
-    const auto &kids = p->childList();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        SNode *child = *it;
+    std::lock_guard<std::mutex> lock(hitIndexMutex);
+    hitIndex.update(p);
+    for (int i = hitIndex.count() - 1; i >= 0; --i) {
+        SNode *child = hitIndex.child(i);
         if (!child)
             continue;
-        const QRectF grown = MathUtil::grownRect(nodeBounds(child), 1e-6);
+        const QRectF &grown = hitIndex.grownBounds(i);
         if (MathUtil::fuzzyEqualRect(rect.intersected(grown), grown))
             result.push_back(child);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/svg/childhitindex.h"
 #include "common/svg/nodes/groupnode.h"
 
 #include <QByteArray>
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <unordered_set>
 
 class DefsNode;
@@ -126,6 +128,11 @@ private:
     int idCounter = 0;
     bool idRegistrationEnabled = true;
     QMap<QString, SNode *> idRegistry;
+    // The hit tests' index of the last page they looked at, brought up to
+    // date by each query.
+    mutable std::mutex hitIndexMutex;
+    mutable ChildHitIndex hitIndex;
+    mutable std::vector<int> hitCandidates;
 };
 
 Q_DECLARE_METATYPE(std::shared_ptr<SvgDoc>)

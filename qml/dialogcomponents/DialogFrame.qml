@@ -50,6 +50,7 @@ Item {
         case QmlDialogTypes.DialogRecentChangesInfo: return "qrc:/dialogcomponents/RecentChangesDialog.qml"
         case QmlDialogTypes.DialogAddFromUncat: return "qrc:/modelcomponents/AddFromUncatDialog.qml"
         case QmlDialogTypes.DialogEmptyJobList: return "qrc:/dialogcomponents/EmptyJobList.qml"
+        case QmlDialogTypes.DialogGenerateSettings: return "qrc:/dialogcomponents/SettingsGeneratorDialog.qml"
         default: return ""
         }
     }

@@ -6,18 +6,27 @@ import QmlProcessTypes 1.0
 import QmlHatchTypes 1.0
 import QmlOriginCorners 1.0
 import TrExpand 1.0
+import GraphicsDisplay 1.0
 import "../subcomponents"
 
 // The test-grid dialog: grid geometry, process type, the settings varied
 // along X and Y with their ranges, constant values of the other settings,
 // a live preview of the grid's artwork and, on Save, the generation of the
 // test job through "settings_gen".
-Dialog {
+DialogTemplate {
     id: dialog
     title: qsTr("Job Generator")
-    standardButtons: Dialog.Save | Dialog.Cancel
-    width: 550 + expansion
-    height: 555
+    description: qsTr("Quick Sample Grid Generation")
+    saveAsText: ""
+    printText: ""
+    removeText: ""
+    previousText: ""
+    nextText: ""
+    preventEscape: false
+    fillParent: false
+    dialogWidth: 550 + expansion
+    dialogHeight: 555
+    saveEnable: saveEnabled
 
     // The active machine of "machs" when the program provides it; its model
     // number, capabilities and field answer every machine question below.
@@ -268,7 +277,11 @@ Dialog {
                               info[3], info[4], info[5], info[6], info[7], info[8], info[9], info[10], info[11], info[12],
                               info[13], info[14], info[15], info[16], info[17], info[18], info[19], info[20], info[21], info[22])
     }
-    onAccepted: save()
+    // Called by the dialog frame; this dialog has nothing to do for them.
+    function loaded(data) {}
+    function saveAs() {}
+    function importMaterial() {}
+    function cancel() {}
     onProcessTypeChanged: requestPreview(10)
     onXEntryChanged: requestPreview(10)
     onYEntryChanged: requestPreview(10)
@@ -281,8 +294,36 @@ Dialog {
         onTriggered: dialog.refreshPreview()
     }
 
+    Component.onCompleted: {
+        if (folderModel) {
+            folderModel.setPurposeInt(0)
+            if (subfolderModel)
+                subfolderModel.setPurposeInt(0)
+            folderModel.requestRefresh()
+            folderBox.currentIndex = folderModel.currentIndex
+        }
+    }
+
+    // The process type kept by its text when the machine's list changes.
+    property string processText: ""
+    onProcessOptionsChanged: {
+        var keep = -1, hatch = -1
+        for (var i = 0; i < processOptions.length; ++i) {
+            if (processOptions[i].text === processText)
+                keep = i
+            if (processOptions[i].value === QmlProcessTypes.ProcessHatching)
+                hatch = i
+        }
+        processBox.currentIndex = keep >= 0 ? keep : hatch >= 0 ? hatch : 0
+    }
+
     // The destination folder and subfolder, from the program's job folders.
-    header: RowLayout {
+    RowLayout {
+        id: folderRow
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 8
         visible: dialog.folderModel !== null
         Label { text: qsTr("Folder") }
         ComboBox {
@@ -309,66 +350,64 @@ Dialog {
             onActivated: dialog.subfolderModel.currentIndex = index
         }
     }
-    Component.onCompleted: {
-        if (folderModel) {
-            folderModel.setPurposeInt(0)
-            if (subfolderModel)
-                subfolderModel.setPurposeInt(0)
-            folderModel.requestRefresh()
-            folderBox.currentIndex = folderModel.currentIndex
-        }
-    }
-
-    // The process type kept by its text when the machine's list changes.
-    property string processText: ""
-    onProcessOptionsChanged: {
-        var keep = -1, hatch = -1
-        for (var i = 0; i < processOptions.length; ++i) {
-            if (processOptions[i].text === processText)
-                keep = i
-            if (processOptions[i].value === QmlProcessTypes.ProcessHatching)
-                hatch = i
-        }
-        processBox.currentIndex = keep >= 0 ? keep : hatch >= 0 ? hatch : 0
-    }
-
     RowLayout {
-        anchors.fill: parent
+        anchors.top: folderRow.visible ? folderRow.bottom : parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
         ColumnLayout {
             Layout.preferredWidth: 200
+            Layout.maximumWidth: 200
+            Layout.fillHeight: true
             Label { text: qsTr("Name") }
             TextField { id: nameField; objectName: "nameField"; Layout.fillWidth: true }
             Label { text: qsTr("Grid Properties"); font.bold: true }
             GridLayout {
                 columns: 2
                 Label { text: qsTr("Element Size") }
-                TextField { id: sizeField; objectName: "sizeField"; text: dialog.shown(0.25 * unitMultiply)
+                TextField { id: sizeField; objectName: "sizeField"; Layout.fillWidth: true; Layout.preferredWidth: 80; text: dialog.shown(0.25 * unitMultiply)
                             validator: DoubleValidator { bottom: 0; top: 5 * unitMultiply } }
                 Label { text: qsTr("Spacing") }
-                TextField { id: spacingField; objectName: "spacingField"; text: dialog.shown(0.05 * unitMultiply)
+                TextField { id: spacingField; objectName: "spacingField"; Layout.fillWidth: true; Layout.preferredWidth: 80; text: dialog.shown(0.05 * unitMultiply)
                             validator: DoubleValidator { bottom: 0; top: unitMultiply } }
                 Label { text: qsTr("Columns") }
-                TextField { id: columnsField; objectName: "columnsField"; text: "10"; enabled: !dialog.yGray
+                TextField { id: columnsField; objectName: "columnsField"; Layout.fillWidth: true; Layout.preferredWidth: 80; text: "10"; enabled: !dialog.yGray
                             validator: IntValidator { bottom: 1; top: 25 }
                             onTextEdited: dialog.requestPreview(1000) }
                 Label { text: qsTr("Rows") }
-                TextField { id: rowsField; objectName: "rowsField"; text: "10"
+                TextField { id: rowsField; objectName: "rowsField"; Layout.fillWidth: true; Layout.preferredWidth: 80; text: "10"
                             validator: IntValidator { bottom: 1; top: 25 }
                             onTextEdited: dialog.requestPreview(1000) }
             }
-            Image {
+            // The grid's artwork, fitted into the panel; it only shows.
+            CamGraphicsDisplayBase {
+                id: preview
                 objectName: "preview"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                fillMode: Image.PreserveAspectFit
-                source: dialog.previewSvg.length > 0 ? "data:image/svg+xml;utf8," + encodeURIComponent(dialog.previewSvg) : ""
+                info.userMode: GraphicsDisplayInfo.MODE_NO_INTERACTION
+                viewRulers: false
+                nominalZoomMargins: 0
+                fitZoomMargins: 0
+                backgroundColor: "transparent"
+                borderColor: "transparent"
+                onSvgChanged: zoomToFit()
+                Connections {
+                    target: dialog
+                    function onPreviewSvgChanged() { preview.loadSvgFromString(dialog.previewSvg, true) }
+                }
             }
         }
         ScrollView {
+            id: propertyTable
             Layout.fillWidth: true
             Layout.fillHeight: true
+            clip: true
+            contentWidth: availableWidth
             ScrollBar.vertical.policy: ScrollBar.AlwaysOn
             GridLayout {
+                width: propertyTable.availableWidth
                 columns: 2
                 Label { text: qsTr("Auto Focus") }
                 // Off, thickness autofocus (type 0) or plunger autofocus (type 1).

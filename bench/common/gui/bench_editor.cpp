@@ -1,10 +1,15 @@
 // The editor's hot paths on large drawings: the content layer's repaint of
 // 20,000 paths at 1600 x 1000 beside QSvgRenderer drawing the same SVG at
 // the same size; one step of dragging 5,000 selected items (a move command
-// merged into the drag's undo step); a hover hit test among 10,000 items.
+// merged into the drag's undo step); a hover hit test among 10,000 items;
+// undo and redo of a process change on a 20,000-node drawing.
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/database/processes/qmlstructureprocess.h"
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/gui/ui_overrides/zgraphicsview.h"
 #include "common/gui/undo-commands/movecommand.h"
+#include "common/gui/undo-commands/processcommandcreatefromselection.h"
+#include "common/messages/messagedialog.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
@@ -13,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -73,12 +79,16 @@ void BM_ContentLayerRepaint20k(benchmark::State &state)
 {
     Editor editor(drawing(20000));
     QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
+    auto paint = [&] {
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         editor.view->paint(&painter);
-    }
+    };
+    // A repaint: the first paint of a fresh drawing (both sides) is not timed.
+    paint();
+    for (auto _ : state)
+        paint();
 }
 BENCHMARK(BM_ContentLayerRepaint20k)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -89,12 +99,15 @@ void BM_QSvgRendererRender20k(benchmark::State &state)
     // The same placement as the content layer: the table fitted with a 10 pixel margin.
     const double scale = std::min((1000.0 - 20) / 864, (1600.0 - 20) / 1728);
     const QRectF target((1600 - 1728 * scale) / 2, (1000 - 864 * scale) / 2, 1728 * scale, 864 * scale);
-    for (auto _ : state) {
+    auto paint = [&] {
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, target);
-    }
+    };
+    paint();
+    for (auto _ : state)
+        paint();
 }
 BENCHMARK(BM_QSvgRendererRender20k)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -128,6 +141,30 @@ void BM_HoverHitTest10k(benchmark::State &state)
     }
 }
 BENCHMARK(BM_HoverHitTest10k)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// A new process made from half of the drawing's nodes: one undo and one redo.
+void BM_ProcessUndoRedo20k(benchmark::State &state)
+{
+    MessageDialog::setAutoAnswer(true);
+    Editor editor(drawing(20000));
+    auto pool = std::make_shared<QThreadPool>();
+    auto model = std::make_shared<QmlProcessModel>(nullptr, QmlStructureProcess::defaultSettingsEntry(), pool);
+    model->resetProcessList(editor.doc, true);
+    const auto children = editor.doc->page(-1)->getChildren();
+    const std::set<SNode *> half(children.begin(), children.begin() + children.size() / 2);
+    auto &undo = UndoRedoManager::inst();
+    undo.clearUndoStack();
+    undo.addUndoCommand(new ProcessCommandCreateFromSelection(ZUndo::CommandId::unique(), model, editor.doc, half, {},
+                                                              true, pool));
+    if (model->count() != 2)
+        state.SkipWithError("the process change did not happen");
+    for (auto _ : state) {
+        undo.doUndo();
+        undo.doRedo();
+    }
+    undo.clearUndoStack();
+}
+BENCHMARK(BM_ProcessUndoRedo20k)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "common/gui/undo-commands/transformcommand.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/svg/nodes/pagenode.h"
+#include "common/svg/nodes/pagesetnode.h"
 #include "common/svg/svgcreator.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
@@ -93,6 +94,10 @@ GraphicsDisplay::GraphicsDisplay(bool canInteractWithArtwork, bool constructionL
     connect(i, &GraphicsDisplayInfo::flashPulsingHighResolutionIndicator, this,
             &GraphicsDisplay::flashPulsingHighResolutionIndicator);
     connect(this, &QQuickItem::visibleChanged, this, &GraphicsDisplay::relayVisibleAreaChanges);
+    connect(info.get(), &GraphicsDisplayInfo::userModeChanged, this, [this] {
+        if (info->svgDoc())
+            mayHoldUndoCommands();
+    });
 
     loadTableSize(QSizeF(0, 0), QPointF(0, 0), true);
     clear();
@@ -103,7 +108,7 @@ GraphicsDisplay::~GraphicsDisplay()
     stopParser();
     // Undo commands hold plain node pointers of the shown document, which may
     // die with this display: they must not outlive it on the shared stack.
-    if (info->svgDoc())
+    if (info->svgDoc() && mayHoldUndoCommands())
         UndoRedoManager::inst().clearUndoStack();
 }
 
@@ -287,7 +292,8 @@ void GraphicsDisplay::clear()
     if (auto doc = info->svgDoc()) {
         doc->setDeleted(true);
         // The undo commands hold node pointers of the document going away.
-        UndoRedoManager::inst().clearUndoStack();
+        if (mayHoldUndoCommands())
+            UndoRedoManager::inst().clearUndoStack();
     }
     info->clearSelectedItems();
     stopParser();
@@ -326,9 +332,23 @@ void GraphicsDisplay::loadSvgFromString(const QString &contents, bool clearFirst
 void GraphicsDisplay::finalizeLoadSvg(std::shared_ptr<SvgDoc> doc, QByteArray backupBytes)
 {
     // Undo commands hold node pointers of the document shown so far: a new
-    // document makes them meaningless.
-    if (info->svgDoc() && info->svgDoc() != doc)
+    // document makes them meaningless. A display without interaction (a
+    // dialog's preview) makes no commands, and leaves the editor's alone.
+    if (info->svgDoc() && info->svgDoc() != doc && mayHoldUndoCommands())
         UndoRedoManager::inst().clearUndoStack();
+    // A drawing from outside the job store (a test grid's artwork) has no
+    // pages: its content is shown as one page.
+    if (doc && !doc->pageSet()) {
+        std::vector<SNode *> content;
+        for (SNode *child : doc->childList())
+            if (child->getType() != SNode::TypeDefs)
+                content.push_back(child);
+        auto *set = new PageSetNode(doc.get());
+        auto *page = new PageNode(false, set);
+        for (SNode *child : content)
+            child->setParent(page);
+        doc->setPageCount(1);
+    }
     info->setSvgDoc(doc);
     if (auto shown = info->svgDoc()) {
         backup = backupBytes;
@@ -344,6 +364,12 @@ void GraphicsDisplay::finalizeLoadSvg(std::shared_ptr<SvgDoc> doc, QByteArray ba
     }
     loaded = true;
     emit svgChanged();
+}
+
+bool GraphicsDisplay::mayHoldUndoCommands()
+{
+    editableEver = editableEver || info->userMode() != GraphicsDisplayInfo::MODE_NO_INTERACTION;
+    return editableEver;
 }
 
 void GraphicsDisplay::showPage(int page)

@@ -275,6 +275,10 @@ private:
     ZGraphicsOverlay *overlay = nullptr;
     QPointer<SvgParserThread> parser;
     bool loaded = false;
+    // Whether the shown drawing was ever open for edits here: only then can
+    // the shared undo stack hold commands on its nodes.
+    bool editableEver = false;
+    bool mayHoldUndoCommands();
     double progress = 0.0;
     QByteArray backup;
     double nominalZoom = 1.0;

@@ -51,17 +51,19 @@ TransformCommand::TransformCommand(const ZUndo::CommandId &id, const QString &te
         setObsolete(true);
         return;
     }
-    // Filled in key order with end hints: linear, not a search per node.
+    // In pointer order, as the stored maps were, so that nodes are visited
+    // in the same order every time.
     std::vector<SNode *> ordered(nodes.begin(), nodes.end());
     std::sort(ordered.begin(), ordered.end());
-    for (SNode *node : ordered) {
-        oldOffsets.insert(oldOffsets.cend(), node, node->getOffset());
-        oldTransforms.insert(oldTransforms.cend(), node, node->getTransform());
-        oldRotations.insert(oldRotations.cend(), node, node->getRotation());
+    states.resize(ordered.size());
+    for (size_t i = 0; i < ordered.size(); ++i) {
+        SNode *node = ordered[i];
+        NodeState &state = states[i];
+        state.node = node;
+        state.oldOffset = state.newOffset = node->getOffset();
+        state.oldTransform = state.newTransform = node->getTransform();
+        state.oldRotation = state.newRotation = node->getRotation();
     }
-    newOffsets = oldOffsets;
-    newTransforms = oldTransforms;
-    newRotations = oldRotations;
     updateTransforms(transform);
     updateRotations(rotationDelta);
     if (posMapsMatch() && transformMapsMatch() && rotationMapsMatch())
@@ -99,54 +101,38 @@ void TransformCommand::updateTransforms(const QTransform &t)
             move.setX(0);
     }
     appliedTranslation = move;
-    // The maps share their keys: walk them side by side.
-    QMap<SNode *, QTransform> result;
-    auto offset = oldOffsets.cbegin();
     const bool translationOnly = t.type() <= QTransform::TxTranslate;
-    for (auto it = oldTransforms.cbegin(); it != oldTransforms.cend(); ++it, ++offset) {
-        const QPointF o = offset.key() == it.key() ? offset.value() : oldOffsets.value(it.key());
-        const QTransform value = translationOnly
-                                     ? it.value() * QTransform::fromTranslate(t.dx() + move.x(), t.dy() + move.y())
-                                     : it.value() * QTransform::fromTranslate(o.x(), o.y()) * t
-                                           * QTransform::fromTranslate(-o.x(), -o.y())
-                                           * QTransform::fromTranslate(move.x(), move.y());
-        result.insert(result.cend(), it.key(), value);
+    const QTransform shift = QTransform::fromTranslate(t.dx() + move.x(), t.dy() + move.y());
+    const QTransform moveBy = QTransform::fromTranslate(move.x(), move.y());
+    for (NodeState &state : states) {
+        const QPointF &o = state.oldOffset;
+        state.newTransform = translationOnly ? state.oldTransform * shift
+                                             : state.oldTransform * QTransform::fromTranslate(o.x(), o.y()) * t
+                                                   * QTransform::fromTranslate(-o.x(), -o.y()) * moveBy;
     }
-    newTransforms = result;
 }
 
 void TransformCommand::updateRotations(double r)
 {
-    QMap<SNode *, double> result;
-    for (auto it = oldRotations.cbegin(); it != oldRotations.cend(); ++it)
-        result.insert(result.cend(), it.key(), it.value() + r);
-    newRotations = result;
+    for (NodeState &state : states)
+        state.newRotation = state.oldRotation + r;
     newSelectionAngle = oldSelectionAngle + r;
 }
 
 bool TransformCommand::posMapsMatch() const
 {
-    for (auto it = oldOffsets.cbegin(); it != oldOffsets.cend(); ++it) {
-        if (!newOffsets.contains(it.key())) {
-            qCritical() << "Position maps don't match in transform command.";
+    for (const NodeState &state : states)
+        if (!MathUtil::fuzzyEqual(state.oldOffset.x(), state.newOffset.x())
+            || !MathUtil::fuzzyEqual(state.oldOffset.y(), state.newOffset.y()))
             return false;
-        }
-        const QPointF n = newOffsets.value(it.key());
-        if (!MathUtil::fuzzyEqual(it.value().x(), n.x()) || !MathUtil::fuzzyEqual(it.value().y(), n.y()))
-            return false;
-    }
     return true;
 }
 
 bool TransformCommand::transformMapsMatch() const
 {
-    for (auto it = oldTransforms.cbegin(); it != oldTransforms.cend(); ++it) {
-        if (!newTransforms.contains(it.key())) {
-            qCritical() << "Transform maps don't match in transform command.";
-            return false;
-        }
-        const QTransform &a = it.value();
-        const QTransform b = newTransforms.value(it.key());
+    for (const NodeState &state : states) {
+        const QTransform &a = state.oldTransform;
+        const QTransform &b = state.newTransform;
         const double va[9] = {a.m11(), a.m12(), a.m13(), a.m21(), a.m22(), a.m23(), a.m31(), a.m32(), a.m33()};
         const double vb[9] = {b.m11(), b.m12(), b.m13(), b.m21(), b.m22(), b.m23(), b.m31(), b.m32(), b.m33()};
         for (int i = 0; i < 9; ++i)
@@ -158,36 +144,38 @@ bool TransformCommand::transformMapsMatch() const
 
 bool TransformCommand::rotationMapsMatch() const
 {
-    for (auto it = oldRotations.cbegin(); it != oldRotations.cend(); ++it) {
-        if (!newRotations.contains(it.key())) {
-            qCritical() << "Rotation maps don't match in transform command.";
+    for (const NodeState &state : states)
+        if (!MathUtil::fuzzyEqual(state.oldRotation, state.newRotation))
             return false;
-        }
-        if (!MathUtil::fuzzyEqual(it.value(), newRotations.value(it.key())))
-            return false;
-    }
     return true;
 }
 
-void TransformCommand::apply(const QMap<SNode *, QPointF> &offsets, const QMap<SNode *, QTransform> &transforms,
-                             const QMap<SNode *, double> &rotations, double angle)
+void TransformCommand::apply(bool forward, double angle)
 {
-    // Every node of the set has an entry in each map (filled together).
-    for (auto it = offsets.cbegin(); it != offsets.cend(); ++it)
-        it.key()->setOffset(it.value());
-    for (auto it = transforms.cbegin(); it != transforms.cend(); ++it) {
-        it.key()->setTransform(it.value());
-        it.key()->requestUpdate();
+    // One repaint request per drawing, not one per node: each would ask for
+    // the whole area again.
+    std::vector<SNode *> roots;
+    for (const NodeState &state : states) {
+        SNode *node = state.node;
+        node->setPlacement(forward ? state.newTransform : state.oldTransform,
+                           forward ? state.newOffset : state.oldOffset);
+        node->setRotation(forward ? state.newRotation : state.oldRotation);
+        if (SNode *parent = node->getParent()) {
+            SNode *root = parent;
+            while (root->getParent())
+                root = root->getParent();
+            if (std::find(roots.begin(), roots.end(), root) == roots.end())
+                roots.push_back(root);
+        }
     }
-    for (auto it = rotations.cbegin(); it != rotations.cend(); ++it)
-        it.key()->setRotation(it.value());
+    for (SNode *root : roots)
+        root->requestUpdate();
     if (displayInfo) {
         const bool follow = frameFollowsTranslation() && !selectionRect.isNull();
         displayInfo->setSelectedItems(nodes);
         displayInfo->setSelectionAngle(angle);
         if (follow) {
             // A translation moves the measured frame by the same amount.
-            const bool forward = &transforms == &newTransforms;
             displayInfo->setSelectionRect(forward ? selectionRect.translated(appliedTranslation) : selectionRect,
                                           angle, false);
         } else {
@@ -207,12 +195,12 @@ bool TransformCommand::frameFollowsTranslation() const
 
 void TransformCommand::redo()
 {
-    apply(newOffsets, newTransforms, newRotations, newSelectionAngle);
+    apply(true, newSelectionAngle);
 }
 
 void TransformCommand::undo()
 {
-    apply(oldOffsets, oldTransforms, oldRotations, oldSelectionAngle);
+    apply(false, oldSelectionAngle);
 }
 
 bool TransformCommand::mergeWith(const QUndoCommand *other)
@@ -224,9 +212,11 @@ bool TransformCommand::mergeWith(const QUndoCommand *other)
         qWarning() << "Attempted to merge incompatible transform commands";
         return false;
     }
-    newOffsets = o->newOffsets;
-    newTransforms = o->newTransforms;
-    newRotations = o->newRotations;
+    // Same node set, so the same order.
+    for (size_t i = 0; i < states.size(); ++i) {
+        states[i].newOffset = o->states[i].newOffset;
+        states[i].newRotation = o->states[i].newRotation;
+    }
     newSelectionAngle = o->newSelectionAngle;
     delta += o->delta;
     constrainToAxis = o->constrainToAxis;

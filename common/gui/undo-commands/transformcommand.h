@@ -2,13 +2,13 @@
 
 #include "common/gui/undo-commands/undocommandglobal.h"
 
-#include <QMap>
 #include <QPointF>
 #include <QRectF>
 #include <QTransform>
 
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 class GraphicsDisplayInfo;
 class SNode;
@@ -42,13 +42,20 @@ protected:
     bool posMapsMatch() const;
     bool transformMapsMatch() const;
     bool rotationMapsMatch() const;
-    void apply(const QMap<SNode *, QPointF> &offsets, const QMap<SNode *, QTransform> &transforms,
-               const QMap<SNode *, double> &rotations, double angle);
+    // Sets the before (forward false) or after values on every node.
+    void apply(bool forward, double angle);
+
+    // One node's placement before and after the command.
+    struct NodeState {
+        SNode *node = nullptr;
+        QPointF oldOffset, newOffset;
+        QTransform oldTransform, newTransform;
+        double oldRotation = 0.0, newRotation = 0.0;
+    };
 
     std::unordered_set<SNode *> nodes;
-    QMap<SNode *, QPointF> oldOffsets, newOffsets;
-    QMap<SNode *, QTransform> oldTransforms, newTransforms;
-    QMap<SNode *, double> oldRotations, newRotations;
+    // In the order of the node pointers.
+    std::vector<NodeState> states;
     QRectF selectionRect;
     QRectF itemBounds;
     double oldSelectionAngle = 0.0;

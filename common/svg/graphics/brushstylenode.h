@@ -16,7 +16,11 @@ public:
     QPainterPath shape() const override;
 
     const QBrush &getBrush() const { return brush; }
-    void setBrush(const QBrush &b) { brush = b; }
+    void setBrush(const QBrush &b)
+    {
+        brush = b;
+        contentChanged();
+    }
 
 protected:
     BrushStyleNode(int type, const QBrush &brush, SNode *parent);

@@ -25,7 +25,11 @@ public:
     QPainterPath shape() const override;
 
     const QLineF &getLine() const { return line; }
-    void setLine(const QLineF &l) { line = l; }
+    void setLine(const QLineF &l)
+    {
+        line = l;
+        contentChanged();
+    }
 
     // The point that stands for "no point" in snapPointsNear.
     static QPointF noPoint();

@@ -15,11 +15,23 @@ public:
     void drawShape(QPainter *p, const QPen &pen, const QBrush &brush, bool minimumWidth) override;
 
     const QRectF &getRect() const { return rect; }
-    void setRect(const QRectF &r) { rect = r; }
+    void setRect(const QRectF &r)
+    {
+        rect = r;
+        contentChanged();
+    }
     int getStartAngle() const { return startAngle; }
     int getSpanAngle() const { return spanAngle; }
-    void setStartAngle(int a) { startAngle = a; }
-    void setSpanAngle(int a) { spanAngle = a; }
+    void setStartAngle(int a)
+    {
+        startAngle = a;
+        contentChanged();
+    }
+    void setSpanAngle(int a)
+    {
+        spanAngle = a;
+        contentChanged();
+    }
 
 private:
     QRectF rect;

@@ -10,7 +10,11 @@ public:
     SNode *clone(SNode *parent) const override;
 
     const QTransform &getPaintTransform() const { return paintTransform; }
-    void setPaintTransform(const QTransform &t) { paintTransform = t; }
+    void setPaintTransform(const QTransform &t)
+    {
+        paintTransform = t;
+        contentChanged();
+    }
     bool stopsSet = false;
 
 private:

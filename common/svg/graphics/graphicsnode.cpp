@@ -73,6 +73,7 @@ void GraphicsNode::updateDisplayPen()
         if (d.vectorCut == vectorCut && d.vectorVisible == vectorVisible && d.engraveVisible == engraveVisible
             && d.from == pen) {
             displayPen = d.result;
+            contentChanged();
             return;
         }
     }
@@ -90,6 +91,7 @@ void GraphicsNode::updateDisplayPen()
         p.setColor(Qt::transparent);
     }
     displayPen = p;
+    contentChanged();
     recent[next] = {pen, vectorCut, vectorVisible, engraveVisible, p};
     next = (next + 1) % 8;
 }
@@ -97,6 +99,7 @@ void GraphicsNode::updateDisplayPen()
 void GraphicsNode::updateDisplayBrush()
 {
     displayBrush = engraveVisible ? brush : QBrush(Qt::transparent, Qt::SolidPattern);
+    contentChanged();
 }
 
 void GraphicsNode::paint(QPainter *p, int flags, const QTransform &t)
@@ -134,6 +137,7 @@ void GraphicsNode::copyGraphicsState(const GraphicsNode *source)
     brush = source->brush;
     displayPen = source->displayPen;
     displayBrush = source->displayBrush;
+    contentChanged();
     engraveVisible = source->engraveVisible;
     vectorVisible = source->vectorVisible;
 }

@@ -47,6 +47,7 @@ ImageNode::ImageNode(const QByteArray &data, bool predithered, const QSizeF &siz
     if (decoded.width() > 0 || decoded.height() > 0)
         transform = QTransform::fromScale(sx, sy);
     image = decoded;
+    contentChanged();
     requestUpdate();
 }
 
@@ -96,18 +97,21 @@ QPainterPath ImageNode::shape() const
 void ImageNode::showAll()
 {
     opacity = 1.0;
+    contentChanged();
     requestUpdate();
 }
 
 void ImageNode::showEngraveOnly()
 {
     opacity = 1.0;
+    contentChanged();
     requestUpdate();
 }
 
 void ImageNode::showVectorOnly()
 {
     opacity = 0.0;
+    contentChanged();
     requestUpdate();
 }
 

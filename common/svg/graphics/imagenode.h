@@ -23,7 +23,11 @@ public:
     QPainterPath shape() const override;
 
     const QImage &getImage() const { return image; }
-    void setImage(const QImage &img) { image = img; }
+    void setImage(const QImage &img)
+    {
+        image = img;
+        contentChanged();
+    }
     const QPointF &getPosition() const { return position; }
     bool isPredithered() const { return predithered; }
 

@@ -50,4 +50,5 @@ void PathNode::drawShape(QPainter *p, const QPen &pen, const QBrush &brush, bool
 void PathNode::setPath(const QPainterPath &p)
 {
     path = Nodes::withoutTrailingMoves(p);
+    contentChanged();
 }

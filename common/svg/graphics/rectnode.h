@@ -15,7 +15,11 @@ public:
     void drawShape(QPainter *p, const QPen &pen, const QBrush &brush, bool minimumWidth) override;
 
     const QRectF &getRect() const { return rect; }
-    void setRect(const QRectF &r) { rect = r; }
+    void setRect(const QRectF &r)
+    {
+        rect = r;
+        contentChanged();
+    }
 
 protected:
     QRectF rect;

@@ -13,8 +13,16 @@ public:
 
     double getRx() const { return rx; }
     double getRy() const { return ry; }
-    void setRx(double v) { rx = v; }
-    void setRy(double v) { ry = v; }
+    void setRx(double v)
+    {
+        rx = v;
+        contentChanged();
+    }
+    void setRy(double v)
+    {
+        ry = v;
+        contentChanged();
+    }
 
 private:
     double rx = 0.0;

@@ -52,6 +52,16 @@ QRectF SNode::visibleBoundingRect() const
     return visible ? boundingRect(false, QTransform()) : QRectF();
 }
 
+QRectF SNode::cachedVisibleBoundingRect() const
+{
+    std::lock_guard<std::mutex> lock(cacheMutex);
+    if (visibleRectStamp != ownStamp) {
+        visibleRect = visibleBoundingRect();
+        visibleRectStamp = ownStamp;
+    }
+    return visibleRect;
+}
+
 QRectF SNode::totalBoundingRect() const
 {
     // Post-order with an explicit stack (a deep tree must not exhaust the
@@ -78,6 +88,27 @@ QRectF SNode::totalBoundingRect() const
 }
 
 void SNode::updateClipState() { clipActive = false; }
+
+quint64 SNode::nextStamp()
+{
+    static std::atomic<quint64> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void SNode::placementChanged()
+{
+    const quint64 stamp = nextStamp();
+    for (SNode *n = this; n; n = n->parent)
+        n->subtreeStamp = stamp;
+}
+
+void SNode::contentChanged()
+{
+    const quint64 stamp = nextStamp();
+    ownStamp = stamp;
+    for (SNode *n = this; n; n = n->parent)
+        n->subtreeStamp = stamp;
+}
 
 std::pair<bool, QPainterPath> SNode::getCombinedClipPathInPageCoords(bool includeDisabled) const
 {
@@ -157,6 +188,7 @@ void SNode::addChild(SNode *child)
     children.insert(pos, child);
     child->listedIn = child->listCount == 0 ? this : nullptr;
     ++child->listCount;
+    placementChanged();
     requestUpdate();
 }
 
@@ -167,6 +199,7 @@ void SNode::removeChild(SNode *child)
         children.erase(it);
         --child->listCount;
         child->listedIn = nullptr;
+        placementChanged();
     }
     requestUpdate();
 }
@@ -193,6 +226,7 @@ void SNode::sortChildren()
 {
     std::stable_sort(children.begin(), children.end(),
                      [](const SNode *a, const SNode *b) { return a->zValue < b->zValue; });
+    placementChanged();
     requestUpdate();
 }
 
@@ -219,6 +253,7 @@ void SNode::assignId(const QString &id)
     if (id == getId())
         return;
     style.fields[Style::Id] = id;
+    contentChanged();
     if (SvgDoc *doc = document())
         doc->registerId(id, this);
 }
@@ -231,6 +266,7 @@ void SNode::setStyle(const Style &s)
 void SNode::setStyle(Style &&s)
 {
     style = std::move(s);
+    contentChanged();
     if (parent && parent->type == TypeDefs && !getId().isEmpty())
         static_cast<DefsNode *>(parent)->idMap[getId()] = this;
 }
@@ -259,6 +295,7 @@ void setFlagRecursive(SNode *root, bool value, bool &(*flag)(SNode *), const std
         if (flag(n) == value)
             continue;
         flag(n) = value;
+        n->contentChanged();
         for (SNode *c : kids(n))
             pending.push_back(c);
     }
@@ -309,18 +346,21 @@ void SNode::setClipPath(const QPainterPath &path)
         clipPath = std::make_unique<QPainterPath>();
     *clipPath = path;
     updateClipState();
+    contentChanged();
 }
 
 void SNode::clearClipPath()
 {
     clipActive = false;
     clipPath.reset();
+    contentChanged();
 }
 
 void SNode::setDashedPath(const QPainterPath &path)
 {
     hasDashedPath = !path.isEmpty();
     dashedPath = path;
+    contentChanged();
 }
 
 void SNode::clearDashedPath()
@@ -378,8 +418,10 @@ void SNode::removeEmptyChildren()
             removed = true;
         }
     }
-    if (removed)
+    if (removed) {
+        placementChanged();
         requestUpdate();
+    }
 }
 
 void SNode::render(QPainter *p, int flags, const QTransform &t)
@@ -416,6 +458,7 @@ void SNode::baseSNodeClone(SNode *destination, const SNode *source)
     destination->visible = source->visible;
     destination->hidden = source->hidden;
     destination->opacity = source->opacity;
+    destination->contentChanged();
     if (SvgDoc *doc = destination->document())
         doc->registerId(destination->getId(), destination);
 }

@@ -68,6 +68,8 @@ public:
     virtual std::vector<AngleSnap> angleSnapsAt(const QPointF &position) const;
     virtual QRectF boundingRect(bool asRead, const QTransform &t) const = 0;
     virtual QRectF visibleBoundingRect() const;
+    // visibleBoundingRect, kept until the node's content stamp changes.
+    QRectF cachedVisibleBoundingRect() const;
     virtual QRectF totalBoundingRect() const;
     virtual bool isEmpty() const = 0;
     virtual void paint(QPainter *p, int flags, const QTransform &t) = 0;
@@ -114,9 +116,24 @@ public:
 
     // Transform
     const QTransform &getTransform() const { return transform; }
-    void setTransform(const QTransform &t) { transform = t; }
+    void setTransform(const QTransform &t)
+    {
+        transform = t;
+        placementChanged();
+    }
     const QPointF &getOffset() const { return offset; }
-    void setOffset(const QPointF &o) { offset = o; }
+    void setOffset(const QPointF &o)
+    {
+        offset = o;
+        placementChanged();
+    }
+    // Both parts of the placement at once.
+    void setPlacement(const QTransform &t, const QPointF &o)
+    {
+        transform = t;
+        offset = o;
+        placementChanged();
+    }
     QTransform localTransform() const;
 
     // Clip path
@@ -141,11 +158,26 @@ public:
     void removeEmptyChildren();
     void render(QPainter *p, int flags, const QTransform &t);
 
+    // Change stamps, for caches of derived values. The content stamp changes
+    // whenever the node's own shape, style, clip or visibility changes; the
+    // tree stamp whenever that or anything below it, its placement in the
+    // parent or its child list changes. Stamps come from one process-wide
+    // counter, so a stamp seen once is never seen again on another state.
+    quint64 contentStamp() const { return ownStamp; }
+    quint64 treeStamp() const { return subtreeStamp; }
+    // To be called after a change of the node's own shape or style.
+    void contentChanged();
+
     static void baseSNodeClone(SNode *destination, const SNode *source);
     static void allGraphicsNodes(std::set<SNode *> &normal, std::set<SNode *> &white,
                                  bool separateWhite, SNode *node);
 
 protected:
+    // After a change of the transform, offset or child list: marks this
+    // node's tree and those of its ancestors as changed.
+    void placementChanged();
+    static quint64 nextStamp();
+
     SNode *parent = nullptr;
     int type;
     Style style;
@@ -169,6 +201,11 @@ protected:
     // count is 1 and known: lets addChild skip scanning long child lists.
     int listCount = 0;
     SNode *listedIn = nullptr;
+    quint64 ownStamp = nextStamp();
+    quint64 subtreeStamp = ownStamp;
+    mutable std::mutex cacheMutex;
+    mutable quint64 visibleRectStamp = 0;
+    mutable QRectF visibleRect;
 
     friend class SvgDoc;
 };

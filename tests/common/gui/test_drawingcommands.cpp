@@ -246,3 +246,43 @@ TEST_F(DrawingCommands, ReferenceDragTakesTheLineAxisAndMerges)
     UndoRedoManager::inst().doUndo();
     EXPECT_EQ(info->getReferencePos(0), 216.0);
 }
+
+// The document's hit tests keep an index of the page: it follows a drag, its
+// undo and redo, a delete, and a document read in place of the shown one.
+TEST_F(DrawingCommands, HitTestsFollowDragUndoDeleteAndReload)
+{
+    auto pageChild = [&](SNode *n) {
+        while (n && n->getParent() && n->getParent()->getType() != SNode::TypePage)
+            n = n->getParent();
+        return n;
+    };
+    auto hit = [&](const std::shared_ptr<SvgDoc> &d, const QPointF &p) {
+        return d->firstChildTouchingRect(QRectF(p - QPointF(1, 1), QSizeF(2, 2)), -1);
+    };
+    SNode *moved = pageChild(red);
+    const QPointF before = pageRectOf(red).center();
+    ASSERT_EQ(hit(doc, before), moved);
+    const QPointF shift(200, 150);
+    const auto id = ZUndo::CommandId::unique();
+    push(new MoveCommand(id, {moved}, Qt::NoModifier, shift / 2, info));
+    push(new MoveCommand(id, {moved}, Qt::NoModifier, shift / 2, info));
+    ASSERT_EQ(steps(), 1);
+    EXPECT_EQ(hit(doc, before + shift), moved);
+    EXPECT_NE(hit(doc, before), moved);
+    UndoRedoManager::inst().doUndo();
+    EXPECT_EQ(hit(doc, before), moved);
+    EXPECT_NE(hit(doc, before + shift), moved);
+    UndoRedoManager::inst().doRedo();
+    EXPECT_EQ(hit(doc, before + shift), moved);
+    push(new DeleteCommand(ZUndo::CommandId::unique(), {moved}));
+    EXPECT_NE(hit(doc, before + shift), moved);
+    UndoRedoManager::inst().doUndo();
+    EXPECT_EQ(hit(doc, before + shift), moved);
+
+    // The drawing read again is where it was before the drag.
+    auto reread = fixtureDocument();
+    info->setSvgDoc(reread);
+    SNode *again = pageChild(nodeById(reread, "red"));
+    EXPECT_EQ(hit(reread, before), again);
+    EXPECT_NE(hit(reread, before + shift), again);
+}

@@ -16,6 +16,7 @@
 #include "common/svg/svgdoc.h"
 #include "common/svg/tag/tagreader.h"
 #include "common/svg/tag/tagwriter.h"
+#include "common/utilities/common/mathutil.h"
 #include "tests/common/svg/svgtestsupport.h"
 
 #include <QBuffer>
@@ -618,4 +619,120 @@ TEST(SvgGraphicsNodes, ImageClaimingTooManyPixelsIsNotDecoded)
     putBE(20, 100000);
     ImageNode huge(png, false, QSizeF());
     EXPECT_TRUE(huge.isEmpty());
+}
+
+namespace {
+// The hit tests as a plain walk over every child of the page, topmost first:
+// the answer the document's index must give after any edit.
+std::vector<SNode *> touchingByWalk(const SvgDoc &doc, const QRectF &rect, bool firstOnly)
+{
+    std::vector<SNode *> result;
+    const auto &list = doc.page(-1)->childList();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        SNode *child = *it;
+        if (!child->isVisible())
+            continue;
+        const QRectF grown = child->localTransform().mapRect(child->totalBoundingRect()).adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+        const QRectF inter = rect.intersected(grown);
+        if (inter.isNull())
+            continue;
+        if (inter == grown) {
+            result.push_back(child);
+            continue;
+        }
+        const QPainterPath outline = Nodes::pathForGraphicsNode(child, true, true, true);
+        if (outline.contains(rect.center()) || outline.intersects(rect)) {
+            result.push_back(child);
+            if (firstOnly)
+                break;
+        }
+    }
+    return result;
+}
+
+// Compares the document's hit tests with the walk at many points and
+// rectangles spread over the page and a little beyond it.
+void expectHitsMatchWalk(const SvgDoc &doc, const char *step)
+{
+    SCOPED_TRACE(step);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> x(-20, 320), y(-20, 220), s(0.5, 40);
+    for (int i = 0; i < 300; ++i) {
+        const QRectF r(x(rng), y(rng), i % 3 == 0 ? 1 : s(rng), i % 3 == 0 ? 1 : s(rng));
+        ASSERT_EQ(doc.childrenTouchingRect(r, -1, true), touchingByWalk(doc, r, true)) << i;
+        ASSERT_EQ(doc.childrenTouchingRect(r, -1, false), touchingByWalk(doc, r, false)) << i;
+    }
+    const QRectF band(40, 30, 160, 120);
+    std::vector<SNode *> within;
+    const auto &list = doc.page(-1)->childList();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        const QRectF g = (*it)->localTransform().mapRect((*it)->totalBoundingRect()).adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+        if (MathUtil::fuzzyEqualRect(band.intersected(g), g))
+            within.push_back(*it);
+    }
+    EXPECT_EQ(doc.childrenWithinRect(band), within);
+}
+} // namespace
+
+// The hit tests' index follows every kind of edit that moves, reshapes,
+// restyles, hides, reorders, adds or removes a child, and a new document
+// read in its place.
+TEST(SvgDocument, HitTestsFollowEveryEditOfThePage)
+{
+    auto doc = makeDoc(1);
+    doc->showPage(0);
+    SNode *page = doc->page(0);
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<double> x(0, 280), y(0, 180), s(2, 30);
+    std::vector<RectNode *> rects;
+    for (int i = 0; i < 400; ++i) {
+        rects.push_back(filledRect(page, QRectF(x(rng), y(rng), s(rng), s(rng)), i % 2 ? Qt::red : Qt::blue, i % 7));
+        if (i % 5 == 0)
+            rects.back()->setBrush(Qt::NoBrush), rects.back()->setPen(QPen(Qt::black, 1));
+    }
+    auto *group = new GroupNode(page, true);
+    auto *inGroup = filledRect(group, QRectF(10, 10, 20, 20), Qt::green);
+    auto *path = new PathNode(false, page);
+    QPainterPath curve(QPointF(100, 100));
+    curve.cubicTo(150, 50, 200, 150, 250, 100);
+    path->setPath(curve);
+    path->setPen(QPen(Qt::black, 2));
+    expectHitsMatchWalk(*doc, "read");
+
+    for (int i = 0; i < 60; ++i)
+        rects[i]->setOffset(QPointF(x(rng) / 3, y(rng) / 3));
+    rects[70]->setTransform(QTransform().rotate(30));
+    expectHitsMatchWalk(*doc, "moved");
+    rects[80]->setRect(QRectF(0, 0, 300, 200));
+    path->setPath([] { QPainterPath p(QPointF(20, 180)); p.lineTo(290, 20); return p; }());
+    rects[90]->setPen(QPen(Qt::black, 25));
+    expectHitsMatchWalk(*doc, "reshaped and restyled");
+    inGroup->setOffset(QPointF(150, 90));
+    group->setTransform(QTransform::fromScale(1.5, 1.5));
+    expectHitsMatchWalk(*doc, "group and its child moved");
+    for (int i = 100; i < 140; ++i)
+        rects[i]->setVisible(false);
+    group->setVisible(false);
+    expectHitsMatchWalk(*doc, "hidden");
+    group->setVisible(true);
+    rects[150]->setZValue(100);
+    rects[151]->setZValue(-100);
+    expectHitsMatchWalk(*doc, "reordered");
+    for (int i = 160; i < 200; ++i)
+        rects[i]->setParent(nullptr);
+    filledRect(page, QRectF(120, 80, 40, 40), Qt::yellow, 3);
+    rects[200]->setRect(QRectF());
+    page->removeEmptyChildren();
+    expectHitsMatchWalk(*doc, "removed and added");
+    for (int i = 160; i < 200; ++i)
+        delete rects[i];
+
+    // A copy and a new document read from text answer for their own nodes.
+    auto copy = doc->clone();
+    copy->showPage(0);
+    expectHitsMatchWalk(*copy, "clone");
+    auto reread = SvgTestSupport::read(SvgTestSupport::write(doc));
+    reread->showPage(0);
+    ASSERT_TRUE(reread->page(-1));
+    expectHitsMatchWalk(*reread, "read again");
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "common/database/dbmain.h"
+#include "common/gui/ui_overrides/camgraphicsdisplay.h"
+#include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/hatchingtypes.h"
 #include "common/origincorners.h"
 #include "common/print-generation/settingsgenerator.h"
@@ -48,6 +50,8 @@ protected:
             qmlRegisterType<HatchingTypes>("QmlHatchTypes", 1, 0, "QmlHatchTypes");
             qmlRegisterType<OriginCorners>("QmlOriginCorners", 1, 0, "QmlOriginCorners");
             qmlRegisterType<UiExpansionTypes>("TrExpand", 1, 0, "TrExpand");
+            qmlRegisterType<GraphicsDisplayInfo>("GraphicsDisplay", 1, 0, "GraphicsDisplayInfo");
+            qmlRegisterType<CamGraphicsDisplay>("GraphicsDisplay", 1, 0, "CamGraphicsDisplayBase");
             qmlRegisterUncreatableType<SettingsGenerator>("QmlSettingsGen", 1, 0, "QmlSettingsGen",
                                                           QStringLiteral("This class is uncreatable"));
             qRegisterMetaType<Machine::MachineType>("Machine::MachineType");
