@@ -22,6 +22,13 @@ struct DitheredTile {
     std::vector<uint8_t> pixels;
 };
 
+// Darkness of `n` premultiplied 32-bit ARGB words (the rasteriser's pixels).
+void darkness_row_argb(const uint32_t* argb, uint32_t n, uint8_t* out);
+// Darkness of rows m … height − m − 1 of the pixmap, not yet dithered.
+DitheredTile darkness_tile(const Pixmap& pixmap, uint32_t margin);
+// Dithers a darkness tile in place in engraving order; false when the
+// ditherer fails.
+bool dither_tile(DitheredTile& tile, Ditherer& ditherer, bool downward);
 // Converts rows m … height − m − 1 of the pixmap to darkness and dithers
 // them in engraving order; none when the ditherer fails.
 std::optional<DitheredTile> dither_rows(const Pixmap& pixmap, uint32_t margin, Ditherer& ditherer, bool downward);
