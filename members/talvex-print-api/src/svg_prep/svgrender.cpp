@@ -15,7 +15,7 @@ std::shared_ptr<const DecodedImage> ImageCache::get(const Node& node)
         if (auto it = images_.find(&node); it != images_.end())
             return it->second;
     }
-    auto img = decode_data_url(node.href);
+    auto img = shared_data_url_image(node.href);
     std::lock_guard lock(mutex_);
     images_.emplace(&node, img);
     return img;
@@ -219,7 +219,7 @@ private:
         auto img = cache_->get(n);
         if (!img)
             return;
-        cairo_surface_t* s = cairo_image_surface_create_for_data(const_cast<unsigned char*>(img->pixels.data()),
+        cairo_surface_t* s = cairo_image_surface_create_for_data(const_cast<unsigned char*>(img->data()),
             CAIRO_FORMAT_ARGB32, img->width, img->height, img->stride);
         // Placement by preserveAspectRatio (default xMidYMid meet).
         double sx = n.width / img->width, sy = n.height / img->height;
