@@ -112,7 +112,7 @@ TEST(RasterRender, BackgroundTileHandsOverResultsAndFaults)
     });
     auto done = ahead.take();
     ASSERT_TRUE(done.ok()) << done.error();
-    EXPECT_EQ(done->tile.pixels, std::vector<uint8_t>(6, 7));
+    EXPECT_EQ(std::vector<uint8_t>(done->tile.pixels.begin(), done->tile.pixels.end()), std::vector<uint8_t>(6, 7));
     EXPECT_EQ(done->margin, 1u);
     ahead.start([] { return ErrorOr<DarknessTile>::failure("bad tile"); });
     EXPECT_EQ(ahead.take().error(), "bad tile");
