@@ -53,7 +53,43 @@ void whiten_near_white(uint8_t* p)
         p[0] = p[1] = p[2] = p[3] = 255;
 }
 
-std::optional<DitheredTile> dither_rows(const Pixmap& pixmap, uint32_t m, Ditherer& ditherer, bool downward)
+namespace {
+
+// Darkness of one pixel given by its premultiplied channels; `white` is the
+// darkness of opaque white.
+inline uint8_t darkness_rgba(const LumaTables& t, uint8_t white, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
+{
+    if (a == 255) {
+        // Opaque: near white is white (darkness 0) either way.
+        const float luma = t.r[r] + t.g[g] + t.b[b];
+        const float v = std::min(luma, 255.0f);
+        return (r > 249 && g > 249 && b > 249) ? white : static_cast<uint8_t>(255 - static_cast<int>(v));
+    }
+    uint8_t px[4] = {r, g, b, a};
+    whiten_near_white(px);
+    return darkness_with(t, px);
+}
+
+uint8_t white_darkness(const LumaTables& t)
+{
+    const uint8_t white_px[4] = {255, 255, 255, 255};
+    return darkness_with(t, white_px);
+}
+
+} // namespace
+
+void darkness_row_argb(const uint32_t* argb, uint32_t n, uint8_t* out)
+{
+    const LumaTables& t = luma_tables();
+    const uint8_t white = white_darkness(t);
+    for (uint32_t c = 0; c < n; ++c) {
+        const uint32_t px = argb[c];
+        out[c] = darkness_rgba(t, white, static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8),
+            static_cast<uint8_t>(px), static_cast<uint8_t>(px >> 24));
+    }
+}
+
+DitheredTile darkness_tile(const Pixmap& pixmap, uint32_t m)
 {
     DitheredTile tile;
     tile.columns = pixmap.width();
@@ -61,33 +97,35 @@ std::optional<DitheredTile> dither_rows(const Pixmap& pixmap, uint32_t m, Dither
     tile.rows = h >= 2ull * m ? static_cast<uint32_t>(h - 2ull * m) : 0;
     tile.pixels.resize(static_cast<size_t>(tile.rows) * tile.columns);
     const LumaTables& t = luma_tables();
-    const uint8_t white_px[4] = {255, 255, 255, 255};
-    const uint8_t white = darkness_with(t, white_px);
-    // Darkness of every pixel; rows are independent, so they are converted in
-    // blocks on the thread pool (the result does not depend on the split).
+    const uint8_t white = white_darkness(t);
+    // Rows are independent, so they are converted in blocks on the thread
+    // pool (the result does not depend on the split).
     tbb::parallel_for(tbb::blocked_range<uint32_t>(0, tile.rows, 64), [&](const tbb::blocked_range<uint32_t>& block) {
-    for (uint32_t r = block.begin(); r < block.end(); ++r) {
-        uint8_t* out = tile.pixels.data() + static_cast<size_t>(r) * tile.columns;
-        const uint8_t* in = pixmap.pixel(0, r + m);
-        for (uint32_t c = 0; c < tile.columns; ++c, in += 4) {
-            if (in[3] == 255) {
-                // Opaque: near white is white (darkness 0) either way.
-                const float luma = t.r[in[0]] + t.g[in[1]] + t.b[in[2]];
-                const float v = std::min(luma, 255.0f);
-                out[c] = (in[0] > 249 && in[1] > 249 && in[2] > 249) ? white : static_cast<uint8_t>(255 - static_cast<int>(v));
-                continue;
-            }
-            uint8_t px[4] = {in[0], in[1], in[2], in[3]};
-            whiten_near_white(px);
-            out[c] = darkness_with(t, px);
+        for (uint32_t r = block.begin(); r < block.end(); ++r) {
+            uint8_t* out = tile.pixels.data() + static_cast<size_t>(r) * tile.columns;
+            const uint8_t* in = pixmap.pixel(0, r + m);
+            for (uint32_t c = 0; c < tile.columns; ++c, in += 4)
+                out[c] = darkness_rgba(t, white, in[0], in[1], in[2], in[3]);
         }
-    }
     });
+    return tile;
+}
+
+bool dither_tile(DitheredTile& tile, Ditherer& ditherer, bool downward)
+{
     for (uint32_t i = 0; i < tile.rows; ++i) {
         const uint32_t r = downward ? i : tile.rows - 1 - i;
         if (!ditherer.dither_row(r, tile.pixels.data() + static_cast<size_t>(r) * tile.columns, tile.columns))
-            return std::nullopt;
+            return false;
     }
+    return true;
+}
+
+std::optional<DitheredTile> dither_rows(const Pixmap& pixmap, uint32_t m, Ditherer& ditherer, bool downward)
+{
+    DitheredTile tile = darkness_tile(pixmap, m);
+    if (!dither_tile(tile, ditherer, downward))
+        return std::nullopt;
     return tile;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "members/talvex-print-api/src/dither/ditherer.h"
@@ -15,13 +18,45 @@ uint8_t darkness_of(const uint8_t* rgba);
 // white; every other pixel is returned unchanged.
 void whiten_near_white(uint8_t* rgba);
 
+// Leaves new elements uninitialised: a tile's bytes are all written before
+// they are read, and zeroing megabytes first costs a pass over fresh memory.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <class U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+using TileBytes = std::vector<uint8_t, UninitialisedAllocator<uint8_t>>;
+
 // A dithered tile: `rows` × `columns` bytes, row after row.
 struct DitheredTile {
     uint32_t rows = 0;
     uint32_t columns = 0;
-    std::vector<uint8_t> pixels;
+    TileBytes pixels;
 };
 
+// Darkness of `n` premultiplied 32-bit ARGB words (the rasteriser's pixels).
+void darkness_row_argb(const uint32_t* argb, uint32_t n, uint8_t* out);
+// Darkness of rows m … height − m − 1 of the pixmap, not yet dithered.
+DitheredTile darkness_tile(const Pixmap& pixmap, uint32_t margin);
+// Dithers a darkness tile in place in engraving order; false when the
+// ditherer fails.
+bool dither_tile(DitheredTile& tile, Ditherer& ditherer, bool downward);
 // Converts rows m … height − m − 1 of the pixmap to darkness and dithers
 // them in engraving order; none when the ditherer fails.
 std::optional<DitheredTile> dither_rows(const Pixmap& pixmap, uint32_t margin, Ditherer& ditherer, bool downward);

@@ -49,6 +49,28 @@ const Kernel* kernel_of(DitheringType t)
     }
 }
 
+// 7/16 of the error of every pixel value from −kOffset on: the same
+// truncated share as err * 7 / 16.
+struct FloydRightShares {
+    static constexpr int32_t kOffset = 512;
+    static constexpr uint32_t kSize = 1024;
+    int16_t right[kSize];
+    FloydRightShares()
+    {
+        for (uint32_t i = 0; i < kSize; ++i) {
+            const int32_t v = static_cast<int32_t>(i) - kOffset;
+            const int32_t err = v - (v > 127 ? 255 : 0);
+            right[i] = static_cast<int16_t>(err * 7 / 16);
+        }
+    }
+};
+
+const FloydRightShares& floyd_right_shares()
+{
+    static const FloydRightShares shares;
+    return shares;
+}
+
 } // namespace
 
 Ditherer::Ditherer(DitheringType type, float power, uint32_t row_width) : type_(type), power_(power)
@@ -129,16 +151,23 @@ bool Ditherer::dither_row(uint32_t row, uint8_t* px, uint32_t n)
         // The shares of each error are the same truncated fractions as in
         // the kernel (7, 3, 5 and 1 sixteenths); the share for the pixel to
         // the right and the pending shares of the next row travel in
-        // registers and reach memory once per pixel.
+        // registers and reach memory once per pixel. The share to the right
+        // is the one step every pixel waits for: it comes from a table of the
+        // pixel's value (values stay within ±127 of 0 … 255; any other value
+        // takes the arithmetic).
+        const FloydRightShares& shares = floyd_right_shares();
         int32_t right = 0;     // 7/16 of the last error, for this pixel
         int32_t below_left = 0; // pending for next[c - 1]: 1/16 and 5/16 of the two last errors
         int32_t below = 0;     // pending for next[c]: 1/16 of the last error
         for (uint32_t c = 0; c < n; ++c) {
             const int32_t v = static_cast<int32_t>(px[c]) + cur[c] + right;
-            const int32_t out = v > 127 ? 255 : 0;
+            // 255 when v > 127, else 0, without a branch (the pixels of a
+            // picture make such a branch a guess).
+            const int32_t out = ((127 - v) >> 31) & 255;
             px[c] = static_cast<uint8_t>(out);
             const int32_t err = v - out;
-            right = err * 7 / 16;
+            const uint32_t at = static_cast<uint32_t>(v + FloydRightShares::kOffset);
+            right = at < FloydRightShares::kSize ? shares.right[at] : err * 7 / 16;
             if (c >= 1)
                 next[c - 1] += below_left + err * 3 / 16;
             below_left = below + err * 5 / 16;

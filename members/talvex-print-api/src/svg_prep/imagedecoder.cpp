@@ -3,6 +3,9 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include <cairo.h>
 #include <gif_lib.h>
@@ -96,18 +99,17 @@ std::shared_ptr<DecodedImage> decode_png(const std::vector<uint8_t>& bytes)
     auto img = std::make_shared<DecodedImage>();
     img->width = cairo_image_surface_get_width(s);
     img->height = cairo_image_surface_get_height(s);
-    img->stride = img->width * 4;
-    img->pixels.resize(static_cast<size_t>(img->stride) * img->height);
-    const int sstride = cairo_image_surface_get_stride(s);
-    const unsigned char* src = cairo_image_surface_get_data(s);
-    const cairo_format_t fmt = cairo_image_surface_get_format(s);
-    for (int y = 0; y < img->height; ++y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(src + static_cast<size_t>(y) * sstride);
-        uint32_t* dst = reinterpret_cast<uint32_t*>(img->pixels.data() + static_cast<size_t>(y) * img->stride);
-        for (int x = 0; x < img->width; ++x)
-            dst[x] = fmt == CAIRO_FORMAT_RGB24 ? (row[x] | 0xFF000000u) : row[x];
-    }
-    cairo_surface_destroy(s);
+    img->stride = cairo_image_surface_get_stride(s);
+    // The pixels stay in the decoder's surface: an opaque picture gets its
+    // alpha bytes set in place.
+    unsigned char* px = cairo_image_surface_get_data(s);
+    if (cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24)
+        for (int y = 0; y < img->height; ++y) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(px + static_cast<size_t>(y) * img->stride);
+            for (int x = 0; x < img->width; ++x)
+                row[x] |= 0xFF000000u;
+        }
+    img->decoder_pixels = std::shared_ptr<const uint8_t>(std::shared_ptr<cairo_surface_t>(s, &cairo_surface_destroy), px);
     return img;
 }
 
@@ -246,6 +248,25 @@ std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href)
     if (std::memcmp(bytes.data(), "GIF8", 4) == 0)
         return decode_gif(bytes);
     return nullptr;
+}
+
+std::shared_ptr<const DecodedImage> shared_data_url_image(std::string_view href)
+{
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::weak_ptr<const DecodedImage>> decoded;
+    {
+        std::lock_guard lock(mutex);
+        if (auto it = decoded.find(std::string(href)); it != decoded.end())
+            if (auto img = it->second.lock())
+                return img;
+    }
+    auto img = decode_data_url(href);
+    if (!img)
+        return img;
+    std::lock_guard lock(mutex);
+    std::erase_if(decoded, [](const auto& entry) { return entry.second.expired(); });
+    decoded.insert_or_assign(std::string(href), img);
+    return img;
 }
 
 } // namespace talvex::svg

@@ -14,6 +14,9 @@ struct DecodedImage {
     int height = 0;
     int stride = 0;
     std::vector<uint8_t> pixels;
+    // Set instead of `pixels` when the pixels stay in the decoder's own buffer.
+    std::shared_ptr<const uint8_t> decoder_pixels;
+    const uint8_t* data() const { return decoder_pixels ? decoder_pixels.get() : pixels.data(); }
 };
 
 // Largest picture accepted from a drawing (each side, and in total).
@@ -23,6 +26,11 @@ inline constexpr int64_t kMaxImagePixels = int64_t(1) << 27;
 // Decodes a data URL holding a PNG, JPEG, WebP or GIF picture (base64). None
 // for anything else, a broken picture or one beyond the limits.
 std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href);
+
+// decode_data_url() decoding each picture once while anything holds it: the
+// drawings of one job (the page, its processes, the thumbnail) carry the same
+// data URLs, and share their decoded pictures.
+std::shared_ptr<const DecodedImage> shared_data_url_image(std::string_view href);
 
 // Lenient base64 (blanks skipped, padding optional) as data URLs carry it.
 bool decode_base64_lenient(std::string_view text, std::vector<uint8_t>& out);

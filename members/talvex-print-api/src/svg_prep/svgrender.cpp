@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include <cairo.h>
 
@@ -14,7 +15,7 @@ std::shared_ptr<const DecodedImage> ImageCache::get(const Node& node)
         if (auto it = images_.find(&node); it != images_.end())
             return it->second;
     }
-    auto img = decode_data_url(node.href);
+    auto img = shared_data_url_image(node.href);
     std::lock_guard lock(mutex_);
     images_.emplace(&node, img);
     return img;
@@ -218,7 +219,7 @@ private:
         auto img = cache_->get(n);
         if (!img)
             return;
-        cairo_surface_t* s = cairo_image_surface_create_for_data(const_cast<unsigned char*>(img->pixels.data()),
+        cairo_surface_t* s = cairo_image_surface_create_for_data(const_cast<unsigned char*>(img->data()),
             CAIRO_FORMAT_ARGB32, img->width, img->height, img->stride);
         // Placement by preserveAspectRatio (default xMidYMid meet).
         double sx = n.width / img->width, sy = n.height / img->height;
@@ -257,24 +258,10 @@ private:
 // targets are rendered block by block.
 constexpr int kMaxSurfaceSide = 32767;
 
-Status render_block(const Tree& tree, const Matrix& to_pixels, Pixmap& target, ImageCache* cache,
-    const std::optional<RgbaColor>& fill, bool masks_only, int bx, int by, int w, int h)
+// Draws the tree onto a surface that holds block (bx, by) of the target.
+void draw_onto(cairo_surface_t* surface, const Tree& tree, const Matrix& to_pixels, ImageCache* cache,
+    const std::optional<RgbaColor>& fill, bool masks_only, int bx, int by)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return Status::failure("Unable to create a pixmap for rendering");
-    }
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    // Start from what the target holds.
-    for (int y = 0; y < h; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-        const uint8_t* p = target.pixel(static_cast<uint32_t>(bx), static_cast<uint32_t>(by + y));
-        for (int x = 0; x < w; ++x, p += 4)
-            row[x] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
-    }
-    cairo_surface_mark_dirty(surface);
     cairo_t* cr = cairo_create(surface);
     if (fill) {
         cairo_set_source_rgba(cr, fill->r, fill->g, fill->b, fill->a);
@@ -291,37 +278,63 @@ Status render_block(const Tree& tree, const Matrix& to_pixels, Pixmap& target, I
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
+}
+
+using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+std::optional<SurfacePtr> block_surface(int w, int h)
+{
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), &cairo_surface_destroy);
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return std::nullopt;
+    return surface;
+}
+
+Status render_block(const Tree& tree, const Matrix& to_pixels, Pixmap& target, ImageCache* cache,
+    const std::optional<RgbaColor>& fill, bool masks_only, int bx, int by, int w, int h)
+{
+    auto surface = block_surface(w, h);
+    if (!surface)
+        return Status::failure("Unable to create a pixmap for rendering");
+    unsigned char* data = cairo_image_surface_get_data(surface->get());
+    const int stride = cairo_image_surface_get_stride(surface->get());
+    // Start from what the target holds.
     for (int y = 0; y < h; ++y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-        uint8_t* out = target.pixel(static_cast<uint32_t>(bx), static_cast<uint32_t>(by + y));
-        for (int x = 0; x < w; ++x, out += 4) {
-            const uint32_t px = row[x];
-            out[0] = static_cast<uint8_t>(px >> 16);
-            out[1] = static_cast<uint8_t>(px >> 8);
-            out[2] = static_cast<uint8_t>(px);
-            out[3] = static_cast<uint8_t>(px >> 24);
-        }
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        const uint8_t* p = target.pixel(static_cast<uint32_t>(bx), static_cast<uint32_t>(by + y));
+        for (int x = 0; x < w; ++x, p += 4)
+            row[x] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
     }
-    cairo_surface_destroy(surface);
+    cairo_surface_mark_dirty(surface->get());
+    draw_onto(surface->get(), tree, to_pixels, cache, fill, masks_only, bx, by);
+    for (int y = 0; y < h; ++y)
+        argb_to_rgba(reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride), static_cast<uint32_t>(w),
+            target.pixel(static_cast<uint32_t>(bx), static_cast<uint32_t>(by + y)));
     return {};
 }
 
-Status render(const Tree& tree, const Matrix& to_pixels, Pixmap& target, ImageCache* cache,
-    const std::optional<RgbaColor>& fill, bool masks_only)
+// Calls `block(bx, by, bw, bh)` for the blocks that cover w × h pixels.
+template <class Block>
+Status for_each_block(uint32_t w, uint32_t h, Block&& block)
 {
-    const uint32_t w = target.width(), h = target.height();
     if (w == 0 || h == 0)
         return Status::failure("Unable to create a pixmap for rendering");
     for (uint32_t by = 0; by < h; by += kMaxSurfaceSide)
         for (uint32_t bx = 0; bx < w; bx += kMaxSurfaceSide) {
             const int bw = static_cast<int>(std::min<uint32_t>(kMaxSurfaceSide, w - bx));
             const int bh = static_cast<int>(std::min<uint32_t>(kMaxSurfaceSide, h - by));
-            if (auto s = render_block(tree, to_pixels, target, cache, fill, masks_only, static_cast<int>(bx),
-                    static_cast<int>(by), bw, bh);
-                !s)
+            if (auto s = block(static_cast<int>(bx), static_cast<int>(by), bw, bh); !s)
                 return s;
         }
     return {};
+}
+
+Status render(const Tree& tree, const Matrix& to_pixels, Pixmap& target, ImageCache* cache,
+    const std::optional<RgbaColor>& fill, bool masks_only)
+{
+    return for_each_block(target.width(), target.height(), [&](int bx, int by, int bw, int bh) {
+        return render_block(tree, to_pixels, target, cache, fill, masks_only, bx, by, bw, bh);
+    });
 }
 
 } // namespace
@@ -335,6 +348,35 @@ Status render_tree(const Tree& tree, const Matrix& to_pixels, Pixmap& target, Im
 Status fill_paths_white(const Tree& tree, const Matrix& to_pixels, Pixmap& target)
 {
     return render(tree, to_pixels, target, nullptr, std::nullopt, true);
+}
+
+Status render_tree_rows(const Tree& tree, const Matrix& to_pixels, uint32_t width, uint32_t height, ImageCache& cache,
+    const std::optional<RgbaColor>& fill, const RowSink& sink)
+{
+    return for_each_block(width, height, [&](int bx, int by, int bw, int bh) -> Status {
+        // A new surface is transparent: the same start as a blank target.
+        auto surface = block_surface(bw, bh);
+        if (!surface)
+            return Status::failure("Unable to create a pixmap for rendering");
+        draw_onto(surface->get(), tree, to_pixels, &cache, fill, false, bx, by);
+        const unsigned char* data = cairo_image_surface_get_data(surface->get());
+        const int stride = cairo_image_surface_get_stride(surface->get());
+        for (int y = 0; y < bh; ++y)
+            sink(static_cast<uint32_t>(bx), static_cast<uint32_t>(by + y),
+                reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride), static_cast<uint32_t>(bw));
+        return {};
+    });
+}
+
+void argb_to_rgba(const uint32_t* argb, uint32_t n, uint8_t* rgba)
+{
+    for (uint32_t x = 0; x < n; ++x, rgba += 4) {
+        const uint32_t px = argb[x];
+        rgba[0] = static_cast<uint8_t>(px >> 16);
+        rgba[1] = static_cast<uint8_t>(px >> 8);
+        rgba[2] = static_cast<uint8_t>(px);
+        rgba[3] = static_cast<uint8_t>(px >> 24);
+    }
 }
 
 } // namespace talvex::svg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -35,5 +36,19 @@ Status render_tree(const Tree& tree, const Matrix& to_pixels, Pixmap& target, Im
 // Fills every path of the tree whose fill is not white with opaque white,
 // anti-aliased, with the path's fill rule, over what the pixmap holds.
 Status fill_paths_white(const Tree& tree, const Matrix& to_pixels, Pixmap& target);
+
+// Takes row `y` of a rendered target, `n` pixels from column `x` on, as the
+// rasteriser's premultiplied 32-bit ARGB words.
+using RowSink = std::function<void(uint32_t x, uint32_t y, const uint32_t* argb, uint32_t n)>;
+
+// Renders the tree as render_tree() does into a blank (transparent)
+// width × height pixmap, but hands the rows to `sink` as they come out of the
+// rasteriser instead of keeping a pixmap. The sink is called for every pixel
+// once, from the calling thread.
+Status render_tree_rows(const Tree& tree, const Matrix& to_pixels, uint32_t width, uint32_t height, ImageCache& cache,
+    const std::optional<RgbaColor>& fill, const RowSink& sink);
+
+// Converts `n` ARGB words to the red, green, blue, alpha bytes of a pixmap.
+void argb_to_rgba(const uint32_t* argb, uint32_t n, uint8_t* rgba);
 
 } // namespace talvex::svg

@@ -4,6 +4,7 @@
 #include "members/talvex-common/src/path/curves/traversable.h"
 #include "members/talvex-common/src/path/graphical_path/drawing.h"
 #include "members/talvex-common/src/path/vector_sort.h"
+#include "members/talvex-print-api/src/generators/helpers/background_tile.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
 #include "members/talvex-print-api/src/language/pcl_raster.h"
 #include "members/talvex-print-api/src/svg_prep/preparedsvgadapter.h"
@@ -203,13 +204,31 @@ Task<ErrorOr<std::string>> engrave_rows(yg::YieldState& ys, svg_prep::PreparedSv
     uint8_t row_toggle = 1;
     uint64_t written = 0;
     const raster::EngraveParameters params{&ops, in.resolution, downward, in.precision_sync, in.unidirectional};
-    for (int64_t t = downward ? 0 : count - 1; t >= 0 && t < count; t += step) {
-        if (!plan.ditherer)
-            co_return R::failure("Engrave processes must have a ditherer.");
+    auto request_of = [&](int64_t t) {
         const auto& tile = plan.tiles[static_cast<size_t>(t)];
-        const raster::TileRenderRequest request{tile.width, tile.height, tile.x, tile.y, tile.view_box, plan.fill_white};
-        auto cursor = raster::render_and_dither_engrave(request, *drawing, grayscale, *plan.ditherer, plan.origin_px_x,
-            plan.origin_px_y, row_toggle, params);
+        return raster::TileRenderRequest{tile.width, tile.height, tile.x, tile.y, tile.view_box, plan.fill_white};
+    };
+    // While one tile is dithered and written, the next one renders on the
+    // thread pool (declared last: it waits for that render before the
+    // drawing and the operations go).
+    raster::BackgroundTile ahead;
+    auto render_ahead = [&](int64_t t) {
+        if (t >= 0 && t < count)
+            ahead.start([request = request_of(t), drawing, &params] {
+                return raster::render_engrave_darkness(request, *drawing, params);
+            });
+    };
+    int64_t t = downward ? 0 : count - 1;
+    if (t >= 0 && t < count && !plan.ditherer)
+        co_return R::failure("Engrave processes must have a ditherer.");
+    render_ahead(t);
+    for (; t >= 0 && t < count; t += step) {
+        auto darkness = ahead.take();
+        if (!darkness)
+            co_return R::failure(darkness.error());
+        render_ahead(t + step);
+        auto cursor = raster::dither_engrave_tile(std::move(darkness).value(), request_of(t), grayscale, *plan.ditherer,
+            plan.origin_px_x, plan.origin_px_y, row_toggle, params);
         if (!cursor)
             co_return R::failure(cursor.error());
         for (;;) {

@@ -240,24 +240,89 @@ ErrorOr<ViewBox> subtile_bounds(const ViewBox& vb, float sw, uint32_t i)
 
 namespace {
 
-// Renders `bounds` into w × h pixels, the first column being pixel column
-// `x_shift` of the full target (strips share one pixel grid, so they join
-// exactly).
-ErrorOr<Pixmap> render_shifted(const svg_prep::Drawing& d, const ViewBox& bounds, uint32_t full_w, uint32_t full_h,
-    uint32_t x_shift, uint32_t w, const std::optional<svg::RgbaColor>& fill)
+// Renders the tile (view box `vb` at w × h pixels) strip by strip on the
+// thread pool and hands every row piece to `sink(x, y, argb, n)` at its place
+// in the tile. Each strip is rendered with a few extra columns on both sides
+// (the rasteriser trims geometry at a surface's edges, and those columns keep
+// such edges away from the pixels that are kept); strips share one pixel grid,
+// so they join exactly. The strip layout depends on the tile width only, never
+// on the number of threads, so that a print file comes out the same on every
+// machine. Strips never share a column: sinks of different strips never touch
+// the same output.
+uint32_t strip_count_of(uint32_t w)
 {
-    if (!bounds.valid())
-        return ErrorOr<Pixmap>::failure("Unable to determine bounds for selected engrave rows.");
-    auto m = bounds_to_pixels(d, bounds, full_w, full_h);
-    if (!m)
-        return ErrorOr<Pixmap>::failure("Unable to create render transform due to invalid bounds.");
-    auto pm = Pixmap::create(w, full_h);
-    if (!pm)
-        return ErrorOr<Pixmap>::failure("Unable to create a pixmap for rendering");
-    const svg::Matrix shifted = svg::Matrix::translate(-static_cast<double>(x_shift), 0).after(*m);
-    if (auto s = svg::render_tree(d.tree, shifted, *pm, *d.images, fill); !s)
-        return ErrorOr<Pixmap>::failure(s.error());
-    return std::move(*pm);
+    return static_cast<uint32_t>(std::clamp<uint64_t>((uint64_t(w) + kStripWidth - 1) / kStripWidth, 1, 32));
+}
+
+std::optional<svg::RgbaColor> fill_of(const TileRenderRequest& request)
+{
+    if (request.fill_white)
+        return svg::RgbaColor{1, 1, 1, 1};
+    return std::nullopt;
+}
+
+uint32_t announce_threads()
+{
+    const uint32_t n = strip_threads();
+    if (n > 1)
+        print_line("Parallel pixmap render: A maximum of " + std::to_string(n) + " threads will be used.\n");
+    return n;
+}
+
+Status render_strips(const TileRenderRequest& request, const svg_prep::Drawing& d, const ViewBox& vb, uint32_t w,
+    uint32_t h, const svg::RowSink& sink)
+{
+    const auto fill = fill_of(request);
+    const uint32_t n = announce_threads();
+    const uint32_t strip_count = strip_count_of(w);
+    if (strip_count == 1) {
+        // In one piece, as render_region() renders it.
+        if (!vb.valid())
+            return Status::failure("Unable to determine bounds for selected engrave rows.");
+        if (w < 3 || h < 3)
+            return Status::failure("Unable to determine render position.");
+        auto m = bounds_to_pixels(d, vb, w, h);
+        if (!m)
+            return Status::failure("Unable to create render transform due to invalid bounds.");
+        return svg::render_tree_rows(d.tree, *m, w, h, *d.images, fill, sink);
+    }
+    const uint32_t g = static_cast<uint32_t>((uint64_t(w) + strip_count - 1) / strip_count);
+    if (g == 0)
+        return Status::failure("Unable to create raster tile pixmap.");
+    const float sw = vb.width() * static_cast<float>(g) / static_cast<float>(w);
+    const uint32_t strips = static_cast<uint32_t>((uint64_t(w) + g - 1) / g);
+    std::vector<Status> results(strips);
+    tbb::task_arena arena(static_cast<int>(n));
+    arena.execute([&] { tbb::parallel_for(uint32_t(0), strips, [&](uint32_t i) {
+        if (auto box = subtile_bounds(vb, sw, i); !box) {
+            results[i] = Status::failure(box.error());
+            return;
+        }
+        if (!vb.valid()) {
+            results[i] = Status::failure("Unable to determine bounds for selected engrave rows.");
+            return;
+        }
+        auto m = bounds_to_pixels(d, vb, w, h);
+        if (!m) {
+            results[i] = Status::failure("Unable to create render transform due to invalid bounds.");
+            return;
+        }
+        const uint32_t left_pad = std::min(kStripPad, i * g);
+        const uint32_t x_shift = i * g - left_pad;
+        const uint32_t keep = std::min(w - i * g, g); // columns i·g … i·g + keep − 1 of the tile
+        const svg::Matrix shifted = svg::Matrix::translate(-static_cast<double>(x_shift), 0).after(*m);
+        results[i] = svg::render_tree_rows(d.tree, shifted, g + left_pad + kStripPad, h, *d.images, fill,
+            [&](uint32_t x, uint32_t y, const uint32_t* argb, uint32_t count) {
+                // The kept columns of this piece of a strip row.
+                const uint32_t from = std::max(x, left_pad), to = std::min(x + count, left_pad + keep);
+                if (from < to)
+                    sink(i * g + (from - left_pad), y, argb + (from - x), to - from);
+            });
+    }); });
+    for (const auto& r : results)
+        if (!r)
+            return r;
+    return {};
 }
 
 } // namespace
@@ -265,50 +330,38 @@ ErrorOr<Pixmap> render_shifted(const svg_prep::Drawing& d, const ViewBox& bounds
 ErrorOr<Pixmap> render_tiles_parallel(const TileRenderRequest& request, const svg_prep::Drawing& d, const ViewBox& vb,
     uint32_t w, uint32_t h)
 {
-    std::optional<svg::RgbaColor> fill;
-    if (request.fill_white)
-        fill = svg::RgbaColor{1, 1, 1, 1};
-    // The strip layout depends on the tile width only, never on the number
-    // of threads, so that a print file comes out the same on every machine.
-    const uint32_t n = strip_threads();
-    const uint32_t strip_count = static_cast<uint32_t>(std::clamp<uint64_t>((uint64_t(w) + kStripWidth - 1) / kStripWidth, 1, 32));
-    if (n > 1)
-        print_line("Parallel pixmap render: A maximum of " + std::to_string(n) + " threads will be used.\n");
-    if (strip_count == 1)
-        return render_region(d, vb, w, h, fill);
-    const uint32_t g = static_cast<uint32_t>((uint64_t(w) + strip_count - 1) / strip_count);
-    if (g == 0)
-        return ErrorOr<Pixmap>::failure("Unable to create raster tile pixmap.");
-    const float sw = vb.width() * static_cast<float>(g) / static_cast<float>(w);
-    const uint32_t strips = static_cast<uint32_t>((uint64_t(w) + g - 1) / g);
+    if (strip_count_of(w) == 1) {
+        announce_threads();
+        return render_region(d, vb, w, h, fill_of(request));
+    }
     auto final_pm = Pixmap::create(w, h);
     if (!final_pm)
         return ErrorOr<Pixmap>::failure("Unable to create raster tile pixmap.");
-    std::vector<std::optional<ErrorOr<Pixmap>>> results(strips);
-    std::vector<uint32_t> pads(strips, 0);
-    tbb::task_arena arena(static_cast<int>(n));
-    arena.execute([&] { tbb::parallel_for(uint32_t(0), strips, [&](uint32_t i) {
-        auto box = subtile_bounds(vb, sw, i);
-        if (!box) {
-            results[i] = ErrorOr<Pixmap>::failure(box.error());
-            return;
-        }
-        // Each strip is rendered with a few extra columns on both sides: the
-        // rasteriser trims geometry at a surface's edges, and those columns
-        // keep such edges away from the pixels that are kept.
-        const uint32_t left_pad = std::min(kStripPad, i * g);
-        results[i] = render_shifted(d, vb, w, h, i * g - left_pad, g + left_pad + kStripPad, fill);
-        pads[i] = left_pad;
-    }); });
-    for (uint32_t i = 0; i < strips; ++i)
-        if (!results[i]->ok())
-            return ErrorOr<Pixmap>::failure(results[i]->error());
-    for (uint32_t i = 0; i < strips; ++i) {
-        const uint32_t cols = std::min(w - i * g, g);
-        if (auto s = pixmap::copy_region(results[i]->value(), static_cast<int32_t>(pads[i]), 0, cols, h, *final_pm, i * g, 0); !s)
-            return ErrorOr<Pixmap>::failure(s.error());
-    }
+    if (auto s = render_strips(request, d, vb, w, h,
+            [&](uint32_t x, uint32_t y, const uint32_t* argb, uint32_t n) { svg::argb_to_rgba(argb, n, final_pm->pixel(x, y)); });
+        !s)
+        return ErrorOr<Pixmap>::failure(s.error());
     return std::move(*final_pm);
+}
+
+ErrorOr<DitheredTile> render_darkness(const TileRenderRequest& request, const svg_prep::Drawing& d)
+{
+    using R = ErrorOr<DitheredTile>;
+    const uint32_t w = request.width, h = request.height;
+    // The same size limits as a pixmap of the tile.
+    if (uint64_t(w) * h > (uint64_t(1) << 34) / 4 || (h == 0 && strip_count_of(w) > 1))
+        return R::failure(strip_count_of(w) > 1 ? "Unable to create raster tile pixmap." : "Unable to create a pixmap for rendering");
+    DitheredTile tile;
+    tile.columns = w;
+    tile.rows = h;
+    tile.pixels.resize(static_cast<size_t>(w) * h);
+    if (auto s = render_strips(request, d, request.view_box, w, h,
+            [&](uint32_t x, uint32_t y, const uint32_t* argb, uint32_t n) {
+                darkness_row_argb(argb, n, tile.pixels.data() + static_cast<size_t>(y) * w + x);
+            });
+        !s)
+        return R::failure(s.error());
+    return tile;
 }
 
 ErrorOr<Pixmap> render_region(const svg_prep::Drawing& d, const ViewBox& vb, uint32_t w, uint32_t h,
@@ -410,21 +463,45 @@ ErrorOr<RenderedTile> render_with_operations(const TileRenderRequest& req, const
     return RenderedTile{std::move(back).value(), m};
 }
 
+ErrorOr<DarknessTile> render_engrave_darkness(const TileRenderRequest& req, const svg_prep::Drawing& d,
+    const EngraveParameters& p)
+{
+    using R = ErrorOr<DarknessTile>;
+    static const std::vector<engrave_ops::PreparedOperation> kNone;
+    const auto& ops = p.operations ? *p.operations : kNone;
+    if (ops.empty()) {
+        // Without operations the pixmap is never needed: darkness straight
+        // from the rasteriser.
+        auto tile = render_darkness(req, d);
+        if (!tile)
+            return R::failure(tile.error());
+        return DarknessTile{std::move(tile).value(), 0};
+    }
+    auto tile = render_with_operations(req, d, ops, p.resolution);
+    if (!tile)
+        return R::failure(tile.error());
+    return DarknessTile{darkness_tile(tile->pixmap, tile->margin), tile->margin};
+}
+
+ErrorOr<EngraveRowCursor> dither_engrave_tile(DarknessTile tile, const TileRenderRequest& req, bool eight_bit,
+    Ditherer& ditherer, float origin_x, float origin_y, uint8_t& row_toggle, const EngraveParameters& p)
+{
+    using R = ErrorOr<EngraveRowCursor>;
+    if (!dither_tile(tile.tile, ditherer, p.downward))
+        return R::failure("Failed to dither image");
+    const int64_t end = int64_t(req.y) + req.height;
+    return EngraveRowCursor::make(std::move(tile.tile), origin_x - static_cast<float>(tile.margin), origin_y, req.y,
+        static_cast<int32_t>(std::min<int64_t>(end, INT32_MAX)), p.downward, p.precision_sync, p.unidirectional,
+        eight_bit, row_toggle);
+}
+
 ErrorOr<EngraveRowCursor> render_and_dither_engrave(const TileRenderRequest& req, const svg_prep::Drawing& d,
     bool eight_bit, Ditherer& ditherer, float origin_x, float origin_y, uint8_t& row_toggle, const EngraveParameters& p)
 {
-    using R = ErrorOr<EngraveRowCursor>;
-    static const std::vector<engrave_ops::PreparedOperation> kNone;
-    auto tile = render_with_operations(req, d, p.operations ? *p.operations : kNone, p.resolution);
+    auto tile = render_engrave_darkness(req, d, p);
     if (!tile)
-        return R::failure(tile.error());
-    auto dithered = dither_rows(tile->pixmap, tile->margin, ditherer, p.downward);
-    if (!dithered)
-        return R::failure("Failed to dither image");
-    const int64_t end = int64_t(req.y) + req.height;
-    return EngraveRowCursor::make(std::move(*dithered), origin_x - static_cast<float>(tile->margin), origin_y, req.y,
-        static_cast<int32_t>(std::min<int64_t>(end, INT32_MAX)), p.downward, p.precision_sync, p.unidirectional,
-        eight_bit, row_toggle);
+        return ErrorOr<EngraveRowCursor>::failure(tile.error());
+    return dither_engrave_tile(std::move(tile).value(), req, eight_bit, ditherer, origin_x, origin_y, row_toggle, p);
 }
 
 } // namespace raster

@@ -73,6 +73,8 @@ TilePlan rasterize_process_graphics(uint16_t resolution, bool downward,
     const std::vector<engrave_ops::PreparedOperation>& ops, settings::DitheringType dithering, float power,
     const svg_prep::Drawing& drawing, uint32_t max_tile_size);
 
+// Renders a tile in strips on the thread pool (the layout depends on the
+// tile width only).
 ErrorOr<Pixmap> render_tiles_parallel(const TileRenderRequest& request, const svg_prep::Drawing& drawing,
     const ViewBox& view_box, uint32_t width_px, uint32_t height_px);
 ErrorOr<ViewBox> subtile_bounds(const ViewBox& view_box, float strip_width, uint32_t index);
@@ -90,6 +92,22 @@ struct EngraveParameters {
     bool precision_sync = false;
     bool unidirectional = false;
 };
+// The darkness of a tile before dithering (see dither_rows), with the margin
+// that engrave operations add on every side. Safe to run on any thread: it
+// touches no ditherer.
+struct DarknessTile {
+    DitheredTile tile;
+    uint32_t margin = 0;
+};
+ErrorOr<DarknessTile> render_engrave_darkness(const TileRenderRequest& request, const svg_prep::Drawing& drawing,
+    const EngraveParameters& params);
+// The darkness of a tile without engrave operations, rendered in strips and
+// converted as the rows come out of the rasteriser (no pixmap is kept).
+ErrorOr<DitheredTile> render_darkness(const TileRenderRequest& request, const svg_prep::Drawing& drawing);
+// Dithers a tile's darkness (tiles in engraving order) and walks its rows.
+ErrorOr<EngraveRowCursor> dither_engrave_tile(DarknessTile tile, const TileRenderRequest& request, bool eight_bit,
+    Ditherer& ditherer, float origin_x, float origin_y, uint8_t& row_toggle, const EngraveParameters& params);
+// Both steps at once.
 ErrorOr<EngraveRowCursor> render_and_dither_engrave(const TileRenderRequest& request, const svg_prep::Drawing& drawing,
     bool eight_bit, Ditherer& ditherer, float origin_x, float origin_y, uint8_t& row_toggle,
     const EngraveParameters& params);

@@ -120,7 +120,7 @@ TEST(DitherRows, MarginRowsAreDroppedAndNearWhiteIsWhite)
     ASSERT_TRUE(t);
     EXPECT_EQ(t->rows, 1u);
     EXPECT_EQ(t->columns, 3u);
-    EXPECT_EQ(t->pixels, (std::vector<uint8_t>{0, 0, 255}));
+    EXPECT_EQ(std::vector<uint8_t>(t->pixels.begin(), t->pixels.end()), (std::vector<uint8_t>{0, 0, 255}));
     EXPECT_EQ(raster::dither_rows(p, 3, d, true)->rows, 0u);
 }
 

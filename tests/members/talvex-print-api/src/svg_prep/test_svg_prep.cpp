@@ -1,3 +1,4 @@
+#include <cstring>
 #include <cctype>
 #include <set>
 #include <string>
@@ -333,6 +334,33 @@ TEST(Pictures, DataUrlPngIsDecodedAndDrawn)
     EXPECT_EQ(pm2.pixel(5, 5)[3], 0);
     // Declared sizes beyond the limits are refused before decoding.
     EXPECT_EQ(svg::decode_data_url("data:image/png;base64," + std::string("iVBORw0KGgoAAAANSUhEUgB///9///8=")), nullptr);
+}
+
+TEST(LoadDrawing, DrawingsShareTheirDecodedPictures)
+{
+    const std::string url = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAAEUlEQVR4nGP4z8DwH4QZYAwAR8oH+WdZbrcAAAAASUVORK5CYII=";
+    auto first = svg::shared_data_url_image(url);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(svg::shared_data_url_image(url), first); // decoded once while held
+    const auto fresh = svg::decode_data_url(url);
+    ASSERT_TRUE(fresh);
+    ASSERT_EQ(first->stride * first->height, fresh->stride * fresh->height);
+    EXPECT_EQ(std::memcmp(first->data(), fresh->data(), size_t(fresh->stride) * fresh->height), 0);
+    first.reset();
+    auto again = svg::shared_data_url_image(url); // released: decoded anew
+    ASSERT_TRUE(again);
+    EXPECT_EQ(std::memcmp(again->data(), fresh->data(), size_t(fresh->stride) * fresh->height), 0);
+    EXPECT_EQ(svg::shared_data_url_image("data:image/png;base64,iVBORw0KGgoAAAAN"), nullptr);
+    // Two drawings of the same picture draw it from one decoded copy.
+    const std::string text = doc(R"X(<image x="0" y="0" width="100" height="100" href=")X" + url + R"X("/>)X");
+    auto a = load_drawing(OffsetSvgText{text, 0, 0}, kNoFonts, {});
+    auto b = load_drawing(OffsetSvgText{text, 0, 0}, kNoFonts, {});
+    ASSERT_TRUE(a.ok() && b.ok());
+    auto pa = *Pixmap::create(10, 10), pb = *Pixmap::create(10, 10);
+    ASSERT_TRUE(svg::render_tree(a->tree, svg::Matrix::scale(0.1, 0.1), pa, *a->images, std::nullopt).ok());
+    ASSERT_TRUE(svg::render_tree(b->tree, svg::Matrix::scale(0.1, 0.1), pb, *b->images, std::nullopt).ok());
+    EXPECT_EQ(std::memcmp(pa.data(), pb.data(), pa.byte_size()), 0);
+    EXPECT_EQ(pa.pixel(5, 5)[3], 255);
 }
 
 TEST(LoadDrawing, FontChoiceRules)

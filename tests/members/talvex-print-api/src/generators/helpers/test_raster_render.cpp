@@ -1,8 +1,12 @@
+#include <atomic>
 #include <cstring>
+#include <stdexcept>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "members/talvex-print-api/src/generators/helpers/auto_focus.h"
+#include "members/talvex-print-api/src/generators/helpers/background_tile.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
 
 namespace {
@@ -60,6 +64,73 @@ TEST(RasterRender, StripsJoinWithoutSeamsWhateverTheThreadCount)
         EXPECT_NE(out.find("Parallel pixmap render: A maximum of " + std::to_string(n) + " threads will be used."), std::string::npos);
     }
     set_render_threads(0);
+}
+
+// The darkness taken straight from the rasteriser's strips equals the
+// darkness of the assembled pixmap: one piece, several strips, a last strip
+// narrower than the others, a white background, any number of threads.
+TEST(RasterRender, DarknessFromStripsEqualsDarknessOfThePixmap)
+{
+    auto d = drawing(std::string(kArt) + R"SVG(<rect x="20" y="60" width="40" height="30" fill="#c04020" fill-opacity="0.5"/>)SVG");
+    struct Case {
+        uint32_t w, h;
+        bool fill_white;
+    };
+    for (const Case c : {Case{200, 100, false}, Case{2093, 1047, false}, Case{2093, 1047, true}, Case{1000, 300, true}}) {
+        for (uint32_t threads : {1u, 8u}) {
+            set_render_threads(threads);
+            const ViewBox vb{0, 0, 200, 100};
+            const TileRenderRequest req{c.w, c.h, 0, 0, vb, c.fill_white};
+            testing::internal::CaptureStdout();
+            auto pm = render_tiles_parallel(req, d, vb, c.w, c.h);
+            auto fast = render_darkness(req, d);
+            testing::internal::GetCapturedStdout();
+            ASSERT_TRUE(pm.ok()) << pm.error();
+            ASSERT_TRUE(fast.ok()) << fast.error();
+            const DitheredTile slow = darkness_tile(*pm, 0);
+            EXPECT_EQ(fast->rows, slow.rows);
+            EXPECT_EQ(fast->columns, slow.columns);
+            EXPECT_TRUE(fast->pixels == slow.pixels) << c.w << " x " << c.h << ", " << threads << " threads";
+        }
+    }
+    set_render_threads(0);
+    // Too small to render in one piece: the same error as the pixmap path.
+    const TileRenderRequest tiny{2, 2, 0, 0, ViewBox{0, 0, 200, 100}, false};
+    EXPECT_EQ(render_darkness(tiny, d).error(), render_tiles_parallel(tiny, d, tiny.view_box, 2, 2).error());
+}
+
+TEST(RasterRender, BackgroundTileHandsOverResultsAndFaults)
+{
+    BackgroundTile ahead;
+    EXPECT_FALSE(ahead.take().ok()); // nothing started
+    ahead.start([] {
+        DitheredTile t;
+        t.rows = 2;
+        t.columns = 3;
+        t.pixels.assign(6, 7);
+        return ErrorOr<DarknessTile>(DarknessTile{std::move(t), 1});
+    });
+    auto done = ahead.take();
+    ASSERT_TRUE(done.ok()) << done.error();
+    EXPECT_EQ(std::vector<uint8_t>(done->tile.pixels.begin(), done->tile.pixels.end()), std::vector<uint8_t>(6, 7));
+    EXPECT_EQ(done->margin, 1u);
+    ahead.start([] { return ErrorOr<DarknessTile>::failure("bad tile"); });
+    EXPECT_EQ(ahead.take().error(), "bad tile");
+    // A fault of the render reaches the caller's thread.
+    ahead.start([]() -> ErrorOr<DarknessTile> { throw std::runtime_error("render fault"); });
+    EXPECT_THROW(ahead.take(), std::runtime_error);
+    // Destroyed while a render runs: it waits for that render.
+    std::atomic<bool> finished{false};
+    {
+        BackgroundTile running;
+        running.start([&] {
+            for (int i = 0; i < 1000; ++i)
+                std::this_thread::yield();
+            finished = true;
+            return ErrorOr<DarknessTile>::failure("late");
+        });
+    }
+    EXPECT_TRUE(finished);
 }
 
 TEST(RasterRender, TilesJoinIntoTheUnsplitPicture)
