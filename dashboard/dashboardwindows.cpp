@@ -131,7 +131,11 @@ void DashboardWindows::setupQML(bool advancedMode)
 
     lists->populateMachineList();
 
-    m_printQueueComponent = loadComponent("qrc:/main/PrintQueue.qml");
+    m_printQueueComponent = new QQmlComponent(m_engine.get(), m_engine.get());
+    connect(m_printQueueComponent, &QQmlComponent::statusChanged, this, &DashboardWindows::updateQmlPrintQueueStatus);
+    connect(m_printQueueComponent, &QQmlComponent::progressChanged, this,
+            &DashboardWindows::updateQmlPrintQueueProgress);
+    m_printQueueComponent->loadUrl(QUrl(QStringLiteral("qrc:/main/PrintQueue.qml")));
     createPrintQueueWindow();
     hidePrintQueueWindow();
 
@@ -170,6 +174,22 @@ void DashboardWindows::setupQML(bool advancedMode)
     } else {
         qCritical() << "The main view has no troubleshooting dialog";
     }
+}
+
+void DashboardWindows::updateQmlPrintQueueStatus(QQmlComponent::Status status)
+{
+    if (status == QQmlComponent::Error) {
+        qCritical() << "Failed to load Print Queue QML!";
+        if (m_printQueueComponent && m_printQueueComponent->isError())
+            qCritical().noquote() << m_printQueueComponent->errorString();
+        return;
+    }
+    qDebug() << "Print Queue Qml Status" << status;
+}
+
+void DashboardWindows::updateQmlPrintQueueProgress(qreal progress)
+{
+    qDebug().noquote() << "Print Queue Qml Progress" << QString::number(progress, 'g', 6);
 }
 
 QQmlComponent *DashboardWindows::loadComponent(const char *url)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QQmlComponent>
 #include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
@@ -10,7 +11,6 @@
 class MainWindowDashboard;
 class QAction;
 class QMenu;
-class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
 class QThreadPool;
@@ -79,6 +79,9 @@ signals:
     void requestVersionTexts();
 
 public slots:
+    // Loading of the print-queue window's scene, reported to the log.
+    void updateQmlPrintQueueStatus(QQmlComponent::Status status);
+    void updateQmlPrintQueueProgress(qreal progress);
     void setupQML(bool advancedMode);
     void setupQmlManager(bool advancedMode);
     void setupLanguages();

@@ -97,7 +97,7 @@ DialogTemplate {
                     canStream: true
                     isInDashboard: true
                 }
-                VisionDisplayConnections { displays: [cameraView] }
+                GraphicsDisplayConnections { displays: [cameraView] }
             }
         }
         Row {

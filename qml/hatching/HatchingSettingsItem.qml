@@ -90,6 +90,10 @@ GridLayout {
         property bool loading: false
         showWaveform: item.showWaveform
         maxSpeed: item.maxSpeed
+        // The active machine's limits for its lasers.
+        maxWaveform: item.machine !== null && item.machine.maxWaveform !== undefined ? item.machine.maxWaveform : 0
+        maxFrequency: item.machine !== null && typeof item.machine.maxFrequency === "function"
+                      ? item.machine.maxFrequency(item.machine.type, item.machine.laserListText) : 100
         speedLimitedByRotary: item.maxSpeed < 100
         speedUnlimitedForZeroHatch: item.machine !== null && item.machine.unlimitedSpeedForZeroHatch === true
         onSpeed_Changed: if (!loading && speed_ >= 0 && speed_ !== item.speed) item.fieldEdited("speed", speed_)

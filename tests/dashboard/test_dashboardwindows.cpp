@@ -129,6 +129,22 @@ TEST(DashboardWindows, EveryQmlFileLoadsWithTheRealContextObjects)
     }
 }
 
+// The print-queue scene's loading is logged: an error at critical level with
+// the component's text, anything else at debug level.
+TEST(DashboardWindows, PrintQueueSceneLoadingIsLogged)
+{
+    DashboardWindows &w = windows();
+    LogCapture log;
+    w.updateQmlPrintQueueStatus(QQmlComponent::Ready);
+    w.updateQmlPrintQueueProgress(0.3333333333);
+    EXPECT_TRUE(log.contains(QStringLiteral("Print Queue Qml Status")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Print Queue Qml Progress 0.333333")));
+    EXPECT_FALSE(log.contains(QStringLiteral("Failed to load Print Queue QML!")));
+    log.clear();
+    w.updateQmlPrintQueueStatus(QQmlComponent::Error);
+    EXPECT_TRUE(log.contains(QStringLiteral("Failed to load Print Queue QML!")));
+}
+
 TEST(DashboardWindows, WindowRequestsBeforeTheMainWindowExistDoNothing)
 {
     DashboardWindows early;

@@ -213,3 +213,36 @@ TEST_F(HatchingQml, SummaryShowsWhatFits)
     row->setProperty("width", 600);
     EXPECT_FALSE(more->property("visible").toBool());
 }
+
+// The laser values editor takes its waveform and frequency limits from the
+// active machine.
+TEST_F(HatchingQml, LaserLimitsComeFromTheMachine)
+{
+    QQmlComponent fake(engine.get());
+    fake.setData("import QtQuick 2.15\nQtObject {\n property int type: 24\n property string laserListText: 'fiber'\n"
+                 " property int maxWaveform: 7\n property bool anyLaserWaveform: true\n"
+                 " function maxFrequency(t, lasers) { return t === 24 && lasers === 'fiber' ? 60 : -1 }\n}",
+                 QUrl());
+    std::unique_ptr<QObject> machine(fake.create());
+    ASSERT_TRUE(machine) << fake.errorString().toStdString();
+    QQmlComponent list(engine.get());
+    list.setData("import QtQuick 2.15\nQtObject { property QtObject activeMachine: null }", QUrl());
+    std::unique_ptr<QObject> machs(list.create());
+    ASSERT_TRUE(machs);
+    machs->setProperty("activeMachine", QVariant::fromValue(machine.get()));
+    engine->rootContext()->setContextProperty("machs", machs.get());
+    std::unique_ptr<QObject> item(create("hatching/HatchingSettingsItem.qml", {}));
+    ASSERT_TRUE(item);
+    QObject *values = item->findChild<QObject *>("hatchLaserValues");
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->property("maxWaveform").toInt(), 7);
+    EXPECT_DOUBLE_EQ(values->property("maxFrequency").toDouble(), 60);
+
+    machs->setProperty("activeMachine", QVariant::fromValue<QObject *>(nullptr));
+    std::unique_ptr<QObject> without(create("hatching/HatchingSettingsItem.qml", {}));
+    ASSERT_TRUE(without);
+    QObject *defaults = without->findChild<QObject *>("hatchLaserValues");
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->property("maxWaveform").toInt(), 0);
+    EXPECT_DOUBLE_EQ(defaults->property("maxFrequency").toDouble(), 100);
+}
