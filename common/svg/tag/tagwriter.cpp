@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+
+#include <sys/mman.h>
 
 TagWriter::TagWriter(const std::shared_ptr<Tag> &root)
     : root(root)
@@ -63,6 +66,7 @@ void TagWriter::writeEndElement()
     for (const Held &h : held)
         if (h.tag == tag)
             return;
+    reserveAhead();
     const QByteArray &indent = indentFor(tagStack.size());
     if (wasStarted) {
         stream.append(indent);
@@ -240,6 +244,7 @@ void TagWriter::startParentLine()
     for (const Held &h : held)
         if (h.tag == parent)
             return;
+    reserveAhead();
     if (collected) {
         stream.append(indentFor(tagStack.size() - 1));
         printOpening(*parent);
@@ -247,6 +252,29 @@ void TagWriter::startParentLine()
     } else {
         parent->serializeStart(stream, indentFor(tagStack.size() - 1));
     }
+}
+
+void TagWriter::reserveAhead()
+{
+    constexpr int largeBuffer = 4 << 20;
+    constexpr int room = 256 << 10;
+    if (stream.size() < largeBuffer / 2 || stream.capacity() - stream.size() >= room)
+        return;
+    if (stream.capacity() > std::numeric_limits<int>::max() / 2 - room)
+        return;
+    stream.reserve(std::max(stream.capacity() * 2, largeBuffer));
+    if (stream.capacity() == advisedCapacity)
+        return;
+    advisedCapacity = stream.capacity();
+#ifdef MADV_HUGEPAGE
+    // Whole large pages inside the buffer only; the advice changes nothing
+    // about the contents, and a system without large pages ignores it.
+    constexpr quintptr hugePage = 2 << 20;
+    const quintptr begin = (quintptr(stream.constData()) + hugePage - 1) & ~(hugePage - 1);
+    const quintptr end = (quintptr(stream.constData()) + quintptr(stream.capacity())) & ~(hugePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#endif
 }
 
 const QByteArray &TagWriter::indentFor(int depth)
@@ -319,6 +347,26 @@ std::shared_ptr<Tag> TagWriter::createTag(const QString &name, const std::shared
     return Tag::make_tag(streaming ? nullptr : parent, name, false, {});
 }
 
+std::vector<TagWriter::Held> TagWriter::heldInOrder() const
+{
+    std::vector<Held> places = held;
+    std::stable_sort(places.begin(), places.end(), [](const Held &a, const Held &b) { return a.offset < b.offset; });
+    return places;
+}
+
+QByteArray TagWriter::unheldRootChildren() const
+{
+    QByteArray rest;
+    for (const auto &child : root->children) {
+        bool isHeld = false;
+        for (const Held &h : held)
+            isHeld = isHeld || h.tag == child;
+        if (!isHeld && child)
+            child->serializeInto(rest, QByteArray(1, '\t'));
+    }
+    return rest;
+}
+
 QByteArray TagWriter::toByteArray() const
 {
     if (!root)
@@ -328,16 +376,8 @@ QByteArray TagWriter::toByteArray() const
     // Streaming: the root's start tag, the streamed text with the held tags
     // at their places, and anything still attached to the root that was not
     // streamed (tags made outside the writer), then the root's end tag.
-    std::vector<Held> places = held;
-    std::stable_sort(places.begin(), places.end(), [](const Held &a, const Held &b) { return a.offset < b.offset; });
-    QByteArray rest;
-    for (const auto &child : root->children) {
-        bool isHeld = false;
-        for (const Held &h : held)
-            isHeld = isHeld || h.tag == child;
-        if (!isHeld && child)
-            child->serializeInto(rest, QByteArray(1, '\t'));
-    }
+    const std::vector<Held> places = heldInOrder();
+    const QByteArray rest = unheldRootChildren();
     if (stream.isEmpty() && places.empty() && rest.isEmpty())
         return root->serialize(QString());
     QByteArray out;
@@ -354,6 +394,54 @@ QByteArray TagWriter::toByteArray() const
     out.append("</", 2);
     out.append(root->name.toUtf8());
     out.append(">\n", 2);
+    return out;
+}
+
+QByteArray TagWriter::takeByteArray()
+{
+    if (!root || !streaming)
+        return toByteArray();
+    const std::vector<Held> places = heldInOrder();
+    const QByteArray rest = unheldRootChildren();
+    if (stream.isEmpty() && places.empty() && rest.isEmpty())
+        return root->serialize(QString());
+    // The same pieces as toByteArray, laid out from the back of the grown
+    // buffer: each streamed piece moves towards the end by the length of
+    // what precedes it, so a piece is never overwritten before it is moved.
+    QByteArray head;
+    root->serializeStart(head, QByteArray());
+    std::vector<QByteArray> heldText(places.size());
+    qint64 total = qint64(head.size()) + stream.size() + rest.size() + 4 + root->name.toUtf8().size();
+    for (size_t i = 0; i < places.size(); ++i) {
+        places[i].tag->serializeInto(heldText[i], QByteArray(places[i].depth, '\t'));
+        total += heldText[i].size();
+    }
+    if (total > std::numeric_limits<int>::max() - 64)
+        return toByteArray();
+    QByteArray tail = rest;
+    tail.append("</", 2);
+    tail.append(root->name.toUtf8());
+    tail.append(">\n", 2);
+    QByteArray out = std::move(stream);
+    stream = QByteArray();
+    const int body = out.size();
+    out.resize(int(total));
+    char *data = out.data();
+    int write = int(total) - tail.size();
+    std::memcpy(data + write, tail.constData(), size_t(tail.size()));
+    int end = body;
+    for (size_t i = places.size(); i-- > 0;) {
+        const int from = places[i].offset;
+        write -= end - from;
+        std::memmove(data + write, data + from, size_t(end - from));
+        write -= heldText[i].size();
+        std::memcpy(data + write, heldText[i].constData(), size_t(heldText[i].size()));
+        end = from;
+    }
+    write -= end;
+    std::memmove(data + write, data, size_t(end));
+    std::memcpy(data, head.constData(), size_t(head.size()));
+    held.clear();
     return out;
 }
 

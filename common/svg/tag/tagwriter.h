@@ -20,6 +20,9 @@ public:
     void writeAttribute(const QString &name, double value);
     virtual std::shared_ptr<Tag> createTag(const QString &name, const std::shared_ptr<Tag> &parent);
     QByteArray toByteArray() const;
+    // The same text, assembled in the streamed buffer itself instead of a
+    // copy of it; the writer is spent afterwards.
+    QByteArray takeByteArray();
 
     // Streaming: every element below the root is printed as soon as it is
     // closed and then released, so that writing a large tree holds only the
@@ -82,6 +85,12 @@ private:
     };
     const QByteArray &indentFor(int depth);
     void startParentLine();
+    // Keeps room ahead in a large stream and lets the system back it with
+    // large pages: a long text is then not written one small page at a time.
+    void reserveAhead();
+    // The held tags in printing order, and what follows the streamed text.
+    std::vector<Held> heldInOrder() const;
+    QByteArray unheldRootChildren() const;
 
     bool streaming = false;
     QByteArray stream;
@@ -91,4 +100,5 @@ private:
     size_t pendingCount = 0;
     std::vector<Held> held;
     QByteArray indentCache;
+    int advisedCapacity = 0;
 };
