@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <sys/mman.h>
-
 TagWriter::TagWriter(const std::shared_ptr<Tag> &root)
     : root(root)
 {
@@ -66,7 +64,6 @@ void TagWriter::writeEndElement()
     for (const Held &h : held)
         if (h.tag == tag)
             return;
-    reserveAhead();
     const QByteArray &indent = indentFor(tagStack.size());
     if (wasStarted) {
         stream.append(indent);
@@ -244,7 +241,6 @@ void TagWriter::startParentLine()
     for (const Held &h : held)
         if (h.tag == parent)
             return;
-    reserveAhead();
     if (collected) {
         stream.append(indentFor(tagStack.size() - 1));
         printOpening(*parent);
@@ -252,29 +248,6 @@ void TagWriter::startParentLine()
     } else {
         parent->serializeStart(stream, indentFor(tagStack.size() - 1));
     }
-}
-
-void TagWriter::reserveAhead()
-{
-    constexpr int largeBuffer = 4 << 20;
-    constexpr int room = 256 << 10;
-    if (stream.size() < largeBuffer / 2 || stream.capacity() - stream.size() >= room)
-        return;
-    if (stream.capacity() > std::numeric_limits<int>::max() / 2 - room)
-        return;
-    stream.reserve(std::max(stream.capacity() * 2, largeBuffer));
-    if (stream.capacity() == advisedCapacity)
-        return;
-    advisedCapacity = stream.capacity();
-#ifdef MADV_HUGEPAGE
-    // Whole large pages inside the buffer only; the advice changes nothing
-    // about the contents, and a system without large pages ignores it.
-    constexpr quintptr hugePage = 2 << 20;
-    const quintptr begin = (quintptr(stream.constData()) + hugePage - 1) & ~(hugePage - 1);
-    const quintptr end = (quintptr(stream.constData()) + quintptr(stream.capacity())) & ~(hugePage - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#endif
 }
 
 const QByteArray &TagWriter::indentFor(int depth)

@@ -85,9 +85,6 @@ private:
     };
     const QByteArray &indentFor(int depth);
     void startParentLine();
-    // Keeps room ahead in a large stream and lets the system back it with
-    // large pages: a long text is then not written one small page at a time.
-    void reserveAhead();
     // The held tags in printing order, and what follows the streamed text.
     std::vector<Held> heldInOrder() const;
     QByteArray unheldRootChildren() const;
@@ -100,5 +97,4 @@ private:
     size_t pendingCount = 0;
     std::vector<Held> held;
     QByteArray indentCache;
-    int advisedCapacity = 0;
 };
