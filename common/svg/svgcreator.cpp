@@ -430,7 +430,7 @@ QByteArray SvgCreator::createSvg(const QString &id)
     if (!id.isEmpty())
         writer.writeAttribute(QStringLiteral("id"), id);
     createSvgElement(doc.get(), writer, true);
-    return writer.toByteArray();
+    return writer.takeByteArray();
 }
 
 QByteArray SvgCreator::createSvg(const std::unordered_set<SNode *> &nodes, const QString &id)
@@ -444,7 +444,7 @@ QByteArray SvgCreator::createSvg(const std::unordered_set<SNode *> &nodes, const
     createSvgElement(doc.get(), writer, false);
     for (SNode *node : nodes)
         createSvgElement(node, writer, true);
-    return writer.toByteArray();
+    return writer.takeByteArray();
 }
 
 QByteArray SvgCreator::createSvg(const QList<QGraphicsItem *> &items, const QString &id)
@@ -459,7 +459,7 @@ QByteArray SvgCreator::createSvg(const QList<QGraphicsItem *> &items, const QStr
     for (QGraphicsItem *item : items)
         if (auto *node = dynamic_cast<SNode *>(item))
             createSvgElement(node, writer, true);
-    return writer.toByteArray();
+    return writer.takeByteArray();
 }
 
 QByteArray SvgCreator::createSvg(SNode *node, const QString &id)

@@ -231,7 +231,8 @@ SNode *createPath(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
     const QStringRef d = a.value(QLatin1String("d"));
     const int end = withoutFinalMove(d);
     SvgParser::parsePathData(QString::fromRawData(d.constData(), end), path);
-    return makePathNode(parent, path, a, QPointF(plainNumber(a, "x"), plainNumber(a, "y")));
+    // Handed over, so that setting its fill rule does not copy the elements.
+    return makePathNode(parent, std::move(path), a, QPointF(plainNumber(a, "x"), plainNumber(a, "y")));
 }
 
 SNode *createText(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
@@ -889,7 +890,10 @@ void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
         else if (!rule.isEmpty() && rule != QLatin1String("nonzero"))
             qWarning() << "Not an acceptable fill-rule:" << rule;
         if (path->getPath().fillRule() != fillRule) {
+            // Taken from the node first, so that the rule is set without a
+            // copy of the elements.
             QPainterPath p = path->getPath();
+            path->setPath(QPainterPath());
             p.setFillRule(fillRule);
             path->setPath(p);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -319,6 +320,26 @@ std::shared_ptr<Tag> TagWriter::createTag(const QString &name, const std::shared
     return Tag::make_tag(streaming ? nullptr : parent, name, false, {});
 }
 
+std::vector<TagWriter::Held> TagWriter::heldInOrder() const
+{
+    std::vector<Held> places = held;
+    std::stable_sort(places.begin(), places.end(), [](const Held &a, const Held &b) { return a.offset < b.offset; });
+    return places;
+}
+
+QByteArray TagWriter::unheldRootChildren() const
+{
+    QByteArray rest;
+    for (const auto &child : root->children) {
+        bool isHeld = false;
+        for (const Held &h : held)
+            isHeld = isHeld || h.tag == child;
+        if (!isHeld && child)
+            child->serializeInto(rest, QByteArray(1, '\t'));
+    }
+    return rest;
+}
+
 QByteArray TagWriter::toByteArray() const
 {
     if (!root)
@@ -328,16 +349,8 @@ QByteArray TagWriter::toByteArray() const
     // Streaming: the root's start tag, the streamed text with the held tags
     // at their places, and anything still attached to the root that was not
     // streamed (tags made outside the writer), then the root's end tag.
-    std::vector<Held> places = held;
-    std::stable_sort(places.begin(), places.end(), [](const Held &a, const Held &b) { return a.offset < b.offset; });
-    QByteArray rest;
-    for (const auto &child : root->children) {
-        bool isHeld = false;
-        for (const Held &h : held)
-            isHeld = isHeld || h.tag == child;
-        if (!isHeld && child)
-            child->serializeInto(rest, QByteArray(1, '\t'));
-    }
+    const std::vector<Held> places = heldInOrder();
+    const QByteArray rest = unheldRootChildren();
     if (stream.isEmpty() && places.empty() && rest.isEmpty())
         return root->serialize(QString());
     QByteArray out;
@@ -354,6 +367,54 @@ QByteArray TagWriter::toByteArray() const
     out.append("</", 2);
     out.append(root->name.toUtf8());
     out.append(">\n", 2);
+    return out;
+}
+
+QByteArray TagWriter::takeByteArray()
+{
+    if (!root || !streaming)
+        return toByteArray();
+    const std::vector<Held> places = heldInOrder();
+    const QByteArray rest = unheldRootChildren();
+    if (stream.isEmpty() && places.empty() && rest.isEmpty())
+        return root->serialize(QString());
+    // The same pieces as toByteArray, laid out from the back of the grown
+    // buffer: each streamed piece moves towards the end by the length of
+    // what precedes it, so a piece is never overwritten before it is moved.
+    QByteArray head;
+    root->serializeStart(head, QByteArray());
+    std::vector<QByteArray> heldText(places.size());
+    qint64 total = qint64(head.size()) + stream.size() + rest.size() + 4 + root->name.toUtf8().size();
+    for (size_t i = 0; i < places.size(); ++i) {
+        places[i].tag->serializeInto(heldText[i], QByteArray(places[i].depth, '\t'));
+        total += heldText[i].size();
+    }
+    if (total > std::numeric_limits<int>::max() - 64)
+        return toByteArray();
+    QByteArray tail = rest;
+    tail.append("</", 2);
+    tail.append(root->name.toUtf8());
+    tail.append(">\n", 2);
+    QByteArray out = std::move(stream);
+    stream = QByteArray();
+    const int body = out.size();
+    out.resize(int(total));
+    char *data = out.data();
+    int write = int(total) - tail.size();
+    std::memcpy(data + write, tail.constData(), size_t(tail.size()));
+    int end = body;
+    for (size_t i = places.size(); i-- > 0;) {
+        const int from = places[i].offset;
+        write -= end - from;
+        std::memmove(data + write, data + from, size_t(end - from));
+        write -= heldText[i].size();
+        std::memcpy(data + write, heldText[i].constData(), size_t(heldText[i].size()));
+        end = from;
+    }
+    write -= end;
+    std::memmove(data + write, data, size_t(end));
+    std::memcpy(data, head.constData(), size_t(head.size()));
+    held.clear();
     return out;
 }
 

@@ -20,6 +20,9 @@ public:
     void writeAttribute(const QString &name, double value);
     virtual std::shared_ptr<Tag> createTag(const QString &name, const std::shared_ptr<Tag> &parent);
     QByteArray toByteArray() const;
+    // The same text, assembled in the streamed buffer itself instead of a
+    // copy of it; the writer is spent afterwards.
+    QByteArray takeByteArray();
 
     // Streaming: every element below the root is printed as soon as it is
     // closed and then released, so that writing a large tree holds only the
@@ -82,6 +85,9 @@ private:
     };
     const QByteArray &indentFor(int depth);
     void startParentLine();
+    // The held tags in printing order, and what follows the streamed text.
+    std::vector<Held> heldInOrder() const;
+    QByteArray unheldRootChildren() const;
 
     bool streaming = false;
     QByteArray stream;
