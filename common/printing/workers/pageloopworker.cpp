@@ -3,6 +3,8 @@
 #include "common/printing/workers/pageworker.h"
 #include "common/svg/svgdoc.h"
 
+#include <algorithm>
+
 PageLoopWorker::PageLoopWorker(DataWorker *parent) : DataWorker(parent, 1) {}
 
 PageLoopWorker::~PageLoopWorker() = default;
@@ -59,11 +61,16 @@ double PageLoopWorker::progress()
     const int count = pageCount();
     if (count <= 0)
         return 1;
-    return (m_pageIndex + (m_pageWorker ? m_pageWorker->progress() : 0.0)) / count;
+    // Before the first page and after the last one the index lies outside
+    // the document: the fraction stays within 0..1.
+    const double done = (m_pageIndex + (m_pageWorker ? m_pageWorker->progress() : 0.0)) / count;
+    return std::clamp(done, 0.0, 1.0);
 }
 
 QString PageLoopWorker::progressText()
 {
-    const QString own = tr("Generating page %1 of %2.").arg(m_pageIndex + 1).arg(pageCount());
+    // The page named is always one of the document's pages.
+    const int page = std::clamp(m_pageIndex + 1, 1, std::max(pageCount(), 1));
+    const QString own = tr("Generating page %1 of %2.").arg(page).arg(pageCount());
     return m_pageWorker ? joinProgressText(own, m_pageWorker->progressText()) : own;
 }

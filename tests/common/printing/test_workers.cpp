@@ -148,6 +148,32 @@ TEST(Workers, PageLoopCallsTheSinksInOrder)
     EXPECT_NEAR(bounds.height(), 24 * scale, 2);
 }
 
+// Progress as the print queue shows it, from before the first step to
+// after the last: always within 0..1 and naming a page of the document.
+TEST(Workers, ProgressStaysWithinTheDocument)
+{
+    Job job = makeJob();
+    auto sink = std::make_shared<RecordingSink>();
+    const PrintJobSettings settings({}, "J", {}, {}, {job.engrave, job.vector}, QTransform(), false, false);
+    RootWorker root(job.doc, {sink}, settings, vanta(), true, 1);
+    root.setShowMessages(false);
+    PageLoopWorker loop(&root);
+    EXPECT_EQ(loop.progress(), 0.0);
+    EXPECT_EQ(loop.progressText(), QStringLiteral("Generating page 1 of 1."));
+    int steps = 0;
+    bool done = false;
+    while (!done && steps < 100000) {
+        done = loop.process();
+        ++steps;
+        ASSERT_GE(loop.progress(), 0.0);
+        ASSERT_LE(loop.progress(), 1.0);
+        ASSERT_TRUE(loop.progressText().startsWith(QStringLiteral("Generating page 1 of 1.")))
+            << loop.progressText().toStdString();
+    }
+    ASSERT_TRUE(done);
+    EXPECT_EQ(loop.progress(), 1.0);
+}
+
 TEST(Workers, IgnoredPagesAndNextPage)
 {
     Job job = makeJob();
