@@ -8,6 +8,7 @@ import QmlRotaryTypes 1.0
 import QmlPreviewTypes 1.0
 import JobEdit 1.0
 import QmlDialogTypes 1.0
+import QmlManualSteps 1.0
 import "qrc:/dialogcomponents"
 import "qrc:/subcomponents"
 import "qrc:/modelcomponents"
@@ -54,7 +55,12 @@ DialogTemplate {
     property bool moveToNewFolder: false
     property int importMaterialProcessIndex: -1
     property bool forceSaveToTempDirectory: false
-    property bool readyToHunt: false
+    // The preview with the registration-mark guide, when the preview offers
+    // one: its instruction step decides what Save does for a camera job.
+    property var previewTab: previewLoader.item && previewLoader.item.instructionType !== undefined
+                             ? previewLoader.item : null
+    readonly property int instructionStep: previewTab ? previewTab.instructionType : QmlManualSteps.StepNone
+    readonly property bool readyToHunt: instructionStep === QmlManualSteps.StepConfirmAndPrint
     property string saveTextOverride: readyToHunt ? qsTr("Confirm") : ""
     readonly property int expansion: typeof translator !== "undefined" && translator ? translator.expandUI : 0
     readonly property int wExpansion: expansion === 3 || expansion === 4 ? 95 : (expansion !== 0 ? 60 : 0)
@@ -263,6 +269,11 @@ DialogTemplate {
     function save() {
         if (!saveEnable)
             return false
+        // Confirming the marks moves the guide on; the job is saved later.
+        if (previewTab && instructionStep === QmlManualSteps.StepConfirmAndPrint) {
+            previewTab.delayNextInstruction()
+            return false
+        }
         saveEnable = false
         doResetProcessValues = false
         if (allowDirectPrint)
@@ -312,7 +323,12 @@ DialogTemplate {
         switch (saveType) {
         case QmlJobSaveTypes.Save:
         case QmlJobSaveTypes.SaveAsync:
-            if (closeAfterSave) {
+            if (hasRegistrationMarks && previewTab && instructionStep === QmlManualSteps.StepHunting
+                    && typeof printing !== "undefined" && printing && printing.machineCanHunt(machineType)) {
+                // The saved job is looked for on the bed; the dialog stays open.
+                cancel()
+                previewTab.huntForTransformedRegistrationMarks(jobId)
+            } else if (closeAfterSave) {
                 cancel()
                 requestClose()
             } else if (allowRequest) {
@@ -344,6 +360,10 @@ DialogTemplate {
         }
     }
     function cancel() {
+        if (previewTab) {
+            previewTab.preventPreviewFromShowing = true
+            previewTab.cancelPreview()
+        }
         if (model)
             model.setCurrentIndex(model.currentIndex, false)
     }

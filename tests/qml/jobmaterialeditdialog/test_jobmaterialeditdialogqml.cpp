@@ -1042,3 +1042,60 @@ TEST_F(JobEditDialogs, PreviewTabListsTheProcessesAndMakesOneOfTheSelection)
     jobs()->destroyProcessModel();
     ProcessEditHooks::setRunner({});
 }
+
+TEST_F(JobEditDialogs, CameraJobSaveConfirmsTheMarksThenHuntsForThemAndStaysOpen)
+{
+    // A guide that records what the dialog asks of it, and a printing helper
+    // that says which machine types can hunt.
+    QObject *guide = make(R"(
+import QtQuick 2.15
+QtObject {
+    property int instructionType: 2
+    property bool preventPreviewFromShowing: false
+    property var calls: []
+    function delayNextInstruction() { calls.push("next") }
+    function cancelPreview() { calls.push("cancel") }
+    function huntForTransformedRegistrationMarks(id) { calls.push("hunt" + id) }
+}
+)");
+    QObject *printing = make(R"(
+import QtQuick 2.15
+QtObject { property bool canHunt: true; function machineCanHunt(t) { return canHunt } }
+)");
+    engine->rootContext()->setContextProperty("printing", printing);
+    const int job = selectNewJob("Camera", "marked");
+    ASSERT_TRUE(load("jobMaterialEditDialog/JobEditDialog.qml"));
+    call(view, "loaded", {QVariant()});
+    view->setProperty("previewTab", QVariant::fromValue(guide));
+    view->setProperty("hasRegistrationMarks", true);
+    view->setProperty("saveEnable", true);
+    view->setProperty("closeAfterSave", true);
+    auto calls = [&] { return guide->property("calls").toStringList(); };
+    QSignalSpy closes(view, SIGNAL(requestClose()));
+
+    // Confirming the marks: the button reads "Confirm" and Save only moves the guide on.
+    EXPECT_EQ(view->property("saveText").toString(), "Confirm");
+    EXPECT_FALSE(call(view, "save").toBool());
+    EXPECT_EQ(calls(), QStringList({"next"}));
+    EXPECT_TRUE(view->property("saveEnable").toBool());
+
+    // Hunting step: the saved job is hunted for and the dialog stays open.
+    guide->setProperty("instructionType", 3);
+    EXPECT_EQ(view->property("saveText").toString(), "Save");
+    call(view, "onSaved", {3});
+    EXPECT_EQ(calls(), QStringList({"next", "cancel", QString("hunt%1").arg(job)}));
+    EXPECT_TRUE(guide->property("preventPreviewFromShowing").toBool());
+    EXPECT_EQ(closes.count(), 0);
+
+    // A machine that cannot hunt saves as usual: the dialog closes.
+    printing->setProperty("canHunt", false);
+    call(view, "onSaved", {3});
+    EXPECT_EQ(closes.count(), 1);
+    EXPECT_EQ(calls().count(QString("hunt%1").arg(job)), 1);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+    engine->rootContext()->setContextProperty("printing", nullptr);
+    delete view;
+    view = nullptr;
+    delete guide;
+    delete printing;
+}
