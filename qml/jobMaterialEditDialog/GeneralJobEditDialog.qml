@@ -12,6 +12,7 @@ import QmlManualSteps 1.0
 import "qrc:/dialogcomponents"
 import "qrc:/subcomponents"
 import "qrc:/modelcomponents"
+import "qrc:/vision"
 import "qrc:/main/_globals.js" as Global
 
 // Edits one job or one job-settings set: name, machine and folder, the job-wide
@@ -57,8 +58,7 @@ DialogTemplate {
     property bool forceSaveToTempDirectory: false
     // The preview with the registration-mark guide, when the preview offers
     // one: its instruction step decides what Save does for a camera job.
-    property var previewTab: previewLoader.item && previewLoader.item.instructionType !== undefined
-                             ? previewLoader.item : null
+    property var previewTab: previewLoader.item ? previewLoader.item.tab : null
     readonly property int instructionStep: previewTab ? previewTab.instructionType : QmlManualSteps.StepNone
     readonly property bool readyToHunt: instructionStep === QmlManualSteps.StepConfirmAndPrint
     property string saveTextOverride: readyToHunt ? qsTr("Confirm") : ""
@@ -83,7 +83,7 @@ DialogTemplate {
     property string createdText: ""
     property string printedText: ""
     property bool loadingValues: false
-    property var previewDisplay: previewLoader.item ? previewLoader.item.display : null
+    readonly property var previewDisplay: previewLoader.item ? previewLoader.item.tab.jobDisplay : null
 
     signal updateUnits()
     signal clearSvg(int jobId)
@@ -103,6 +103,7 @@ DialogTemplate {
     dialogHeight: 600
     fillParent: currentEditTab === 0 && allowPreview
     allowSizeAnimation: false
+    preventEscape: previewTab !== null && previewTab.zoomPreventEscape
     saveEnable: nameField.text !== "" && (svgDocLoaded || !allowPreview)
     printEnable: !printLoading && (!allowPreview || svgDocLoaded)
     printLoading: directPrintProcessing || printDelay.running
@@ -197,16 +198,17 @@ DialogTemplate {
         advanced.centerOffsetX = getCurrentItemGlobalSetting("centerOffsetX", true)
         advanced.centerOffsetY = getCurrentItemGlobalSetting("centerOffsetY", true)
         notes.editableText = String(itemValue("Notes", ""))
-        hasRegistrationMarks = model.itemHasRegistrationMarks && model.currentListItem
-                               ? model.itemHasRegistrationMarks(model.currentListItem) : false
+        updateHasRegistrationMarks()
         hasLoadedValues = true
         loadingValues = false
         checkJobQueue()
     }
+    function updateHasRegistrationMarks() {
+        hasRegistrationMarks = model && model.itemHasRegistrationMarks && model.currentListItem
+                               ? model.itemHasRegistrationMarks(model.currentListItem) : false
+    }
     function loaded(data) {
         loadValues()
-        if (allowPreview && previewDisplay && jobDataId > 0)
-            previewDisplay.loadSvgFromDatabase(jobDataId)
         nameField.field.forceActiveFocus()
     }
     function previewAvailable() { return allowPreview && previewDisplay !== null }
@@ -539,13 +541,6 @@ DialogTemplate {
             }
         }
     }
-    Connections {
-        target: root.previewDisplay
-        ignoreUnknownSignals: true
-        function onSvgChanged() { if (root.previewDisplay.svgLoaded && !root.svgLoaded) root.finalizeSvgLoading(
-                                      docActions.createProcessModel(root.model, root.previewDisplay, false,
-                                                                    root.machineType, root.purpose)) }
-    }
 
     // Top area: machine, name, folder and subfolder.
     Column {
@@ -705,49 +700,59 @@ DialogTemplate {
             id: previewLoader
             anchors.fill: parent
             active: root.allowPreview
+            asynchronous: false
             visible: root.currentEditTab === 0
             sourceComponent: Component {
                 Rectangle {
-                    property alias display: display
+                    property alias tab: tab
                     color: colors.offWhite
                     border.color: colors.talvexBlue
-                    GraphicsDisplayJob {
-                        id: display
-                        objectName: "previewDisplay"
+                    PreviewTab {
+                        id: tab
+                        objectName: "previewTab"
                         x: 1
                         y: 30
-                        width: parent.width - tools.width - 6
+                        width: parent.width - 2
                         height: parent.height - y - 1
-                        info.snappingEnabled: snapBox.checked
-                    }
-                    PreviewToolItem {
-                        id: tools
-                        objectName: "previewTools"
-                        anchors.right: parent.right
-                        anchors.rightMargin: 3
-                        y: 30
-                        height: parent.height - y - 3
-                        jobDisplayPointer: display
-                        itemModel: root.model
-                        processModel: root.processModel
+                        allowSnapping: snapBox.checked
+                        copies: Math.max(1, Number(advanced.copies) || 1)
+                        isBasicEngraveType: advanced.engraveType === QmlEngraveTypes.EngraveBasic
+                        rotaryType: advanced.rotaryEnabled ? advanced.rotaryType : QmlRotaryTypes.RotaryDisabled
+                        rotaryDiameter: Global.localeNumberOrNaN(advanced.rotaryDiameter) / root.unitMultiply || 0
+                        hasLoadedGlobalValues: root.hasLoadedValues
                         allowShowVideoCheckBox: root.machine !== null && !!root.machine.camEnabled
-                                                && !!root.machine.isSorvekRpcMachine && !root.hasRegistrationMarks
-                        allowHdPlusCheckBox: allowShowVideoCheckBox
-                        Component.onCompleted: showVideoChecked = typeof config !== "undefined" && config
-                                                                  && config.videoOnByDefault
-                                                                  && !(root.machine && root.machine.isSorvek)
-                    }
-                    // The live camera picture under the drawing.
-                    GraphicsDisplayConnections {
-                        objectName: "previewConnections"
-                        displays: [display]
-                        enableVisionFeed: tools.allowShowVideoCheckBox && tools.showVideoChecked
-                        enableHdPlusFeed: enableVisionFeed && tools.hdPlusChecked
-                        showVisionFeed: root.currentEditTab === 0 && root.visible
-                        videoFeedType: enableHdPlusFeed && typeof vision_refactor !== "undefined" && vision_refactor
-                                       && vision_refactor.canStreamHighRes
-                                       ? QmlPreviewTypes.VideoHighRes : QmlPreviewTypes.VideoOverhead
-                        onReceivedHdPlusCancellationReason: tools.receivedHdPlusCancellationReason(reasonString)
+                                                && !!root.machine.isSorvekRpcMachine && advanced.centeringType === 0
+                                                && !root.hasRegistrationMarks
+                        allowEnableHdPlusCheckBox: allowShowVideoCheckBox
+                        allowPreprintedJobs: root.allowPreprintedJobs
+                        trueProcessModel: root.processModel
+                        jobId: root.jobId
+                        jobDataId: root.jobDataId
+                        isInDashboard: root.allowDirectPrint
+                        itemModel: root.model
+                        purpose: root.purpose
+                        allowSvgCorrection: root.allowSvgCorrection
+                        advancedOptions: advanced
+                        hasRegistrationMarks: root.hasRegistrationMarks
+                        Component.onCompleted: {
+                            showVideo = typeof config !== "undefined" && config && config.videoOnByDefault
+                                        && !(root.machine && root.machine.isSorvek)
+                            enableHdPlus = false
+                            highContrastChecked = root.getCurrentItemGlobalSetting("allowHighContrast") === true
+                                                  || String(root.getCurrentItemGlobalSetting("allowHighContrast")) === "1"
+                                                  || String(root.getCurrentItemGlobalSetting("allowHighContrast")) === "true"
+                        }
+                        onHighContrastCheckedChanged: root.setCurrentItemGlobalSetting("allowHighContrast", highContrastChecked)
+                        onSvgFinalized: function(newModelCreated) { root.finalizeSvgLoading(newModelCreated) }
+                        onProcessValueUpdated: root.processValueUpdated()
+                        onJobHasBeenReverted: root.jobHasBeenReverted()
+                        onRefreshAllTimeEstimations: root.refreshAllTimeEstimations()
+                        onRequestMaterialImport: function(index, type) { root.requestMaterialImport(index, type) }
+                        onRequestMaterialExport: function(index, type) { root.requestMaterialExport(index, type) }
+                        onRequestJobSave: root.requestSave()
+                        onRequestUpdateHasRegistrationMarks: root.updateHasRegistrationMarks()
+                        onRequestClearHasRegistrationMarks: root.hasRegistrationMarks = false
+                        onRequestSetHasRegistrationMarks: function(value) { root.hasRegistrationMarks = value }
                     }
                     Row {
                         x: 5
@@ -779,6 +784,7 @@ DialogTemplate {
 
         // Processes.
         Item {
+            objectName: "processesPage"
             visible: root.currentEditTab === 1
             anchors.fill: parent
             TextButton {

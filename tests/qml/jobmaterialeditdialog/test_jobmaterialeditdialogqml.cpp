@@ -330,7 +330,7 @@ TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoes
     const int job = selectNewJob("Plaques", "plate");
     ASSERT_TRUE(load("jobMaterialEditDialog/JobEditDialog.qml"));
     call(view, "loaded", {QVariant()});
-    QQuickItem *display = named("previewDisplay");
+    QQuickItem *display = named("jobDisplay");
     ASSERT_TRUE(display);
     QMetaObject::invokeMethod(display, "loadSvgFromString", Q_ARG(QString, QString::fromUtf8(GuiTestSupport::fixtureBytes())),
                               Q_ARG(bool, true));
@@ -342,6 +342,18 @@ TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoes
     EXPECT_FALSE(named("editTab3")->isVisible());
     EXPECT_TRUE(named("editTab4")->isVisible());
     EXPECT_TRUE(view->property("saveEnable").toBool());
+    // The preview is the job preview tab, fed by the dialog's models and switches.
+    QQuickItem *tab = named("previewTab");
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(view->property("previewTab").value<QObject *>(), tab);
+    EXPECT_EQ(tab->property("itemModel").value<QObject *>(), jobs());
+    EXPECT_EQ(tab->property("trueProcessModel").value<QObject *>(), processes);
+    QMetaObject::invokeMethod(named("snappingBox"), "checkClicked");
+    EXPECT_FALSE(tab->property("allowSnapping").toBool());
+    QMetaObject::invokeMethod(named("snappingBox"), "checkClicked");
+    tab->setProperty("zoomPreventEscape", true);
+    EXPECT_TRUE(view->property("preventEscape").toBool());
+    tab->setProperty("zoomPreventEscape", false);
     QMetaObject::invokeMethod(display, "zoomToFit");
     screenshot("01-job-preview");
 
@@ -361,10 +373,10 @@ TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoes
     view->setProperty("currentEditTab", 1);
     const int before = processes->property("count").toInt();
     ASSERT_GE(before, 1);
-    QQuickItem *list = named("processList");
+    QQuickItem *list = named("processList", named("processesPage"));
     ASSERT_TRUE(list);
     list->setProperty("currentIndex", 0);
-    QMetaObject::invokeMethod(named("splitColorButton"), "clicked");
+    QMetaObject::invokeMethod(named("splitColorButton", named("processesPage")), "clicked");
     EXPECT_GT(processes->property("count").toInt(), before);
     screenshot("03-job-processes-split");
     // "Merge with" joins the current process into the chosen one; undo parts them again.
@@ -419,6 +431,8 @@ TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoes
     }
     ASSERT_GE(otherIndex, 0);
     choose(named("folderCombo"), otherIndex);
+    // Kept open after the save (closing clears the preview), so that Save is seen to come back.
+    view->setProperty("closeAfterSave", false);
     QSignalSpy saved(jobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
     QSignalSpy drawing(jobs(), &QmlJobModel::signal_dataDatabaseSave);
     EXPECT_FALSE(call(view, "save").toBool()); // the dialog waits for the result
@@ -728,7 +742,7 @@ TEST_F(JobEditDialogs, IncomingJobGoesToTheTemporaryFolderWhileOthersWait)
     QSignalSpy requested(view, SIGNAL(requestSave()));
     call(view, "loaded", {QVariant()});
     EXPECT_EQ(requested.count(), 0); // not before the drawing is there
-    QMetaObject::invokeMethod(named("previewDisplay"), "loadSvgFromString",
+    QMetaObject::invokeMethod(named("jobDisplay"), "loadSvgFromString",
                               Q_ARG(QString, QString::fromUtf8(GuiTestSupport::fixtureBytes())), Q_ARG(bool, true));
     ASSERT_TRUE(requested.wait(10000));
     EXPECT_TRUE(view->property("forceSaveToTempDirectory").toBool());
@@ -804,7 +818,7 @@ TEST_F(JobEditDialogs, FrameImportsJobSettingsAndAMaterialIntoTheJob)
                               Q_ARG(QVariant, QVariant()));
     ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
     auto *primary = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>());
-    QQuickItem *display = find(primary, "previewDisplay");
+    QQuickItem *display = find(primary, "jobDisplay");
     ASSERT_TRUE(display);
     QMetaObject::invokeMethod(display, "loadSvgFromString", Q_ARG(QString, QString::fromUtf8(GuiTestSupport::fixtureBytes())),
                               Q_ARG(bool, true));
