@@ -203,6 +203,14 @@ DialogTemplate {
         loadingValues = false
         checkJobQueue()
     }
+    function copyGlobalValues(from, to) {
+        if (!from || !to)
+            return
+        var keys = ["autoFocus", "autoFocusType", "resolution", "rasterOrder"]
+        for (var i = 0; i < keys.length; ++i)
+            if (to[keys[i]] !== from[keys[i]])
+                to[keys[i]] = from[keys[i]]
+    }
     function updateHasRegistrationMarks() {
         hasRegistrationMarks = model && model.itemHasRegistrationMarks && model.currentListItem
                                ? model.itemHasRegistrationMarks(model.currentListItem) : false
@@ -735,6 +743,7 @@ DialogTemplate {
                         advancedOptions: advanced
                         hasRegistrationMarks: root.hasRegistrationMarks
                         Component.onCompleted: {
+                            root.copyGlobalValues(globalRow, autoFocusControl)
                             showVideo = typeof config !== "undefined" && config && config.videoOnByDefault
                                         && !(root.machine && root.machine.isSorvek)
                             enableHdPlus = false
@@ -753,6 +762,22 @@ DialogTemplate {
                         onRequestUpdateHasRegistrationMarks: root.updateHasRegistrationMarks()
                         onRequestClearHasRegistrationMarks: root.hasRegistrationMarks = false
                         onRequestSetHasRegistrationMarks: function(value) { root.hasRegistrationMarks = value }
+                    }
+                    // The preview's own focus, resolution and direction follow the
+                    // global row and the other way round.
+                    Connections {
+                        target: tab.autoFocusControl
+                        function onAutoFocusChanged() { root.copyGlobalValues(tab.autoFocusControl, globalRow) }
+                        function onAutoFocusTypeChanged() { root.copyGlobalValues(tab.autoFocusControl, globalRow) }
+                        function onResolutionChanged() { root.copyGlobalValues(tab.autoFocusControl, globalRow) }
+                        function onRasterOrderChanged() { root.copyGlobalValues(tab.autoFocusControl, globalRow) }
+                    }
+                    Connections {
+                        target: globalRow
+                        function onAutoFocusChanged() { root.copyGlobalValues(globalRow, tab.autoFocusControl) }
+                        function onAutoFocusTypeChanged() { root.copyGlobalValues(globalRow, tab.autoFocusControl) }
+                        function onResolutionChanged() { root.copyGlobalValues(globalRow, tab.autoFocusControl) }
+                        function onRasterOrderChanged() { root.copyGlobalValues(globalRow, tab.autoFocusControl) }
                     }
                     Row {
                         x: 5

@@ -354,6 +354,17 @@ TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoes
     tab->setProperty("zoomPreventEscape", true);
     EXPECT_TRUE(view->property("preventEscape").toBool());
     tab->setProperty("zoomPreventEscape", false);
+    // Focus, resolution and direction: the preview's row and the dialog's row are one.
+    QQuickItem *tabGlobals = named("globalSettings", tab);
+    QQuickItem *globalRow = named("globalRow");
+    ASSERT_TRUE(tabGlobals && globalRow);
+    EXPECT_EQ(tabGlobals->property("resolution"), globalRow->property("resolution"));
+    tabGlobals->setProperty("resolution", "600");
+    EXPECT_EQ(globalRow->property("resolution").toString(), "600");
+    EXPECT_EQ(call(view, "getCurrentItemGlobalSetting", {"rasterResolution", false, 0}).toString(), "600");
+    const bool order = globalRow->property("rasterOrder").toBool();
+    globalRow->setProperty("rasterOrder", !order);
+    EXPECT_EQ(tabGlobals->property("rasterOrder").toBool(), !order);
     QMetaObject::invokeMethod(display, "zoomToFit");
     screenshot("01-job-preview");
 
@@ -1112,4 +1123,44 @@ QtObject { property bool canHunt: true; function machineCanHunt(t) { return canH
     view = nullptr;
     delete guide;
     delete printing;
+}
+
+TEST_F(JobEditDialogs, ProcessRowShowsTheRunTimeOnceTheEstimatorHasStoredIt)
+{
+    const int folder = addSettingsFolder(unique("Timed"), true);
+    addSettingsRow("timed pass", folder, "<list><process processName=\"Cut\" processType=\"2\"/></list>");
+    openJobSettings(folder, "timed pass");
+    ListManager::inst()->jobSettingsModel()->createProcessModelNoDoc(false, 0, ModelTypes::Model_Types::ForJobSettings);
+    QObject *machine = machines->property("activeMachine").value<QObject *>();
+    machine->setProperty("allowsTimeEstimation", true);
+    QQmlComponent component(engine);
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/jobMaterialEditDialog"
+ProcessInfo { width: 300; processModel: jobSettings_processes; listIndex: 0; allowTimeEstimation: true; copies: 3 }
+)", QUrl("qrc:/timedrow.qml"));
+    view = qobject_cast<QQuickItem *>(component.create());
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    view->setParentItem(window->contentItem());
+    QQuickItem *runTime = named("runTime");
+    ASSERT_TRUE(runTime);
+    EXPECT_TRUE(runTime->isVisible());
+    EXPECT_EQ(runTime->property("text").toString(), "Calculating run time...");
+
+    // The estimate for page 0 on machine 1 arrives: 75 seconds, three copies.
+    QObject *process = view->property("processObject").value<QObject *>();
+    ASSERT_TRUE(process);
+    QMetaObject::invokeMethod(process, "timeEstimationReceived", Q_ARG(int, 0), Q_ARG(int, 1), Q_ARG(double, 75.0));
+    ASSERT_EVENTUALLY_EQ(runTime->property("text").toString(), QString("Run Time: 0:01:15 (x3)"), 2000);
+    // An estimate for another machine does not stand in for this one.
+    QMetaObject::invokeMethod(process, "timeEstimationReceived", Q_ARG(int, 0), Q_ARG(int, 2), Q_ARG(double, 5.0));
+    EXPECT_EQ(runTime->property("text").toString(), "Run Time: 0:01:15 (x3)");
+    view->setProperty("copies", 1);
+    EXPECT_EQ(runTime->property("text").toString(), "Run Time: 0:01:15");
+    // A machine without estimation shows no run time.
+    machine->setProperty("allowsTimeEstimation", false);
+    EXPECT_FALSE(runTime->isVisible());
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+    delete view;
+    view = nullptr;
 }
