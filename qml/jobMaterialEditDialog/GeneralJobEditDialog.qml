@@ -994,11 +994,25 @@ DialogTemplate {
             spacing: 3
             TalvexText { text: qsTr("Recent Print History"); color: colors.talvexBlue; pointSize: Global.fontSizeLarge }
             TalvexText { text: qsTr("Machine Name"); color: colors.gray }
-            Repeater {
-                model: root.historyModel
-                TalvexText {
-                    text: String(model.Name || "") + "    " + root.model.dateFromInt(Number(model.PrintDate || 0)) + "    "
-                          + qsTr("Copies") + ": " + Math.max(1, Number(model.Global_copies || 1))
+            Flickable {
+                width: parent.width
+                height: parent.height - y
+                contentHeight: historyRows.height
+                clip: true
+                Column {
+                    id: historyRows
+                    width: parent.width
+                    Repeater {
+                        model: root.historyModel
+                        HistoryRow {
+                            objectName: "historyRow" + index
+                            width: historyRows.width
+                            pName: String(model.Name || "")
+                            pLastPrint: root.model.dateFromInt(Number(model.PrintDate || 0))
+                            pProcessInfo: String(model.ProcessSettings || "")
+                            copies: Math.max(1, Number(model.Global_copies || 1))
+                        }
+                    }
                 }
             }
             Component.onCompleted: if (root.allowHistory && root.model && root.model.createHistoryModel) {

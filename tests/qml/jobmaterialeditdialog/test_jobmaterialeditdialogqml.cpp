@@ -1164,3 +1164,42 @@ ProcessInfo { width: 300; processModel: jobSettings_processes; listIndex: 0; all
     delete view;
     view = nullptr;
 }
+
+TEST_F(JobEditDialogs, HistoryRowOpensIntoTheProcessesOfThePrint)
+{
+    QQmlComponent component(engine);
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+HistoryRow {
+    width: 500
+    pName: ""
+    pLastPrint: "2 Mar 2026"
+    copies: 2
+    pProcessInfo: "<list><process processName=\"Cut\" processType=\"2\"/><process processName=\"Fill\" processType=\"1\"/></list>"
+}
+)", QUrl("qrc:/historyrow.qml"));
+    view = qobject_cast<QQuickItem *>(component.create());
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    view->setParentItem(window->contentItem());
+    // A print whose machine row is gone reads "Removed".
+    EXPECT_EQ(named("pName")->property("elementText").toString(), "Removed");
+    EXPECT_EQ(named("pLastPrint")->property("elementText").toString(), "2 Mar 2026");
+    QQuickItem *details = named("historyDetails");
+    EXPECT_FALSE(details->isVisible());
+    EXPECT_DOUBLE_EQ(view->height(), 20);
+    // A click opens the processes printed, with the copies; another closes them.
+    QTest::mouseClick(window, Qt::LeftButton, {}, view->mapToScene(QPointF(100, 10)).toPoint());
+    ASSERT_TRUE(view->property("expanded").toBool());
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_GE(details->height(), 55);
+    QQuickItem *processes = named("historyProcesses");
+    ASSERT_EVENTUALLY_EQ(processes->property("count").toInt(), 2, 2000);
+    EXPECT_EQ(processes->property("copies").toInt(), 2);
+    screenshot("25-history-row-open");
+    QTest::mouseClick(window, Qt::LeftButton, {}, view->mapToScene(QPointF(100, 10)).toPoint());
+    EXPECT_FALSE(view->property("expanded").toBool());
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+    delete view;
+    view = nullptr;
+}
