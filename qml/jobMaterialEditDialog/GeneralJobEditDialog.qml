@@ -732,6 +732,8 @@ DialogTemplate {
                                                 && !!root.machine.isSorvekRpcMachine && advanced.centeringType === 0
                                                 && !root.hasRegistrationMarks
                         allowEnableHdPlusCheckBox: allowShowVideoCheckBox
+                        // The artwork contrast is for the artwork over the camera picture.
+                        allowHighContrast: allowShowVideoCheckBox && showVideo && !root.hasRegistrationMarks
                         allowPreprintedJobs: root.allowPreprintedJobs
                         trueProcessModel: root.processModel
                         jobId: root.jobId

@@ -354,6 +354,27 @@ TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoes
     tab->setProperty("zoomPreventEscape", true);
     EXPECT_TRUE(view->property("preventEscape").toBool());
     tab->setProperty("zoomPreventEscape", false);
+    {
+        // The artwork contrast applies only over the shown camera picture of a
+        // networked camera machine, and never for a job with registration marks.
+        QObject *machine = machines->property("activeMachine").value<QObject *>();
+        QObject *info = display->property("info").value<QObject *>();
+        ASSERT_TRUE(info);
+        tab->setProperty("highContrastChecked", true);
+        EXPECT_FALSE(info->property("allowHighContrast").toBool());
+        machine->setProperty("camEnabled", true);
+        machine->setProperty("isSorvekRpcMachine", true);
+        tab->setProperty("showVideo", true);
+        EXPECT_TRUE(info->property("allowHighContrast").toBool());
+        view->setProperty("hasRegistrationMarks", true);
+        EXPECT_FALSE(info->property("allowHighContrast").toBool());
+        view->setProperty("hasRegistrationMarks", false);
+        tab->setProperty("highContrastChecked", false);
+        EXPECT_FALSE(info->property("allowHighContrast").toBool());
+        tab->setProperty("showVideo", false);
+        machine->setProperty("camEnabled", false);
+        machine->setProperty("isSorvekRpcMachine", false);
+    }
     // Focus, resolution and direction: the preview's row and the dialog's row are one.
     QQuickItem *tabGlobals = named("globalSettings", tab);
     QQuickItem *globalRow = named("globalRow");
