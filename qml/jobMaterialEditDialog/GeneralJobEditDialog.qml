@@ -8,9 +8,11 @@ import QmlRotaryTypes 1.0
 import QmlPreviewTypes 1.0
 import JobEdit 1.0
 import QmlDialogTypes 1.0
+import QmlManualSteps 1.0
 import "qrc:/dialogcomponents"
 import "qrc:/subcomponents"
 import "qrc:/modelcomponents"
+import "qrc:/vision"
 import "qrc:/main/_globals.js" as Global
 
 // Edits one job or one job-settings set: name, machine and folder, the job-wide
@@ -54,7 +56,11 @@ DialogTemplate {
     property bool moveToNewFolder: false
     property int importMaterialProcessIndex: -1
     property bool forceSaveToTempDirectory: false
-    property bool readyToHunt: false
+    // The preview with the registration-mark guide, when the preview offers
+    // one: its instruction step decides what Save does for a camera job.
+    property var previewTab: previewLoader.item ? previewLoader.item.tab : null
+    readonly property int instructionStep: previewTab ? previewTab.instructionType : QmlManualSteps.StepNone
+    readonly property bool readyToHunt: instructionStep === QmlManualSteps.StepConfirmAndPrint
     property string saveTextOverride: readyToHunt ? qsTr("Confirm") : ""
     readonly property int expansion: typeof translator !== "undefined" && translator ? translator.expandUI : 0
     readonly property int wExpansion: expansion === 3 || expansion === 4 ? 95 : (expansion !== 0 ? 60 : 0)
@@ -77,7 +83,7 @@ DialogTemplate {
     property string createdText: ""
     property string printedText: ""
     property bool loadingValues: false
-    property var previewDisplay: previewLoader.item ? previewLoader.item.display : null
+    readonly property var previewDisplay: previewLoader.item ? previewLoader.item.tab.jobDisplay : null
 
     signal updateUnits()
     signal clearSvg(int jobId)
@@ -97,6 +103,7 @@ DialogTemplate {
     dialogHeight: 600
     fillParent: currentEditTab === 0 && allowPreview
     allowSizeAnimation: false
+    preventEscape: previewTab !== null && previewTab.zoomPreventEscape
     saveEnable: nameField.text !== "" && (svgDocLoaded || !allowPreview)
     printEnable: !printLoading && (!allowPreview || svgDocLoaded)
     printLoading: directPrintProcessing || printDelay.running
@@ -191,16 +198,25 @@ DialogTemplate {
         advanced.centerOffsetX = getCurrentItemGlobalSetting("centerOffsetX", true)
         advanced.centerOffsetY = getCurrentItemGlobalSetting("centerOffsetY", true)
         notes.editableText = String(itemValue("Notes", ""))
-        hasRegistrationMarks = model.itemHasRegistrationMarks && model.currentListItem
-                               ? model.itemHasRegistrationMarks(model.currentListItem) : false
+        updateHasRegistrationMarks()
         hasLoadedValues = true
         loadingValues = false
         checkJobQueue()
     }
+    function copyGlobalValues(from, to) {
+        if (!from || !to)
+            return
+        var keys = ["autoFocus", "autoFocusType", "resolution", "rasterOrder"]
+        for (var i = 0; i < keys.length; ++i)
+            if (to[keys[i]] !== from[keys[i]])
+                to[keys[i]] = from[keys[i]]
+    }
+    function updateHasRegistrationMarks() {
+        hasRegistrationMarks = model && model.itemHasRegistrationMarks && model.currentListItem
+                               ? model.itemHasRegistrationMarks(model.currentListItem) : false
+    }
     function loaded(data) {
         loadValues()
-        if (allowPreview && previewDisplay && jobDataId > 0)
-            previewDisplay.loadSvgFromDatabase(jobDataId)
         nameField.field.forceActiveFocus()
     }
     function previewAvailable() { return allowPreview && previewDisplay !== null }
@@ -263,6 +279,11 @@ DialogTemplate {
     function save() {
         if (!saveEnable)
             return false
+        // Confirming the marks moves the guide on; the job is saved later.
+        if (previewTab && instructionStep === QmlManualSteps.StepConfirmAndPrint) {
+            previewTab.delayNextInstruction()
+            return false
+        }
         saveEnable = false
         doResetProcessValues = false
         if (allowDirectPrint)
@@ -312,7 +333,12 @@ DialogTemplate {
         switch (saveType) {
         case QmlJobSaveTypes.Save:
         case QmlJobSaveTypes.SaveAsync:
-            if (closeAfterSave) {
+            if (hasRegistrationMarks && previewTab && instructionStep === QmlManualSteps.StepHunting
+                    && typeof printing !== "undefined" && printing && printing.machineCanHunt(machineType)) {
+                // The saved job is looked for on the bed; the dialog stays open.
+                cancel()
+                previewTab.huntForTransformedRegistrationMarks(jobId)
+            } else if (closeAfterSave) {
                 cancel()
                 requestClose()
             } else if (allowRequest) {
@@ -344,6 +370,10 @@ DialogTemplate {
         }
     }
     function cancel() {
+        if (previewTab) {
+            previewTab.preventPreviewFromShowing = true
+            previewTab.cancelPreview()
+        }
         if (model)
             model.setCurrentIndex(model.currentIndex, false)
     }
@@ -519,13 +549,6 @@ DialogTemplate {
             }
         }
     }
-    Connections {
-        target: root.previewDisplay
-        ignoreUnknownSignals: true
-        function onSvgChanged() { if (root.previewDisplay.svgLoaded && !root.svgLoaded) root.finalizeSvgLoading(
-                                      docActions.createProcessModel(root.model, root.previewDisplay, false,
-                                                                    root.machineType, root.purpose)) }
-    }
 
     // Top area: machine, name, folder and subfolder.
     Column {
@@ -685,49 +708,78 @@ DialogTemplate {
             id: previewLoader
             anchors.fill: parent
             active: root.allowPreview
+            asynchronous: false
             visible: root.currentEditTab === 0
             sourceComponent: Component {
                 Rectangle {
-                    property alias display: display
+                    property alias tab: tab
                     color: colors.offWhite
                     border.color: colors.talvexBlue
-                    GraphicsDisplayJob {
-                        id: display
-                        objectName: "previewDisplay"
+                    PreviewTab {
+                        id: tab
+                        objectName: "previewTab"
                         x: 1
                         y: 30
-                        width: parent.width - tools.width - 6
+                        width: parent.width - 2
                         height: parent.height - y - 1
-                        info.snappingEnabled: snapBox.checked
-                    }
-                    PreviewToolItem {
-                        id: tools
-                        objectName: "previewTools"
-                        anchors.right: parent.right
-                        anchors.rightMargin: 3
-                        y: 30
-                        height: parent.height - y - 3
-                        jobDisplayPointer: display
-                        itemModel: root.model
-                        processModel: root.processModel
+                        allowSnapping: snapBox.checked
+                        copies: Math.max(1, Number(advanced.copies) || 1)
+                        isBasicEngraveType: advanced.engraveType === QmlEngraveTypes.EngraveBasic
+                        rotaryType: advanced.rotaryEnabled ? advanced.rotaryType : QmlRotaryTypes.RotaryDisabled
+                        rotaryDiameter: Global.localeNumberOrNaN(advanced.rotaryDiameter) / root.unitMultiply || 0
+                        hasLoadedGlobalValues: root.hasLoadedValues
                         allowShowVideoCheckBox: root.machine !== null && !!root.machine.camEnabled
-                                                && !!root.machine.isSorvekRpcMachine && !root.hasRegistrationMarks
-                        allowHdPlusCheckBox: allowShowVideoCheckBox
-                        Component.onCompleted: showVideoChecked = typeof config !== "undefined" && config
-                                                                  && config.videoOnByDefault
-                                                                  && !(root.machine && root.machine.isSorvek)
+                                                && !!root.machine.isSorvekRpcMachine && advanced.centeringType === 0
+                                                && !root.hasRegistrationMarks
+                        allowEnableHdPlusCheckBox: allowShowVideoCheckBox
+                        // The artwork contrast is for the artwork over the camera picture.
+                        allowHighContrast: allowShowVideoCheckBox && showVideo && !root.hasRegistrationMarks
+                        allowPreprintedJobs: root.allowPreprintedJobs
+                        trueProcessModel: root.processModel
+                        jobId: root.jobId
+                        jobDataId: root.jobDataId
+                        isInDashboard: root.allowDirectPrint
+                        itemModel: root.model
+                        purpose: root.purpose
+                        allowSvgCorrection: root.allowSvgCorrection
+                        advancedOptions: advanced
+                        hasRegistrationMarks: root.hasRegistrationMarks
+                        Component.onCompleted: {
+                            root.copyGlobalValues(globalRow, autoFocusControl)
+                            showVideo = typeof config !== "undefined" && config && config.videoOnByDefault
+                                        && !(root.machine && root.machine.isSorvek)
+                            enableHdPlus = false
+                            highContrastChecked = root.getCurrentItemGlobalSetting("allowHighContrast") === true
+                                                  || String(root.getCurrentItemGlobalSetting("allowHighContrast")) === "1"
+                                                  || String(root.getCurrentItemGlobalSetting("allowHighContrast")) === "true"
+                        }
+                        onHighContrastCheckedChanged: root.setCurrentItemGlobalSetting("allowHighContrast", highContrastChecked)
+                        onSvgFinalized: function(newModelCreated) { root.finalizeSvgLoading(newModelCreated) }
+                        onProcessValueUpdated: root.processValueUpdated()
+                        onJobHasBeenReverted: root.jobHasBeenReverted()
+                        onRefreshAllTimeEstimations: root.refreshAllTimeEstimations()
+                        onRequestMaterialImport: function(index, type) { root.requestMaterialImport(index, type) }
+                        onRequestMaterialExport: function(index, type) { root.requestMaterialExport(index, type) }
+                        onRequestJobSave: root.requestSave()
+                        onRequestUpdateHasRegistrationMarks: root.updateHasRegistrationMarks()
+                        onRequestClearHasRegistrationMarks: root.hasRegistrationMarks = false
+                        onRequestSetHasRegistrationMarks: function(value) { root.hasRegistrationMarks = value }
                     }
-                    // The live camera picture under the drawing.
-                    GraphicsDisplayConnections {
-                        objectName: "previewConnections"
-                        displays: [display]
-                        enableVisionFeed: tools.allowShowVideoCheckBox && tools.showVideoChecked
-                        enableHdPlusFeed: enableVisionFeed && tools.hdPlusChecked
-                        showVisionFeed: root.currentEditTab === 0 && root.visible
-                        videoFeedType: enableHdPlusFeed && typeof vision_refactor !== "undefined" && vision_refactor
-                                       && vision_refactor.canStreamHighRes
-                                       ? QmlPreviewTypes.VideoHighRes : QmlPreviewTypes.VideoOverhead
-                        onReceivedHdPlusCancellationReason: tools.receivedHdPlusCancellationReason(reasonString)
+                    // The preview's own focus, resolution and direction follow the
+                    // global row and the other way round.
+                    Connections {
+                        target: tab.autoFocusControl
+                        function onAutoFocusChanged() { root.copyGlobalValues(tab.autoFocusControl, globalRow) }
+                        function onAutoFocusTypeChanged() { root.copyGlobalValues(tab.autoFocusControl, globalRow) }
+                        function onResolutionChanged() { root.copyGlobalValues(tab.autoFocusControl, globalRow) }
+                        function onRasterOrderChanged() { root.copyGlobalValues(tab.autoFocusControl, globalRow) }
+                    }
+                    Connections {
+                        target: globalRow
+                        function onAutoFocusChanged() { root.copyGlobalValues(globalRow, tab.autoFocusControl) }
+                        function onAutoFocusTypeChanged() { root.copyGlobalValues(globalRow, tab.autoFocusControl) }
+                        function onResolutionChanged() { root.copyGlobalValues(globalRow, tab.autoFocusControl) }
+                        function onRasterOrderChanged() { root.copyGlobalValues(globalRow, tab.autoFocusControl) }
                     }
                     Row {
                         x: 5
@@ -759,6 +811,7 @@ DialogTemplate {
 
         // Processes.
         Item {
+            objectName: "processesPage"
             visible: root.currentEditTab === 1
             anchors.fill: parent
             TextButton {
@@ -943,11 +996,25 @@ DialogTemplate {
             spacing: 3
             TalvexText { text: qsTr("Recent Print History"); color: colors.talvexBlue; pointSize: Global.fontSizeLarge }
             TalvexText { text: qsTr("Machine Name"); color: colors.gray }
-            Repeater {
-                model: root.historyModel
-                TalvexText {
-                    text: String(model.Name || "") + "    " + root.model.dateFromInt(Number(model.PrintDate || 0)) + "    "
-                          + qsTr("Copies") + ": " + Math.max(1, Number(model.Global_copies || 1))
+            Flickable {
+                width: parent.width
+                height: parent.height - y
+                contentHeight: historyRows.height
+                clip: true
+                Column {
+                    id: historyRows
+                    width: parent.width
+                    Repeater {
+                        model: root.historyModel
+                        HistoryRow {
+                            objectName: "historyRow" + index
+                            width: historyRows.width
+                            pName: String(model.Name || "")
+                            pLastPrint: root.model.dateFromInt(Number(model.PrintDate || 0))
+                            pProcessInfo: String(model.ProcessSettings || "")
+                            copies: Math.max(1, Number(model.Global_copies || 1))
+                        }
+                    }
                 }
             }
             Component.onCompleted: if (root.allowHistory && root.model && root.model.createHistoryModel) {

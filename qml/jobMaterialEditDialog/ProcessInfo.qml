@@ -19,6 +19,7 @@ Item {
     property bool allowNameEdit: true
     property bool allowQueryEdit: false
     property bool allowTimeEstimation: false
+    property int pageNumber: 0
     property bool showThumbnail: true
     property bool allowImport: true
     property bool allowExport: true
@@ -126,6 +127,9 @@ Item {
             registration: String(root.field("registration", "0")) === "1"
             copies: root.copies
             isEmpty: root.isEmpty
+            allowTimeEstimation: root.allowTimeEstimation
+            processObject: root.processObject
+            pageNumber: root.pageNumber
         }
     }
 

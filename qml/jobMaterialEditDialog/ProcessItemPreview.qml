@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QmlRotaryTypes 1.0
+import JobEdit 1.0
 import "qrc:/subcomponents"
 import "qrc:/modelcomponents"
 import "qrc:/main/_globals.js" as Global
@@ -27,6 +28,9 @@ Item {
     readonly property bool separateWhite: typeof config !== "undefined" && config ? config.separateWhitespaceFromNewJobs : true
     readonly property int expansion: typeof translator !== "undefined" && translator ? translator.expandUI : 0
 
+    readonly property int machineType: typeof machs !== "undefined" && machs && machs.activeMachine
+                                       ? machs.activeMachine.type : -1
+
     signal userChangedValue()
     signal requestMaterialImport(int index, int materialListType)
     signal requestMaterialExport(int index, int materialListType)
@@ -41,12 +45,14 @@ Item {
         if (!itemModel || !svgDoc)
             return
         if (byColors)
-            itemModel.splitProcessByColors(listIndex, svgDoc, separateWhite)
+            docActions.splitProcessByColors(itemModel, svgDoc, listIndex, separateWhite)
         else
-            itemModel.splitProcessByEngraveAndVector(listIndex, svgDoc, separateWhite, true)
+            docActions.splitProcessByHairlines(itemModel, svgDoc, listIndex, machineType, separateWhite)
         if (view)
             view.currentIndex = -1
     }
+
+    JobEditActions { id: docActions }
 
     width: view ? view.width : 300
     height: frame.height + 4

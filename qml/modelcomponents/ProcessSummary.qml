@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import XmlModel 1.0
 import "qrc:/hatching"
+import "qrc:/main/_globals.js" as Global
 
 // One process: its name, kind and laser settings, or "Process is Empty".
 Column {
@@ -16,6 +17,27 @@ Column {
     property int copies: 1
     property bool fullWidth: false
     property bool isEmpty: false
+    // The run time of the process on the active machine, as the estimator
+    // stored it on the process row (processObject) for the page.
+    property bool allowTimeEstimation: false
+    property var processObject: null
+    property int pageNumber: 0
+    readonly property var machine: typeof machs !== "undefined" && machs ? machs.activeMachine : null
+    readonly property bool showRunTime: allowTimeEstimation && processObject !== null && machine !== null
+                                        && machine.allowsTimeEstimation === true
+    property real timeEstimate: -1
+    function updateTimeEstimate() {
+        timeEstimate = showRunTime && processObject.hasValidTimeEstimation(pageNumber, machine.id)
+                       ? processObject.getStoredTimeEstimation(pageNumber, machine.id) : -1
+    }
+    onShowRunTimeChanged: updateTimeEstimate()
+    onProcessObjectChanged: updateTimeEstimate()
+    onPageNumberChanged: updateTimeEstimate()
+    Connections {
+        target: summary.processObject
+        ignoreUnknownSignals: true
+        function onTimeEstimationChanged() { summary.updateTimeEstimate() }
+    }
     readonly property string kindText: processType === 1 ? qsTr("Engrave")
                                      : processType === 2 ? qsTr("Vector")
                                      : processType === 4 ? qsTr("Hatch") : qsTr("Off")
@@ -27,6 +49,13 @@ Column {
         visible: summary.processType === 1 || summary.processType === 2
         text: qsTr("Speed") + ": " + summary.speed + "  " + qsTr("Power") + ": " + summary.power
               + (summary.frequency !== "" ? "  " + qsTr("Freq") + ": " + summary.frequency : "")
+    }
+    Text {
+        objectName: "runTime"
+        visible: summary.showRunTime
+        text: summary.timeEstimate < 0 ? qsTr("Calculating run time...")
+              : qsTr("Run Time") + ": " + Global.readableTime(summary.timeEstimate)
+                + (summary.copies > 1 ? " (x" + summary.copies + ")" : "")
     }
     Text {
         objectName: "hatchCount"

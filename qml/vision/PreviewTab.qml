@@ -161,10 +161,12 @@ Item {
 
     onJobDataIdChanged: loadJobPreview()
     onHasRegistrationMarksChanged: if (hasRegistrationMarks && typeof preview !== "undefined") preview.startOverheadPreview()
-    onAllowHighContrastChanged: {
+    function _applyHighContrast() {
         jobDisplay.info.allowHighContrast = allowHighContrast && highContrastChecked
         camDisplay.info.allowHighContrast = allowHighContrast && highContrastChecked
     }
+    onAllowHighContrastChanged: _applyHighContrast()
+    onHighContrastCheckedChanged: _applyHighContrast()
     onJobPreviewIsShrunkChanged: _fitDisplays()
     Component.onCompleted: loadJobPreview()
     Component.onDestruction: jobDisplay.clearProcessModel ? jobDisplay.clearProcessModel() : undefined

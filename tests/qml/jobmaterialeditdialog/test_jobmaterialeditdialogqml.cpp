@@ -330,7 +330,7 @@ TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoes
     const int job = selectNewJob("Plaques", "plate");
     ASSERT_TRUE(load("jobMaterialEditDialog/JobEditDialog.qml"));
     call(view, "loaded", {QVariant()});
-    QQuickItem *display = named("previewDisplay");
+    QQuickItem *display = named("jobDisplay");
     ASSERT_TRUE(display);
     QMetaObject::invokeMethod(display, "loadSvgFromString", Q_ARG(QString, QString::fromUtf8(GuiTestSupport::fixtureBytes())),
                               Q_ARG(bool, true));
@@ -342,6 +342,50 @@ TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoes
     EXPECT_FALSE(named("editTab3")->isVisible());
     EXPECT_TRUE(named("editTab4")->isVisible());
     EXPECT_TRUE(view->property("saveEnable").toBool());
+    // The preview is the job preview tab, fed by the dialog's models and switches.
+    QQuickItem *tab = named("previewTab");
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(view->property("previewTab").value<QObject *>(), tab);
+    EXPECT_EQ(tab->property("itemModel").value<QObject *>(), jobs());
+    EXPECT_EQ(tab->property("trueProcessModel").value<QObject *>(), processes);
+    QMetaObject::invokeMethod(named("snappingBox"), "checkClicked");
+    EXPECT_FALSE(tab->property("allowSnapping").toBool());
+    QMetaObject::invokeMethod(named("snappingBox"), "checkClicked");
+    tab->setProperty("zoomPreventEscape", true);
+    EXPECT_TRUE(view->property("preventEscape").toBool());
+    tab->setProperty("zoomPreventEscape", false);
+    {
+        // The artwork contrast applies only over the shown camera picture of a
+        // networked camera machine, and never for a job with registration marks.
+        QObject *machine = machines->property("activeMachine").value<QObject *>();
+        QObject *info = display->property("info").value<QObject *>();
+        ASSERT_TRUE(info);
+        tab->setProperty("highContrastChecked", true);
+        EXPECT_FALSE(info->property("allowHighContrast").toBool());
+        machine->setProperty("camEnabled", true);
+        machine->setProperty("isSorvekRpcMachine", true);
+        tab->setProperty("showVideo", true);
+        EXPECT_TRUE(info->property("allowHighContrast").toBool());
+        view->setProperty("hasRegistrationMarks", true);
+        EXPECT_FALSE(info->property("allowHighContrast").toBool());
+        view->setProperty("hasRegistrationMarks", false);
+        tab->setProperty("highContrastChecked", false);
+        EXPECT_FALSE(info->property("allowHighContrast").toBool());
+        tab->setProperty("showVideo", false);
+        machine->setProperty("camEnabled", false);
+        machine->setProperty("isSorvekRpcMachine", false);
+    }
+    // Focus, resolution and direction: the preview's row and the dialog's row are one.
+    QQuickItem *tabGlobals = named("globalSettings", tab);
+    QQuickItem *globalRow = named("globalRow");
+    ASSERT_TRUE(tabGlobals && globalRow);
+    EXPECT_EQ(tabGlobals->property("resolution"), globalRow->property("resolution"));
+    tabGlobals->setProperty("resolution", "600");
+    EXPECT_EQ(globalRow->property("resolution").toString(), "600");
+    EXPECT_EQ(call(view, "getCurrentItemGlobalSetting", {"rasterResolution", false, 0}).toString(), "600");
+    const bool order = globalRow->property("rasterOrder").toBool();
+    globalRow->setProperty("rasterOrder", !order);
+    EXPECT_EQ(tabGlobals->property("rasterOrder").toBool(), !order);
     QMetaObject::invokeMethod(display, "zoomToFit");
     screenshot("01-job-preview");
 
@@ -361,10 +405,10 @@ TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoes
     view->setProperty("currentEditTab", 1);
     const int before = processes->property("count").toInt();
     ASSERT_GE(before, 1);
-    QQuickItem *list = named("processList");
+    QQuickItem *list = named("processList", named("processesPage"));
     ASSERT_TRUE(list);
     list->setProperty("currentIndex", 0);
-    QMetaObject::invokeMethod(named("splitColorButton"), "clicked");
+    QMetaObject::invokeMethod(named("splitColorButton", named("processesPage")), "clicked");
     EXPECT_GT(processes->property("count").toInt(), before);
     screenshot("03-job-processes-split");
     // "Merge with" joins the current process into the chosen one; undo parts them again.
@@ -419,6 +463,8 @@ TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoes
     }
     ASSERT_GE(otherIndex, 0);
     choose(named("folderCombo"), otherIndex);
+    // Kept open after the save (closing clears the preview), so that Save is seen to come back.
+    view->setProperty("closeAfterSave", false);
     QSignalSpy saved(jobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
     QSignalSpy drawing(jobs(), &QmlJobModel::signal_dataDatabaseSave);
     EXPECT_FALSE(call(view, "save").toBool()); // the dialog waits for the result
@@ -728,7 +774,7 @@ TEST_F(JobEditDialogs, IncomingJobGoesToTheTemporaryFolderWhileOthersWait)
     QSignalSpy requested(view, SIGNAL(requestSave()));
     call(view, "loaded", {QVariant()});
     EXPECT_EQ(requested.count(), 0); // not before the drawing is there
-    QMetaObject::invokeMethod(named("previewDisplay"), "loadSvgFromString",
+    QMetaObject::invokeMethod(named("jobDisplay"), "loadSvgFromString",
                               Q_ARG(QString, QString::fromUtf8(GuiTestSupport::fixtureBytes())), Q_ARG(bool, true));
     ASSERT_TRUE(requested.wait(10000));
     EXPECT_TRUE(view->property("forceSaveToTempDirectory").toBool());
@@ -804,7 +850,7 @@ TEST_F(JobEditDialogs, FrameImportsJobSettingsAndAMaterialIntoTheJob)
                               Q_ARG(QVariant, QVariant()));
     ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
     auto *primary = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>());
-    QQuickItem *display = find(primary, "previewDisplay");
+    QQuickItem *display = find(primary, "jobDisplay");
     ASSERT_TRUE(display);
     QMetaObject::invokeMethod(display, "loadSvgFromString", Q_ARG(QString, QString::fromUtf8(GuiTestSupport::fixtureBytes())),
                               Q_ARG(bool, true));
@@ -1041,4 +1087,140 @@ TEST_F(JobEditDialogs, PreviewTabListsTheProcessesAndMakesOneOfTheSelection)
     view = nullptr;
     jobs()->destroyProcessModel();
     ProcessEditHooks::setRunner({});
+}
+
+TEST_F(JobEditDialogs, CameraJobSaveConfirmsTheMarksThenHuntsForThemAndStaysOpen)
+{
+    // A guide that records what the dialog asks of it, and a printing helper
+    // that says which machine types can hunt.
+    QObject *guide = make(R"(
+import QtQuick 2.15
+QtObject {
+    property int instructionType: 2
+    property bool preventPreviewFromShowing: false
+    property var calls: []
+    function delayNextInstruction() { calls.push("next") }
+    function cancelPreview() { calls.push("cancel") }
+    function huntForTransformedRegistrationMarks(id) { calls.push("hunt" + id) }
+}
+)");
+    QObject *printing = make(R"(
+import QtQuick 2.15
+QtObject { property bool canHunt: true; function machineCanHunt(t) { return canHunt } }
+)");
+    engine->rootContext()->setContextProperty("printing", printing);
+    const int job = selectNewJob("Camera", "marked");
+    ASSERT_TRUE(load("jobMaterialEditDialog/JobEditDialog.qml"));
+    call(view, "loaded", {QVariant()});
+    view->setProperty("previewTab", QVariant::fromValue(guide));
+    view->setProperty("hasRegistrationMarks", true);
+    view->setProperty("saveEnable", true);
+    view->setProperty("closeAfterSave", true);
+    auto calls = [&] { return guide->property("calls").toStringList(); };
+    QSignalSpy closes(view, SIGNAL(requestClose()));
+
+    // Confirming the marks: the button reads "Confirm" and Save only moves the guide on.
+    EXPECT_EQ(view->property("saveText").toString(), "Confirm");
+    EXPECT_FALSE(call(view, "save").toBool());
+    EXPECT_EQ(calls(), QStringList({"next"}));
+    EXPECT_TRUE(view->property("saveEnable").toBool());
+
+    // Hunting step: the saved job is hunted for and the dialog stays open.
+    guide->setProperty("instructionType", 3);
+    EXPECT_EQ(view->property("saveText").toString(), "Save");
+    call(view, "onSaved", {3});
+    EXPECT_EQ(calls(), QStringList({"next", "cancel", QString("hunt%1").arg(job)}));
+    EXPECT_TRUE(guide->property("preventPreviewFromShowing").toBool());
+    EXPECT_EQ(closes.count(), 0);
+
+    // A machine that cannot hunt saves as usual: the dialog closes.
+    printing->setProperty("canHunt", false);
+    call(view, "onSaved", {3});
+    EXPECT_EQ(closes.count(), 1);
+    EXPECT_EQ(calls().count(QString("hunt%1").arg(job)), 1);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+    engine->rootContext()->setContextProperty("printing", nullptr);
+    delete view;
+    view = nullptr;
+    delete guide;
+    delete printing;
+}
+
+TEST_F(JobEditDialogs, ProcessRowShowsTheRunTimeOnceTheEstimatorHasStoredIt)
+{
+    const int folder = addSettingsFolder(unique("Timed"), true);
+    addSettingsRow("timed pass", folder, "<list><process processName=\"Cut\" processType=\"2\"/></list>");
+    openJobSettings(folder, "timed pass");
+    ListManager::inst()->jobSettingsModel()->createProcessModelNoDoc(false, 0, ModelTypes::Model_Types::ForJobSettings);
+    QObject *machine = machines->property("activeMachine").value<QObject *>();
+    machine->setProperty("allowsTimeEstimation", true);
+    QQmlComponent component(engine);
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/jobMaterialEditDialog"
+ProcessInfo { width: 300; processModel: jobSettings_processes; listIndex: 0; allowTimeEstimation: true; copies: 3 }
+)", QUrl("qrc:/timedrow.qml"));
+    view = qobject_cast<QQuickItem *>(component.create());
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    view->setParentItem(window->contentItem());
+    QQuickItem *runTime = named("runTime");
+    ASSERT_TRUE(runTime);
+    EXPECT_TRUE(runTime->isVisible());
+    EXPECT_EQ(runTime->property("text").toString(), "Calculating run time...");
+
+    // The estimate for page 0 on machine 1 arrives: 75 seconds, three copies.
+    QObject *process = view->property("processObject").value<QObject *>();
+    ASSERT_TRUE(process);
+    QMetaObject::invokeMethod(process, "timeEstimationReceived", Q_ARG(int, 0), Q_ARG(int, 1), Q_ARG(double, 75.0));
+    ASSERT_EVENTUALLY_EQ(runTime->property("text").toString(), QString("Run Time: 0:01:15 (x3)"), 2000);
+    // An estimate for another machine does not stand in for this one.
+    QMetaObject::invokeMethod(process, "timeEstimationReceived", Q_ARG(int, 0), Q_ARG(int, 2), Q_ARG(double, 5.0));
+    EXPECT_EQ(runTime->property("text").toString(), "Run Time: 0:01:15 (x3)");
+    view->setProperty("copies", 1);
+    EXPECT_EQ(runTime->property("text").toString(), "Run Time: 0:01:15");
+    // A machine without estimation shows no run time.
+    machine->setProperty("allowsTimeEstimation", false);
+    EXPECT_FALSE(runTime->isVisible());
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+    delete view;
+    view = nullptr;
+}
+
+TEST_F(JobEditDialogs, HistoryRowOpensIntoTheProcessesOfThePrint)
+{
+    QQmlComponent component(engine);
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+HistoryRow {
+    width: 500
+    pName: ""
+    pLastPrint: "2 Mar 2026"
+    copies: 2
+    pProcessInfo: "<list><process processName=\"Cut\" processType=\"2\"/><process processName=\"Fill\" processType=\"1\"/></list>"
+}
+)", QUrl("qrc:/historyrow.qml"));
+    view = qobject_cast<QQuickItem *>(component.create());
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    view->setParentItem(window->contentItem());
+    // A print whose machine row is gone reads "Removed".
+    EXPECT_EQ(named("pName")->property("elementText").toString(), "Removed");
+    EXPECT_EQ(named("pLastPrint")->property("elementText").toString(), "2 Mar 2026");
+    QQuickItem *details = named("historyDetails");
+    EXPECT_FALSE(details->isVisible());
+    EXPECT_DOUBLE_EQ(view->height(), 20);
+    // A click opens the processes printed, with the copies; another closes them.
+    QTest::mouseClick(window, Qt::LeftButton, {}, view->mapToScene(QPointF(100, 10)).toPoint());
+    ASSERT_TRUE(view->property("expanded").toBool());
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_GE(details->height(), 55);
+    QQuickItem *processes = named("historyProcesses");
+    ASSERT_EVENTUALLY_EQ(processes->property("count").toInt(), 2, 2000);
+    EXPECT_EQ(processes->property("copies").toInt(), 2);
+    screenshot("25-history-row-open");
+    QTest::mouseClick(window, Qt::LeftButton, {}, view->mapToScene(QPointF(100, 10)).toPoint());
+    EXPECT_FALSE(view->property("expanded").toBool());
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+    delete view;
+    view = nullptr;
 }
