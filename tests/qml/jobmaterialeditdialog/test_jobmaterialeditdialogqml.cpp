@@ -1220,6 +1220,21 @@ HistoryRow {
     screenshot("25-history-row-open");
     QTest::mouseClick(window, Qt::LeftButton, {}, view->mapToScene(QPointF(100, 10)).toPoint());
     EXPECT_FALSE(view->property("expanded").toBool());
+    delete view;
+    view = nullptr;
+
+    // The list's heading: the name fills what the date column leaves.
+    QQmlComponent heading(engine);
+    heading.setData("import QtQuick 2.15\nimport \"qrc:/subcomponents\"\nHistoryHeader { width: 500 }",
+                    QUrl("qrc:/historyheader.qml"));
+    view = qobject_cast<QQuickItem *>(heading.create());
+    ASSERT_TRUE(view) << heading.errorString().toStdString();
+    view->setParentItem(window->contentItem());
+    EXPECT_DOUBLE_EQ(view->height(), 35);
+    EXPECT_EQ(named("name")->property("text").toString(), "Job Name");
+    EXPECT_EQ(named("lastPrint")->property("text").toString(), "Last Printed");
+    EXPECT_DOUBLE_EQ(named("name")->width() + named("lastPrint")->width(), 500);
+    EXPECT_TRUE(named("name")->property("font").value<QFont>().bold());
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
     delete view;
     view = nullptr;

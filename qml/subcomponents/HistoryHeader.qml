@@ -1,0 +1,37 @@
+import QtQuick 2.15
+import "qrc:/main/_globals.js" as Global
+
+// Heading of a print history list: the job's name and when it last printed.
+Rectangle {
+    id: root
+    width: 400
+    height: 35
+    color: colors.lightLightGray
+
+    Row {
+        anchors.fill: parent
+        Text {
+            objectName: "name"
+            width: root.width - lastPrint.width
+            height: root.height
+            leftPadding: 5
+            text: qsTr("Job Name")
+            font.bold: true
+            color: colors.talvexBlue
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+        }
+        Text {
+            id: lastPrint
+            objectName: "lastPrint"
+            width: Global.columnSizeLarge
+            height: root.height
+            text: qsTr("Last Printed")
+            font.bold: true
+            color: colors.talvexBlue
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+}
