@@ -218,10 +218,33 @@ void PrintingManager::deleteStoredJob(int jobId)
     jobs->remove(jobId);
 }
 
+void PrintingManager::printSorvekCalibrationFile(QString printerName, QString machineName,
+                                                 Machine::MachineType machineType, bool directPrint)
+{
+    qDebug() << "Print Calibration File";
+    QFile file(m_calibrationFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "Could not read file: " << file.errorString();
+        // The ready-made pattern is not part of every build: the operator
+        // hears of it instead of waiting for a print that never starts.
+        emit signal_error(tr("Print Error"), tr("The calibration print file is not available in this version."));
+        return;
+    }
+    const QString name = QStringLiteral("LensCamCalib");
+    const QString printId = getPrintId(name);
+    emit triggerAddQueueEntry(printId, -1, name, machineName);
+    queueDataTransfer(printId, machineType, directPrint, printerName, file.readAll(), name);
+}
+
 void PrintingManager::printSorvekCalibrationFile(int machineId)
 {
-    qDebug() << "Print Calibration File" << machineId;
-    emit signal_error(tr("Print Error"), tr("The calibration print file is not available in this version."));
+    const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(machineId);
+    if (!machine) {
+        qCritical() << "Could not print calibration file to machine with id (no longer exists):" << machineId;
+        return;
+    }
+    const auto [direct, location] = destinationOf(*machine);
+    printSorvekCalibrationFile(location, machine->name(), machine->machineType(), direct);
 }
 
 bool PrintingManager::printFile(int machineId, QString fileLocation)

@@ -76,7 +76,12 @@ public slots:
                       QList<QPair<QString, QString>> lasers, QString forcedLaserType, QTransform transform,
                       bool stitchLines, bool directPrint, QString printLoction, QString version,
                       bool deleteAfterPrint);
+    void printSorvekCalibrationFile(QString printerName, QString machineName, Machine::MachineType machineType,
+                                    bool directPrint);
     void printSorvekCalibrationFile(int machineId);
+    // The ready-made calibration print file (the resource ":LensCamCalib.prn");
+    // tests point it elsewhere.
+    void setCalibrationFile(const QString &path) { m_calibrationFile = path; }
     bool printFile(int machineId, QString fileLocation);
     bool printFirmwareFile(int machineId, QString fileLocation);
     void cancelPrintJob(QString jobId);
@@ -117,6 +122,7 @@ private:
     // Sets one column of the row with the id and announces the change.
     void updatePrintQueueColumn(const QString &id, const QString &column, const QVariant &value);
 
+    QString m_calibrationFile = QStringLiteral(":LensCamCalib.prn");
     QMutex m_printIdLock;
     QSet<QString> m_issuedIds;
     std::unique_ptr<JobQueue, void (*)(JobQueue *)> m_jobQueue;

@@ -138,3 +138,48 @@ TEST(PrintingManager, FileRequestsReportBadFiles)
     EXPECT_TRUE(info.isEmpty());
     EXPECT_EQ(manager.printQueueModelCount(), 0);
 }
+
+TEST(PrintingManager, CalibrationFileIsSentUnchangedOrItsAbsenceReported)
+{
+    SequentialListener listener(1);
+    DataTransmitter::Timing timing;
+    timing.port = listener.port;
+    DataTransmitter::setDefaultTiming(timing);
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    QSignalSpy rows(&manager, &PrintingManager::triggerAddQueueEntry);
+
+    // Without the ready-made file nothing is queued and the operator is told.
+    QTemporaryDir dir;
+    manager.setCalibrationFile(dir.filePath(QStringLiteral("absent.prn")));
+    manager.printSorvekCalibrationFile(QStringLiteral("127.0.0.1"), QStringLiteral("Galvo"), Machine::GALVO_24, true);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0][1].toString(), QStringLiteral("The calibration print file is not available in this version."));
+    EXPECT_TRUE(rows.isEmpty());
+
+    // A machine that is not in the list: nothing happens.
+    manager.printSorvekCalibrationFile(987654);
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_TRUE(rows.isEmpty());
+
+    // The file goes out byte for byte under its fixed name, with no job.
+    QFile file(dir.filePath(QStringLiteral("calib.prn")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray pattern = QByteArray("\x1b%-12345X@PJL JOB NAME=\"Camera Calibration Pattern.\"\r\n", 54)
+                               + QByteArray(32000, '\x55');
+    file.write(pattern);
+    file.close();
+    manager.setCalibrationFile(file.fileName());
+    manager.printSorvekCalibrationFile(QStringLiteral("127.0.0.1"), QStringLiteral("Galvo"), Machine::GALVO_24, true);
+    ASSERT_TRUE(manager.waitForTransfers(60000));
+    listener.join();
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0][0].toString().startsWith(QStringLiteral("LensCamCalib_")));
+    EXPECT_EQ(rows[0][1].toInt(), -1);
+    EXPECT_EQ(rows[0][2].toString(), QStringLiteral("LensCamCalib"));
+    EXPECT_EQ(rows[0][3].toString(), QStringLiteral("Galvo"));
+    ASSERT_EQ(listener.received.size(), 1u);
+    EXPECT_TRUE(listener.received[0] == pattern.toStdString());
+    EXPECT_EQ(errors.size(), 1);
+}
