@@ -71,7 +71,7 @@ endfunction()
 function(talvex_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark)
+  target_link_libraries(${name} PRIVATE ${A_LIBS} talvex_bench_support)
 endfunction()
 
 # talvex_fuzzer(<name> SOURCES <file>... [LIBS <target>...] [CORPUS <dir>])

@@ -25,6 +25,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include "bench/support/benchmarkmain.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -398,24 +400,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Interleaved repetitions unless the command line chooses otherwise.
-    std::vector<char *> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=7";
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    auto given = [&](const char *flag) {
-        return std::any_of(args.begin() + 1, args.end(),
-                           [&](const char *a) { return std::string(a).rfind(flag, 0) == 0; });
-    };
-    if (!given("--benchmark_repetitions"))
-        args.push_back(repetitions.data());
-    if (!given("--benchmark_enable_random_interleaving"))
-        args.push_back(interleave.data());
-    if (!given("--benchmark_report_aggregates_only"))
-        args.push_back(aggregates.data());
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=7", "--benchmark_report_aggregates_only=true"}, &reporter);
     return 0;
 }

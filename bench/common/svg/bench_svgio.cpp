@@ -23,6 +23,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include "bench/support/benchmarkmain.h"
+
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -308,18 +310,7 @@ int main(int argc, char **argv)
     xmlInitParser();
     if (argc == 4 && std::strcmp(argv[1], "--peak-child") == 0)
         return peakChild(std::atoi(argv[2]), argv[3]);
-    // Alternate the two sides of each comparison unless told otherwise.
-    std::vector<char *> args(argv, argv + argc);
-    bool interleavingGiven = false;
-    for (int i = 1; i < argc; ++i)
-        interleavingGiven = interleavingGiven || std::strstr(argv[i], "random_interleaving") != nullptr;
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    if (!interleavingGiven)
-        args.push_back(interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runBenchmarks(argc, argv);
     xmlCleanupParser();
     return 0;
 }

@@ -14,6 +14,8 @@
 #include "common/utilities/vector/qpainterpathtools.h"
 #include "common/utilities/vector/qpolygontools.h"
 
+#include "bench/support/benchmarkmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFont>
@@ -290,17 +292,6 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
-    // Alternate the sides of each comparison unless told otherwise.
-    std::vector<char *> args(argv, argv + argc);
-    bool interleavingGiven = false;
-    for (int i = 1; i < argc; ++i)
-        interleavingGiven = interleavingGiven || std::strstr(argv[i], "random_interleaving") != nullptr;
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    if (!interleavingGiven)
-        args.push_back(interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runBenchmarks(argc, argv);
     return 0;
 }
