@@ -8,6 +8,7 @@
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "dashboard/mainwindowdashboard.h"
+#include "tests/support/artefactdir.h"
 
 #include <QDir>
 #include <QQuickWindow>
@@ -16,13 +17,6 @@
 using namespace DashboardAppTest;
 
 namespace {
-
-QString artefactDir()
-{
-    const QString dir = qEnvironmentVariable("TALVEX_BINARY_DIR") + "/test-artifacts/dashboard";
-    QDir().mkpath(dir);
-    return dir;
-}
 
 // The share of sampled pixels that differ from the colour of the top left
 // corner: a window that shows only its header stays low.
@@ -45,7 +39,7 @@ void save(const QString &name)
     ASSERT_FALSE(image.isNull()) << name.toStdString();
     // Below the header the dialog's content fills the window.
     EXPECT_GT(variedShare(image), 0.05) << name.toStdString() << " shows no content";
-    EXPECT_TRUE(image.save(artefactDir() + "/" + name + ".png")) << name.toStdString();
+    EXPECT_TRUE(image.save(testArtefactDir(QStringLiteral("dashboard")) + "/" + name + ".png")) << name.toStdString();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "dashboard/print-generation/printingmanager.h"
 #include "job-manager/troubleshooting/troubleshooter.h"
 #include "tests/support/eventually.h"
+#include "tests/support/artefactdir.h"
 
 #include <QDir>
 #include <QQmlContext>
@@ -22,13 +23,6 @@
 using DashboardWindowsTest::windows;
 
 namespace {
-
-QString artefactDir()
-{
-    const QString dir = qEnvironmentVariable("TALVEX_BINARY_DIR") + "/test-artifacts/dashboard";
-    QDir().mkpath(dir);
-    return dir;
-}
 
 // Saves what the window shows; the image must not be one flat colour.
 void save(QQuickWindow *window, const QString &name)
@@ -44,7 +38,7 @@ void save(QQuickWindow *window, const QString &name)
         for (int x = 0; x < image.width() && !varied; x += 7)
             varied = image.pixel(x, y) != first;
     EXPECT_TRUE(varied) << name.toStdString() << " is blank";
-    EXPECT_TRUE(image.save(artefactDir() + "/" + name + ".png")) << name.toStdString();
+    EXPECT_TRUE(image.save(testArtefactDir(QStringLiteral("dashboard")) + "/" + name + ".png")) << name.toStdString();
 }
 
 QObject *child(QObject *parent, const char *name)

@@ -37,6 +37,7 @@
 #include "job-manager/talvexsplash.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/artefactdir.h"
 
 #include <QDir>
 #include <QPointer>
@@ -647,12 +648,6 @@ TEST(MainWindowJM, WindowStateIsStoredAndFocusValuesReachThePreview)
 }
 
 namespace {
-QString artefactDir()
-{
-    const QString dir = qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/test-artifacts/jobmanager");
-    QDir().mkpath(dir);
-    return dir;
-}
 } // namespace
 
 // Under Xvfb: the whole window with every tab, kept as pictures.
@@ -681,7 +676,7 @@ TEST(MainWindowJMScreenshots, EveryTab)
         const QImage image = window().view()->grabWindow();
         ASSERT_FALSE(image.isNull());
         EXPECT_GE(image.width(), 800);
-        ASSERT_TRUE(image.save(artefactDir() + QStringLiteral("/mainwindow-%1-%2.png").arg(i).arg(names.at(i))));
+        ASSERT_TRUE(image.save(testArtefactDir(QStringLiteral("jobmanager")) + QStringLiteral("/mainwindow-%1-%2.png").arg(i).arg(names.at(i))));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/svg/svgdoc.h"
 #include "tests/common/gui/guitestsupport.h"
+#include "tests/support/artefactdir.h"
 
 #include <QDir>
 #include <QQuickWindow>
@@ -17,18 +18,11 @@
 using GuiTestSupport::nodeById;
 
 namespace {
-QString artefactDir()
-{
-    const QString dir = qEnvironmentVariable("TALVEX_BINARY_DIR") + "/test-artifacts/editor";
-    QDir().mkpath(dir);
-    return dir;
-}
-
 bool save(QQuickWindow &window, const QString &name)
 {
     QTest::qWait(50); // let the scene graph render the last change
     const QImage image = window.grabWindow();
-    return !image.isNull() && image.save(artefactDir() + "/" + name + ".png");
+    return !image.isNull() && image.save(testArtefactDir(QStringLiteral("editor")) + "/" + name + ".png");
 }
 } // namespace
 

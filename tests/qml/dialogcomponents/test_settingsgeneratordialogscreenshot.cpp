@@ -12,6 +12,7 @@
 #include "common/print-generation/settingsgenerator.h"
 #include "common/zglobal.h"
 #include "tests/support/eventually.h"
+#include "tests/support/artefactdir.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -44,13 +45,6 @@ Item {
     function open() { frame.showPrimaryDialog(QmlDialogTypes.DialogGenerateSettings, undefined) }
 }
 )";
-
-QString artefactDir()
-{
-    const QString dir = qEnvironmentVariable("TALVEX_BINARY_DIR") + "/test-artifacts/settings-generator";
-    QDir().mkpath(dir);
-    return dir;
-}
 
 bool isInside(const QQuickItem *item, const QQuickItem *ancestor)
 {
@@ -142,7 +136,7 @@ TEST(SettingsGeneratorDialogWindow, FramedDialogShowsThePreviewOfTheGrid)
     QTest::qWait(200); // the scene graph draws the loaded artwork
     const QImage image = window.grabWindow();
     ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(image.save(artefactDir() + "/framed-dialog.png"));
+    EXPECT_TRUE(image.save(testArtefactDir(QStringLiteral("settings-generator")) + "/framed-dialog.png"));
     // The preview area is not blank: the grid's cells are drawn in it.
     const QImage area = image.copy(shown.toAlignedRect());
     QSet<QRgb> colours;

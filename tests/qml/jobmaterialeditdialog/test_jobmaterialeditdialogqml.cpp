@@ -34,6 +34,7 @@
 #include "tests/common/qmlmodels/librarysupport.h"
 #include "tests/support/eventually.h"
 #include "tests/support/qmlwarninglog.h"
+#include "tests/support/artefactdir.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -109,13 +110,6 @@ QtObject {
 QString unique(const QString &name)
 {
     return name + QLatin1Char(' ') + QUuid::createUuid().toString(QUuid::Id128).left(6);
-}
-
-QString artefactDir()
-{
-    const QString dir = qEnvironmentVariable("TALVEX_BINARY_DIR") + "/test-artifacts/jobeditdialogs";
-    QDir().mkpath(dir);
-    return dir;
 }
 
 // A folder of the material library or of the job-settings sets of machine 1.
@@ -257,7 +251,7 @@ protected:
         QTest::qWait(50);
         const QImage image = window->grabWindow();
         EXPECT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(artefactDir() + "/" + name + ".png"));
+        EXPECT_TRUE(image.save(testArtefactDir(QStringLiteral("jobeditdialogs")) + "/" + name + ".png"));
     }
     void select(QmlJobMaterialModel *model, const QString &name)
     {

@@ -14,6 +14,7 @@
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "tests/common/qmlmodels/librarysupport.h"
 #include "tests/qml/jobmaterialtab/visibleitems.h"
+#include "tests/support/artefactdir.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -63,13 +64,6 @@ QtObject {
     }
 }
 )";
-
-QString artefactDir()
-{
-    const QString dir = qEnvironmentVariable("TALVEX_BINARY_DIR") + "/test-artifacts/library-tabs";
-    QDir().mkpath(dir);
-    return dir;
-}
 
 QQuickItem *rowNamed(QQuickItem *root, const char *kind, const QString &name)
 {
@@ -126,7 +120,7 @@ protected:
     {
         QTest::qWait(100); // delegates and the scene graph catch up
         const QImage image = window->grabWindow();
-        return !image.isNull() && image.save(artefactDir() + "/" + name + ".png");
+        return !image.isNull() && image.save(testArtefactDir(QStringLiteral("library-tabs")) + "/" + name + ".png");
     }
 
     std::unique_ptr<QQmlEngine> engine;

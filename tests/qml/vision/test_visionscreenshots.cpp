@@ -8,6 +8,7 @@
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "tests/common/vision/fakecamerasystem.h"
 #include "tests/support/eventually.h"
+#include "tests/support/artefactdir.h"
 
 #include <QDir>
 #include <QPainter>
@@ -19,18 +20,11 @@
 
 namespace {
 
-QString artefactDir()
-{
-    const QString dir = qEnvironmentVariable("TALVEX_BINARY_DIR") + "/test-artifacts/vision";
-    QDir().mkpath(dir);
-    return dir;
-}
-
 bool save(QQuickWindow &window, const QString &name)
 {
     QTest::qWait(100); // let the scene graph render the last change
     const QImage image = window.grabWindow();
-    return !image.isNull() && image.save(artefactDir() + "/" + name + ".png");
+    return !image.isNull() && image.save(testArtefactDir(QStringLiteral("vision")) + "/" + name + ".png");
 }
 
 // What an overhead camera sees of a 24 x 12 inch table at 20 pixels per

@@ -1,0 +1,13 @@
+#pragma once
+
+// Where a test keeps what a person should look at (screenshots): the build
+// folder's test-artifacts/<area>, made when missing.
+#include <QDir>
+#include <QString>
+
+inline QString testArtefactDir(const QString &area)
+{
+    const QString dir = qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/test-artifacts/") + area;
+    QDir().mkpath(dir);
+    return dir;
+}
