@@ -272,7 +272,8 @@ void installProcessEditRunner()
         case ProcessEditHooks::Kind::SplitByHairlines: {
             const auto machine = Machines::inst().currentMachine();
             const int type = e.machineType >= 0 ? e.machineType : machine ? int(machine->type()) : -1;
-            command = new ProcessCommandSplitByHairlines(id, e.processModel, e.document, e.processIndex, type,
+            command = new ProcessCommandSplitByHairlines(id, e.processModel, e.document, e.processIndex,
+                                                         Machine::MachineType(type),
                                                          e.allowUserMessages, e.separateWhiteNodes, e.threadPool);
             break;
         }

@@ -22,15 +22,16 @@ constexpr int kProcessVector = 2;
 constexpr int kProcessHatching = 4;
 } // namespace
 
-int ProcessCommandSplitByHairlines::defaultFillType(int machineType)
+int ProcessCommandSplitByHairlines::defaultFillType(Machine::MachineType machineType)
 {
-    const int series = Machine::seriesFromType(Machine::MachineType(machineType));
-    return (series == 4 || series == 8) ? kProcessHatching : kProcessEngrave;
+    const int series = Machine::seriesFromType(machineType);
+    return (series == Machine::GALVO || series == Machine::SORVEK_GALVO) ? kProcessHatching : kProcessEngrave;
 }
 
 ProcessCommandSplitByHairlines::ProcessCommandSplitByHairlines(const ZUndo::CommandId &id,
                                                                std::shared_ptr<QmlProcessModel> model,
-                                                               std::shared_ptr<SvgDoc> doc, int index, int machine,
+                                                               std::shared_ptr<SvgDoc> doc, int index,
+                                                               Machine::MachineType machine,
                                                                bool allowUserMessages, bool separateWhite,
                                                                std::shared_ptr<QThreadPool> pool)
     : ProcessCommand(id, tr("Split by Hairlines"), std::move(model), std::move(doc), index, {}, separateWhite,
@@ -86,6 +87,10 @@ void ProcessCommandSplitByHairlines::doRedo()
     auto f = QmlProcessModel::createProcessFromExisting(p, thickQuery, defaultEntries(), threadPool);
     f->set(QStringLiteral("processType"), fillType);
     const auto fillNodes = assignPageNodes(*p, *f, [&](SNode *node) { return remaining.count(node) > 0; });
+    // A process that changed its type takes the defaults of the new type.
+    for (const auto &made : {f, h})
+        if (made->processType() != p->processType())
+            made->refreshProcessTypeDefaults();
     std::vector<std::shared_ptr<QmlStructureProcess>> result(list.begin(), list.begin() + processIndex);
     if (!fillNodes.empty())
         result.push_back(f);

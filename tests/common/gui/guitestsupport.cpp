@@ -17,11 +17,23 @@ QByteArray fixtureBytes()
 
 std::shared_ptr<SvgDoc> fixtureDocument()
 {
+    return documentFromSvg(fixtureBytes());
+}
+
+std::shared_ptr<SvgDoc> documentFromSvg(const QByteArray &svg)
+{
     auto doc = std::make_shared<SvgDoc>();
     SvgParser parser(doc);
-    parser.parse(fixtureBytes());
+    parser.parse(svg);
     doc->showPage(0);
     return doc;
+}
+
+QByteArray pageSvg(const QByteArray &elements)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "width=\"8in\" height=\"6in\" viewBox=\"0 0 576 432\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+        + elements + "</page></pageSet></svg>";
 }
 
 SNode *nodeById(const std::shared_ptr<SvgDoc> &doc, const QString &id)

@@ -14,6 +14,10 @@ namespace GuiTestSupport {
 QByteArray fixtureBytes();
 // The fixture drawing parsed on the calling thread.
 std::shared_ptr<SvgDoc> fixtureDocument();
+// A drawing parsed from the given SVG text on the calling thread.
+std::shared_ptr<SvgDoc> documentFromSvg(const QByteArray &svg);
+// One page of 8 x 6 inches (576 x 432 units) holding the given elements.
+QByteArray pageSvg(const QByteArray &elements);
 // The node of the document with the given id, or null.
 SNode *nodeById(const std::shared_ptr<SvgDoc> &doc, const QString &id);
 

@@ -12,6 +12,10 @@
 #include "common/svg/svgdoc.h"
 #include "tests/common/gui/guitestsupport.h"
 
+#include "tests/support/logcapture.h"
+
+#include <QBuffer>
+#include <QImage>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -25,13 +29,24 @@ protected:
     void SetUp() override
     {
         UndoRedoManager::inst().clearUndoStack();
-        doc = GuiTestSupport::fixtureDocument();
         pool = std::make_shared<QThreadPool>();
+        use(GuiTestSupport::fixtureDocument());
+    }
+    void TearDown() override
+    {
+        UndoRedoManager::inst().clearUndoStack();
+        MessageDialog::setAutoAnswer(false);
+        QmlStructureProcess::setCurrentMachineTypeSource({});
+    }
+
+    // One process holding every drawable node of the document.
+    void use(std::shared_ptr<SvgDoc> document)
+    {
+        doc = std::move(document);
         model = std::make_shared<QmlProcessModel>(nullptr, QmlStructureProcess::defaultSettingsEntry(), pool);
         model->resetProcessList(doc, true);
         ASSERT_EQ(model->count(), 1);
     }
-    void TearDown() override { UndoRedoManager::inst().clearUndoStack(); }
 
     void push(QUndoCommand *c) { UndoRedoManager::inst().addUndoCommand(c); }
     int steps() const { return UndoRedoManager::inst().stack().count(); }
@@ -124,12 +139,181 @@ TEST_F(ProcessCommands, SplitByColorsMakesOneProcessPerColourInOneUndoStep)
 TEST_F(ProcessCommands, HairlineSplitWithoutHairlinesRetypesQuietlyOrWarns)
 {
     MessageDialog::setAutoAnswer(true);
-    push(new ProcessCommandSplitByHairlines(ZUndo::CommandId::unique(), model, doc, 0, -1, true, true, pool));
+    push(new ProcessCommandSplitByHairlines(ZUndo::CommandId::unique(), model, doc, 0, Machine::INVALID_MACHINE, true, true, pool));
     EXPECT_EQ(steps(), 0);
     model->processAt(0)->set("processType", 2);
-    push(new ProcessCommandSplitByHairlines(ZUndo::CommandId::unique(), model, doc, 0, -1, false, true, pool));
+    push(new ProcessCommandSplitByHairlines(ZUndo::CommandId::unique(), model, doc, 0, Machine::INVALID_MACHINE, false, true, pool));
     EXPECT_EQ(steps(), 0);
     EXPECT_EQ(model->processAt(0)->get("processType").toInt(), 1);
     push(new ProcessCommandSplitByColors(ZUndo::CommandId::unique(), model, doc, 4, false, true, pool));
+    EXPECT_EQ(steps(), 0);
+}
+
+namespace {
+QByteArray pngDataUri()
+{
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return "data:image/png;base64," + png.toBase64();
+}
+
+// Whether a message with that text was logged (the automatic answers log the
+// text quoted, with line breaks as "\\n").
+bool logged(const LogCapture &log, QString text)
+{
+    return log.contains(text) || log.contains(text.replace("\n", "\\n"));
+}
+
+QByteArray filledRect(const char *id, int x, const char *fill, const char *extra = "")
+{
+    return QByteArray("<rect id=\"") + id + "\" x=\"" + QByteArray::number(x) + "\" y=\"10\" width=\"20\" height=\"20\" fill=\""
+        + fill + "\" " + extra + "/>";
+}
+} // namespace
+
+TEST_F(ProcessCommands, SplitByColorsOrdersByFirstColourAndDropsDeletedNodes)
+{
+    use(GuiTestSupport::documentFromSvg(GuiTestSupport::pageSvg(
+        filledRect("r1", 10, "#ff0000") + filledRect("b1", 40, "#0000ff")
+        + filledRect("mixed", 70, "#ff0000", "stroke=\"#0000ff\" stroke-width=\"2\"")
+        + filledRect("gone", 100, "#00ff00"))));
+    SNode *r1 = nodeById(doc, "r1"), *b1 = nodeById(doc, "b1"), *mixed = nodeById(doc, "mixed");
+    nodeById(doc, "gone")->setDeleted(true);
+    LogCapture log;
+    push(new ProcessCommandSplitByColors(ZUndo::CommandId::unique(), model, doc, 0, true, true, pool));
+    ASSERT_EQ(steps(), 1);
+    EXPECT_FALSE(log.contains("Continue?"));
+    // Same process type: the sort keeps the new rows in reverse order of
+    // creation, the last colour first.
+    ASSERT_EQ(model->count(), 2);
+    EXPECT_EQ(nodesOf(0), (std::set<SNode *>{b1}));
+    EXPECT_EQ(nodesOf(1), (std::set<SNode *>{r1, mixed}));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(model->processAt(i)->get("dithering").toString(), "0");
+    const QString after = ProcessCommand::serializeProcesses(model);
+    UndoRedoManager::inst().doUndo();
+    ASSERT_EQ(model->count(), 1);
+    EXPECT_TRUE(nodesOf(0).count(r1));
+    UndoRedoManager::inst().doRedo();
+    EXPECT_EQ(ProcessCommand::serializeProcesses(model), after);
+    EXPECT_EQ(model->currentIndex(), 0);
+}
+
+TEST_F(ProcessCommands, SplitByColorsGivesImagesAProcessOfTheirOwn)
+{
+    use(GuiTestSupport::documentFromSvg(GuiTestSupport::pageSvg(
+        filledRect("r1", 10, "#ff0000") + "<image id=\"photo\" x=\"100\" y=\"100\" width=\"40\" height=\"20\" xlink:href=\""
+        + pngDataUri() + "\"/>")));
+    push(new ProcessCommandSplitByColors(ZUndo::CommandId::unique(), model, doc, 0, true, true, pool));
+    ASSERT_EQ(steps(), 1);
+    ASSERT_EQ(model->count(), 2);
+    EXPECT_EQ(nodesOf(0), (std::set<SNode *>{nodeById(doc, "photo")}));
+    EXPECT_EQ(nodesOf(1), (std::set<SNode *>{nodeById(doc, "r1")}));
+}
+
+TEST_F(ProcessCommands, SplitByColorsThatCannotSplitWarnsOnlyWhenAllowed)
+{
+    use(GuiTestSupport::documentFromSvg(
+        GuiTestSupport::pageSvg(filledRect("r1", 10, "#ff0000") + filledRect("r2", 40, "#ff0000"))));
+    MessageDialog::setAutoAnswer(true);
+    const QString before = ProcessCommand::serializeProcesses(model);
+    const QString warning = "Unable to split this process by color.\n\nCheck that there are multiple colors in this process.";
+    for (bool allowed : {false, true}) {
+        LogCapture log;
+        push(new ProcessCommandSplitByColors(ZUndo::CommandId::unique(), model, doc, 0, allowed, true, pool));
+        EXPECT_EQ(logged(log, warning), allowed) << log.lines().join("\n").toStdString();
+    }
+    EXPECT_EQ(steps(), 0);
+    EXPECT_EQ(ProcessCommand::serializeProcesses(model), before);
+}
+
+TEST_F(ProcessCommands, SeventeenthColourAsksAndNoMakesTheSplitSilent)
+{
+    QByteArray rects;
+    for (int i = 0; i < 17; ++i)
+        rects += filledRect(qPrintable(QString("c%1").arg(i)), 10 + 30 * i, qPrintable(QColor::fromHsv(i * 20, 255, 200).name()));
+    use(GuiTestSupport::documentFromSvg(GuiTestSupport::pageSvg(rects)));
+    {
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::No);
+        LogCapture log;
+        push(new ProcessCommandSplitByColors(ZUndo::CommandId::unique(), model, doc, 0, true, true, pool));
+        EXPECT_TRUE(log.contains("There are more than 16 colors in this job.Would you like to continue?"));
+        EXPECT_FALSE(log.contains("Unable to split"));
+        EXPECT_EQ(steps(), 0);
+        EXPECT_EQ(model->count(), 1);
+    }
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    push(new ProcessCommandSplitByColors(ZUndo::CommandId::unique(), model, doc, 0, true, true, pool));
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(model->count(), 17);
+}
+
+namespace {
+struct HairlineCase
+{
+    const char *name;
+    Machine::MachineType machine;
+    int fillType;
+};
+class HairlineSplit : public ProcessCommands, public ::testing::WithParamInterface<HairlineCase>
+{
+};
+} // namespace
+
+TEST_P(HairlineSplit, GivesAVectorProcessAndTheMachinesFillProcess)
+{
+    const HairlineCase c = GetParam();
+    QmlStructureProcess::setCurrentMachineTypeSource([c] { return int(c.machine); });
+    use(GuiTestSupport::documentFromSvg(GuiTestSupport::pageSvg(
+        filledRect("fill", 10, "#ff0000")
+        + "<path id=\"hair\" d=\"M 100 100 L 200 100\" fill=\"none\" stroke=\"#0000ff\" stroke-width=\"0.1\"/>"
+          "<path id=\"thick\" d=\"M 100 200 L 200 200\" fill=\"none\" stroke=\"#0000ff\" stroke-width=\"3\"/>")));
+    const int typeBefore = model->processAt(0)->processType();
+    push(new ProcessCommandSplitByHairlines(ZUndo::CommandId::unique(), model, doc, 0, c.machine, true, true, pool));
+    ASSERT_EQ(steps(), 1);
+    ASSERT_EQ(model->count(), 2);
+    std::shared_ptr<QmlStructureProcess> vector, fill;
+    for (int i = 0; i < 2; ++i)
+        (model->processAt(i)->processType() == 2 ? vector : fill) = model->processAt(i);
+    ASSERT_TRUE(vector && fill);
+    EXPECT_EQ(vector->allSvgNodes(), (std::set<SNode *>{nodeById(doc, "hair")}));
+    EXPECT_EQ(fill->allSvgNodes(), (std::set<SNode *>{nodeById(doc, "fill"), nodeById(doc, "thick")}));
+    EXPECT_EQ(fill->processType(), c.fillType);
+    EXPECT_EQ(fill->processName() == "Hatch", c.fillType == 4) << fill->processName().toStdString();
+    // The retyped vector process takes its type's defaults ("airAssist" is on
+    // for vector processes of the machines with the machine RPC interface).
+    if (typeBefore != 2 && Machine::seriesFromType(c.machine) >= Machine::SORVEK_VANTA) {
+        EXPECT_EQ(vector->get("airAssist").toString(), "1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, HairlineSplit,
+                         ::testing::Values(HairlineCase{"Galvo", Machine::GALVO_24, 4},
+                                           HairlineCase{"GalvoK700", Machine::SORVEK_GALVO_K700, 4},
+                                           HairlineCase{"Vanta", Machine::SORVEK_VANTA_24, 1}),
+                         [](const ::testing::TestParamInfo<HairlineCase> &info) { return std::string(info.param.name); });
+
+TEST_F(ProcessCommands, HairlinesOnlyBecomeAVectorProcessAtOnceOrWarn)
+{
+    use(GuiTestSupport::documentFromSvg(GuiTestSupport::pageSvg(
+        "<path id=\"hair\" d=\"M 100 100 L 200 100\" fill=\"none\" stroke=\"#0000ff\" stroke-width=\"0.1\"/>")));
+    MessageDialog::setAutoAnswer(true);
+    {
+        LogCapture log;
+        push(new ProcessCommandSplitByHairlines(ZUndo::CommandId::unique(), model, doc, 0, Machine::SORVEK_40, true,
+                                                true, pool));
+        EXPECT_TRUE(logged(log, "Unable to split this process by hairlines.\n\nCheck that there are some objects "
+                                 "with hairline outlines and some objects with fills or thick outlines."));
+        EXPECT_NE(model->processAt(0)->processType(), 2);
+    }
+    LogCapture log;
+    push(new ProcessCommandSplitByHairlines(ZUndo::CommandId::unique(), model, doc, 0, Machine::SORVEK_40, false, true,
+                                            pool));
+    EXPECT_FALSE(log.contains("Unable to split"));
+    EXPECT_EQ(model->processAt(0)->processType(), 2);
     EXPECT_EQ(steps(), 0);
 }

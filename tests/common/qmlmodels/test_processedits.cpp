@@ -122,3 +122,48 @@ TEST_F(ProcessEdits, EditsAreCommandsThatUndoAndRedo)
     model->deleteProcess(7, doc, false); // no such process: nothing changes
     EXPECT_EQ(processes(), 2);
 }
+
+namespace {
+struct DefaultSplitCase
+{
+    const char *name;
+    SettingsSources::Settings_Sources source;
+    int processes;
+    int undoSteps;
+};
+class DefaultSettingsSplit : public ProcessEdits, public ::testing::WithParamInterface<DefaultSplitCase>
+{
+};
+} // namespace
+
+// Red and blue fills and a blue hairline: by colour gives red | blue +
+// hairline, by hairlines gives fills | hairline, both give red | blue |
+// hairline (the all-fill red process is only retyped, outside the undo stack).
+TEST_P(DefaultSettingsSplit, SplitsEveryProcessAsTheSourceSays)
+{
+    ZGlobal::installLibraryHooks();
+    const DefaultSplitCase c = GetParam();
+    doc = std::make_shared<SvgDoc>();
+    SvgParser(doc).parse("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8in\" height=\"6in\" "
+                         "viewBox=\"0 0 576 432\"><pageSet><page x=\"0\" y=\"0\">"
+                         "<rect x=\"1\" y=\"1\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>"
+                         "<rect x=\"20\" y=\"1\" width=\"10\" height=\"10\" fill=\"#0000ff\"/>"
+                         "<path d=\"M 1 50 L 50 50\" fill=\"none\" stroke=\"#0000ff\" stroke-width=\"0.1\"/>"
+                         "</page></pageSet></svg>");
+    ListManager::loadDefaultSettings(model.get(), doc, c.source, QString(), QString(), EntryStructure(), false);
+    ASSERT_EQ(processes(), c.processes);
+    EXPECT_EQ(UndoRedoManager::inst().stack().count(), c.undoSteps);
+    size_t nodes = 0;
+    for (int i = 0; i < processes(); ++i)
+        nodes += nodesOf(i);
+    EXPECT_EQ(nodes, 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, DefaultSettingsSplit,
+    ::testing::Values(DefaultSplitCase{"Obsolete", SettingsSources::Settings_Sources::SourceTalvexDefault_Obsolete, 2, 1},
+                      DefaultSplitCase{"ByColor", SettingsSources::Settings_Sources::SourceSplitByColor, 2, 1},
+                      DefaultSplitCase{"ByHairlines", SettingsSources::Settings_Sources::SourceSplitByHairlines, 2, 1},
+                      DefaultSplitCase{"ByColorAndHairlines",
+                                       SettingsSources::Settings_Sources::SourceSplitByColorAndHairlines, 3, 2}),
+    [](const ::testing::TestParamInfo<DefaultSplitCase> &info) { return std::string(info.param.name); });

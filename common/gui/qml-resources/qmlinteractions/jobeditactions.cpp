@@ -105,7 +105,7 @@ bool JobEditActions::splitProcessByHairlines(QObject *itemModel, QObject *displa
         return false;
     UndoRedoManager::inst().addUndoCommand(new ProcessCommandSplitByHairlines(ZUndo::CommandId::unique(),
                                                                               model->processModel(), doc, processIndex,
-                                                                              machineType, true, separateWhiteNodes, pool));
+                                                                              Machine::MachineType(machineType), true, separateWhiteNodes, pool));
     return true;
 }
 
