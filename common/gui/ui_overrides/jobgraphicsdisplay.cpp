@@ -3,6 +3,7 @@
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/messages/messagedialog.h"
+#include "common/printing/printgeneration.h"
 #include "common/svg/svgdoc.h"
 
 #include <QDebug>
@@ -89,11 +90,13 @@ void JobGraphicsDisplay::revertToOriginalSvg()
     emit allowRevertChanged();
 }
 
-void JobGraphicsDisplay::repositionArtwork(int, int, const QSizeF &, const QSizeF &)
+void JobGraphicsDisplay::repositionArtwork(Machine::MachineType before, Machine::MachineType after,
+                                           const QSizeF &sizeBefore, const QSizeF &sizeAfter)
 {
-    // Moving the pages for another table belongs to the print pipeline,
-    // which does not offer it yet.
-    qWarning() << "Repositioning artwork for a table change is not available.";
+    if (!PrintGeneration::recenterPagesForTableChange(info->svgDoc(), int(before), int(after), sizeBefore, sizeAfter))
+        return;
+    loadTableSize(sizeAfter, Machine::originInInches(after, sizeAfter), false);
+    info->updatePageReferences();
 }
 
 QRectF JobGraphicsDisplay::clippingRect() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/gui/ui_overrides/graphicsdisplay.h"
+#include "common/machine-control/machines/machine.h"
 
 #include <QSizeF>
 
@@ -28,8 +29,10 @@ public slots:
     bool allowRevert() const { return svgDocIsDirtyFromOriginal(); }
     bool askToRevertToOriginalSvg();
     void revertToOriginalSvg();
-    void repositionArtwork(int machineTypeBefore, int machineTypeAfter, const QSizeF &machineSizeBefore,
-                           const QSizeF &machineSizeAfter);
+    // Moves the pages for another machine's table (centre origin or not) and,
+    // when anything moved, shows the new table.
+    void repositionArtwork(Machine::MachineType machineTypeBefore, Machine::MachineType machineTypeAfter,
+                           const QSizeF &machineSizeBefore, const QSizeF &machineSizeAfter);
     void prepareForUndoCommand();
     void finishUndoCommand(bool undoStackEmpty);
     void prepareForRedoCommand();
