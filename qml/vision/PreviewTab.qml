@@ -129,6 +129,19 @@ Item {
         var d = _focusDisplay
         d.animateToZoom(d.zoomPercentToScale(v, d.svgResolution), undefined, 100)
     }
+    // Scrolls the process list so that the row at index shows whole, or its
+    // bottom when it is taller than the list.
+    function _viewBottomOfItem(index) {
+        if (index < 0 || index >= processList.count)
+            return
+        processList.forceLayout()
+        processList.positionViewAtIndex(index, ListView.Contain)
+        var item = processList.itemAtIndex(index)
+        if (item && item.height > processList.height)
+            processList.positionViewAtIndex(index, ListView.End)
+    }
+    onRequestViewBottomOfItem: Qt.callLater(root._viewBottomOfItem, index)
+
     function _fitDisplays() {
         fitTimer.restart()
     }
