@@ -6,6 +6,7 @@
 
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
 
 #include <QAnimationDriver>
 #include <QCoreApplication>
@@ -113,6 +114,12 @@ TEST(GraphicsDisplaySub, ZoomAnimationMovesTheCentreFirstThenTheScale)
     EXPECT_FALSE(d.animating());
     EXPECT_DOUBLE_EQ(d.scale(), s0);
     expectNear(d.center(), c0, 1e-9);
+
+    // Percent of the natural size on this screen, at the document's resolution.
+    QVariant scaleFor150;
+    QMetaObject::invokeMethod(d.item.get(), "zoomPercentToScale", Q_RETURN_ARG(QVariant, scaleFor150),
+                              Q_ARG(QVariant, 150), Q_ARG(QVariant, 300));
+    EXPECT_NEAR(scaleFor150.toDouble(), 1.5 * scene.qmlManager()->property("screenDPI").toDouble() / 300, 1e-12);
 
     const double s1 = s0 * 2;
     const QPointF c1 = c0 + QPointF(100, 50);
@@ -251,6 +258,56 @@ TEST(GraphicsDisplaySub, TableFollowsTheMachineUnlessATemporaryTableIsSet)
     EXPECT_EQ(table(), QSizeF(12, 9));
     d.item->setProperty("useTempTableSize", false);
     EXPECT_EQ(table(), QSizeF(48, 24));
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
+// The artwork follows a change of machine only once the document is there:
+// switching machines before the drawing has loaded reloads the table at once
+// and asks the display to move the pages (from the machine of the last save
+// to the new one) when the drawing arrives.
+TEST(GraphicsDisplaySub, ArtworkIsMovedForTheNewMachineOnceTheDocumentIsLoaded)
+{
+    VisionQmlScene scene;
+    QString errors;
+    std::unique_ptr<QObject> display(scene.createFromData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+GraphicsDisplayJob { width: 600; height: 400; autoAdjustArtworkPosition: true }
+)",
+                                                          &errors));
+    ASSERT_TRUE(display) << errors.toStdString();
+    auto *info = display->property("info").value<GraphicsDisplayInfo *>();
+    QObject *overlay = display->findChild<QObject *>("displayOverlay");
+    ASSERT_TRUE(info && overlay);
+    // The request to move the pages shows in the log as long as the display
+    // cannot move them itself.
+    const QString moveRequest = "Repositioning artwork for a table change";
+    LogCapture log;
+    QMetaObject::invokeMethod(display.get(), "loadDisplayMachineInfo", Q_ARG(QVariant, 3),
+                              Q_ARG(QVariant, QSizeF(24, 12)));
+    scene.machine()->setProperty("type", 7);
+    scene.machine()->setProperty("currentTableSize", QSizeF(10, 10));
+    QMetaObject::invokeMethod(scene.machineList(), "currentMachineUpdated");
+    EXPECT_EQ(info->machineTableRect().size(), QSizeF(720, 720)); // the table follows at once
+    EXPECT_EQ(log.count(moveRequest), 0);
+    EXPECT_EQ(overlay->property("_previousMachineType").toInt(), 3);
+
+    // (No raw string here: moc reads the slashes of the name space as a comment.)
+    const QString svg = "<svg xmlns=\"http:/" "/www.w3.org/2000/svg\" width=\"4in\" height=\"3in\" viewBox=\"0 0 288 216\">"
+                        "<rect x=\"10\" y=\"10\" width=\"100\" height=\"80\" fill=\"none\" stroke=\"#f00\"/></svg>";
+    QMetaObject::invokeMethod(display.get(), "loadSvgFromString", Q_ARG(QString, svg), Q_ARG(bool, true));
+    ASSERT_EVENTUALLY(info->svgDocIsLoaded(), 10000);
+    EXPECT_EQ(log.count(moveRequest), 1);
+    EXPECT_EQ(overlay->property("_previousMachineType").toInt(), 7);
+    EXPECT_EQ(overlay->property("_previousTableSize").toSizeF(), QSizeF(10, 10));
+
+    // With a temporary table the machine no longer moves anything.
+    display->setProperty("tempTableSize", QSizeF(5, 5));
+    display->setProperty("useTempTableSize", true);
+    scene.machine()->setProperty("type", 9);
+    QMetaObject::invokeMethod(scene.machineList(), "currentMachineUpdated");
+    EXPECT_EQ(log.count(moveRequest), 1);
+    EXPECT_EQ(info->machineTableRect().size(), QSizeF(360, 360));
     EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
 }
 
