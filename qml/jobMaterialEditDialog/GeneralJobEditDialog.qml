@@ -516,9 +516,16 @@ DialogTemplate {
         target: root.processModel
         ignoreUnknownSignals: true
         function onTimeEstimationUpdated() { root.refreshRunTime() }
+        // A process moved in the list (its type changed): the selection
+        // goes with it, and the preview scrolls to the row where it landed.
         function onIndexUpdated(before, after) {
             if (processList.currentIndex === before)
                 processList.currentIndex = after
+            var tab = root.previewTab
+            if (tab && tab.processIndex === before) {
+                tab.processIndex = after
+                tab.requestViewBottomOfItem(after)
+            }
         }
     }
     Connections {

@@ -29,6 +29,7 @@ JobGraphicsDisplayBase {
 
     GraphicsDisplaySub {
         id: sub
+        objectName: "displayOverlay"
         view: root
     }
 }

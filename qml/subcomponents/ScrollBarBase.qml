@@ -44,9 +44,9 @@ Item {
         verticalMargins: 0
         text: root.isVertical ? "\u25B2" : "\u25C0"
         pointSize: root.isVertical ? Global.fontSizeTiny - 2 : Global.fontSizeSmall
-        onPressed: { root.nudgeLess(); lessRepeat.start() }
+        onPressed: { root.nudgeLess(); lessRepeat.begin() }
         onReleased: lessRepeat.stop()
-        Timer { id: lessRepeat; interval: 50; repeat: true; triggeredOnStart: false; onTriggered: root.nudgeLess() }
+        NudgeRepeat { id: lessRepeat; onNudge: root.nudgeLess() }
     }
     Item {
         id: groove
@@ -66,25 +66,51 @@ Item {
             opacity: Global.mediumOpacity
         }
         MouseArea {
+            id: grooveArea
             property real grabOffset: -1
+            property real pointer: 0
             anchors.fill: parent
+            // Which way a held press outside the handle nudges: towards the
+            // pointer (1 after the handle, -1 before it, 0 once under it).
+            function nudgeDirection() {
+                var start = root.isVertical ? handle.y : handle.x
+                if (pointer > start + root.handleLength)
+                    return root.posRatio >= 1 ? 0 : 1
+                if (pointer < start)
+                    return root.posRatio <= 0 ? 0 : -1
+                return 0
+            }
+            function nudgeTowardsPointer() {
+                var direction = nudgeDirection()
+                if (direction > 0)
+                    root.nudgeMore()
+                else if (direction < 0)
+                    root.nudgeLess()
+                else
+                    grooveRepeat.stop()
+            }
             onPressed: {
                 var p = root.isVertical ? mouse.y : mouse.x
                 var start = root.isVertical ? handle.y : handle.x
+                pointer = p
                 if (p >= start && p <= start + root.handleLength) {
                     grabOffset = p - start
                 } else {
                     grabOffset = -1
                     p > start ? root.nudgeMore() : root.nudgeLess()
+                    grooveRepeat.begin()
                 }
             }
-            onReleased: grabOffset = -1
+            onReleased: { grabOffset = -1; grooveRepeat.stop() }
+            onCanceled: { grabOffset = -1; grooveRepeat.stop() }
             onPositionChanged: {
+                var p = root.isVertical ? mouse.y : mouse.x
+                pointer = p
                 if (grabOffset < 0 || handle.travel <= 0)
                     return
-                var p = root.isVertical ? mouse.y : mouse.x
                 root.scrollbarMoved(Global.clamp((p - grabOffset) / handle.travel, 0, 1))
             }
+            NudgeRepeat { id: grooveRepeat; objectName: "grooveRepeat"; onNudge: grooveArea.nudgeTowardsPointer() }
         }
     }
     TextButton {
@@ -98,8 +124,19 @@ Item {
         verticalMargins: 0
         text: root.isVertical ? "\u25BC" : "\u25B6"
         pointSize: lessButton.pointSize
-        onPressed: { root.nudgeMore(); moreRepeat.start() }
+        onPressed: { root.nudgeMore(); moreRepeat.begin() }
         onReleased: moreRepeat.stop()
-        Timer { id: moreRepeat; interval: 50; repeat: true; onTriggered: root.nudgeMore() }
+        NudgeRepeat { id: moreRepeat; onNudge: root.nudgeMore() }
+    }
+
+    // A held press nudges again after 300 ms, then every 50 ms.
+    component NudgeRepeat: Timer {
+        signal nudge()
+        property bool held: false
+        interval: held ? 50 : 300
+        repeat: true
+        function begin() { held = false; restart() }
+        onTriggered: { held = true; nudge() }
+        onRunningChanged: if (!running) held = false
     }
 }

@@ -41,6 +41,7 @@ CamGraphicsDisplayBase {
 
     GraphicsDisplaySub {
         id: sub
+        objectName: "displayOverlay"
         view: root
         autoAdjustArtworkPosition: false
     }

@@ -129,6 +129,42 @@ Item {
         var d = _focusDisplay
         d.animateToZoom(d.zoomPercentToScale(v, d.svgResolution), undefined, 100)
     }
+    // Scrolls the process list so that the row at index shows whole, or its
+    // bottom when it is taller than the list. The row opens as it becomes
+    // current, so it is followed while its size or place settles, until the
+    // operator scrolls or picks another row.
+    property var _followedRow: null
+    property int _followedIndex: -1
+    function _viewBottomOfItem(index) {
+        if (index < 0 || index >= processList.count) {
+            _followedRow = null
+            return
+        }
+        // Brings the row into being; the list's own extent is only an
+        // estimate with rows of different heights, so the last step is ours.
+        processList.positionViewAtIndex(index, ListView.Contain)
+        var item = processList.itemAtIndex(index)
+        if (item) {
+            var bottom = item.y + item.height
+            if (item.height > processList.height || bottom > processList.contentY + processList.height)
+                processList.contentY = bottom - processList.height
+            else if (item.y < processList.contentY)
+                processList.contentY = item.y
+        }
+        _followedIndex = index
+        _followedRow = item
+    }
+    function _followRow() {
+        if (_followedRow)
+            Qt.callLater(root._viewBottomOfItem, _followedIndex)
+    }
+    onRequestViewBottomOfItem: Qt.callLater(root._viewBottomOfItem, index)
+    Connections {
+        target: root._followedRow
+        function onHeightChanged() { root._followRow() }
+        function onYChanged() { root._followRow() }
+    }
+
     function _fitDisplays() {
         fitTimer.restart()
     }
@@ -516,11 +552,19 @@ Item {
             spacing: 2
             model: root.processModel
             property bool selectNewProcess: false
-            // The only process is shown open.
-            currentIndex: count === 1 ? 0 : -1
-            onCountChanged: if (selectNewProcess) {
-                selectNewProcess = false
-                currentIndex = count - 1
+            // The only process is shown open. Not a binding: the list's count
+            // is announced again when the model re-sorts, and the open row
+            // must stay open then.
+            currentIndex: -1
+            onMovementStarted: root._followedRow = null
+            onCurrentIndexChanged: if (currentIndex !== root._followedIndex) root._followedRow = null
+            onCountChanged: {
+                if (selectNewProcess) {
+                    selectNewProcess = false
+                    currentIndex = count - 1
+                } else if (count === 1) {
+                    currentIndex = 0
+                }
             }
             delegate: ProcessItemPreview {
                 objectName: "processItem"

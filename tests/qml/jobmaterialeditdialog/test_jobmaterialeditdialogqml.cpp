@@ -1233,3 +1233,55 @@ HistoryRow {
     delete view;
     view = nullptr;
 }
+
+// A process whose type changes moves in the list (switched off: to the end);
+// the preview keeps it selected and scrolls its list to the row.
+TEST_F(JobEditDialogs, PreviewScrollsToAProcessThatMovedInTheList)
+{
+    selectNewJob("Moves", "moving");
+    ASSERT_TRUE(load("jobMaterialEditDialog/JobEditDialog.qml"));
+    call(view, "loaded", {QVariant()});
+    QQuickItem *display = named("jobDisplay");
+    ASSERT_TRUE(display);
+    QMetaObject::invokeMethod(display, "loadSvgFromString", Q_ARG(QString, QString::fromUtf8(GuiTestSupport::fixtureBytes())),
+                              Q_ARG(bool, true));
+    ASSERT_EVENTUALLY(view->property("svgLoaded").toBool(), 10000);
+    ASSERT_EVENTUALLY(view->property("processModel").value<QObject *>() != nullptr, 5000);
+    auto *processes = qobject_cast<QmlProcessModel *>(view->property("processModel").value<QObject *>());
+    ASSERT_TRUE(processes);
+    for (int i = 0; i < 12; ++i)
+        processes->addProcessWithQueryFromCategory(QString("Pass %1").arg(i), ProcessTypes::Type::ProcessVector,
+                                                   ProcessQueryCategories::Process_Query_Categories::QueryColorOnly,
+                                                   QColor::fromHsv(i * 25, 255, 200));
+    QQuickItem *tab = named("previewTab");
+    QQuickItem *list = named("processList", tab);
+    ASSERT_TRUE(tab && list);
+    const int count = processes->count();
+    ASSERT_EVENTUALLY_EQ(list->property("count").toInt(), count, 5000);
+    ASSERT_GT(processes->dataAtIndex(0, "processType").toInt(), 0);
+    tab->setProperty("processIndex", 0);
+    ASSERT_EQ(list->property("contentY").toDouble(), 0.0);
+    ASSERT_GT(list->property("contentHeight").toDouble(), list->height()); // the last row is out of sight
+
+    QSignalSpy moved(processes, SIGNAL(indexUpdated(int, int)));
+    processes->setDataAtIndex(0, "processType", 0);
+    processes->resortProcessList(0);
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.at(0).at(1).toInt(), count - 1);
+    EXPECT_EQ(tab->property("processIndex").toInt(), count - 1);
+    const auto rowShows = [&] {
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, count - 1));
+        if (!row)
+            return false;
+        const double top = list->property("contentY").toDouble();
+        const double bottom = top + list->height();
+        const double rowBottom = row->y() + row->height();
+        // A row taller than the list shows its bottom.
+        return rowBottom <= bottom + 0.5 && (row->y() >= top - 0.5 || std::abs(rowBottom - bottom) <= 0.5);
+    };
+    ASSERT_EVENTUALLY(rowShows(), 5000);
+    EXPECT_GT(list->property("contentY").toDouble(), 0.0);
+    screenshot("26-preview-moved-process-in-sight");
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}

@@ -7,11 +7,13 @@
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/svg/colorutil.h"
 #include "common/zglobal.h"
+#include "tests/support/eventually.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -438,6 +440,51 @@ Item {
     bar->setProperty("alwaysShow", false);
     bar->setProperty("sizeRatio", 0.4);
     EXPECT_EQ(bar->property("thickness").toDouble(), 17.0);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// A press held below the handle nudges at once, then again and again until
+// the handle lies under the pointer.
+TEST_F(QmlLibrary, ScrollBarHeldBelowTheHandleNudgesUntilTheHandleReachesThePointer)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+Item {
+    width: 17; height: 400
+    property alias bar: bar
+    ScrollBarBase {
+        id: bar
+        property int more: 0
+        property int less: 0
+        sizeRatio: 0.2
+        allowSizeAnimation: false
+        showNudgeButtons: false
+        onNudgeMore: { more++; posRatio = Math.min(1, posRatio + 0.1) }
+        onNudgeLess: less++
+    }
+}
+)",
+                      QUrl("qrc:/scrolltest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(17, 400);
+    qobject_cast<QQuickItem *>(o.get())->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *bar = o->property("bar").value<QObject *>();
+    QObject *repeat = bar->findChild<QObject *>("grooveRepeat");
+    ASSERT_TRUE(repeat);
+
+    // Handle 80 long on a travel of 320: it covers y = 350 from the ninth step.
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(8, 350));
+    EXPECT_EQ(bar->property("more").toInt(), 1);
+    ASSERT_EVENTUALLY(!repeat->property("running").toBool(), 5000);
+    EXPECT_EQ(bar->property("more").toInt(), 9);
+    EXPECT_EQ(bar->property("less").toInt(), 0);
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(8, 350));
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
 
