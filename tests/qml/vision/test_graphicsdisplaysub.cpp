@@ -5,8 +5,9 @@
 #include "tests/qml/vision/visionqmlscene.h"
 
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
+#include "common/machine-control/machines/machine.h"
+#include "common/svg/svgdoc.h"
 #include "tests/support/eventually.h"
-#include "tests/support/logcapture.h"
 
 #include <QAnimationDriver>
 #include <QCoreApplication>
@@ -279,17 +280,19 @@ GraphicsDisplayJob { width: 600; height: 400; autoAdjustArtworkPosition: true }
     auto *info = display->property("info").value<GraphicsDisplayInfo *>();
     QObject *overlay = display->findChild<QObject *>("displayOverlay");
     ASSERT_TRUE(info && overlay);
-    // The request to move the pages shows in the log as long as the display
-    // cannot move them itself.
-    const QString moveRequest = "Repositioning artwork for a table change";
-    LogCapture log;
+    // The new machine has its origin in the table's centre: when the move
+    // runs, the display takes the new table with that origin (the machine
+    // object of the scene reports a corner origin, so only the move sets it).
     QMetaObject::invokeMethod(display.get(), "loadDisplayMachineInfo", Q_ARG(QVariant, 3),
                               Q_ARG(QVariant, QSizeF(24, 12)));
-    scene.machine()->setProperty("type", 7);
+    const int centreMachine = int(Machine::SORVEK_GALVO_K700);
+    ASSERT_TRUE(Machine::typeHasCenterOrigin(Machine::SORVEK_GALVO_K700));
+    ASSERT_FALSE(Machine::typeHasCenterOrigin(Machine::MachineType(3)));
+    scene.machine()->setProperty("type", centreMachine);
     scene.machine()->setProperty("currentTableSize", QSizeF(10, 10));
     QMetaObject::invokeMethod(scene.machineList(), "currentMachineUpdated");
     EXPECT_EQ(info->machineTableRect().size(), QSizeF(720, 720)); // the table follows at once
-    EXPECT_EQ(log.count(moveRequest), 0);
+    EXPECT_EQ(info->machineTableOrigin(), QPointF(0, 0));
     EXPECT_EQ(overlay->property("_previousMachineType").toInt(), 3);
 
     // (No raw string here: moc reads the slashes of the name space as a comment.)
@@ -297,8 +300,10 @@ GraphicsDisplayJob { width: 600; height: 400; autoAdjustArtworkPosition: true }
                         "<rect x=\"10\" y=\"10\" width=\"100\" height=\"80\" fill=\"none\" stroke=\"#f00\"/></svg>";
     QMetaObject::invokeMethod(display.get(), "loadSvgFromString", Q_ARG(QString, svg), Q_ARG(bool, true));
     ASSERT_EVENTUALLY(info->svgDocIsLoaded(), 10000);
-    EXPECT_EQ(log.count(moveRequest), 1);
-    EXPECT_EQ(overlay->property("_previousMachineType").toInt(), 7);
+    ASSERT_TRUE(info->svgDoc());
+    // 72 user units per inch: the 10 x 10 in table's centre is (360, 360).
+    ASSERT_EVENTUALLY(info->machineTableOrigin() == QPointF(360, 360), 10000);
+    EXPECT_EQ(overlay->property("_previousMachineType").toInt(), centreMachine);
     EXPECT_EQ(overlay->property("_previousTableSize").toSizeF(), QSizeF(10, 10));
 
     // With a temporary table the machine no longer moves anything.
@@ -306,8 +311,8 @@ GraphicsDisplayJob { width: 600; height: 400; autoAdjustArtworkPosition: true }
     display->setProperty("useTempTableSize", true);
     scene.machine()->setProperty("type", 9);
     QMetaObject::invokeMethod(scene.machineList(), "currentMachineUpdated");
-    EXPECT_EQ(log.count(moveRequest), 1);
     EXPECT_EQ(info->machineTableRect().size(), QSizeF(360, 360));
+    EXPECT_EQ(info->machineTableOrigin(), QPointF(0, 0));
     EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
 }
 
