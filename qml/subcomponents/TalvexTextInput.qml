@@ -98,6 +98,10 @@ FocusScope {
     implicitWidth: 100
     implicitHeight: input.implicitHeight
 
+    // editableText and the input's text follow each other, whichever is set.
+    onEditableTextChanged: if (input.text !== editableText) input.text = editableText
+    Component.onCompleted: if (input.text !== editableText) input.text = editableText
+
     TextInput {
         id: input
         anchors.fill: parent
@@ -112,7 +116,6 @@ FocusScope {
         font.pointSize: (root.pointSize > 0 ? root.pointSize : Global.fontSizeHeader)
                         * ((typeof manager !== "undefined" && manager) ? manager.logicalDPI : 1)
         color: root.implicitColor
-        text: root.editableText
         onTextChanged: if (text !== root.editableText) root.editableText = text
         onTextEdited: root.textEdited()
         onActiveFocusChanged: if (activeFocus && root.allowSelectOnClick && !readOnly) selectAll()
