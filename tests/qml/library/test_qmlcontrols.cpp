@@ -6,8 +6,10 @@
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/svg/colorutil.h"
 #include "common/zglobal.h"
+#include "tests/support/artefactdir.h"
 #include "tests/support/testenvironment.h"
 
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -20,6 +22,8 @@ class ControlsSetup : public QObject
 public slots:
     void applicationAvailable()
     {
+        QCoreApplication::setOrganizationName("Talvex Laser");
+        QCoreApplication::setOrganizationDomain("talvex.test");
         ZGlobal::registerQmlTypes();
         ZGlobal::registerQmlVisualTypes();
     }
@@ -33,6 +37,7 @@ public slots:
         manager = std::make_unique<QmlManager>();
         manager->setLogicalDPI(1.0);
         context->setContextProperty("manager", manager.get());
+        context->setContextProperty("artefactDir", testArtefactDir("qml-controls"));
     }
     void cleanupTestCase() { manager.reset(); }
 
