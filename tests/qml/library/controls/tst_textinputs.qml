@@ -77,6 +77,9 @@ Item {
     }
 
     SignalSpy { id: searchSpy; target: listModel; signalName: "searchTextChanged" }
+    SignalSpy { id: acceptedSpy; target: field; signalName: "accepted" }
+    SignalSpy { id: editedSpy; target: field; signalName: "textEdited" }
+    SignalSpy { id: finishedSpy; target: field; signalName: "editingFinished" }
 
     TestCase {
         name: "TextInputs"
@@ -107,6 +110,26 @@ Item {
             compare(Qt.colorEqual(field.input.color, colors.talvexRed), !data.acceptable)
             if (data.acceptable)
                 verify(Qt.colorEqual(field.input.color, "black"))
+        }
+
+        function test_framedFieldEmitsOnlyForAcceptedValues() {
+            field.editableText = ""
+            field.forceActiveFocus()
+            acceptedSpy.clear()
+            editedSpy.clear()
+            finishedSpy.clear()
+            typeText("7")
+            compare(editedSpy.count, 1)
+            keyClick(Qt.Key_Return)
+            compare(field.editableText, "7")
+            compare(acceptedSpy.count, 1)
+            compare(finishedSpy.count, 1)
+            // Above the maximum: Return takes nothing.
+            field.editableText = "11"
+            keyClick(Qt.Key_Return)
+            compare(acceptedSpy.count, 1)
+            compare(editedSpy.count, 1)         // set, not typed
+            field.editableText = ""
         }
 
         function test_errorTipListsTheLimitsAndTheMessage() {
