@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Layouts 1.15
 import QmlSettingsGen 1.0
 import QmlProcessTypes 1.0
@@ -405,7 +406,7 @@ DialogTemplate {
             Layout.fillHeight: true
             clip: true
             contentWidth: availableWidth
-            ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+            QQC2.ScrollBar.vertical.policy: QQC2.ScrollBar.AlwaysOn
             GridLayout {
                 width: propertyTable.availableWidth
                 columns: 2

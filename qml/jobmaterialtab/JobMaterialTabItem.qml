@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QmlDialogTypes 1.0
 import QmlModelTypes 1.0
+import "qrc:/subcomponents" as Lib
 
 // One library tab: folder column, crumb trail, search and sort bar and the
 // item list, with the token that a dragged row carries.
@@ -107,7 +108,7 @@ Item {
             }
             Item { id: extrasHolder; width: childrenRect.width; height: 28 }
         }
-        SearchSortBar {
+        Lib.SearchSortBar {
             visible: tab.showSearchSortBar
             model: tab.itemModel
             allowSortingByDates: tab.allowSortingByDates

@@ -273,7 +273,7 @@ Window {
                             onCursorRectangleChanged: notesFlick.ensureVisible(cursorRectangle)
                         }
                     }
-                    ScrollBarVertical {
+                    ScrollBar {
                         flickable: notesFlick
                         anchors.right: parent.right
                         anchors.top: parent.top

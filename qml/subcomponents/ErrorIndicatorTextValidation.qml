@@ -25,6 +25,11 @@ ErrorIndicator {
         return lines.join("\n")
     }
 
+    // Shown only for a field with a validator whose text is not acceptable.
+    readonly property bool shouldShow: validatorObject !== null && input !== null && !input.acceptableInput
+                                       && validationMessage !== ""
+
+    visible: shouldShow
     tooTipForceWidth: true
     tooTipForcedWidthValue: 300
     toolTipText: validationMessage !== "" && message !== "" ? validationMessage + "\n\n" + message

@@ -1,6 +1,6 @@
 import QtQuick 2.15
 
-// The focus frame drawn around a control while it has the active focus.
+// The focus frame drawn just inside a control while it has the active focus.
 Rectangle {
     id: root
     property Item connectedItem: parent
@@ -10,7 +10,7 @@ Rectangle {
     readonly property bool childHasFocus: connectedItem ? connectedItem.activeFocus : false
 
     anchors.fill: fillItem
-    anchors.margins: -margins
+    anchors.margins: margins
     color: "transparent"
     radius: 5
     border.width: 1

@@ -10,24 +10,26 @@ Rectangle {
 
     Row {
         anchors.fill: parent
-        Text {
+        TalvexText {
             objectName: "name"
             width: root.width - lastPrint.width
             height: root.height
             leftPadding: 5
             text: qsTr("Job Name")
             font.bold: true
+            pointSize: Global.fontSizeHeader
             color: colors.talvexBlue
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
         }
-        Text {
+        TalvexText {
             id: lastPrint
             objectName: "lastPrint"
             width: Global.columnSizeLarge
             height: root.height
             text: qsTr("Last Printed")
             font.bold: true
+            pointSize: Global.fontSizeHeader
             color: colors.talvexBlue
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter

@@ -1,61 +1,84 @@
 import QtQuick 2.15
 import "qrc:/main/_globals.js" as Global
 
-// A search field for a list model: the text reaches the model 750 ms after
-// the last keystroke, or at once on Enter.
-Row {
+// A search field for a list model: the text reaches the model's searchText
+// 750 ms after the last keystroke, or at once on Enter.
+FocusScope {
     id: root
     property var model: null
     property bool allowSortingByDates: false
+    property color fieldColor: colors.lightLightGray
+    property alias field: field
+    readonly property int searchDelay: 750
     signal clicked()
-
-    spacing: 4
-    height: 24
 
     function search(text) {
         if (model)
             model.searchText = text
     }
+    function cancelSearch() {
+        delay.stop()
+        field.editableText = ""
+        search("")
+        root.forceActiveFocus()
+    }
 
-    Image {
-        anchors.verticalCenter: parent.verticalCenter
-        source: "qrc:/search/Search_Sort_Mag.svg"
-        sourceSize: Qt.size(16, 16)
+    implicitWidth: 200
+    implicitHeight: 24
+
+    Row {
+        anchors.fill: parent
+        spacing: 4
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            source: "qrc:/search/Search_Sort_Mag.svg"
+            sourceSize: Qt.size(16, 16)
+        }
+        Rectangle {
+            width: parent.width - 16 - 18 - 2 * parent.spacing
+            height: parent.height
+            radius: 3
+            color: root.fieldColor
+            TalvexTextInput {
+                id: field
+                objectName: "searchField"
+                anchors.fill: parent
+                leftPadding: 5
+                rightPadding: 5
+                focus: true
+                placeholderText: qsTr("Search")
+                pointSize: Global.fontSizeField
+                onEditableTextChanged: delay.restart()
+                onAccepted: {
+                    delay.stop()
+                    root.search(editableText)
+                }
+            }
+            Timer {
+                id: delay
+                interval: root.searchDelay
+                onTriggered: root.search(field.editableText)
+            }
+        }
+        ImageButton {
+            objectName: "cancelSearch"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 18
+            height: 18
+            source: "qrc:/search/Search_Sort_Cancel.svg"
+            sourceSize: Qt.size(18, 18)
+            toolTipText: qsTr("Cancel Search")
+            onClicked: root.cancelSearch()
+        }
     }
-    Rectangle {
-        width: 150
-        height: parent.height
-        radius: 3
-        color: colors.lightLightGray
-        TalvexTextInput {
-            id: field
-            anchors.fill: parent
-            anchors.leftMargin: 5
-            anchors.rightMargin: 5
-            placeholderText: qsTr("Search")
-            pointSize: Global.fontSizeField
-            onEditableTextChanged: delay.restart()
-            onAccepted: { delay.stop(); root.search(editableText) }
-        }
-        Timer {
-            id: delay
-            interval: 750
-            onTriggered: root.search(field.editableText)
-        }
-    }
-    ImageButton {
-        anchors.verticalCenter: parent.verticalCenter
-        width: 18
-        height: 18
-        source: "qrc:/search/Search_Sort_Cancel.svg"
-        sourceSize: Qt.size(18, 18)
-        toolTipText: qsTr("Cancel Search")
-        onClicked: {
-            delay.stop()
-            field.editableText = ""
-            root.search("")
-            root.forceActiveFocus()
-        }
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton
+        propagateComposedEvents: true
+        z: -1
+        onClicked: root.clicked()
     }
     Component.onCompleted: search("")
 }

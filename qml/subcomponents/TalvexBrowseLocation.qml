@@ -28,6 +28,7 @@ Rectangle {
         placeholderText: qsTr("Select a file")
         editableText: root.text
         readOnly: true
+        color: root.enabled ? root.textColor : disabledColor
         onActiveFocusChanged: if (activeFocus && root.text === "") dialog.open()
     }
     Rectangle {

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"InterlockIndicator", "qrc:/subcomponents/InterlockIndicator.qml"},
                       QmlFile{"HdPlusIndicator", "qrc:/subcomponents/HdPlusIndicator.qml"},
                       QmlFile{"ScrollBarBase", "qrc:/subcomponents/ScrollBarBase.qml"},
-                      QmlFile{"ScrollBarVertical", "qrc:/subcomponents/ScrollBarVertical.qml"},
+                      QmlFile{"ScrollBar", "qrc:/subcomponents/ScrollBar.qml"},
                       QmlFile{"ScrollBarHorizontal", "qrc:/subcomponents/ScrollBarHorizontal.qml"},
                       QmlFile{"HeaderSimple", "qrc:/subcomponents/HeaderSimple.qml"},
                       QmlFile{"ImageItem", "qrc:/subcomponents/ImageItem.qml"},
@@ -170,7 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"ExclusiveButtonGroup", "qrc:/subcomponents/ExclusiveButtonGroup.qml"},
                       QmlFile{"ImageCheckBox", "qrc:/subcomponents/ImageCheckBox.qml"},
                       QmlFile{"TextRadioButton", "qrc:/subcomponents/TextRadioButton.qml"},
-                      QmlFile{"TalvexBrowseLocation", "qrc:/subcomponents/TalvexBrowseLocation.qml"}),
+                      QmlFile{"TalvexBrowseLocation", "qrc:/subcomponents/TalvexBrowseLocation.qml"},
+                      QmlFile{"MouseArea", "qrc:/subcomponents/MouseArea.qml"},
+                      QmlFile{"SearchSortBar", "qrc:/subcomponents/SearchSortBar.qml"},
+                      QmlFile{"HistoryHeader", "qrc:/subcomponents/HistoryHeader.qml"},
+                      QmlFile{"HistoryRow", "qrc:/subcomponents/HistoryRow.qml"}),
     [](const ::testing::TestParamInfo<QmlFile> &info) { return std::string(info.param.name); });
 
 TEST_F(QmlLibrary, GlobalHelpers)
