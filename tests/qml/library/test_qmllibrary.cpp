@@ -479,13 +479,11 @@ Item {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto *bar = o->property("bar").value<QObject *>();
-    QObject *repeat = bar->findChild<QObject *>("grooveRepeat");
-    ASSERT_TRUE(repeat);
 
     // Handle 80 long on a travel of 320: it covers y = 350 from the ninth step.
     QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(8, 350));
     EXPECT_EQ(bar->property("more").toInt(), 1);
-    ASSERT_EVENTUALLY(!repeat->property("running").toBool(), 5000);
+    ASSERT_EVENTUALLY(!bar->property("repeating").toBool(), 5000);
     EXPECT_EQ(bar->property("more").toInt(), 9);
     EXPECT_EQ(bar->property("less").toInt(), 0);
     QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(8, 350));
