@@ -850,6 +850,9 @@ DialogTemplate {
                         listIndex: index
                         copies: Math.max(1, Number(advanced.copies) || 1)
                         allowQueryEdit: root.purpose === QmlModelTypes.ForJobSettings
+                        allowEverythingElse: root.purpose === QmlModelTypes.ForJobSettings
+                        queryIsComplex: root.purpose === QmlModelTypes.ForJobSettings && processObject !== null
+                                        && processObject.queryIsComplex === true
                         alwaysAllowDelete: root.purpose === QmlModelTypes.ForJobSettings
                         allowNameEdit: processList.currentIndex === index
                         onRequestMaterialImport: root.requestMaterialImport(index, materialListType)
