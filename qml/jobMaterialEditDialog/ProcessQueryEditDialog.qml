@@ -35,7 +35,9 @@ DialogTemplate {
     previousText: ""
     nextText: ""
     dialogWidth: 500
-    dialogHeight: content.implicitHeight + 100
+    // The frame's header (54) and button row (50) come on top of the content
+    // and its margins.
+    dialogHeight: content.implicitHeight + 124
     saveEnable: !showConflict && !showNameError
 
     function currentProcess() { return processModel ? processModel.currentProcess : null }

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtGraphicalEffects 1.15
 import "qrc:/main/_globals.js" as Global
 
 // A row that shows a colour as an orb with its name; a click opens a picker
@@ -67,6 +66,18 @@ PropertyRow_Template {
             id: orbArea
             width: parent.height
             height: parent.height
+            // A soft shadow under the orb: two faint rings offset down right.
+            Repeater {
+                model: 2
+                Rectangle {
+                    x: orb.x + 1 + index * 0.5
+                    y: orb.y + 1 + index * 0.5
+                    width: orb.width + 1 - index
+                    height: width
+                    radius: width / 2
+                    color: colors.adjustOpacityF(colors.black, 0.18)
+                }
+            }
             Rectangle {
                 id: orb
                 objectName: "colorOrb"
@@ -77,16 +88,6 @@ PropertyRow_Template {
                 color: root.color
                 border.color: colors.lightGray
                 border.width: 0.5
-                visible: false
-            }
-            DropShadow {
-                anchors.fill: orb
-                source: orb
-                horizontalOffset: 1
-                verticalOffset: 1
-                radius: 3
-                samples: 7
-                color: colors.adjustOpacityF(colors.black, 0.35)
             }
         }
         TalvexText {

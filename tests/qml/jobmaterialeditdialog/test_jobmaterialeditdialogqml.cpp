@@ -787,6 +787,8 @@ TEST_F(JobEditDialogs, QueryDialogChangesTheRuleOfAProcessAndCancelLeavesIt)
     click(find(pickerContent, "swatch2"));
     ASSERT_EVENTUALLY(!colorRow->property("pickerOpen").toBool(), 5000);
     EXPECT_EQ(colorRow->property("color").value<QColor>(), QColor("#0000ff"));
+    EXPECT_EQ(find(colorRow, "colorName")->property("text").toString(), "Blue");
+    screenshot("33-query-dialog-blue-chosen");
     QMetaObject::invokeMethod(frame, "saveCurrentProcess");
     ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() == nullptr, 5000);
     EXPECT_EQ(redProcess->queryCategory(), C::QueryColorAndHairlines);
