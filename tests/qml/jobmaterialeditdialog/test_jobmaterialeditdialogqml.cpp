@@ -1282,6 +1282,21 @@ TEST_F(JobEditDialogs, PreviewTabListsTheProcessesAndMakesOneOfTheSelection)
     ASSERT_EVENTUALLY_EQ(list->property("count").toInt(), before + 1, 10000);
     EXPECT_EQ(view->property("processIndex").toInt(), before);
     {
+        // The open row merges its process into another; undo parts them again.
+        QQuickItem *openRow = nullptr;
+        list->setProperty("currentIndex", before);
+        for (QQuickItem *delegate : list->property("contentItem").value<QQuickItem *>()->childItems())
+            if (delegate->objectName() == "processItem" && delegate->property("isCurrentItem").toBool())
+                openRow = delegate;
+        ASSERT_TRUE(openRow);
+        QQuickItem *mergeRow = find(openRow, "mergeRow");
+        ASSERT_TRUE(mergeRow && mergeRow->isVisible());
+        choose(find(openRow, "mergeButton"), 0);
+        ASSERT_EVENTUALLY_EQ(list->property("count").toInt(), before, 10000);
+        UndoRedoManager::inst().doUndo();
+        ASSERT_EVENTUALLY_EQ(list->property("count").toInt(), before + 1, 10000);
+    }
+    {
         // The preview tab is one of the vision views: its picture goes with theirs.
         const QString dir = qEnvironmentVariable("TALVEX_BINARY_DIR") + "/test-artifacts/vision";
         QDir().mkpath(dir);

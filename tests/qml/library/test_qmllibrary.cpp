@@ -169,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"TwoWayBindingSliderInput", "qrc:/subcomponents/TwoWayBindingSliderInput.qml"},
                       QmlFile{"SettingsViewBasicEditable", "qrc:/subcomponents/SettingsViewBasicEditable.qml"},
                       QmlFile{"SettingsViewEditable", "qrc:/subcomponents/SettingsViewEditable.qml"},
+                      QmlFile{"ProcessMergeButton", "qrc:/subcomponents/ProcessMergeButton.qml"},
                       QmlFile{"ExclusiveButtonGroup", "qrc:/subcomponents/ExclusiveButtonGroup.qml"},
                       QmlFile{"ImageCheckBox", "qrc:/subcomponents/ImageCheckBox.qml"},
                       QmlFile{"TextRadioButton", "qrc:/subcomponents/TextRadioButton.qml"},
