@@ -83,6 +83,8 @@ Item {
         function onDataChanged() { root.revision++ }
         function onCountChanged() { root.revision++ }
         function onForceUpdateThumbnails() {
+            if (root.processModel.processThumbnails && root.listIndex >= 0)
+                root.processModel.processThumbnails(root.listIndex)
             thumbnail.source = ""
             thumbnail.source = "image://process_thumbnail/" + root.listIndex
         }

@@ -29,7 +29,9 @@
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/svg/colorutil.h"
 #include "common/svg/nodes/snode.h"
+#include "common/messages/messagedialog.h"
 #include "common/svg/query/nodequeryall.h"
+#include "common/svg/query/nodequeryunion.h"
 #include "common/processquerycategories.h"
 #include "common/zglobal.h"
 #include "tests/common/gui/guitestsupport.h"
@@ -875,6 +877,63 @@ TEST_F(JobEditDialogs, QueryDialogChangesTheRuleOfAProcessAndCancelLeavesIt)
     for (SNode *node : blueInJob->svgNodes(0))
         ids << node->getStyle().id();
     EXPECT_EQ(ids, QStringList{"blueLine"});
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// A process whose rule is more than one simple query shows "Complex" in
+// its row; editing it asks first, and a No closes the dialog unchanged.
+TEST_F(JobEditDialogs, ComplexQueryIsEditedOnlyWhenTheOperatorAgrees)
+{
+    using C = ProcessQueryCategories::Process_Query_Categories;
+    const int folder = addSettingsFolder(unique("Complex sets"), true);
+    auto mixed = std::make_shared<QmlStructureProcess>(nullptr, QmlStructureProcess::defaultSettingsEntry());
+    mixed->setQuery(std::make_shared<NodeQueryUnion>(
+        std::vector<std::shared_ptr<INodeQuery>>{QmlStructureProcess::queryFromCategory(C::QueryImagesOnly, Qt::black),
+                                                 QmlStructureProcess::queryFromCategory(C::QueryColorOnly, Qt::green)},
+        NodeQueryBase::Equal));
+    mixed->setProcessName("Mixed");
+    mixed->set("processType", "2");
+    addSettingsRow("complex set", folder, QmlStructureProcess::exportProcessListXml({mixed}));
+    openJobSettings(folder, "complex set");
+
+    ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
+    QObject *frame = view;
+    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJobSettings)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
+    auto *primary = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>());
+    ASSERT_EVENTUALLY(primary->property("processModel").value<QObject *>() != nullptr, 5000);
+    auto *model = qobject_cast<QmlProcessModel *>(primary->property("processModel").value<QObject *>());
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->count(), 1);
+    ASSERT_EVENTUALLY(find(primary, "processRow") != nullptr, 5000);
+    QQuickItem *row = find(primary, "processRow");
+    ASSERT_EVENTUALLY(find(row, "complexNotice") && find(row, "complexNotice")->isVisible(), 5000);
+    const QString before = model->processAt(0)->queryXml();
+
+    auto openEditor = [&] {
+        QMetaObject::invokeMethod(frame, "showSecondaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditProcessQuery)),
+                                  Q_ARG(QVariant, QVariant()));
+    };
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::No);
+    openEditor();
+    ASSERT_EVENTUALLY(frame->property("secondaryDialog").toInt() == int(DialogTypes::DialogNone)
+                          && frame->property("secondaryItem").value<QObject *>() == nullptr,
+                      5000);
+    EXPECT_EQ(model->processAt(0)->queryXml(), before);
+
+    // Agreed: the dialog opens on "Selection", as no simple entry fits.
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    openEditor();
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() != nullptr, 5000);
+    auto *dialog = qobject_cast<QQuickItem *>(frame->property("secondaryItem").value<QObject *>());
+    EXPECT_EQ(find(dialog, "queryRow")->property("currentText").toString(), "Selection");
+    choose(find(dialog, "queryRow"), 3);
+    QMetaObject::invokeMethod(frame, "saveCurrentProcess");
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() == nullptr, 5000);
+    EXPECT_EQ(model->processAt(0)->queryCategory(), C::QueryImagesOnly);
+    ASSERT_EVENTUALLY(find(row, "queryEntry_images") != nullptr, 5000);
+    EXPECT_FALSE(find(row, "complexNotice")->isVisible());
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
 
