@@ -786,6 +786,20 @@ TEST_F(JobEditDialogs, QueryDialogChangesTheRuleOfAProcessAndCancelLeavesIt)
     EXPECT_DOUBLE_EQ(red255->property("value").toDouble(), 255.0);
     EXPECT_EQ(find(pickerContent, "hexField")->property("editableText").toString().toLower(), "ff0000");
     screenshot("32-query-dialog-colour-picker");
+    // Typed hexadecimal digits become the colour once they name one; the
+    // sliders follow.
+    QQuickItem *hex = find(pickerContent, "hexField");
+    click(hex);
+    ASSERT_EVENTUALLY(hex->hasActiveFocus(), 5000);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    for (const char c : {'0', '0', 'f', 'f', '0'})
+        QTest::keyClick(window, c);
+    EXPECT_EQ(colorRow->property("color").value<QColor>(), QColor("#ff0000"));
+    QTest::keyClick(window, '0');
+    EXPECT_EQ(colorRow->property("color").value<QColor>(), QColor("#00ff00"));
+    EXPECT_DOUBLE_EQ(red255->property("value").toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(find(pickerContent, "greenRow")->property("value").toDouble(), 255.0);
+    EXPECT_EQ(find(colorRow, "colorName")->property("text").toString(), "Green");
     click(find(pickerContent, "swatch2"));
     ASSERT_EVENTUALLY(!colorRow->property("pickerOpen").toBool(), 5000);
     EXPECT_EQ(colorRow->property("color").value<QColor>(), QColor("#0000ff"));
