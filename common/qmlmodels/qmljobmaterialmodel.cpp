@@ -1321,7 +1321,9 @@ void QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::sh
             qCritical() << "Process contains null query";
             continue;
         }
-        if (process->query()->typeName() == QLatin1String("all")) {
+        // A process's query is held in a container: the rule is inside it.
+        const auto rule = QmlStructureProcess::queryOfProcessQuery(process->query());
+        if (rule && rule->typeName() == QLatin1String("all")) {
             everything = process;
             continue;
         }

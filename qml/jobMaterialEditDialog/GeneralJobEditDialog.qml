@@ -857,6 +857,9 @@ DialogTemplate {
                         listIndex: index
                         copies: Math.max(1, Number(advanced.copies) || 1)
                         allowQueryEdit: root.purpose === QmlModelTypes.ForJobSettings
+                        allowEverythingElse: root.purpose === QmlModelTypes.ForJobSettings
+                        queryIsComplex: root.purpose === QmlModelTypes.ForJobSettings && processObject !== null
+                                        && processObject.queryIsComplex === true
                         alwaysAllowDelete: root.purpose === QmlModelTypes.ForJobSettings
                         allowNameEdit: processList.currentIndex === index
                         onRequestMaterialImport: root.requestMaterialImport(index, materialListType)
@@ -901,31 +904,17 @@ DialogTemplate {
                 }
                 Row {
                     objectName: "mergeRow"
-                    visible: root.svgDoc !== null && root.processModel !== null && root.processModel.count > 1
-                             && processList.currentIndex >= 0
+                    visible: root.svgDoc !== null && mergeCombo.canMerge
                     spacing: 5
                     TalvexText { text: qsTr("Merge with") + ":"; color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
-                    ComboSelectFramed {
+                    ProcessMergeButton {
                         id: mergeCombo
                         objectName: "mergeCombo"
-                        width: 180
-                        height: 22
-                        readonly property var targets: {
-                            var list = []
-                            if (!root.processModel)
-                                return list
-                            for (var i = 0; i < root.processModel.count; ++i)
-                                if (i !== processList.currentIndex)
-                                    list.push({ "name": String(root.processModel.dataAtIndex(i, "processName")), "index": i })
-                            return list
-                        }
-                        model: targets.map(function(t) { return t.name })
-                        currentIndex: -1
-                        onItemSelected: {
-                            docActions.mergeProcesses(root.model, root.previewDisplay, processList.currentIndex,
-                                                      targets[index].index, root.separateWhite)
-                            currentIndex = -1
-                        }
+                        itemModel: root.model
+                        processModel: root.processModel
+                        display: root.previewDisplay
+                        processIndex: processList.currentIndex
+                        separateWhite: root.separateWhite
                     }
                 }
                 ProcessSettingsValues {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QmlProcessTypes 1.0
 import JobEdit 1.0
+import QmlDialogTypes 1.0
 import "qrc:/subcomponents"
 import "qrc:/modelcomponents"
 import "qrc:/main/_globals.js" as Global
@@ -26,10 +27,10 @@ Item {
     property bool alwaysAllowDelete: false
     readonly property var processObject: processModel && listIndex >= 0 && listIndex < processModel.count + revision * 0
                                          ? processModel.objectList()[listIndex] : null
-    property string queryXml: processObject ? processObject.queryXml : ""
-    property bool queryIsComplex: false
-    property bool showComplexQueries: false
-    property bool allowEverythingElse: false
+    property alias queryXml: summary.queryXml
+    property alias queryIsComplex: summary.queryIsComplex
+    property alias showComplexQueries: summary.showComplexQueries
+    property alias allowEverythingElse: summary.allowEverythingElse
     property int copies: 1
     property int revision: 0
     readonly property int processType: revision >= 0 ? Number(field("processType", 0)) : 0
@@ -54,6 +55,16 @@ Item {
         if (itemModel)
             docActions.deleteProcess(itemModel, svgDoc, listIndex, separateWhite)
     }
+    // The query dialog edits the model's current process.
+    function editQuery() {
+        if (!allowQueryEdit || !processModel || listIndex < 0)
+            return
+        processModel.currentIndex = listIndex
+        if (typeof dialogFrame !== "undefined" && dialogFrame)
+            dialogFrame.showSecondaryDialog(QmlDialogTypes.DialogEditProcessQuery, undefined)
+        else if (typeof mainView !== "undefined" && mainView && mainView.showSecondaryDialog)
+            mainView.showSecondaryDialog(QmlDialogTypes.DialogEditProcessQuery, undefined)
+    }
     function rename(name) {
         if (processModel && name !== processName)
             processModel.setDataAtIndex(listIndex, "processName", name)
@@ -72,6 +83,8 @@ Item {
         function onDataChanged() { root.revision++ }
         function onCountChanged() { root.revision++ }
         function onForceUpdateThumbnails() {
+            if (root.processModel.processThumbnails && root.listIndex >= 0)
+                root.processModel.processThumbnails(root.listIndex)
             thumbnail.source = ""
             thumbnail.source = "image://process_thumbnail/" + root.listIndex
         }
@@ -115,7 +128,11 @@ Item {
             onEditingFinished: root.rename(editableText)
         }
         ProcessSummary {
+            id: summary
             objectName: "processSummary"
+            queryXml: root.processObject ? root.processObject.queryXml : ""
+            allowQueryEdit: root.allowQueryEdit
+            onRequestQueryEdit: root.editQuery()
             width: parent.width
             processName: ""
             processType: root.processType

@@ -105,9 +105,12 @@ Item {
             width: parent.width - 20
             spacing: 5
             Rectangle { width: parent.width; height: 1; color: colors.talvexBlue }
-            Flow {
-                width: parent.width
+            // Three columns, or two when the language needs wider buttons.
+            Grid {
+                objectName: "splitGrid"
+                columns: root.expansion !== 0 ? 2 : 3
                 spacing: 5
+                verticalItemAlignment: Grid.AlignVCenter
                 TalvexText { text: qsTr("Split by") + ":"; color: colors.talvexBlue }
                 TextButton {
                     objectName: "splitColorButton"
@@ -115,11 +118,27 @@ Item {
                     enabled: !root.isEmpty && root.svgDoc !== null
                     onClicked: root.split(true)
                 }
+                Item { visible: root.expansion !== 0; width: 1; height: 1 }
                 TextButton {
                     objectName: "splitHairlinesButton"
                     text: qsTr("Hairlines")
                     enabled: !root.isEmpty && root.svgDoc !== null
                     onClicked: root.split(false)
+                }
+            }
+            Row {
+                objectName: "mergeRow"
+                visible: mergeButton.canMerge
+                spacing: 5
+                TalvexText { text: qsTr("Merge with") + ":"; color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
+                ProcessMergeButton {
+                    id: mergeButton
+                    objectName: "mergeButton"
+                    itemModel: root.itemModel
+                    processModel: root.processModel
+                    display: root.svgDoc
+                    processIndex: root.listIndex
+                    separateWhite: root.separateWhite
                 }
             }
             Rectangle { width: parent.width; height: 1; color: colors.talvexBlue }

@@ -20,11 +20,10 @@ DialogTemplate {
     readonly property int chosenCategory: queryRow.currentIndex >= 0 ? categories[queryRow.currentIndex]
                                                                       : QmlProcessQueryCategories.QuerySelectionOrPasted
     readonly property bool showColorRow: queryRow.currentIndex === 2 || queryRow.currentIndex === 6 || queryRow.currentIndex === 7
-    readonly property color chosenColor: showColorRow ? colorRow.chosenColor : "black"
+    readonly property color chosenColor: showColorRow ? colorRow.color : "black"
     property string conflictXml: ""
     readonly property bool showConflict: conflictXml !== ""
     readonly property bool showNameError: addingNewQuery && nameRow.text === ""
-    property var typeEntries: []
     readonly property real titleWidth: Math.max(nameRow.titleRectWidth_Natural, typeRow.titleRectWidth_Natural,
                                                 queryRow.titleRectWidth_Natural, colorRow.titleRectWidth_Natural)
 
@@ -36,7 +35,9 @@ DialogTemplate {
     previousText: ""
     nextText: ""
     dialogWidth: 500
-    dialogHeight: content.implicitHeight + 100
+    // The frame's header (54) and button row (50) come on top of the content
+    // and its margins.
+    dialogHeight: content.implicitHeight + 124
     saveEnable: !showConflict && !showNameError
 
     function currentProcess() { return processModel ? processModel.currentProcess : null }
@@ -57,7 +58,9 @@ DialogTemplate {
         if (!saveEnable || !processModel)
             return false
         if (addingNewQuery) {
-            var type = typeRow.currentIndex >= 0 ? typeEntries[typeRow.currentIndex].value : QmlProcessTypes.ProcessVector
+            var type = typeRow.conversionFromIndex(typeRow.currentIndex)
+            if (type === undefined)
+                type = QmlProcessTypes.ProcessVector
             processModel.addProcessWithQueryFromCategory(nameRow.text, type, chosenCategory, chosenColor)
         } else {
             var p = currentProcess()
@@ -74,26 +77,15 @@ DialogTemplate {
     onChosenCategoryChanged: checkConflict()
     onChosenColorChanged: checkConflict()
     Component.onCompleted: {
-        var entries = []
-        if (!machine || machine.supportsEngraveProcesses)
-            entries.push({ "name": qsTr("Engrave"), "value": QmlProcessTypes.ProcessEngrave })
-        entries.push({ "name": qsTr("Vector"), "value": QmlProcessTypes.ProcessVector })
-        if (machine && machine.supportsHatchingProcesses)
-            entries.push({ "name": qsTr("Hatch"), "value": QmlProcessTypes.ProcessHatching })
-        typeEntries = entries
-        var preset = 0
-        for (var i = 0; i < entries.length; ++i)
-            if (entries[i].value === QmlProcessTypes.ProcessEngrave) { preset = i; break }
-        if (entries[preset].value !== QmlProcessTypes.ProcessEngrave)
-            for (i = 0; i < entries.length; ++i)
-                if (entries[i].value === QmlProcessTypes.ProcessHatching) { preset = i; break }
-        typeRow.currentIndex = preset
+        if (typeRow.modelCount === 0)
+            typeRow.rebuildModel()
+        typeRow.setIndex(typeRow.allowEngrave ? typeRow.engraveIndex
+                         : (typeRow.allowHatching ? typeRow.hatchIndex : typeRow.vectorIndex))
         var start = 0
         var p = currentProcess()
         if (!addingNewQuery && p) {
-            var category = p.queryCategory()
-            start = Math.max(0, categories.indexOf(category))
-            colorRow.setColor(p.colorOfQuery())
+            start = Math.max(0, categories.indexOf(p.queryCategory()))
+            colorRow.color = p.colorOfQuery()
         }
         queryRow.currentIndex = start
         checkConflict()
@@ -121,7 +113,7 @@ DialogTemplate {
             text: qsTr("Please enter in a name.")
             color: colors.talvexRed
         }
-        PropertyRow_Combo {
+        PropertyRow_ProcessType {
             id: typeRow
             objectName: "processTypeRow"
             visible: root.addingNewQuery
@@ -129,7 +121,6 @@ DialogTemplate {
             height: visible ? 22 : 0
             title: qsTr("Process Type")
             titleRectWidth: root.titleWidth
-            model: root.typeEntries.map(function(e) { return e.name })
         }
         PropertyRow_Combo {
             id: queryRow
@@ -141,36 +132,14 @@ DialogTemplate {
             model: [qsTr("Selection"), qsTr("Everything Else"), qsTr("Color Only"), qsTr("Images Only"),
                     qsTr("Hairlines Only"), qsTr("Fills Only"), qsTr("Color and Hairlines"), qsTr("Color and Fills")]
         }
-        PropertyRow_Template {
+        PropertyRow_Color {
             id: colorRow
             objectName: "colorRow"
-            property color chosenColor: "black"
-            function setColor(c) { chosenColor = c; colorInput.editableText = String(c) }
             visible: root.showColorRow
             width: parent.width
             height: visible ? 22 : 0
             title: qsTr("Color")
             titleRectWidth: root.titleWidth
-            Row {
-                anchors.fill: parent
-                spacing: 5
-                Rectangle {
-                    width: parent.height
-                    height: parent.height
-                    radius: 3
-                    color: colorRow.chosenColor
-                    border.color: colors.talvexBlue
-                }
-                TalvexFramedTextInput {
-                    id: colorInput
-                    objectName: "colorInput"
-                    width: 100
-                    height: parent.height
-                    editableText: "#000000"
-                    validator: RegExpValidator { regExp: /#[0-9a-fA-F]{6}/ }
-                    onEditableTextChanged: if (/^#[0-9a-fA-F]{6}$/.test(editableText)) colorRow.chosenColor = editableText
-                }
-            }
         }
         Row {
             visible: root.showConflict
@@ -181,12 +150,11 @@ DialogTemplate {
                 text: qsTr("This query conflicts with the following query") + ":"
                 color: colors.talvexRed
             }
-            TalvexText {
+            ProcessQuerySummary {
                 objectName: "conflictSummary"
-                text: root.conflictXml
-                width: parent.width / 2
-                elide: Text.ElideRight
-                color: colors.talvexRed
+                anchors.verticalCenter: parent.verticalCenter
+                queryXml: root.conflictXml
+                allowEverythingElse: true
             }
         }
         TextButton {

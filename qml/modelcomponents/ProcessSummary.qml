@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import XmlModel 1.0
 import "qrc:/hatching"
+import "qrc:/subcomponents"
 import "qrc:/main/_globals.js" as Global
 
 // One process: its name, kind and laser settings, or "Process is Empty".
@@ -17,6 +18,14 @@ Column {
     property int copies: 1
     property bool fullWidth: false
     property bool isEmpty: false
+    // The rule by which the process takes the drawing's objects; with
+    // allowQueryEdit a click on it asks for the query dialog.
+    property alias queryXml: querySummary.queryXml
+    property alias queryIsComplex: querySummary.queryIsComplex
+    property alias showComplexQueries: querySummary.showComplexQueries
+    property alias allowEverythingElse: querySummary.allowEverythingElse
+    property bool allowQueryEdit: false
+    signal requestQueryEdit()
     // The run time of the process on the active machine, as the estimator
     // stored it on the process row (processObject) for the page.
     property bool allowTimeEstimation: false
@@ -45,6 +54,20 @@ Column {
     Text { objectName: "processName"; text: summary.processName; font.bold: true }
     Text { visible: summary.isEmpty; text: qsTr("Process is Empty"); font.italic: true }
     Text { objectName: "processKind"; text: summary.kindText }
+    Item {
+        objectName: "queryRow"
+        visible: summary.queryXml !== ""
+        width: querySummary.width
+        height: querySummary.height
+        MouseArea {
+            objectName: "queryEditArea"
+            anchors.fill: parent
+            enabled: summary.allowQueryEdit
+            cursorShape: summary.allowQueryEdit ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: summary.requestQueryEdit()
+        }
+        ProcessQuerySummary { id: querySummary; objectName: "querySummary" }
+    }
     Text {
         visible: summary.processType === 1 || summary.processType === 2
         text: qsTr("Speed") + ": " + summary.speed + "  " + qsTr("Power") + ": " + summary.power

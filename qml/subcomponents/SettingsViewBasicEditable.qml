@@ -27,6 +27,10 @@ Column {
     property bool speedUnlimitedForZeroHatch: false
     property bool acceptsInvalid: false
     property bool showWaveform: true
+    // Used by the two-set view: its engrave frequency row can be hidden and
+    // steps by 1 on small scales.
+    property bool showFrequency: true
+    property real frequencyStep: 5
     property bool convertFrequencyValuesChanging: false
     // The series whose scale the frequency row shows.
     property int shownDriver: driver
@@ -68,7 +72,7 @@ Column {
         } else {
             frequencyRow.minimumValue = minFrequency
             frequencyRow.maximumValue = maxFrequency
-            frequencyRow.step = 5
+            frequencyRow.step = frequencyStep
             frequencyRow.unit = "%"
             frequencyRow.setValue(Global.clamp(freq, minFrequency, maxFrequency), acceptsDecimalFrequency)
         }
@@ -77,15 +81,28 @@ Column {
     spacing: 2
     onSetSpeed: { speed_ = speed; speedRow.setValue(speed, acceptsDecimalSpeed) }
     onSetPower: { power_ = power; powerRow.setValue(power, acceptsDecimalPower) }
+    // Showing a stored value in hertz rounds it: that rounding is not
+    // written back as if the user had changed the value.
+    property bool applyingStoredFrequency: false
     onSetFrequency: {
         frequency_ = storedFrequencyLimited(frequency)
         shownDriver = driverValue
+        applyingStoredFrequency = true
         setFrequencyValue(frequency_, getConvertFrequencyValues(driverValue), driverValue)
+        applyingStoredFrequency = false
     }
     onSetPulse: { waveform_ = pulse; waveRow.setValue(pulse, false) }
+    function reapplyFrequencyLimits() {
+        if (frequency_ >= 0 && !getConvertFrequencyValues(shownDriver))
+            setFrequencyValue(frequency_, false, shownDriver)
+    }
+    onMinFrequencyChanged: reapplyFrequencyLimits()
+    onMaxFrequencyChanged: reapplyFrequencyLimits()
+    onFrequencyStepChanged: reapplyFrequencyLimits()
     onConvertFrequencyValuesChanged: {
         // Another series: show the stored value again without writing it.
         convertFrequencyValuesChanging = true
+        shownDriver = driver
         if (frequency_ >= 0)
             setFrequencyValue(frequency_, convertFrequencyValues, driver)
         convertFrequencyValuesChanging = false
@@ -126,6 +143,7 @@ Column {
     PropertyRow_SliderInput {
         id: frequencyRow
         width: parent.width
+        visible: root.showFrequency
         title: qsTr("Frequency")
         titleTextSize: root.pointSize
         titleRectWidth: root.titleRectWidth
@@ -133,7 +151,7 @@ Column {
         maximumValue: root.maxFrequency
         step: 5
         unit: "%"
-        onValueChanged: if (control.hasSetValue && !root.convertFrequencyValuesChanging)
+        onValueChanged: if (control.hasSetValue && !root.convertFrequencyValuesChanging && !root.applyingStoredFrequency)
                             root.frequency_ = root.getConvertFrequencyValues(root.shownDriver)
                                               ? Global.convertFrequencyTo1To100(value, root.shownDriver) : value
     }

@@ -4,6 +4,7 @@
 #include "common/database/dbmain.h"
 #include "common/dialogtypes.h"
 #include "common/modeltypes.h"
+#include "common/origincorners.h"
 #include "common/print-generation/settingkeys.h"
 #include "common/processtypes.h"
 #include "common/qmlmodels/listmanager.h"
@@ -28,6 +29,8 @@ void initializeLibraryModels(QQmlEngine *engine)
         qmlRegisterType<ProcessTypes>("QmlProcessTypes", 1, 0, "QmlProcessTypes");
         qmlRegisterType<XmlModelReadOnly>("XmlModel", 1, 0, "XmlModelReadOnly");
         qmlRegisterType<XmlModelHatching>("XmlModel", 1, 0, "XmlModelHatching");
+        // The tool tips of the process summaries place themselves by corner.
+        qmlRegisterType<OriginCorners>("QmlOriginCorners", 1, 0, "QmlOriginCorners");
         qRegisterMetaType<ModelTypes::Model_Types>("ModelTypes::Model_Types");
         qRegisterMetaType<ProcessTypes::Type>("ProcessTypes::Type");
         registered = true;

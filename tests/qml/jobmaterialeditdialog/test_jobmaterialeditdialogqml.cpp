@@ -28,7 +28,11 @@
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/svg/colorutil.h"
+#include "common/svg/nodes/snode.h"
+#include "common/messages/messagedialog.h"
 #include "common/svg/query/nodequeryall.h"
+#include "common/svg/query/nodequeryunion.h"
+#include "common/processquerycategories.h"
 #include "common/zglobal.h"
 #include "tests/common/gui/guitestsupport.h"
 #include "tests/common/qmlmodels/librarysupport.h"
@@ -245,6 +249,13 @@ protected:
             combo = combo->property("combo").value<QObject *>();
         ASSERT_TRUE(combo);
         call(combo, "clickEntry", {index});
+    }
+    // A left click at the middle of the item, as the operator makes it.
+    void click(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
     void screenshot(const QString &name)
     {
@@ -649,18 +660,294 @@ TEST_F(JobEditDialogs, JobSettingsDialogListsProcessesAndTheQueryDialogAddsOne)
     ASSERT_TRUE(load("jobMaterialEditDialog/ProcessQueryAddDialog.qml", QSizeF(500, 300)));
     EXPECT_EQ(view->property("title").toString(), "Create Process");
     EXPECT_EQ(named("processNameRow")->property("text").toString(), "New Process");
+    // The type row offers what the machine runs (no hatching here) and
+    // starts on Engrave; a stored hatch type falls back to Engrave.
+    QQuickItem *typeRow = named("processTypeRow");
+    EXPECT_EQ(typeRow->property("modelCount").toInt(), 3);
+    EXPECT_EQ(typeRow->property("currentText").toString(), "Engrave");
+    EXPECT_EQ(call(typeRow, "conversionToIndex", {4}).toInt(), typeRow->property("engraveIndex").toInt());
+    EXPECT_EQ(call(typeRow, "conversionFromIndex", {typeRow->property("vectorIndex")}).toInt(), 2);
     choose(named("queryRow"), 2);
     EXPECT_TRUE(named("colorRow")->isVisible());
     choose(named("queryRow"), 3);
     EXPECT_FALSE(named("colorRow")->isVisible());
+    EXPECT_EQ(view->property("chosenColor").value<QColor>(), QColor(Qt::black));
     screenshot("12-process-query-add");
     // The one process left selects by its own query: images alone do not conflict.
     ASSERT_TRUE(view->property("saveEnable").toBool()) << view->property("conflictXml").toString().toStdString();
     call(view, "save");
-    EXPECT_EQ(processes->property("count").toInt(), 2);
+    ASSERT_EQ(processes->property("count").toInt(), 2);
+    auto *model = qobject_cast<QmlProcessModel *>(processes);
+    ASSERT_TRUE(model);
+    const auto added = model->processAt(0)->processName() == "New Process" ? model->processAt(0) : model->processAt(1);
+    EXPECT_EQ(added->processName(), "New Process");
+    EXPECT_EQ(added->processType(), 1);
+    EXPECT_EQ(added->queryCategory(), ProcessQueryCategories::Process_Query_Categories::QueryImagesOnly);
     delete view;
     view = settingsDialog;
     view->setVisible(true);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// The query of a set's process is edited from its row: the dialog opens on
+// the process's rule, refuses a rule that overlaps another process's, and
+// Save changes the rule, which the stored set keeps and which decides the
+// objects the process takes in a job. Cancel leaves the rule alone.
+TEST_F(JobEditDialogs, QueryDialogChangesTheRuleOfAProcessAndCancelLeavesIt)
+{
+    using C = ProcessQueryCategories::Process_Query_Categories;
+    const int folder = addSettingsFolder(unique("Query sets"), true);
+    auto red = std::make_shared<QmlStructureProcess>(nullptr, QmlStructureProcess::defaultSettingsEntry());
+    red->setQueryFromCategory(C::QueryColorOnly, QColor("#ff0000"));
+    red->setProcessName("Red parts");
+    red->set("processType", "2");
+    auto rest = std::make_shared<QmlStructureProcess>(nullptr, QmlStructureProcess::defaultSettingsEntry());
+    rest->setQuery(std::make_shared<NodeQueryAll>());
+    rest->setProcessName("The rest");
+    rest->set("processType", "1");
+    addSettingsRow("colour set", folder, QmlStructureProcess::exportProcessListXml({red, rest}));
+    openJobSettings(folder, "colour set");
+
+    ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
+    QObject *frame = view;
+    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJobSettings)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
+    auto *primary = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>());
+    ASSERT_EVENTUALLY(primary->property("processModel").value<QObject *>() != nullptr, 5000);
+    auto *model = qobject_cast<QmlProcessModel *>(primary->property("processModel").value<QObject *>());
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->count(), 2);
+    const int redIndex = model->processAt(0)->processName() == "Red parts" ? 0 : 1;
+    const auto redProcess = model->processAt(redIndex);
+    ASSERT_EVENTUALLY(find(primary, "processList") && find(primary, "processRow"), 5000);
+    QQuickItem *list = find(primary, "processList");
+    auto rowOf = [&](int index) -> QQuickItem * {
+        QQuickItem *found = nullptr;
+        for (QQuickItem *delegate : list->property("contentItem").value<QQuickItem *>()->childItems())
+            if (QQuickItem *row = find(delegate, "processRow"))
+                if (row->property("listIndex").toInt() == index)
+                    found = row;
+        return found;
+    };
+    ASSERT_EVENTUALLY(rowOf(0) && rowOf(1), 5000);
+    // Each row shows its rule: a red dot, and "Everything Else" for the rest.
+    QQuickItem *redRow = rowOf(redIndex);
+    ASSERT_EVENTUALLY(find(redRow, "queryEntry_attribute_color") != nullptr, 5000);
+    QQuickItem *dot = find(redRow, "queryEntry_attribute_color");
+    ASSERT_TRUE(dot->isVisible());
+    EXPECT_EQ(find(dot, "colorDot")->property("color").value<QColor>(), QColor("#ff0000"));
+    QQuickItem *restSummary = find(rowOf(1 - redIndex), "querySummary");
+    ASSERT_TRUE(find(restSummary, "queryEntry_all"));
+    EXPECT_EQ(find(restSummary, "queryEntry_all")->property("toolTipText").toString(), "");
+    screenshot("30-job-settings-query-rows");
+
+    // A click on the rule makes the process current and asks for the dialog.
+    mainView->setProperty("secondaryShown", QVariantList());
+    model->setCurrentIndex(1 - redIndex, true, false);
+    click(find(redRow, "queryEditArea"));
+    EXPECT_EQ(model->currentIndex(), redIndex);
+    const QVariantList asked = mainView->property("secondaryShown").toList();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().toInt(), int(DialogTypes::DialogEditProcessQuery));
+    QMetaObject::invokeMethod(frame, "showSecondaryDialog", Q_ARG(QVariant, asked.first()), Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() != nullptr, 5000);
+    auto *dialog = qobject_cast<QQuickItem *>(frame->property("secondaryItem").value<QObject *>());
+    EXPECT_EQ(dialog->property("title").toString(), "Edit Process Query");
+    EXPECT_FALSE(find(dialog, "processNameRow")->isVisible());
+    EXPECT_FALSE(find(dialog, "processTypeRow")->isVisible());
+    QQuickItem *queryRow = find(dialog, "queryRow");
+    QQuickItem *colorRow = find(dialog, "colorRow");
+    EXPECT_EQ(queryRow->property("currentText").toString(), "Color Only");
+    ASSERT_TRUE(colorRow->isVisible());
+    EXPECT_EQ(colorRow->property("color").value<QColor>(), QColor("#ff0000"));
+    EXPECT_EQ(find(colorRow, "colorName")->property("text").toString(), "Red");
+    EXPECT_TRUE(dialog->property("saveEnable").toBool());
+
+    // "Everything Else" overlaps the other process's rule: shown and refused.
+    choose(queryRow, 1);
+    EXPECT_FALSE(colorRow->isVisible());
+    EXPECT_FALSE(dialog->property("saveEnable").toBool());
+    QQuickItem *conflict = find(dialog, "conflictSummary");
+    ASSERT_TRUE(conflict && conflict->isVisible());
+    EXPECT_TRUE(find(conflict, "queryEntry_all"));
+    screenshot("31-query-dialog-conflict");
+
+    // Colour and hairlines, with blue picked from the standard colours.
+    choose(queryRow, 6);
+    EXPECT_TRUE(dialog->property("saveEnable").toBool());
+    ASSERT_TRUE(colorRow->isVisible());
+    click(find(colorRow, "colorField"));
+    ASSERT_EVENTUALLY(colorRow->property("pickerOpen").toBool(), 5000);
+    auto *picker = colorRow->property("picker").value<QObject *>();
+    auto *pickerContent = picker->property("contentItem").value<QQuickItem *>();
+    QQuickItem *red255 = find(pickerContent, "redRow");
+    ASSERT_TRUE(red255);
+    EXPECT_DOUBLE_EQ(red255->property("value").toDouble(), 255.0);
+    EXPECT_EQ(find(pickerContent, "hexField")->property("editableText").toString().toLower(), "ff0000");
+    screenshot("32-query-dialog-colour-picker");
+    // Typed hexadecimal digits become the colour once they name one; the
+    // sliders follow.
+    QQuickItem *hex = find(pickerContent, "hexField");
+    click(hex);
+    ASSERT_EVENTUALLY(hex->hasActiveFocus(), 5000);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    for (const char c : {'0', '0', 'f', 'f', '0'})
+        QTest::keyClick(window, c);
+    EXPECT_EQ(colorRow->property("color").value<QColor>(), QColor("#ff0000"));
+    QTest::keyClick(window, '0');
+    EXPECT_EQ(colorRow->property("color").value<QColor>(), QColor("#00ff00"));
+    EXPECT_DOUBLE_EQ(red255->property("value").toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(find(pickerContent, "greenRow")->property("value").toDouble(), 255.0);
+    EXPECT_EQ(find(colorRow, "colorName")->property("text").toString(), "Green");
+    click(find(pickerContent, "swatch2"));
+    ASSERT_EVENTUALLY(!colorRow->property("pickerOpen").toBool(), 5000);
+    EXPECT_EQ(colorRow->property("color").value<QColor>(), QColor("#0000ff"));
+    EXPECT_EQ(find(colorRow, "colorName")->property("text").toString(), "Blue");
+    screenshot("33-query-dialog-blue-chosen");
+    QMetaObject::invokeMethod(frame, "saveCurrentProcess");
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() == nullptr, 5000);
+    EXPECT_EQ(redProcess->queryCategory(), C::QueryColorAndHairlines);
+    EXPECT_EQ(redProcess->colorOfQuery(), QColor("#0000ff"));
+    // The row follows: a hairline sign and a blue dot.
+    ASSERT_EVENTUALLY(find(rowOf(redIndex), "queryEntry_attribute_strokeWidth") != nullptr, 5000);
+    EXPECT_EQ(find(find(rowOf(redIndex), "queryEntry_attribute_color"), "colorDot")->property("color").value<QColor>(),
+              QColor("#0000ff"));
+
+    // Cancel: another choice is dropped with the dialog.
+    const QString before = redProcess->queryXml();
+    QMetaObject::invokeMethod(frame, "showSecondaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditProcessQuery)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() != nullptr, 5000);
+    dialog = qobject_cast<QQuickItem *>(frame->property("secondaryItem").value<QObject *>());
+    EXPECT_EQ(find(dialog, "queryRow")->property("currentText").toString(), "Color and Hairlines");
+    EXPECT_EQ(find(dialog, "colorRow")->property("color").value<QColor>(), QColor("#0000ff"));
+    choose(find(dialog, "queryRow"), 3);
+    QMetaObject::invokeMethod(frame, "cancelCurrentProcess");
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() == nullptr, 5000);
+    EXPECT_EQ(redProcess->queryXml(), before);
+
+    // The set is saved with the new rule.
+    const int setId = sqliteInt("SELECT ID FROM Settings WHERE Name='colour set'");
+    QMetaObject::invokeMethod(frame, "saveCurrentProcess");
+    QString stored;
+    ASSERT_EVENTUALLY((stored = sqlite(QString("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(setId))).contains("#ff0000ff"),
+                      10000);
+    EXPECT_FALSE(stored.contains("#ffff0000"));
+    const auto storedProcesses = QmlStructureProcess::parseProcessXmlDataSharedPtrs(stored, nullptr, nullptr, false);
+    ASSERT_EQ(storedProcesses.size(), 2u);
+    std::shared_ptr<QmlStructureProcess> storedBlue;
+    for (const auto &p : storedProcesses)
+        if (p->processName() == "Red parts")
+            storedBlue = p;
+    ASSERT_TRUE(storedBlue);
+    EXPECT_EQ(storedBlue->queryCategory(), C::QueryColorAndHairlines);
+
+    // In a job the process takes the blue hairline only; the rest takes the others.
+    const QString drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4in" height="2in" viewBox="0 0 288 144">
+<path id="blueLine" d="M10 10 L100 10" stroke="#0000ff" stroke-width="0.1" fill="none"/>
+<rect id="blueFill" x="10" y="30" width="40" height="40" fill="#0000ff"/>
+<path id="redLine" d="M10 100 L100 100" stroke="#ff0000" stroke-width="0.1" fill="none"/>
+</svg>)";
+    QMetaObject::invokeMethod(frame, "closePrimaryDialog");
+    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() == nullptr, 5000);
+    selectNewJob("Query target", "query target");
+    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJob)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
+    primary = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>());
+    QQuickItem *display = find(primary, "jobDisplay");
+    ASSERT_TRUE(display);
+    QMetaObject::invokeMethod(display, "loadSvgFromString", Q_ARG(QString, drawing), Q_ARG(bool, true));
+    ASSERT_EVENTUALLY(primary->property("svgLoaded").toBool(), 10000);
+    ASSERT_EVENTUALLY(primary->property("processModel").value<QObject *>() != nullptr, 5000);
+    QmlMaterialFolderModel *setFolders = ListManager::inst()->jobSettingsLibraryFolderModel();
+    setFolders->setPurposeInt(int(ModelTypes::Model_Types::ForJobSettings));
+    setFolders->requestRefresh();
+    int folderRow = -1;
+    ASSERT_EVENTUALLY(
+        [&] {
+            for (int i = 0; i < setFolders->count(); ++i)
+                if (setFolders->dataAtIndex(i, "ID").toInt() == folder)
+                    folderRow = i;
+            return folderRow >= 0;
+        }(),
+        5000);
+    setFolders->setProperty("currentIndex", folderRow);
+    select(ListManager::inst()->jobSettingsLibraryModel(), "colour set");
+    QMetaObject::invokeMethod(primary, "importSettings");
+    auto *jobProcesses = qobject_cast<QmlProcessModel *>(primary->property("processModel").value<QObject *>());
+    ASSERT_TRUE(jobProcesses);
+    std::shared_ptr<QmlStructureProcess> blueInJob;
+    ASSERT_EVENTUALLY(
+        [&] {
+            for (int i = 0; i < jobProcesses->count(); ++i)
+                if (jobProcesses->processAt(i)->processName() == "Red parts")
+                    blueInJob = jobProcesses->processAt(i);
+            return blueInJob != nullptr;
+        }(),
+        5000);
+    QStringList ids;
+    for (SNode *node : blueInJob->svgNodes(0))
+        ids << node->getStyle().id();
+    EXPECT_EQ(ids, QStringList{"blueLine"});
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// A process whose rule is more than one simple query shows "Complex" in
+// its row; editing it asks first, and a No closes the dialog unchanged.
+TEST_F(JobEditDialogs, ComplexQueryIsEditedOnlyWhenTheOperatorAgrees)
+{
+    using C = ProcessQueryCategories::Process_Query_Categories;
+    const int folder = addSettingsFolder(unique("Complex sets"), true);
+    auto mixed = std::make_shared<QmlStructureProcess>(nullptr, QmlStructureProcess::defaultSettingsEntry());
+    mixed->setQuery(std::make_shared<NodeQueryUnion>(
+        std::vector<std::shared_ptr<INodeQuery>>{QmlStructureProcess::queryFromCategory(C::QueryImagesOnly, Qt::black),
+                                                 QmlStructureProcess::queryFromCategory(C::QueryColorOnly, Qt::green)},
+        NodeQueryBase::Equal));
+    mixed->setProcessName("Mixed");
+    mixed->set("processType", "2");
+    addSettingsRow("complex set", folder, QmlStructureProcess::exportProcessListXml({mixed}));
+    openJobSettings(folder, "complex set");
+
+    ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
+    QObject *frame = view;
+    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJobSettings)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
+    auto *primary = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>());
+    ASSERT_EVENTUALLY(primary->property("processModel").value<QObject *>() != nullptr, 5000);
+    auto *model = qobject_cast<QmlProcessModel *>(primary->property("processModel").value<QObject *>());
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->count(), 1);
+    ASSERT_EVENTUALLY(find(primary, "processRow") != nullptr, 5000);
+    QQuickItem *row = find(primary, "processRow");
+    ASSERT_EVENTUALLY(find(row, "complexNotice") && find(row, "complexNotice")->isVisible(), 5000);
+    const QString before = model->processAt(0)->queryXml();
+
+    auto openEditor = [&] {
+        QMetaObject::invokeMethod(frame, "showSecondaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditProcessQuery)),
+                                  Q_ARG(QVariant, QVariant()));
+    };
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::No);
+    openEditor();
+    ASSERT_EVENTUALLY(frame->property("secondaryDialog").toInt() == int(DialogTypes::DialogNone)
+                          && frame->property("secondaryItem").value<QObject *>() == nullptr,
+                      5000);
+    EXPECT_EQ(model->processAt(0)->queryXml(), before);
+
+    // Agreed: the dialog opens on "Selection", as no simple entry fits.
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    openEditor();
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() != nullptr, 5000);
+    auto *dialog = qobject_cast<QQuickItem *>(frame->property("secondaryItem").value<QObject *>());
+    EXPECT_EQ(find(dialog, "queryRow")->property("currentText").toString(), "Selection");
+    choose(find(dialog, "queryRow"), 3);
+    QMetaObject::invokeMethod(frame, "saveCurrentProcess");
+    ASSERT_EVENTUALLY(frame->property("secondaryItem").value<QObject *>() == nullptr, 5000);
+    EXPECT_EQ(model->processAt(0)->queryCategory(), C::QueryImagesOnly);
+    ASSERT_EVENTUALLY(find(row, "queryEntry_images") != nullptr, 5000);
+    EXPECT_FALSE(find(row, "complexNotice")->isVisible());
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
 
@@ -1067,6 +1354,21 @@ TEST_F(JobEditDialogs, PreviewTabListsTheProcessesAndMakesOneOfTheSelection)
     QMetaObject::invokeMethod(selectionButton, "clicked");
     ASSERT_EVENTUALLY_EQ(list->property("count").toInt(), before + 1, 10000);
     EXPECT_EQ(view->property("processIndex").toInt(), before);
+    {
+        // The open row merges its process into another; undo parts them again.
+        QQuickItem *openRow = nullptr;
+        list->setProperty("currentIndex", before);
+        for (QQuickItem *delegate : list->property("contentItem").value<QQuickItem *>()->childItems())
+            if (delegate->objectName() == "processItem" && delegate->property("isCurrentItem").toBool())
+                openRow = delegate;
+        ASSERT_TRUE(openRow);
+        QQuickItem *mergeRow = find(openRow, "mergeRow");
+        ASSERT_TRUE(mergeRow && mergeRow->isVisible());
+        choose(find(openRow, "mergeButton"), 0);
+        ASSERT_EVENTUALLY_EQ(list->property("count").toInt(), before, 10000);
+        UndoRedoManager::inst().doUndo();
+        ASSERT_EVENTUALLY_EQ(list->property("count").toInt(), before + 1, 10000);
+    }
     {
         // The preview tab is one of the vision views: its picture goes with theirs.
         const QString dir = qEnvironmentVariable("TALVEX_BINARY_DIR") + "/test-artifacts/vision";

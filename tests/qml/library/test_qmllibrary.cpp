@@ -157,6 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"PropertyRow_TextInput", "qrc:/subcomponents/PropertyRow_TextInput.qml"},
                       QmlFile{"PropertyRow_Combo", "qrc:/subcomponents/PropertyRow_Combo.qml"},
                       QmlFile{"PropertyRow_OnOff", "qrc:/subcomponents/PropertyRow_OnOff.qml"},
+                      QmlFile{"PropertyRow_Color", "qrc:/subcomponents/PropertyRow_Color.qml"},
+                      QmlFile{"PropertyRow_ProcessType", "qrc:/subcomponents/PropertyRow_ProcessType.qml"},
+                      QmlFile{"ProcessQuerySummary", "qrc:/subcomponents/ProcessQuerySummary.qml"},
                       QmlFile{"ListItemLinkBase", "qrc:/subcomponents/ListItemLinkBase.qml"},
                       QmlFile{"ListItemLinkString", "qrc:/subcomponents/ListItemLinkString.qml"},
                       QmlFile{"ListItemLinkOnOff", "qrc:/subcomponents/ListItemLinkOnOff.qml"},
@@ -167,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"ListItemLinkSliderInput", "qrc:/subcomponents/ListItemLinkSliderInput.qml"},
                       QmlFile{"TwoWayBindingSliderInput", "qrc:/subcomponents/TwoWayBindingSliderInput.qml"},
                       QmlFile{"SettingsViewBasicEditable", "qrc:/subcomponents/SettingsViewBasicEditable.qml"},
+                      QmlFile{"SettingsViewEditable", "qrc:/subcomponents/SettingsViewEditable.qml"},
+                      QmlFile{"ProcessMergeButton", "qrc:/subcomponents/ProcessMergeButton.qml"},
                       QmlFile{"ExclusiveButtonGroup", "qrc:/subcomponents/ExclusiveButtonGroup.qml"},
                       QmlFile{"ImageCheckBox", "qrc:/subcomponents/ImageCheckBox.qml"},
                       QmlFile{"TextRadioButton", "qrc:/subcomponents/TextRadioButton.qml"},
@@ -590,5 +595,214 @@ SettingsViewBasicEditable {
     EXPECT_EQ(o->property("speed_").toDouble(), 50.0);
     QMetaObject::invokeMethod(o.get(), "setFrequency", Q_ARG(double, 7000), Q_ARG(int, 0));
     EXPECT_EQ(o->property("frequency_").toDouble(), 100.0);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+namespace {
+
+QQuickItem *findNamed(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *hit = findNamed(child, name))
+            return hit;
+    return nullptr;
+}
+
+struct QuerySign {
+    const char *name;
+    const char *entries;        // the entries inside <query>
+    bool everythingElse;
+    const char *entryName;      // the delegate that shows the entry
+    const char *toolTip;
+    const char *text;           // the label of a text entry ("" for none)
+    const char *icon;           // the icon's file ("" for none)
+    bool takesSpace;
+};
+
+class QuerySummarySigns : public QmlLibrary, public ::testing::WithParamInterface<QuerySign>
+{
+};
+
+} // namespace
+
+// Each kind of query entry is shown by its own sign with its own tool tip.
+TEST_P(QuerySummarySigns, ShowsTheEntry)
+{
+    const QuerySign &sign = GetParam();
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+ProcessQuerySummary {}
+)",
+                      QUrl("qrc:/querysummarytest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *summary = qobject_cast<QQuickItem *>(o.get());
+    summary->setProperty("allowEverythingElse", sign.everythingElse);
+    summary->setProperty("queryXml", QString("<query>%1</query>").arg(sign.entries));
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_EQ(summary->height(), 19.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findNamed(summary, sign.entryName) != nullptr; }, 5000));
+    QQuickItem *entry = findNamed(summary, sign.entryName);
+    EXPECT_EQ(entry->property("toolTipText").toString(), sign.toolTip);
+    EXPECT_EQ(entry->isVisible(), sign.takesSpace);
+    EXPECT_EQ(entry->width() > 0, sign.takesSpace);
+    if (QString(sign.text) != "") {
+        bool found = false;
+        for (QObject *child : entry->findChildren<QObject *>())
+            if (child->property("text").toString() == sign.text && child->property("visible").toBool())
+                found = true;
+        EXPECT_TRUE(found) << sign.text;
+    }
+    if (QString(sign.icon) != "") {
+        QQuickItem *icon = findNamed(entry, "queryIcon");
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->property("source").toUrl().toString(), QString("qrc:/buttons/") + sign.icon);
+        EXPECT_EQ(icon->width(), 11.0);
+    }
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, QuerySummarySigns,
+    ::testing::Values(
+        QuerySign{"Colour", R"(<entry type="attribute" name="color" operator="eq" value="#ff0000ff"/>)", false,
+                  "queryEntry_attribute_color", "Color: Blue", "", "", true},
+        QuerySign{"HairlinesBelowOrEqual", R"(<entry type="attribute" name="strokeWidth" operator="lte" value="0.003"/>)",
+                  false, "queryEntry_attribute_strokeWidth", "Hairlines", "", "cut_icon_blue_full.svg", true},
+        QuerySign{"HairlinesBelow", R"(<entry type="attribute" name="strokeWidth" operator="lt" value="0.003"/>)", false,
+                  "queryEntry_attribute_strokeWidth", "Hairlines", "", "cut_icon_blue_full.svg", true},
+        QuerySign{"Fills", R"(<entry type="attribute" name="strokeWidth" operator="gt" value="0.003"/>)", false,
+                  "queryEntry_attribute_strokeWidth", "Fills", "", "fill_icon_blue_full.svg", true},
+        QuerySign{"Images", R"(<entry type="images" operator="eq"/>)", false, "queryEntry_images", "Images", "",
+                  "image_icon_blue_full.svg", true},
+        QuerySign{"Selection", R"(<entry type="selection"/>)", false, "queryEntry_selection", "Selection", "", "", true},
+        QuerySign{"Pasted", R"(<entry type="pasted"/>)", false, "queryEntry_pasted", "Selection", "", "", true},
+        QuerySign{"All", R"(<entry type="all"/>)", false, "queryEntry_all", "", "All", "", true},
+        QuerySign{"EverythingElse", R"(<entry type="all"/>)", true, "queryEntry_all", "", "Everything Else", "", true},
+        QuerySign{"Join", R"(<entry type="string" value="+"/>)", false, "queryEntry_string", "", "+", "", true},
+        QuerySign{"Unknown", R"(<entry type="container"/>)", false, "queryEntry_container", "", "", "", false}),
+    [](const ::testing::TestParamInfo<QuerySign> &info) { return std::string(info.param.name); });
+
+// An empty query shows nothing; a complex one shows "Complex" until asked.
+TEST_F(QmlLibrary, QuerySummaryHidesEmptyAndFoldsComplexQueries)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+ProcessQuerySummary {}
+)",
+                      QUrl("qrc:/querysummarytest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *summary = qobject_cast<QQuickItem *>(o.get());
+    EXPECT_FALSE(summary->isVisible());
+    summary->setProperty("queryXml", R"(<query><entry type="string" value="❨"/><entry type="images" operator="eq"/>)"
+                                     R"(<entry type="string" value=","/><entry type="selection"/>)"
+                                     R"(<entry type="string" value="❩"/></query>)");
+    summary->setProperty("queryIsComplex", true);
+    EXPECT_TRUE(summary->isVisible());
+    QQuickItem *notice = findNamed(summary, "complexNotice");
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_FALSE(findNamed(summary, "queryEntries")->isVisible());
+    EXPECT_EQ(summary->width(), notice->width());
+    QMetaObject::invokeMethod(findNamed(summary, "showComplexButton"), "clicked");
+    EXPECT_TRUE(summary->property("showComplexQueries").toBool());
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_TRUE(findNamed(summary, "queryEntries")->isVisible());
+    EXPECT_EQ(summary->property("entryCount").toInt(), 5);
+    summary->setProperty("queryXml", "");
+    EXPECT_FALSE(summary->isVisible());
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// The two-set view shows the sets of the process's kind, steps small
+// frequency scales by 1, and shows hertz on a converting series without
+// writing the transient values when the machine changes series.
+TEST_F(QmlLibrary, TwoSetSettingsViewFollowsTheProcessKindAndTheMachineSeries)
+{
+    QQmlComponent machine(engine.get());
+    machine.setData(R"(
+import QtQuick 2.15
+QtObject {
+    property QtObject activeMachine: QtObject {
+        property int type: 0
+        property int driver: 2
+        function typeAcceptsDecimalSpeed(t) { return false }
+        function typeAcceptsDecimalPower(t) { return false }
+        function typeAcceptsDecimalFrequency(t) { return false }
+    }
+}
+)",
+                    QUrl("qrc:/machstest.qml"));
+    std::unique_ptr<QObject> machs(machine.create());
+    ASSERT_TRUE(machs) << machine.errorString().toStdString();
+    engine->rootContext()->setContextProperty("machs", machs.get());
+    QObject *active = machs->property("activeMachine").value<QObject *>();
+
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+SettingsViewEditable {
+    width: 300
+    property var writes: []
+    onVectorFrequency_Changed: if (!convertFrequencyValuesChanging) writes.push(vectorFrequency_)
+}
+)",
+                      QUrl("qrc:/settingsviewtest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *view = qobject_cast<QQuickItem *>(o.get());
+    EXPECT_TRUE(view->property("allLoaded").toBool());
+    QQuickItem *engrave = findNamed(view, "engraveValues");
+    QQuickItem *vector = findNamed(view, "vectorValues");
+    view->setProperty("isSetToVector", true);
+    EXPECT_FALSE(engrave->isVisible());
+    EXPECT_TRUE(vector->isVisible());
+
+    auto frequencyRow = [](QQuickItem *set) -> QObject * {
+        for (QObject *child : set->findChildren<QObject *>())
+            if (child->property("title").toString() == "Frequency")
+                return child;
+        return nullptr;
+    };
+    // Series 2 shows hertz: stored 100 is 5000 without "%", stored 1 is 10.
+    QMetaObject::invokeMethod(view, "setVectorFrequency", Q_ARG(double, 100), Q_ARG(int, 2));
+    QObject *row = frequencyRow(vector);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->property("value").toDouble(), 5000.0);
+    EXPECT_EQ(row->property("unit").toString(), "");
+    QMetaObject::invokeMethod(view, "setVectorFrequency", Q_ARG(double, 1), Q_ARG(int, 2));
+    EXPECT_EQ(row->property("value").toDouble(), 10.0);
+    EXPECT_EQ(view->property("vectorFrequency_").toDouble(), 1.0);
+    QMetaObject::invokeMethod(view, "setVectorFrequency", Q_ARG(double, 40), Q_ARG(int, 2));
+    o->setProperty("writes", QVariantList());
+    // Another series: the stored 40 is shown on the 1 to 100 scale, nothing written.
+    active->setProperty("driver", 0);
+    EXPECT_EQ(row->property("value").toDouble(), 40.0);
+    EXPECT_EQ(row->property("unit").toString(), "%");
+    EXPECT_EQ(view->property("vectorFrequency_").toDouble(), 40.0);
+    EXPECT_TRUE(o->property("writes").toList().isEmpty());
+
+    // A small scale steps by 1, a lowered limit clamps the value; the
+    // engrave frequency row can be left out.
+    view->setProperty("maxVectorFrequency", 10);
+    EXPECT_EQ(row->property("step").toDouble(), 1.0);
+    EXPECT_EQ(row->property("value").toDouble(), 10.0);
+    EXPECT_EQ(view->property("vectorFrequency_").toDouble(), 10.0);
+    view->setProperty("isSetToEngrave", true);
+    view->setProperty("allowEngraveFrequency", false);
+    EXPECT_TRUE(engrave->isVisible());
+    EXPECT_FALSE(qobject_cast<QQuickItem *>(frequencyRow(engrave))->isVisible());
+    QMetaObject::invokeMethod(view, "setEngraveSpeed", Q_ARG(double, 35));
+    EXPECT_EQ(view->property("engraveSpeed_").toDouble(), 35.0);
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
