@@ -163,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"ListItemLinkBase", "qrc:/subcomponents/ListItemLinkBase.qml"},
                       QmlFile{"ListItemLinkString", "qrc:/subcomponents/ListItemLinkString.qml"},
                       QmlFile{"ListItemLinkOnOff", "qrc:/subcomponents/ListItemLinkOnOff.qml"},
+                      QmlFile{"ListItemLinkSpeedPowerFrequency", "qrc:/subcomponents/ListItemLinkSpeedPowerFrequency.qml"},
                       QmlFile{"ListItemLinkDropDown", "qrc:/subcomponents/ListItemLinkDropDown.qml"},
                       QmlFile{"ListItemLinkNumber", "qrc:/subcomponents/ListItemLinkNumber.qml"},
                       QmlFile{"SliderInputControl", "qrc:/subcomponents/SliderInputControl.qml"},
@@ -538,6 +539,89 @@ Item {
     const QStringList written = o->property("written").toStringList();
     EXPECT_EQ(written, (QStringList{"speed=50", "width=2"}));
     UnitHandler::inst().setUnit(0);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// The settings link: tracked values reach the view through its setters (the
+// frequencies with the machine's series), view changes are written only once
+// the view has loaded and never while it converts frequencies, and values the
+// view took before the link existed are stored when the link completes.
+TEST_F(QmlLibrary, SpeedPowerFrequencyLinkMovesTheEightFieldsBothWays)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+Item {
+    property var written: []
+    property var calls: []
+    property alias view: view
+    property alias link: link
+    property real storedEngraveSpeed: 40
+    QtObject {
+        id: fakeModel
+        function setDataAtIndex(row, name, value) { written.push(row + ":" + name + "=" + value) }
+        function update(row) {}
+    }
+    Item {
+        id: view
+        property bool allLoaded: true
+        property bool convertFrequencyValuesChanging: false
+        property real engraveSpeed_: 55
+        property real engravePower_: 0
+        property real engraveFrequency_: 0
+        property int engraveWaveform_: 0
+        property real vectorSpeed_: 0
+        property real vectorPower_: 0
+        property real vectorFrequency_: 0
+        property int vectorWaveform_: 0
+        signal setEngraveSpeed(real v)
+        signal setEngravePower(real v)
+        signal setEngraveFrequency(real v, int driver)
+        signal setEngravePulse(int v)
+        signal setVectorSpeed(real v)
+        signal setVectorPower(real v)
+        signal setVectorFrequency(real v, int driver)
+        signal setVectorPulse(int v)
+        onSetEngraveSpeed: calls.push("engraveSpeed " + v)
+        onSetVectorFrequency: calls.push("vectorFrequency " + v + " " + driver)
+        ListItemLinkSpeedPowerFrequency {
+            id: link
+            model: fakeModel
+            listItemIndex: 2
+            trackedValueEngraveSpeed: storedEngraveSpeed
+            trackedValueNameEngraveSpeed: "engraveSpeed"
+            trackedValueEngravePower: 0
+            trackedValueNameEngravePower: "engravePower"
+            trackedValueVectorFrequency: 0
+            trackedValueNameVectorFrequency: "vectorFrequency"
+        }
+    }
+}
+)",
+                      QUrl("qrc:/speedpowerlink.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *view = o->property("view").value<QObject *>();
+    // The view held 55 before the link existed: stored at completion; the
+    // tracked 40 differed from the view, so the setter was asked too.
+    EXPECT_TRUE(o->property("written").toStringList().contains("2:engraveSpeed=55"));
+    EXPECT_TRUE(o->property("calls").toStringList().contains("engraveSpeed 40"));
+    o->setProperty("written", QVariantList());
+
+    view->setProperty("engravePower_", 30);
+    view->setProperty("convertFrequencyValuesChanging", true);
+    view->setProperty("vectorFrequency_", 5000);
+    view->setProperty("convertFrequencyValuesChanging", false);
+    view->setProperty("allLoaded", false);
+    view->setProperty("engravePower_", 35);
+    view->setProperty("allLoaded", true);
+    view->setProperty("vectorFrequency_", 6000);
+    view->setProperty("vectorWaveform_", 3); // no field name: nothing to write
+    EXPECT_EQ(o->property("written").toStringList(), (QStringList{"2:engravePower=30", "2:vectorFrequency=6000"}));
+
+    o->property("link").value<QObject *>()->setProperty("trackedValueVectorFrequency", 7000);
+    EXPECT_TRUE(o->property("calls").toStringList().contains("vectorFrequency 7000 -1"));
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
 
