@@ -57,6 +57,9 @@ struct SectionLines
     // The section flattened at 0.2 as lines sorted by their smallest y
     // (byY) or x; built when a scan line first needs them.
     mutable std::vector<QLineF> lines;
+    // The highest coordinate across the scan line of each run of
+    // lineBlockSize lines, so that a scan line skips runs that end before it.
+    mutable std::vector<double> lineBlockHigh;
     mutable bool linesBuilt = false;
     bool byY = false;
     QRectF bounds;
@@ -354,6 +357,24 @@ double getLinePos(bool horizontal, const QRectF &bounds, const PathSection &sect
     return horizontal ? centre.y() : centre.x();
 }
 
+constexpr size_t lineBlockSize = 8;
+
+std::vector<double> lineBlockHighs(const std::vector<QLineF> &lines, bool byY)
+{
+    std::vector<double> out;
+    out.reserve(lines.size() / lineBlockSize + 1);
+    for (size_t i = 0; i < lines.size(); i += lineBlockSize) {
+        double m = -std::numeric_limits<double>::infinity();
+        for (size_t j = i; j < std::min(lines.size(), i + lineBlockSize); ++j) {
+            const QLineF &l = lines[j];
+            for (double v : {byY ? l.y1() : l.x1(), byY ? l.y2() : l.x2()})
+                m = std::isnan(v) ? std::numeric_limits<double>::infinity() : std::max(m, v);
+        }
+        out.push_back(m);
+    }
+    return out;
+}
+
 std::vector<QLineF> toLines(const QVector<QPointF> &points, bool byY)
 {
     // Sort small (key, index) records and build the lines afterwards.
@@ -445,7 +466,8 @@ std::vector<const SectionLines *> scanLineCandidates(const SortedSections &sorte
 }
 
 void addLineCrossings(CrossingVector &crossings, const SectionLines &rec, const std::vector<QLineF> &lines,
-                      SectionGroup group, bool horizontal, double u, const QPointF &p, const QPointF &q, double band)
+                      const std::vector<double> *blockHigh, SectionGroup group, bool horizontal, double u,
+                      const QPointF &p, const QPointF &q, double band)
 {
     auto k = [horizontal](const QPointF &pt) { return horizontal ? pt.y() : pt.x(); };
     auto shift = [horizontal](QPointF &pt, double by) {
@@ -454,7 +476,15 @@ void addLineCrossings(CrossingVector &crossings, const SectionLines &rec, const 
         else
             pt.rx() += by;
     };
-    for (const QLineF &line : lines) {
+    // A line ending this far before the scan line is neither moved onto it
+    // nor fuzzy equal to it: the walk below would only skip it.
+    const double clear = MathUtil::absoluteEpsilon + std::abs(band) + MathUtil::relativeFactor * std::abs(u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (blockHigh && i % lineBlockSize == 0 && (*blockHigh)[i / lineBlockSize] < u - 2 * clear) {
+            i += lineBlockSize - 1;
+            continue;
+        }
+        const QLineF &line = lines[i];
         QPointF a = line.p1(), b = line.p2();
         bool moved = false;
         if (MathUtil::fuzzyEqual(k(a), u, band / 2)) {
@@ -541,17 +571,20 @@ CrossingVector scanLineCrossings(const std::vector<const SectionLines *> &candid
             if (!rec->linesBuilt) {
                 rec->lines = toLines(info.points.isEmpty() ? rec->section->toPoints(0.2, true, 10) : info.points,
                                      rec->byY);
+                rec->lineBlockHigh = lineBlockHighs(rec->lines, rec->byY);
                 rec->linesBuilt = true;
             }
             const std::vector<QLineF> *lines = &rec->lines;
+            const std::vector<double> *blockHigh = &rec->lineBlockHigh;
             // A section whose tolerance was not refined flattens to the very
             // lines already kept for it.
             if (refineLines && info.tolerance != 0.2) {
                 rebuilt = toLines(rec->section->toPoints(info.tolerance, true, 10), horizontal);
                 lines = &rebuilt;
+                blockHigh = nullptr;
             }
             if (!lines->empty())
-                addLineCrossings(crossings, *rec, *lines, info.group, horizontal, u, p, q, band);
+                addLineCrossings(crossings, *rec, *lines, blockHigh, info.group, horizontal, u, p, q, band);
         }
         // In the order of their positions; crossings at one position keep
         // the order in which they were found.
@@ -563,12 +596,37 @@ CrossingVector scanLineCrossings(const std::vector<const SectionLines *> &candid
     }
 }
 
+// polylineLength of the section's control polygon, without building it.
+double controlPolygonLength(const PathSection &section)
+{
+    double total = 0;
+    QPointF previous;
+    bool first = true;
+    auto add = [&](const QPointF &pt) {
+        if (!first)
+            total += PointComparison::distance(previous, pt);
+        first = false;
+        previous = pt;
+    };
+    for (const PathSegment *seg : section.segments) {
+        if (first)
+            add(seg->start());
+        if (seg->type() == PathSegment::BezierType) {
+            const Bezier &c = static_cast<const Bezier &>(*seg);
+            add(c.control1());
+            add(c.control2());
+        }
+        add(seg->end());
+    }
+    return total;
+}
+
 bool crossingUsable(const CrossingVector &v, size_t idx, double band, SectionInfo &info)
 {
     const SectionIntersection &s = v[idx].second;
     const double d = band + 0.025;
     if (info.controlLength < 0)
-        info.controlLength = polylineLength(QVector<QPointF>(s.section->controlPolygon()));
+        info.controlLength = controlPolygonLength(*s.section);
     if (info.controlLength >= 2 * d
         && (PointComparison::withinChebyshevDistance(s.point, s.section->start(), d)
             || PointComparison::withinChebyshevDistance(s.point, s.section->end(), d)))
