@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <stdexcept>
 
 namespace BezierTools {
 
@@ -66,7 +67,47 @@ struct SectionLines
     int index = 0;
 };
 
-using InfoMap = std::map<int, SectionInfo>;
+// The infos by section identifier, visited in ascending identifier order. A
+// sorted vector: filled first, then put in order once before it is read.
+class InfoMap
+{
+public:
+    using Entry = std::pair<int, SectionInfo>;
+
+    void add(int id, SectionInfo info) { m_entries.emplace_back(id, std::move(info)); }
+    // Sorts by identifier; of infos stored under one identifier the last one
+    // stays.
+    void order()
+    {
+        std::stable_sort(m_entries.begin(), m_entries.end(),
+                         [](const Entry &a, const Entry &b) { return a.first < b.first; });
+        size_t kept = 0;
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            if (i + 1 < m_entries.size() && m_entries[i + 1].first == m_entries[i].first)
+                continue;
+            if (kept != i)
+                m_entries[kept] = std::move(m_entries[i]);
+            ++kept;
+        }
+        m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(kept), m_entries.end());
+    }
+    const SectionInfo &at(int id) const
+    {
+        const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), id,
+                                         [](const Entry &e, int key) { return e.first < key; });
+        if (it == m_entries.end() || it->first != id)
+            throw std::out_of_range("no section info");
+        return it->second;
+    }
+    size_t size() const { return m_entries.size(); }
+    std::vector<Entry>::iterator begin() { return m_entries.begin(); }
+    std::vector<Entry>::iterator end() { return m_entries.end(); }
+    std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
+    std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
+
+private:
+    std::vector<Entry> m_entries;
+};
 using CrossingVector = std::vector<std::pair<double, SectionIntersection>>;
 
 constexpr double tan30 = 0.5773502691896258;
@@ -191,11 +232,16 @@ public:
 
     bool usable() const { return !m_rows.empty(); }
 
-    // Ascending positions of every box that shares a row with the y range.
-    std::vector<size_t> near(double top, double bottom) const
+    // Ascending positions of every box that shares a row with the y range;
+    // out holds them when they span more than one row.
+    const std::vector<size_t> &near(double top, double bottom, std::vector<size_t> &out) const
     {
-        std::vector<size_t> out;
-        for (int r = row(top); r <= row(bottom); ++r)
+        const int first = row(top), last = row(bottom);
+        // One row lists its boxes ascending and once each already.
+        if (first == last)
+            return m_rows[size_t(first)];
+        out.clear();
+        for (int r = first; r <= last; ++r)
             out.insert(out.end(), m_rows[size_t(r)].begin(), m_rows[size_t(r)].end());
         std::sort(out.begin(), out.end());
         out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -237,14 +283,13 @@ void splitSectionsAtCrossings(Sections &sections, bool &changed)
         for (size_t i = 0; i < entries.size(); ++i)
             everyEntry.push_back(i);
     PieceMap pieces;
+    std::vector<size_t> nearRows;
     for (const Entry &p : entries) {
         std::vector<SegmentIntersection> records = sectionSelfIntersections(*p.section);
         // The entries are in the order of their left edges; those that can
         // touch p are taken in that order.
-        std::vector<size_t> nearRows;
-        if (rows.usable())
-            nearRows = rows.near(p.bounds.top(), p.bounds.bottom());
-        const std::vector<size_t> &near = rows.usable() ? nearRows : everyEntry;
+        const std::vector<size_t> &near = rows.usable() ? rows.near(p.bounds.top(), p.bounds.bottom(), nearRows)
+                                                        : everyEntry;
         for (size_t k : near) {
             const Entry &r = entries[k];
             if (&r == &p)
@@ -320,7 +365,7 @@ void buildSectionInfos(Sections &sections, SectionGroup group, InfoMap &map)
                 info.crossesVertical = slope <= tan60;
             }
         }
-        map[s.id] = info;
+        map.add(s.id, std::move(info));
     }
 }
 
@@ -383,7 +428,8 @@ std::vector<QLineF> toLines(const QVector<QPointF> &points, bool byY)
         double key;
         int index;
     };
-    std::vector<Keyed> keyed;
+    thread_local std::vector<Keyed> keyed;
+    keyed.clear();
     keyed.reserve(points.size());
     for (int i = 1; i < points.size(); ++i) {
         const QPointF &a = points[i - 1], &b = points[i];
@@ -685,6 +731,8 @@ void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, 
     SortedSections byX, byY;
     byY.horizontal = true;
     std::vector<SectionLines> &listX = byX.list, &listY = byY.list;
+    listX.reserve(map.size());
+    listY.reserve(map.size());
     int index = 0;
     for (auto &entry : map) {
         SectionLines rec;
@@ -753,6 +801,7 @@ void classifySections(Sections &ca, Sections &oa, Sections &bb, bool fillA, bool
     buildSectionInfos(ca, FirstClosed, map);
     buildSectionInfos(oa, FirstOpen, map);
     buildSectionInfos(bb, Second, map);
+    map.order();
     int flags = 0;
     if (mode == 1)
         flags |= 2 | 8 | 32 | 64;
@@ -790,6 +839,7 @@ std::vector<size_t> sectionsToRemove(Sections &sections)
 {
     InfoMap map;
     buildSectionInfos(sections, SinglePath, map);
+    map.order();
     classifyByScanLines(map, unionRect(map), true, true, 1);
     std::vector<size_t> out;
     for (size_t i = 0; i < sections.size(); ++i)
