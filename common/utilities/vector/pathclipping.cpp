@@ -375,7 +375,7 @@ QRectF unionRect(const InfoMap &map)
     for (const auto &entry : map) {
         const QRectF &b = entry.second.bounds;
         if (!MathUtil::isFuzzyZero(b.width()) || !MathUtil::isFuzzyZero(b.height()))
-            r = r.united(grown(b));
+            r = unitedRect(r, grown(b));
     }
     return r;
 }
@@ -484,9 +484,10 @@ struct SortedSections
     }
 };
 
-std::vector<const SectionLines *> scanLineCandidates(const SortedSections &sorted, double u, double band)
+// Fills out (emptied first) with the candidates.
+void scanLineCandidates(const SortedSections &sorted, double u, double band, std::vector<const SectionLines *> &out)
 {
-    std::vector<const SectionLines *> out;
+    out.clear();
     const bool horizontal = sorted.horizontal;
     const std::vector<SectionLines> &list = sorted.list;
     for (size_t block = 0; block < sorted.blockHigh.size(); ++block) {
@@ -500,7 +501,7 @@ std::vector<const SectionLines *> scanLineCandidates(const SortedSections &sorte
         for (size_t i = first; i < last; ++i) {
             const SectionLines &rec = list[i];
             if (SortedSections::low(rec, horizontal) > u + band)
-                return out;
+                return;
             if (SortedSections::high(rec, horizontal) < u - band)
                 continue;
             // A section with segments always flattens to at least its start.
@@ -508,7 +509,6 @@ std::vector<const SectionLines *> scanLineCandidates(const SortedSections &sorte
                 out.push_back(&rec);
         }
     }
-    return out;
 }
 
 void addLineCrossings(CrossingVector &crossings, const SectionLines &rec, const std::vector<QLineF> &lines,
@@ -604,11 +604,11 @@ bool crossingsSeparated(const CrossingVector &crossings, bool horizontal)
     return ok;
 }
 
-CrossingVector scanLineCrossings(const std::vector<const SectionLines *> &candidates, bool horizontal,
-                              double u, double band, const QPointF &p, const QPointF &q)
+// Fills crossings (emptied first) with the crossings, in order.
+void scanLineCrossings(const std::vector<const SectionLines *> &candidates, bool horizontal, double u, double band,
+                       const QPointF &p, const QPointF &q, CrossingVector &crossings)
 {
     bool refineLines = false;
-    CrossingVector crossings;
     while (true) {
         crossings.clear();
         for (const SectionLines *rec : candidates) {
@@ -637,7 +637,7 @@ CrossingVector scanLineCrossings(const std::vector<const SectionLines *> &candid
         std::stable_sort(crossings.begin(), crossings.end(),
                          [](const auto &a, const auto &b) { return a.first < b.first; });
         if (crossingsSeparated(crossings, horizontal))
-            return crossings;
+            return;
         refineLines = true;
     }
 }
@@ -747,6 +747,9 @@ void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, 
     byX.sort();
     byY.sort();
 
+    // Kept between scan lines so that their storage is reused.
+    std::vector<const SectionLines *> candidates;
+    CrossingVector v;
     for (auto &entry : map) {
         SectionInfo &o = entry.second;
         if (o.classified)
@@ -757,8 +760,8 @@ void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, 
         const QPointF q = h ? QPointF(r.right() + 0.05, u) : QPointF(u, r.bottom() + 0.05);
         const double band = std::min(0.25 * std::max(o.bounds.width(), o.bounds.height()),
                                      1e-6 * std::max(o.bounds.bottom(), o.bounds.right()));
-        const auto candidates = scanLineCandidates(h ? byY : byX, u, band);
-        CrossingVector v = scanLineCrossings(candidates, h, u, band, p, q);
+        scanLineCandidates(h ? byY : byX, u, band, candidates);
+        scanLineCrossings(candidates, h, u, band, p, q, v);
         std::stable_sort(v.begin(), v.end(), [](const auto &a, const auto &b) {
             if (MathUtil::fuzzyEqual(a.first, b.first)) {
                 if (a.second.group != b.second.group)

@@ -101,7 +101,7 @@ QRectF PathSection::boundingRect() const
 {
     QRectF r;
     for (const PathSegment *s : segments)
-        r = r.united(s->boundingRect());
+        r = unitedRect(r, s->boundingRect());
     return r;
 }
 
@@ -109,7 +109,7 @@ QRectF PathSection::controlBounds() const
 {
     QRectF r;
     for (const PathSegment *s : segments)
-        r = r.united(s->controlBounds);
+        r = unitedRect(r, s->controlBounds);
     return r;
 }
 

@@ -22,6 +22,41 @@ inline bool boxesApart(const QRectF &a, const QRectF &b)
     return a.right() < b.left() || b.right() < a.left() || a.bottom() < b.top() || b.bottom() < a.top();
 }
 
+// QRectF::united with the same arithmetic, inline for the loops that unite
+// many boxes.
+inline QRectF unitedRect(const QRectF &a, const QRectF &b)
+{
+    if (a.width() == 0. && a.height() == 0.)
+        return b;
+    if (b.width() == 0. && b.height() == 0.)
+        return a;
+    qreal left = a.x(), right = a.x();
+    if (a.width() < 0)
+        left += a.width();
+    else
+        right += a.width();
+    if (b.width() < 0) {
+        left = qMin(left, b.x() + b.width());
+        right = qMax(right, b.x());
+    } else {
+        left = qMin(left, b.x());
+        right = qMax(right, b.x() + b.width());
+    }
+    qreal top = a.y(), bottom = a.y();
+    if (a.height() < 0)
+        top += a.height();
+    else
+        bottom += a.height();
+    if (b.height() < 0) {
+        top = qMin(top, b.y() + b.height());
+        bottom = qMax(bottom, b.y());
+    } else {
+        top = qMin(top, b.y());
+        bottom = qMax(bottom, b.y() + b.height());
+    }
+    return QRectF(left, top, right - left, bottom - top);
+}
+
 // One piece of an outline over the parameter range [0, 1]: a cubic Bézier
 // (type 1) or a straight line (type 2). Bézier segments cache their
 // adaptive flattening; the cache makes a segment unsafe for concurrent reads.
