@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -240,11 +241,15 @@ public:
         // One row lists its boxes ascending and once each already.
         if (first == last)
             return m_rows[size_t(first)];
-        out.clear();
-        for (int r = first; r <= last; ++r)
-            out.insert(out.end(), m_rows[size_t(r)].begin(), m_rows[size_t(r)].end());
-        std::sort(out.begin(), out.end());
-        out.erase(std::unique(out.begin(), out.end()), out.end());
+        // Each row is ascending without repeats: merge them.
+        out = m_rows[size_t(first)];
+        for (int r = first + 1; r <= last; ++r) {
+            const std::vector<size_t> &next = m_rows[size_t(r)];
+            m_merged.clear();
+            m_merged.reserve(out.size() + next.size());
+            std::set_union(out.begin(), out.end(), next.begin(), next.end(), std::back_inserter(m_merged));
+            out.swap(m_merged);
+        }
         return out;
     }
 
@@ -257,6 +262,7 @@ private:
 
     double m_top = 0, m_height = 1;
     std::vector<std::vector<size_t>> m_rows;
+    mutable std::vector<size_t> m_merged;
 };
 
 void splitSectionsAtCrossings(Sections &sections, bool &changed)
