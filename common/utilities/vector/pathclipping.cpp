@@ -16,6 +16,7 @@
 #include <limits>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace BezierTools {
 
@@ -118,10 +119,13 @@ QRectF grown(const QRectF &r) { return r.adjusted(-1, -1, 1, 1); }
 
 // ---- cutting ----
 
-Sections piecesAtMarks(const PathSection &s)
+// Takes the segments that go into pieces out of s, which keeps (and
+// deletes) only those before the first mark.
+Sections piecesAtMarks(PathSection &s)
 {
     Sections pieces;
-    for (const PathSegment *seg : s.segments) {
+    size_t kept = 0;
+    for (PathSegment *seg : s.segments) {
         if (seg->startsSubpath || seg->splitFlag) {
             if (seg->splitFlag && !pieces.empty())
                 pieces.back().splitFlag = true;
@@ -129,8 +133,11 @@ Sections piecesAtMarks(const PathSection &s)
             pieces.back().splitFlag = seg->splitFlag;
         }
         if (!pieces.empty())
-            pieces.back().segments.push_back(seg->clone());
+            pieces.back().segments.push_back(seg);
+        else
+            s.segments[kept++] = seg;
     }
+    s.segments.resize(kept);
     return pieces;
 }
 
@@ -859,19 +866,20 @@ std::vector<size_t> sectionsToRemove(Sections &sections)
 
 // ---- reassembly ----
 
-Path assembleSections(const Sections &ca, const Sections &oa, const Sections &bb, bool fill)
+// Takes the segments of the kept pieces out of the three lists.
+Path assembleSections(Sections &ca, Sections &oa, Sections &bb, bool fill)
 {
     struct Entry
     {
-        const PathSection *section;
+        PathSection *section;
         QRectF box; // grown control bounds
         bool reversed = false;
         bool used = false;
     };
     std::vector<Entry> entries;
     entries.reserve(ca.size() + bb.size());
-    for (const auto *list : {&ca, &bb})
-        for (const PathSection &s : *list)
+    for (auto *list : {&ca, &bb})
+        for (PathSection &s : *list)
             entries.push_back({&s, grown(s.controlBounds())});
     auto startOf = [](const Entry &e) {
         return e.reversed ? e.section->segments.back()->end() : e.section->segments.front()->start();
@@ -921,7 +929,7 @@ Path assembleSections(const Sections &ca, const Sections &oa, const Sections &bb
     for (const Entry &e : entries) {
         if (e.section->isPoint())
             continue;
-        PathSection copy(e.section->clonedSegments());
+        PathSection copy(std::exchange(e.section->segments, {}));
         if (!e.used || out.closedSections.empty()) {
             out.closedSections.push_back(std::move(copy));
             continue;
@@ -933,7 +941,8 @@ Path assembleSections(const Sections &ca, const Sections &oa, const Sections &bb
         last.segments.insert(last.segments.end(), copy.segments.begin(), copy.segments.end());
         copy.segments.clear();
     }
-    out.openSections.insert(out.openSections.end(), oa.begin(), oa.end());
+    out.openSections.insert(out.openSections.end(), std::make_move_iterator(oa.begin()),
+                            std::make_move_iterator(oa.end()));
     for (PathSection &s : out.closedSections) {
         if (s.segments.empty())
             continue;
@@ -983,7 +992,8 @@ void Path::resolveSelfIntersections()
         }
         kept.push_back(std::move(closedSections[i]));
     }
-    *this = assembleSections(kept, openSections, {}, windingFill);
+    Sections none;
+    *this = assembleSections(kept, openSections, none, windingFill);
     windingFill = false;
 }
 
