@@ -394,7 +394,7 @@ ParameterPairs intersectionSegmentToSegment(const PathSegment &a, const PathSegm
 {
     if (boxesApart(a.grownControlBounds, b.grownControlBounds))
         return {};
-    const QRectF meet = a.grownControlBounds.intersected(b.grownControlBounds);
+    const QRectF meet = intersectedRect(a.grownControlBounds, b.grownControlBounds);
     if (meet.width() == 0 && meet.height() == 0)
         return {};
     const int ta = a.type(), tb = b.type();
@@ -514,7 +514,7 @@ std::vector<SegmentIntersection> intersectSections(const PathSection &a, const P
     for (size_t i = 0; i < a.segments.size(); ++i) {
         for (size_t j = 0; j < b.segments.size(); ++j) {
             const QRectF &ga = a.segments[i]->grownControlBounds, &gb = b.segments[j]->grownControlBounds;
-            if (boxesApart(ga, gb) || ga.intersected(gb).isNull())
+            if (boxesApart(ga, gb) || intersectedRect(ga, gb).isNull())
                 continue;
             const auto records = segmentIntersections(i, j, *a.segments[i], *b.segments[j]);
             out.insert(out.end(), records.begin(), records.end());

@@ -309,7 +309,7 @@ void splitSectionsAtCrossings(Sections &sections, bool &changed)
                 continue;
             if (r.bounds.left() > p.bounds.right())
                 break;
-            if (boxesApart(p.bounds, r.bounds) || p.bounds.intersected(r.bounds).isEmpty())
+            if (boxesApart(p.bounds, r.bounds) || intersectedRect(p.bounds, r.bounds).isEmpty())
                 continue;
             const auto more = intersectSections(*p.section, *r.section);
             records.insert(records.end(), more.begin(), more.end());
@@ -899,7 +899,7 @@ Path assembleSections(Sections &ca, Sections &oa, Sections &bb, bool fill)
         bool haveForward = false, haveBackward = false;
         for (size_t j = k + 1; j < entries.size(); ++j) {
             const Entry &c = entries[j];
-            if (!fragment(c) || box.intersected(c.box).isNull())
+            if (!fragment(c) || intersectedRect(box, c.box).isNull())
                 continue;
             const QPointF cs = startOf(c), ce = endOf(c);
             const double sd = PointComparison::chebyshevDistance(cs, endPoint);
@@ -1073,7 +1073,7 @@ Path clipPath(Path a, Path b, PathOperator op)
             const QRectF sBox = grown(s.controlBounds());
             for (size_t k = 0; k < bb.size(); ++k) {
                 PathSection &t = bb[k];
-                if (boxesApart(sBox, bbBoxes[k]) || sBox.intersected(bbBoxes[k]).isNull())
+                if (boxesApart(sBox, bbBoxes[k]) || intersectedRect(sBox, bbBoxes[k]).isNull())
                     continue;
                 const auto records = intersectSections(s, t);
                 s.intersections.insert(s.intersections.end(), records.begin(), records.end());

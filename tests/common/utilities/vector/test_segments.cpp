@@ -192,9 +192,9 @@ TEST(Solvers, CubicAndQuadratic)
     EXPECT_TRUE(solveQuadratic(1, 0, 1).empty());
 }
 
-// The inline box union must give QRectF::united's bits, signed zeros, empty,
+// The inline box union and intersection must give QRectF's bits, signed zeros, empty,
 // negative and non-finite boxes included.
-TEST(PathSegments, UnitedRectMatchesQt)
+TEST(PathSegments, InlineBoxOperationsMatchQt)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
     const double values[] = {0.0, -0.0, 1.5, -2.25, 1e300, nan, inf, -inf};
@@ -205,9 +205,10 @@ TEST(PathSegments, UnitedRectMatchesQt)
     auto value = [&]() { return rng() % 3 == 0 ? any(rng) : values[pick(rng)]; };
     for (int i = 0; i < 20000; ++i) {
         const QRectF a(value(), value(), value(), value()), b(value(), value(), value(), value());
-        const QRectF ours = unitedRect(a, b), qt = a.united(b);
-        ASSERT_TRUE(sameBits(ours.x(), qt.x()) && sameBits(ours.y(), qt.y()) && sameBits(ours.width(), qt.width())
-                    && sameBits(ours.height(), qt.height()))
-            << i;
+        for (const auto &[ours, qt] : {std::pair(unitedRect(a, b), a.united(b)),
+                                       std::pair(intersectedRect(a, b), a.intersected(b))})
+            ASSERT_TRUE(sameBits(ours.x(), qt.x()) && sameBits(ours.y(), qt.y())
+                        && sameBits(ours.width(), qt.width()) && sameBits(ours.height(), qt.height()))
+                << i;
     }
 }
