@@ -179,11 +179,12 @@ struct Cubic
 
 // The same arithmetic as splitBezier, without building segments. Inlined:
 // the flatness test runs it twice for every piece.
-[[gnu::always_inline]] inline Cubic splitCubic(const Cubic &c, double t, bool firstHalf)
+// k holds the coefficients of c, which the callers keep between cuts.
+[[gnu::always_inline]] inline Cubic splitCubic(const Cubic &c, const Coefficients &k, double t, bool firstHalf)
 {
     const QPointF p01 = lerp(c.p0, c.p1, t), p12 = lerp(c.p1, c.p2, t), p23 = lerp(c.p2, c.p3, t);
     const QPointF p012 = lerp(p01, p12, t), p123 = lerp(p12, p23, t);
-    const QPointF s = horner(coefficients(c.p0, c.p1, c.p2, c.p3), c.p0, t);
+    const QPointF s = horner(k, c.p0, t);
     if (firstHalf)
         return {c.p0, p01, p012, s};
     return {s, p123, p23, c.p3};
@@ -215,24 +216,28 @@ struct Tail
 {
     double t0 = std::numeric_limits<double>::quiet_NaN();
     Cubic rest;
+    Coefficients restCoefficients;
 
-    [[gnu::always_inline]] inline const Cubic &from(const Cubic &whole, double t)
+    [[gnu::always_inline]] inline void from(const Cubic &whole, const Coefficients &k, double t)
     {
         if (!(t == t0)) {
             t0 = t;
-            rest = splitCubic(whole, t, false);
+            rest = splitCubic(whole, k, t, false);
+            restCoefficients = coefficients(rest.p0, rest.p1, rest.p2, rest.p3);
         }
-        return rest;
     }
 };
 
-// True when the piece over [t0, t1] needs no further subdivision.
-bool pieceDone(const Cubic &whole, Tail &tail, double t0, double t1, double tolerance)
+// True when the piece over [t0, t1] needs no further subdivision; k holds
+// the coefficients of the whole curve.
+bool pieceDone(const Cubic &whole, const Coefficients &k, Tail &tail, double t0, double t1, double tolerance)
 {
     if (MathUtil::fuzzyEqual(t0, t1))
         return true;
+    if (t0 < 1)
+        tail.from(whole, k, t0);
     const Cubic piece = t0 >= 1 ? Cubic{whole.p3, whole.p3, whole.p3, whole.p3}
-                                : splitCubic(tail.from(whole, t0), (t1 - t0) / (1 - t0), true);
+                                : splitCubic(tail.rest, tail.restCoefficients, (t1 - t0) / (1 - t0), true);
     const double minX = std::min({piece.p0.x(), piece.p1.x(), piece.p2.x(), piece.p3.x()});
     const double maxX = std::max({piece.p0.x(), piece.p1.x(), piece.p2.x(), piece.p3.x()});
     const double minY = std::min({piece.p0.y(), piece.p1.y(), piece.p2.y(), piece.p3.y()});
@@ -305,7 +310,7 @@ void flattenCubic(const Cubic &c, double tolerance, bool includeStart, int subdi
         stack[top++] = starts[i];
         while (top > 0) {
             const double t1 = stack[top - 1];
-            if (top < 64 && emitted < maxFlatteningEntries && !pieceDone(c, tail, t0, t1, tolerance)) {
+            if (top < 64 && emitted < maxFlatteningEntries && !pieceDone(c, k, tail, t0, t1, tolerance)) {
                 stack[top++] = (t0 + t1) * 0.5;
                 continue;
             }

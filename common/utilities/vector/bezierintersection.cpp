@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace BezierTools {
 
@@ -250,11 +251,21 @@ QPointF pointOnControlPolygon(const QVector<QPointF> &p, double t)
     return ((a * t + b) * t + c) * t + p[0];
 }
 
+namespace {
+// PointComparison::distance with the same arithmetic, inline for the loops
+// over long polylines.
+inline double legLength(const QPointF &p, const QPointF &q)
+{
+    const QPointF v = p - q;
+    return std::sqrt(v.x() * v.x() + v.y() * v.y());
+}
+} // namespace
+
 double polylineLength(const QVector<QPointF> &points)
 {
     double total = 0;
     for (int i = 1; i < points.size(); ++i)
-        total += PointComparison::distance(points[i - 1], points[i]);
+        total += legLength(points[i - 1], points[i]);
     return total;
 }
 
@@ -266,10 +277,18 @@ QPointF pointAtLengthFraction(const QVector<QPointF> &points, double fraction)
         return points.first();
     if (fraction >= 1)
         return points.last();
-    const double target = fraction * polylineLength(points);
+    // The legs are measured once and walked again from the buffer.
+    thread_local std::vector<double> legs;
+    legs.resize(size_t(points.size()));
+    double total = 0;
+    for (int i = 1; i < points.size(); ++i) {
+        legs[size_t(i)] = legLength(points[i - 1], points[i]);
+        total += legs[size_t(i)];
+    }
+    const double target = fraction * total;
     double run = 0;
     for (int i = 1; i < points.size(); ++i) {
-        const double leg = PointComparison::distance(points[i - 1], points[i]);
+        const double leg = legs[size_t(i)];
         if (run + leg >= target && leg > 0)
             return points[i - 1] + (points[i] - points[i - 1]) * ((target - run) / leg);
         run += leg;
@@ -375,7 +394,7 @@ ParameterPairs intersectionSegmentToSegment(const PathSegment &a, const PathSegm
 {
     if (boxesApart(a.grownControlBounds, b.grownControlBounds))
         return {};
-    const QRectF meet = a.grownControlBounds.intersected(b.grownControlBounds);
+    const QRectF meet = intersectedRect(a.grownControlBounds, b.grownControlBounds);
     if (meet.width() == 0 && meet.height() == 0)
         return {};
     const int ta = a.type(), tb = b.type();
@@ -495,7 +514,7 @@ std::vector<SegmentIntersection> intersectSections(const PathSection &a, const P
     for (size_t i = 0; i < a.segments.size(); ++i) {
         for (size_t j = 0; j < b.segments.size(); ++j) {
             const QRectF &ga = a.segments[i]->grownControlBounds, &gb = b.segments[j]->grownControlBounds;
-            if (boxesApart(ga, gb) || ga.intersected(gb).isNull())
+            if (boxesApart(ga, gb) || intersectedRect(ga, gb).isNull())
                 continue;
             const auto records = segmentIntersections(i, j, *a.segments[i], *b.segments[j]);
             out.insert(out.end(), records.begin(), records.end());

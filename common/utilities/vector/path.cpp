@@ -46,9 +46,9 @@ QRectF Path::controlBounds() const
 {
     QRectF r;
     for (const PathSection &s : closedSections)
-        r = r.united(s.controlBounds());
+        r = unitedRect(r, s.controlBounds());
     for (const PathSection &s : openSections)
-        r = r.united(s.controlBounds());
+        r = unitedRect(r, s.controlBounds());
     return r;
 }
 

@@ -12,8 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <stdexcept>
+#include <utility>
 
 namespace BezierTools {
 
@@ -57,13 +60,56 @@ struct SectionLines
     // The section flattened at 0.2 as lines sorted by their smallest y
     // (byY) or x; built when a scan line first needs them.
     mutable std::vector<QLineF> lines;
+    // The highest coordinate across the scan line of each run of
+    // lineBlockSize lines, so that a scan line skips runs that end before it.
+    mutable std::vector<double> lineBlockHigh;
     mutable bool linesBuilt = false;
     bool byY = false;
     QRectF bounds;
     int index = 0;
 };
 
-using InfoMap = std::map<int, SectionInfo>;
+// The infos by section identifier, visited in ascending identifier order. A
+// sorted vector: filled first, then put in order once before it is read.
+class InfoMap
+{
+public:
+    using Entry = std::pair<int, SectionInfo>;
+
+    void add(int id, SectionInfo info) { m_entries.emplace_back(id, std::move(info)); }
+    // Sorts by identifier; of infos stored under one identifier the last one
+    // stays.
+    void order()
+    {
+        std::stable_sort(m_entries.begin(), m_entries.end(),
+                         [](const Entry &a, const Entry &b) { return a.first < b.first; });
+        size_t kept = 0;
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            if (i + 1 < m_entries.size() && m_entries[i + 1].first == m_entries[i].first)
+                continue;
+            if (kept != i)
+                m_entries[kept] = std::move(m_entries[i]);
+            ++kept;
+        }
+        m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(kept), m_entries.end());
+    }
+    const SectionInfo &at(int id) const
+    {
+        const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), id,
+                                         [](const Entry &e, int key) { return e.first < key; });
+        if (it == m_entries.end() || it->first != id)
+            throw std::out_of_range("no section info");
+        return it->second;
+    }
+    size_t size() const { return m_entries.size(); }
+    std::vector<Entry>::iterator begin() { return m_entries.begin(); }
+    std::vector<Entry>::iterator end() { return m_entries.end(); }
+    std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
+    std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
+
+private:
+    std::vector<Entry> m_entries;
+};
 using CrossingVector = std::vector<std::pair<double, SectionIntersection>>;
 
 constexpr double tan30 = 0.5773502691896258;
@@ -73,10 +119,13 @@ QRectF grown(const QRectF &r) { return r.adjusted(-1, -1, 1, 1); }
 
 // ---- cutting ----
 
-Sections piecesAtMarks(const PathSection &s)
+// Takes the segments that go into pieces out of s, which keeps (and
+// deletes) only those before the first mark.
+Sections piecesAtMarks(PathSection &s)
 {
     Sections pieces;
-    for (const PathSegment *seg : s.segments) {
+    size_t kept = 0;
+    for (PathSegment *seg : s.segments) {
         if (seg->startsSubpath || seg->splitFlag) {
             if (seg->splitFlag && !pieces.empty())
                 pieces.back().splitFlag = true;
@@ -84,8 +133,11 @@ Sections piecesAtMarks(const PathSection &s)
             pieces.back().splitFlag = seg->splitFlag;
         }
         if (!pieces.empty())
-            pieces.back().segments.push_back(seg->clone());
+            pieces.back().segments.push_back(seg);
+        else
+            s.segments[kept++] = seg;
     }
+    s.segments.resize(kept);
     return pieces;
 }
 
@@ -188,14 +240,23 @@ public:
 
     bool usable() const { return !m_rows.empty(); }
 
-    // Ascending positions of every box that shares a row with the y range.
-    std::vector<size_t> near(double top, double bottom) const
+    // Ascending positions of every box that shares a row with the y range;
+    // out holds them when they span more than one row.
+    const std::vector<size_t> &near(double top, double bottom, std::vector<size_t> &out) const
     {
-        std::vector<size_t> out;
-        for (int r = row(top); r <= row(bottom); ++r)
-            out.insert(out.end(), m_rows[size_t(r)].begin(), m_rows[size_t(r)].end());
-        std::sort(out.begin(), out.end());
-        out.erase(std::unique(out.begin(), out.end()), out.end());
+        const int first = row(top), last = row(bottom);
+        // One row lists its boxes ascending and once each already.
+        if (first == last)
+            return m_rows[size_t(first)];
+        // Each row is ascending without repeats: merge them.
+        out = m_rows[size_t(first)];
+        for (int r = first + 1; r <= last; ++r) {
+            const std::vector<size_t> &next = m_rows[size_t(r)];
+            m_merged.clear();
+            m_merged.reserve(out.size() + next.size());
+            std::set_union(out.begin(), out.end(), next.begin(), next.end(), std::back_inserter(m_merged));
+            out.swap(m_merged);
+        }
         return out;
     }
 
@@ -208,6 +269,7 @@ private:
 
     double m_top = 0, m_height = 1;
     std::vector<std::vector<size_t>> m_rows;
+    mutable std::vector<size_t> m_merged;
 };
 
 void splitSectionsAtCrossings(Sections &sections, bool &changed)
@@ -234,21 +296,20 @@ void splitSectionsAtCrossings(Sections &sections, bool &changed)
         for (size_t i = 0; i < entries.size(); ++i)
             everyEntry.push_back(i);
     PieceMap pieces;
+    std::vector<size_t> nearRows;
     for (const Entry &p : entries) {
         std::vector<SegmentIntersection> records = sectionSelfIntersections(*p.section);
         // The entries are in the order of their left edges; those that can
         // touch p are taken in that order.
-        std::vector<size_t> nearRows;
-        if (rows.usable())
-            nearRows = rows.near(p.bounds.top(), p.bounds.bottom());
-        const std::vector<size_t> &near = rows.usable() ? nearRows : everyEntry;
+        const std::vector<size_t> &near = rows.usable() ? rows.near(p.bounds.top(), p.bounds.bottom(), nearRows)
+                                                        : everyEntry;
         for (size_t k : near) {
             const Entry &r = entries[k];
             if (&r == &p)
                 continue;
             if (r.bounds.left() > p.bounds.right())
                 break;
-            if (boxesApart(p.bounds, r.bounds) || p.bounds.intersected(r.bounds).isEmpty())
+            if (boxesApart(p.bounds, r.bounds) || intersectedRect(p.bounds, r.bounds).isEmpty())
                 continue;
             const auto more = intersectSections(*p.section, *r.section);
             records.insert(records.end(), more.begin(), more.end());
@@ -317,7 +378,7 @@ void buildSectionInfos(Sections &sections, SectionGroup group, InfoMap &map)
                 info.crossesVertical = slope <= tan60;
             }
         }
-        map[s.id] = info;
+        map.add(s.id, std::move(info));
     }
 }
 
@@ -327,7 +388,7 @@ QRectF unionRect(const InfoMap &map)
     for (const auto &entry : map) {
         const QRectF &b = entry.second.bounds;
         if (!MathUtil::isFuzzyZero(b.width()) || !MathUtil::isFuzzyZero(b.height()))
-            r = r.united(grown(b));
+            r = unitedRect(r, grown(b));
     }
     return r;
 }
@@ -354,6 +415,24 @@ double getLinePos(bool horizontal, const QRectF &bounds, const PathSection &sect
     return horizontal ? centre.y() : centre.x();
 }
 
+constexpr size_t lineBlockSize = 8;
+
+std::vector<double> lineBlockHighs(const std::vector<QLineF> &lines, bool byY)
+{
+    std::vector<double> out;
+    out.reserve(lines.size() / lineBlockSize + 1);
+    for (size_t i = 0; i < lines.size(); i += lineBlockSize) {
+        double m = -std::numeric_limits<double>::infinity();
+        for (size_t j = i; j < std::min(lines.size(), i + lineBlockSize); ++j) {
+            const QLineF &l = lines[j];
+            for (double v : {byY ? l.y1() : l.x1(), byY ? l.y2() : l.x2()})
+                m = std::isnan(v) ? std::numeric_limits<double>::infinity() : std::max(m, v);
+        }
+        out.push_back(m);
+    }
+    return out;
+}
+
 std::vector<QLineF> toLines(const QVector<QPointF> &points, bool byY)
 {
     // Sort small (key, index) records and build the lines afterwards.
@@ -362,7 +441,8 @@ std::vector<QLineF> toLines(const QVector<QPointF> &points, bool byY)
         double key;
         int index;
     };
-    std::vector<Keyed> keyed;
+    thread_local std::vector<Keyed> keyed;
+    keyed.clear();
     keyed.reserve(points.size());
     for (int i = 1; i < points.size(); ++i) {
         const QPointF &a = points[i - 1], &b = points[i];
@@ -417,9 +497,10 @@ struct SortedSections
     }
 };
 
-std::vector<const SectionLines *> scanLineCandidates(const SortedSections &sorted, double u, double band)
+// Fills out (emptied first) with the candidates.
+void scanLineCandidates(const SortedSections &sorted, double u, double band, std::vector<const SectionLines *> &out)
 {
-    std::vector<const SectionLines *> out;
+    out.clear();
     const bool horizontal = sorted.horizontal;
     const std::vector<SectionLines> &list = sorted.list;
     for (size_t block = 0; block < sorted.blockHigh.size(); ++block) {
@@ -433,7 +514,7 @@ std::vector<const SectionLines *> scanLineCandidates(const SortedSections &sorte
         for (size_t i = first; i < last; ++i) {
             const SectionLines &rec = list[i];
             if (SortedSections::low(rec, horizontal) > u + band)
-                return out;
+                return;
             if (SortedSections::high(rec, horizontal) < u - band)
                 continue;
             // A section with segments always flattens to at least its start.
@@ -441,11 +522,11 @@ std::vector<const SectionLines *> scanLineCandidates(const SortedSections &sorte
                 out.push_back(&rec);
         }
     }
-    return out;
 }
 
 void addLineCrossings(CrossingVector &crossings, const SectionLines &rec, const std::vector<QLineF> &lines,
-                      SectionGroup group, bool horizontal, double u, const QPointF &p, const QPointF &q, double band)
+                      const std::vector<double> *blockHigh, SectionGroup group, bool horizontal, double u,
+                      const QPointF &p, const QPointF &q, double band)
 {
     auto k = [horizontal](const QPointF &pt) { return horizontal ? pt.y() : pt.x(); };
     auto shift = [horizontal](QPointF &pt, double by) {
@@ -454,7 +535,15 @@ void addLineCrossings(CrossingVector &crossings, const SectionLines &rec, const 
         else
             pt.rx() += by;
     };
-    for (const QLineF &line : lines) {
+    // A line ending this far before the scan line is neither moved onto it
+    // nor fuzzy equal to it: the walk below would only skip it.
+    const double clear = MathUtil::absoluteEpsilon + std::abs(band) + MathUtil::relativeFactor * std::abs(u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (blockHigh && i % lineBlockSize == 0 && (*blockHigh)[i / lineBlockSize] < u - 2 * clear) {
+            i += lineBlockSize - 1;
+            continue;
+        }
+        const QLineF &line = lines[i];
         QPointF a = line.p1(), b = line.p2();
         bool moved = false;
         if (MathUtil::fuzzyEqual(k(a), u, band / 2)) {
@@ -528,11 +617,11 @@ bool crossingsSeparated(const CrossingVector &crossings, bool horizontal)
     return ok;
 }
 
-CrossingVector scanLineCrossings(const std::vector<const SectionLines *> &candidates, bool horizontal,
-                              double u, double band, const QPointF &p, const QPointF &q)
+// Fills crossings (emptied first) with the crossings, in order.
+void scanLineCrossings(const std::vector<const SectionLines *> &candidates, bool horizontal, double u, double band,
+                       const QPointF &p, const QPointF &q, CrossingVector &crossings)
 {
     bool refineLines = false;
-    CrossingVector crossings;
     while (true) {
         crossings.clear();
         for (const SectionLines *rec : candidates) {
@@ -541,26 +630,54 @@ CrossingVector scanLineCrossings(const std::vector<const SectionLines *> &candid
             if (!rec->linesBuilt) {
                 rec->lines = toLines(info.points.isEmpty() ? rec->section->toPoints(0.2, true, 10) : info.points,
                                      rec->byY);
+                rec->lineBlockHigh = lineBlockHighs(rec->lines, rec->byY);
                 rec->linesBuilt = true;
             }
             const std::vector<QLineF> *lines = &rec->lines;
+            const std::vector<double> *blockHigh = &rec->lineBlockHigh;
             // A section whose tolerance was not refined flattens to the very
             // lines already kept for it.
             if (refineLines && info.tolerance != 0.2) {
                 rebuilt = toLines(rec->section->toPoints(info.tolerance, true, 10), horizontal);
                 lines = &rebuilt;
+                blockHigh = nullptr;
             }
             if (!lines->empty())
-                addLineCrossings(crossings, *rec, *lines, info.group, horizontal, u, p, q, band);
+                addLineCrossings(crossings, *rec, *lines, blockHigh, info.group, horizontal, u, p, q, band);
         }
         // In the order of their positions; crossings at one position keep
         // the order in which they were found.
         std::stable_sort(crossings.begin(), crossings.end(),
                          [](const auto &a, const auto &b) { return a.first < b.first; });
         if (crossingsSeparated(crossings, horizontal))
-            return crossings;
+            return;
         refineLines = true;
     }
+}
+
+// polylineLength of the section's control polygon, without building it.
+double controlPolygonLength(const PathSection &section)
+{
+    double total = 0;
+    QPointF previous;
+    bool first = true;
+    auto add = [&](const QPointF &pt) {
+        if (!first)
+            total += PointComparison::distance(previous, pt);
+        first = false;
+        previous = pt;
+    };
+    for (const PathSegment *seg : section.segments) {
+        if (first)
+            add(seg->start());
+        if (seg->type() == PathSegment::BezierType) {
+            const Bezier &c = static_cast<const Bezier &>(*seg);
+            add(c.control1());
+            add(c.control2());
+        }
+        add(seg->end());
+    }
+    return total;
 }
 
 bool crossingUsable(const CrossingVector &v, size_t idx, double band, SectionInfo &info)
@@ -568,7 +685,7 @@ bool crossingUsable(const CrossingVector &v, size_t idx, double band, SectionInf
     const SectionIntersection &s = v[idx].second;
     const double d = band + 0.025;
     if (info.controlLength < 0)
-        info.controlLength = polylineLength(QVector<QPointF>(s.section->controlPolygon()));
+        info.controlLength = controlPolygonLength(*s.section);
     if (info.controlLength >= 2 * d
         && (PointComparison::withinChebyshevDistance(s.point, s.section->start(), d)
             || PointComparison::withinChebyshevDistance(s.point, s.section->end(), d)))
@@ -627,6 +744,8 @@ void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, 
     SortedSections byX, byY;
     byY.horizontal = true;
     std::vector<SectionLines> &listX = byX.list, &listY = byY.list;
+    listX.reserve(map.size());
+    listY.reserve(map.size());
     int index = 0;
     for (auto &entry : map) {
         SectionLines rec;
@@ -641,6 +760,9 @@ void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, 
     byX.sort();
     byY.sort();
 
+    // Kept between scan lines so that their storage is reused.
+    std::vector<const SectionLines *> candidates;
+    CrossingVector v;
     for (auto &entry : map) {
         SectionInfo &o = entry.second;
         if (o.classified)
@@ -651,8 +773,8 @@ void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, 
         const QPointF q = h ? QPointF(r.right() + 0.05, u) : QPointF(u, r.bottom() + 0.05);
         const double band = std::min(0.25 * std::max(o.bounds.width(), o.bounds.height()),
                                      1e-6 * std::max(o.bounds.bottom(), o.bounds.right()));
-        const auto candidates = scanLineCandidates(h ? byY : byX, u, band);
-        CrossingVector v = scanLineCrossings(candidates, h, u, band, p, q);
+        scanLineCandidates(h ? byY : byX, u, band, candidates);
+        scanLineCrossings(candidates, h, u, band, p, q, v);
         std::stable_sort(v.begin(), v.end(), [](const auto &a, const auto &b) {
             if (MathUtil::fuzzyEqual(a.first, b.first)) {
                 if (a.second.group != b.second.group)
@@ -695,6 +817,7 @@ void classifySections(Sections &ca, Sections &oa, Sections &bb, bool fillA, bool
     buildSectionInfos(ca, FirstClosed, map);
     buildSectionInfos(oa, FirstOpen, map);
     buildSectionInfos(bb, Second, map);
+    map.order();
     int flags = 0;
     if (mode == 1)
         flags |= 2 | 8 | 32 | 64;
@@ -732,6 +855,7 @@ std::vector<size_t> sectionsToRemove(Sections &sections)
 {
     InfoMap map;
     buildSectionInfos(sections, SinglePath, map);
+    map.order();
     classifyByScanLines(map, unionRect(map), true, true, 1);
     std::vector<size_t> out;
     for (size_t i = 0; i < sections.size(); ++i)
@@ -742,19 +866,20 @@ std::vector<size_t> sectionsToRemove(Sections &sections)
 
 // ---- reassembly ----
 
-Path assembleSections(const Sections &ca, const Sections &oa, const Sections &bb, bool fill)
+// Takes the segments of the kept pieces out of the three lists.
+Path assembleSections(Sections &ca, Sections &oa, Sections &bb, bool fill)
 {
     struct Entry
     {
-        const PathSection *section;
+        PathSection *section;
         QRectF box; // grown control bounds
         bool reversed = false;
         bool used = false;
     };
     std::vector<Entry> entries;
     entries.reserve(ca.size() + bb.size());
-    for (const auto *list : {&ca, &bb})
-        for (const PathSection &s : *list)
+    for (auto *list : {&ca, &bb})
+        for (PathSection &s : *list)
             entries.push_back({&s, grown(s.controlBounds())});
     auto startOf = [](const Entry &e) {
         return e.reversed ? e.section->segments.back()->end() : e.section->segments.front()->start();
@@ -774,7 +899,7 @@ Path assembleSections(const Sections &ca, const Sections &oa, const Sections &bb
         bool haveForward = false, haveBackward = false;
         for (size_t j = k + 1; j < entries.size(); ++j) {
             const Entry &c = entries[j];
-            if (!fragment(c) || box.intersected(c.box).isNull())
+            if (!fragment(c) || intersectedRect(box, c.box).isNull())
                 continue;
             const QPointF cs = startOf(c), ce = endOf(c);
             const double sd = PointComparison::chebyshevDistance(cs, endPoint);
@@ -804,7 +929,7 @@ Path assembleSections(const Sections &ca, const Sections &oa, const Sections &bb
     for (const Entry &e : entries) {
         if (e.section->isPoint())
             continue;
-        PathSection copy(e.section->clonedSegments());
+        PathSection copy(std::exchange(e.section->segments, {}));
         if (!e.used || out.closedSections.empty()) {
             out.closedSections.push_back(std::move(copy));
             continue;
@@ -816,7 +941,8 @@ Path assembleSections(const Sections &ca, const Sections &oa, const Sections &bb
         last.segments.insert(last.segments.end(), copy.segments.begin(), copy.segments.end());
         copy.segments.clear();
     }
-    out.openSections.insert(out.openSections.end(), oa.begin(), oa.end());
+    out.openSections.insert(out.openSections.end(), std::make_move_iterator(oa.begin()),
+                            std::make_move_iterator(oa.end()));
     for (PathSection &s : out.closedSections) {
         if (s.segments.empty())
             continue;
@@ -866,7 +992,8 @@ void Path::resolveSelfIntersections()
         }
         kept.push_back(std::move(closedSections[i]));
     }
-    *this = assembleSections(kept, openSections, {}, windingFill);
+    Sections none;
+    *this = assembleSections(kept, openSections, none, windingFill);
     windingFill = false;
 }
 
@@ -946,7 +1073,7 @@ Path clipPath(Path a, Path b, PathOperator op)
             const QRectF sBox = grown(s.controlBounds());
             for (size_t k = 0; k < bb.size(); ++k) {
                 PathSection &t = bb[k];
-                if (boxesApart(sBox, bbBoxes[k]) || sBox.intersected(bbBoxes[k]).isNull())
+                if (boxesApart(sBox, bbBoxes[k]) || intersectedRect(sBox, bbBoxes[k]).isNull())
                     continue;
                 const auto records = intersectSections(s, t);
                 s.intersections.insert(s.intersections.end(), records.begin(), records.end());

@@ -101,7 +101,7 @@ QRectF PathSection::boundingRect() const
 {
     QRectF r;
     for (const PathSegment *s : segments)
-        r = r.united(s->boundingRect());
+        r = unitedRect(r, s->boundingRect());
     return r;
 }
 
@@ -109,7 +109,7 @@ QRectF PathSection::controlBounds() const
 {
     QRectF r;
     for (const PathSegment *s : segments)
-        r = r.united(s->controlBounds);
+        r = unitedRect(r, s->controlBounds);
     return r;
 }
 
@@ -187,8 +187,15 @@ QVector<QPointF> PathSection::toPoints(double tolerance, bool includeStart, int 
     points.reserve(count);
     if (includeStart)
         points.append(segments.front()->start());
-    for (PathSegment *s : segments)
+    for (PathSegment *s : segments) {
+        // A line flattens to its end point (nothing when it is a point).
+        if (s->type() == PathSegment::LineType) {
+            if (!s->isPoint())
+                points.append(s->end());
+            continue;
+        }
         points.append(s->flattenedPoints(tolerance, false, subdivisions));
+    }
     return points;
 }
 

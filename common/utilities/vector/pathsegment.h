@@ -22,6 +22,80 @@ inline bool boxesApart(const QRectF &a, const QRectF &b)
     return a.right() < b.left() || b.right() < a.left() || a.bottom() < b.top() || b.bottom() < a.top();
 }
 
+// QRectF::united with the same arithmetic, inline for the loops that unite
+// many boxes.
+inline QRectF unitedRect(const QRectF &a, const QRectF &b)
+{
+    if (a.width() == 0. && a.height() == 0.)
+        return b;
+    if (b.width() == 0. && b.height() == 0.)
+        return a;
+    qreal left = a.x(), right = a.x();
+    if (a.width() < 0)
+        left += a.width();
+    else
+        right += a.width();
+    if (b.width() < 0) {
+        left = qMin(left, b.x() + b.width());
+        right = qMax(right, b.x());
+    } else {
+        left = qMin(left, b.x());
+        right = qMax(right, b.x() + b.width());
+    }
+    qreal top = a.y(), bottom = a.y();
+    if (a.height() < 0)
+        top += a.height();
+    else
+        bottom += a.height();
+    if (b.height() < 0) {
+        top = qMin(top, b.y() + b.height());
+        bottom = qMax(bottom, b.y());
+    } else {
+        top = qMin(top, b.y());
+        bottom = qMax(bottom, b.y() + b.height());
+    }
+    return QRectF(left, top, right - left, bottom - top);
+}
+
+// QRectF::intersected with the same arithmetic, inline for the pair tests.
+inline QRectF intersectedRect(const QRectF &a, const QRectF &b)
+{
+    qreal l1 = a.x(), r1 = a.x();
+    if (a.width() < 0)
+        l1 += a.width();
+    else
+        r1 += a.width();
+    if (l1 == r1)
+        return QRectF();
+    qreal l2 = b.x(), r2 = b.x();
+    if (b.width() < 0)
+        l2 += b.width();
+    else
+        r2 += b.width();
+    if (l2 == r2)
+        return QRectF();
+    if (l1 >= r2 || l2 >= r1)
+        return QRectF();
+    qreal t1 = a.y(), b1 = a.y();
+    if (a.height() < 0)
+        t1 += a.height();
+    else
+        b1 += a.height();
+    if (t1 == b1)
+        return QRectF();
+    qreal t2 = b.y(), b2 = b.y();
+    if (b.height() < 0)
+        t2 += b.height();
+    else
+        b2 += b.height();
+    if (t2 == b2)
+        return QRectF();
+    if (t1 >= b2 || t2 >= b1)
+        return QRectF();
+    const qreal left = qMax(l1, l2), top = qMax(t1, t2);
+    return QRectF(left, top, qMin(r1, r2) - left, qMin(b1, b2) - top);
+}
+
 // One piece of an outline over the parameter range [0, 1]: a cubic Bézier
 // (type 1) or a straight line (type 2). Bézier segments cache their
 // adaptive flattening; the cache makes a segment unsafe for concurrent reads.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <random>
@@ -189,4 +190,25 @@ TEST(Solvers, CubicAndQuadratic)
     EXPECT_TRUE(solveQuadratic(0, 0, 5).empty());
     EXPECT_EQ(solveQuadratic(0, 2, -4), std::vector<double>{2});
     EXPECT_TRUE(solveQuadratic(1, 0, 1).empty());
+}
+
+// The inline box union and intersection must give QRectF's bits, signed zeros, empty,
+// negative and non-finite boxes included.
+TEST(PathSegments, InlineBoxOperationsMatchQt)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double values[] = {0.0, -0.0, 1.5, -2.25, 1e300, nan, inf, -inf};
+    auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> pick(0, int(std::size(values)) - 1);
+    std::uniform_real_distribution<double> any(-10, 10);
+    auto value = [&]() { return rng() % 3 == 0 ? any(rng) : values[pick(rng)]; };
+    for (int i = 0; i < 20000; ++i) {
+        const QRectF a(value(), value(), value(), value()), b(value(), value(), value(), value());
+        for (const auto &[ours, qt] : {std::pair(unitedRect(a, b), a.united(b)),
+                                       std::pair(intersectedRect(a, b), a.intersected(b))})
+            ASSERT_TRUE(sameBits(ours.x(), qt.x()) && sameBits(ours.y(), qt.y())
+                        && sameBits(ours.width(), qt.width()) && sameBits(ours.height(), qt.height()))
+                << i;
+    }
 }
