@@ -602,17 +602,28 @@ void GraphicsDisplay::setZoom(double zoom)
     info->setSceneScaleAnchored(zoom, paddedArea().center());
 }
 
+// The centre is given in the frame of visibleArea (measured from the machine
+// origin, over the padded area): the view moves by the distance from the
+// current centre, so that the table origin and the paddings stay where they
+// are. Without origin and paddings this is the plain top-left rule.
 void GraphicsDisplay::setSceneCenter(const QPointF &sceneCenter)
 {
     const QRectF v = visibleArea();
-    info->setSceneTopLeft(sceneCenter - (v.center() - v.topLeft()));
+    if (v.isNull()) {
+        info->setSceneTopLeft(sceneCenter);
+        return;
+    }
+    info->setSceneTopLeft(info->sceneTopLeft() + (sceneCenter - v.center()));
 }
 
 QPointF GraphicsDisplay::sceneCenterEnsureOnTableInches(double m)
 {
     const double res = info->resolution();
     const QRectF r = visibleArea();
-    const QRectF t = info->machineTableRect().adjusted(m * res, m * res, -m * res, -m * res);
+    // The table in the frame of the visible area (measured from the origin).
+    const QRectF t = info->machineTableRect()
+                         .adjusted(m * res, m * res, -m * res, -m * res)
+                         .translated(-tableOrigin * res);
     QPointF c = r.center();
     if (c.x() > t.right())
         c.setX(t.right());
@@ -642,7 +653,8 @@ QPointF GraphicsDisplay::sceneCenterEnsureSvgVisibleAtZoom(double zoom, double p
     const QRectF scene(QPointF(content.left() / ds.x(), content.top() / ds.y()) * res,
                        QPointF(content.right() / ds.x(), content.bottom() / ds.y()) * res);
     const QRectF G = info->mapRectToScene(info->mapRectToView(scene).adjusted(-f * padding, -f * padding, f * padding,
-                                                                             f * padding));
+                                                                             f * padding))
+                         .translated(-tableOrigin * res);
     auto axis = [](double gMin, double gMax, double rMin, double rMax) {
         if ((gMin > rMin && gMax < rMax) || (rMin > gMin && rMax < gMax))
             return 0.0;

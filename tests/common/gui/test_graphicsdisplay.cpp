@@ -97,6 +97,28 @@ TEST_F(DisplayTest, NominalZoomFitsTheTableInTheContentLayer)
     EXPECT_EQ(display->pageCount(), 1);
 }
 
+// The visible area is measured from the machine origin: centring on its own
+// centre leaves the view where it is, also with a centre origin and padding,
+// and a new centre is where the visible area's centre lands.
+TEST_F(DisplayTest, SceneCenterIsMeasuredLikeTheVisibleArea)
+{
+    display->loadTableSize(QSizeF(12, 12), QPointF(6, 6));
+    display->setLeftPadding(40);
+    display->setTopPadding(20);
+    const QPointF before = info->sceneTopLeft();
+    display->setSceneCenter(display->visibleAreaCenter());
+    EXPECT_NEAR(info->sceneTopLeft().x(), before.x(), 1e-6);
+    EXPECT_NEAR(info->sceneTopLeft().y(), before.y(), 1e-6);
+    display->setSceneCenter(QPointF(-600, 50));
+    EXPECT_NEAR(display->visibleAreaCenter().x(), -600, 1e-6);
+    EXPECT_NEAR(display->visibleAreaCenter().y(), 50, 1e-6);
+    // The point to centre on for a given distance from the table's edges is
+    // given in inches from the origin: at least 1 in inside the table.
+    const QPointF inches = display->sceneCenterEnsureOnTableInches(1);
+    EXPECT_NEAR(inches.x(), -5, 1e-6);
+    EXPECT_NEAR(inches.y(), 50.0 / 72, 1e-6);
+}
+
 TEST_F(DisplayTest, ClickSelectsAndDragMovesInOneUndoStep)
 {
     SNode *red = nodeById(doc, "red");
