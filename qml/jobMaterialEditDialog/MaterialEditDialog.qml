@@ -176,15 +176,17 @@ DialogTemplate {
         height: parent.height - y - 10
         color: "white"
         border.color: colors.talvexBlue
-        ProcessSettingsValues {
+        ProcessSettingsMaterial {
             id: processPage
             objectName: "processPage"
             x: 10
             y: 10
             width: parent.width - 20
+            itemModel: root.model
             processModel: root.processModel
+            showHatching: root.showHatching
             listIndex: 0
-            forcedProcessType: root.forcedType
+            forceProcessType: root.forcedType
             onUserChangedValue: root.userChangedValue()
         }
         Item {

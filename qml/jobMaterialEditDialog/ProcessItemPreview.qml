@@ -142,11 +142,21 @@ Item {
                 }
             }
             Rectangle { width: parent.width; height: 1; color: colors.talvexBlue }
-            ProcessSettingsValues {
+            ProcessSettingsItem {
+                objectName: "processSettings"
                 width: parent.width
+                itemModel: root.itemModel
                 processModel: root.processModel
                 listIndex: root.listIndex
+                svgDoc: root.svgDoc
+                allowTimeEstimation: root.allowTimeEstimation
+                isBasicEngraveType: root.isBasicEngraveType
+                hasLoadedGlobalValues: root.hasLoadedGlobalValues
+                rotaryType: root.rotaryType
+                rotaryDiameter: root.rotaryDiameter
+                compressed: true
                 onUserChangedValue: root.userChangedValue()
+                onHatchingPatternAdded: root.requestViewBottomOfItem(root.listIndex)
             }
             EmptyProcessLabel { visible: root.isEmpty }
             Item { width: 1; height: 5 }

@@ -13,6 +13,8 @@ Column {
     property var processModel: null
     property int listIndex: 0
     property int forcedProcessType: -1
+    // Hatch processes show their pattern list unless this is cleared.
+    property bool showHatching: true
     readonly property bool validIndex: processModel !== null && listIndex >= 0 && listIndex < processModel.count
     // Read afresh on every use: the row's type can change under the same index.
     function currentType() {
@@ -23,6 +25,7 @@ Column {
     function prefix() { return currentType() === QmlProcessTypes.ProcessEngrave ? "raster" : "vector" }
     property bool loading: false
     signal userChangedValue()
+    signal hatchingPatternAdded()
 
     function value(name) {
         if (!validIndex)
@@ -53,7 +56,7 @@ Column {
     }
     function reload() {
         loading = true
-        hatchShown = validIndex && currentType() === QmlProcessTypes.ProcessHatching
+        hatchShown = showHatching && validIndex && currentType() === QmlProcessTypes.ProcessHatching
         if (hatchShown) {
             var stored = processModel.dataAtIndex(listIndex, "hatches")
             hatchList.forceUpdateHatchingXml(stored === undefined || stored === null ? "" : String(stored))
@@ -99,5 +102,6 @@ Column {
         width: root.width
         hatchModel: hatchModel
         onXmlUpdated: function(forced) { root.storeHatches(updatedXml, forced) }
+        onHatchingPatternAdded: root.hatchingPatternAdded()
     }
 }

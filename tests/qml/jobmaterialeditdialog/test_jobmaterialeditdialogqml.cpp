@@ -992,7 +992,8 @@ TEST_F(JobEditDialogs, EveryDialogFileLoadsWithoutScriptErrors)
                              "jobMaterialEditDialog/ExportMaterialFromProcessDialog.qml",
                              "jobMaterialEditDialog/ProcessQueryEditDialog.qml", "jobMaterialEditDialog/ProcessItemPreview.qml",
                              "jobMaterialEditDialog/ProcessInfo.qml", "jobMaterialEditDialog/JobGlobalSettings.qml",
-                             "jobMaterialEditDialog/ProcessSettingsValues.qml"}) {
+                             "jobMaterialEditDialog/ProcessSettingsValues.qml", "jobMaterialEditDialog/ProcessSettingsItem.qml",
+                             "jobMaterialEditDialog/ProcessSettingsMaterial.qml"}) {
         ASSERT_TRUE(load(file)) << file;
         QTest::qWait(100);
         delete view;
@@ -1254,6 +1255,13 @@ TEST_F(JobEditDialogs, HatchProcessEditsItsPatternsOnTheProcessPage)
     ASSERT_EVENTUALLY(hatches().contains("passes=\"7\""), 5000);
     EXPECT_TRUE(hatches().contains("name=\"cross\""));
     EXPECT_GE(changed.count(), 1);
+
+    // A pattern added in the list is announced by the process page, so that
+    // the preview can bring the grown row into sight.
+    QSignalSpy added(named("currentProcessValues"), SIGNAL(hatchingPatternAdded()));
+    QMetaObject::invokeMethod(list, "addPattern");
+    EXPECT_EQ(added.count(), 1);
+    ASSERT_EVENTUALLY(hatches().count("<hatch ") == 2, 5000);
 
     QmlJobSettingsModel *sets = ListManager::inst()->jobSettingsModel();
     QSignalSpy saved(sets, &QmlJobSettingsModel::signal_jobSettingsSavedToDatabase);
