@@ -29,6 +29,11 @@ constexpr int pieceMargin = 16;
 // Pieces are painted from device positions that are multiples of this, so
 // that pattern brushes (aligned to the device) keep their phase.
 constexpr int pieceAlignment = 8;
+// Bands a redraw is cut into, whatever the number of threads, so that the
+// picture comes out the same on every machine.
+constexpr int bandCount = 8;
+// Side of the cells (device pixels) by which nodes are found for a piece.
+constexpr int cellSize = 64;
 
 QPen itemBoundsPen()
 {
@@ -119,8 +124,9 @@ public:
         std::vector<Saved> saved;
     };
 
-    ContentRecorder(std::shared_ptr<State> state, const QTransform &base)
-        : state(std::move(state)), base(base), current(base)
+    // The state outlives every copy of the recorder (the walk is synchronous).
+    ContentRecorder(State *state, const QTransform &base)
+        : state(state), base(base), current(base)
     {
         this->state->world = base;
     }
@@ -188,7 +194,7 @@ public:
 private:
     const QTransform &active() const { return useCurrent ? current : base; }
 
-    std::shared_ptr<State> state;
+    State *state;
     QTransform base;
     QTransform current;
     bool useCurrent = false;
@@ -231,11 +237,11 @@ ZContentRenderCache::DisplayList ZContentRenderCache::record(const Scene &scene)
     if (!hasDocument(scene))
         return result;
     result.rootStamp = scene.doc->treeStamp();
-    auto state = std::make_shared<ContentRecorder::State>();
-    state->list = &result;
-    state->shownPage = scene.doc->getCurrentPage();
+    ContentRecorder::State state;
+    state.list = &result;
+    state.shownPage = scene.doc->getCurrentPage();
     std::unique_ptr<GraphicsRendererInfo> recorder =
-        std::make_unique<ContentRecorder>(state, documentTransform(scene));
+        std::make_unique<ContentRecorder>(&state, documentTransform(scene));
     GraphicsRendererInfo::renderTree(scene.doc.get(), recorder);
     return result;
 }
@@ -332,14 +338,13 @@ void ZContentRenderCache::paint(QPainter *painter, const Scene &scene)
 
 void ZContentRenderCache::render(const Scene &scene, const QRegion &region)
 {
-    // Pieces: the region's rectangles cut into horizontal bands.
     const QRegion inside = region & picture.rect();
     if (inside.isEmpty())
         return;
     const QRect bounds = inside.boundingRect();
-    const int threads = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
-    const int count = std::clamp(threads, 1, std::max(1, bounds.height() / (4 * pieceMargin)));
+    const int count = std::clamp(bandCount, 1, std::max(1, bounds.height() / (4 * pieceMargin)));
     const QPainter::RenderHints hints(key.hints);
+    // Pieces: the region's rectangles cut into bands.
     std::vector<QRect> pieces;
     for (int i = 0; i < count; ++i) {
         const auto at = [&](int k) {
@@ -351,17 +356,37 @@ void ZContentRenderCache::render(const Scene &scene, const QRegion &region)
         for (const QRect &r : inside & QRect(bounds.left(), top, bounds.width(), bottom - top))
             pieces.push_back(r);
     }
-    // Each piece's nodes in drawing order.
-    std::vector<std::vector<int>> entries(pieces.size());
+    // Each piece's nodes in drawing order, found through a grid of cells
+    // that lists the nodes reaching into each cell.
+    const int m = pieceMargin + pieceAlignment;
+    const QRect area = bounds.adjusted(-m, -m, m, m) & picture.rect();
+    const int cellsX = (picture.width() + cellSize - 1) / cellSize, cellsY = (picture.height() + cellSize - 1) / cellSize;
+    std::vector<std::vector<int>> cells(size_t(cellsX) * size_t(cellsY));
+    std::vector<int> everywhere;
     for (size_t e = 0; e < list.entries.size(); ++e) {
-        const int m = pieceMargin + pieceAlignment;
-        const QRect reach = list.entries[e].reach & bounds.adjusted(-m, -m, m, m);
+        const QRect reach = list.entries[e].reach & area;
         if (reach.isEmpty())
             continue;
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            if (pieces[i].adjusted(-m, -m, m, m).intersects(reach))
-                entries[i].push_back(int(e));
+        if (reach == area) {
+            everywhere.push_back(int(e));
+            continue;
         }
+        for (int cy = reach.top() / cellSize; cy <= reach.bottom() / cellSize; ++cy)
+            for (int cx = reach.left() / cellSize; cx <= reach.right() / cellSize; ++cx)
+                cells[size_t(cy) * size_t(cellsX) + size_t(cx)].push_back(int(e));
+    }
+    std::vector<std::vector<int>> entries(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const QRect wanted = pieces[i].adjusted(-m, -m, m, m) & area;
+        std::vector<int> &found = entries[i];
+        found = everywhere;
+        for (int cy = wanted.top() / cellSize; cy <= wanted.bottom() / cellSize; ++cy)
+            for (int cx = wanted.left() / cellSize; cx <= wanted.right() / cellSize; ++cx)
+                for (int e : cells[size_t(cy) * size_t(cellsX) + size_t(cx)])
+                    if (wanted.intersects(list.entries[size_t(e)].reach))
+                        found.push_back(e);
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
     }
     // The item bounds lie under the drawing. They are painted on a device of
     // the picture's size, once for all pieces: a dashed line cut at a
