@@ -20,9 +20,13 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 
+#include "bench/support/benchmarkmain.h"
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
+#include <unordered_set>
 
 namespace {
 
@@ -75,41 +79,140 @@ struct Editor {
     }
 };
 
-void BM_ContentLayerRepaint20k(benchmark::State &state)
+// The content layer paints into a transparent raster image, as the Qt
+// Quick painted item does (its fill colour is transparent); the reference
+// draws into the same kind of image at the same placement.
+QImage layerImage()
+{
+    return QImage(1600, 1000, QImage::Format_ARGB32_Premultiplied);
+}
+
+void paintLayer(Editor &editor, QImage &image)
+{
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    editor.view->paint(&painter);
+}
+
+bool lastPaintWas(benchmark::State &state, const Editor &editor, ZContentRenderCache::Last expected)
+{
+    if (editor.view->lastContentPaint() == expected)
+        return true;
+    state.SkipWithError("the layer did not paint the way this benchmark measures");
+    return false;
+}
+
+void countThreads(benchmark::State &state)
+{
+    state.counters["threads"] = QThreadPool::globalInstance()->maxThreadCount();
+}
+
+// A forced repaint of everything: what a pan or a zoom costs, since the
+// whole picture changes then.
+void BM_ContentLayerFullRepaint20k(benchmark::State &state)
 {
     Editor editor(drawing(20000));
-    QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
-    auto paint = [&] {
-        image.fill(Qt::white);
+    QImage image = layerImage();
+    paintLayer(editor, image); // the first paint of a fresh drawing (both sides) is not timed
+    for (auto _ : state) {
+        editor.view->dropCachedContent();
+        paintLayer(editor, image);
+    }
+    lastPaintWas(state, editor, ZContentRenderCache::Last::Full);
+    countThreads(state);
+}
+
+// A repaint with nothing changed (the overlay's hover feedback, a repaint
+// request without changes).
+void BM_ContentLayerUnchangedRepaint20k(benchmark::State &state)
+{
+    Editor editor(drawing(20000));
+    QImage image = layerImage();
+    paintLayer(editor, image);
+    for (auto _ : state)
+        paintLayer(editor, image);
+    lastPaintWas(state, editor, ZContentRenderCache::Last::Reused);
+}
+
+// A selection change of ten items followed by the repaint: only where
+// those items lie is drawn again.
+void BM_ContentLayerSelectionRepaint20k(benchmark::State &state)
+{
+    Editor editor(drawing(20000));
+    QImage image = layerImage();
+    paintLayer(editor, image);
+    const auto children = editor.doc->page(-1)->getChildren();
+    std::unordered_set<SNode *> sets[2];
+    for (int i = 0; i < 10; ++i) {
+        sets[0].insert(children[size_t(i) * 1999]);
+        sets[1].insert(children[size_t(i) * 1999 + 1000]);
+    }
+    int turn = 0;
+    for (auto _ : state) {
+        editor.info->setSelectedItems(sets[turn++ % 2]);
+        paintLayer(editor, image);
+    }
+    lastPaintWas(state, editor, ZContentRenderCache::Last::Partial);
+    countThreads(state);
+}
+
+// The same drawing painted straight through in one pass on one thread: the
+// layer's plain way of painting, for comparison.
+void BM_ContentLayerSerialPaint20k(benchmark::State &state)
+{
+    Editor editor(drawing(20000));
+    QImage image = layerImage();
+    paintLayer(editor, image);
+    const ZContentRenderCache::Scene scene = editor.view->contentScene();
+    for (auto _ : state) {
+        image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        editor.view->paint(&painter);
-    };
-    // A repaint: the first paint of a fresh drawing (both sides) is not timed.
-    paint();
-    for (auto _ : state)
-        paint();
+        ZContentRenderCache::paintDirect(&painter, scene);
+    }
 }
-BENCHMARK(BM_ContentLayerRepaint20k)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+struct Reference {
+    QSvgRenderer renderer{drawing(20000)};
+    QImage image = layerImage();
+    // The same placement as the content layer: the table fitted with a 10 pixel margin.
+    QRectF target()
+    {
+        const double scale = std::min((1000.0 - 20) / 864, (1600.0 - 20) / 1728);
+        return QRectF((1600 - 1728 * scale) / 2, (1000 - 864 * scale) / 2, 1728 * scale, 864 * scale);
+    }
+    void render(QImage &into)
+    {
+        into.fill(Qt::transparent);
+        QPainter painter(&into);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, target());
+    }
+};
 
 void BM_QSvgRendererRender20k(benchmark::State &state)
 {
-    QSvgRenderer renderer(drawing(20000));
-    QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
-    // The same placement as the content layer: the table fitted with a 10 pixel margin.
-    const double scale = std::min((1000.0 - 20) / 864, (1600.0 - 20) / 1728);
-    const QRectF target((1600 - 1728 * scale) / 2, (1000 - 864 * scale) / 2, 1728 * scale, 864 * scale);
-    auto paint = [&] {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, target);
-    };
-    paint();
+    Reference reference;
+    reference.render(reference.image);
     for (auto _ : state)
-        paint();
+        reference.render(reference.image);
 }
-BENCHMARK(BM_QSvgRendererRender20k)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The reference timed the way of an unchanged repaint: its picture, drawn
+// once, is shown again.
+void BM_QSvgRendererUnchangedRepaint20k(benchmark::State &state)
+{
+    Reference reference;
+    QImage picture = layerImage();
+    reference.render(picture);
+    for (auto _ : state) {
+        reference.image.fill(Qt::transparent);
+        QPainter painter(&reference.image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawImage(QPointF(0, 0), picture);
+    }
+}
 
 void BM_DragStep5k(benchmark::State &state)
 {
@@ -166,13 +269,34 @@ void BM_ProcessUndoRedo20k(benchmark::State &state)
 }
 BENCHMARK(BM_ProcessUndoRedo20k)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
+double minimum(const std::vector<double> &v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
+void registerRepaints()
+{
+    for (auto *b : {benchmark::RegisterBenchmark("BM_ContentLayerFullRepaint20k", BM_ContentLayerFullRepaint20k),
+                    benchmark::RegisterBenchmark("BM_QSvgRendererRender20k", BM_QSvgRendererRender20k),
+                    benchmark::RegisterBenchmark("BM_ContentLayerUnchangedRepaint20k",
+                                                 BM_ContentLayerUnchangedRepaint20k),
+                    benchmark::RegisterBenchmark("BM_QSvgRendererUnchangedRepaint20k",
+                                                 BM_QSvgRendererUnchangedRepaint20k),
+                    benchmark::RegisterBenchmark("BM_ContentLayerSelectionRepaint20k",
+                                                 BM_ContentLayerSelectionRepaint20k),
+                    benchmark::RegisterBenchmark("BM_ContentLayerSerialPaint20k", BM_ContentLayerSerialPaint20k)}) {
+        b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+        b->ComputeStatistics("min", minimum);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    registerRepaints();
+    runBenchmarks(argc, argv);
     return 0;
 }

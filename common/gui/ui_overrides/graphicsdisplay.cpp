@@ -237,6 +237,7 @@ void GraphicsDisplay::frameUpdateReceived()
 
 void GraphicsDisplay::refreshDisplay()
 {
+    view->dropCachedContent();
     view->updateView(QRectF());
 }
 

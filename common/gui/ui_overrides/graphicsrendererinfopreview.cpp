@@ -10,13 +10,23 @@
 
 GraphicsRendererInfoPreview::GraphicsRendererInfoPreview(QPainter *p, const std::shared_ptr<SvgDoc> &document,
                                                          const QTransform &sceneTransform, bool highContrast)
-    : painter(p), scene(sceneTransform), mode(4 * int(highContrast) + 3),
+    : painter(p), scene(sceneTransform), mode(renderModeFor(highContrast)),
       shownPage(document ? document->getCurrentPage() : 0)
 {
     painter->save();
     base = painter->worldTransform();
     current = base;
-    if (document && document->isClipEnabled() && document->hasPageClip(shownPage)) {
+    clipToShownPage(painter, document.get());
+}
+
+int GraphicsRendererInfoPreview::renderModeFor(bool highContrast)
+{
+    return 4 * int(highContrast) + 3;
+}
+
+void GraphicsRendererInfoPreview::clipToShownPage(QPainter *painter, const SvgDoc *document)
+{
+    if (document && document->isClipEnabled() && document->hasPageClip(document->getCurrentPage())) {
         QPainterPath clip;
         clip.addPolygon(QPolygonF(document->getCurrentPageClip()));
         clip.closeSubpath();

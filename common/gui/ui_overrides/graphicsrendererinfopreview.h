@@ -32,6 +32,10 @@ public:
     void setTransform(const QTransform &transform) override;
     QRectF mapRect(const QRectF &rect) const override;
 
+    // The node painting flags of the editor's view.
+    static int renderModeFor(bool highContrast);
+    // Clips the painter to the document's shown page where page clipping is on.
+    static void clipToShownPage(QPainter *painter, const SvgDoc *document);
     // Draws the shown construction lines of the display's document.
     static void paintConstructionLines(QPainter *painter, const GraphicsDisplayInfo &info);
     // Draws a square marker of the given size (pixels) centred on each view point.

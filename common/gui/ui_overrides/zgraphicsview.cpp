@@ -1,7 +1,6 @@
 #include "common/gui/ui_overrides/zgraphicsview.h"
 
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
-#include "common/gui/ui_overrides/graphicsrendererinfopreview.h"
 #include "common/gui/undo-commands/movecommand.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/svg/svgdoc.h"
@@ -206,26 +205,26 @@ void ZGraphicsView::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void ZGraphicsView::dropCachedContent()
+{
+    contentCache.invalidate();
+}
+
+ZContentRenderCache::Scene ZGraphicsView::contentScene() const
+{
+    ZContentRenderCache::Scene scene;
+    scene.doc = displayInfo->svgDoc();
+    scene.sceneTransform = displayInfo->transform();
+    scene.paintTransform = paintTransform;
+    scene.itemBounds = displayInfo->itemBounds();
+    scene.resolution = displayInfo->resolution();
+    scene.highContrast = displayInfo->showHighContrast();
+    return scene;
+}
+
 void ZGraphicsView::paintLayer(QPainter *painter)
 {
-    transformPainterToSceneCoordinates(painter);
-    QPen pen(Qt::gray, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    pen.setDashPattern({2, 2});
-    pen.setCosmetic(true);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(displayInfo->itemBounds());
-    if (auto doc = displayInfo->svgDoc()) {
-        const double sx = doc->scaleX(), sy = doc->scaleY();
-        if (sx > 0 && sy > 0) {
-            painter->scale(displayInfo->resolution() / sx, displayInfo->resolution() / sy);
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(Qt::NoBrush);
-            std::unique_ptr<GraphicsRendererInfo> renderer = std::make_unique<GraphicsRendererInfoPreview>(
-                painter, doc, displayInfo->transform(), displayInfo->showHighContrast());
-            GraphicsRendererInfo::renderTree(doc.get(), renderer);
-        }
-    }
+    contentCache.paint(painter, contentScene());
     if (displayInfo->centeringModeOn())
         emit displayInfo->requestOverlayUpdate(QRectF());
 }

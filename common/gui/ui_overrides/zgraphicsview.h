@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/gui/ui_overrides/zcontentrendercache.h"
 #include "common/gui/ui_overrides/zgraphicsbase.h"
 
 // Content layer: the job's drawing; selecting, moving items, rubber-band
@@ -17,6 +18,14 @@ public:
     // Zoom factor of a wheel turn: 1.2 per notch in or out; 1 (no zoom) for
     // a turn whose deltas cancel out.
     static double wheelZoomFactor(const QPoint &angleDelta);
+
+    // The next paint draws the whole drawing again instead of reusing or
+    // mending the kept picture.
+    void dropCachedContent();
+    // How the last paint was made.
+    ZContentRenderCache::Last lastContentPaint() const { return contentCache.last(); }
+    // What the layer's picture depends on besides the nodes, as of the last paint.
+    ZContentRenderCache::Scene contentScene() const;
 
 signals:
     void geometryHasChanged(QRectF newGeometry, QRectF oldGeometry);
@@ -41,4 +50,5 @@ protected:
 
 private:
     QRectF lastGeometry;
+    ZContentRenderCache contentCache;
 };

@@ -278,7 +278,12 @@ Style SNode::parentStyle() const
 
 void SNode::setSelected(bool value)
 {
-    selected = value;
+    // Selected nodes are painted dimmed: a change is a change of how the
+    // node looks.
+    if (selected != value) {
+        selected = value;
+        contentChanged();
+    }
     for (SNode *child : children)
         child->setSelected(value);
 }

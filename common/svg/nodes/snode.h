@@ -112,7 +112,13 @@ public:
     double getRotation() const { return rotation; }
     void setRotation(double r) { rotation = r; }
     double getOpacity() const { return opacity; }
-    void setOpacity(double o) { opacity = o; }
+    void setOpacity(double o)
+    {
+        if (o == opacity)
+            return;
+        opacity = o;
+        contentChanged();
+    }
 
     // Transform
     const QTransform &getTransform() const { return transform; }
