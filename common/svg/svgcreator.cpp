@@ -373,8 +373,10 @@ void SvgCreator::appendPathData(QByteArray &out, const QPainterPath &path)
             int end = i + 1;
             while (end < n && path.elementAt(end).type == QPainterPath::CurveToDataElement)
                 ++end;
-            std::vector<WrittenPoint> points;
-            points.reserve(size_t(end - i));
+            // Kept between calls: a drawing of many small paths would
+            // otherwise allocate once per curve.
+            thread_local std::vector<WrittenPoint> points;
+            points.clear();
             for (int k = i; k < end; ++k)
                 points.push_back(written(path.elementAt(k)));
             bool degenerate = havePrevious && points.size() == 3;

@@ -98,6 +98,11 @@ void TagWriter::writeEndElement()
             parent->children.removeAll(tag);
         tag->parent.reset();
     }
+    // Nobody else holds it: keep it for the next element.
+    if (tag.use_count() == 1 && tag->children.isEmpty() && spareTags.size() < 64) {
+        tag->attributes.clear();
+        spareTags.push_back(tag);
+    }
 }
 
 bool TagWriter::collectsPending() const
@@ -123,20 +128,29 @@ QByteArray &TagWriter::pendingSlot(const QString &name)
     Pending &slot = pending[pendingCount++];
     QString::DataPtr d = const_cast<QString &>(name).data_ptr();
     slot.keyId = d->ref.isStatic() ? static_cast<const void *>(d) : nullptr;
+    KeyCacheEntry *entry = nullptr;
     if (slot.keyId) {
         // A literal's text never changes or goes away: its printed form is
-        // made once.
-        KeyCacheEntry &entry = keyCache[(quintptr(slot.keyId) >> 4) % 64];
-        if (entry.id != slot.keyId) {
-            entry.id = slot.keyId;
-            entry.key.clear();
-            Tag::appendNameText(entry.key, name);
-            entry.ascii = true;
-            for (const char c : entry.key)
-                entry.ascii = entry.ascii && uchar(c) < 0x80;
+        // made once. The literals a program writes are few; should they ever
+        // fill the table, the rest are printed each time.
+        const size_t home = size_t((quintptr(slot.keyId) >> 3) * 0x9E3779B97F4A7C15ULL >> 56) % keyCacheSize;
+        for (size_t probe = 0; probe < keyCacheSize && !entry; ++probe) {
+            KeyCacheEntry &candidate = keyCache[(home + probe) % keyCacheSize];
+            if (candidate.id == slot.keyId) {
+                entry = &candidate;
+            } else if (!candidate.id) {
+                candidate.id = slot.keyId;
+                Tag::appendNameText(candidate.key, name);
+                candidate.ascii = true;
+                for (const char c : candidate.key)
+                    candidate.ascii = candidate.ascii && uchar(c) < 0x80;
+                entry = &candidate;
+            }
         }
-        slot.key = entry.key;
-        slot.asciiKey = entry.ascii;
+    }
+    if (entry) {
+        slot.key = entry->key;
+        slot.asciiKey = entry->ascii;
     } else {
         slot.key.clear();
         Tag::appendNameText(slot.key, name);
@@ -206,9 +220,14 @@ void TagWriter::printOpening(const Tag &tag)
     stream.resize(start + length);
     char *out = stream.data() + start;
     *out++ = '<';
-    {
-        QByteArray name;
-        Tag::appendNameText(name, tag.name);
+    bool asciiName = true;
+    for (const QChar ch : tag.name)
+        asciiName = asciiName && ch.unicode() < 0x80;
+    if (asciiName) {
+        for (const QChar ch : tag.name)
+            *out++ = char(ch.unicode());
+    } else {
+        const QByteArray name = tag.name.toUtf8();
         std::memcpy(out, name.constData(), size_t(name.size()));
         out += name.size();
     }
@@ -317,6 +336,12 @@ std::shared_ptr<Tag> TagWriter::createTag(const QString &name, const std::shared
 {
     // While streaming, elements are printed from the writer's stack and never
     // need their place in the parent's list.
+    if (streaming && !spareTags.empty()) {
+        std::shared_ptr<Tag> tag = std::move(spareTags.back());
+        spareTags.pop_back();
+        tag->name = name;
+        return tag;
+    }
     return Tag::make_tag(streaming ? nullptr : parent, name, false, {});
 }
 

@@ -71,7 +71,8 @@ private:
         QByteArray key;
         bool ascii = true;
     };
-    KeyCacheEntry keyCache[64];
+    static constexpr size_t keyCacheSize = 256; // open addressing, never evicted
+    KeyCacheEntry keyCache[keyCacheSize];
     std::vector<const void *> lastKeyIds;
     std::vector<size_t> lastOrder;
     std::vector<size_t> order;
@@ -97,4 +98,7 @@ private:
     size_t pendingCount = 0;
     std::vector<Held> held;
     QByteArray indentCache;
+    // Streamed elements already printed and released, for createTag to hand
+    // out again instead of allocating one per element.
+    std::vector<std::shared_ptr<Tag>> spareTags;
 };
