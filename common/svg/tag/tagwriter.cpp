@@ -149,13 +149,16 @@ QByteArray &TagWriter::pendingSlot(const QString &name)
         }
     }
     if (entry) {
-        slot.key = entry->key;
+        slot.keyData = entry->key.constData();
+        slot.keySize = entry->key.size();
         slot.asciiKey = entry->ascii;
     } else {
-        slot.key.clear();
-        Tag::appendNameText(slot.key, name);
+        slot.ownKey.resize(0);
+        Tag::appendNameText(slot.ownKey, name);
+        slot.keyData = slot.ownKey.constData();
+        slot.keySize = slot.ownKey.size();
         slot.asciiKey = true;
-        for (const char c : slot.key)
+        for (const char c : slot.ownKey)
             slot.asciiKey = slot.asciiKey && uchar(c) < 0x80;
     }
     slot.text.resize(0);
@@ -167,11 +170,11 @@ bool TagWriter::keyLess(const Pending &a, const Pending &b)
     // Names in the tree's order (UTF-16 code units): for ASCII names that is
     // the order of their bytes.
     if (a.asciiKey && b.asciiKey) {
-        const int n = std::min(a.key.size(), b.key.size());
-        const int c = std::memcmp(a.key.constData(), b.key.constData(), size_t(n));
-        return c < 0 || (c == 0 && a.key.size() < b.key.size());
+        const int n = std::min(a.keySize, b.keySize);
+        const int c = std::memcmp(a.keyData, b.keyData, size_t(n));
+        return c < 0 || (c == 0 && a.keySize < b.keySize);
     }
-    return QString::fromUtf8(a.key) < QString::fromUtf8(b.key);
+    return QString::fromUtf8(a.keyData, a.keySize) < QString::fromUtf8(b.keyData, b.keySize);
 }
 
 void TagWriter::printOpening(const Tag &tag)
@@ -184,7 +187,7 @@ void TagWriter::printOpening(const Tag &tag)
         Tag::appendNameText(key, it.key());
         bool seen = false;
         for (size_t i = 0; i < written && !seen; ++i)
-            seen = pending[i].key == key;
+            seen = pending[i].sameKey(key.constData(), key.size());
         if (!seen)
             Tag::appendValueText(pendingSlot(it.key()), it.value());
     }
@@ -215,7 +218,7 @@ void TagWriter::printOpening(const Tag &tag)
     // The whole start tag in one piece; of equal names the last written wins.
     int length = 1 + tag.name.size() * 3;
     for (size_t i = 0; i < pendingCount; ++i)
-        length += 4 + pending[i].key.size() + pending[i].text.size();
+        length += 4 + pending[i].keySize + pending[i].text.size();
     const int start = stream.size();
     stream.resize(start + length);
     char *out = stream.data() + start;
@@ -233,11 +236,11 @@ void TagWriter::printOpening(const Tag &tag)
     }
     for (size_t k = 0; k < pendingCount; ++k) {
         const Pending &a = pending[order[k]];
-        if (k + 1 < pendingCount && pending[order[k + 1]].key == a.key)
+        if (k + 1 < pendingCount && pending[order[k + 1]].sameKey(a.keyData, a.keySize))
             continue;
         *out++ = ' ';
-        std::memcpy(out, a.key.constData(), size_t(a.key.size()));
-        out += a.key.size();
+        std::memcpy(out, a.keyData, size_t(a.keySize));
+        out += a.keySize;
         *out++ = '=';
         *out++ = '"';
         std::memcpy(out, a.text.constData(), size_t(a.text.size()));

@@ -4,6 +4,7 @@
 
 #include <QVector>
 
+#include <cstring>
 #include <vector>
 
 // Builds a tag tree element by element and prints it as indented text.
@@ -59,9 +60,16 @@ private:
     // printed yet, kept in its printed form.
     struct Pending {
         const void *keyId; // the name's static text (a string literal), or null
-        QByteArray key;    // printed form of the name
+        // Printed form of the name: a literal's in the key cache, any other in ownKey.
+        const char *keyData;
+        int keySize;
+        QByteArray ownKey;
         bool asciiKey;
         QByteArray text;
+        bool sameKey(const char *data, int size) const
+        {
+            return keySize == size && std::memcmp(keyData, data, size_t(size)) == 0;
+        }
     };
     static bool keyLess(const Pending &a, const Pending &b);
     // Printed names of literal names, and the key order of the last start
