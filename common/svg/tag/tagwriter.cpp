@@ -71,12 +71,10 @@ void TagWriter::writeEndElement()
         Tag::appendNameText(stream, tag->name);
         stream.append(">\n", 2);
     } else if (collected) {
-        stream.append(indent);
-        printOpening(*tag);
         if (tag->children.isEmpty()) {
-            stream.append("/>\n", 3);
+            printOpening(*tag, indent, "/>\n");
         } else {
-            stream.append(">\n", 2);
+            printOpening(*tag, indent, ">\n");
             const QByteArray inner = indent + '\t';
             for (const auto &child : tag->children)
                 if (child)
@@ -177,7 +175,7 @@ bool TagWriter::keyLess(const Pending &a, const Pending &b)
     return QString::fromUtf8(a.keyData, a.keySize) < QString::fromUtf8(b.keyData, b.keySize);
 }
 
-void TagWriter::printOpening(const Tag &tag)
+void TagWriter::printOpening(const Tag &tag, const QByteArray &indent, const char *ending)
 {
     // Attributes in key order, as the tree prints them; an attribute set on
     // the tag itself counts unless the writer wrote the same name.
@@ -215,13 +213,19 @@ void TagWriter::printOpening(const Tag &tag)
             lastOrder = order;
         }
     }
-    // The whole start tag in one piece; of equal names the last written wins.
-    int length = 1 + tag.name.size() * 3;
+    // The whole line in one piece (indent, start tag, ending) written into
+    // the buffer's spare capacity, which grows by doubling; of equal names
+    // the last written wins.
+    const int endingSize = int(std::strlen(ending));
+    int length = indent.size() + 1 + tag.name.size() * 3 + endingSize;
     for (size_t i = 0; i < pendingCount; ++i)
         length += 4 + pending[i].keySize + pending[i].text.size();
     const int start = stream.size();
-    stream.resize(start + length);
+    if (stream.capacity() - start < length)
+        stream.reserve(std::max(start + length, stream.capacity() * 2));
     char *out = stream.data() + start;
+    std::memcpy(out, indent.constData(), size_t(indent.size()));
+    out += indent.size();
     *out++ = '<';
     bool asciiName = true;
     for (const QChar ch : tag.name)
@@ -247,6 +251,8 @@ void TagWriter::printOpening(const Tag &tag)
         out += a.text.size();
         *out++ = '"';
     }
+    std::memcpy(out, ending, size_t(endingSize));
+    out += endingSize;
     stream.resize(int(out - stream.constData()));
     pendingCount = 0;
 }
@@ -264,9 +270,7 @@ void TagWriter::startParentLine()
         if (h.tag == parent)
             return;
     if (collected) {
-        stream.append(indentFor(tagStack.size() - 1));
-        printOpening(*parent);
-        stream.append(">\n", 2);
+        printOpening(*parent, indentFor(tagStack.size() - 1), ">\n");
     } else {
         parent->serializeStart(stream, indentFor(tagStack.size() - 1));
     }
@@ -297,12 +301,30 @@ void TagWriter::writeAttribute(const QString &name, const QString &value)
     tagStack.back()->setAttribute(name, value);
 }
 
+QByteArray *TagWriter::plainAttributeText(const QString &name)
+{
+    return collectsPending() ? &pendingSlot(name) : nullptr;
+}
+
+namespace {
+// Bytes that a Latin-1 attribute value cannot carry as they are.
+struct NeedsEscape {
+    bool table[256] = {};
+    constexpr NeedsEscape()
+    {
+        for (int c = 0; c < 256; ++c)
+            table[c] = c == '&' || c == '<' || c == '"' || c < 0x20 || c >= 0x80;
+    }
+};
+constexpr NeedsEscape needsEscape;
+} // namespace
+
 void TagWriter::writeAttribute(const QString &name, QLatin1String value)
 {
     if (collectsPending()) {
         QByteArray &text = pendingSlot(name);
         for (const char c : value) {
-            if (c == '&' || c == '<' || c == '"' || uchar(c) < 0x20 || uchar(c) >= 0x80) {
+            if (needsEscape.table[uchar(c)]) {
                 text.clear();
                 Tag::appendValueText(text, QString(value));
                 return;
@@ -516,7 +538,7 @@ int TagWriter::formatNumber(char *buffer, double value)
     if (magnitude >= 1e-4 && magnitude < 1e15) {
         static const double powers[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        int exponent = -4;
+        int exponent = magnitude >= 1.0 ? 0 : -4;
         while (exponent < 14 && magnitude >= powers[exponent + 5])
             ++exponent;
         const int shift = 5 - exponent; // scaled = magnitude * 10^shift

@@ -19,6 +19,11 @@ public:
     void writeAttribute(const QString &name, QLatin1String value);
     void writeAttribute(const QString &name, int value);
     void writeAttribute(const QString &name, double value);
+    // Where the value of a new attribute of the element being collected
+    // goes, for text that needs no escaping (printable ASCII without '&',
+    // '<' or '"'), appended by the caller; null when the writer is not
+    // collecting (then writeAttribute is the way).
+    QByteArray *plainAttributeText(const QString &name);
     virtual std::shared_ptr<Tag> createTag(const QString &name, const std::shared_ptr<Tag> &parent);
     QByteArray toByteArray() const;
     // The same text, assembled in the streamed buffer itself instead of a
@@ -86,7 +91,8 @@ private:
     std::vector<size_t> order;
     bool collectsPending() const;
     QByteArray &pendingSlot(const QString &name);
-    void printOpening(const Tag &tag);
+    // Prints indent, the start tag and ending ("/>\n" or ">\n").
+    void printOpening(const Tag &tag, const QByteArray &indent, const char *ending);
     struct Held {
         std::shared_ptr<Tag> tag;
         int offset;
