@@ -531,6 +531,11 @@ int TagWriter::formatNumber(char *buffer, double value)
         buffer[0] = '0'; // also for -0, as Qt writes it
         return 1;
     }
+    // Whole numbers of up to six digits are written as they are.
+    if (std::fabs(value) < 1e6 && value == std::trunc(value)) {
+        const auto result = std::to_chars(buffer, buffer + 32, static_cast<long long>(value));
+        return int(result.ptr - buffer);
+    }
     // Common magnitudes: scale to six integer digits and round, unless the
     // scaled value lies too near a rounding midpoint for double arithmetic
     // to decide (then the exact conversions below do).
