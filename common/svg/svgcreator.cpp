@@ -16,6 +16,7 @@
 #include <QGraphicsItem>
 #include <QPen>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <unordered_map>
@@ -35,6 +36,11 @@ QString number(double v)
 template <typename Fill>
 void writeLatin1(TagWriter &writer, const QString &name, Fill fill)
 {
+    // Numbers, letters, spaces, commas and brackets only: no escaping needed.
+    if (QByteArray *text = writer.plainAttributeText(name)) {
+        fill(*text);
+        return;
+    }
     thread_local QByteArray buffer;
     buffer.resize(0);
     fill(buffer);
@@ -312,12 +318,47 @@ bool samePoint(const WrittenPoint &a, const WrittenPoint &b)
     return sameNumber(a.x, a.xSize, b.x, b.xSize) && sameNumber(a.y, a.ySize, b.y, b.ySize);
 }
 
-void appendPoint(QByteArray &out, const WrittenPoint &p)
-{
-    out.append(p.x, p.xSize);
-    out.append(',');
-    out.append(p.y, p.ySize);
-}
+// Appends to a byte array through a raw cursor: the array is grown ahead
+// (its size standing for the room) and cut to the written length at the end.
+class RawAppender {
+public:
+    RawAppender(QByteArray &out, int room)
+        : out(out), length(out.size())
+    {
+        out.resize(length + room);
+        data = out.data();
+    }
+    ~RawAppender() { out.resize(length); }
+    void ensure(int more)
+    {
+        if (length + more > out.size()) {
+            out.resize(std::max(length + more, out.size() * 2));
+            data = out.data();
+        }
+    }
+    void put(char c) { data[length++] = c; }
+    void put(const char *text, int size)
+    {
+        std::memcpy(data + length, text, size_t(size));
+        length += size;
+    }
+    void point(const WrittenPoint &p)
+    {
+        put(p.x, p.xSize);
+        put(',');
+        put(p.y, p.ySize);
+    }
+    int size() const { return length; }
+    void truncate(int size) { length = size; }
+
+private:
+    QByteArray &out;
+    char *data = nullptr;
+    int length;
+};
+
+// The most one point takes: a separator or letter, two numbers and a comma.
+constexpr int maxPointText = 2 + 2 * 31 + 1;
 } // namespace
 
 QString SvgCreator::pathToString(const QPainterPath &path)
@@ -335,16 +376,17 @@ void SvgCreator::appendPathData(QByteArray &out, const QPainterPath &path)
     // path drops it), a move directly followed by another move gives way to
     // the later one, and a trailing move is dropped.
     const int n = path.elementCount();
-    out.reserve(out.size() + n * 16);
+    RawAppender text(out, n * 16 + maxPointText);
     bool havePrevious = false;
     WrittenPoint previous;
     int pendingMove = -1; // where the last written move starts, while nothing follows it
     // One command: a separator, its letter and its point.
     auto command = [&](char letter, const WrittenPoint &p) {
-        if (!out.isEmpty())
-            out += ' ';
-        out += letter;
-        appendPoint(out, p);
+        text.ensure(maxPointText + 1);
+        if (text.size() > 0)
+            text.put(' ');
+        text.put(letter);
+        text.point(p);
         previous = p;
         havePrevious = true;
     };
@@ -353,8 +395,8 @@ void SvgCreator::appendPathData(QByteArray &out, const QPainterPath &path)
         switch (e.type) {
         case QPainterPath::MoveToElement: {
             if (pendingMove >= 0)
-                out.truncate(pendingMove);
-            pendingMove = out.size();
+                text.truncate(pendingMove);
+            pendingMove = text.size();
             command('M', written(e));
             ++i;
             break;
@@ -373,21 +415,25 @@ void SvgCreator::appendPathData(QByteArray &out, const QPainterPath &path)
             int end = i + 1;
             while (end < n && path.elementAt(end).type == QPainterPath::CurveToDataElement)
                 ++end;
-            std::vector<WrittenPoint> points;
-            points.reserve(size_t(end - i));
+            // Kept between calls: a drawing of many small paths would
+            // otherwise allocate once per curve.
+            thread_local std::vector<WrittenPoint> points;
+            points.clear();
             for (int k = i; k < end; ++k)
                 points.push_back(written(path.elementAt(k)));
             bool degenerate = havePrevious && points.size() == 3;
             for (const WrittenPoint &p : points)
                 degenerate = degenerate && samePoint(p, previous);
             if (!degenerate) {
-                if (!out.isEmpty())
-                    out += ' ';
-                out += e.type == QPainterPath::CurveToElement ? "C" : "";
+                text.ensure(int(points.size()) * maxPointText + 2);
+                if (text.size() > 0)
+                    text.put(' ');
+                if (e.type == QPainterPath::CurveToElement)
+                    text.put('C');
                 for (size_t k = 0; k < points.size(); ++k) {
                     if (k > 0)
-                        out += ' ';
-                    appendPoint(out, points[k]);
+                        text.put(' ');
+                    text.point(points[k]);
                 }
                 previous = points.back();
                 havePrevious = true;
@@ -399,7 +445,7 @@ void SvgCreator::appendPathData(QByteArray &out, const QPainterPath &path)
         }
     }
     if (pendingMove >= 0)
-        out.truncate(pendingMove);
+        text.truncate(pendingMove);
 }
 
 std::pair<QString, QString> SvgCreator::translateColor(const QColor &color)

@@ -155,6 +155,8 @@ Tag::~Tag()
 {
     // Children that only this tag owns are taken apart here, level by level,
     // instead of by their own destructors recursing into their children.
+    if (children.isEmpty())
+        return; // (iterating would first give the shared empty list a copy)
     std::vector<std::shared_ptr<Tag>> pending;
     for (auto &child : children)
         pending.push_back(std::move(child));

@@ -71,12 +71,10 @@ void TagWriter::writeEndElement()
         Tag::appendNameText(stream, tag->name);
         stream.append(">\n", 2);
     } else if (collected) {
-        stream.append(indent);
-        printOpening(*tag);
         if (tag->children.isEmpty()) {
-            stream.append("/>\n", 3);
+            printOpening(*tag, indent, "/>\n");
         } else {
-            stream.append(">\n", 2);
+            printOpening(*tag, indent, ">\n");
             const QByteArray inner = indent + '\t';
             for (const auto &child : tag->children)
                 if (child)
@@ -97,6 +95,11 @@ void TagWriter::writeEndElement()
         else
             parent->children.removeAll(tag);
         tag->parent.reset();
+    }
+    // Nobody else holds it: keep it for the next element.
+    if (tag.use_count() == 1 && tag->children.isEmpty() && spareTags.size() < 64) {
+        tag->attributes.clear();
+        spareTags.push_back(tag);
     }
 }
 
@@ -123,25 +126,37 @@ QByteArray &TagWriter::pendingSlot(const QString &name)
     Pending &slot = pending[pendingCount++];
     QString::DataPtr d = const_cast<QString &>(name).data_ptr();
     slot.keyId = d->ref.isStatic() ? static_cast<const void *>(d) : nullptr;
+    KeyCacheEntry *entry = nullptr;
     if (slot.keyId) {
         // A literal's text never changes or goes away: its printed form is
-        // made once.
-        KeyCacheEntry &entry = keyCache[(quintptr(slot.keyId) >> 4) % 64];
-        if (entry.id != slot.keyId) {
-            entry.id = slot.keyId;
-            entry.key.clear();
-            Tag::appendNameText(entry.key, name);
-            entry.ascii = true;
-            for (const char c : entry.key)
-                entry.ascii = entry.ascii && uchar(c) < 0x80;
+        // made once. The literals a program writes are few; should they ever
+        // fill the table, the rest are printed each time.
+        const size_t home = size_t((quintptr(slot.keyId) >> 3) * 0x9E3779B97F4A7C15ULL >> 56) % keyCacheSize;
+        for (size_t probe = 0; probe < keyCacheSize && !entry; ++probe) {
+            KeyCacheEntry &candidate = keyCache[(home + probe) % keyCacheSize];
+            if (candidate.id == slot.keyId) {
+                entry = &candidate;
+            } else if (!candidate.id) {
+                candidate.id = slot.keyId;
+                Tag::appendNameText(candidate.key, name);
+                candidate.ascii = true;
+                for (const char c : candidate.key)
+                    candidate.ascii = candidate.ascii && uchar(c) < 0x80;
+                entry = &candidate;
+            }
         }
-        slot.key = entry.key;
-        slot.asciiKey = entry.ascii;
+    }
+    if (entry) {
+        slot.keyData = entry->key.constData();
+        slot.keySize = entry->key.size();
+        slot.asciiKey = entry->ascii;
     } else {
-        slot.key.clear();
-        Tag::appendNameText(slot.key, name);
+        slot.ownKey.resize(0);
+        Tag::appendNameText(slot.ownKey, name);
+        slot.keyData = slot.ownKey.constData();
+        slot.keySize = slot.ownKey.size();
         slot.asciiKey = true;
-        for (const char c : slot.key)
+        for (const char c : slot.ownKey)
             slot.asciiKey = slot.asciiKey && uchar(c) < 0x80;
     }
     slot.text.resize(0);
@@ -153,14 +168,14 @@ bool TagWriter::keyLess(const Pending &a, const Pending &b)
     // Names in the tree's order (UTF-16 code units): for ASCII names that is
     // the order of their bytes.
     if (a.asciiKey && b.asciiKey) {
-        const int n = std::min(a.key.size(), b.key.size());
-        const int c = std::memcmp(a.key.constData(), b.key.constData(), size_t(n));
-        return c < 0 || (c == 0 && a.key.size() < b.key.size());
+        const int n = std::min(a.keySize, b.keySize);
+        const int c = std::memcmp(a.keyData, b.keyData, size_t(n));
+        return c < 0 || (c == 0 && a.keySize < b.keySize);
     }
-    return QString::fromUtf8(a.key) < QString::fromUtf8(b.key);
+    return QString::fromUtf8(a.keyData, a.keySize) < QString::fromUtf8(b.keyData, b.keySize);
 }
 
-void TagWriter::printOpening(const Tag &tag)
+void TagWriter::printOpening(const Tag &tag, const QByteArray &indent, const char *ending)
 {
     // Attributes in key order, as the tree prints them; an attribute set on
     // the tag itself counts unless the writer wrote the same name.
@@ -170,7 +185,7 @@ void TagWriter::printOpening(const Tag &tag)
         Tag::appendNameText(key, it.key());
         bool seen = false;
         for (size_t i = 0; i < written && !seen; ++i)
-            seen = pending[i].key == key;
+            seen = pending[i].sameKey(key.constData(), key.size());
         if (!seen)
             Tag::appendValueText(pendingSlot(it.key()), it.value());
     }
@@ -198,33 +213,46 @@ void TagWriter::printOpening(const Tag &tag)
             lastOrder = order;
         }
     }
-    // The whole start tag in one piece; of equal names the last written wins.
-    int length = 1 + tag.name.size() * 3;
+    // The whole line in one piece (indent, start tag, ending) written into
+    // the buffer's spare capacity, which grows by doubling; of equal names
+    // the last written wins.
+    const int endingSize = int(std::strlen(ending));
+    int length = indent.size() + 1 + tag.name.size() * 3 + endingSize;
     for (size_t i = 0; i < pendingCount; ++i)
-        length += 4 + pending[i].key.size() + pending[i].text.size();
+        length += 4 + pending[i].keySize + pending[i].text.size();
     const int start = stream.size();
-    stream.resize(start + length);
+    if (stream.capacity() - start < length)
+        stream.reserve(std::max(start + length, stream.capacity() * 2));
     char *out = stream.data() + start;
+    std::memcpy(out, indent.constData(), size_t(indent.size()));
+    out += indent.size();
     *out++ = '<';
-    {
-        QByteArray name;
-        Tag::appendNameText(name, tag.name);
+    bool asciiName = true;
+    for (const QChar ch : tag.name)
+        asciiName = asciiName && ch.unicode() < 0x80;
+    if (asciiName) {
+        for (const QChar ch : tag.name)
+            *out++ = char(ch.unicode());
+    } else {
+        const QByteArray name = tag.name.toUtf8();
         std::memcpy(out, name.constData(), size_t(name.size()));
         out += name.size();
     }
     for (size_t k = 0; k < pendingCount; ++k) {
         const Pending &a = pending[order[k]];
-        if (k + 1 < pendingCount && pending[order[k + 1]].key == a.key)
+        if (k + 1 < pendingCount && pending[order[k + 1]].sameKey(a.keyData, a.keySize))
             continue;
         *out++ = ' ';
-        std::memcpy(out, a.key.constData(), size_t(a.key.size()));
-        out += a.key.size();
+        std::memcpy(out, a.keyData, size_t(a.keySize));
+        out += a.keySize;
         *out++ = '=';
         *out++ = '"';
         std::memcpy(out, a.text.constData(), size_t(a.text.size()));
         out += a.text.size();
         *out++ = '"';
     }
+    std::memcpy(out, ending, size_t(endingSize));
+    out += endingSize;
     stream.resize(int(out - stream.constData()));
     pendingCount = 0;
 }
@@ -242,9 +270,7 @@ void TagWriter::startParentLine()
         if (h.tag == parent)
             return;
     if (collected) {
-        stream.append(indentFor(tagStack.size() - 1));
-        printOpening(*parent);
-        stream.append(">\n", 2);
+        printOpening(*parent, indentFor(tagStack.size() - 1), ">\n");
     } else {
         parent->serializeStart(stream, indentFor(tagStack.size() - 1));
     }
@@ -275,12 +301,30 @@ void TagWriter::writeAttribute(const QString &name, const QString &value)
     tagStack.back()->setAttribute(name, value);
 }
 
+QByteArray *TagWriter::plainAttributeText(const QString &name)
+{
+    return collectsPending() ? &pendingSlot(name) : nullptr;
+}
+
+namespace {
+// Bytes that a Latin-1 attribute value cannot carry as they are.
+struct NeedsEscape {
+    bool table[256] = {};
+    constexpr NeedsEscape()
+    {
+        for (int c = 0; c < 256; ++c)
+            table[c] = c == '&' || c == '<' || c == '"' || c < 0x20 || c >= 0x80;
+    }
+};
+constexpr NeedsEscape needsEscape;
+} // namespace
+
 void TagWriter::writeAttribute(const QString &name, QLatin1String value)
 {
     if (collectsPending()) {
         QByteArray &text = pendingSlot(name);
         for (const char c : value) {
-            if (c == '&' || c == '<' || c == '"' || uchar(c) < 0x20 || uchar(c) >= 0x80) {
+            if (needsEscape.table[uchar(c)]) {
                 text.clear();
                 Tag::appendValueText(text, QString(value));
                 return;
@@ -317,6 +361,12 @@ std::shared_ptr<Tag> TagWriter::createTag(const QString &name, const std::shared
 {
     // While streaming, elements are printed from the writer's stack and never
     // need their place in the parent's list.
+    if (streaming && !spareTags.empty()) {
+        std::shared_ptr<Tag> tag = std::move(spareTags.back());
+        spareTags.pop_back();
+        tag->name = name;
+        return tag;
+    }
     return Tag::make_tag(streaming ? nullptr : parent, name, false, {});
 }
 
@@ -481,6 +531,11 @@ int TagWriter::formatNumber(char *buffer, double value)
         buffer[0] = '0'; // also for -0, as Qt writes it
         return 1;
     }
+    // Whole numbers of up to six digits are written as they are.
+    if (std::fabs(value) < 1e6 && value == std::trunc(value)) {
+        const auto result = std::to_chars(buffer, buffer + 32, static_cast<long long>(value));
+        return int(result.ptr - buffer);
+    }
     // Common magnitudes: scale to six integer digits and round, unless the
     // scaled value lies too near a rounding midpoint for double arithmetic
     // to decide (then the exact conversions below do).
@@ -488,7 +543,7 @@ int TagWriter::formatNumber(char *buffer, double value)
     if (magnitude >= 1e-4 && magnitude < 1e15) {
         static const double powers[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        int exponent = -4;
+        int exponent = magnitude >= 1.0 ? 0 : -4;
         while (exponent < 14 && magnitude >= powers[exponent + 5])
             ++exponent;
         const int shift = 5 - exponent; // scaled = magnitude * 10^shift

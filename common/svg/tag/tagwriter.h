@@ -4,6 +4,7 @@
 
 #include <QVector>
 
+#include <cstring>
 #include <vector>
 
 // Builds a tag tree element by element and prints it as indented text.
@@ -18,6 +19,11 @@ public:
     void writeAttribute(const QString &name, QLatin1String value);
     void writeAttribute(const QString &name, int value);
     void writeAttribute(const QString &name, double value);
+    // Where the value of a new attribute of the element being collected
+    // goes, for text that needs no escaping (printable ASCII without '&',
+    // '<' or '"'), appended by the caller; null when the writer is not
+    // collecting (then writeAttribute is the way).
+    QByteArray *plainAttributeText(const QString &name);
     virtual std::shared_ptr<Tag> createTag(const QString &name, const std::shared_ptr<Tag> &parent);
     QByteArray toByteArray() const;
     // The same text, assembled in the streamed buffer itself instead of a
@@ -59,9 +65,16 @@ private:
     // printed yet, kept in its printed form.
     struct Pending {
         const void *keyId; // the name's static text (a string literal), or null
-        QByteArray key;    // printed form of the name
+        // Printed form of the name: a literal's in the key cache, any other in ownKey.
+        const char *keyData;
+        int keySize;
+        QByteArray ownKey;
         bool asciiKey;
         QByteArray text;
+        bool sameKey(const char *data, int size) const
+        {
+            return keySize == size && std::memcmp(keyData, data, size_t(size)) == 0;
+        }
     };
     static bool keyLess(const Pending &a, const Pending &b);
     // Printed names of literal names, and the key order of the last start
@@ -71,13 +84,15 @@ private:
         QByteArray key;
         bool ascii = true;
     };
-    KeyCacheEntry keyCache[64];
+    static constexpr size_t keyCacheSize = 256; // open addressing, never evicted
+    KeyCacheEntry keyCache[keyCacheSize];
     std::vector<const void *> lastKeyIds;
     std::vector<size_t> lastOrder;
     std::vector<size_t> order;
     bool collectsPending() const;
     QByteArray &pendingSlot(const QString &name);
-    void printOpening(const Tag &tag);
+    // Prints indent, the start tag and ending ("/>\n" or ">\n").
+    void printOpening(const Tag &tag, const QByteArray &indent, const char *ending);
     struct Held {
         std::shared_ptr<Tag> tag;
         int offset;
@@ -97,4 +112,7 @@ private:
     size_t pendingCount = 0;
     std::vector<Held> held;
     QByteArray indentCache;
+    // Streamed elements already printed and released, for createTag to hand
+    // out again instead of allocating one per element.
+    std::vector<std::shared_ptr<Tag>> spareTags;
 };
