@@ -9,7 +9,10 @@
 #include "common/zglobal.h"
 #include "tests/support/eventually.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QQmlComponent>
+#include <QRegularExpression>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -889,4 +892,29 @@ SettingsViewEditable {
     QMetaObject::invokeMethod(view, "setEngraveSpeed", Q_ARG(double, 35));
     EXPECT_EQ(view->property("engraveSpeed_").toDouble(), 35.0);
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// Every picture a QML file of the scene names by its resource path is in the
+// resources: a missing one shows as an empty control, not as an error.
+TEST(QmlResources, EveryPictureTheSceneNamesIsThere)
+{
+    const QRegularExpression picture(QStringLiteral(R"(qrc:/([A-Za-z0-9_./-]+\.(?:svg|png|jpg|gif)))"));
+    QStringList missing;
+    int files = 0;
+    for (QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        ++files;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto m = picture.globalMatch(text); m.hasNext();) {
+            const QString path = QStringLiteral(":/") + m.next().captured(1);
+            if (!QFile::exists(path) && !missing.contains(path))
+                missing << path + QStringLiteral(" (") + file.fileName() + QStringLiteral(")");
+        }
+    }
+    EXPECT_GT(files, 100);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join("\n").toStdString();
 }
