@@ -2,6 +2,7 @@
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/machine-control/mdns/mdnsclient.h"
 #include "mdns/mdnstestpackets.h"
+#include "tests/support/eventually.h"
 
 #include <QSignalSpy>
 
@@ -101,7 +102,8 @@ TEST(MdnsInfoModel, CyclesFollowEachOtherAndRebuildTheList)
     MdnsInfoModel model(offlineClient(), false);
     QSignalSpy done(&model, &MdnsInfoModel::discoverProcessDone);
     model.discoverMachines();
-    ASSERT_TRUE(done.wait(10000));
-    ASSERT_TRUE(done.wait(10000)); // the next cycle started by itself
+    // The next cycle starts by itself; both may end within one turn of the
+    // event loop, so count rather than wait for one more signal.
+    ASSERT_EVENTUALLY(done.count() >= 2, 30000);
     EXPECT_EQ(model.rowCount(), 0);
 }
