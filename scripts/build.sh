@@ -6,6 +6,8 @@ build="${TALVEX_BUILD_DIR:-$top/build}"
 export CCACHE_BASEDIR="$top"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+# Precompiled headers are cached too.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${TALVEX_BUILD_TYPE:-Release}" "$@"
 fi
