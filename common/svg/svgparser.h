@@ -108,6 +108,10 @@ private:
     };
     Recent<QPen> recentPens;
     Recent<QBrush> recentBrushes;
+    // The last transform text read and its transform.
+    QString lastTransformText;
+    QTransform lastTransform;
+    bool lastTransformRead = false;
     // Earliest time of the next progress report (a steady clock: cheap to read).
     std::chrono::steady_clock::time_point progressClock;
 };

@@ -3,6 +3,8 @@
 // ends a parse early and what was read so far is kept.
 #include "common/svg/svgparser.h"
 
+#include <QVarLengthArray>
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -123,13 +125,13 @@ double SvgParser::parseNumber(const QChar *&str)
 }
 
 namespace {
-QVector<double> numberList(const QChar *&str, bool skipPercent)
+// Calls take(value) for each number of a list separated by spaces or commas.
+template <typename Take>
+void forEachListNumber(const QChar *&str, bool skipPercent, Take take)
 {
-    QVector<double> values;
-    values.reserve(32);
     skipSpaces(str);
     while (startsNumber(*str)) {
-        values.append(SvgParser::parseNumber(str));
+        take(SvgParser::parseNumber(str));
         if (skipPercent && *str == QLatin1Char('%'))
             ++str;
         skipSpaces(str);
@@ -137,8 +139,31 @@ QVector<double> numberList(const QChar *&str, bool skipPercent)
             ++str;
         skipSpaces(str);
     }
+}
+
+QVector<double> numberList(const QChar *&str, bool skipPercent)
+{
+    QVector<double> values;
+    values.reserve(32);
+    forEachListNumber(str, skipPercent, [&](double v) { values.append(v); });
     return values;
 }
+
+// The first N numbers of a list, without an allocation; count is how many
+// the list holds in all.
+template <int N>
+struct ShortList {
+    double v[N] = {};
+    int count = 0;
+    void read(const QChar *&str, bool skipPercent)
+    {
+        forEachListNumber(str, skipPercent, [&](double x) {
+            if (count < N)
+                v[count] = x;
+            ++count;
+        });
+    }
+};
 } // namespace
 
 QVector<double> SvgParser::parseNumberList(const QChar *&str)
@@ -176,7 +201,13 @@ double SvgParser::parseLength(const QString &text, LengthUnit &unitOut, const Sv
     }
     if (!found)
         unitOut = parser ? parser->defaultUnit() : UnitNone;
-    const QByteArray latin = t.toLatin1();
+    // Latin-1 as toLatin1 gives it ('?' for what Latin-1 lacks), on the stack.
+    QVarLengthArray<char, 64> latin(t.size() + 1);
+    for (int i = 0; i < t.size(); ++i) {
+        const ushort u = t.at(i).unicode();
+        latin[i] = u > 0xff ? '?' : char(u);
+    }
+    latin[t.size()] = '\0';
     bool converted = false;
     const double value = t.isEmpty() ? 0.0 : cLocaleToDouble(latin.constData(), &converted);
     if (ok)
@@ -266,19 +297,22 @@ bool SvgParser::parseColor(const QString &text, QColor &color, const SvgParser *
     if (first == QLatin1Char('r') && t.length() > 6 && t.endsWith(QLatin1Char(')'))
         && t.startsWith(QLatin1String("rgb("))) {
         const QChar *cursor = t.constData() + 4;
-        QVector<double> values = parseNumberList(cursor);
-        if (values.size() == 1) {
+        ShortList<3> values;
+        values.read(cursor, false);
+        if (values.count == 1) {
             cursor = t.constData() + 4;
-            values = parseNumberListWithPercent(cursor);
-            for (double &v : values)
+            values = ShortList<3>();
+            values.read(cursor, true);
+            for (double &v : values.v)
                 v = v * 255.0 / 100.0;
         }
-        if (values.size() != 3)
+        if (values.count != 3)
             return false;
-        for (double v : values)
+        for (double v : values.v)
             if (!std::isfinite(v))
                 return false;
-        color = QColor(qBound(0, int(values[0]), 255), qBound(0, int(values[1]), 255), qBound(0, int(values[2]), 255));
+        color = QColor(qBound(0, int(values.v[0]), 255), qBound(0, int(values.v[1]), 255),
+                       qBound(0, int(values.v[2]), 255));
         return true;
     }
     color = QColor(t);
@@ -339,12 +373,14 @@ QTransform SvgParser::parseTransformList(const QString &text)
         if (*str != QLatin1Char('('))
             break;
         ++str;
-        const QVector<double> v = parseNumberList(str);
+        ShortList<6> list;
+        list.read(str, false);
+        const double *v = list.v;
         if (*str != QLatin1Char(')'))
             break;
         ++str;
         QTransform item;
-        const int n = v.size();
+        const int n = list.count;
         bool good = true;
         switch (which) {
         case 0:
