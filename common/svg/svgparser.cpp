@@ -158,7 +158,9 @@ SNode *createRect(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parse
     return finishShape(node, parser);
 }
 
-SNode *makePathNode(SNode *parent, QPainterPath path, const QXmlStreamAttributes &a, const QPointF &offset)
+// The path is taken by reference: a copy would share its elements, and
+// setting the fill rule would then copy them all.
+SNode *makePathNode(SNode *parent, QPainterPath &&path, const QXmlStreamAttributes &a, const QPointF &offset)
 {
     path.setFillRule(Qt::WindingFill);
     auto *node = new PathNode(path, intAttribute(a, "isVector") != 0, parent);
@@ -173,7 +175,7 @@ SNode *createLine(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
     QPainterPath path;
     path.moveTo(plainNumber(a, "x1"), plainNumber(a, "y1"));
     path.lineTo(plainNumber(a, "x2"), plainNumber(a, "y2"));
-    return makePathNode(parent, path, a, QPointF());
+    return makePathNode(parent, std::move(path), a, QPointF());
 }
 
 QPainterPath pointsPath(const QXmlStreamAttributes &a)
@@ -195,7 +197,7 @@ SNode *createPolygon(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
 {
     QPainterPath path = pointsPath(a);
     path.closeSubpath();
-    return makePathNode(parent, path, a, QPointF());
+    return makePathNode(parent, std::move(path), a, QPointF());
 }
 
 SNode *createPolyline(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
@@ -224,7 +226,7 @@ int withoutFinalMove(QStringView d)
     std::copy(d.begin() + i, d.end(), tail.begin());
     tail[tail.size() - 1] = QChar();
     const QChar *cursor = tail.constData();
-    if (SvgParser::parseNumberList(cursor).size() > 2)
+    if (SvgParser::countNumbers(cursor) > 2)
         return int(d.size());
     return i - 1;
 }
@@ -234,8 +236,7 @@ SNode *createPath(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
     QPainterPath path;
     const QStringRef d = a.value(QLatin1String("d"));
     const int end = withoutFinalMove(d);
-    SvgParser::parsePathData(QString::fromRawData(d.constData(), end), path);
-    // Handed over, so that setting its fill rule does not copy the elements.
+    SvgParser::parsePathData(QStringView(d.constData(), end), path);
     return makePathNode(parent, std::move(path), a, QPointF(plainNumber(a, "x"), plainNumber(a, "y")));
 }
 

@@ -171,6 +171,13 @@ QVector<double> SvgParser::parseNumberList(const QChar *&str)
     return numberList(str, false);
 }
 
+int SvgParser::countNumbers(const QChar *&str)
+{
+    int count = 0;
+    forEachListNumber(str, false, [&](double) { ++count; });
+    return count;
+}
+
 QVector<double> SvgParser::parseNumberListWithPercent(const QChar *&str)
 {
     return numberList(str, true);
@@ -525,17 +532,16 @@ void appendArc(QPainterPath &path, double rx, double ry, double xAxisRotation, b
 
 } // namespace
 
-bool SvgParser::parsePathData(const QString &text, QPainterPath &path)
+bool SvgParser::parsePathData(QStringView text, QPainterPath &path)
 {
-    const QChar *str = text.constData();
+    const QChar *str = text.data();
     const QChar *end = str + text.size();
     double x0 = 0, y0 = 0; // start of the subpath
     double x = 0, y = 0;   // current point
     char lastMode = 0;
     QPointF ctrl;
-    std::vector<double> numbers;
-    numbers.reserve(8);
-    path.reserve(path.elementCount() + text.size() / 16);
+    QVarLengthArray<double, 64> numbers;
+    path.reserve(int(path.elementCount() + text.size() / 16));
     while (str < end) {
         while (str < end && isSpace(*str))
             ++str;
