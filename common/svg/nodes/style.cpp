@@ -251,7 +251,8 @@ void Style::applyProperties(const PropertyPairs &pairs)
 void Style::fillFrom(const Style &other)
 {
     for (int i = 0; i < FieldCount; ++i) {
-        if (isInherited(i) && fields[i].isEmpty())
+        // Most fields are unset on both sides: nothing to copy then.
+        if (isInherited(i) && fields[i].isEmpty() && !(fields[i].isNull() && other.fields[i].isNull()))
             fields[i] = other.fields[i];
     }
 }
