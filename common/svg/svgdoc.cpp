@@ -13,6 +13,17 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <cstdio>
+
+namespace {
+// "obj" and the number, made in one allocation.
+QString objectIdText(int number)
+{
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "obj%d", number);
+    return QString::fromLatin1(text, length);
+}
+} // namespace
 
 SvgDoc::SvgDoc(bool clipEnabled)
     : QObject(nullptr), GroupNode(TypeDocument, nullptr, clipEnabled)
@@ -285,7 +296,7 @@ QString SvgDoc::getNewObjectId()
 {
     QString id;
     do
-        id = QLatin1String("obj") + QString::number(idCounter++);
+        id = objectIdText(idCounter++);
     while (idRegistry.contains(id));
     return id;
 }
@@ -293,7 +304,7 @@ QString SvgDoc::getNewObjectId()
 QString SvgDoc::registerNewObjectId(SNode *node)
 {
     while (true) {
-        QString id = QLatin1String("obj") + QString::number(idCounter++);
+        QString id = objectIdText(idCounter++);
         const auto at = idRegistry.lowerBound(id);
         if (at != idRegistry.end() && at.key() == id)
             continue;

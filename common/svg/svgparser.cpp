@@ -23,6 +23,7 @@
 #include <QRadialGradient>
 #include <QRegularExpression>
 #include <QUrl>
+#include <QVarLengthArray>
 
 #include <sys/stat.h>
 
@@ -157,7 +158,9 @@ SNode *createRect(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parse
     return finishShape(node, parser);
 }
 
-SNode *makePathNode(SNode *parent, QPainterPath path, const QXmlStreamAttributes &a, const QPointF &offset)
+// The path is taken by reference: a copy would share its elements, and
+// setting the fill rule would then copy them all.
+SNode *makePathNode(SNode *parent, QPainterPath &&path, const QXmlStreamAttributes &a, const QPointF &offset)
 {
     path.setFillRule(Qt::WindingFill);
     auto *node = new PathNode(path, intAttribute(a, "isVector") != 0, parent);
@@ -172,7 +175,7 @@ SNode *createLine(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
     QPainterPath path;
     path.moveTo(plainNumber(a, "x1"), plainNumber(a, "y1"));
     path.lineTo(plainNumber(a, "x2"), plainNumber(a, "y2"));
-    return makePathNode(parent, path, a, QPointF());
+    return makePathNode(parent, std::move(path), a, QPointF());
 }
 
 QPainterPath pointsPath(const QXmlStreamAttributes &a)
@@ -194,7 +197,7 @@ SNode *createPolygon(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
 {
     QPainterPath path = pointsPath(a);
     path.closeSubpath();
-    return makePathNode(parent, path, a, QPointF());
+    return makePathNode(parent, std::move(path), a, QPointF());
 }
 
 SNode *createPolyline(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
@@ -218,9 +221,12 @@ int withoutFinalMove(QStringView d)
     }
     if (i == 0 || (d[i - 1] != QLatin1Char('M') && d[i - 1] != QLatin1Char('m')))
         return int(d.size());
-    const QString tail = d.mid(i).toString();
+    // The tail, ended by a null character as the number reader needs.
+    QVarLengthArray<QChar, 128> tail(int(d.size()) - i + 1);
+    std::copy(d.begin() + i, d.end(), tail.begin());
+    tail[tail.size() - 1] = QChar();
     const QChar *cursor = tail.constData();
-    if (SvgParser::parseNumberList(cursor).size() > 2)
+    if (SvgParser::countNumbers(cursor) > 2)
         return int(d.size());
     return i - 1;
 }
@@ -230,8 +236,7 @@ SNode *createPath(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
     QPainterPath path;
     const QStringRef d = a.value(QLatin1String("d"));
     const int end = withoutFinalMove(d);
-    SvgParser::parsePathData(QString::fromRawData(d.constData(), end), path);
-    // Handed over, so that setting its fill rule does not copy the elements.
+    SvgParser::parsePathData(QStringView(d.constData(), end), path);
     return makePathNode(parent, std::move(path), a, QPointF(plainNumber(a, "x"), plainNumber(a, "y")));
 }
 
@@ -399,14 +404,19 @@ SvgParser::SvgParser(std::shared_ptr<SvgDoc> doc)
 
 QPen SvgParser::defaultPen()
 {
-    QPen pen(QBrush(Qt::transparent, Qt::SolidPattern), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setMiterLimit(4);
+    // Made once: every node read starts with a shared copy of it.
+    static const QPen pen = [] {
+        QPen made(QBrush(Qt::transparent, Qt::SolidPattern), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        made.setMiterLimit(4);
+        return made;
+    }();
     return pen;
 }
 
 QBrush SvgParser::defaultBrush()
 {
-    return QBrush(Qt::transparent, Qt::SolidPattern);
+    static const QBrush brush(Qt::transparent, Qt::SolidPattern);
+    return brush;
 }
 
 void SvgParser::parse(const QByteArray &data)
@@ -777,11 +787,14 @@ void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
 
     GraphicsNode *graphics = Nodes::asGraphicsNode(node);
     QPen pen = graphics ? graphics->getPen() : QPen();
+    // The stroke colour and its opacity make one colour, set once below.
+    QColor strokeColor = pen.color();
+    const bool strokeColorGiven = !s[Style::Stroke].isEmpty() || !s[Style::StrokeOpacity].isEmpty();
     if (!s[Style::Stroke].isEmpty()) {
         if (s[Style::Stroke] == QLatin1String("none"))
-            pen.setColor(Qt::transparent);
+            strokeColor = QColor(Qt::transparent);
         else
-            pen.setColor(paintColor(s[Style::Stroke], parser));
+            strokeColor = paintColor(s[Style::Stroke], parser);
     }
     if (!s[Style::StrokeWidth].isEmpty()) {
         // A length: a unit converts to pixels, a plain number stays as it is.
@@ -814,7 +827,9 @@ void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
     else if (s[Style::StrokeLinecap] == QLatin1String("round"))
         pen.setCapStyle(Qt::RoundCap);
     if (!s[Style::StrokeOpacity].isEmpty())
-        pen.setColor(withOpacity(pen.color(), s[Style::StrokeOpacity], "Not an acceptable value for stroke-opacity:"));
+        strokeColor = withOpacity(strokeColor, s[Style::StrokeOpacity], "Not an acceptable value for stroke-opacity:");
+    if (strokeColorGiven)
+        pen.setColor(strokeColor);
     if (!s[Style::StrokeDasharray].isEmpty()) {
         static const QRegularExpression separators(QStringLiteral("[ ,]"));
         const QString value = s[Style::StrokeDasharray];
@@ -900,7 +915,20 @@ void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
     }
 
     if (!s[Style::Transform].isEmpty()) {
-        node->setTransform(parseTransformList(s[Style::Transform].trimmed()) * node->getTransform());
+        // Drawings repeat one transform text on many elements: the last one read is kept.
+        const QString &text = s[Style::Transform];
+        QTransform own;
+        if (parser && parser->lastTransformRead && parser->lastTransformText == text) {
+            own = parser->lastTransform;
+        } else {
+            own = parseTransformList(text.trimmed());
+            if (parser) {
+                parser->lastTransformText = text;
+                parser->lastTransform = own;
+                parser->lastTransformRead = true;
+            }
+        }
+        node->setTransform(own * node->getTransform());
         node->requestUpdate();
     }
     if (!s[Style::Rotation].isEmpty())

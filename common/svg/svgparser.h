@@ -62,6 +62,8 @@ public:
     // Value parsers
     static double parseNumber(const QChar *&str);
     static QVector<double> parseNumberList(const QChar *&str);
+    // How many numbers a list holds; the same reading as parseNumberList.
+    static int countNumbers(const QChar *&str);
     static QVector<double> parseNumberListWithPercent(const QChar *&str);
     static double parseLength(const QString &text, LengthUnit &unit, const SvgParser *parser, bool *ok = nullptr);
     static double lengthToPixels(double value, LengthUnit unit);
@@ -70,7 +72,7 @@ public:
                                      const SvgParser *parser);
     static bool parseHexColor(const QByteArray &text, QRgb &rgb);
     static QTransform parseTransformList(const QString &text);
-    static bool parsePathData(const QString &text, QPainterPath &path);
+    static bool parsePathData(QStringView text, QPainterPath &path);
     static QString referencedId(const QString &value);
 
 private:
@@ -108,6 +110,10 @@ private:
     };
     Recent<QPen> recentPens;
     Recent<QBrush> recentBrushes;
+    // The last transform text read and its transform.
+    QString lastTransformText;
+    QTransform lastTransform;
+    bool lastTransformRead = false;
     // Earliest time of the next progress report (a steady clock: cheap to read).
     std::chrono::steady_clock::time_point progressClock;
 };

@@ -3,6 +3,8 @@
 // ends a parse early and what was read so far is kept.
 #include "common/svg/svgparser.h"
 
+#include <QVarLengthArray>
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -123,13 +125,13 @@ double SvgParser::parseNumber(const QChar *&str)
 }
 
 namespace {
-QVector<double> numberList(const QChar *&str, bool skipPercent)
+// Calls take(value) for each number of a list separated by spaces or commas.
+template <typename Take>
+void forEachListNumber(const QChar *&str, bool skipPercent, Take take)
 {
-    QVector<double> values;
-    values.reserve(32);
     skipSpaces(str);
     while (startsNumber(*str)) {
-        values.append(SvgParser::parseNumber(str));
+        take(SvgParser::parseNumber(str));
         if (skipPercent && *str == QLatin1Char('%'))
             ++str;
         skipSpaces(str);
@@ -137,13 +139,43 @@ QVector<double> numberList(const QChar *&str, bool skipPercent)
             ++str;
         skipSpaces(str);
     }
+}
+
+QVector<double> numberList(const QChar *&str, bool skipPercent)
+{
+    QVector<double> values;
+    values.reserve(32);
+    forEachListNumber(str, skipPercent, [&](double v) { values.append(v); });
     return values;
 }
+
+// The first N numbers of a list, without an allocation; count is how many
+// the list holds in all.
+template <int N>
+struct ShortList {
+    double v[N] = {};
+    int count = 0;
+    void read(const QChar *&str, bool skipPercent)
+    {
+        forEachListNumber(str, skipPercent, [&](double x) {
+            if (count < N)
+                v[count] = x;
+            ++count;
+        });
+    }
+};
 } // namespace
 
 QVector<double> SvgParser::parseNumberList(const QChar *&str)
 {
     return numberList(str, false);
+}
+
+int SvgParser::countNumbers(const QChar *&str)
+{
+    int count = 0;
+    forEachListNumber(str, false, [&](double) { ++count; });
+    return count;
 }
 
 QVector<double> SvgParser::parseNumberListWithPercent(const QChar *&str)
@@ -176,7 +208,13 @@ double SvgParser::parseLength(const QString &text, LengthUnit &unitOut, const Sv
     }
     if (!found)
         unitOut = parser ? parser->defaultUnit() : UnitNone;
-    const QByteArray latin = t.toLatin1();
+    // Latin-1 as toLatin1 gives it ('?' for what Latin-1 lacks), on the stack.
+    QVarLengthArray<char, 64> latin(t.size() + 1);
+    for (int i = 0; i < t.size(); ++i) {
+        const ushort u = t.at(i).unicode();
+        latin[i] = u > 0xff ? '?' : char(u);
+    }
+    latin[t.size()] = '\0';
     bool converted = false;
     const double value = t.isEmpty() ? 0.0 : cLocaleToDouble(latin.constData(), &converted);
     if (ok)
@@ -266,19 +304,22 @@ bool SvgParser::parseColor(const QString &text, QColor &color, const SvgParser *
     if (first == QLatin1Char('r') && t.length() > 6 && t.endsWith(QLatin1Char(')'))
         && t.startsWith(QLatin1String("rgb("))) {
         const QChar *cursor = t.constData() + 4;
-        QVector<double> values = parseNumberList(cursor);
-        if (values.size() == 1) {
+        ShortList<3> values;
+        values.read(cursor, false);
+        if (values.count == 1) {
             cursor = t.constData() + 4;
-            values = parseNumberListWithPercent(cursor);
-            for (double &v : values)
+            values = ShortList<3>();
+            values.read(cursor, true);
+            for (double &v : values.v)
                 v = v * 255.0 / 100.0;
         }
-        if (values.size() != 3)
+        if (values.count != 3)
             return false;
-        for (double v : values)
+        for (double v : values.v)
             if (!std::isfinite(v))
                 return false;
-        color = QColor(qBound(0, int(values[0]), 255), qBound(0, int(values[1]), 255), qBound(0, int(values[2]), 255));
+        color = QColor(qBound(0, int(values.v[0]), 255), qBound(0, int(values.v[1]), 255),
+                       qBound(0, int(values.v[2]), 255));
         return true;
     }
     color = QColor(t);
@@ -339,12 +380,14 @@ QTransform SvgParser::parseTransformList(const QString &text)
         if (*str != QLatin1Char('('))
             break;
         ++str;
-        const QVector<double> v = parseNumberList(str);
+        ShortList<6> list;
+        list.read(str, false);
+        const double *v = list.v;
         if (*str != QLatin1Char(')'))
             break;
         ++str;
         QTransform item;
-        const int n = v.size();
+        const int n = list.count;
         bool good = true;
         switch (which) {
         case 0:
@@ -489,17 +532,16 @@ void appendArc(QPainterPath &path, double rx, double ry, double xAxisRotation, b
 
 } // namespace
 
-bool SvgParser::parsePathData(const QString &text, QPainterPath &path)
+bool SvgParser::parsePathData(QStringView text, QPainterPath &path)
 {
-    const QChar *str = text.constData();
+    const QChar *str = text.data();
     const QChar *end = str + text.size();
     double x0 = 0, y0 = 0; // start of the subpath
     double x = 0, y = 0;   // current point
     char lastMode = 0;
     QPointF ctrl;
-    std::vector<double> numbers;
-    numbers.reserve(8);
-    path.reserve(path.elementCount() + text.size() / 16);
+    QVarLengthArray<double, 64> numbers;
+    path.reserve(int(path.elementCount() + text.size() / 16));
     while (str < end) {
         while (str < end && isSpace(*str))
             ++str;

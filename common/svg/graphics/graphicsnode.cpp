@@ -67,6 +67,12 @@ void GraphicsNode::updateDisplayPen()
         bool engraveVisible = false;
         QPen result{Qt::NoPen};
     };
+    // A solid pen shown as it is needs no derivation: it is shared as it stands.
+    if (!vectorCut && engraveVisible && pen.style() == Qt::SolidLine) {
+        displayPen = pen;
+        contentChanged();
+        return;
+    }
     thread_local Derived recent[8];
     thread_local int next = 0;
     for (const Derived &d : recent) {

@@ -194,14 +194,23 @@ namespace {
 // The text of a field shared with the last value read into the same field on
 // this thread: drawings repeat most values ("none", "1", "bevel", the same
 // transform), and a shared copy takes neither an allocation nor memory.
+// Besides the last value, each field keeps the values read recently in a
+// small table by hash, so that the colours a drawing keeps coming back to are
+// shared as well.
 QString sharedValue(int field, QStringView value)
 {
+    constexpr int tableSize = 256;
     thread_local QString last[Style::FieldCount];
+    thread_local QString recent[Style::FieldCount][tableSize];
     QString &previous = last[field];
     if (value.isEmpty())
         return value.toString();
-    if (QStringView(previous) != value)
-        previous = value.toString();
+    if (QStringView(previous) != value) {
+        QString &slot = recent[field][qHash(value) & (tableSize - 1)];
+        if (QStringView(slot) != value)
+            slot = value.toString();
+        previous = slot;
+    }
     return previous;
 }
 } // namespace
@@ -242,7 +251,8 @@ void Style::applyProperties(const PropertyPairs &pairs)
 void Style::fillFrom(const Style &other)
 {
     for (int i = 0; i < FieldCount; ++i) {
-        if (isInherited(i) && fields[i].isEmpty())
+        // Most fields are unset on both sides: nothing to copy then.
+        if (isInherited(i) && fields[i].isEmpty() && !(fields[i].isNull() && other.fields[i].isNull()))
             fields[i] = other.fields[i];
     }
 }
