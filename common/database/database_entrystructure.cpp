@@ -68,13 +68,13 @@ void EntryStructure::remove(const QString &name)
 {
     const int i = indexOf(name);
     if (i >= 0)
-        QList<EntryColumn>::removeAt(i);
+        QVector<EntryColumn>::removeAt(i);
 }
 
 void EntryStructure::removeAt(int index)
 {
     if (index >= 0 && index < size())
-        QList<EntryColumn>::removeAt(index);
+        QVector<EntryColumn>::removeAt(index);
 }
 
 EntryStructure EntryStructure::setAllNull()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QVector>
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
@@ -29,13 +30,20 @@ struct EntryColumn
     bool rawDefault = false;
 };
 
+// Columns are kept side by side in one block (a row is copied in one
+// allocation); moving one in memory needs no constructor.
+Q_DECLARE_TYPEINFO(EntryColumn, Q_MOVABLE_TYPE);
+
 // A database row and at the same time a table's column list. Implicitly
 // shared: copies are cheap until one of them is changed.
-class EntryStructure : public QList<EntryColumn>
+class EntryStructure : public QVector<EntryColumn>
 {
 public:
     EntryStructure() = default;
-    EntryStructure(const QList<EntryColumn> &columns) : QList<EntryColumn>(columns) {}
+    EntryStructure(const QVector<EntryColumn> &columns) : QVector<EntryColumn>(columns) {}
+    EntryStructure(QVector<EntryColumn> &&columns) : QVector<EntryColumn>(std::move(columns)) {}
+    EntryStructure(const QList<EntryColumn> &columns) : QVector<EntryColumn>(columns.toVector()) {}
+    EntryStructure(std::initializer_list<EntryColumn> columns) : QVector<EntryColumn>(columns) {}
 
     QVariant get(const QString &name) const;
     bool set(const QString &name, const QVariant &value);

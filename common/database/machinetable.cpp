@@ -41,9 +41,9 @@ EntryStructure MachineTable::columnStructure()
     return structure;
 }
 
-void MachineTable::setStructure(const QList<EntryColumn> &columns)
+void MachineTable::setStructure(const EntryStructure &columns)
 {
-    const EntryStructure s(columns);
+    const EntryStructure &s = columns;
     bool same = s.size() == m_entry.size();
     for (int i = 0; same && i < s.size(); ++i) {
         const EntryColumn &a = s.at(i), &b = m_entry.at(i);

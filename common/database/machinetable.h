@@ -16,7 +16,7 @@ public:
     // The column list of a machine row, built once.
     static EntryStructure columnStructure();
     static EntryStructure expandLaserColumns(EntryStructure machineRow);
-    void setStructure(const QList<EntryColumn> &columns);
+    void setStructure(const EntryStructure &columns);
 
 public slots:
     void upgradeLaserColumns();

@@ -230,10 +230,31 @@ bool QueryExecuter::next(EntryStructure *entry, bool finish)
         }
         m_mappedFields = m_record.count();
     }
+    const auto valueOf = [this](int k) {
+        const int i = m_columnPositions.at(k);
+        return i < 0 || i >= m_values.size() ? QVariant() : m_values.at(i);
+    };
+    if (!entry->isDetached()) {
+        // The caller kept the previous row: the new one is built beside it
+        // rather than copied from it (with every old value) and overwritten.
+        EntryStructure row;
+        row.resize(entry->size());
+        for (int k = 0; k < entry->size(); ++k) {
+            const EntryColumn &from = entry->at(k);
+            EntryColumn &c = row[k];
+            c.name = from.name;
+            c.type = from.type;
+            c.defaultValue = from.defaultValue;
+            c.value = valueOf(k);
+            c.valueSet = true;
+            c.rawDefault = from.rawDefault;
+        }
+        *entry = std::move(row);
+        return true;
+    }
     for (int k = 0; k < entry->size(); ++k) {
         EntryColumn &c = (*entry)[k];
-        const int i = m_columnPositions.at(k);
-        c.value = i < 0 || i >= m_values.size() ? QVariant() : m_values.at(i);
+        c.value = valueOf(k);
         c.valueSet = true;
     }
     return true;

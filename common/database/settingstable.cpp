@@ -71,7 +71,7 @@ namespace {
 struct WorkingColumns
 {
     int generation = -1;
-    QList<EntryColumn> columns;
+    QVector<EntryColumn> columns;
     QHash<QString, int> globalAt;
 };
 
