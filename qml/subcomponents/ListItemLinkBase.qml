@@ -12,10 +12,12 @@ Item {
 
     visible: false
 
-    function write(value) {
-        if (!model || trackedValueName === "")
+    // Writes the tracked field, or the named one (links serving several).
+    function write(value, fieldName) {
+        var name = fieldName === undefined ? trackedValueName : fieldName
+        if (!model || name === "")
             return false
-        model.setDataAtIndex(listItemIndex, trackedValueName, value)
+        model.setDataAtIndex(listItemIndex, name, value)
         if (model.update)
             model.update(listItemIndex)
         return true

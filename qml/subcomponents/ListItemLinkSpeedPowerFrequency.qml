@@ -79,13 +79,8 @@ ListItemLinkBase {
         var value = settingsView[f.view]
         if (value === undefined || value == root["trackedValue" + name])
             return
-        var fieldName = root["trackedValueName" + name]
-        if (!model || fieldName === "")
-            return
-        model.setDataAtIndex(listItemIndex, fieldName, value)
-        if (model.update)
-            model.update(listItemIndex)
-        root["settingsView" + name + "Updated"]()
+        if (write(value, root["trackedValueName" + name]))
+            root["settingsView" + name + "Updated"]()
     }
 
     onTrackedValueEngraveSpeedChanged: showTracked("EngraveSpeed")
