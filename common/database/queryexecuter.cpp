@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <algorithm>
 #include <exception>
@@ -184,7 +185,11 @@ void QueryExecuter::finish()
 
 bool QueryExecuter::next(EntryStructure *entry, bool finish)
 {
-    QSqlQuery &q = query();
+    // Stepping a result on the thread whose connection runs it needs no new
+    // look-up of that connection for every row.
+    const bool owned = m_query && m_query->isActive() && m_query->driver()
+                       && m_query->driver()->thread() == QThread::currentThread();
+    QSqlQuery &q = owned ? *m_query : query();
     if (!q.isActive()) {
         qCritical() << "Table::next failed, query is not active";
         return false;
@@ -192,7 +197,7 @@ bool QueryExecuter::next(EntryStructure *entry, bool finish)
     bool row = false;
     try {
         row = q.next();
-        if (row && !m_record.isEmpty()) {
+        if (row && !m_values.isEmpty()) {
             // The result's fields were taken when it was executed: only the
             // values of the new row are taken, without a new record.
             for (int i = 0; i < m_values.size(); ++i)
@@ -215,7 +220,7 @@ bool QueryExecuter::next(EntryStructure *entry, bool finish)
         return true;
     // Where each column of the row sits in the result, looked up once for a
     // result and a column list rather than for every row.
-    bool mapped = m_columnPositions.size() == entry->size() && m_mappedFields == m_record.count();
+    bool mapped = m_columnPositions.size() == entry->size() && m_mappedFields == m_values.size();
     for (int k = 0; mapped && k < entry->size(); ++k) {
         const QString &name = entry->at(k).name;
         const QString &known = m_mappedNames.at(k);
@@ -228,7 +233,7 @@ bool QueryExecuter::next(EntryStructure *entry, bool finish)
             m_columnPositions.append(m_record.indexOf(c.name));
             m_mappedNames.append(c.name);
         }
-        m_mappedFields = m_record.count();
+        m_mappedFields = m_values.size();
     }
     const auto valueOf = [this](int k) {
         const int i = m_columnPositions.at(k);
@@ -238,16 +243,17 @@ bool QueryExecuter::next(EntryStructure *entry, bool finish)
         // The caller kept the previous row: the new one is built beside it
         // rather than copied from it (with every old value) and overwritten.
         EntryStructure row;
-        row.resize(entry->size());
+        row.reserve(entry->size());
         for (int k = 0; k < entry->size(); ++k) {
             const EntryColumn &from = entry->at(k);
-            EntryColumn &c = row[k];
+            EntryColumn c;
             c.name = from.name;
             c.type = from.type;
             c.defaultValue = from.defaultValue;
             c.value = valueOf(k);
             c.valueSet = true;
             c.rawDefault = from.rawDefault;
+            row.append(std::move(c));
         }
         *entry = std::move(row);
         return true;

@@ -306,6 +306,7 @@ void BM_ReadJobFolder_QSqlQuery(benchmark::State &state)
             std::vector<QVector<QVariant>> rows;
             rows.reserve(size_t(expected));
             QSqlQuery query(db);
+            query.setForwardOnly(true); // as our reader runs it: no cache of every row
             query.prepare(QString::fromLatin1(kJobSelect));
             query.addBindValue(1);
             query.addBindValue(0);
