@@ -3,16 +3,14 @@
 // engine's artwork; saved as a screenshot in the build folder
 // (test-artifacts/settings-generator).
 #include "common/dialogtypes.h"
-#include "common/fontmetrics.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
-#include "common/gui/qml-resources/qmlinteractions/unithandler.h"
-#include "common/svg/colorutil.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/print-generation/settingsgenerator.h"
 #include "common/zglobal.h"
 #include "tests/support/eventually.h"
 #include "tests/support/artefactdir.h"
+#include "tests/support/qmlprogramcontext.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -70,13 +68,7 @@ TEST(SettingsGeneratorDialogWindow, FramedDialogShowsThePreviewOfTheGrid)
     });
     // The program's context objects that the frame and its controls use.
     QQmlContext *context = engine.rootContext();
-    ColorUtil::registerToQml(context);
-    FontMetrics::inst()->registerToQml(context);
-    UnitHandler::registerToQml(context);
-    UndoRedoManager::inst().registerToQml(context);
-    QmlManager manager;
-    manager.setLogicalDPI(1.0);
-    context->setContextProperty("manager", &manager);
+    const std::unique_ptr<QmlManager> manager = registerProgramContext(context);
     SettingsGenerator generator;
     SettingsGenerator::registerToQml(&generator, context);
     QQuickWindow window;

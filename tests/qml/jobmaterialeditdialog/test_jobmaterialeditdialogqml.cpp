@@ -9,9 +9,7 @@
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "common/database/settingstable.h"
-#include "common/fontmetrics.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
-#include "common/gui/qml-resources/qmlinteractions/unithandler.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/print-generation/settingkeys.h"
 #include "common/qmlmodels/listmanager.h"
@@ -27,7 +25,6 @@
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
-#include "common/svg/colorutil.h"
 #include "common/svg/nodes/snode.h"
 #include "common/messages/messagedialog.h"
 #include "common/svg/query/nodequeryall.h"
@@ -39,6 +36,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/qmlwarninglog.h"
 #include "tests/support/artefactdir.h"
+#include "tests/support/qmlprogramcontext.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -160,15 +158,9 @@ protected:
         ListModelHooks::setCurrentMachineIdSource([] { return 1; });
         engine = new QQmlEngine;
         QQmlContext *context = engine->rootContext();
-        ColorUtil::registerToQml(context);
-        FontMetrics::inst()->registerToQml(context);
-        UnitHandler::registerToQml(context);
-        UndoRedoManager::inst().registerToQml(context);
+        manager = registerProgramContext(context).release();
         Config::inst().registerToQml(context);
         Config::inst().setAutoCloseAfterSaveJM(false);
-        manager = new QmlManager;
-        manager->setLogicalDPI(1.0);
-        context->setContextProperty("manager", manager);
         ListManager::inst()->initializeModels(engine, false);
         machines = make(fakeMachines);
         mainView = make(fakeMainView);
@@ -308,6 +300,15 @@ protected:
         ListManager::inst()->refreshJobSettings();
         select(sets, name);
         ASSERT_GE(sets->currentItemIndex(), 0);
+    }
+
+    // Shows a dialog of this type as the frame's primary dialog and waits
+    // until it is there.
+    void showPrimary(QObject *frame, int type, QQuickItem *&primary)
+    {
+        QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, type), Q_ARG(QVariant, QVariant()));
+        ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
+        primary = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>());
     }
 
     QmlJobModel *jobs() { return ListManager::inst()->jobsModel(); }
@@ -710,10 +711,8 @@ TEST_F(JobEditDialogs, QueryDialogChangesTheRuleOfAProcessAndCancelLeavesIt)
 
     ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
     QObject *frame = view;
-    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJobSettings)),
-                              Q_ARG(QVariant, QVariant()));
-    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
-    auto *primary = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>());
+    QQuickItem *primary = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showPrimary(frame, int(DialogTypes::DialogEditJobSettings), primary));
     ASSERT_EVENTUALLY(primary->property("processModel").value<QObject *>() != nullptr, 5000);
     auto *model = qobject_cast<QmlProcessModel *>(primary->property("processModel").value<QObject *>());
     ASSERT_TRUE(model);
@@ -852,10 +851,7 @@ TEST_F(JobEditDialogs, QueryDialogChangesTheRuleOfAProcessAndCancelLeavesIt)
     QMetaObject::invokeMethod(frame, "closePrimaryDialog");
     ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() == nullptr, 5000);
     selectNewJob("Query target", "query target");
-    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJob)),
-                              Q_ARG(QVariant, QVariant()));
-    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
-    primary = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>());
+    ASSERT_NO_FATAL_FAILURE(showPrimary(frame, int(DialogTypes::DialogEditJob), primary));
     QQuickItem *display = find(primary, "jobDisplay");
     ASSERT_TRUE(display);
     QMetaObject::invokeMethod(display, "loadSvgFromString", Q_ARG(QString, drawing), Q_ARG(bool, true));
@@ -912,10 +908,8 @@ TEST_F(JobEditDialogs, ComplexQueryIsEditedOnlyWhenTheOperatorAgrees)
 
     ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
     QObject *frame = view;
-    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJobSettings)),
-                              Q_ARG(QVariant, QVariant()));
-    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
-    auto *primary = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>());
+    QQuickItem *primary = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showPrimary(frame, int(DialogTypes::DialogEditJobSettings), primary));
     ASSERT_EVENTUALLY(primary->property("processModel").value<QObject *>() != nullptr, 5000);
     auto *model = qobject_cast<QmlProcessModel *>(primary->property("processModel").value<QObject *>());
     ASSERT_TRUE(model);
@@ -959,9 +953,8 @@ TEST_F(JobEditDialogs, FrameSavesAJobSettingsSetAsACopyThroughTheSaveAsDialog)
 
     ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
     QObject *frame = view;
-    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, 15), Q_ARG(QVariant, QVariant()));
-    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
-    QObject *primary = frame->property("primaryItem").value<QObject *>();
+    QQuickItem *primary = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showPrimary(frame, 15, primary));
     ASSERT_EVENTUALLY(primary->property("processModel").value<QObject *>() != nullptr, 5000);
     // Save As (Ctrl+Shift+S) opens the job-settings save-as dialog over it.
     QMetaObject::invokeMethod(frame, "saveAsCurrentProcess");
@@ -1076,9 +1069,8 @@ TEST_F(JobEditDialogs, FrameKeepsOneDialogPerAreaAndObeysEscapeRules)
     openJobSettings(folder, "rules set");
     ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
     QObject *frame = view;
-    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, 15), Q_ARG(QVariant, QVariant()));
-    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
-    QObject *primary = frame->property("primaryItem").value<QObject *>();
+    QQuickItem *primary = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showPrimary(frame, 15, primary));
     QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, 15), Q_ARG(QVariant, QVariant()));
     QTest::qWait(300);
     EXPECT_EQ(frame->property("primaryItem").value<QObject *>(), primary); // not loaded again
@@ -1128,10 +1120,8 @@ TEST_F(JobEditDialogs, FrameImportsJobSettingsAndAMaterialIntoTheJob)
 
     ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
     QObject *frame = view;
-    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJob)),
-                              Q_ARG(QVariant, QVariant()));
-    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
-    auto *primary = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>());
+    QQuickItem *primary = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showPrimary(frame, int(DialogTypes::DialogEditJob), primary));
     QQuickItem *display = find(primary, "jobDisplay");
     ASSERT_TRUE(display);
     QMetaObject::invokeMethod(display, "loadSvgFromString", Q_ARG(QString, QString::fromUtf8(GuiTestSupport::fixtureBytes())),
@@ -1282,10 +1272,8 @@ TEST_F(JobEditDialogs, EmptyJobListOffersTheMachineAndTheWaysOut)
     ASSERT_TRUE(load("dialogcomponents/DialogFrame.qml"));
     QObject *frame = view;
     QSignalSpy updates(frame, SIGNAL(requestUpdate()));
-    QMetaObject::invokeMethod(frame, "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEmptyJobList)),
-                              Q_ARG(QVariant, QVariant()));
-    ASSERT_EVENTUALLY(frame->property("primaryItem").value<QObject *>() != nullptr, 5000);
-    auto *empty = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>());
+    QQuickItem *empty = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showPrimary(frame, int(DialogTypes::DialogEmptyJobList), empty));
     EXPECT_EQ(empty->objectName(), "emptyJobList");
     EXPECT_EQ(find(empty, "emptyListText")->property("text").toString(), "There are no jobs in the Dashboard.");
     EXPECT_FALSE(find(empty, "emptyListCamera")->isVisible()); // no camera on the bench machine

@@ -1,13 +1,10 @@
 // Qt Quick Test of the widget library's controls: the tst_*.qml files in
 // controls/ run against the scene's context objects.
-#include "common/fontmetrics.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
-#include "common/gui/qml-resources/qmlinteractions/unithandler.h"
-#include "common/gui/undo-commands/undoredomanager.h"
-#include "common/svg/colorutil.h"
 #include "common/zglobal.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/qmlprogramcontext.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>
@@ -30,13 +27,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         auto *context = engine->rootContext();
-        ColorUtil::registerToQml(context);
-        FontMetrics::inst()->registerToQml(context);
-        UnitHandler::registerToQml(context);
-        UndoRedoManager::inst().registerToQml(context);
-        manager = std::make_unique<QmlManager>();
-        manager->setLogicalDPI(1.0);
-        context->setContextProperty("manager", manager.get());
+        manager = registerProgramContext(context);
         context->setContextProperty("artefactDir", testArtefactDir("qml-controls"));
     }
     void cleanupTestCase() { manager.reset(); }

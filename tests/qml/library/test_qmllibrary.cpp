@@ -1,13 +1,12 @@
 // Loads every QML file of the editor's library with the scene's context
 // objects and fails on any ReferenceError or TypeError; checks the shared
 // script module's helpers.
-#include "common/fontmetrics.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/unithandler.h"
-#include "common/gui/undo-commands/undoredomanager.h"
 #include "common/svg/colorutil.h"
 #include "common/zglobal.h"
 #include "tests/support/eventually.h"
+#include "tests/support/qmlprogramcontext.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -45,13 +44,7 @@ protected:
                 warnings << e.toString();
         });
         auto *context = engine->rootContext();
-        ColorUtil::registerToQml(context);
-        FontMetrics::inst()->registerToQml(context);
-        UnitHandler::registerToQml(context);
-        UndoRedoManager::inst().registerToQml(context);
-        manager = std::make_unique<QmlManager>();
-        manager->setLogicalDPI(1.0);
-        context->setContextProperty("manager", manager.get());
+        manager = registerProgramContext(context);
     }
 
     QStringList scriptErrors() const

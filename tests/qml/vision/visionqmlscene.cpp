@@ -1,12 +1,9 @@
 #include "tests/qml/vision/visionqmlscene.h"
 
-#include "common/fontmetrics.h"
 #include "common/gui/qml-resources/qmlinteractions/previewmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
-#include "common/gui/qml-resources/qmlinteractions/unithandler.h"
-#include "common/gui/undo-commands/undoredomanager.h"
-#include "common/svg/colorutil.h"
 #include "common/zglobal.h"
+#include "tests/support/qmlprogramcontext.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -94,14 +91,7 @@ VisionQmlScene::VisionQmlScene()
             m_warnings << e.toString();
     });
     QQmlContext *context = m_engine->rootContext();
-    ColorUtil::registerToQml(context);
-    FontMetrics::inst()->registerToQml(context);
-    UnitHandler::registerToQml(context);
-    UndoRedoManager::inst().registerToQml(context);
-    auto manager = std::make_unique<QmlManager>();
-    manager->setLogicalDPI(1.0);
-    context->setContextProperty("manager", manager.get());
-    m_manager = std::move(manager);
+    m_manager = registerProgramContext(context);
     auto preview = std::make_unique<PreviewManager>();
     context->setContextProperty("preview", preview.get());
     m_preview = std::move(preview);
