@@ -406,7 +406,6 @@ void ZContentRenderCache::render(const Scene &scene, const QRegion &region)
     }
     uchar *bits = picture.bits();
     const qsizetype stride = picture.bytesPerLine();
-    const QImage::Format format = picture.format();
     const QRect whole = picture.rect();
     runParallel(int(pieces.size()), [&](int i) {
         // Each piece is painted with a margin into an image of its own, and

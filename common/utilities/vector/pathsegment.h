@@ -22,6 +22,17 @@ inline bool boxesApart(const QRectF &a, const QRectF &b)
     return a.right() < b.left() || b.right() < a.left() || a.bottom() < b.top() || b.bottom() < a.top();
 }
 
+// The ends of a rectangle's extent along one axis, lower first: a negative
+// size counts back from the position.
+inline void axisSpan(qreal position, qreal size, qreal &low, qreal &high)
+{
+    low = high = position;
+    if (size < 0)
+        low += size;
+    else
+        high += size;
+}
+
 // QRectF::united with the same arithmetic, inline for the loops that unite
 // many boxes.
 inline QRectF unitedRect(const QRectF &a, const QRectF &b)
@@ -30,64 +41,34 @@ inline QRectF unitedRect(const QRectF &a, const QRectF &b)
         return b;
     if (b.width() == 0. && b.height() == 0.)
         return a;
-    qreal left = a.x(), right = a.x();
-    if (a.width() < 0)
-        left += a.width();
-    else
-        right += a.width();
-    if (b.width() < 0) {
-        left = qMin(left, b.x() + b.width());
-        right = qMax(right, b.x());
-    } else {
-        left = qMin(left, b.x());
-        right = qMax(right, b.x() + b.width());
-    }
-    qreal top = a.y(), bottom = a.y();
-    if (a.height() < 0)
-        top += a.height();
-    else
-        bottom += a.height();
-    if (b.height() < 0) {
-        top = qMin(top, b.y() + b.height());
-        bottom = qMax(bottom, b.y());
-    } else {
-        top = qMin(top, b.y());
-        bottom = qMax(bottom, b.y() + b.height());
-    }
+    qreal left, right, top, bottom, low, high;
+    axisSpan(a.x(), a.width(), left, right);
+    axisSpan(b.x(), b.width(), low, high);
+    left = qMin(left, low);
+    right = qMax(right, high);
+    axisSpan(a.y(), a.height(), top, bottom);
+    axisSpan(b.y(), b.height(), low, high);
+    top = qMin(top, low);
+    bottom = qMax(bottom, high);
     return QRectF(left, top, right - left, bottom - top);
 }
 
 // QRectF::intersected with the same arithmetic, inline for the pair tests.
 inline QRectF intersectedRect(const QRectF &a, const QRectF &b)
 {
-    qreal l1 = a.x(), r1 = a.x();
-    if (a.width() < 0)
-        l1 += a.width();
-    else
-        r1 += a.width();
+    qreal l1, r1, l2, r2, t1, b1, t2, b2;
+    axisSpan(a.x(), a.width(), l1, r1);
     if (l1 == r1)
         return QRectF();
-    qreal l2 = b.x(), r2 = b.x();
-    if (b.width() < 0)
-        l2 += b.width();
-    else
-        r2 += b.width();
+    axisSpan(b.x(), b.width(), l2, r2);
     if (l2 == r2)
         return QRectF();
     if (l1 >= r2 || l2 >= r1)
         return QRectF();
-    qreal t1 = a.y(), b1 = a.y();
-    if (a.height() < 0)
-        t1 += a.height();
-    else
-        b1 += a.height();
+    axisSpan(a.y(), a.height(), t1, b1);
     if (t1 == b1)
         return QRectF();
-    qreal t2 = b.y(), b2 = b.y();
-    if (b.height() < 0)
-        t2 += b.height();
-    else
-        b2 += b.height();
+    axisSpan(b.y(), b.height(), t2, b2);
     if (t2 == b2)
         return QRectF();
     if (t1 >= b2 || t2 >= b1)
