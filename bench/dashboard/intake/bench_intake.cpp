@@ -59,10 +59,12 @@ void BM_IntakeToStoredJob(benchmark::State &state)
 {
     NewJobHandler handler;
     QSignalSpy ready(&handler, &NewJobHandler::jobReady), errors(&handler, &NewJobHandler::errorSignal);
-    const QByteArray job = postScript() + '\x04';
+    const QByteArray &job = postScript();
     int connection = 0;
     for (auto _ : state) {
+        // The job's data, then the frame that ends it.
         handler.handlePrinterData(QString::number(++connection), QStringLiteral("PrintData"), job);
+        handler.handlePrinterData(QString::number(connection), QStringLiteral("PrintData"), QByteArray("\x04"));
         while (ready.isEmpty() && errors.isEmpty())
             ready.wait(1000);
         if (!errors.isEmpty()) {
