@@ -158,8 +158,21 @@ void PrinterData::parseTitle(char byte)
 
 QString PrinterData::titleFromComment(const QByteArray &text)
 {
+    // One string in parentheses, nested ones and escapes inside, and
+    // nothing else: its contents.
     const QByteArray trimmed = text.trimmed();
-    if (trimmed.size() < 2 || !trimmed.startsWith('(') || !trimmed.endsWith(')'))
+    bool oneString = trimmed.size() >= 2 && trimmed.startsWith('(');
+    int depth = 0;
+    for (int i = 0; oneString && i < trimmed.size(); ++i) {
+        const char c = trimmed[i];
+        if (c == '\\')
+            ++i;
+        else if (c == '(')
+            ++depth;
+        else if (c == ')' && --depth == 0)
+            oneString = i == trimmed.size() - 1;
+    }
+    if (!oneString || depth != 0)
         return QString::fromUtf8(text.constData(), text.size());
     QByteArray inner;
     inner.reserve(trimmed.size() - 2);

@@ -33,6 +33,16 @@ bool isSymbolOnly(const QStringRef &name)
            || name == QLatin1String("overflow") || name == QLatin1String("refX") || name == QLatin1String("refY");
 }
 
+// Elements that draw one shape: inside a clip path, where no group may
+// stand, a use of one of them becomes the shape itself.
+bool isShape(const QString &name)
+{
+    static const QStringList shapes{QStringLiteral("path"),    QStringLiteral("rect"),     QStringLiteral("circle"),
+                                    QStringLiteral("ellipse"), QStringLiteral("line"),     QStringLiteral("polyline"),
+                                    QStringLiteral("polygon"), QStringLiteral("text"),     QStringLiteral("image")};
+    return shapes.contains(name);
+}
+
 bool isZero(const QString &number)
 {
     bool ok = false;
@@ -183,6 +193,8 @@ bool SvgUseResolver::copy(const QByteArray &svg, QString &error)
             ++depth;
             if (xml.qualifiedName() == QLatin1String("defs") && defsDepth == 0)
                 defsDepth = depth;
+            if (xml.qualifiedName() == QLatin1String("clipPath"))
+                ++m_clipDepth;
             m_writer.writeStartElement(xml.qualifiedName().toString());
             m_writer.writeAttributes(attributes);
             break;
@@ -190,6 +202,8 @@ bool SvgUseResolver::copy(const QByteArray &svg, QString &error)
         case QXmlStreamReader::EndElement:
             if (depth == defsDepth)
                 defsDepth = 0;
+            if (xml.qualifiedName() == QLatin1String("clipPath"))
+                --m_clipDepth;
             --depth;
             m_writer.writeEndElement();
             break;
@@ -235,7 +249,6 @@ void SvgUseResolver::writeUse(const QXmlStreamAttributes &use, int depth)
         m_tooLarge = true;
         return;
     }
-    m_writer.writeStartElement(QStringLiteral("g"));
     QString transform = use.value(QLatin1String("transform")).toString().trimmed();
     const QString x = use.value(QLatin1String("x")).toString(), y = use.value(QLatin1String("y")).toString();
     if (!isZero(x) || !isZero(y)) {
@@ -244,16 +257,47 @@ void SvgUseResolver::writeUse(const QXmlStreamAttributes &use, int depth)
                                            isZero(y) ? QStringLiteral("0") : y.trimmed());
         transform = transform.isEmpty() ? translate : transform + QLatin1Char(' ') + translate;
     }
+    QXmlStreamAttributes own;
     for (const QXmlStreamAttribute &a : use) {
-        if (isPlacement(a.qualifiedName()) || a.qualifiedName() == QLatin1String("transform")
-            || a.qualifiedName() == QLatin1String("id"))
-            continue;
-        m_writer.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+        if (!isPlacement(a.qualifiedName()) && a.qualifiedName() != QLatin1String("transform")
+            && a.qualifiedName() != QLatin1String("id"))
+            own.append(a);
     }
+    const Element &element = **target;
+    if (m_clipDepth > 0 && isShape(element.name)) {
+        // The shape with the use's placement before its own transform; the
+        // use's other attributes where the shape has none of its own.
+        m_writer.writeStartElement(element.name);
+        QString shapeTransform = element.attributes.value(QLatin1String("transform")).toString().trimmed();
+        if (!transform.isEmpty())
+            shapeTransform = shapeTransform.isEmpty() ? transform : transform + QLatin1Char(' ') + shapeTransform;
+        for (const QXmlStreamAttribute &a : element.attributes) {
+            if (a.qualifiedName() != QLatin1String("id") && a.qualifiedName() != QLatin1String("transform"))
+                m_writer.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+        }
+        for (const QXmlStreamAttribute &a : own) {
+            if (!element.attributes.hasAttribute(a.qualifiedName().toString()))
+                m_writer.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+        }
+        if (!shapeTransform.isEmpty())
+            m_writer.writeAttribute(QStringLiteral("transform"), shapeTransform);
+        m_resolving.insert(id);
+        for (const auto &[child, text] : element.children) {
+            if (child)
+                writeElement(*child, false, depth);
+            else
+                m_writer.writeCharacters(text);
+        }
+        m_resolving.remove(id);
+        m_writer.writeEndElement();
+        return;
+    }
+    m_writer.writeStartElement(QStringLiteral("g"));
+    m_writer.writeAttributes(own);
     if (!transform.isEmpty())
         m_writer.writeAttribute(QStringLiteral("transform"), transform);
     m_resolving.insert(id);
-    writeElement(**target, true, depth);
+    writeElement(element, true, depth);
     m_resolving.remove(id);
     m_writer.writeEndElement();
 }
@@ -267,6 +311,8 @@ void SvgUseResolver::writeElement(const Element &element, bool copyRoot, int dep
         return;
     }
     const bool symbol = element.name == QLatin1String("symbol");
+    const bool clip = element.name == QLatin1String("clipPath");
+    m_clipDepth += clip;
     m_writer.writeStartElement(symbol ? QStringLiteral("g") : element.name);
     for (const QXmlStreamAttribute &a : element.attributes) {
         // A copy has no id of its own: the original's may stay, and copies
@@ -282,6 +328,7 @@ void SvgUseResolver::writeElement(const Element &element, bool copyRoot, int dep
             m_writer.writeCharacters(text);
     }
     m_writer.writeEndElement();
+    m_clipDepth -= clip;
     if (overLimit())
         m_tooLarge = true;
 }

@@ -15,7 +15,8 @@ class QXmlStreamWriter;
 // Rewrites an SVG document so that it holds no <use> of its own elements:
 // each <use> becomes a group (the use's transform, its x and y as a
 // translation, its other attributes) around a copy of the element it
-// references (a <symbol> as a group), nested uses included. Elements of
+// references (a <symbol> as a group), nested uses included; inside a clip
+// path, where no group may stand, a use of a shape becomes the shape. Elements of
 // <defs> that only uses referenced are left out then; whatever else refers
 // to an element (url(#...), a link of another element) keeps it. A use of
 // something that is not there, or of itself, draws nothing and goes.
@@ -55,5 +56,6 @@ private:
     QSet<QString> m_otherwiseUsed; // referenced in any other way
     QHash<QString, std::shared_ptr<Element>> m_targets;
     QSet<QString> m_resolving; // the uses being written, against cycles
+    int m_clipDepth = 0; // inside a clip path when above 0
     bool m_tooLarge = false;
 };
