@@ -111,6 +111,13 @@ bool PrinterData::scannersIdle() const
            && m_orientationReading == Reading::Comment && m_orientationComment.idle();
 }
 
+bool PrinterData::onlyTitleLineRead() const
+{
+    return !m_titleFound && m_titleReading == Reading::Line && m_beginReading == Reading::Comment
+           && m_beginComment.idle() && m_endComment.idle() && m_orientationReading == Reading::Comment
+           && m_orientationComment.idle();
+}
+
 // Copies the chunk to out, with the orientation commands put in. Every
 // comment starts with "%": while no comment is under way, runs of other
 // bytes are copied at once.
@@ -123,6 +130,16 @@ void PrinterData::scan(const QByteArray &chunk, QByteArray &out)
         if (scannersIdle()) {
             const void *percent = std::memchr(data + i, '%', size_t(size - i));
             const qsizetype next = percent ? static_cast<const char *>(percent) - data : size;
+            out.append(data + i, int(next - i));
+            i = next;
+            if (i == size)
+                break;
+        } else if (onlyTitleLineRead()) {
+            // The title's text up to the end of its line or the next comment.
+            qsizetype next = i;
+            while (next < size && data[next] != '%' && !isLineEnd(data[next]))
+                ++next;
+            m_titleText.append(data + i, int(qMin<qsizetype>(next - i, kMaximumTitleBytes - m_titleText.size())));
             out.append(data + i, int(next - i));
             i = next;
             if (i == size)

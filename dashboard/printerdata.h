@@ -80,6 +80,7 @@ private:
     void insertOrientation(char byte, QByteArray &out);
     bool insideEpsDocument(qint64 position) const;
     bool scannersIdle() const;
+    bool onlyTitleLineRead() const;
 
     QString m_fileName;
     std::unique_ptr<QFile, void (*)(QFile *)> m_file;

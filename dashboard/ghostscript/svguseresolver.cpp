@@ -64,6 +64,8 @@ QString SvgUseResolver::linkTarget(const QXmlStreamAttributes &attributes)
 SvgUseResolver::Result SvgUseResolver::resolve(const QByteArray &svg, qint64 limit, QByteArray &out, QString &error)
 {
     out.clear();
+    if (!svg.contains("<use"))
+        return Result::Unchanged;
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
     QXmlStreamWriter writer(&buffer);

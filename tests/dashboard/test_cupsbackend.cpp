@@ -28,6 +28,20 @@ QByteArray job(int size)
     return b;
 }
 
+// A "TalvexLaser" server of the user, set up as the dashboard's.
+class CupsBackendToServer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        server.setCommandType(1);
+        server.setByteOrder(QDataStream::LittleEndian);
+        server.startServer();
+    }
+    LocalServer server{QStringLiteral("TalvexLaser") + userName()};
+    QTemporaryDir dir;
+};
+
 } // namespace
 
 TEST(CupsBackend, ListsItsDeviceWithoutArguments)
@@ -37,13 +51,8 @@ TEST(CupsBackend, ListsItsDeviceWithoutArguments)
     EXPECT_TRUE(r.out.startsWith("direct talvex ")) << r.out.toStdString();
 }
 
-TEST(CupsBackend, DeliversAFileAndStandardInputInFramesEndedByTheEndByte)
+TEST_F(CupsBackendToServer, DeliversAFileAndStandardInputInFramesEndedByTheEndByte)
 {
-    LocalServer server(QStringLiteral("TalvexLaser") + userName());
-    server.setCommandType(1);
-    server.setByteOrder(QDataStream::LittleEndian);
-    server.startServer();
-    QTemporaryDir dir;
 
     const QByteArray big = job(200000);
     QFile file(dir.filePath(QStringLiteral("job.ps")));
@@ -85,13 +94,8 @@ TEST(CupsBackend, NoDashboardAndBadArgumentsAreReported)
 
 // Every byte arrives, zeros and 0x04 bytes at the end of the data included,
 // in data frames of at least two bytes; only the last frame is the end frame.
-TEST(CupsBackend, DataFramesAreNeverTakenForTheEndFrame)
+TEST_F(CupsBackendToServer, DataFramesAreNeverTakenForTheEndFrame)
 {
-    LocalServer server(QStringLiteral("TalvexLaser") + userName());
-    server.setCommandType(1);
-    server.setByteOrder(QDataStream::LittleEndian);
-    server.startServer();
-    QTemporaryDir dir;
 
     const QByteArray ps = job(70000);
     const struct {

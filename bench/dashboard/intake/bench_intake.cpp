@@ -1,9 +1,11 @@
 // Intake of a 20 MB, 10-page PostScript job to a stored new job (spool file,
 // converter, SVG parse, job rows), beside the same conversion run by hand:
 // Debian's gs to PDF and pdftocairo to SVG on the same file, with the
-// arguments the converter uses. The two sides alternate.
+// arguments the converter uses. The two sides alternate. And the spooling
+// alone at 1, 4 and 16 MB, of lines and of a title line that never ends.
 #include "dashboard/gsmanager.h"
 #include "dashboard/newjobhandler.h"
+#include "dashboard/printerdata.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,6 +78,43 @@ void BM_IntakeToStoredJob(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * postScript().size());
 }
 
+// Spooling alone, in the 64 KiB chunks the backend sends: data of lines,
+// and the same size of a title comment that never ends (each chunk used to
+// scan that whole line again). Megabytes: the argument.
+QByteArray spoolInput(bool unendedTitle, int megabytes)
+{
+    const int size = megabytes << 20;
+    QByteArray data = unendedTitle ? QByteArray("%!PS\n%%Title: ") : QByteArray("%!PS\n%%Title: lines\n");
+    const QByteArray line = unendedTitle ? QByteArray("title text without an end ") : QByteArray("0 0 moveto 1 1 lineto\n");
+    data.reserve(size + line.size());
+    while (data.size() < size)
+        data += line;
+    return data;
+}
+
+void spool(benchmark::State &state, bool unendedTitle)
+{
+    const QByteArray data = spoolInput(unendedTitle, int(state.range(0)));
+    constexpr int kChunk = 65536;
+    for (auto _ : state) {
+        PrinterData job(QStringLiteral("bench"), Machine::SORVEK_32, QSizeF());
+        for (int at = 0; at < data.size(); at += kChunk)
+            job.appendData(data.mid(at, kChunk));
+        job.finalize();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * data.size());
+}
+
+void BM_SpoolLines(benchmark::State &state)
+{
+    spool(state, false);
+}
+
+void BM_SpoolUnendedTitle(benchmark::State &state)
+{
+    spool(state, true);
+}
+
 bool run(const QString &program, const QStringList &arguments)
 {
     QProcess p;
@@ -109,6 +148,8 @@ void BM_GsAndPdftocairoByHand(benchmark::State &state)
 
 BENCHMARK(BM_IntakeToStoredJob)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_GsAndPdftocairoByHand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_SpoolLines)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(4)->Arg(16)->Repetitions(3);
+BENCHMARK(BM_SpoolUnendedTitle)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(4)->Arg(16)->Repetitions(3);
 
 int main(int argc, char **argv)
 {
