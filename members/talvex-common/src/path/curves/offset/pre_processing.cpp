@@ -45,6 +45,30 @@ std::optional<Point> first_start(const BezierPath& p) {
     return seq.front().start();
 }
 
+// Twice the signed area that a closed run of segments encloses (positive when
+// it runs counter-clockwise with y up: the left side, where a positive offset
+// distance goes, is then its inside). Curves are sampled finely enough for the
+// sign, which is all that is read.
+double twice_signed_area(const std::vector<SegmentRecord>& run) {
+    double s = 0;
+    for (const SegmentRecord& r : run) {
+        const Segment& g = r.segment;
+        if (g.kind == Segment::Line) {
+            s += cross(g.p[0], g.p[1]);
+            continue;
+        }
+        constexpr int kSamples = 16;
+        Point prev = g.start();
+        for (int k = 1; k <= kSamples; ++k) {
+            Point q = k == kSamples ? g.end() : g.point_at(double(k) / kSamples);
+            s += cross(prev, q);
+            prev = q;
+        }
+    }
+    if (!run.empty()) s += cross(run.back().end(), run.front().start());
+    return s;
+}
+
 double box_gap(const Rect& ra, const Rect& rb) {
     double dx = std::max({0.0, ra.x0 - rb.x1, rb.x0 - ra.x1});
     double dy = std::max({0.0, ra.y0 - rb.y1, rb.y0 - ra.y1});
@@ -159,6 +183,15 @@ Result<BezierPath> clean_offset(const CleanContext& ctx, int which) {
         if (!split) return split.take_error();
         for (auto& s : *split) all.push_back(std::move(s));
     }
+    // Cuts closer together than the tolerance leave slivers that stay within
+    // it: they are no cut of their own, and kept they would become stray
+    // contours of a point.
+    std::erase_if(all, [&](const std::vector<SegmentRecord>& piece) {
+        if (piece.empty()) return false;
+        Rect box = piece.front().segment.hull_bounds();
+        for (const SegmentRecord& r : piece) box = join_rects(box, r.segment.hull_bounds());
+        return !(box.x1 - box.x0 > ctx.tolerance) && !(box.y1 - box.y0 > ctx.tolerance);
+    });
     std::vector<BezierPath> paths =
         keep_clear_pieces(all, ctx.source, ctx.tolerance, std::fabs(ctx.settings.distance));
     if (ctx.order_pieces) {
@@ -214,6 +247,19 @@ Result<BezierPath> prepare_subpath(const SubpathItem& item, bool even_depth, con
                   (settings.closed_side == OffsetSide::inside && !even_depth))
                      ? 1
                      : 0;
+    // The side of a closed subpath follows from its direction of travel: a
+    // positive distance goes to the left, which is the inside of a subpath
+    // that runs counter-clockwise. Unlike a point probe at the start of the
+    // offset curve, this holds where the subpath starts at a sharp vertex (the
+    // start of either offset can lie outside it there) and where the inside
+    // offset vanishes (an empty result is then the answer).
+    const double area = twice_signed_area(ctx.source);
+    const Rect box = bounding_box(el);
+    const double span = std::max(box.x1 - box.x0, box.y1 - box.y0);
+    if (std::isfinite(area) && std::fabs(area) > 1e-9 * span * span)
+        return clean_offset(ctx, wanted ^ (area > 0 ? 0 : 1));
+    // A subpath without a clear direction (its loops enclose no net area):
+    // probe which side each offset lies on.
     for (int probe = 0; probe < 2; ++probe) {
         auto r = try_side(ctx, item, wanted, probe);
         if (!r) return r.take_error();
