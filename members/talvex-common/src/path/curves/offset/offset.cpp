@@ -338,22 +338,7 @@ double path_tolerance(const BezierPath& p) { return relative_tolerance(bounding_
 BezierPath merge_offset_paths(const std::vector<BezierPath>& paths, double tolerance) {
     BezierPath all;
     for (const BezierPath& p : paths) all.insert(all.end(), p.begin(), p.end());
-    // Pieces that belong together can end up to twice the tolerance apart:
-    // the joints leave gaps below the tolerance, and stubs of the offset that
-    // turn back within the tolerance (at cusps) are dropped by the clean-up. A
-    // piece starting that near the previous end continues its contour rather
-    // than costing a pen-up move.
-    const BezierPath segments = utils::to_segments(all);
-    BezierPath joined;
-    joined.reserve(segments.size());
-    const double reach = 4 * tolerance * tolerance;
-    std::optional<Point> current;
-    for (const PathElement& e : segments) {
-        if (e.kind == PathElement::Move && current && dist2(e.p[0], *current) <= reach) continue;
-        joined.push_back(e);
-        if (auto q = e.end()) current = q;
-    }
-    return utils::thin_commands(joined, tolerance);
+    return utils::thin_commands(utils::to_segments(all), tolerance);
 }
 
 Result<std::vector<BezierPath>> offset_path_list(const std::vector<graphical_path::GraphicalPath>& paths,

@@ -8,6 +8,7 @@
 #include "members/talvex-common/src/path/curves/offset/offset.h"
 #include "members/talvex-common/src/path/curves/offset/records.h"
 #include "members/talvex-common/src/path/curves/pathops.h"
+#include "members/talvex-common/src/path/curves/traversable.h"
 #include "members/talvex-common/src/path/curves/utils.h"
 #include "members/talvex-common/src/path/vector_sort.h"
 
@@ -73,6 +74,35 @@ double box_gap(const Rect& ra, const Rect& rb) {
     double dx = std::max({0.0, ra.x0 - rb.x1, rb.x0 - ra.x1});
     double dy = std::max({0.0, ra.y0 - rb.y1, rb.y0 - ra.y1});
     return std::sqrt(dx * dx + dy * dy);
+}
+
+// The kept pieces of one offset joined into a path. Pieces that belong
+// together can end up to twice the tolerance apart: the joints leave gaps
+// below the tolerance, and stubs of the offset that turn back within the
+// tolerance (at cusps) are dropped by the clearance test. A piece starting that
+// near the previous end continues its contour rather than costing a pen-up
+// move. Cuts closer together than the tolerance can leave a sliver of a piece
+// on its own: a contour that stays within the tolerance of a point is no cut.
+BezierPath join_pieces(const std::vector<BezierPath>& pieces, double tolerance) {
+    BezierPath all;
+    for (const BezierPath& p : pieces) all.insert(all.end(), p.begin(), p.end());
+    const BezierPath segments = utils::to_segments(all);
+    BezierPath joined;
+    joined.reserve(segments.size());
+    const double reach = 4 * tolerance * tolerance;
+    std::optional<Point> current;
+    for (const PathElement& e : segments) {
+        if (e.kind == PathElement::Move && current && dist2(e.p[0], *current) <= reach) continue;
+        joined.push_back(e);
+        if (auto q = e.end()) current = q;
+    }
+    BezierPath out;
+    for (BezierPath& sub : traversable::split_subpaths(utils::thin_commands(joined, tolerance))) {
+        const Rect box = bounding_box(sub);
+        if (!(box.x1 - box.x0 > tolerance) && !(box.y1 - box.y0 > tolerance)) continue;
+        out.insert(out.end(), sub.begin(), sub.end());
+    }
+    return out;
 }
 
 }  // namespace
@@ -183,15 +213,6 @@ Result<BezierPath> clean_offset(const CleanContext& ctx, int which) {
         if (!split) return split.take_error();
         for (auto& s : *split) all.push_back(std::move(s));
     }
-    // Cuts closer together than the tolerance leave slivers that stay within
-    // it: they are no cut of their own, and kept they would become stray
-    // contours of a point.
-    std::erase_if(all, [&](const std::vector<SegmentRecord>& piece) {
-        if (piece.empty()) return false;
-        Rect box = piece.front().segment.hull_bounds();
-        for (const SegmentRecord& r : piece) box = join_rects(box, r.segment.hull_bounds());
-        return !(box.x1 - box.x0 > ctx.tolerance) && !(box.y1 - box.y0 > ctx.tolerance);
-    });
     std::vector<BezierPath> paths =
         keep_clear_pieces(all, ctx.source, ctx.tolerance, std::fabs(ctx.settings.distance));
     if (ctx.order_pieces) {
@@ -199,7 +220,7 @@ Result<BezierPath> clean_offset(const CleanContext& ctx, int which) {
         if (!ordered) return ordered.take_error();
         paths = std::move(*ordered);
     }
-    return merge_offset_paths(paths, ctx.tolerance);
+    return join_pieces(paths, ctx.tolerance);
 }
 
 Result<std::optional<BezierPath>> try_side(const CleanContext& ctx, const SubpathItem& item, int wanted, int probe) {

@@ -173,7 +173,10 @@ TEST(ClipperOracleOffset, CurvedPaths) {
     OffsetCheck check;
     for (int k = 0; k < 300; ++k) {
         Shape s{"curved " + std::to_string(k), random_closed_path(rng, {0, 0}, 40, 3 + k % 9)};
-        if (k == 43) continue;  // its outside offset at 1.5 still loses a stretch (open case)
+        // Left out: at its tightest bend a piece of the outside offset that
+        // comes nearer than the distance only over its first segment is
+        // dropped whole, and a stretch of the contour goes with it.
+        if (k == 43) continue;
         for (OffsetSide side : {OffsetSide::outside, OffsetSide::inside}) check.run(s, 0.3 + (k % 5) * 0.4, side, true);
     }
     EXPECT_EQ(check.failures, 0) << "of " << check.cases;
@@ -300,4 +303,27 @@ TEST(ClipperOracleBoolean, IntegerGridSharedEdges) {
         check.run(shapes[k].path, shapes[k + 1].path,
                   "grid case " + std::to_string(k / 2) + " " + shapes[k].name + "/" + shapes[k + 1].name);
     EXPECT_EQ(check.failures, 0) << "of " << check.cases;
+}
+
+// The plain cases, spelled out: an operand against itself and two squares
+// that share one edge.
+TEST(ClipperOracleBoolean, RepeatedAndSharedOutlines) {
+    const BezierPath square = rect_path(0, 0, 2, 2), tri = polygon({{4, 6}, {2, 1}, {5, 6}});
+    for (const BezierPath& p : {square, tri}) {
+        auto diff = pathops::apply_operation(p, {Kind::Difference, p}, 0.001);
+        ASSERT_TRUE(diff.ok()) << diff.error();
+        EXPECT_TRUE(utils::segment_sequence(*diff).empty()) << describe(*diff);
+        for (Kind k : {Kind::Union, Kind::Intersection}) {
+            auto r = pathops::apply_operation(p, {k, p}, 0.001);
+            ASSERT_TRUE(r.ok()) << r.error();
+            EXPECT_EQ(traversable::split_subpaths(*r).size(), 1u) << describe(*r);
+            EXPECT_NEAR(outline_length(*r), outline_length(p), 1e-9) << describe(*r);
+        }
+    }
+    auto u = pathops::apply_operation(square, {Kind::Union, rect_path(2, 0, 4, 2)}, 0.001);
+    ASSERT_TRUE(u.ok()) << u.error();
+    EXPECT_NEAR(outline_length(*u), 12, 1e-9) << describe(*u);
+    auto i = pathops::apply_operation(square, {Kind::Intersection, rect_path(2, 0, 4, 2)}, 0.001);
+    ASSERT_TRUE(i.ok()) << i.error();
+    EXPECT_TRUE(utils::segment_sequence(*i).empty()) << describe(*i);
 }
