@@ -48,6 +48,7 @@ Row {
         id: buttons
         model: selection.mainEntries
         Button {
+            objectName: selection.objectName + "_" + modelData.value
             checkable: true
             text: modelData.displayText
             ButtonGroup.group: group
@@ -56,6 +57,7 @@ Row {
     }
     Button {
         id: otherButton
+        objectName: selection.objectName + "_other"
         visible: selection.otherEntries.length > 0
         text: selection.otherButtonText + " ▼"
         onClicked: otherMenu.open()
@@ -64,6 +66,7 @@ Row {
             Repeater {
                 model: selection.otherEntries
                 MenuItem {
+                    objectName: selection.objectName + "_" + modelData.value
                     text: modelData.displayText
                     onTriggered: {
                         for (var i = 0; i < buttons.count; ++i)
