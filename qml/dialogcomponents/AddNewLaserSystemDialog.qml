@@ -187,6 +187,7 @@ DialogTemplate {
             nextButtonText: qsTr("Skip")
             onNextButtonClicked: stack.push(seriesPage)
             Column {
+                width: parent.width
                 spacing: 6
                 Label { text: qsTr("Systems on your network") + ":" }
                 Repeater {
@@ -229,6 +230,7 @@ DialogTemplate {
                 stack.push(laserPage, { machineType: models.selectedItemValue })
             }
             Column {
+                width: parent.width
                 spacing: 6
                 Label { text: qsTr("Select the system series") + ":" }
                 AddNewLaserSystemSelection {
@@ -275,6 +277,7 @@ DialogTemplate {
                     stack.push(connectionPage, { machineType: machineType })
             }
             Column {
+                width: parent.width
                 spacing: 6
                 Label { visible: co2Row.hasItems; text: qsTr("Select which %1 laser is installed").arg(manager.co2String()) + ":" }
                 AddNewLaserSystemSelection { id: co2Row; objectName: "co2Choice"; model: dialog.laserChoices(manager.co2String(), lp.machineType); onItemSelected: lp.choose("co2", value) }
@@ -309,6 +312,7 @@ DialogTemplate {
                 stack.push(namePage)
             }
             Column {
+                width: parent.width
                 spacing: 6
                 Label { text: qsTr("Provide printing information") + ":" }
                 TextField {
@@ -360,11 +364,12 @@ DialogTemplate {
             canProceed: nameField.text !== "" && !machs.machineHasName(nameField.text)
             onNextButtonClicked: dialog.finish(nameField.text)
             Column {
+                width: parent.width
                 spacing: 6
                 Label { text: qsTr("Give this laser system a name") + ":" }
                 TextField {
                     id: nameField
-                    objectName: "nameField"
+                    objectName: "laserSystemNameField"
                     text: dialog.item.get("Name")
                     validator: RegularExpressionValidator { regularExpression: /[\w\-\.\ ]*/ }
                 }

@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A row of exclusive choice buttons; entries marked isOther go into the
-// "Other" drop-down.
-Row {
+// A row of exclusive choice buttons, wrapped to the width it is given;
+// entries marked isOther go into the "Other" drop-down.
+Flow {
     id: selection
+    width: parent ? parent.width : implicitWidth
     property var model: []
     readonly property bool hasItems: model.length > 0
     property string otherButtonText: qsTr("Other")

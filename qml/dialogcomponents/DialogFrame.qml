@@ -454,6 +454,7 @@ Item {
         onPreviousButtonClicked: { if (dialog && dialog.previous) dialog.previous() }
         Loader {
             id: primaryLoader
+            objectName: "primaryLoader"
             anchors.fill: parent
         }
     }
@@ -491,6 +492,7 @@ Item {
         onSaveAsButtonClicked: root.saveAsCurrentProcess()
         Loader {
             id: secondaryLoader
+            objectName: "secondaryLoader"
             anchors.fill: parent
         }
     }

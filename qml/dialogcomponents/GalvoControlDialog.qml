@@ -17,9 +17,13 @@ DialogTemplate {
     readonly property bool advanced: manager.advancedMode
     readonly property bool queueEmpty: isK5 ? machine.usbQueueEmpty !== false : true
     readonly property bool connected: isK5 && machine.usbConnected === true
-    readonly property var ipPattern: /^(?:[0-9]{1,3}\.){0,5}[0-9]$/
-    readonly property bool addressesAcceptable: ipField.acceptableInput && netmaskField.acceptableInput
-                                                && gatewayField.acceptableInput
+    // Up to six dotted groups while typing; the machine takes only a real
+    // address (an update it refuses would leave the panel waiting).
+    readonly property var ipPattern: /^(?:[0-9]{1,3}\.){0,5}[0-9]{1,3}$/
+    readonly property bool addressesAcceptable: isK5 && ipField.acceptableInput && netmaskField.acceptableInput
+                                                && gatewayField.acceptableInput && machine.isIpFormat(ipField.text)
+                                                && machine.isIpFormat(netmaskField.text)
+                                                && machine.isIpFormat(gatewayField.text)
     property bool saving: false
     property var loadedMachine: null
 

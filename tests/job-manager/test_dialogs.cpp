@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace {
 
 QObject *frame()
@@ -105,6 +107,7 @@ TEST_P(JobManagerDialogs, OpensThroughTheFrameShowsADialogAndClosesWithoutWarnin
 {
     DialogFrameDriver &d = driver();
     const DialogCase c = GetParam();
+    d.closeAll();
     LogCapture log;
     if (!c.hasFile) {
         // Nothing to show: the request is dropped and the scene stays usable.
@@ -127,6 +130,10 @@ TEST_P(JobManagerDialogs, OpensThroughTheFrameShowsADialogAndClosesWithoutWarnin
         host.type = c.host;
         QString why;
         ASSERT_TRUE(d.open(host, &why)) << why.toStdString();
+        QQmlExpression ready(window().view()->rootContext(), nullptr,
+                             QStringLiteral("typeof jobSettings_processes !== 'undefined' && jobSettings_processes !== null "
+                                            "&& jobSettings_processes.count > 0"));
+        ASSERT_EVENTUALLY(ready.evaluate().toBool(), 5000);
         QQmlExpression current(window().view()->rootContext(), nullptr,
                                QStringLiteral("jobSettings_processes.currentIndex = 0"));
         current.evaluate();
@@ -134,10 +141,16 @@ TEST_P(JobManagerDialogs, OpensThroughTheFrameShowsADialogAndClosesWithoutWarnin
         request.host = 0;
         MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
     }
+    QSignalSpy cancels(&window(), &MainWindowJM::signal_cancelCurrentDialog);
+    QSignalSpy closes(frame(), SIGNAL(closePrimaryDialog()));
+    QSignalSpy types(frame(), SIGNAL(primaryDialogChanged()));
     QString why;
     QQuickItem *dialog = d.open(request, &why);
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::No);
-    ASSERT_TRUE(dialog) << why.toStdString();
+    ASSERT_TRUE(dialog) << why.toStdString() << " cancels " << cancels.count() << " closes " << closes.count() << " type changes " << types.count()
+                        << " type " << d.shownType(false) << " item " << (frame()->property("primaryItem").value<QObject *>() != nullptr)
+                        << " area " << d.area(false)->isVisible() << "\n"
+                        << log.lines().join("\n").toStdString();
     QQuickItem *area = d.area(c.secondary);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_GE(area->width(), 150);
@@ -185,6 +198,17 @@ void clickNamed(DialogFrameDriver &d, const char *name, QQuickItem *from = nullp
         item = named(name, from);
         return item && item->isVisible() && item->isEnabled() && item->width() > 0;
     }, 5000)) << name;
+    // Layouts place their items on the next polish: the control is clicked
+    // where it stands once it stops moving.
+    QPointF centre(-1, -1);
+    QTest::qWaitFor([&] {
+        const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        const bool still = now == centre;
+        centre = now;
+        return still;
+    }, 2000);
+    EXPECT_TRUE(QRectF(0, 0, window().view()->width(), window().view()->height()).contains(centre))
+        << name << " lies outside the window at " << centre.x() << "," << centre.y();
     d.click(item);
 }
 
@@ -223,6 +247,7 @@ TEST(JobManagerCalibration, CameraSystemLeadsThroughBothCalibrations)
     QSignalSpy prints(manager, &QmlManager::signal_printCalibrationFile);
     QSignalSpy overheadBegins(manager, &QmlManager::signal_beginOverheadCalibration);
     showTab(0);
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("flow-00-laser-system"));
     clickNamed(d, "cameraButton");
     ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogCalibration && d.area(false)->isVisible(), 5000);
     d.screenshot(QStringLiteral("dialogs"), QStringLiteral("flow-01-camera-system"));
@@ -243,7 +268,8 @@ TEST(JobManagerCalibration, CameraSystemLeadsThroughBothCalibrations)
     EXPECT_FALSE(d.areaButton(true, QStringLiteral("saveButton")));
     d.screenshot(QStringLiteral("dialogs"), QStringLiteral("flow-03-lens-pattern-sent"));
     clickAreaButton(d, true, "cancelButton");
-    ASSERT_EVENTUALLY(d.shownType(true) == DialogTypes::DialogNone, 5000);
+    ASSERT_EVENTUALLY(d.shownType(true) == DialogTypes::DialogNone && !frame()->property("secondaryItem").value<QObject *>(),
+                      5000);
     EXPECT_EQ(manager->calibrationStep(), -1);
     EXPECT_GE(aborts.count(), 1);
     EXPECT_EQ(d.shownType(false), DialogTypes::DialogCalibration);
@@ -251,12 +277,13 @@ TEST(JobManagerCalibration, CameraSystemLeadsThroughBothCalibrations)
     // The overhead cameras: the target, then the calibration runs.
     clickNamed(d, "calibrateOverheadButton");
     ASSERT_EVENTUALLY(d.shownType(true) == DialogTypes::DialogDoorCamCalib && d.area(true)->isVisible(), 5000);
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("flow-04-overhead-target"));
     EXPECT_EQ(manager->calibrationStep(), 0);
     EXPECT_EQ(d.area(true)->property("title").toString(), "Overhead Camera Calibration");
     clickAreaButton(d, true, "saveButton");
     EXPECT_EQ(manager->calibrationStep(), 1);
     EXPECT_EQ(overheadBegins.count(), 1);
-    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("flow-04-overhead-running"));
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("flow-05-overhead-running"));
     // While it runs Escape does not leave it; its end closes both dialogs.
     d.escape();
     QTest::qWait(200);
@@ -278,14 +305,21 @@ TEST(JobManagerAddMachine, AddLaserSystemStoresTheMachineClickedThrough)
     LogCapture log;
     showTab(0);
     const int before = Machines::inst().count();
+    // The wizard's pages slide in: controls are clicked once they stand still.
+    auto settled = [] {
+        QQuickItem *stack = named("addLaserStack");
+        if (stack)
+            QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, 5000);
+    };
     clickNamed(d, "addButton");
     ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(), 5000);
     d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-01-network"));
-    clickNamed(d, "addManuallyButton");
-    clickNamed(d, "seriesChoice_9"); // SORVEK_TARVO
-    clickNamed(d, "modelChoice_27"); // SORVEK_TARVO_24: goes on at once
+    settled(); clickNamed(d, "addManuallyButton");
+    settled(); clickNamed(d, "seriesChoice_9"); // SORVEK_TARVO
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-02-series"));
+    settled(); clickNamed(d, "modelChoice_27"); // SORVEK_TARVO_24: goes on at once
     ASSERT_EVENTUALLY(named("laserPage") && named("laserPage")->isVisible(), 5000);
-    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-02-lasers"));
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-03-lasers"));
     // The first CO2 laser offered.
     QQuickItem *laser = nullptr;
     std::function<void(QQuickItem *)> firstLaser = [&](QQuickItem *item) {
@@ -298,20 +332,21 @@ TEST(JobManagerAddMachine, AddLaserSystemStoresTheMachineClickedThrough)
             firstLaser(child);
         }
     };
+    settled();
     firstLaser(named("laserPage"));
     ASSERT_TRUE(laser);
     d.click(laser);
     ASSERT_EVENTUALLY(named("connectionPage") && named("connectionPage")->isVisible(), 5000);
-    typeInto(d, "ipAddressField", "127.0.0.1");
-    typeInto(d, "serialNumberField", "4711");
-    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-03-connection"));
-    clickAreaButton(d, false, "nextButton");
+    settled(); typeInto(d, "ipAddressField", "127.0.0.1");
+    settled(); typeInto(d, "serialNumberField", "4711");
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-04-connection"));
+    settled(); clickAreaButton(d, false, "nextButton");
     ASSERT_EVENTUALLY(named("namePage") && named("namePage")->isVisible(), 5000);
     const QString name = QStringLiteral("Clicked Laser");
-    typeInto(d, "nameField", name);
-    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-04-name"));
+    settled(); typeInto(d, "laserSystemNameField", name);
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-05-name"));
     EXPECT_EQ(d.area(false)->property("nextText").toString(), "Finish");
-    clickAreaButton(d, false, "nextButton");
+    settled(); clickAreaButton(d, false, "nextButton");
     ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
     EXPECT_EQ(Machines::inst().count(), before + 1);
     EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(),
@@ -381,15 +416,20 @@ QString describe(QQuickItem *item)
 // Clicks every control below `from` once; after each click whatever it
 // opened is closed again (`reset` puts the scene back). The QML problems
 // logged, each with the control that caused it.
-QStringList sweep(DialogFrameDriver &d, QQuickItem *from, const QSet<QQuickItem *> &skip,
-                  const std::function<QQuickItem *()> &reset)
+QStringList sweep(DialogFrameDriver &d, const std::function<QQuickItem *()> &area, const QSet<QQuickItem *> &skip,
+                  const std::function<void()> &reset)
 {
     QStringList problems;
-    QList<QPointer<QQuickItem>> controls;
     const QRectF bounds(0, 0, window().view()->width(), window().view()->height());
-    collect(from, bounds, skip, &controls);
-    EXPECT_FALSE(controls.isEmpty());
-    for (const QPointer<QQuickItem> &control : controls) {
+    int clicked = 0;
+    // The controls are counted afresh before each click: a click may have
+    // made the area anew (a dialog closed and opened again).
+    for (int i = 0;; ++i) {
+        QList<QPointer<QQuickItem>> controls;
+        collect(area(), bounds, skip, &controls);
+        if (i >= controls.size())
+            break;
+        QQuickItem *control = controls.at(i);
         if (!control || !clickable(control, bounds))
             continue;
         LogCapture log;
@@ -405,7 +445,10 @@ QStringList sweep(DialogFrameDriver &d, QQuickItem *from, const QSet<QQuickItem 
         reset();
         for (const QString &line : qmlProblems(log.lines()))
             problems << what + ": " + line;
+        ++clicked;
     }
+    EXPECT_GT(clicked, 0);
+    std::cout << "clicked " << clicked << " controls" << std::endl;
     return problems;
 }
 
@@ -425,11 +468,10 @@ TEST(JobManagerControls, EveryControlOfTheTabsAndTheJobPagesClicksWithoutErrors)
         showTab(tab);
         // Deleting the machine would take the other tabs away.
         QSet<QQuickItem *> skip{named("deleteButton"), qobject_cast<QQuickItem *>(frame())};
-        problems << sweep(d, root(), skip, [&]() -> QQuickItem * {
+        problems << sweep(d, [] { return root(); }, skip, [&] {
             d.closeAll();
             if (tabView->property("currentTab").toInt() != tab)
                 showTab(tab);
-            return nullptr;
         });
         d.screenshot(QStringLiteral("dialogs"), QStringLiteral("sweep-tab-%1").arg(tab));
     }
@@ -453,13 +495,17 @@ TEST(JobManagerControls, EveryControlOfTheTabsAndTheJobPagesClicksWithoutErrors)
             continue;
         d.click(pageTab);
         ASSERT_EVENTUALLY(dialog->property("currentEditTab").toInt() == page, 3000);
-        problems << sweep(d, dialog, {}, [&]() -> QQuickItem * {
-            if (d.shownType(true) != DialogTypes::DialogNone)
+        auto current = [&]() -> QQuickItem * {
+            return frame()->property("primaryItem").value<QQuickItem *>();
+        };
+        problems << sweep(d, current, {}, [&] {
+            if (d.shownType(true) != DialogTypes::DialogNone || frame()->property("secondaryItem").value<QObject *>()) {
                 QMetaObject::invokeMethod(frame(), "closeSecondaryDialog");
+                QTest::qWaitFor([] { return !frame()->property("secondaryItem").value<QObject *>(); }, 5000);
+            }
             QQuickItem *again = openJob();
             if (again && again->property("currentEditTab").toInt() != page)
                 again->setProperty("currentEditTab", page);
-            return again;
         });
         d.screenshot(QStringLiteral("dialogs"), QStringLiteral("sweep-jobedit-page-%1").arg(page));
     }
@@ -482,7 +528,10 @@ TEST(JobManagerK5, ControlPanelReadsAndWritesTheMachineSettings)
     row.set(QStringLiteral("Type"), int(Machine::GALVO_24));
     row.set(QStringLiteral("SerialNumber"), QStringLiteral("1234"));
     auto k5 = std::make_shared<K5>(row);
-    k5->connectToSerialNumber(1234);
+    // A machine made from its row binds itself to its device 100 ms later
+    // (and finds none here); a timer of the same thread started after it
+    // expires after it, so the link is up only from then on.
+    QTest::qWait(150);
     const int index = machines.appendMachine(k5);
     machines.setCurrentIndex(index, true, false);
     k5->setUsbConnected(true);
@@ -497,6 +546,7 @@ TEST(JobManagerK5, ControlPanelReadsAndWritesTheMachineSettings)
 
     showTab(0);
     clickNamed(d, "controlPanelButton");
+
     ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogGalvoControl && d.area(false)->isVisible(), 5000);
     EXPECT_EQ(d.area(false)->property("title").toString(), "K5 Control Panel");
     EXPECT_EQ(d.area(false)->property("subtitle").toString(), "Configure A K5 Engraver");
@@ -530,14 +580,14 @@ TEST(JobManagerK5, ControlPanelReadsAndWritesTheMachineSettings)
     EXPECT_EQ(commands.at(2).at(3).toStringList(), QStringList{"127.0.0.2"});
     EXPECT_EQ(commands.at(4).at(3).toStringList(), (QStringList{"12", "3", "-1.5208"}));
     EXPECT_EQ(commands.at(6).at(3).toStringList(), (QStringList{"100", "50", "60", "70", "90"}));
-    // Still waiting for the machine: the panel stays, disabled.
-    EXPECT_EQ(d.shownType(false), DialogTypes::DialogGalvoControl);
-    EXPECT_FALSE(named("k5IpAddress")->isEnabled());
-    k5->setUsbQueueEmpty(true);
-    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    // The link works the queue off (here at once: no device answers); the
+    // panel closes when it is empty.
+    ASSERT_EVENTUALLY(k5->usbQueueEmpty() && d.shownType(false) == DialogTypes::DialogNone, 5000);
 
     window().manager()->setAdvancedMode(false);
-    machines.setCurrentIndex(0, true, false);
+    for (int i = 0; i < machines.count(); ++i)
+        if (machines.dataAtIndex(i, QStringLiteral("Name")).toString() == QLatin1String("Shop laser"))
+            machines.setCurrentIndex(i, true, false);
     const QStringList problems = qmlProblems(log.lines());
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }

@@ -4,6 +4,7 @@
 #include "tests/support/artefactdir.h"
 
 #include <QMetaEnum>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -22,12 +23,12 @@ int hostOfSecondary(int type)
     case DialogTypes::DialogExportMaterialFromProcess:
     case DialogTypes::DialogImportJobSettings:
     case DialogTypes::DialogExportJobSettings:
-    case DialogTypes::DialogEditProcessQuery:
-    case DialogTypes::DialogAddProcessQuery:
         return DialogTypes::DialogEditJob;
     case DialogTypes::DialogMaterialSaveAs:
         return DialogTypes::DialogEditMaterialEngrave;
     case DialogTypes::DialogJobSettingsSaveAs:
+    case DialogTypes::DialogEditProcessQuery:
+    case DialogTypes::DialogAddProcessQuery:
         return DialogTypes::DialogEditJobSettings;
     case DialogTypes::DialogDoorCamCalib:
     case DialogTypes::DialogLensCamCalib:
@@ -154,6 +155,7 @@ QQuickItem *DialogFrameDriver::open(const DialogCase &c, QString *why)
         *why = QStringLiteral("no visible dialog; the area's type is %1").arg(shownType(c.secondary));
         return nullptr;
     }
+    QPointer<QQuickItem> first = shown(c.secondary);
     // The size animation of the area ends.
     QQuickItem *areaItem = area(c.secondary);
     QSizeF size;
@@ -163,6 +165,11 @@ QQuickItem *DialogFrameDriver::open(const DialogCase &c, QString *why)
         size = now;
         return still;
     }, 3000);
+    if (!shown(c.secondary))
+        *why = QStringLiteral("the dialog went again: item %1, area visible %2, type %3")
+                   .arg(first ? QStringLiteral("alive") : QStringLiteral("destroyed"))
+                   .arg(areaItem->isVisible())
+                   .arg(shownType(c.secondary));
     return shown(c.secondary);
 }
 
@@ -175,21 +182,35 @@ bool DialogFrameDriver::close(bool secondary, QString *how)
         *how = QStringLiteral("Escape");
         escape();
     }
-    return waitFor([&] {
-        return !m_frame->property(secondary ? "secondaryItem" : "primaryItem").value<QObject *>()
+    const bool closed = waitFor([&] {
+        return idle() && !m_frame->property(secondary ? "secondaryItem" : "primaryItem").value<QObject *>()
                && shownType(secondary) == DialogTypes::DialogNone;
     }, 5000);
+    if (!closed)
+        *how += QStringLiteral(" left types %1/%2, items %3/%4, frame visible %5 opacity %6 enabled %7")
+                    .arg(shownType(false))
+                    .arg(shownType(true))
+                    .arg(m_frame->property("primaryItem").value<QObject *>() ? "yes" : "no")
+                    .arg(m_frame->property("secondaryItem").value<QObject *>() ? "yes" : "no")
+                    .arg(m_frame->property("visible").toBool())
+                    .arg(m_frame->property("opacity").toDouble())
+                    .arg(m_frame->property("enabled").toBool());
+    return closed;
+}
+
+bool DialogFrameDriver::idle() const
+{
+    return m_frame->property("primaryQueue").toList().isEmpty() && m_frame->property("secondaryQueue").toList().isEmpty();
 }
 
 void DialogFrameDriver::closeAll()
 {
     for (bool secondary : {true, false}) {
-        if (shownType(secondary) == DialogTypes::DialogNone)
-            continue;
-        QMetaObject::invokeMethod(m_frame, secondary ? "closeSecondaryDialog" : "closePrimaryDialog");
-        waitFor([&] {
-            return !m_frame->property(secondary ? "secondaryItem" : "primaryItem").value<QObject *>();
-        }, 5000);
+        const char *item = secondary ? "secondaryItem" : "primaryItem";
+        if (shownType(secondary) != DialogTypes::DialogNone)
+            QMetaObject::invokeMethod(m_frame, secondary ? "closeSecondaryDialog" : "closePrimaryDialog");
+        // A closed area lets go of its dialog on the frame's next turn.
+        waitFor([&] { return idle() && !m_frame->property(item).value<QObject *>(); }, 5000);
     }
 }
 

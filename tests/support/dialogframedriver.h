@@ -49,7 +49,10 @@ public:
     // Closes the area through its Cancel (or Close) button, through Escape
     // when it shows none; true when the area closed. `how` tells which.
     bool close(bool secondary, QString *how);
-    // Closes whatever is still open (secondary first).
+    // No request waits in the frame's queues.
+    bool idle() const;
+    // Closes whatever is still open (secondary first) and waits until the
+    // frame has let go of it.
     void closeAll();
     // The frame's area item ("primaryArea" / "secondaryArea").
     QQuickItem *area(bool secondary) const;
