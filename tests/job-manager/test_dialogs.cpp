@@ -591,3 +591,52 @@ TEST(JobManagerK5, ControlPanelReadsAndWritesTheMachineSettings)
     const QStringList problems = qmlProblems(log.lines());
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
+
+// The hatch list's "Hatch Angle Array" opens the frame's array dialog over
+// the material dialog; its Save appends the patterns to that list.
+TEST(JobManagerHatching, AngleArrayOfAHatchListAppendsItsPatterns)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    // Hatch patterns are for galvo machines.
+    Machines &machines = Machines::inst();
+    auto select = [&](const QString &name) {
+        for (int i = 0; i < machines.count(); ++i)
+            if (machines.dataAtIndex(i, QStringLiteral("Name")).toString() == name)
+                machines.setCurrentIndex(i, true, false);
+    };
+    addRow(DBMain::inst().machineTable(), {{"Name", "Hatch galvo"},
+                                           {"Type", int(Machine::SORVEK_GALVO_K700)},
+                                           {"IPAddress", "127.0.0.1"}});
+    window().updateMachineList();
+    select(QStringLiteral("Hatch galvo"));
+    ASSERT_TRUE(machines.currentMachine() && machines.currentMachine()->name() == QLatin1String("Hatch galvo"));
+    LogCapture log;
+    DialogCase host;
+    host.type = DialogTypes::DialogEditMaterialHatching;
+    QString why;
+    QQuickItem *dialog = d.open(host, &why);
+    ASSERT_TRUE(dialog) << why.toStdString();
+    QQuickItem *list = nullptr;
+    ASSERT_EVENTUALLY((list = named("hatchingList", dialog)) && list->isVisible(), 5000);
+    QObject *patterns = list->property("hatchModel").value<QObject *>();
+    ASSERT_TRUE(patterns);
+    ASSERT_EVENTUALLY(patterns->property("count").toInt() > 0, 5000);
+    const int before = patterns->property("count").toInt();
+    QMetaObject::invokeMethod(list, "openAngleArray");
+    ASSERT_EVENTUALLY(d.shownType(true) == DialogTypes::DialogNewHatchAngleArray && d.area(true)->isVisible(), 5000);
+    typeInto(d, "startField", "10");
+    typeInto(d, "incrementField", "30");
+    typeInto(d, "countField", "3");
+    clickAreaButton(d, true, "saveButton");
+    ASSERT_EVENTUALLY(d.shownType(true) == DialogTypes::DialogNone, 5000);
+    ASSERT_EQ(patterns->property("count").toInt(), before + 3);
+    QVariant angle;
+    QMetaObject::invokeMethod(patterns, "dataAtIndex", Q_RETURN_ARG(QVariant, angle), Q_ARG(int, before + 2),
+                              Q_ARG(QString, QStringLiteral("angle")));
+    EXPECT_DOUBLE_EQ(angle.toDouble(), 70.0);
+    d.closeAll();
+    select(QStringLiteral("Shop laser"));
+    const QStringList problems = qmlProblems(log.lines());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
