@@ -70,6 +70,8 @@ TEST_P(DashboardDialogs, OpensThroughTheFrameShowsADialogAndClosesWithoutWarning
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_GE(area->width(), 150);
     EXPECT_GE(area->height(), 100);
+    // Every button shown leads somewhere.
+    EXPECT_TRUE(d.deadButtons(c, dialog).isEmpty()) << d.deadButtons(c, dialog).join(", ").toStdString();
     EXPECT_EQ(dialog->property("frameX").toInt(), int(area->x()));
     EXPECT_FALSE(d.screenshot(QStringLiteral("dialogs"), QStringLiteral("dashboard-%1").arg(QString::fromStdString(dialogCaseName(c)))).isEmpty());
     QString how;

@@ -158,6 +158,8 @@ TEST_P(JobManagerDialogs, OpensThroughTheFrameShowsADialogAndClosesWithoutWarnin
     EXPECT_FALSE(area->property("title").toString().isEmpty() && dialog->property("title").toString().isEmpty()
                  && !dialog->property("fillParent").toBool())
         << "a framed dialog without a title";
+    // Every button shown leads somewhere.
+    EXPECT_TRUE(d.deadButtons(c, dialog).isEmpty()) << d.deadButtons(c, dialog).join(", ").toStdString();
     // The frame told the dialog where it is.
     EXPECT_EQ(dialog->property("frameX").toInt(), int(area->x()));
     EXPECT_EQ(dialog->property("frameY").toInt(), int(area->y()));
@@ -168,6 +170,11 @@ TEST_P(JobManagerDialogs, OpensThroughTheFrameShowsADialogAndClosesWithoutWarnin
     EXPECT_TRUE(d.close(c.secondary, &how)) << how.toStdString();
     d.closeAll();
     EXPECT_EQ(window().manager()->openDialog(), DialogTypes::DialogNone);
+    // The new-job dialog here is an ordinary job's: it leaves the job where it is.
+    if (c.type == DialogTypes::DialogEditNewJob)
+        EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(),
+                                 QStringLiteral("SELECT FolderID FROM Jobs WHERE ID = %1;").arg(program().jobId)),
+                  "0");
     const QStringList problems = qmlProblems(log.lines());
     EXPECT_TRUE(problems.isEmpty()) << "closed by " << how.toStdString() << "\n" << problems.join("\n").toStdString();
 }

@@ -4,6 +4,7 @@
 #include "tests/support/artefactdir.h"
 
 #include <QMetaEnum>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -126,6 +127,33 @@ QQuickItem *DialogFrameDriver::areaButton(bool secondary, const QString &objectN
 {
     QQuickItem *button = findItem(area(secondary), objectName);
     return button && button->isVisible() && button->isEnabled() ? button : nullptr;
+}
+
+QStringList DialogFrameDriver::deadButtons(const DialogCase &c, QQuickItem *dialog) const
+{
+    auto hasFunction = [dialog](const QByteArray &name) {
+        const QMetaObject *meta = dialog->metaObject();
+        for (int i = 0; i < meta->methodCount(); ++i)
+            if (meta->method(i).name() == name)
+                return true;
+        return false;
+    };
+    QStringList dead;
+    const QList<QPair<QString, QByteArray>> buttons{{"removeButton", "remove"},     {"previousButton", "previous"},
+                                                    {"nextButton", "next"},         {"printButton", "saveAndPrint"},
+                                                    {"saveButton", "save"},         {"cancelButton", "cancel"}};
+    for (const auto &button : buttons) {
+        QQuickItem *item = findItem(area(c.secondary), button.first);
+        if (item && item->isVisible() && !hasFunction(button.second))
+            dead << button.first + QStringLiteral(" without ") + QString::fromLatin1(button.second);
+    }
+    QQuickItem *saveAs = findItem(area(c.secondary), QStringLiteral("saveAsButton"));
+    const QList<int> withSaveAs{DialogTypes::DialogEditJob, DialogTypes::DialogEditMaterialEngrave,
+                                DialogTypes::DialogEditMaterialHatching, DialogTypes::DialogEditMaterialVector,
+                                DialogTypes::DialogEditJobSettings};
+    if (saveAs && saveAs->isVisible() && !c.secondary && !withSaveAs.contains(c.type))
+        dead << QStringLiteral("saveAsButton without a save-as dialog");
+    return dead;
 }
 
 void DialogFrameDriver::click(QQuickItem *item) const
