@@ -13,8 +13,11 @@ import "qrc:/main/_globals.js" as Global
 DialogTemplate {
     id: root
     objectName: "camCalibrationDialog"
-    readonly property bool lensCalibration: typeof mainView !== "undefined" && mainView
-                                            && mainView.secondaryDialog === QmlDialogTypes.DialogLensCamCalib
+    // Which calibration, as requested when the dialog was made (it keeps its
+    // title while the frame closes it).
+    property bool lensCalibration: false
+    Component.onCompleted: lensCalibration = typeof mainView !== "undefined" && !!mainView
+                                             && mainView.secondaryDialog === QmlDialogTypes.DialogLensCamCalib
     readonly property int step: manager.calibrationStep
     readonly property var machine: (typeof machs !== "undefined" && machs) ? machs.activeMachine : null
     readonly property string machineName: machine && machine.name !== undefined ? String(machine.name) : ""

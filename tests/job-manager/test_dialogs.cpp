@@ -158,6 +158,12 @@ TEST_P(JobManagerDialogs, OpensThroughTheFrameShowsADialogAndClosesWithoutWarnin
     EXPECT_FALSE(area->property("title").toString().isEmpty() && dialog->property("title").toString().isEmpty()
                  && !dialog->property("fillParent").toBool())
         << "a framed dialog without a title";
+    // The frame mirrors the dialog's template properties.
+    const char *mirroredTitle = c.secondary ? "secondaryTitle" : "primaryTitle";
+    const QString title = dialog->property("title").toString();
+    EXPECT_EQ(frame()->property(mirroredTitle).toString(), title);
+    EXPECT_EQ(frame()->property(c.secondary ? "secondaryDialogWidth" : "primaryDialogWidth").toInt(),
+              dialog->property("dialogWidth").toInt());
     // Every button shown leads somewhere.
     EXPECT_TRUE(d.deadButtons(c, dialog).isEmpty()) << d.deadButtons(c, dialog).join(", ").toStdString();
     // The frame told the dialog where it is.
@@ -170,6 +176,10 @@ TEST_P(JobManagerDialogs, OpensThroughTheFrameShowsADialogAndClosesWithoutWarnin
     EXPECT_TRUE(d.close(c.secondary, &how)) << how.toStdString();
     d.closeAll();
     EXPECT_EQ(window().manager()->openDialog(), DialogTypes::DialogNone);
+    // Once the dialog is gone its values stay frozen in the frame (the video
+    // view's title follows the area's type, which changes as it closes).
+    if (c.type != DialogTypes::DialogOverheadVideo && c.type != DialogTypes::DialogLensVideo)
+        EXPECT_EQ(frame()->property(mirroredTitle).toString(), title);
     // The new-job dialog here is an ordinary job's: it leaves the job where it is.
     if (c.type == DialogTypes::DialogEditNewJob)
         EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(),
