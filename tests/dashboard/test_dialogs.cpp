@@ -104,3 +104,25 @@ TEST(DashboardDialogFrame, UpdateRequestsOfTheNewJobDialogsReachTheSceneOnce)
     }
     d.closeAll();
 }
+
+// In the dashboard the new-job dialog's camera page raises the window's
+// camera signals.
+TEST(DashboardDialogFrame, CameraServiceButtonsRaiseTheWindowsSignals)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    QQuickItem *root = windows().rootItem();
+    DialogCase c;
+    c.type = DialogTypes::DialogEditNewJob;
+    QString why;
+    QQuickItem *dialog = d.open(c, &why);
+    ASSERT_TRUE(dialog) << why.toStdString();
+    dialog->setProperty("currentEditTab", 3);
+    QSignalSpy averaging(root, SIGNAL(noAverage()));
+    QQuickItem *button = findItem(dialog, QStringLiteral("cameraService_noAverage"));
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible() && button->isEnabled(); }, 3000));
+    d.click(button);
+    EXPECT_EQ(averaging.count(), 1);
+    d.closeAll();
+}

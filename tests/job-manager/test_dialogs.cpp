@@ -657,3 +657,26 @@ TEST(JobManagerHatching, AngleArrayOfAHatchListAppendsItsPatterns)
     const QStringList problems = qmlProblems(log.lines());
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
+
+// The job edit dialog's camera page raises signals of the dashboard's
+// window; the job manager's main view has none, so its buttons are offered
+// disabled instead of doing nothing.
+TEST(JobManagerControls, CameraServiceButtonsAreDisabledWithoutTheDashboardsSignals)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    DialogCase job;
+    job.type = DialogTypes::DialogEditJob;
+    QString why;
+    QQuickItem *dialog = d.open(job, &why);
+    ASSERT_TRUE(dialog) << why.toStdString();
+    dialog->setProperty("currentEditTab", 3);
+    for (const char *name : {"connect", "disconnect", "noAverage", "batchAverage", "runningAverage",
+                             "enableAdaptiveAutoExposure", "disableAdaptiveAutoExposure"}) {
+        QQuickItem *button = named(QStringLiteral("cameraService_%1").arg(name).toLatin1().constData(), dialog);
+        ASSERT_TRUE(button) << name;
+        EXPECT_TRUE(button->isVisible()) << name;
+        EXPECT_FALSE(button->isEnabled()) << name;
+    }
+    d.closeAll();
+}
