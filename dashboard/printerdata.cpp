@@ -36,10 +36,11 @@ PrinterData::Literal::Literal(const char *literal) : text(literal), fallback(siz
 {
     // For each matched length, the longest proper prefix of the literal that
     // is also a suffix of what was matched.
+    const char *t = text.constData();
     for (int i = 1, k = 0; i < text.size(); ++i) {
-        while (k > 0 && text[i] != text[k])
+        while (k > 0 && t[i] != t[k])
             k = fallback[size_t(k - 1)];
-        if (text[i] == text[k])
+        if (t[i] == t[k])
             ++k;
         fallback[size_t(i)] = k;
     }
@@ -47,9 +48,10 @@ PrinterData::Literal::Literal(const char *literal) : text(literal), fallback(siz
 
 bool PrinterData::Literal::feed(char byte)
 {
-    while (matched > 0 && text[matched] != byte)
+    const char *t = text.constData();
+    while (matched > 0 && t[matched] != byte)
         matched = fallback[size_t(matched - 1)];
-    if (text[matched] == byte)
+    if (t[matched] == byte)
         ++matched;
     if (matched < text.size())
         return false;
