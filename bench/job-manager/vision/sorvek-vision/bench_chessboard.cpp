@@ -118,7 +118,8 @@ void BM_OwnCalibrationSearch(benchmark::State &state)
 
 void fair(benchmark::internal::Benchmark *b)
 {
-    b->Unit(benchmark::kMillisecond)->UseRealTime();
+    // OpenCV's detector runs on threads of its own: CPU time of the process.
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
     addMinimum(b);
 }
 
