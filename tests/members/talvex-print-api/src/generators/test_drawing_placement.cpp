@@ -218,7 +218,8 @@ TEST_P(FixturePlacement, OutlinesLieOnTheEngraving)
 INSTANTIATE_TEST_SUITE_P(GroupTransforms, FixturePlacement,
     ::testing::Values(FixtureCase{"group_translate", false}, FixtureCase{"group_scale", false},
         FixtureCase{"group_rotate_two", false}, FixtureCase{"group_rotate_fill", true}, FixtureCase{"nested", false},
-        FixtureCase{"rot_group", false}, FixtureCase{"rot_path", false}, FixtureCase{"skew", false}),
+        FixtureCase{"rot_group", false}, FixtureCase{"rot_path", false}, FixtureCase{"skew", false},
+        FixtureCase{"clip_in_groups", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Dithering "none" is a plain threshold: every pixel with any darkness is
