@@ -120,8 +120,8 @@ DialogTemplate {
     readonly property bool thicknessAutofocus: autoFocusOn && autoFocusType === 0
 
     property string previewSvg: ""
-    readonly property var ditheringNames: [qsTr("None"), qsTr("Standard"), qsTr("Floyd Steinberg"), qsTr("Jarvis"),
-                                           qsTr("Stucki"), qsTr("Bayer"), qsTr("Brighten")]
+    DitheringModel { id: ditheringModel }
+    readonly property var ditheringNames: ditheringModel.getTextArray()
 
     // The process types the machine offers, in their fixed order.
     readonly property var processOptions: {

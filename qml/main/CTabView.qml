@@ -111,7 +111,7 @@ Item {
         sourceSize: Qt.size(Global.buttonSizeTiny - 5, Global.buttonSizeTiny - 5)
         source: "qrc:/buttons/Diagnostics_Blue.svg"
         background: Rectangle { radius: width / 2; color: colors.lightGrayBlue; visible: troubleshootingButton.containsMouse }
-        toolTipText: qsTr("Troubleshooting")
+        toolTip.text: qsTr("Troubleshooting")
         onClicked: manager.showTroubleshooting()
     }
     ImageButton {
@@ -125,7 +125,7 @@ Item {
         sourceSize: Qt.size(Global.buttonSizeTiny - 5, Global.buttonSizeTiny - 5)
         source: "qrc:/buttons/Settings_Gear1_Blue.svg"
         background: Rectangle { radius: width / 2; color: colors.lightGrayBlue; visible: settingsButton.containsMouse }
-        toolTipText: qsTr("Talvex Settings")
+        toolTip.text: qsTr("Talvex Settings")
         onClicked: manager.showProgramSettings()
     }
     ImageButton {
@@ -139,7 +139,7 @@ Item {
         sourceSize: Qt.size(Global.buttonSizeTiny - 5, Global.buttonSizeTiny - 5)
         source: "qrc:/buttons/Print_Blue.svg"
         background: Item {}
-        toolTipText: qsTr("Print Queue")
+        toolTip.text: qsTr("Print Queue")
         onClicked: manager.showPrintQueue()
         TalvexText {
             objectName: "printQueueCount"
