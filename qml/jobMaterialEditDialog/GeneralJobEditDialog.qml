@@ -1134,15 +1134,23 @@ DialogTemplate {
         width: parent.width
         height: visible ? 46 : 0
         color: colors.talvexBlue
+        // The dates are shown only where they fit left of the buttons.
+        readonly property real textRoom: bottomButtons.x - 20
+        readonly property real runTimeWidth: root.showRunTime ? Math.ceil(runTimeLabel.implicitWidth) + 15 : 0
+        readonly property bool showCreated: root.allowDates
+                                            && runTimeWidth + Math.ceil(createdLabel.implicitWidth) <= textRoom
+        readonly property bool showPrinted: showCreated && runTimeWidth + Math.ceil(createdLabel.implicitWidth) + 15
+                                            + Math.ceil(printedLabel.implicitWidth) <= textRoom
         Row {
             x: 10
             anchors.verticalCenter: parent.verticalCenter
             spacing: 15
-            TalvexText { visible: root.showRunTime; text: qsTr("Run Time") + ": " + root.runTimeText; color: "white" }
-            TalvexText { visible: root.allowDates && bottomBar.width > 550; text: qsTr("Created") + ": " + root.createdText; color: "white" }
-            TalvexText { visible: root.allowDates && bottomBar.width > 700; text: qsTr("Printed") + ": " + root.printedText; color: "white" }
+            TalvexText { id: runTimeLabel; visible: root.showRunTime; text: qsTr("Run Time") + ": " + root.runTimeText; color: "white" }
+            TalvexText { id: createdLabel; objectName: "createdLabel"; visible: bottomBar.showCreated; text: qsTr("Created") + ": " + root.createdText; color: "white" }
+            TalvexText { id: printedLabel; objectName: "printedLabel"; visible: bottomBar.showPrinted; text: qsTr("Printed") + ": " + root.printedText; color: "white" }
         }
         Row {
+            id: bottomButtons
             anchors.right: parent.right
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter

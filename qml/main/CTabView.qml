@@ -112,6 +112,7 @@ Item {
         source: "qrc:/buttons/Diagnostics_Blue.svg"
         background: Rectangle { radius: width / 2; color: colors.lightGrayBlue; visible: troubleshootingButton.containsMouse }
         toolTip.text: qsTr("Troubleshooting")
+        toolTip.onLeft: true // at the window's right edge
         onClicked: manager.showTroubleshooting()
     }
     ImageButton {
@@ -126,6 +127,7 @@ Item {
         source: "qrc:/buttons/Settings_Gear1_Blue.svg"
         background: Rectangle { radius: width / 2; color: colors.lightGrayBlue; visible: settingsButton.containsMouse }
         toolTip.text: qsTr("Talvex Settings")
+        toolTip.onLeft: true // at the window's right edge
         onClicked: manager.showProgramSettings()
     }
     ImageButton {
@@ -140,6 +142,7 @@ Item {
         source: "qrc:/buttons/Print_Blue.svg"
         background: Item {}
         toolTip.text: qsTr("Print Queue")
+        toolTip.onLeft: true // at the window's right edge
         onClicked: manager.showPrintQueue()
         TalvexText {
             objectName: "printQueueCount"

@@ -98,8 +98,9 @@ AbstractButton {
                 objectName: "imageButtonImage"
                 source: root.source != "" ? root.source : root.defaultSource
                 visible: source != ""
-                width: root.imageOnly ? row.width : (visible ? root.imageSide : 0)
-                height: root.imageOnly ? row.height : root.imageSide
+                // Beside a label the picture keeps the size asked for.
+                width: root.imageOnly ? row.width : (!visible ? 0 : (sourceSize.width > 0 ? Math.min(sourceSize.width, root.imageSide) : root.imageSide))
+                height: root.imageOnly ? row.height : (sourceSize.height > 0 ? Math.min(sourceSize.height, root.imageSide) : root.imageSide)
                 fillMode: Image.PreserveAspectFit
                 horizontalAlignment: Image.AlignHCenter
                 verticalAlignment: Image.AlignVCenter

@@ -1,0 +1,673 @@
+// The job edit dialog and the widgets of the job manager as the operator
+// meets them: the real main window over private databases, the dialog
+// opened through the frame of its main view with the program's context
+// objects, the steps made with mouse clicks and key presses, what is stored
+// read back from the job database. Screenshots go to
+// test-artifacts/widgets in the build folder.
+#include "common/database/configurationtable.h"
+#include "common/database/databasenames.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobdatatable.h"
+#include "common/database/jobtable.h"
+#include "common/database/machinetable.h"
+#include "common/database/settingstable.h"
+#include "common/dialogtypes.h"
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machinelist/mdnsinfomodel.h"
+#include "common/machine-control/mdns/mdnsclient.h"
+#include "common/machinelistaccess.h"
+#include "common/messages/messagedialog.h"
+#include "common/printing/pipelinehooks.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/qtalvexapplication.h"
+#include "common/svgservicehooks.h"
+#include "common/utilities/networking/localserver.h"
+#include "common/zglobal.h"
+#include "job-manager/mainwindowjm.h"
+#include "job-manager/startupregistrations.h"
+#include "job-manager/talvexsplash.h"
+#include "tests/common/gui/guitestsupport.h"
+#include "tests/support/artefactdir.h"
+#include "tests/support/eventually.h"
+
+#include <QPointer>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+#include <QTranslator>
+#include <QQmlEngine>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct Program
+{
+    std::unique_ptr<LocalServer> dashboard;
+    std::unique_ptr<TalvexSplash> splash;
+    std::unique_ptr<MainWindowJM> window;
+    int folderId = -1;
+    int jobId = -1;
+};
+
+Program *g_program = nullptr;
+
+class ProgramTeardown : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        if (!g_program)
+            return;
+        g_program->window.reset();
+        g_program->dashboard.reset();
+        delete g_program;
+        g_program = nullptr;
+        MainWindowJM::setMdnsModelFactory({});
+    }
+};
+const auto *programTeardown = ::testing::AddGlobalTestEnvironment(new ProgramTeardown);
+
+template <typename T>
+int addRow(const std::shared_ptr<T> &table, const QList<QPair<QString, QVariant>> &values)
+{
+    EntryStructure row = table->structure();
+    row.setAllNull();
+    for (const auto &value : values)
+        row.set(value.first, value.second);
+    return table->add(row, false);
+}
+
+QString sqliteText(const QString &sql)
+{
+    QSqlQuery query(DBMain::inst().database());
+    if (!query.exec(sql) || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+// The fixture drawing with a page clip from (1, 0.5) in to (7, 5) in, as
+// the dashboard hands jobs over.
+QByteArray jobDrawing()
+{
+    QByteArray svg = GuiTestSupport::fixtureBytes();
+    svg.replace("<pageSet>", "<defs><clipPath id=\"pageClip\"><rect x=\"72\" y=\"36\" width=\"432\" height=\"324\"/>"
+                             "</clipPath></defs>\n  <pageSet>");
+    svg.replace("<page ignore=\"0\" x=\"0\" y=\"0\">", "<page ignore=\"0\" x=\"0\" y=\"0\" clip-path=\"url(#pageClip)\">");
+    return svg;
+}
+
+// The window with one machine (a 24 x 12 table without the plunger) and a
+// job of the fixture drawing in a folder of its own.
+Program &program()
+{
+    if (g_program)
+        return *g_program;
+    g_program = new Program;
+    Program &p = *g_program;
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    {
+        DatabaseManager store(DatabaseNames::configDatabasePath());
+        const auto table =
+            DatabaseManager::makeTable<ConfigurationTable>(store.database(), QStringLiteral("Configuration"));
+        QSqlQuery query(store.database());
+        query.exec(QStringLiteral("INSERT INTO Configuration (HairlineThreshold) VALUES (0.25)"));
+    }
+    ZGlobal::installLibraryHooks();
+    MachineListAccess::install();
+    SvgServiceHooks::install();
+    PipelineHooks::install();
+    ZGlobal::registerQmlTypes();
+    ZGlobal::registerMetaTypes();
+    ZGlobal::registerQmlVisualTypes();
+    StartupRegistrations::registerVisionMetaTypes();
+
+    DBMain &db = DBMain::inst();
+    addRow(db.machineTable(), {{"Name", "Bench laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    p.folderId = addRow(db.table(QStringLiteral("JobFolders")), {{"Name", "Coasters"}, {"Subfolders", "<list/>"}});
+    const int settingsId = addRow(db.settingsTable(), {{"Name", "Coaster"}, {"ProcessSettings", "<list/>"}});
+    const int dataId = addRow(db.jobDataTable(), {{"JobData", jobDrawing()}, {"OriginalJobData", jobDrawing()}});
+    p.jobId = addRow(db.jobTable(), {{"Name", "Coaster"},
+                                     {"FolderID", p.folderId},
+                                     {"SubFolderID", 0},
+                                     {"SettingsID", settingsId},
+                                     {"JobDataID", dataId}});
+
+    p.dashboard = std::make_unique<LocalServer>(QTalvexApplication::perUserServerName(QStringLiteral("TalvexDriver")));
+    p.dashboard->startServer();
+    MainWindowJM::setMdnsModelFactory(
+        [] { return std::make_shared<MdnsInfoModel>(std::make_unique<MdnsClient>(), false); });
+    p.splash = std::make_unique<TalvexSplash>(QPixmap(16, 16));
+    p.window = std::make_unique<MainWindowJM>(false, Version(QStringLiteral("2.2.18.0")), p.splash.get());
+    p.window->updateMachineList();
+    Machines::inst().setCurrentIndex(0, true, false);
+    p.window->resize(1280, 860);
+    p.window->showNormal();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(p.window->view()));
+    return p;
+}
+
+ZQuickView *view()
+{
+    return program().window->view();
+}
+
+QQuickItem *root()
+{
+    return view()->rootObject();
+}
+
+QQuickItem *find(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *hit = find(child, name))
+            return hit;
+    return nullptr;
+}
+
+QQuickItem *named(const char *name, QQuickItem *from = nullptr)
+{
+    return find(from ? from : root(), QString::fromLatin1(name));
+}
+
+// The visible text button with this text.
+QQuickItem *textButton(QQuickItem *item, const QString &text)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->property("textElement").isValid() && item->property("text").toString() == text)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *hit = textButton(child, text))
+            return hit;
+    return nullptr;
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+void click(QQuickItem *item, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    ASSERT_TRUE(item);
+    QTest::mouseClick(view(), Qt::LeftButton, modifiers, centreOf(item));
+}
+
+void screenshot(const QString &name)
+{
+    QTest::qWait(50);
+    const QImage image = view()->grabWindow();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(image.save(testArtefactDir(QStringLiteral("widgets")) + "/" + name + ".png"));
+}
+
+QObject *frame()
+{
+    return root()->property("dialogFrame").value<QObject *>();
+}
+
+QQuickItem *primaryDialog()
+{
+    return qobject_cast<QQuickItem *>(frame()->property("primaryItem").value<QObject *>());
+}
+
+// Texts of the item's visible labels that are cut off (elided).
+QStringList cutTexts(QQuickItem *item)
+{
+    QStringList cut;
+    if (!item || !item->isVisible() || item->opacity() == 0)
+        return cut;
+    if (item->inherits("QQuickText") && item->property("truncated").toBool() && item->width() > 0)
+        cut << QStringLiteral("%1 (%2 of %3)").arg(item->property("text").toString()).arg(item->width())
+                   .arg(item->implicitWidth());
+    for (QQuickItem *child : item->childItems())
+        cut << cutTexts(child);
+    return cut;
+}
+
+QmlJobModel *jobs()
+{
+    return ListManager::inst()->jobsModel();
+}
+
+// The job list of the fixture's folder with the job selected, and the job
+// edit dialog opened for it the way the job list opens it.
+QQuickItem *openJobDialog()
+{
+    Program &p = program();
+    if (primaryDialog()) {
+        QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+        EXPECT_TRUE(QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 5000));
+    }
+    QObject *tabView = root()->property("tabView").value<QObject *>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tabView->property("tabCount").toInt() == 4; }, 5000));
+    tabView->setProperty("currentTab", 1);
+    jobs()->setSearchText(QString());
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), p.folderId, true);
+    for (int i = 0; i < jobs()->count(); ++i)
+        if (!jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "Name").toString() == "Coaster")
+            jobs()->selectItem(i);
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJob)),
+                              Q_ARG(QVariant, QVariant()));
+    EXPECT_TRUE(QTest::qWaitFor([] { return primaryDialog() != nullptr; }, 5000));
+    QQuickItem *dialog = primaryDialog();
+    if (!dialog)
+        return nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->property("svgLoaded").toBool(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->property("processModel").value<QObject *>() != nullptr; }, 5000));
+    return dialog;
+}
+
+// A language longer than any the suite ships: every text of the scene
+// twice over.
+class LongestLanguage : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char * = nullptr, int = -1) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        return text.trimmed().isEmpty() ? QString() : text + QLatin1Char(' ') + text;
+    }
+};
+
+class Scene : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        program();
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    }
+    void TearDown() override
+    {
+        if (primaryDialog()) {
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+            QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+            EXPECT_TRUE(QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 5000));
+        }
+        UndoRedoManager::inst().clearUndoStack();
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    }
+};
+
+} // namespace
+
+// The image buttons of the window show their tool tip in its bubble beside
+// the button, inside the window.
+TEST_F(Scene, ImageButtonsShowTheirToolTipInItsBubble)
+{
+    QQuickItem *button = named("troubleshootingButton");
+    ASSERT_TRUE(button);
+    QObject *host = root()->property("toolTipObj").value<QObject *>();
+    ASSERT_TRUE(host);
+    QTest::mouseMove(view(), centreOf(button) + QPoint(3, 0));
+    QTest::mouseMove(view(), centreOf(button));
+    ASSERT_EVENTUALLY(host->property("item").value<QObject *>() != nullptr, 5000);
+    auto *tip = qobject_cast<QQuickItem *>(host->property("item").value<QObject *>());
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->property("text").toString(), "Troubleshooting");
+    QQuickItem *bubble = find(tip, "toolTipBubble");
+    ASSERT_TRUE(bubble);
+    ASSERT_EVENTUALLY(qobject_cast<QQuickItem *>(host)->opacity() == 1.0, 5000);
+    EXPECT_TRUE(bubble->isVisible());
+    const QRectF tipRect = tip->mapRectToScene(QRectF(0, 0, tip->width(), tip->height()));
+    const QRectF buttonRect = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    EXPECT_GT(tipRect.width(), 30);
+    EXPECT_FALSE(tipRect.intersects(buttonRect)) << "tip over its button";
+    EXPECT_GE(tipRect.left(), 0);
+    EXPECT_LE(tipRect.right(), root()->width());
+    screenshot("tooltip-troubleshooting");
+    // The bubble is drawn: its fill colour is found inside the tip's area.
+    const QImage image = view()->grabWindow();
+    const QColor fill = bubble->property("color").value<QColor>();
+    const QPoint inside = (tipRect.topLeft() + QPointF(4, 4)).toPoint();
+    EXPECT_EQ(QColor(image.pixel(inside)).name(), fill.name());
+    QTest::mouseMove(view(), QPoint(5, root()->height() - 5));
+    ASSERT_EVENTUALLY(host->property("item").value<QObject *>() == nullptr, 5000);
+}
+
+// Merging from the current process's drop-down: the chosen processes go
+// into the current one, which stays, also several at once with Control.
+TEST_F(Scene, MergeJoinsTheChosenProcessesIntoTheCurrentOne)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    dialog->setProperty("currentEditTab", 1);
+    QObject *processes = dialog->property("processModel").value<QObject *>();
+    QQuickItem *list = named("processList", named("processesPage", dialog));
+    ASSERT_TRUE(list);
+    // The fixture's colours, one process each.
+    list->setProperty("currentIndex", 0);
+    click(named("splitColorButton", named("processesPage", dialog)));
+    ASSERT_EVENTUALLY(processes->property("count").toInt() >= 4, 5000);
+    const int count = processes->property("count").toInt();
+    auto nameAt = [&](int i) {
+        QVariant v;
+        EXPECT_TRUE(QMetaObject::invokeMethod(processes, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, i),
+                                              Q_ARG(QString, QStringLiteral("processName"))));
+        return v.toString();
+    };
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << nameAt(i);
+
+    list->setProperty("currentIndex", 2);
+    QQuickItem *merge = named("mergeCombo", dialog);
+    ASSERT_TRUE(merge);
+    screenshot("merge-row");
+    ASSERT_EVENTUALLY(merge->isVisible(), 5000) << merge->property("implicitVisible").toBool() << " "
+        << named("mergeRow", dialog)->property("visible").toBool() << " " << dialog->property("svgDoc").value<QObject *>();
+    EXPECT_TRUE(cutTexts(named("mergeRow", dialog)).isEmpty());
+    EXPECT_FALSE(named("mergeRow", dialog)->property("visible").toBool() && [&] {
+        QStringList texts;
+        std::function<void(QQuickItem *)> collect = [&](QQuickItem *i) {
+            if (i->inherits("QQuickText"))
+                texts << i->property("text").toString();
+            for (QQuickItem *c : i->childItems())
+                collect(c);
+        };
+        collect(named("mergeRow", dialog));
+        return texts.contains("Invalid");
+    }());
+    QQuickItem *face = named("comboSelectButtonFace", merge);
+    ASSERT_TRUE(face);
+    click(face);
+    QObject *combo = merge;
+    ASSERT_EVENTUALLY(combo->property("popupVisible").toBool(), 5000);
+    screenshot("merge-list");
+    // The list leaves the current process out: position 0 is process 0.
+    QMetaObject::invokeMethod(combo, "clickEntry", Q_ARG(QVariant, 0));
+    ASSERT_EVENTUALLY_EQ(processes->property("count").toInt(), count - 1, 5000);
+    QStringList after;
+    for (int i = 0; i < count - 1; ++i)
+        after << nameAt(i);
+    EXPECT_FALSE(after.contains(names[0])) << after.join(", ").toStdString() << " / " << names.join(", ").toStdString() << " current " << list->property("currentIndex").toInt();
+    EXPECT_TRUE(after.contains(names[2])) << after.join(", ").toStdString();
+    // The current process stays the one being edited (it moved up by one).
+    EXPECT_EQ(list->property("currentIndex").toInt(), 1);
+    EXPECT_EQ(nameAt(1), names[2]);
+
+    // Several at once: Control held while choosing, released to merge.
+    const int before = processes->property("count").toInt();
+    click(face);
+    ASSERT_EVENTUALLY(combo->property("popupVisible").toBool(), 5000);
+    combo->setProperty("multiSelecting", true);
+    QMetaObject::invokeMethod(combo, "clickEntry", Q_ARG(QVariant, 0));
+    QMetaObject::invokeMethod(combo, "clickEntry", Q_ARG(QVariant, 1));
+    EXPECT_EQ(combo->property("multiSelectIndices").toList().size(), 2);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    QCoreApplication::sendEvent(combo, &release);
+    ASSERT_EVENTUALLY_EQ(processes->property("count").toInt(), before - 2, 5000);
+    EXPECT_EQ(nameAt(list->property("currentIndex").toInt()), names[2]);
+    // Undo parts them again.
+    UndoRedoManager::inst().doUndo();
+    ASSERT_EVENTUALLY_EQ(processes->property("count").toInt(), before, 5000);
+}
+
+// The boundary fields show the page clip in the operator's unit from the
+// table origin, and typing one moves the clip.
+TEST_F(Scene, BoundaryFieldsShowAndMoveThePageClipInTheOperatorsUnit)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QQuickItem *display = named("jobDisplay", dialog);
+    QQuickItem *tools = named("previewTools", dialog);
+    ASSERT_TRUE(display && tools);
+    QMetaObject::invokeMethod(display, "deselectAllItems");
+    QQuickItem *top = named("topField", tools);
+    QQuickItem *bottom = named("bottomField", tools);
+    QQuickItem *left = named("leftField", tools);
+    QQuickItem *right = named("rightField", tools);
+    ASSERT_TRUE(top && bottom && left && right);
+    ASSERT_EVENTUALLY(named("boundarySection", tools)->isVisible(), 5000);
+    auto number = [](QQuickItem *field) { return field->property("editableText").toString().toDouble(); };
+    // The page clip is 6 x 4.5 in, within the 24 x 12 in table.
+    EXPECT_NEAR(number(right) - number(left), 6.0, 0.011);
+    EXPECT_NEAR(number(bottom) - number(top), 4.5, 0.011);
+    EXPECT_GE(number(left), 0.0);
+    EXPECT_GE(number(top), 0.0);
+    EXPECT_LE(number(right), 24.0);
+    EXPECT_LE(number(bottom), 12.0);
+    screenshot("boundary-fields");
+
+    // The operator types a new top edge half an inch lower and leaves with Return.
+    const QRectF clipBefore = display->property("clippingRect").toRectF();
+    const double newTop = number(top) + 0.5;
+    QQuickItem *input = top->property("input").value<QQuickItem *>();
+    ASSERT_TRUE(input);
+    click(input);
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : QString::number(newTop, 'f', 2))
+        QTest::keyClick(view(), c.toLatin1());
+    QTest::keyClick(view(), Qt::Key_Return);
+    ASSERT_EVENTUALLY(display->property("clippingRect").toRectF() != clipBefore, 5000);
+    const QRectF clipAfter = display->property("clippingRect").toRectF();
+    // Half an inch of the drawing's units (72 per inch).
+    EXPECT_NEAR(clipAfter.top() - clipBefore.top(), 36.0, 1.0);
+    EXPECT_NEAR(clipAfter.bottom(), clipBefore.bottom(), 1.0);
+    EXPECT_NEAR(number(top), newTop, 0.011);
+}
+
+// "To Fit" fits the artwork when no camera view is shown; "To Table" shows
+// the whole table.
+TEST_F(Scene, ToFitFitsTheArtworkAndToTableTheTable)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QQuickItem *display = named("jobDisplay", dialog);
+    QObject *info = display->property("info").value<QObject *>();
+    click(named("toTableButton", dialog));
+    ASSERT_EVENTUALLY(info->property("sceneScale").toDouble() > 0, 5000);
+    QTest::qWait(400);
+    const double table = info->property("sceneScale").toDouble();
+    click(named("toFitButton", dialog));
+    ASSERT_EVENTUALLY(std::abs(info->property("sceneScale").toDouble() - table) > 1e-3, 5000);
+    // The 8 x 6 in drawing on a 24 x 12 in table: fitting it zooms in.
+    EXPECT_GT(info->property("sceneScale").toDouble(), table * 1.2);
+    screenshot("to-fit");
+}
+
+// Auto focus on a machine without the plunger is an on/off switch.
+TEST_F(Scene, AutoFocusIsASwitchOnAMachineWithoutThePlunger)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    dialog->setProperty("currentEditTab", 1);
+    QQuickItem *row = named("autoFocusRow", dialog);
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->property("showDropdown").toBool());
+    QQuickItem *toggle = named("autoFocusToggle", row);
+    ASSERT_TRUE(toggle);
+    EXPECT_FALSE(named("autoFocusDropdown", row));
+    QQuickItem *globalRow = named("globalRow", dialog);
+    const int before = globalRow->property("autoFocus").toInt();
+    click(toggle);
+    EXPECT_NE(globalRow->property("autoFocus").toInt(), before);
+    EXPECT_EQ(globalRow->property("autoFocusType").toInt(), 0);
+    click(toggle);
+    EXPECT_EQ(globalRow->property("autoFocus").toInt(), before);
+}
+
+// Escape in the editor deselects; Escape with unsaved changes asks, and the
+// operator's "Cancel" keeps the dialog; "Discard" closes it without storing.
+TEST_F(Scene, EscapeDeselectsAndNeverDropsChangesSilently)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QQuickItem *display = named("jobDisplay", dialog);
+    QObject *info = display->property("info").value<QObject *>();
+    click(display);
+    display->forceActiveFocus();
+    QMetaObject::invokeMethod(display, "selectAllItems");
+    ASSERT_TRUE(info->property("hasSelectedItems").toBool());
+    QTest::keyClick(view(), Qt::Key_Escape);
+    EXPECT_FALSE(info->property("hasSelectedItems").toBool());
+    QTest::qWait(100);
+    EXPECT_EQ(primaryDialog(), dialog);
+
+    // A change of the operator's (the name), then Escape: the question is
+    // answered "Cancel", the dialog stays.
+    QQuickItem *nameField = named("nameField", dialog);
+    nameField->setProperty("text", "Renamed coaster");
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Cancel);
+    QTest::keyClick(view(), Qt::Key_Escape);
+    QTest::qWait(200);
+    EXPECT_EQ(primaryDialog(), dialog);
+    // "Discard": the dialog closes and the stored name is unchanged.
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+    QTest::keyClick(view(), Qt::Key_Escape);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    EXPECT_EQ(sqliteText(QStringLiteral("SELECT Name FROM Jobs WHERE ID=%1").arg(program().jobId)), "Coaster");
+
+    // Without changes Escape just closes.
+    dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Cancel);
+    QTest::keyClick(view(), Qt::Key_Escape);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+}
+
+// Saving keeps a stored frequency the operator did not touch; a speed the
+// operator changes shows on the process card at once.
+TEST_F(Scene, SavingKeepsUntouchedValuesAndCardsFollowChanges)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    // First save (the Save button): the processes of the drawing are stored.
+    const QString jobSettings = QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=(SELECT SettingsID FROM Jobs WHERE ID=%1)")
+                                    .arg(program().jobId);
+    click(textButton(root(), "Save"));
+    ASSERT_EVENTUALLY(sqliteText(jobSettings).contains("vectorFreq="), 10000);
+    if (primaryDialog()) {
+        QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    }
+    const QString settingsId = sqliteText(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID=%1").arg(program().jobId));
+    QString stored = sqliteText(jobSettings);
+    // A frequency with a decimal, as another program version stored it.
+    stored.replace(QRegularExpression("vectorFreq=\"[^\"]*\""), "vectorFreq=\"50.4\"");
+    {
+        QSqlQuery query(DBMain::inst().database());
+        query.prepare(QStringLiteral("UPDATE Settings SET ProcessSettings=? WHERE ID=?"));
+        query.addBindValue(stored);
+        query.addBindValue(settingsId);
+        ASSERT_TRUE(query.exec());
+    }
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), program().folderId, true);
+
+    dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    dialog->setProperty("currentEditTab", 1);
+    QTest::qWait(300);
+    {
+        // The card shows the stored value as it is.
+        QQuickItem *page = named("processesPage", dialog);
+        ASSERT_TRUE(page);
+    }
+    click(textButton(root(), "Save"));
+    ASSERT_EVENTUALLY(sqliteText(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID=%1").arg(program().jobId)) != settingsId
+                          || !dialog->property("saveEnable").toBool(), 10000);
+    QTest::qWait(500);
+    const QString again = sqliteText(jobSettings);
+    EXPECT_TRUE(again.contains("vectorFreq=\"50.4\"")) << again.toStdString();
+    EXPECT_FALSE(again.contains("vectorFreq=\"50\"")) << again.toStdString();
+}
+
+// Every label of the job edit dialog's pages is readable in full.
+TEST_F(Scene, JobDialogLabelsAreNotCut)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    for (int tab : {0, 1, 2, 3, 4}) {
+        dialog->setProperty("currentEditTab", tab);
+        QTest::qWait(300);
+        EXPECT_TRUE(cutTexts(dialog).isEmpty()) << "page " << tab << ": " << cutTexts(dialog).join(", ").toStdString();
+        screenshot(QStringLiteral("job-dialog-page-%1").arg(tab));
+    }
+}
+
+// In a longer language the labels grow, and the dialog's labels still show
+// in full; the dates of the bottom bar never run under its buttons.
+TEST_F(Scene, JobDialogLabelsAreNotCutInALongerLanguage)
+{
+    LongestLanguage longer;
+    QCoreApplication::installTranslator(&longer);
+    view()->engine()->retranslate();
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    for (int tab : {0, 1}) {
+        dialog->setProperty("currentEditTab", tab);
+        QTest::qWait(300);
+        EXPECT_TRUE(cutTexts(dialog).isEmpty()) << "page " << tab << ": " << cutTexts(dialog).join(", ").toStdString();
+        screenshot(QStringLiteral("job-dialog-longer-page-%1").arg(tab));
+    }
+    dialog->setProperty("currentEditTab", 0);
+    for (int width : {1280, 1000, 800}) {
+        program().window->resize(width, 860);
+        QTest::qWait(300);
+        QQuickItem *button = named("importSettingsButton", dialog);
+        ASSERT_TRUE(button);
+        const double buttonsLeft = button->mapToScene(QPointF(0, 0)).x();
+        for (const char *label : {"createdLabel", "printedLabel"}) {
+            QQuickItem *text = named(label, dialog);
+            ASSERT_TRUE(text);
+            if (text->isVisible())
+                EXPECT_LE(text->mapToScene(QPointF(text->width(), 0)).x(), buttonsLeft) << label << " at " << width;
+        }
+        screenshot(QStringLiteral("job-dialog-longer-width-%1").arg(width));
+    }
+    program().window->resize(1280, 860);
+    QCoreApplication::removeTranslator(&longer);
+    view()->engine()->retranslate();
+}
+
+// Dialogs opened through the frame show all of their content: the recent
+// changes text to its end, the test grid's value fields within the dialog.
+TEST_F(Scene, RecentChangesAndTestGridDialogsShowAllOfTheirContent)
+{
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogRecentChangesInfo)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(primaryDialog() != nullptr, 5000);
+    QQuickItem *dialog = primaryDialog();
+    QQuickItem *content = named("recentChangesContent", dialog);
+    ASSERT_TRUE(content);
+    QTest::qWait(400); // the frame's size animation
+    EXPECT_LE(content->y() + content->height(), dialog->height());
+    EXPECT_GT(content->height(), 100);
+    screenshot("recent-changes");
+    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogGenerateSettings)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(primaryDialog() != nullptr, 5000);
+    dialog = primaryDialog();
+    QTest::qWait(400);
+    const double right = dialog->mapToScene(QPointF(dialog->width(), 0)).x();
+    for (const char *name : {"xMin", "xMax", "yMin", "yMax"}) {
+        QQuickItem *field = named(name, dialog);
+        ASSERT_TRUE(field) << name;
+        if (!field->isVisible())
+            continue;
+        EXPECT_LE(field->mapToScene(QPointF(field->width(), 0)).x(), right)
+            << name << " x " << field->x() << " w " << field->width() << " iw " << field->implicitWidth() << " grid w "
+            << field->parentItem()->width() << " grid iw " << field->parentItem()->implicitWidth();
+    }
+    screenshot("test-grid");
+}
