@@ -16,6 +16,7 @@
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/machine-control/mdns/mdnsclient.h"
 #include "common/machinelistaccess.h"
@@ -670,4 +671,37 @@ TEST_F(Scene, RecentChangesAndTestGridDialogsShowAllOfTheirContent)
             << field->parentItem()->width() << " grid iw " << field->parentItem()->implicitWidth();
     }
     screenshot("test-grid");
+}
+
+// Every machine model has its picture among the program's resources, and
+// the machine tab shows it.
+TEST_F(Scene, EveryMachineModelHasItsPicture)
+{
+    for (int type = -1; type <= 29; ++type) {
+        const QString url = Machine::imageFromType(Machine::MachineType(type));
+        ASSERT_TRUE(url.startsWith("qrc:/machines/")) << type;
+        const QImage picture(url.mid(3));
+        EXPECT_FALSE(picture.isNull()) << type << " " << url.toStdString();
+        EXPECT_GE(picture.width(), 160) << url.toStdString();
+    }
+    QObject *tabView = root()->property("tabView").value<QObject *>();
+    tabView->setProperty("currentTab", 0);
+    QTest::qWait(300);
+    screenshot("machine-tab");
+    QList<QQuickItem *> images;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        images << item;
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(root());
+    int shown = 0;
+    for (QQuickItem *item : images)
+        if (item->inherits("QQuickImage") && item->isVisible()
+            && item->property("source").toUrl().toString().startsWith("qrc:/machines/")) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return item->property("status").toInt() != 2; }, 5000));
+            EXPECT_EQ(item->property("status").toInt(), 1) << item->property("source").toUrl().toString().toStdString();
+            ++shown;
+        }
+    EXPECT_GE(shown, 1);
 }
