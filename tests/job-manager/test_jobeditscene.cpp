@@ -705,3 +705,55 @@ TEST_F(Scene, EveryMachineModelHasItsPicture)
         }
     EXPECT_GE(shown, 1);
 }
+
+// A copy pasted with Ctrl+V lands in the middle of what the operator sees,
+// inside the page's clip, so it is drawn.
+TEST_F(Scene, PastedCopyLandsVisibleInTheMiddleOfTheView)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QQuickItem *display = named("jobDisplay", dialog);
+    QObject *info = display->property("info").value<QObject *>();
+    click(named("toFitButton", dialog));
+    QTest::qWait(400);
+    click(display);
+    display->forceActiveFocus();
+    QMetaObject::invokeMethod(display, "selectAllItems");
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    QMetaObject::invokeMethod(display, "deselectAllItems");
+    QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(info->property("hasSelectedItems").toBool());
+    const QRectF pasted = info->property("selectionRectInInches").toRectF();
+    const QRectF visible = display->property("visibleAreaInInches").toRectF();
+    const QRectF clip = display->property("clippingRect").toRectF();
+    const double res = info->property("resolution").toDouble();
+    const QRectF clipInches(clip.x() / res, clip.y() / res, clip.width() / res, clip.height() / res);
+    screenshot("pasted-copy");
+    EXPECT_NEAR(pasted.center().x(), visible.center().x(), 0.1) << "pasted " << pasted.x() << "," << pasted.y()
+        << " visible " << visible.x() << "," << visible.y() << " " << visible.width() << "x" << visible.height()
+        << " clip " << clipInches.x() << "," << clipInches.y() << " " << clipInches.width() << "x" << clipInches.height();
+    EXPECT_NEAR(pasted.center().y(), visible.center().y(), 0.1);
+    EXPECT_TRUE(clipInches.intersects(pasted));
+}
+
+// Pasted with the whole table in view (whose middle lies outside the page's
+// clip), the copy goes to the part of the page that is in view.
+TEST_F(Scene, PastedCopyOutsideThePageGoesOntoThePage)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QQuickItem *display = named("jobDisplay", dialog);
+    QObject *info = display->property("info").value<QObject *>();
+    click(named("toTableButton", dialog));
+    QTest::qWait(400);
+    display->forceActiveFocus();
+    QMetaObject::invokeMethod(display, "selectAllItems");
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    QMetaObject::invokeMethod(display, "deselectAllItems");
+    QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(info->property("hasSelectedItems").toBool());
+    const QRectF pasted = info->property("selectionRect").toRectF();
+    const QRectF clip = display->property("clippingRect").toRectF();
+    EXPECT_TRUE(clip.contains(pasted.center())) << pasted.center().x() << "," << pasted.center().y();
+    screenshot("pasted-copy-table-view");
+}

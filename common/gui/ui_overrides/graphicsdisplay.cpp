@@ -1059,6 +1059,14 @@ void GraphicsDisplay::pasteFromClipboard(bool pasteInPlace)
         center = SvgDoc::childrenBoundingRect(top, 0).center();
     } else {
         center = info->mapToScene(paddedArea().center());
+        // Outside the page's clip a pasted copy would not be drawn: it then
+        // goes to the middle of the part of the page that is in view, or of
+        // the page.
+        const QRectF clip = info->svgDoc()->getCurrentPageClip();
+        if (!clip.isEmpty() && !clip.contains(center)) {
+            const QRectF seen = info->mapRectToScene(paddedArea()).intersected(clip);
+            center = seen.isEmpty() ? clip.center() : seen.center();
+        }
     }
     auto *command = new PasteCommand(ZUndo::CommandId::unique(), center, pasted, info->svgDoc(), page);
     const auto items = command->pastedNodes();
