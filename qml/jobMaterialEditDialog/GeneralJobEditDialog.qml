@@ -512,6 +512,10 @@ DialogTemplate {
         if (typeof library === "undefined" || !library || library.currentItemId <= 0)
             return
         model.importMaterialSettings(library.currentListItem, importMaterialProcessIndex, machineType)
+        // The imported values are the operator's change: the run time is
+        // estimated again.
+        userEdited = true
+        refreshAllTimeEstimations()
     }
     function exportMaterial(name, machineId, folderId) {
         materials.saveProcessSettingsFromJob(importMaterialProcessIndex, name, machineId, folderId)

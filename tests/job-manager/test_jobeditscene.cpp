@@ -544,9 +544,9 @@ TEST_F(Scene, EscapeDeselectsAndNeverDropsChangesSilently)
     ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
 }
 
-// Saving keeps a stored frequency the operator did not touch; a speed the
-// operator changes shows on the process card at once.
-TEST_F(Scene, SavingKeepsUntouchedValuesAndCardsFollowChanges)
+// Saving keeps a stored frequency the operator did not touch (shown rounded
+// on a series without decimal frequencies).
+TEST_F(Scene, SavingKeepsAStoredFrequencyTheOperatorDidNotTouch)
 {
     QQuickItem *dialog = openJobDialog();
     ASSERT_TRUE(dialog);
@@ -756,4 +756,25 @@ TEST_F(Scene, PastedCopyOutsideThePageGoesOntoThePage)
     const QRectF clip = display->property("clippingRect").toRectF();
     EXPECT_TRUE(clip.contains(pasted.center())) << pasted.center().x() << "," << pasted.center().y();
     screenshot("pasted-copy-table-view");
+}
+
+// A value the operator changes shows on the process card at once.
+TEST_F(Scene, ProcessCardsFollowAChangedValue)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    dialog->setProperty("currentEditTab", 1);
+    QQuickItem *page = named("processesPage", dialog);
+    QQuickItem *values = named("currentProcessValues", page);
+    ASSERT_TRUE(values);
+    QQuickItem *list = named("processList", page);
+    list->setProperty("currentIndex", 0);
+    QTest::qWait(100);
+    QMetaObject::invokeMethod(values, "store", Q_ARG(QVariant, "Speed"), Q_ARG(QVariant, 80));
+    QQuickItem *card = named("speedPowerText", page);
+    ASSERT_TRUE(card);
+    ASSERT_EVENTUALLY(card->property("text").toString().contains("Speed: 80"), 5000)
+        << card->property("text").toString().toStdString();
+    EXPECT_TRUE(dialog->property("userEdited").toBool());
+    screenshot("process-card-changed");
 }
