@@ -778,3 +778,36 @@ TEST_F(Scene, ProcessCardsFollowAChangedValue)
     EXPECT_TRUE(dialog->property("userEdited").toBool());
     screenshot("process-card-changed");
 }
+
+// After a print the job's row in the job list shows the new "Last Printed",
+// whichever row of the list is current by then.
+TEST_F(Scene, JobRowShowsTheNewLastPrintedAfterAPrint)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    jobs()->setCurrentIndex(-1, false);
+    QList<QQuickItem *> rows;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (item->property("tableValue1").isValid() && item->property("name").toString() == "Coaster")
+            rows << item;
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(root());
+    ASSERT_FALSE(rows.isEmpty());
+    QQuickItem *row = rows.first();
+    const QString before = row->property("tableValue1").toString();
+
+    // What the printing helper hands on after a print: the job's row with
+    // its new print date.
+    const auto table = DBMain::inst().jobTable();
+    ASSERT_TRUE(table->selectFirst(QStringLiteral("ID"), program().jobId, WHERE_EQUAL));
+    EntryStructure entry = table->structure();
+    const qint64 printed = 1700000000;
+    entry.set(QStringLiteral("Printed"), printed);
+    jobs()->updateCurrentItem(entry);
+    ASSERT_EVENTUALLY(row->property("tableValue1").toString() != before, 5000);
+    EXPECT_EQ(row->property("tableValue1").toString(), jobs()->dateFromInt(int(printed)));
+}
