@@ -918,3 +918,102 @@ TEST(QmlResources, EveryPictureTheSceneNamesIsThere)
     EXPECT_GT(files, 100);
     EXPECT_TRUE(missing.isEmpty()) << missing.join("\n").toStdString();
 }
+
+// The auto focus choice follows the machine: a drop-down where the plunger
+// is accepted (its entries set on and the type), an on/off switch that sets
+// the manual type elsewhere; both take later changes of the two values.
+TEST_F(QmlLibrary, AutoFocusChoiceFollowsTheMachine)
+{
+    QQmlComponent machine(engine.get());
+    machine.setData(R"(
+import QtQuick 2.15
+QtObject {
+    property QtObject activeMachine: QtObject {
+        property int type: 13
+        function typeAcceptsAutoFocusPlunger(t) { return t === 13 }
+    }
+}
+)",
+                    QUrl("qrc:/machsfocus.qml"));
+    std::unique_ptr<QObject> machs(machine.create());
+    ASSERT_TRUE(machs) << machine.errorString().toStdString();
+    engine->rootContext()->setContextProperty("machs", machs.get());
+    QObject *active = machs->property("activeMachine").value<QObject *>();
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+PropertyRow_AutoFocusSelect { width: 300; height: 22; title: "Auto Focus" }
+)",
+                      QUrl("qrc:/focustest.qml"));
+    std::unique_ptr<QObject> row(component.create());
+    ASSERT_TRUE(row) << component.errorString().toStdString();
+    auto *select = row->property("select").value<QObject *>();
+    ASSERT_TRUE(select);
+    EXPECT_TRUE(row->property("showDropdown").toBool());
+    auto *dropdown = select->property("item").value<QObject *>();
+    ASSERT_TRUE(dropdown);
+    EXPECT_EQ(dropdown->objectName(), "autoFocusDropdown");
+    EXPECT_EQ(dropdown->property("currentIndex").toInt(), 0);
+    QObject *combo = dropdown->property("combo").value<QObject *>();
+    QMetaObject::invokeMethod(combo, "clickEntry", Q_ARG(QVariant, 2));
+    EXPECT_TRUE(row->property("autoFocusOn").toBool());
+    EXPECT_EQ(row->property("autoFocusType").toInt(), 1);
+    row->setProperty("autoFocusOn", false);
+    EXPECT_EQ(dropdown->property("currentIndex").toInt(), 0);
+
+    // Another machine without the plunger: a switch that writes manual focus.
+    row->setProperty("autoFocusType", 1);
+    active->setProperty("type", 4);
+    EXPECT_FALSE(row->property("showDropdown").toBool());
+    auto *toggle = select->property("item").value<QObject *>();
+    ASSERT_TRUE(toggle);
+    EXPECT_EQ(toggle->objectName(), "autoFocusToggle");
+    EXPECT_FALSE(toggle->property("checked").toBool());
+    toggle->setProperty("checked", true);
+    QMetaObject::invokeMethod(toggle, "toggled");
+    EXPECT_TRUE(row->property("autoFocusOn").toBool());
+    EXPECT_EQ(row->property("autoFocusType").toInt(), 0);
+    row->setProperty("autoFocusOn", false);
+    EXPECT_FALSE(toggle->property("checked").toBool());
+    engine->rootContext()->setContextProperty("machs", nullptr);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// Merging from the drop-down: the list leaves the current process out, and
+// without resetting the current index moves up past the merged processes
+// that lay above it.
+TEST_F(QmlLibrary, MergeDropDownMapsPositionsAndKeepsTheCurrentProcess)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+Item {
+    property alias merge: merge
+    property alias view: view
+    ListView { id: view; model: 6; currentIndex: 3; delegate: Item {} }
+    ComboSelectButtonMergeProcess { id: merge; processModelIndex: 3; processView: view; resetIndexAfterMerge: false }
+}
+)",
+                      QUrl("qrc:/mergetest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *merge = o->property("merge").value<QObject *>();
+    for (const auto &[position, process] : {std::pair{0, 0}, {2, 2}, {3, 4}, {4, 5}}) {
+        QVariant mapped;
+        QMetaObject::invokeMethod(merge, "processIndexOf", Q_RETURN_ARG(QVariant, mapped), Q_ARG(QVariant, position));
+        EXPECT_EQ(mapped.toInt(), process) << position;
+    }
+    // Processes 0 and 5 merged into 3: the current one is at 2 afterwards.
+    QVariant index;
+    const QVariant merged = QVariantList{5, 0};
+    QMetaObject::invokeMethod(merge, "indexAfterMerge", Q_RETURN_ARG(QVariant, index), Q_ARG(QVariant, merged));
+    EXPECT_EQ(index.toInt(), 2);
+    merge->setProperty("resetIndexAfterMerge", true);
+    QMetaObject::invokeMethod(merge, "indexAfterMerge", Q_RETURN_ARG(QVariant, index), Q_ARG(QVariant, merged));
+    EXPECT_EQ(index.toInt(), -1);
+    // Without a process model there is nothing to merge, and it is hidden.
+    EXPECT_FALSE(merge->property("implicitVisible").toBool());
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
