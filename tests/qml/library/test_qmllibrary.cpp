@@ -1017,3 +1017,95 @@ Item {
     EXPECT_FALSE(merge->property("implicitVisible").toBool());
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
+
+// The smaller pieces of the library: the dithering names, the power row with
+// one source, the three-field row's Tab order, the image button's label and
+// tip, the text button's highlight opacities and second line.
+TEST_F(QmlLibrary, DitheringPowerThreeFieldsAndButtons)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+Item {
+    width: 600; height: 400
+    property alias dithering: dithering
+    property alias power: power
+    property alias three: three
+    property alias image: image
+    property alias text: text
+    property alias after: after
+    DitheringModel { id: dithering }
+    PropertyRow_PowerSelect {
+        id: power; width: 300; height: 22; title: "Power"; allowCO2: true
+        co2Model: ListModel { ListElement { text: "30 W"; value: "a" } ListElement { text: "40 W"; value: "b" } }
+    }
+    PropertyRow_TextInput_3 { id: three; y: 30; width: 300; height: 22; title: "Size"; nextTabComponent: after }
+    TextInput { id: after; y: 60; width: 50; height: 20 }
+    ImageButton { id: image; y: 90; text: "Open"; source: "qrc:/buttons/Fwd_Blue.svg"; toolTip.text: "Open it" }
+    TextButton { id: text; y: 130; text: "Save"; extraText: "to the library"; extraTextOpacity: 0.5 }
+}
+)",
+                      QUrl("qrc:/smallpieces.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    QVariant names;
+    QMetaObject::invokeMethod(o->property("dithering").value<QObject *>(), "getTextArray", Q_RETURN_ARG(QVariant, names));
+    EXPECT_EQ(names.toStringList(), (QStringList{"None", "Standard", "Floyd Steinberg", "Jarvis", "Stucki", "Bayer", "Brighten"}));
+
+    auto *power = o->property("power").value<QQuickItem *>();
+    auto *source = power->findChild<QQuickItem *>("laserSourceCombo");
+    ASSERT_TRUE(source);
+    EXPECT_FALSE(source->isEnabled());
+    EXPECT_TRUE(power->property("usingCO2").toBool());
+    EXPECT_EQ(power->property("currentPowerText").toString(), "30 W");
+    EXPECT_EQ(power->property("currentPowerSymbol").toString(), "a");
+    QMetaObject::invokeMethod(power, "setPowerIndex", Q_ARG(QVariant, 1));
+    EXPECT_EQ(power->property("currentPowerSymbol").toString(), "b");
+    power->setProperty("allowFiber", true);
+    EXPECT_TRUE(source->isEnabled());
+
+    auto *three = o->property("three").value<QQuickItem *>();
+    auto *first = three->property("firstComponent").value<QQuickItem *>();
+    ASSERT_TRUE(first);
+    auto *window = new QQuickWindow;
+    o->setParent(nullptr);
+    qobject_cast<QQuickItem *>(o.get())->setParentItem(window->contentItem());
+    window->resize(600, 400);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    first->forceActiveFocus();
+    QStringList order;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem *focus = window->activeFocusItem();
+        order << (focus == o->property("after").value<QQuickItem *>() ? "after" : focus ? focus->objectName() : "none");
+    }
+    EXPECT_EQ(order.last(), "after") << order.join(",").toStdString();
+
+    auto *image = o->property("image").value<QQuickItem *>();
+    auto *label = image->findChild<QQuickItem *>("imageButtonLabel");
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_GT(image->implicitWidth(), label->width());
+    EXPECT_EQ(image->property("sideMargins").toDouble(), 5.0);
+    auto *tip = image->property("toolTip").value<QObject *>();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->property("text").toString(), "Open it");
+    EXPECT_EQ(tip->property("mouseArea").value<QObject *>(), image->property("mouseArea").value<QObject *>());
+
+    auto *text = o->property("text").value<QQuickItem *>();
+    EXPECT_DOUBLE_EQ(text->property("highlightPressOpacity").toDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(text->property("highlightHoverOpacity").toDouble(), 0.15);
+    auto *extra = text->findChild<QQuickItem *>("textButtonExtraText");
+    ASSERT_TRUE(extra);
+    EXPECT_TRUE(extra->isVisible());
+    EXPECT_DOUBLE_EQ(extra->opacity(), 0.5);
+    text->setProperty("isAccentedColors", true);
+    QObject *colors = engine->rootContext()->contextProperty("colors").value<QObject *>();
+    ASSERT_TRUE(colors);
+    EXPECT_EQ(text->property("foregroundColor").value<QColor>(), colors->property("offWhite").value<QColor>());
+    qobject_cast<QQuickItem *>(o.get())->setParentItem(nullptr);
+    delete window;
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
