@@ -811,3 +811,38 @@ TEST_F(Scene, JobRowShowsTheNewLastPrintedAfterAPrint)
     ASSERT_EVENTUALLY(row->property("tableValue1").toString() != before, 5000);
     EXPECT_EQ(row->property("tableValue1").toString(), jobs()->dateFromInt(int(printed)));
 }
+
+// Items lying over the display hand hover and touch on to it: entering and
+// moving inside the artwork are taken, leaving ends the hover and forgets
+// the pointer; a touch inside the artwork is offered to the layers.
+TEST_F(Scene, DisplayTakesHoverAndTouchHandedOnFromItemsAboveIt)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QQuickItem *display = named("jobDisplay", dialog);
+    QObject *info = display->property("info").value<QObject *>();
+    const QPointF middle(display->width() / 2, display->height() / 2);
+    bool taken = false;
+    ASSERT_TRUE(QMetaObject::invokeMethod(display, "passAlongHoverEnterEvent", Q_RETURN_ARG(bool, taken),
+                                          Q_ARG(QPointF, middle), Q_ARG(Qt::KeyboardModifiers, Qt::NoModifier)));
+    EXPECT_TRUE(taken);
+    ASSERT_TRUE(QMetaObject::invokeMethod(display, "passAlongHoverMoveEvent", Q_RETURN_ARG(bool, taken),
+                                          Q_ARG(QPointF, middle + QPointF(5, 5)),
+                                          Q_ARG(Qt::KeyboardModifiers, Qt::NoModifier)));
+    EXPECT_TRUE(taken);
+    EXPECT_NE(info->property("mousePosInInches").toPointF().x(), info->property("mouseInvalidPos").toDouble());
+    ASSERT_TRUE(QMetaObject::invokeMethod(display, "passAlongHoverLeaveEvent", Q_RETURN_ARG(bool, taken)));
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(info->property("mousePosInInches").toPointF().x(), info->property("mouseInvalidPos").toDouble());
+    // A second leave finds no hover to end.
+    ASSERT_TRUE(QMetaObject::invokeMethod(display, "passAlongHoverLeaveEvent", Q_RETURN_ARG(bool, taken)));
+    EXPECT_FALSE(taken);
+    // Touch: press, move and release go through without a layer failing.
+    const QVariantList points{QVariant(middle)};
+    EXPECT_TRUE(QMetaObject::invokeMethod(display, "passAlongTouchPressEvent", Q_RETURN_ARG(bool, taken),
+                                          Q_ARG(QVariantList, points), Q_ARG(Qt::KeyboardModifiers, Qt::NoModifier)));
+    EXPECT_TRUE(QMetaObject::invokeMethod(display, "passAlongTouchMoveEvent", Q_RETURN_ARG(bool, taken),
+                                          Q_ARG(QVariantList, points), Q_ARG(Qt::KeyboardModifiers, Qt::NoModifier)));
+    EXPECT_TRUE(QMetaObject::invokeMethod(display, "passAlongTouchReleaseEvent", Q_RETURN_ARG(bool, taken),
+                                          Q_ARG(QVariantList, points)));
+}
