@@ -37,7 +37,8 @@ Column {
         PropertyRow_TextInput {
             id: resolutionRow
             objectName: "resolutionRow"
-            width: 110 + titleRectWidth + 10
+            // The field gives way where a long title leaves less room.
+            width: Math.max(titleRectWidth + 60, Math.min(110 + titleRectWidth + 10, root.width - 22 - 10))
             height: 22
             title: qsTr("Resolution")
             titleRectWidth: focusRow.titleRectWidth

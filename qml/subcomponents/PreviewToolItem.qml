@@ -235,7 +235,9 @@ Rectangle {
         clip: true
         Column {
             id: content
-            width: 90
+            // As wide as its widest label needs (in a longer language too).
+            width: Math.max(90, Math.ceil(editButton.implicitWidth), Math.ceil(panButton.implicitWidth),
+                            Math.ceil(boundaryLabel.implicitWidth) + 2)
             spacing: 4
 
             Column {
@@ -429,7 +431,7 @@ Rectangle {
                          && root.jobDisplayPointer !== null && root.jobDisplayPointer.svgLoaded
                 width: parent.width
                 spacing: 3
-                TalvexText { text: qsTr("Boundary"); color: "white" }
+                TalvexText { id: boundaryLabel; text: qsTr("Boundary"); color: "white" }
                 Row {
                     spacing: 2
                     Image { source: "qrc:/buttons/EdgeTop_Wht.svg"; width: 16; height: 16; sourceSize: Qt.size(16, 16); anchors.verticalCenter: parent.verticalCenter }
