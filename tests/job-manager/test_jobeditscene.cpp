@@ -33,6 +33,7 @@
 #include "job-manager/startupregistrations.h"
 #include "job-manager/talvexsplash.h"
 #include "tests/common/gui/guitestsupport.h"
+#include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/eventually.h"
 
@@ -51,43 +52,6 @@
 #include <memory>
 
 namespace {
-
-struct Program
-{
-    std::unique_ptr<LocalServer> dashboard;
-    std::unique_ptr<TalvexSplash> splash;
-    std::unique_ptr<MainWindowJM> window;
-    int folderId = -1;
-    int jobId = -1;
-};
-
-Program *g_program = nullptr;
-
-class ProgramTeardown : public ::testing::Environment
-{
-public:
-    void TearDown() override
-    {
-        if (!g_program)
-            return;
-        g_program->window.reset();
-        g_program->dashboard.reset();
-        delete g_program;
-        g_program = nullptr;
-        MainWindowJM::setMdnsModelFactory({});
-    }
-};
-const auto *programTeardown = ::testing::AddGlobalTestEnvironment(new ProgramTeardown);
-
-template <typename T>
-int addRow(const std::shared_ptr<T> &table, const QList<QPair<QString, QVariant>> &values)
-{
-    EntryStructure row = table->structure();
-    row.setAllNull();
-    for (const auto &value : values)
-        row.set(value.first, value.second);
-    return table->add(row, false);
-}
 
 QString sqliteText(const QString &sql)
 {
@@ -108,64 +72,45 @@ QByteArray jobDrawing()
     return svg;
 }
 
-// The window with one machine (a 24 x 12 table without the plunger) and a
-// job of the fixture drawing in a folder of its own.
-Program &program()
+// What this test adds to the shared program: one machine (a 24 x 12 table
+// without the plunger) and a job of the drawing in a folder of its own;
+// the window shown at a fixed size with no dialog open.
+struct SceneRows
 {
-    if (g_program)
-        return *g_program;
-    g_program = new Program;
-    Program &p = *g_program;
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-    {
-        DatabaseManager store(DatabaseNames::configDatabasePath());
-        const auto table =
-            DatabaseManager::makeTable<ConfigurationTable>(store.database(), QStringLiteral("Configuration"));
-        QSqlQuery query(store.database());
-        query.exec(QStringLiteral("INSERT INTO Configuration (HairlineThreshold) VALUES (0.25)"));
-    }
-    ZGlobal::installLibraryHooks();
-    MachineListAccess::install();
-    SvgServiceHooks::install();
-    PipelineHooks::install();
-    ZGlobal::registerQmlTypes();
-    ZGlobal::registerMetaTypes();
-    ZGlobal::registerQmlVisualTypes();
-    StartupRegistrations::registerVisionMetaTypes();
+    int folderId = -1;
+    int jobId = -1;
+};
 
+SceneRows &scene()
+{
+    static SceneRows *rows = nullptr;
+    if (rows)
+        return *rows;
+    rows = new SceneRows;
+    program();
     DBMain &db = DBMain::inst();
     addRow(db.machineTable(), {{"Name", "Bench laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
-    p.folderId = addRow(db.table(QStringLiteral("JobFolders")), {{"Name", "Coasters"}, {"Subfolders", "<list/>"}});
+    rows->folderId = addRow(db.table(QStringLiteral("JobFolders")), {{"Name", "Coasters"}, {"Subfolders", "<list/>"}});
     const int settingsId = addRow(db.settingsTable(), {{"Name", "Coaster"}, {"ProcessSettings", "<list/>"}});
     const int dataId = addRow(db.jobDataTable(), {{"JobData", jobDrawing()}, {"OriginalJobData", jobDrawing()}});
-    p.jobId = addRow(db.jobTable(), {{"Name", "Coaster"},
-                                     {"FolderID", p.folderId},
-                                     {"SubFolderID", 0},
-                                     {"SettingsID", settingsId},
-                                     {"JobDataID", dataId}});
-
-    p.dashboard = std::make_unique<LocalServer>(QTalvexApplication::perUserServerName(QStringLiteral("TalvexDriver")));
-    p.dashboard->startServer();
-    MainWindowJM::setMdnsModelFactory(
-        [] { return std::make_shared<MdnsInfoModel>(std::make_unique<MdnsClient>(), false); });
-    p.splash = std::make_unique<TalvexSplash>(QPixmap(16, 16));
-    p.window = std::make_unique<MainWindowJM>(false, Version(QStringLiteral("2.2.18.0")), p.splash.get());
-    p.window->updateMachineList();
+    rows->jobId = addRow(db.jobTable(), {{"Name", "Coaster"},
+                                         {"FolderID", rows->folderId},
+                                         {"SubFolderID", 0},
+                                         {"SettingsID", settingsId},
+                                         {"JobDataID", dataId}});
+    // The recent-changes notice of the updated program is closed.
+    emit window().signal_cancelCurrentDialog();
+    window().updateMachineList();
     Machines::inst().setCurrentIndex(0, true, false);
-    p.window->resize(1280, 860);
-    p.window->showNormal();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(p.window->view()));
-    return p;
+    window().resize(1280, 860);
+    window().showNormal();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window().view()));
+    return *rows;
 }
 
 ZQuickView *view()
 {
-    return program().window->view();
-}
-
-QQuickItem *root()
-{
-    return view()->rootObject();
+    return window().view();
 }
 
 QQuickItem *find(QQuickItem *item, const QString &name)
@@ -250,7 +195,7 @@ QmlJobModel *jobs()
 // edit dialog opened for it the way the job list opens it.
 QQuickItem *openJobDialog()
 {
-    Program &p = program();
+    SceneRows &p = scene();
     if (primaryDialog()) {
         QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
         EXPECT_TRUE(QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 5000));
@@ -292,7 +237,7 @@ class Scene : public ::testing::Test
 protected:
     void SetUp() override
     {
-        program();
+        scene();
         MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
     }
     void TearDown() override
@@ -534,7 +479,7 @@ TEST_F(Scene, EscapeDeselectsAndNeverDropsChangesSilently)
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
     QTest::keyClick(view(), Qt::Key_Escape);
     ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
-    EXPECT_EQ(sqliteText(QStringLiteral("SELECT Name FROM Jobs WHERE ID=%1").arg(program().jobId)), "Coaster");
+    EXPECT_EQ(sqliteText(QStringLiteral("SELECT Name FROM Jobs WHERE ID=%1").arg(scene().jobId)), "Coaster");
 
     // Without changes Escape just closes.
     dialog = openJobDialog();
@@ -552,14 +497,14 @@ TEST_F(Scene, SavingKeepsAStoredFrequencyTheOperatorDidNotTouch)
     ASSERT_TRUE(dialog);
     // First save (the Save button): the processes of the drawing are stored.
     const QString jobSettings = QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=(SELECT SettingsID FROM Jobs WHERE ID=%1)")
-                                    .arg(program().jobId);
+                                    .arg(scene().jobId);
     click(textButton(root(), "Save"));
     ASSERT_EVENTUALLY(sqliteText(jobSettings).contains("vectorFreq="), 10000);
     if (primaryDialog()) {
         QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
         ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
     }
-    const QString settingsId = sqliteText(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID=%1").arg(program().jobId));
+    const QString settingsId = sqliteText(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID=%1").arg(scene().jobId));
     QString stored = sqliteText(jobSettings);
     // A frequency with a decimal, as another program version stored it.
     stored.replace(QRegularExpression("vectorFreq=\"[^\"]*\""), "vectorFreq=\"50.4\"");
@@ -570,7 +515,7 @@ TEST_F(Scene, SavingKeepsAStoredFrequencyTheOperatorDidNotTouch)
         query.addBindValue(settingsId);
         ASSERT_TRUE(query.exec());
     }
-    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), program().folderId, true);
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), scene().folderId, true);
 
     dialog = openJobDialog();
     ASSERT_TRUE(dialog);
@@ -582,7 +527,7 @@ TEST_F(Scene, SavingKeepsAStoredFrequencyTheOperatorDidNotTouch)
         ASSERT_TRUE(page);
     }
     click(textButton(root(), "Save"));
-    ASSERT_EVENTUALLY(sqliteText(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID=%1").arg(program().jobId)) != settingsId
+    ASSERT_EVENTUALLY(sqliteText(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID=%1").arg(scene().jobId)) != settingsId
                           || !dialog->property("saveEnable").toBool(), 10000);
     QTest::qWait(500);
     const QString again = sqliteText(jobSettings);
@@ -620,7 +565,7 @@ TEST_F(Scene, JobDialogLabelsAreNotCutInALongerLanguage)
     }
     dialog->setProperty("currentEditTab", 0);
     for (int width : {1280, 1000, 800}) {
-        program().window->resize(width, 860);
+        window().resize(width, 860);
         QTest::qWait(300);
         QQuickItem *button = named("importSettingsButton", dialog);
         ASSERT_TRUE(button);
@@ -633,7 +578,7 @@ TEST_F(Scene, JobDialogLabelsAreNotCutInALongerLanguage)
         }
         screenshot(QStringLiteral("job-dialog-longer-width-%1").arg(width));
     }
-    program().window->resize(1280, 860);
+    window().resize(1280, 860);
     QCoreApplication::removeTranslator(&longer);
     view()->engine()->retranslate();
 }
@@ -803,7 +748,7 @@ TEST_F(Scene, JobRowShowsTheNewLastPrintedAfterAPrint)
     // What the printing helper hands on after a print: the job's row with
     // its new print date.
     const auto table = DBMain::inst().jobTable();
-    ASSERT_TRUE(table->selectFirst(QStringLiteral("ID"), program().jobId, WHERE_EQUAL));
+    ASSERT_TRUE(table->selectFirst(QStringLiteral("ID"), scene().jobId, WHERE_EQUAL));
     EntryStructure entry = table->structure();
     const qint64 printed = 1700000000;
     entry.set(QStringLiteral("Printed"), printed);
