@@ -88,6 +88,7 @@ SceneRows &scene()
         return *rows;
     rows = new SceneRows;
     program();
+    EXPECT_TRUE(contextObject("manager"));
     DBMain &db = DBMain::inst();
     addRow(db.machineTable(), {{"Name", "Bench laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
     rows->folderId = addRow(db.table(QStringLiteral("JobFolders")), {{"Name", "Coasters"}, {"Subfolders", "<list/>"}});
