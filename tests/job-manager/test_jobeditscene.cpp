@@ -574,8 +574,9 @@ TEST_F(Scene, JobDialogLabelsAreNotCutInALongerLanguage)
         for (const char *label : {"createdLabel", "printedLabel"}) {
             QQuickItem *text = named(label, dialog);
             ASSERT_TRUE(text);
-            if (text->isVisible())
+            if (text->isVisible()) {
                 EXPECT_LE(text->mapToScene(QPointF(text->width(), 0)).x(), buttonsLeft) << label << " at " << width;
+            }
         }
         screenshot(QStringLiteral("job-dialog-longer-width-%1").arg(width));
     }
