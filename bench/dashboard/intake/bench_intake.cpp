@@ -1,7 +1,12 @@
-// Intake of a 20 MB, 10-page PostScript job to a stored new job (spool file,
-// converter, SVG parse, job rows), beside the same conversion run by hand:
-// Debian's gs to PDF and pdftocairo to SVG on the same file, with the
-// arguments the converter uses. The two sides alternate.
+// Intake of a 20 MB, 10-page PostScript job to a stored new job, beside a
+// reference doing the same phases by hand in this process, with the
+// programs the converter starts:
+//   spool file written -> Debian's gs to PDF and pdftocairo to SVG (the
+//   converter's arguments) -> the SVG read and parsed into a tree (libxml2)
+//   -> the SVG stored as a row (SQLite C API, one transaction).
+// The conversion alone (the same two programs, as the converter starts them)
+// is timed too. The sides alternate (random interleaving, 5 repetitions by
+// default); the summary gives min and median of each side and the ratios.
 #include "dashboard/gsmanager.h"
 #include "dashboard/newjobhandler.h"
 
@@ -12,7 +17,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "bench/support/benchmarkmain.h"
+#include "bench/support/ratioreporter.h"
+
 #include <benchmark/benchmark.h>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <random>
@@ -103,10 +115,78 @@ void BM_GsAndPdftocairoByHand(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * postScript().size());
 }
 
+// The same phases as the intake, by hand: spool, convert, parse, store.
+void BM_SpoolConvertParseStoreByHand(benchmark::State &state)
+{
+    QTemporaryDir work;
+    const QString input = work.filePath(QStringLiteral("job.ps"));
+    const QString pdf = work.filePath(QStringLiteral("job.pdf")), svg = work.filePath(QStringLiteral("job.svg"));
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(work.filePath(QStringLiteral("jobs.sqlite")).toLocal8Bit().constData(), &db) != SQLITE_OK
+        || sqlite3_exec(db, "CREATE TABLE JobData (ID INTEGER PRIMARY KEY, JobData BLOB, OriginalJobData BLOB);",
+                        nullptr, nullptr, nullptr)
+               != SQLITE_OK) {
+        state.SkipWithError("the reference database was not made");
+        sqlite3_close(db);
+        return;
+    }
+    int elements = 0;
+    for (auto _ : state) {
+        QFile spool(input);
+        if (!spool.open(QIODevice::WriteOnly | QIODevice::Truncate) || spool.write(postScript()) != postScript().size()) {
+            state.SkipWithError("spool file not written");
+            break;
+        }
+        spool.close();
+        if (!run(QStringLiteral("gs"), {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pdfwrite",
+                                        "-dNoOutputFonts", "-sOutputFile=" + pdf, "-f", input})
+            || !run(QStringLiteral("pdftocairo"), {"-svg", pdf, svg})) {
+            state.SkipWithError("gs or pdftocairo failed");
+            break;
+        }
+        QFile file(svg);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("no SVG");
+            break;
+        }
+        const QByteArray data = file.readAll();
+        xmlDocPtr doc = xmlReadMemory(data.constData(), data.size(), "job.svg", nullptr, XML_PARSE_NONET | XML_PARSE_HUGE);
+        if (!doc) {
+            state.SkipWithError("libxml2 did not parse the SVG");
+            break;
+        }
+        elements = int(xmlChildElementCount(xmlDocGetRootElement(doc)));
+        xmlFreeDoc(doc);
+        sqlite3_stmt *insert = nullptr;
+        sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
+        const bool stored =
+            sqlite3_prepare_v2(db, "INSERT INTO JobData (JobData, OriginalJobData) VALUES (?, '');", -1, &insert,
+                               nullptr)
+                == SQLITE_OK
+            && sqlite3_bind_blob(insert, 1, data.constData(), data.size(), SQLITE_STATIC) == SQLITE_OK
+            && sqlite3_step(insert) == SQLITE_DONE;
+        sqlite3_finalize(insert);
+        if (!stored || sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            state.SkipWithError("the SVG was not stored");
+            break;
+        }
+    }
+    sqlite3_close(db);
+    state.counters["svg_top_elements"] = elements;
+    state.SetBytesProcessed(int64_t(state.iterations()) * postScript().size());
+}
+
+void fair(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
+    addMinimum(b);
+}
+
 } // namespace
 
-BENCHMARK(BM_IntakeToStoredJob)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_GsAndPdftocairoByHand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_IntakeToStoredJob)->Apply(fair);
+BENCHMARK(BM_SpoolConvertParseStoreByHand)->Apply(fair);
+BENCHMARK(BM_GsAndPdftocairoByHand)->Apply(fair);
 
 int main(int argc, char **argv)
 {
@@ -120,7 +200,9 @@ int main(int argc, char **argv)
     }
     QCoreApplication app(argc, argv);
     GSManager::setGhostscriptFolder(QStringLiteral(TALVEX_GS_FOLDER));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter({{"intake, the same phases", "BM_IntakeToStoredJob", "BM_SpoolConvertParseStoreByHand"},
+                            {"intake against the conversion alone (less work)", "BM_IntakeToStoredJob",
+                             "BM_GsAndPdftocairoByHand"}});
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"}, &reporter);
     return 0;
 }
