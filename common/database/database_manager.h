@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -59,6 +60,11 @@ public:
     }
 
 protected:
+    // Refuses (as damaged or foreign) a file that already holds tables but
+    // not the given one, by its exact name, with the given columns: another
+    // program's database at this path is never given this program's tables.
+    void refuseWithoutOwnTable(const QString &tableName, const QStringList &columns);
+
     std::vector<std::shared_ptr<Table>> m_tables;
 
 private:

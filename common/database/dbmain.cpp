@@ -26,6 +26,10 @@ std::shared_ptr<T> DBMain::create(const QString &name)
 
 DBMain::DBMain(const QString &path) : DatabaseManager(path)
 {
+    // Every version of the job database has its Configuration row with the
+    // version: a file without it is another program's (or damaged), and is
+    // left as it is.
+    refuseWithoutOwnTable(QStringLiteral("Configuration"), {QStringLiteral("ID"), QStringLiteral("Version")});
     m_configuration = create<ConfigurationTable>(QStringLiteral("Configuration"));
     m_machines = create<MachineTable>(QStringLiteral("Machines"));
     m_settings = create<SettingsTable>(QStringLiteral("Settings"));
