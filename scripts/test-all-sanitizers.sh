@@ -4,7 +4,9 @@
 # benchmarks). Any sanitizer report ends the test that made it, which then
 # fails. Leak checking is off: the Qt, fontconfig and GL libraries keep
 # allocations for the life of the process that the checker would report.
-# Time limits are four times the normal ones.
+# Time limits are four times the normal ones. It compiles with -O1 (the usual
+# level for the sanitizers): at -O2 the generated Thrift sources alone take
+# tens of minutes each.
 #
 #   scripts/test-all-sanitizers.sh [ctest arguments, e.g. -R test_svg]
 #
@@ -21,6 +23,7 @@ export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_f
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVEX_BUILD_BENCH=OFF \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
     -DTALVEX_TEST_TIMEOUT_SCALE=4 \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
     -DCMAKE_SHARED_LINKER_FLAGS="$flags" -DCMAKE_MODULE_LINKER_FLAGS="$flags"

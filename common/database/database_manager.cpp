@@ -65,40 +65,43 @@ void DatabaseManager::refuse(const QString &reason)
     m_closed = true;
 }
 
-void DatabaseManager::refuseWithoutOwnTable(const QString &tableName, const QStringList &columns)
+void DatabaseManager::refuseForeignSchema(const QStringList &ownTables, const QString &keyTable,
+                                          const QStringList &keyColumns)
 {
     if (!m_database.isOpen())
         return;
     // The statements end before a refusal closes the connection.
     const QString reason = [&]() -> QString {
         QSqlQuery query(m_database);
-        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                                       "'sqlite\\_%' ESCAPE '\\'"))
-            || !query.next())
+        if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                       "'sqlite\\_%' ESCAPE '\\'")))
             return query.lastError().text();
-        if (query.value(0).toInt() == 0)
+        QStringList tables;
+        while (query.next())
+            tables << query.value(0).toString();
+        if (tables.isEmpty())
             return QString(); // a new database
-        // "=" compares names exactly; the column list is read for that name.
+        bool own = false;
+        for (const QString &t : ownTables)
+            own = own || tables.contains(t);
+        if (!own)
+            return QStringLiteral("it holds tables, but none of this program's");
+        if (!tables.contains(keyTable))
+            return QString();
         QStringList present;
-        if (query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"))) {
-            query.addBindValue(tableName);
-            if (query.exec() && query.next()
-                && query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"))) {
-                query.addBindValue(tableName);
-                if (query.exec())
-                    while (query.next())
-                        present << query.value(0).toString();
-            }
+        if (query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"))) {
+            query.addBindValue(keyTable);
+            if (query.exec())
+                while (query.next())
+                    present << query.value(0).toString();
         }
-        if (present.isEmpty())
-            return QStringLiteral("it has tables, but no table \"%1\"").arg(tableName);
         QStringList missing;
-        for (const QString &c : columns)
+        for (const QString &c : keyColumns)
             if (!present.contains(c, Qt::CaseInsensitive))
                 missing << c;
         if (!missing.isEmpty())
             return QStringLiteral("its table \"%1\" has no column %2")
-                .arg(tableName, missing.join(QStringLiteral(", ")));
+                .arg(keyTable, missing.join(QStringLiteral(", ")));
         return QString();
     }();
     if (!reason.isEmpty())

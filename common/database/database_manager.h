@@ -61,9 +61,10 @@ public:
 
 protected:
     // Refuses (as damaged or foreign) a file that already holds tables but
-    // not the given one, by its exact name, with the given columns: another
-    // program's database at this path is never given this program's tables.
-    void refuseWithoutOwnTable(const QString &tableName, const QStringList &columns);
+    // none of the given ones (exact names), or whose key table lacks one of
+    // the key columns: another program's database at this path is never given
+    // this program's tables.
+    void refuseForeignSchema(const QStringList &ownTables, const QString &keyTable, const QStringList &keyColumns);
 
     std::vector<std::shared_ptr<Table>> m_tables;
 

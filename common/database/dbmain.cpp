@@ -26,10 +26,14 @@ std::shared_ptr<T> DBMain::create(const QString &name)
 
 DBMain::DBMain(const QString &path) : DatabaseManager(path)
 {
-    // Every version of the job database has its Configuration row with the
-    // version: a file without it is another program's (or damaged), and is
-    // left as it is.
-    refuseWithoutOwnTable(QStringLiteral("Configuration"), {QStringLiteral("ID"), QStringLiteral("Version")});
+    // A file with tables of which none is this program's is another
+    // program's; one whose Configuration row cannot hold the version is
+    // damaged. Either is left as it is.
+    refuseForeignSchema({QStringLiteral("Configuration"), QStringLiteral("Machines"), QStringLiteral("Settings"),
+                         QStringLiteral("Jobs"), QStringLiteral("JobData"), QStringLiteral("NewJobs"),
+                         QStringLiteral("MaterialFolders"), QStringLiteral("MaterialCategories"),
+                         QStringLiteral("JobFolders"), QStringLiteral("JobCategories")},
+                        QStringLiteral("Configuration"), {QStringLiteral("ID"), QStringLiteral("Version")});
     m_configuration = create<ConfigurationTable>(QStringLiteral("Configuration"));
     m_machines = create<MachineTable>(QStringLiteral("Machines"));
     m_settings = create<SettingsTable>(QStringLiteral("Settings"));

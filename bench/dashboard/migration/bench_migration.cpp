@@ -143,22 +143,6 @@ QString oldJobDatabase(int jobs)
     return path;
 }
 
-void BM_MigrateTiledJobs(benchmark::State &state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString path = oldJobDatabase(int(state.range(0)));
-        state.ResumeTiming();
-        DBMain main(path);
-        Config config(QFileInfo(path).absolutePath() + "/TalvexJobManagementConfig.db3");
-        DatabaseUpdater updater(main, config.manager());
-        updater.setShowProgress(false);
-        if (!updater.updateMainDatabase())
-            state.SkipWithError("migration refused");
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
 // A 1.1 database of the given number of jobs, each with its own settings
 // row of two colours and a small drawing.
 QString jobsAndSettingsDatabase(int jobs)
@@ -233,12 +217,13 @@ QString jobsAndSettingsDatabase(int jobs)
     return path;
 }
 
-// Time per job should stay about the same from 300 to 3000 jobs.
-void BM_MigrateJobsGrowth(benchmark::State &state)
+// The whole migration of a database that make(n) builds (untimed) for each
+// iteration.
+void migrate(benchmark::State &state, QString (*make)(int))
 {
     for (auto _ : state) {
         state.PauseTiming();
-        const QString path = jobsAndSettingsDatabase(int(state.range(0)));
+        const QString path = make(int(state.range(0)));
         state.ResumeTiming();
         DBMain main(path);
         Config config(QFileInfo(path).absolutePath() + "/TalvexJobManagementConfig.db3");
@@ -248,6 +233,17 @@ void BM_MigrateJobsGrowth(benchmark::State &state)
             state.SkipWithError("migration refused");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_MigrateTiledJobs(benchmark::State &state)
+{
+    migrate(state, oldJobDatabase);
+}
+
+// Time per job should stay about the same from 300 to 3000 jobs.
+void BM_MigrateJobsGrowth(benchmark::State &state)
+{
+    migrate(state, jobsAndSettingsDatabase);
 }
 
 }

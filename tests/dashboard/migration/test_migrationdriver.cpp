@@ -253,7 +253,8 @@ TEST(MigrationDriver, FailedResultIsRestoredFromTheCopyMadeBeforeIt)
     Start s(file, {QMessageBox::No});
     bool broken = false;
     s.updater.checkpoint = [&] {
-        if (broken)
+        // Once the steps run (the copy to go back to exists).
+        if (broken || !QFileInfo::exists(file + ".before-update"))
             return;
         broken = true;
         QSqlQuery q(s.main->database());
