@@ -26,6 +26,8 @@
 #include <QDebug>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -247,6 +249,98 @@ bool DatabaseUpdater::isNewDatabase()
     return v.major == 0 && v.minor == 0 && v.patch == 0 && v.build == 0;
 }
 
+QString DatabaseUpdater::versionProblem()
+{
+    if (!m_main->isOpen())
+        return m_main->lastError().text();
+    QString text;
+    {
+        std::lock_guard<std::mutex> lock(databaseQueryMutex());
+        QSqlQuery q(m_main->database());
+        if (!q.exec(QStringLiteral("SELECT Version FROM Configuration ORDER BY ID LIMIT 1")))
+            return QStringLiteral("the Configuration table cannot be read: ") + q.lastError().text();
+        if (!q.next())
+            return QString(); // no row: a new database
+        text = q.value(0).toString();
+    }
+    static const QRegularExpression form(QStringLiteral("^\\d{1,9}\\.\\d{1,9}\\.\\d{1,9}(\\.\\d{1,9})?(\\..*)?$"));
+    if (!text.isEmpty() && !form.match(text).hasMatch())
+        return QStringLiteral("the version \"%1\" is not a version number").arg(text.left(40));
+    return QString();
+}
+
+namespace {
+
+// The tables and columns the steps read, by the version below which their
+// step runs.
+struct Expected
+{
+    int major, minor;
+    const char *table;
+    QStringList columns;
+};
+
+const std::vector<Expected> &expectedSchema()
+{
+    static const std::vector<Expected> list = {
+        {9999, 0, "Configuration", {"ID", "Version"}},
+        {9999, 0, "Jobs", {"ID", "Name", "JobDataID", "SettingsID"}},
+        {9999, 0, "NewJobs", {"ID", "JobDataID", "SettingsID"}},
+        {9999, 0, "JobData", {"ID", "JobData"}},
+        {9999, 0, "Settings", {"ID", "Name", "MachineID", "GlobalSettings"}},
+        {9999, 0, "Machines", {"ID", "Name", "Type", "PrinterName"}},
+        {2, 2, "Jobs", {"CategoryID", "SubCategoryID"}},
+        {2, 2, "NewJobs", {"CategoryID", "SubCategoryID"}},
+        {2, 2, "Settings", {"Category", "ColorSettings", "OriginalColorSettings"}},
+        {2, 2, "Machines", {"DefaultPrintSettings_Color"}},
+        {2, 2, "MaterialCategories", {"ID", "CategoryName", "Name", "MachineID", "ForHatching", "ForJobSettings"}},
+        {2, 2, "JobCategories", {"ID", "Name"}},
+        {2, 2, "JobSubCategories", {"ID", "Name"}},
+    };
+    return list;
+}
+
+} // namespace
+
+QString DatabaseUpdater::schemaProblem()
+{
+    if (!m_main->isOpen())
+        return m_main->lastError().text();
+    const QSqlDatabase db = m_main->database();
+    // Each schema entry belongs to a table of exactly its name: SQLite finds
+    // tables without regard to case, but drops and renames by the exact name,
+    // and a mismatch there leaves a malformed file behind.
+    QSet<QString> tables;
+    QStringList problems;
+    const auto entries = readRows(db, QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master"));
+    for (const QSqlRecord &r : entries)
+        if (r.value(0).toString() == QLatin1String("table"))
+            tables.insert(r.value(1).toString());
+    for (const QSqlRecord &r : entries) {
+        const QString type = r.value(0).toString(), name = r.value(1).toString(), owner = r.value(2).toString();
+        if ((type == QLatin1String("table") && name != owner) || !tables.contains(owner))
+            problems << QStringLiteral("the schema entry of %1 \"%2\" names the table \"%3\"").arg(type, name, owner);
+    }
+    const Version v = databaseVersion();
+    for (const Expected &e : expectedSchema()) {
+        if (!v.lessMajorMinor(Version(e.major, e.minor, 0, 0)))
+            continue;
+        const QString table = QLatin1String(e.table);
+        if (!tables.contains(table)) {
+            problems << QStringLiteral("the table \"%1\" is missing").arg(table);
+            continue;
+        }
+        QStringList present;
+        for (const QSqlRecord &r : readRows(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+            present << r.value(0).toString();
+        for (const QString &c : e.columns)
+            if (!present.contains(c, Qt::CaseInsensitive))
+                problems << QStringLiteral("the table \"%1\" has no column \"%2\"").arg(table, c);
+    }
+    problems.removeDuplicates();
+    return problems.join(QStringLiteral("; "));
+}
+
 // ---- queries --------------------------------------------------------------
 
 std::vector<int> DatabaseUpdater::idsOf(const DatabaseQuery &query)
@@ -329,7 +423,7 @@ std::vector<int> DatabaseUpdater::settingsIdsOfJobTable(const QString &tableName
     if (!t)
         return ids;
     for (int id : allIds(tableName)) {
-        if (!t->selectFirst(kId, id, WHERE_LIKE))
+        if (!t->selectFirst(kId, id, WHERE_EQUAL))
             continue;
         for (int s : JobTable::settingsIdsOfEntry(t->structure()))
             ids.push_back(s);
@@ -359,14 +453,14 @@ std::vector<int> DatabaseUpdater::materialSettingsIds()
 QList<QMap<QString, QString>> DatabaseUpdater::colorMaps(int settingsId)
 {
     return Table::xmlStringToStringMapList(
-        m_executer->getValueWhere(QStringLiteral("ColorSettings"), QStringLiteral("Settings"), kId, settingsId, WHERE_LIKE)
+        m_executer->getValueWhere(QStringLiteral("ColorSettings"), QStringLiteral("Settings"), kId, settingsId, WHERE_EQUAL)
             .toString());
 }
 
 void DatabaseUpdater::setColorMaps(int settingsId, const QList<QMap<QString, QString>> &maps)
 {
     m_executer->setValueWhere(QStringLiteral("ColorSettings"), Table::stringMapListToXmlString(maps),
-                              QStringLiteral("Settings"), kId, settingsId, WHERE_LIKE);
+                              QStringLiteral("Settings"), kId, settingsId, WHERE_EQUAL);
 }
 
 QStringList DatabaseUpdater::colorsOfSettings(int settingsId)
@@ -382,7 +476,7 @@ void DatabaseUpdater::removeJob(int id, const QString &tableName)
     // The job's settings and drawing of this connection (not of the
     // program's singleton), then the job.
     auto jobs = table(tableName);
-    if (!jobs || !jobs->selectFirst(kId, id, WHERE_LIKE))
+    if (!jobs || !jobs->selectFirst(kId, id, WHERE_EQUAL))
         return;
     const EntryStructure job = jobs->structure();
     if (auto settings = table(QStringLiteral("Settings")))
@@ -555,13 +649,25 @@ void DatabaseUpdater::updateConfigTable(bool isNew)
     if (cfg->selectAllEntries() && cfg->next(true, true))
         return;
     qDebug() << (isNew ? "Brand-spanking new database" : "Updating from 1.3.x or earlier");
+    // The row is added and filled in one transaction: a run killed in between
+    // would leave a row that the next run takes as done, with the values the
+    // adding gave it (empty texts) in place of those copied below.
+    const bool atomic = m_config->transaction();
     const QString version = ProjectVersion::programVersionString();
     cfg->set(QStringLiteral("Version"), version);
     const int configId = cfg->addEntry(false);
     cfg->set(kId, configId);
+    if (checkpoint)
+        checkpoint();
+    auto finish = [this, atomic] {
+        if (atomic && !m_config->commit()) {
+            qCritical() << "Could not store the configuration row:" << m_config->lastError().text();
+            m_config->rollback();
+        }
+    };
     auto main = table(QStringLiteral("Configuration"));
     if (!main)
-        return;
+        return finish();
     if (isNew) {
         // An empty main row is replaced, so a new database has exactly one.
         if (main->selectAllEntries() && main->next(true, true)) {
@@ -571,15 +677,16 @@ void DatabaseUpdater::updateConfigTable(bool isNew)
             main->set(QStringLiteral("Version"), version);
             main->addEntry(false);
         }
-        return;
+        return finish();
     }
     if (!main->selectAllEntries() || !main->next(true, true))
-        return;
+        return finish();
     const EntryStructure old = main->structure();
     for (const EntryColumn &c : cfg->structure())
         if (old.has(c.name) && c.name != kId)
             cfg->set(c.name, old.get(c.name));
     cfg->saveEntry();
+    finish();
 }
 
 void DatabaseUpdater::stampProgramVersion()
@@ -672,10 +779,10 @@ void DatabaseUpdater::updateTo_1_2_0()
     std::set<int> converted; // a row shared by several jobs is converted once
     for (const QSqlRecord &r : readRows(m_main->database(),
                                         QStringLiteral("SELECT ID FROM Jobs WHERE DefaultPrinter = 1 ORDER BY ID"))) {
-        if (!jobs->selectFirst(kId, r.value(0).toInt(), WHERE_LIKE))
+        if (!jobs->selectFirst(kId, r.value(0).toInt(), WHERE_EQUAL))
             continue;
         for (int sid : JobTable::settingsIdsOfEntry(jobs->structure())) {
-            if (!converted.insert(sid).second || !settings->selectFirst(kId, sid, WHERE_LIKE))
+            if (!converted.insert(sid).second || !settings->selectFirst(kId, sid, WHERE_EQUAL))
                 continue;
             auto global = Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString());
             global[QStringLiteral("laserType")] = QStringLiteral("1");
@@ -702,17 +809,17 @@ void DatabaseUpdater::updateTo_1_3_0()
     const auto mids = machineIds();
     setProgressText(tr("Updating Machines..."), int(mids.size()));
     for (int id : mids)
-        if (machines->selectFirst(kId, id, WHERE_LIKE))
+        if (machines->selectFirst(kId, id, WHERE_EQUAL))
             machines->upgradeLaserColumns();
 
     const auto jids = allIds(QStringLiteral("Jobs"));
     setProgressText(tr("Updating Jobs Table..."), int(jids.size()));
     auto *jobTable = dynamic_cast<JobTable *>(jobs.get());
     for (size_t i = 0; i < jids.size(); ++i) {
-        if (!jobs->selectFirst(kId, jids[i], WHERE_LIKE))
+        if (!jobs->selectFirst(kId, jids[i], WHERE_EQUAL))
             continue;
         const QByteArray xml =
-            m_executer->getValueWhere(QStringLiteral("JobData"), QStringLiteral("Jobs"), kId, jids[i], WHERE_LIKE)
+            m_executer->getValueWhere(QStringLiteral("JobData"), QStringLiteral("Jobs"), kId, jids[i], WHERE_EQUAL)
                 .toByteArray();
         jobData->set(QStringLiteral("JobData"), xml);
         const int dataId = jobData->addEntry(false);
@@ -727,7 +834,7 @@ void DatabaseUpdater::updateTo_1_3_0()
     const auto sids = settingsIds();
     setProgressText(tr("Updating Settings..."), int(sids.size()));
     for (size_t i = 0; i < sids.size(); ++i) {
-        if (!settings->selectFirst(kId, sids[i], WHERE_LIKE))
+        if (!settings->selectFirst(kId, sids[i], WHERE_EQUAL))
             continue;
         const auto global = Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString());
         auto maps = colorMaps(sids[i]);
@@ -770,7 +877,7 @@ void DatabaseUpdater::updateTo_2_0_0()
     setProgressText(tr("Updating Settings Table..."), int(sids.size()));
     for (size_t i = 0; i < sids.size(); ++i) {
         const int id = sids[i];
-        if (!settings->selectFirst(kId, id, WHERE_LIKE))
+        if (!settings->selectFirst(kId, id, WHERE_EQUAL))
             continue;
         auto g = Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString());
         normaliseFlags(g);
@@ -826,7 +933,7 @@ void DatabaseUpdater::updateTo_2_0_0()
     setProgressText(tr("Updating Job Settings..."), int(jids.size()));
     std::set<int> converted;
     for (size_t j = 0; j < jids.size(); ++j) {
-        if (!jobs->selectFirst(kId, jids[j], WHERE_LIKE))
+        if (!jobs->selectFirst(kId, jids[j], WHERE_EQUAL))
             continue;
         jobs->set(QStringLiteral("Version"), QStringLiteral("0.0.0"));
         for (int sid : JobTable::settingsIdsOfEntry(jobs->structure())) {
@@ -850,7 +957,7 @@ void DatabaseUpdater::updateTo_2_0_0()
     const auto mids = machineIds();
     setProgressText(tr("Updating Machines..."), int(mids.size()));
     for (size_t m = 0; m < mids.size(); ++m) {
-        if (!machines->selectFirst(kId, mids[m], WHERE_LIKE))
+        if (!machines->selectFirst(kId, mids[m], WHERE_EQUAL))
             continue;
         std::pair<bool, QString> found{false, QString()};
         if (m_printerLookup)
@@ -885,7 +992,7 @@ void DatabaseUpdater::updateJobDrawings(const std::vector<int> &jobIds)
     std::vector<std::unique_ptr<SvgUpdateRunner>> runners;
     int saved = 0;
     for (size_t k = 0; k < jobIds.size(); ++k) {
-        if (!jobs->selectFirst(kId, jobIds[k], WHERE_LIKE))
+        if (!jobs->selectFirst(kId, jobIds[k], WHERE_EQUAL))
             continue;
         const int dataId = jobs->get(QStringLiteral("JobDataID")).toInt();
         // A job without its drawing row is skipped; never another job's row.
@@ -949,9 +1056,9 @@ void DatabaseUpdater::updateTo_2_1_0_Machines()
     setProgressText(tr("Updating Machines..."), int(ids.size()));
     for (size_t i = 0; i < ids.size(); ++i) {
         m_executer->setValueWhere(QStringLiteral("DefaultPrintSettings_Global"), QString(), QStringLiteral("Machines"),
-                                  kId, ids[i], WHERE_LIKE);
+                                  kId, ids[i], WHERE_EQUAL);
         m_executer->setValueWhere(QStringLiteral("DefaultPrintSettings_Color"), QString(), QStringLiteral("Machines"),
-                                  kId, ids[i], WHERE_LIKE);
+                                  kId, ids[i], WHERE_EQUAL);
         setProgressValue(int(i) + 1);
     }
 }
@@ -974,7 +1081,7 @@ void DatabaseUpdater::updateTo_2_1_0_Settings()
                                    "stampShoulder",    "stampWidening", "stampFence",       "stampFenceMargins",
                                    "stampProfile"};
     for (size_t i = 0; i < ids.size(); ++i) {
-        if (!settings->selectFirst(kId, ids[i], WHERE_LIKE))
+        if (!settings->selectFirst(kId, ids[i], WHERE_EQUAL))
             continue;
         if (settings->get(QStringLiteral("FolderID")).toInt() == 0)
             settings->set(QStringLiteral("FolderID"), -1);
@@ -1028,7 +1135,7 @@ void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
     std::vector<std::vector<int>> groups;
     for (size_t p = 0; p < materialIds.size(); ++p) {
         const int id = materialIds[p];
-        if (!settings->selectFirst(kId, id, WHERE_LIKE))
+        if (!settings->selectFirst(kId, id, WHERE_EQUAL))
             continue;
         const EntryStructure row = settings->recordedStructure();
         if (row.get(QStringLiteral("Name")).toString().isEmpty()) {
@@ -1071,9 +1178,9 @@ void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
         for (size_t a = 0; a < group.size(); ++a)
             for (size_t b = a + 1; b < group.size(); ++b) {
                 const QVariant ta = m_executer->getValueWhere(QStringLiteral("ColorSettings"), QStringLiteral("Settings"),
-                                                              kId, group[a], WHERE_LIKE);
+                                                              kId, group[a], WHERE_EQUAL);
                 const QVariant tb = m_executer->getValueWhere(QStringLiteral("ColorSettings"), QStringLiteral("Settings"),
-                                                              kId, group[b], WHERE_LIKE);
+                                                              kId, group[b], WHERE_EQUAL);
                 if (ta.isValid() && ta.toString() == tb.toString())
                     settings->remove(group[a]);
             }
@@ -1257,7 +1364,7 @@ void DatabaseUpdater::convertJobSettings(int jobId, std::set<int> &convertedSett
                                                               MaterialProcessConverter::kHairlineThreshold);
         });
         m_executer->setValueWhere(QStringLiteral("ColorSettings"), QmlStructureProcess::exportProcessListXml(processes),
-                                  QStringLiteral("Settings"), kId, sid, WHERE_LIKE);
+                                  QStringLiteral("Settings"), kId, sid, WHERE_EQUAL);
     }
 
     SvgCreator creator(doc);
@@ -1298,7 +1405,7 @@ void DatabaseUpdater::updateTo_2_2_0_Renaming()
     qDebug() << "Renaming global settings keys...";
     auto settings = table(QStringLiteral("Settings"));
     for (size_t i = 0; settings && i < ids.size(); ++i) {
-        if (settings->selectFirst(kId, ids[i], WHERE_LIKE)) {
+        if (settings->selectFirst(kId, ids[i], WHERE_EQUAL)) {
             QString text = settings->get(QStringLiteral("GlobalSettings")).toString();
             text.replace(QStringLiteral("key=\"Copies\""), QStringLiteral("key=\"copies\""));
             text.replace(QStringLiteral("key=\"CenterEngraving\""), QStringLiteral("key=\"centerEngraving\""));
@@ -1322,7 +1429,7 @@ void DatabaseUpdater::updateTo_2_2_0_CombineJobSettingsFolders()
         return;
     std::map<QString, std::vector<int>> byName; // ordered by the names' character codes
     for (int id : jobSettingsFolderIds())
-        if (folders->selectFirst(kId, id, WHERE_LIKE))
+        if (folders->selectFirst(kId, id, WHERE_EQUAL))
             byName[folders->get(QStringLiteral("Name")).toString()].push_back(id);
     for (const auto &[name, ids] : byName) {
         for (size_t i = 1; i < ids.size(); ++i) {
@@ -1341,7 +1448,7 @@ void DatabaseUpdater::renameDefaultSettings()
     auto folders = table(QStringLiteral("MaterialFolders"));
     const QString suffix = QStringLiteral(" (Talvex)");
     for (size_t i = 0; folders && i < ids.size(); ++i) {
-        if (folders->selectFirst(kId, ids[i], WHERE_LIKE)) {
+        if (folders->selectFirst(kId, ids[i], WHERE_EQUAL)) {
             const QString name = folders->get(QStringLiteral("Name")).toString();
             if (name.endsWith(suffix)) {
                 execSql(m_main->database(), QStringLiteral("UPDATE Settings SET TalvexProvided = '1' WHERE FolderID = ?"),
@@ -1362,12 +1469,12 @@ void DatabaseUpdater::updateTo_2_2_0_ChangeFolderStructure()
     qDebug() << "Updating job folder structure...";
     setProgressText(tr("Updating Job Folders..."), int(ids.size()));
     for (size_t i = 0; folders && subfolders && i < ids.size(); ++i) {
-        if (folders->selectFirst(kId, ids[i], WHERE_LIKE)) {
+        if (folders->selectFirst(kId, ids[i], WHERE_EQUAL)) {
             const QString name = folders->get(QStringLiteral("Name")).toString();
             QList<int> subs = Table::xmlStringToIntList(folders->get(QStringLiteral("Subfolders")).toString());
             int found = -1;
             for (int s : subs)
-                if (subfolders->selectFirst(kId, s, WHERE_LIKE)
+                if (subfolders->selectFirst(kId, s, WHERE_EQUAL)
                     && subfolders->get(QStringLiteral("Name")).toString() == name) {
                     found = s;
                     break;

@@ -1,5 +1,6 @@
 #include "dashboard/migration/migrationdriver.h"
 
+#include "dashboard/migration/databasebackup.h"
 #include "dashboard/migration/databaseupdater.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,17 @@ MigrationDriver::MigrationDriver(DatabaseUpdater &updater, Hooks hooks, QString 
 
 DatabaseUpdateResult MigrationDriver::checkForUpdates()
 {
+    // A database whose version cannot be read is neither new nor migrated:
+    // the operator may have it backed up and removed, or keep it and quit.
+    if (const QString problem = m_updater.versionProblem(); !problem.isEmpty()) {
+        qCritical().noquote() << "The version of the job database cannot be read:" << problem;
+        const Version previous(m_hooks.configVersion ? m_hooks.configVersion() : QString());
+        return removeDatabase(previous, tr("Unreadable Database"),
+                              tr("The version of the database cannot be read, so the database can neither be used "
+                                 "nor updated. To prevent corruption, the existing database will be backed up and "
+                                 "removed.")
+                                  + htmlList(problem) + tr("Would you like to continue?"));
+    }
     const bool isNew = m_updater.isNewDatabase();
     m_updater.updateConfigTable(isNew);
     if (isNew) {
@@ -46,7 +58,10 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
     qDebug() << "Current version:" << current.toString();
 
     if (m_updater.databaseIsNewer())
-        return removeNewerDatabase(previous);
+        return removeDatabase(previous, tr("Incompatible Database"),
+                              tr("A newer database has been detected. To prevent corruption, the existing database "
+                                 "will be backed up and removed.")
+                                  + QStringLiteral("\n\n") + tr("Would you like to continue?"));
     if (!m_updater.databaseIsOlder()) {
         updateDatabaseVersions();
         return {false, 0, previous};
@@ -72,7 +87,7 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
             return {true, 1, previous};
         }
     }
-    if (!m_updater.updateMainDatabase())
+    if (!migrate())
         return {true, 0, previous};
     if (m_hooks.reloadConfig)
         m_hooks.reloadConfig();
@@ -80,14 +95,11 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
     return {false, 0, previous};
 }
 
-DatabaseUpdateResult MigrationDriver::removeNewerDatabase(const Version &previous)
+DatabaseUpdateResult MigrationDriver::removeDatabase(const Version &previous, const QString &title,
+                                                     const QString &question)
 {
-    const QString question = tr("A newer database has been detected. To prevent corruption, the existing database "
-                                "will be backed up and removed.")
-                             + QStringLiteral("\n\n") + tr("Would you like to continue?");
     for (;;) {
-        if (m_hooks.ask(Warning, tr("Incompatible Database"), question, QMessageBox::Yes | QMessageBox::No,
-                        QMessageBox::No)
+        if (m_hooks.ask(Warning, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes) {
             m_hooks.exitNow(1);
             return {true, 1, previous};
@@ -115,6 +127,51 @@ DatabaseUpdateResult MigrationDriver::removeNewerDatabase(const Version &previou
         if (removed)
             return {true, -123456789, previous};
     }
+}
+
+bool MigrationDriver::migrate()
+{
+    // A database below 1.0 is refused by the updater without a change.
+    if (m_updater.databaseVersion().lessMajorMinor(Version(1, 0, 0, 0)))
+        return m_updater.updateMainDatabase();
+    auto fail = [this](const QString &text, const QString &problem) {
+        qCritical().noquote() << text << problem;
+        m_hooks.ask(Critical, tr("Database Update Error"),
+                    text + htmlList(problem) + tr("Closing the program now."), QMessageBox::Ok, QMessageBox::Ok);
+        QCoreApplication::processEvents();
+        return false;
+    };
+    // The steps read the tables of the database's version: in another form
+    // they would write a damaged database.
+    if (const QString problem = m_updater.schemaProblem(); !problem.isEmpty())
+        return fail(tr("The database cannot be updated: its tables are not those of its version. It was left as it "
+                       "is."),
+                    problem);
+    // A copy of our own to go back to, whatever the operator chose above.
+    const QString copy = m_mainFile + QStringLiteral(".before-update");
+    if (const QString error = DatabaseBackup::backupDatabaseFile(m_mainFile, copy); !error.isEmpty())
+        return fail(tr("The database could not be copied before the update. It was left as it is."), error);
+    QString problem;
+    if (!m_updater.updateMainDatabase())
+        problem = tr("A step of the update failed.");
+    else if (problem = DatabaseBackup::checkDatabaseFile(m_mainFile, DatabaseBackup::Check::Full); problem.isEmpty())
+        problem = m_updater.schemaProblem();
+    if (problem.isEmpty()) {
+        QFile::remove(copy);
+        return true;
+    }
+    // Back to the database as it was before the update.
+    if (m_hooks.closeDatabases)
+        m_hooks.closeDatabases();
+    const QString restoreError = DatabaseBackup::restoreDatabaseFile(copy, m_mainFile);
+    if (!restoreError.isEmpty())
+        return fail(tr("The database update failed, and the database could not be restored (%1). Its copy from "
+                       "before the update is %2.")
+                        .arg(restoreError, copy),
+                    problem);
+    QFile::remove(copy);
+    return fail(tr("The database update failed. The database was restored to its state before the update."),
+                problem);
 }
 
 void MigrationDriver::updateDatabaseVersions()
