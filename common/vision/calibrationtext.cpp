@@ -10,13 +10,19 @@ cv::FileStorage openCalibrationText(const std::string &text)
     cv::FileStorage storage;
     if (text.empty())
         return storage;
-    // The text comes from the camera server: OpenCV's reader neither
-    // survives malformed text nor bounds the matrices it allocates, so it
-    // only ever reads the checked text.
+    // The text comes from the camera server: OpenCV's XML reader neither
+    // survives malformed text nor bounds the matrices it allocates, so XML
+    // reaches it only checked. (The cameras' YAML files go to OpenCV as they
+    // are.)
     std::string checked;
-    if (const QString problem = OpenCvStorageText::check(QString::fromStdString(text), checked); !problem.isEmpty()) {
-        qWarning().noquote() << "Unreadable calibration text from the camera system:" << problem;
-        return storage;
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && text[first] == '<') {
+        if (const QString problem = OpenCvStorageText::check(QString::fromStdString(text), checked); !problem.isEmpty()) {
+            qWarning().noquote() << "Unreadable calibration text from the camera system:" << problem;
+            return storage;
+        }
+    } else {
+        checked = text;
     }
     try {
         storage.open(checked, cv::FileStorage::READ | cv::FileStorage::MEMORY);

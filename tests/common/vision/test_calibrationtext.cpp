@@ -36,10 +36,19 @@ TEST(CalibrationText, WellFormedFileIsRead)
     EXPECT_TRUE(readCalibrationMatrix(storage, "distCoeffs").empty());
 }
 
-TEST(CalibrationText, DamagedOrOversizedTextIsRefused)
+TEST(CalibrationText, YamlFileIsRead)
+{
+    cv::FileStorage out(".yml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
+    out << "cameraMatrix" << cv::Mat::eye(3, 3, CV_64F);
+    const cv::FileStorage storage = openCalibrationText(out.releaseAndGetString());
+    ASSERT_TRUE(storage.isOpened());
+    EXPECT_EQ(readCalibrationMatrix(storage, "cameraMatrix").rows, 3);
+}
+
+TEST(CalibrationText, DamagedOrOversizedXmlIsRefused)
 {
     for (const std::string &text : {fixture("calibration-truncated.xml"), fixture("calibration-huge-matrix.xml"),
-                                    std::string("<?xml vemion="), std::string("not xml at all")}) {
+                                    std::string("<?xml vemion="), std::string("  <opencv_storage><m>[5</m>")}) {
         const cv::FileStorage storage = openCalibrationText(text);
         EXPECT_FALSE(storage.isOpened()) << text.substr(0, 60);
         EXPECT_TRUE(readCalibrationMatrix(storage, "cameraMatrix").empty());
