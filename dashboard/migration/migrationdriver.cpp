@@ -9,11 +9,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QmlWindowApplication", text);
-}
-
 QString htmlList(const QString &item)
 {
     return QStringLiteral("<ul><li>") + item.toHtmlEscaped() + QStringLiteral("</li></ul>");
@@ -51,10 +46,10 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
         updateDatabaseVersions();
         return {false, 0, previous};
     }
-    const int answer = m_hooks.ask(Question, tr("Database Backup Request"),
-                                   tr("The database is about to be updated. It is recommended that you backup the "
+    const int answer = m_hooks.ask(Question, QCoreApplication::translate("QmlWindowApplication", "Database Backup Request"),
+                                   QCoreApplication::translate("QmlWindowApplication", "The database is about to be updated. It is recommended that you backup the "
                                       "database.") + QStringLiteral("\n\n")
-                                       + tr("Would you like to backup the database before proceding?"),
+                                       + QCoreApplication::translate("QmlWindowApplication", "Would you like to backup the database before proceding?"),
                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
     QCoreApplication::processEvents();
     if (answer != QMessageBox::Yes && answer != QMessageBox::No)
@@ -65,8 +60,8 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
         QCoreApplication::processEvents();
         const QString error = m_hooks.backupDatabaseToFile(file);
         if (!error.isEmpty()) {
-            m_hooks.ask(Critical, tr("Database Backup Error"),
-                        tr("The database could not be backed up.") + htmlList(error) + tr("Closing the program now."),
+            m_hooks.ask(Critical, QCoreApplication::translate("QmlWindowApplication", "Database Backup Error"),
+                        QCoreApplication::translate("QmlWindowApplication", "The database could not be backed up.") + htmlList(error) + QCoreApplication::translate("QmlWindowApplication", "Closing the program now."),
                         QMessageBox::Ok, QMessageBox::Ok);
             QCoreApplication::processEvents();
             return {true, 1, previous};
@@ -82,11 +77,11 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
 
 DatabaseUpdateResult MigrationDriver::removeNewerDatabase(const Version &previous)
 {
-    const QString question = tr("A newer database has been detected. To prevent corruption, the existing database "
+    const QString question = QCoreApplication::translate("QmlWindowApplication", "A newer database has been detected. To prevent corruption, the existing database "
                                 "will be backed up and removed.")
-                             + QStringLiteral("\n\n") + tr("Would you like to continue?");
+                             + QStringLiteral("\n\n") + QCoreApplication::translate("QmlWindowApplication", "Would you like to continue?");
     for (;;) {
-        if (m_hooks.ask(Warning, tr("Incompatible Database"), question, QMessageBox::Yes | QMessageBox::No,
+        if (m_hooks.ask(Warning, QCoreApplication::translate("QmlWindowApplication", "Incompatible Database"), question, QMessageBox::Yes | QMessageBox::No,
                         QMessageBox::No)
             != QMessageBox::Yes) {
             m_hooks.exitNow(1);
@@ -99,13 +94,13 @@ DatabaseUpdateResult MigrationDriver::removeNewerDatabase(const Version &previou
             if (m_hooks.closeDatabases)
                 m_hooks.closeDatabases();
             for (const auto &[file, log, text] :
-                 {std::tuple{m_mainFile, "Could not remove database file:", "The main database could not be deleted."},
+                 {std::tuple{m_mainFile, "Could not remove database file:", QT_TRANSLATE_NOOP("QmlWindowApplication", "The main database could not be deleted.")},
                   std::tuple{m_configFile, "Could not remove config database file:",
-                             "The configuration database could not be deleted."}}) {
+                             QT_TRANSLATE_NOOP("QmlWindowApplication", "The configuration database could not be deleted.")}}) {
                 QFile f(file);
                 if (f.exists() && !f.remove()) {
                     qCritical() << log << f.errorString();
-                    m_hooks.ask(Critical, tr("Database Error"), tr(text) + htmlList(f.errorString()),
+                    m_hooks.ask(Critical, QCoreApplication::translate("QmlWindowApplication", "Database Error"), QCoreApplication::translate("QmlWindowApplication", text) + htmlList(f.errorString()),
                                 QMessageBox::Ok, QMessageBox::Ok);
                     removed = false;
                     break;

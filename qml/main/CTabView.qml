@@ -17,6 +17,13 @@ Item {
     property alias currentTab: tabRepeater.currentIndex
     property alias tabCount: tabRepeater.count
     readonly property real searchSortOffsetFromRight: width - (printQueueButton.x + 5)
+    // Titles are kept as their English source texts and translated in this
+    // context where they show, so that they follow a change of language.
+    property string titleContext: ""
+
+    function displayTitle(title) {
+        return titleContext !== "" ? qsTranslate(titleContext, title) : title
+    }
 
     function addTab(title, comp) {
         tabModel.append({ "title": title, "comp": comp })
@@ -32,7 +39,7 @@ Item {
         tabModel.remove(index)
     }
     function titleAt(index) {
-        return index >= 0 && index < tabModel.count ? tabModel.get(index).title : ""
+        return index >= 0 && index < tabModel.count ? displayTitle(tabModel.get(index).title) : ""
     }
     function setTab(index) {
         if (index >= 0 && index < tabModel.count)
@@ -74,7 +81,7 @@ Item {
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    text: title
+                    text: tabView.titleContext !== "" ? qsTranslate(tabView.titleContext, title) : title
                     color: tabItem.isCurrent ? colors.white : colors.talvexBlue
                     pointSize: Global.fontSizeField
                 }

@@ -87,7 +87,7 @@ DialogTemplate {
                 height: Global.buttonSizeSmall
                 visible: root._advanced
                 source: "qrc:/buttons/Ok_Wht.svg"
-                toolTipText: "Accept Auto Focus"
+                toolTipText: qsTr("Accept Auto Focus")
                 toggleCheckedOnClick: false
                 onClicked: preview.requestFocusUpdateXML()
             }
