@@ -5,807 +5,807 @@
         <name>AddFromUncatDialog</name>
         <message>
             <source>Organize Jobs</source>
-            <translation type="unfinished" />
+            <translation>Aufträge ordnen</translation>
         </message>
         <message>
             <source>Select All Jobs to be Moved From Uncategorized Jobs</source>
-            <translation type="unfinished" />
+            <translation>Alle Aufträge auswählen, die aus „Nicht kategorisierte Aufträge“ verschoben werden</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
     </context>
     <context>
         <name>AddNewLaserSystemDialog</name>
         <message>
             <source>New Laser System</source>
-            <translation type="unfinished" />
+            <translation>Neues Lasersystem</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Zurück</translation>
         </message>
         <message>
             <source>Finish</source>
-            <translation type="unfinished" />
+            <translation>Fertigstellen</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Weiter</translation>
         </message>
         <message>
             <source>Invalid</source>
-            <translation type="unfinished" />
+            <translation>Ungültig</translation>
         </message>
         <message>
             <source>Not Installed</source>
-            <translation type="unfinished" />
+            <translation>Nicht installiert</translation>
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Überspringen</translation>
         </message>
         <message>
             <source>Systems on your network</source>
-            <translation type="unfinished" />
+            <translation>Systeme in Ihrem Netzwerk</translation>
         </message>
         <message>
             <source>Searching for systems on your network</source>
-            <translation type="unfinished" />
+            <translation>Suche nach Systemen in Ihrem Netzwerk</translation>
         </message>
         <message>
             <source>No laser systems found on your network!</source>
-            <translation type="unfinished" />
+            <translation>Keine Lasersysteme in Ihrem Netzwerk gefunden!</translation>
         </message>
         <message>
             <source>Make sure the engraver is turned on, plugged in via ethernet or USB, and has the latest firmware.</source>
-            <translation type="unfinished" />
+            <translation>Stellen Sie sicher, dass das Graviergerät eingeschaltet, per Ethernet oder USB angeschlossen ist und die neueste Firmware hat.</translation>
         </message>
         <message>
             <source>This feature does not work for the following types of engravers</source>
-            <translation type="unfinished" />
+            <translation>Diese Funktion steht für folgende Gravierertypen nicht zur Verfügung</translation>
         </message>
         <message>
             <source>Original</source>
-            <translation type="unfinished" />
+            <translation>Original</translation>
         </message>
         <message>
             <source>My system isn't listed</source>
-            <translation type="unfinished" />
+            <translation>Mein System ist nicht aufgeführt</translation>
         </message>
         <message>
             <source>Add Manually</source>
-            <translation type="unfinished" />
+            <translation>Manuell hinzufügen</translation>
         </message>
         <message>
             <source>Select the system series</source>
-            <translation type="unfinished" />
+            <translation>Systemserie auswählen</translation>
         </message>
         <message>
             <source>Select the model</source>
-            <translation type="unfinished" />
+            <translation>Modell auswählen</translation>
         </message>
         <message>
             <source>Select which %1 laser is installed</source>
-            <translation type="unfinished" />
+            <translation>Wählen Sie, welcher %1-Laser installiert ist</translation>
         </message>
         <message>
             <source>Provide printing information</source>
-            <translation type="unfinished" />
+            <translation>Druckinformationen angeben</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>IP-Adresse</translation>
         </message>
         <message>
             <source>Choose the %1 instead</source>
-            <translation type="unfinished" />
+            <translation>Stattdessen %1 wählen</translation>
         </message>
         <message>
             <source>Print Driver</source>
-            <translation type="unfinished" />
+            <translation>Druckertreiber</translation>
         </message>
         <message>
             <source>Provide additional information (optional)</source>
-            <translation type="unfinished" />
+            <translation>Weitere Informationen angeben (optional)</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Seriennummer</translation>
         </message>
         <message>
             <source>This is the serial number seen in the config menu.</source>
-            <translation type="unfinished" />
+            <translation>Dies ist die Seriennummer aus dem Konfigurationsmenü.</translation>
         </message>
         <message>
             <source>This is NOT the serial number printed on the back of the machine.</source>
-            <translation type="unfinished" />
+            <translation>Dies ist NICHT die Seriennummer auf der Rückseite der Maschine.</translation>
         </message>
         <message>
             <source>Pexo System Installed</source>
-            <translation type="unfinished" />
+            <translation>Pexo-System installiert</translation>
         </message>
         <message>
             <source>Give this laser system a name</source>
-            <translation type="unfinished" />
+            <translation>Geben Sie diesem Lasersystem einen Namen</translation>
         </message>
         <message>
             <source>The laser system must be given a name</source>
-            <translation type="unfinished" />
+            <translation>Das Lasersystem muss einen Namen haben</translation>
         </message>
         <message>
             <source>The laser system name must be unique</source>
-            <translation type="unfinished" />
+            <translation>Der Name des Lasersystems muss eindeutig sein</translation>
         </message>
         <message>
             <source>%1 Laser</source>
-            <translation type="unfinished" />
+            <translation>%1-Laser</translation>
         </message>
         <message>
             <source>Use %1 instead</source>
-            <translation type="unfinished" />
+            <translation>Stattdessen %1 verwenden</translation>
         </message>
     </context>
     <context>
         <name>AddNewLaserSystemSelection</name>
         <message>
             <source>Other</source>
-            <translation type="unfinished" />
+            <translation>Sonstige</translation>
         </message>
     </context>
     <context>
         <name>AdvancedActionThread</name>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Warnung</translation>
         </message>
         <message>
             <source>Success!</source>
-            <translation type="unfinished" />
+            <translation>Erfolgreich!</translation>
         </message>
         <message>
             <source>Unable to connect to currently selected machine. Please make sure that the machine is turned on.</source>
-            <translation type="unfinished" />
+            <translation>Keine Verbindung zur ausgewählten Maschine. Bitte stellen Sie sicher, dass die Maschine eingeschaltet ist.</translation>
         </message>
         <message>
             <source>Unable to execute action on machine. The machine's firmware may require an update.</source>
-            <translation type="unfinished" />
+            <translation>Die Aktion kann auf der Maschine nicht ausgeführt werden. Die Firmware der Maschine muss eventuell aktualisiert werden.</translation>
         </message>
         <message>
             <source>Unable to access selected file.</source>
-            <translation type="unfinished" />
+            <translation>Auf die ausgewählte Datei kann nicht zugegriffen werden.</translation>
         </message>
         <message>
             <source>The saved jobs have been backed up successfully.</source>
-            <translation type="unfinished" />
+            <translation>Die gespeicherten Aufträge wurden erfolgreich gesichert.</translation>
         </message>
         <message>
             <source>The configuration has been backed up successfully.</source>
-            <translation type="unfinished" />
+            <translation>Die Konfiguration wurde erfolgreich gesichert.</translation>
         </message>
         <message>
             <source>The saved jobs have been restored successfully.</source>
-            <translation type="unfinished" />
+            <translation>Die gespeicherten Aufträge wurden erfolgreich wiederhergestellt.</translation>
         </message>
         <message>
             <source>The configuration has been restored successfully. Please reboot the laser system.</source>
-            <translation type="unfinished" />
+            <translation>Die Konfiguration wurde erfolgreich wiederhergestellt. Bitte starten Sie das Lasersystem neu.</translation>
         </message>
         <message>
             <source>The screenshot has been saved successfully.</source>
-            <translation type="unfinished" />
+            <translation>Das Bildschirmfoto wurde erfolgreich gespeichert.</translation>
         </message>
     </context>
     <context>
         <name>CTabView</name>
         <message>
             <source>Troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>Fehlerbehebung</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex-Einstellungen</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Druckwarteschlange</translation>
         </message>
     </context>
     <context>
         <name>CalibrationDialog</name>
         <message>
             <source>Camera System</source>
-            <translation type="unfinished" />
+            <translation>Kamerasystem</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Schließen</translation>
         </message>
         <message>
             <source>Calibration</source>
-            <translation type="unfinished" />
+            <translation>Kalibrierung</translation>
         </message>
         <message>
             <source>Calibrate Overhead Cameras</source>
-            <translation type="unfinished" />
+            <translation>Deckenkameras kalibrieren</translation>
         </message>
         <message>
             <source>Calibrate Lens Camera</source>
-            <translation type="unfinished" />
+            <translation>Linsenkamera kalibrieren</translation>
         </message>
         <message>
             <source>Live Video Feed</source>
-            <translation type="unfinished" />
+            <translation>Live-Videobild</translation>
         </message>
         <message>
             <source>Overhead Camera</source>
-            <translation type="unfinished" />
+            <translation>Deckenkamera</translation>
         </message>
         <message>
             <source>Lens Carriage Camera</source>
-            <translation type="unfinished" />
+            <translation>Kamera am Linsenschlitten</translation>
         </message>
     </context>
     <context>
         <name>CamCalibrationDialog</name>
         <message>
             <source>Lens Camera Calibration</source>
-            <translation type="unfinished" />
+            <translation>Kalibrierung der Linsenkamera</translation>
         </message>
         <message>
             <source>Overhead Camera Calibration</source>
-            <translation type="unfinished" />
+            <translation>Kalibrierung der Deckenkameras</translation>
         </message>
         <message>
             <source>Proceed</source>
-            <translation type="unfinished" />
+            <translation>Fortfahren</translation>
         </message>
         <message>
             <source>Place the calibration target on the machine bed with the green circle in the upper left corner and close the lid.</source>
-            <translation type="unfinished" />
+            <translation>Legen Sie das Kalibrierziel mit dem grünen Kreis oben links auf das Maschinenbett und schließen Sie den Deckel.</translation>
         </message>
         <message>
             <source>The overhead cameras of %1 will be calibrated.</source>
-            <translation type="unfinished" />
+            <translation>Die Deckenkameras von %1 werden kalibriert.</translation>
         </message>
         <message>
             <source>Press Proceed when you are ready.</source>
-            <translation type="unfinished" />
+            <translation>Klicken Sie auf „Fortfahren“, wenn Sie bereit sind.</translation>
         </message>
         <message>
             <source>Calibrating the overhead cameras...</source>
-            <translation type="unfinished" />
+            <translation>Deckenkameras werden kalibriert …</translation>
         </message>
         <message>
             <source>This may take a few minutes.</source>
-            <translation type="unfinished" />
+            <translation>Dies kann einige Minuten dauern.</translation>
         </message>
         <message>
             <source>Place a sheet of material in the upper left corner of the table, large enough for a 6 x 6 inch pattern.</source>
-            <translation type="unfinished" />
+            <translation>Legen Sie ein Stück Material oben links auf den Tisch, groß genug für ein Muster von 6 x 6 Zoll.</translation>
         </message>
         <message>
             <source>The calibration pattern will be sent to %1.</source>
-            <translation type="unfinished" />
+            <translation>Das Kalibriermuster wird an %1 gesendet.</translation>
         </message>
         <message>
             <source>Press Proceed to send it.</source>
-            <translation type="unfinished" />
+            <translation>Klicken Sie auf „Fortfahren“, um es zu senden.</translation>
         </message>
         <message>
             <source>The calibration pattern was sent to the machine. Start the job on the machine.</source>
-            <translation type="unfinished" />
+            <translation>Das Kalibriermuster wurde an die Maschine gesendet. Starten Sie den Auftrag an der Maschine.</translation>
         </message>
         <message>
             <source>Wait until the pattern has been engraved and leave the material in place.</source>
-            <translation type="unfinished" />
+            <translation>Warten Sie, bis das Muster graviert ist, und lassen Sie das Material liegen.</translation>
         </message>
         <message>
             <source>The carriage moves to the calibration marks and looks for the engraved pattern...</source>
-            <translation type="unfinished" />
+            <translation>Der Schlitten fährt zu den Kalibriermarken und sucht das gravierte Muster …</translation>
         </message>
         <message>
             <source>Starting the calibration...</source>
-            <translation type="unfinished" />
+            <translation>Kalibrierung wird gestartet …</translation>
         </message>
     </context>
     <context>
         <name>CamInstructions</name>
         <message>
             <source>Registration Mark %1</source>
-            <translation type="unfinished" />
+            <translation>Passermarke %1</translation>
         </message>
         <message>
             <source>Select the registration mark on the video feed that coresponds to the PINK highlighted mark on the print preview panel.</source>
-            <translation type="unfinished" />
+            <translation>Wählen Sie im Videobild die Passermarke, die der ROSA hervorgehobenen Marke in der Druckvorschau entspricht.</translation>
         </message>
         <message>
             <source>Confirm &amp; Print</source>
-            <translation type="unfinished" />
+            <translation>Bestätigen &amp; drucken</translation>
         </message>
         <message>
             <source>Confirm that the vector overlay closely matches the intended vector cut. A quick search process will identify exact locations of all registration marks to provide the most accurate cut possible.</source>
-            <translation type="unfinished" />
+            <translation>Prüfen Sie, ob die Vektorüberlagerung genau mit dem gewünschten Vektorschnitt übereinstimmt. Eine kurze Suche ermittelt die genaue Lage aller Passermarken für einen möglichst genauen Schnitt.</translation>
         </message>
         <message>
             <source>Please Wait...</source>
-            <translation type="unfinished" />
+            <translation>Bitte warten …</translation>
         </message>
         <message>
             <source>Please wait while the exact location of the registration marks are being found...</source>
-            <translation type="unfinished" />
+            <translation>Bitte warten Sie, während die genaue Lage der Passermarken ermittelt wird …</translation>
         </message>
         <message>
             <source>Proceed</source>
-            <translation type="unfinished" />
+            <translation>Fortfahren</translation>
         </message>
         <message>
             <source>Previous Step</source>
-            <translation type="unfinished" />
+            <translation>Vorheriger Schritt</translation>
         </message>
         <message>
             <source>Choose Another Mark</source>
-            <translation type="unfinished" />
+            <translation>Andere Marke wählen</translation>
         </message>
         <message>
             <source>Restore Preview Size</source>
-            <translation type="unfinished" />
+            <translation>Vorschaugröße wiederherstellen</translation>
         </message>
         <message>
             <source>Shrink Preview Size</source>
-            <translation type="unfinished" />
+            <translation>Vorschau verkleinern</translation>
         </message>
     </context>
     <context>
         <name>ColorUtil</name>
         <message>
             <source>Red</source>
-            <translation type="unfinished" />
+            <translation>Rot</translation>
         </message>
         <message>
             <source>Green</source>
-            <translation type="unfinished" />
+            <translation>Grün</translation>
         </message>
         <message>
             <source>Blue</source>
-            <translation type="unfinished" />
+            <translation>Blau</translation>
         </message>
         <message>
             <source>Dark Red</source>
-            <translation type="unfinished" />
+            <translation>Dunkelrot</translation>
         </message>
         <message>
             <source>Dark Green</source>
-            <translation type="unfinished" />
+            <translation>Dunkelgrün</translation>
         </message>
         <message>
             <source>Dark Blue</source>
-            <translation type="unfinished" />
+            <translation>Dunkelblau</translation>
         </message>
         <message>
             <source>Yellow</source>
-            <translation type="unfinished" />
+            <translation>Gelb</translation>
         </message>
         <message>
             <source>Magenta</source>
-            <translation type="unfinished" />
+            <translation>Magenta</translation>
         </message>
         <message>
             <source>Cyan</source>
-            <translation type="unfinished" />
+            <translation>Cyan</translation>
         </message>
         <message>
             <source>Dark Yellow</source>
-            <translation type="unfinished" />
+            <translation>Dunkelgelb</translation>
         </message>
         <message>
             <source>Dark Magenta</source>
-            <translation type="unfinished" />
+            <translation>Dunkelmagenta</translation>
         </message>
         <message>
             <source>Dark Cyan</source>
-            <translation type="unfinished" />
+            <translation>Dunkelcyan</translation>
         </message>
         <message>
             <source>Black</source>
-            <translation type="unfinished" />
+            <translation>Schwarz</translation>
         </message>
         <message>
             <source>90% Gray</source>
-            <translation type="unfinished" />
+            <translation>90 % Grau</translation>
         </message>
         <message>
             <source>80% Gray</source>
-            <translation type="unfinished" />
+            <translation>80 % Grau</translation>
         </message>
         <message>
             <source>70% Gray</source>
-            <translation type="unfinished" />
+            <translation>70 % Grau</translation>
         </message>
         <message>
             <source>60% Gray</source>
-            <translation type="unfinished" />
+            <translation>60 % Grau</translation>
         </message>
         <message>
             <source>50% Gray</source>
-            <translation type="unfinished" />
+            <translation>50 % Grau</translation>
         </message>
         <message>
             <source>40% Gray</source>
-            <translation type="unfinished" />
+            <translation>40 % Grau</translation>
         </message>
         <message>
             <source>30% Gray</source>
-            <translation type="unfinished" />
+            <translation>30 % Grau</translation>
         </message>
         <message>
             <source>20% Gray</source>
-            <translation type="unfinished" />
+            <translation>20 % Grau</translation>
         </message>
         <message>
             <source>10% Gray</source>
-            <translation type="unfinished" />
+            <translation>10 % Grau</translation>
         </message>
         <message>
             <source>CMYK Red</source>
-            <translation type="unfinished" />
+            <translation>CMYK Rot</translation>
         </message>
         <message>
             <source>CMYK Green</source>
-            <translation type="unfinished" />
+            <translation>CMYK Grün</translation>
         </message>
         <message>
             <source>CMYK Blue</source>
-            <translation type="unfinished" />
+            <translation>CMYK Blau</translation>
         </message>
         <message>
             <source>CMYK Yellow</source>
-            <translation type="unfinished" />
+            <translation>CMYK Gelb</translation>
         </message>
         <message>
             <source>CMYK Magenta</source>
-            <translation type="unfinished" />
+            <translation>CMYK Magenta</translation>
         </message>
         <message>
             <source>CMYK Cyan</source>
-            <translation type="unfinished" />
+            <translation>CMYK Cyan</translation>
         </message>
         <message>
             <source>CMYK Black</source>
-            <translation type="unfinished" />
+            <translation>CMYK Schwarz</translation>
         </message>
         <message>
             <source>CMYK 90% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 90 % Grau</translation>
         </message>
         <message>
             <source>CMYK 80% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 80 % Grau</translation>
         </message>
         <message>
             <source>CMYK 70% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 70 % Grau</translation>
         </message>
         <message>
             <source>CMYK 60% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 60 % Grau</translation>
         </message>
         <message>
             <source>CMYK 50% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 50 % Grau</translation>
         </message>
         <message>
             <source>CMYK 40% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 40 % Grau</translation>
         </message>
         <message>
             <source>CMYK 30% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 30 % Grau</translation>
         </message>
         <message>
             <source>CMYK 20% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 20 % Grau</translation>
         </message>
         <message>
             <source>CMYK 10% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 10 % Grau</translation>
         </message>
     </context>
     <context>
         <name>ComboSelectFramed</name>
         <message>
             <source>Invalid</source>
-            <translation type="unfinished" />
+            <translation>Ungültig</translation>
         </message>
     </context>
     <context>
         <name>Config</name>
         <message>
             <source>Reboot Notification</source>
-            <translation type="unfinished" />
+            <translation>Neustart erforderlich</translation>
         </message>
         <message>
             <source>The program must restart for this to take effect.</source>
-            <translation type="unfinished" />
+            <translation>Das Programm muss neu gestartet werden, damit dies wirksam wird.</translation>
         </message>
         <message>
             <source>Would you like to restart the program now?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie das Programm jetzt neu starten?</translation>
         </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
         <message>
             <source>Create Contruction Line</source>
-            <translation type="unfinished" />
+            <translation>Hilfslinie erstellen</translation>
         </message>
     </context>
     <context>
         <name>DashboardWindows</name>
         <message>
             <source>Hide %1</source>
-            <translation type="unfinished" />
+            <translation>%1 ausblenden</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Show %1</source>
-            <translation type="unfinished" />
+            <translation>%1 anzeigen</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>%1 öffnen</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Druckwarteschlange</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex-Einstellungen</translation>
         </message>
         <message>
             <source>Quit (Not Recommended)</source>
-            <translation type="unfinished" />
+            <translation>Beenden (nicht empfohlen)</translation>
         </message>
         <message>
             <source>A print job is being received!</source>
-            <translation type="unfinished" />
+            <translation>Ein Druckauftrag wird empfangen!</translation>
         </message>
     </context>
     <context>
         <name>DataTransmitter</name>
         <message>
             <source>Printing page %1 of %2</source>
-            <translation type="unfinished" />
+            <translation>Seite %1 von %2 wird gedruckt</translation>
         </message>
         <message>
             <source>Connecting to %1.</source>
-            <translation type="unfinished" />
+            <translation>Verbindung zu %1 wird hergestellt.</translation>
         </message>
         <message>
             <source>Could not connect to the specified IP Address: %1</source>
-            <translation type="unfinished" />
+            <translation>Keine Verbindung zur angegebenen IP-Adresse: %1</translation>
         </message>
         <message>
             <source>Proxy Solution</source>
-            <translation type="unfinished" />
+            <translation>Proxy-Lösung</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex-Einstellungen</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Erweiterte Optionen</translation>
         </message>
         <message>
             <source>It may be necessary to to turn on the %1 option. Turn on the %1 option in the %2.</source>
-            <translation type="unfinished" />
+            <translation>Eventuell muss die Option %1 eingeschaltet werden. Schalten Sie die Option %1 in %2 ein.</translation>
         </message>
         <message>
             <source>Sending %1 KB to %2.</source>
-            <translation type="unfinished" />
+            <translation>%1 KB werden an %2 gesendet.</translation>
         </message>
         <message>
             <source>Finished sending print file.</source>
-            <translation type="unfinished" />
+            <translation>Druckdatei vollständig gesendet.</translation>
         </message>
         <message>
             <source>Not all of the data was sent</source>
-            <translation type="unfinished" />
+            <translation>Nicht alle Daten wurden gesendet</translation>
         </message>
         <message>
             <source>Sent %1 KB of %2 KB.</source>
-            <translation type="unfinished" />
+            <translation>%1 KB von %2 KB gesendet.</translation>
         </message>
         <message>
             <source>Invalid TCP connection state: %1</source>
-            <translation type="unfinished" />
+            <translation>Ungültiger Zustand der TCP-Verbindung: %1</translation>
         </message>
         <message>
             <source>Disconnected from %1</source>
-            <translation type="unfinished" />
+            <translation>Verbindung zu %1 getrennt</translation>
         </message>
         <message>
             <source>An error occured.</source>
-            <translation type="unfinished" />
+            <translation>Ein Fehler ist aufgetreten.</translation>
         </message>
         <message>
             <source>Print Error</source>
-            <translation type="unfinished" />
+            <translation>Druckfehler</translation>
         </message>
         <message>
             <source>Could not connect to the specified driver: %1</source>
-            <translation type="unfinished" />
+            <translation>Keine Verbindung zum angegebenen Treiber: %1</translation>
         </message>
         <message>
             <source>Could not send the print file to %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Die Druckdatei konnte nicht an %1 gesendet werden: %2</translation>
         </message>
     </context>
     <context>
         <name>DataWorker</name>
         <message>
             <source>Note: Job printing has been canceled. This job will not be printed to the laser system.</source>
-            <translation type="unfinished" />
+            <translation>Hinweis: Der Druck wurde abgebrochen. Dieser Auftrag wird nicht an das Lasersystem gesendet.</translation>
         </message>
         <message>
             <source>Print Generation Error</source>
-            <translation type="unfinished" />
+            <translation>Fehler beim Erzeugen der Druckdaten</translation>
         </message>
         <message>
             <source>Unhandled error occurred.</source>
-            <translation type="unfinished" />
+            <translation>Unbehandelter Fehler.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Wenn dieser Fehler weiterhin auftritt, wenden Sie sich an den Talvex-Support.</translation>
         </message>
         <message>
             <source>Generating engrave data.</source>
-            <translation type="unfinished" />
+            <translation>Gravurdaten werden erzeugt.</translation>
         </message>
         <message>
             <source>Cannot generate %1 data for this laser system.</source>
-            <translation type="unfinished" />
+            <translation>Für dieses Lasersystem können keine %1-Daten erzeugt werden.</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Gravieren</translation>
         </message>
         <message>
             <source>To provide a fence, there must be at least one vector process.</source>
-            <translation type="unfinished" />
+            <translation>Für einen Zaun muss mindestens ein Vektorprozess vorhanden sein.</translation>
         </message>
         <message>
             <source>Please provide a valid fence for this stamp job.</source>
-            <translation type="unfinished" />
+            <translation>Bitte geben Sie einen gültigen Zaun für diesen Stempelauftrag an.</translation>
         </message>
         <message>
             <source>Computing vector profile.</source>
-            <translation type="unfinished" />
+            <translation>Vektorprofil wird berechnet.</translation>
         </message>
         <message>
             <source>Unable to determine filled areas for hatching.</source>
-            <translation type="unfinished" />
+            <translation>Gefüllte Flächen für die Schraffur können nicht ermittelt werden.</translation>
         </message>
         <message>
             <source>Determining all filled areas.</source>
-            <translation type="unfinished" />
+            <translation>Alle gefüllten Flächen werden ermittelt.</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Schraffur</translation>
         </message>
         <message>
             <source>Generating page %1 of %2.</source>
-            <translation type="unfinished" />
+            <translation>Seite %1 von %2 wird erzeugt.</translation>
         </message>
         <message>
             <source>Invalid transform provided for printing this job.</source>
-            <translation type="unfinished" />
+            <translation>Ungültige Transformation für den Druck dieses Auftrags.</translation>
         </message>
         <message>
             <source>All processes in this job are turned off or empty. Please make sure at least one process is turned on and not empty before printing.</source>
-            <translation type="unfinished" />
+            <translation>Alle Prozesse dieses Auftrags sind ausgeschaltet oder leer. Bitte schalten Sie vor dem Drucken mindestens einen nicht leeren Prozess ein.</translation>
         </message>
         <message>
             <source>Stamp and 3D jobs cannot be printed with one or more fiber processes.</source>
-            <translation type="unfinished" />
+            <translation>Stempel- und 3D-Aufträge können nicht mit Faserlaser-Prozessen gedruckt werden.</translation>
         </message>
         <message>
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
-            <translation type="unfinished" />
+            <translation>Dieser Auftrag passt nicht auf das Maschinenbett. Drucken Sie ihn auf der richtigen Maschine erneut oder suchen Sie bei einem Kamera-Auftrag erneut nach den Passermarken.</translation>
         </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
         <message>
             <source>Updating Database</source>
-            <translation type="unfinished" />
+            <translation>Datenbank wird aktualisiert</translation>
         </message>
         <message>
             <source>Hide</source>
-            <translation type="unfinished" />
+            <translation>Ausblenden</translation>
         </message>
         <message>
             <source>Updating Machines...</source>
-            <translation type="unfinished" />
+            <translation>Maschinen werden aktualisiert …</translation>
         </message>
         <message>
             <source>Updating Jobs Table...</source>
-            <translation type="unfinished" />
+            <translation>Auftragstabelle wird aktualisiert …</translation>
         </message>
         <message>
             <source>Updating Settings...</source>
-            <translation type="unfinished" />
+            <translation>Einstellungen werden aktualisiert …</translation>
         </message>
         <message>
             <source>Updating Settings Folder Table...</source>
-            <translation type="unfinished" />
+            <translation>Tabelle der Einstellungsordner wird aktualisiert …</translation>
         </message>
         <message>
             <source>Updating Settings Table...</source>
-            <translation type="unfinished" />
+            <translation>Einstellungstabelle wird aktualisiert …</translation>
         </message>
         <message>
             <source>Updating Job Settings...</source>
-            <translation type="unfinished" />
+            <translation>Auftragseinstellungen werden aktualisiert …</translation>
         </message>
         <message>
             <source>Updating Job Data...</source>
-            <translation type="unfinished" />
+            <translation>Auftragsdaten werden aktualisiert …</translation>
         </message>
         <message>
             <source>Finalizing Job Data...</source>
-            <translation type="unfinished" />
+            <translation>Auftragsdaten werden abgeschlossen …</translation>
         </message>
         <message>
             <source>Updating Hatch Settings...</source>
-            <translation type="unfinished" />
+            <translation>Schraffureinstellungen werden aktualisiert …</translation>
         </message>
         <message>
             <source>Updating Material Settings...</source>
-            <translation type="unfinished" />
+            <translation>Materialeinstellungen werden aktualisiert …</translation>
         </message>
         <message>
             <source>Removing Duplicate Material Settings...</source>
-            <translation type="unfinished" />
+            <translation>Doppelte Materialeinstellungen werden entfernt …</translation>
         </message>
         <message>
             <source>Converting Job Settings...</source>
-            <translation type="unfinished" />
+            <translation>Auftragseinstellungen werden umgewandelt …</translation>
         </message>
         <message>
             <source>Renaming table values...</source>
-            <translation type="unfinished" />
+            <translation>Tabellenwerte werden umbenannt …</translation>
         </message>
         <message>
             <source>Updating Job Settings Folders...</source>
-            <translation type="unfinished" />
+            <translation>Ordner der Auftragseinstellungen werden aktualisiert …</translation>
         </message>
         <message>
             <source>Updating Job Folders...</source>
-            <translation type="unfinished" />
+            <translation>Auftragsordner werden aktualisiert …</translation>
         </message>
     </context>
     <context>
         <name>DeleteCommand</name>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 löschen</translation>
         </message>
         <message>
             <source>Item(s)</source>
-            <translation type="unfinished" />
+            <translation>Element(e)</translation>
         </message>
     </context>
     <context>
@@ -828,3917 +828,3917 @@
         </message>
         <message>
             <source>Dialog Box</source>
-            <translation type="unfinished" />
+            <translation>Dialogfeld</translation>
         </message>
         <message>
             <source>Description</source>
-            <translation type="unfinished" />
+            <translation>Beschreibung</translation>
         </message>
         <message>
             <source>Save As</source>
-            <translation type="unfinished" />
+            <translation>Speichern unter</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Zurück</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Weiter</translation>
         </message>
     </context>
     <context>
         <name>DirectPrintDialog</name>
         <message>
             <source>Direct Print</source>
-            <translation type="unfinished" />
+            <translation>Direktdruck</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>Hochladen</translation>
         </message>
         <message>
             <source>Current Machine</source>
-            <translation type="unfinished" />
+            <translation>Aktuelle Maschine</translation>
         </message>
         <message>
             <source>No driver selected</source>
-            <translation type="unfinished" />
+            <translation>Kein Treiber ausgewählt</translation>
         </message>
         <message>
             <source>Print File</source>
-            <translation type="unfinished" />
+            <translation>Druckdatei</translation>
         </message>
     </context>
     <context>
         <name>EmptyJobList</name>
         <message>
             <source>There are no jobs in the %1.</source>
-            <translation type="unfinished" />
+            <translation>Es gibt keine Aufträge in %1.</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex-Einstellungen</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>%1 öffnen</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Druckwarteschlange</translation>
         </message>
     </context>
     <context>
         <name>EmptyProcessLabel</name>
         <message>
             <source>Process is Empty</source>
-            <translation type="unfinished" />
+            <translation>Prozess ist leer</translation>
         </message>
         <message>
             <source>Edit Settings</source>
-            <translation type="unfinished" />
+            <translation>Einstellungen bearbeiten</translation>
         </message>
     </context>
     <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Minimalwert</translation>
         </message>
         <message>
             <source>Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Maximalwert</translation>
         </message>
         <message>
             <source>Invalid Format</source>
-            <translation type="unfinished" />
+            <translation>Ungültiges Format</translation>
         </message>
         <message>
             <source>Invalid Number</source>
-            <translation type="unfinished" />
+            <translation>Ungültige Zahl</translation>
         </message>
     </context>
     <context>
         <name>ExportJobSettingsDialog</name>
         <message>
             <source>Export Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Auftragseinstellungen exportieren</translation>
         </message>
         <message>
             <source>Settings Name</source>
-            <translation type="unfinished" />
+            <translation>Name der Einstellungen</translation>
         </message>
         <message>
             <source>Export Empty Processes</source>
-            <translation type="unfinished" />
+            <translation>Leere Prozesse exportieren</translation>
         </message>
         <message>
             <source>No</source>
-            <translation type="unfinished" />
+            <translation>Nein</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation type="unfinished" />
+            <translation>Ja</translation>
         </message>
     </context>
     <context>
         <name>ExportMaterialFromProcessDialog</name>
         <message>
             <source>Export to Material</source>
-            <translation type="unfinished" />
+            <translation>In Material exportieren</translation>
         </message>
         <message>
             <source>Settings Name</source>
-            <translation type="unfinished" />
+            <translation>Name der Einstellungen</translation>
         </message>
     </context>
     <context>
         <name>FirmwareDialog</name>
         <message>
             <source>Upload Firmware</source>
-            <translation type="unfinished" />
+            <translation>Firmware hochladen</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>Hochladen</translation>
         </message>
         <message>
             <source>Firmware File</source>
-            <translation type="unfinished" />
+            <translation>Firmware-Datei</translation>
         </message>
         <message>
             <source>Hex files (*.hex)</source>
-            <translation type="unfinished" />
+            <translation>Hex-Dateien (*.hex)</translation>
         </message>
         <message>
             <source>Current Machine</source>
-            <translation type="unfinished" />
+            <translation>Aktuelle Maschine</translation>
         </message>
         <message>
             <source>No driver selected</source>
-            <translation type="unfinished" />
+            <translation>Kein Treiber ausgewählt</translation>
         </message>
         <message>
             <source>Be sure that the hex file is intended for the selected machine seen above</source>
-            <translation type="unfinished" />
+            <translation>Stellen Sie sicher, dass die Hex-Datei für die oben angezeigte Maschine bestimmt ist</translation>
         </message>
         <message>
             <source>Detected Version:</source>
-            <translation type="unfinished" />
+            <translation>Erkannte Version:</translation>
         </message>
         <message>
             <source>The checksum does not match! The file is corrupt.</source>
-            <translation type="unfinished" />
+            <translation>Die Prüfsumme stimmt nicht! Die Datei ist beschädigt.</translation>
         </message>
         <message>
             <source>This hex file does not match the selected machine.</source>
-            <translation type="unfinished" />
+            <translation>Diese Hex-Datei passt nicht zur ausgewählten Maschine.</translation>
         </message>
     </context>
     <context>
         <name>FolderSelector</name>
         <message>
             <source>Move Up</source>
-            <translation type="unfinished" />
+            <translation>Nach oben</translation>
         </message>
         <message>
             <source>Move Down</source>
-            <translation type="unfinished" />
+            <translation>Nach unten</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 löschen</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Ordner</translation>
         </message>
         <message>
             <source>Edit %1 Name</source>
-            <translation type="unfinished" />
+            <translation>Name von %1 bearbeiten</translation>
         </message>
         <message>
             <source>Add Folder</source>
-            <translation type="unfinished" />
+            <translation>Ordner hinzufügen</translation>
         </message>
         <message>
             <source>Accept</source>
-            <translation type="unfinished" />
+            <translation>Übernehmen</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Abbrechen</translation>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
         <name>GSManager</name>
         <message>
             <source>Discarding the job now.</source>
-            <translation type="unfinished" />
+            <translation>Der Auftrag wird jetzt verworfen.</translation>
         </message>
         <message>
             <source>The %1 executable could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Das Programm %1 wurde nicht gefunden.</translation>
         </message>
         <message>
             <source>Run %1 in the %2 install directory.</source>
-            <translation type="unfinished" />
+            <translation>Führen Sie %1 im Installationsordner von %2 aus.</translation>
         </message>
         <message>
             <source>Could not launch the file parser.</source>
-            <translation type="unfinished" />
+            <translation>Der Dateiparser konnte nicht gestartet werden.</translation>
         </message>
         <message>
             <source>Job data is empty!</source>
-            <translation type="unfinished" />
+            <translation>Die Auftragsdaten sind leer!</translation>
         </message>
         <message>
             <source>An unknown error occured with the job parser.</source>
-            <translation type="unfinished" />
+            <translation>Im Auftragsparser ist ein unbekannter Fehler aufgetreten.</translation>
         </message>
         <message>
             <source>The job parser encountered an error!</source>
-            <translation type="unfinished" />
+            <translation>Der Auftragsparser hat einen Fehler gemeldet!</translation>
         </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
         <message>
             <source>K5 Control Panel</source>
-            <translation type="unfinished" />
+            <translation>K5-Bedienfeld</translation>
         </message>
         <message>
             <source>Configure A %1 Engraver</source>
-            <translation type="unfinished" />
+            <translation>%1-Graviergerät konfigurieren</translation>
         </message>
         <message>
             <source>No K5 engraver is connected by USB.</source>
-            <translation type="unfinished" />
+            <translation>Kein K5-Graviergerät ist per USB angeschlossen.</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Seriennummer</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>IP-Adresse</translation>
         </message>
         <message>
             <source>Netmask</source>
-            <translation type="unfinished" />
+            <translation>Netzmaske</translation>
         </message>
         <message>
             <source>Gateway</source>
-            <translation type="unfinished" />
+            <translation>Gateway</translation>
         </message>
         <message>
             <source>Offset X</source>
-            <translation type="unfinished" />
+            <translation>Versatz X</translation>
         </message>
         <message>
             <source>Offset Y</source>
-            <translation type="unfinished" />
+            <translation>Versatz Y</translation>
         </message>
         <message>
             <source>Angle Adjust (mrad)</source>
-            <translation type="unfinished" />
+            <translation>Winkelkorrektur (mrad)</translation>
         </message>
         <message>
             <source>Small</source>
-            <translation type="unfinished" />
+            <translation>Klein</translation>
         </message>
         <message>
             <source>Mid</source>
-            <translation type="unfinished" />
+            <translation>Mittel</translation>
         </message>
         <message>
             <source>Large</source>
-            <translation type="unfinished" />
+            <translation>Groß</translation>
         </message>
         <message>
             <source>Jump (ms)</source>
-            <translation type="unfinished" />
+            <translation>Sprung (ms)</translation>
         </message>
         <message>
             <source>Laser Off (ms)</source>
-            <translation type="unfinished" />
+            <translation>Laser aus (ms)</translation>
         </message>
         <message>
             <source>Laser On (ms)</source>
-            <translation type="unfinished" />
+            <translation>Laser ein (ms)</translation>
         </message>
         <message>
             <source>Mark (ms)</source>
-            <translation type="unfinished" />
+            <translation>Markieren (ms)</translation>
         </message>
         <message>
             <source>Poly (ms)</source>
-            <translation type="unfinished" />
+            <translation>Polygon (ms)</translation>
         </message>
     </context>
     <context>
         <name>GeneralJobEditDialog</name>
         <message>
             <source>Confirm</source>
-            <translation type="unfinished" />
+            <translation>Bestätigen</translation>
         </message>
         <message>
             <source>This Page is Ignored and Will Not Print</source>
-            <translation type="unfinished" />
+            <translation>Diese Seite wird ignoriert und nicht gedruckt</translation>
         </message>
         <message>
             <source>Select the checkbox next to the page number to re-enable this page</source>
-            <translation type="unfinished" />
+            <translation>Aktivieren Sie das Kästchen neben der Seitennummer, um diese Seite wieder einzuschließen</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished">Speichern</translation>
+            <translation>Speichern</translation>
         </message>
         <message>
             <source>Machine</source>
-            <translation type="unfinished" />
+            <translation>Maschine</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Name</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Ordner</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Unterordner</translation>
         </message>
         <message>
             <source>Run Time</source>
-            <translation type="unfinished" />
+            <translation>Laufzeit</translation>
         </message>
         <message>
             <source>Created</source>
-            <translation type="unfinished" />
+            <translation>Erstellt</translation>
         </message>
         <message>
             <source>Printed</source>
-            <translation type="unfinished" />
+            <translation>Gedruckt</translation>
         </message>
         <message>
             <source>Pexo</source>
-            <translation type="unfinished" />
+            <translation>Pexo</translation>
         </message>
         <message>
             <source>Preview</source>
-            <translation type="unfinished" />
+            <translation>Vorschau</translation>
         </message>
         <message>
             <source>Processes</source>
-            <translation type="unfinished" />
+            <translation>Prozesse</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Erweitert</translation>
         </message>
         <message>
             <source>History</source>
-            <translation type="unfinished" />
+            <translation>Verlauf</translation>
         </message>
         <message>
             <source>Notes</source>
-            <translation type="unfinished" />
+            <translation>Notizen</translation>
         </message>
         <message>
             <source>Snapping</source>
-            <translation type="unfinished" />
+            <translation>Fangen</translation>
         </message>
         <message>
             <source>View</source>
-            <translation type="unfinished" />
+            <translation>Ansicht</translation>
         </message>
         <message>
             <source>Combined</source>
-            <translation type="unfinished" />
+            <translation>Kombiniert</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Gravieren</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vektor</translation>
         </message>
         <message>
             <source>New Process</source>
-            <translation type="unfinished" />
+            <translation>Neuer Prozess</translation>
         </message>
         <message>
             <source>Split by</source>
-            <translation type="unfinished" />
+            <translation>Teilen nach</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Farbe</translation>
         </message>
         <message>
             <source>Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Haarlinien</translation>
         </message>
         <message>
             <source>Merge with</source>
-            <translation type="unfinished" />
+            <translation>Zusammenführen mit</translation>
         </message>
         <message>
             <source>Recent Print History</source>
-            <translation type="unfinished" />
+            <translation>Letzte Drucke</translation>
         </message>
         <message>
             <source>Machine Name</source>
-            <translation type="unfinished" />
+            <translation>Maschinenname</translation>
         </message>
         <message>
             <source>Type Notes Here</source>
-            <translation type="unfinished" />
+            <translation>Notizen hier eingeben</translation>
         </message>
         <message>
             <source>Import Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Auftragseinstellungen importieren</translation>
         </message>
         <message>
             <source>Export Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Auftragseinstellungen exportieren</translation>
         </message>
         <message>
             <source>Quick Print</source>
-            <translation type="unfinished" />
+            <translation>Schnelldruck</translation>
         </message>
         <message>
             <source>Connect</source>
-            <translation type="unfinished" />
+            <translation>Verbinden</translation>
         </message>
         <message>
             <source>Disconnect</source>
-            <translation type="unfinished" />
+            <translation>Trennen</translation>
         </message>
         <message>
             <source>No Preview Averaging</source>
-            <translation type="unfinished" />
+            <translation>Keine Vorschau-Mittelung</translation>
         </message>
         <message>
             <source>Batch Average Preview</source>
-            <translation type="unfinished" />
+            <translation>Vorschau blockweise mitteln</translation>
         </message>
         <message>
             <source>Running Average Preview</source>
-            <translation type="unfinished" />
+            <translation>Vorschau fortlaufend mitteln</translation>
         </message>
         <message>
             <source>Enable Adaptive Auto Exposure</source>
-            <translation type="unfinished" />
+            <translation>Adaptive automatische Belichtung einschalten</translation>
         </message>
         <message>
             <source>Disable Adaptive Auto Exposure</source>
-            <translation type="unfinished" />
+            <translation>Adaptive automatische Belichtung ausschalten</translation>
         </message>
     </context>
     <context>
         <name>GraphicsDisplay</name>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Alles auswählen</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Rückgängig</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>Wiederholen</translation>
         </message>
         <message>
             <source>Move Items to Process</source>
-            <translation type="unfinished" />
+            <translation>Elemente in Prozess verschieben</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Kopieren</translation>
         </message>
         <message>
             <source>Cut</source>
-            <translation type="unfinished" />
+            <translation>Ausschneiden</translation>
         </message>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>Einfügen</translation>
         </message>
         <message>
             <source>Paste In Place</source>
-            <translation type="unfinished" />
+            <translation>An Originalposition einfügen</translation>
         </message>
         <message>
             <source>Duplicate</source>
-            <translation type="unfinished" />
+            <translation>Duplizieren</translation>
         </message>
         <message>
             <source>Flip Horizontally</source>
-            <translation type="unfinished" />
+            <translation>Horizontal spiegeln</translation>
         </message>
         <message>
             <source>Flip Vertically</source>
-            <translation type="unfinished" />
+            <translation>Vertikal spiegeln</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 löschen</translation>
         </message>
         <message>
             <source>Item(s)</source>
-            <translation type="unfinished" />
+            <translation>Element(e)</translation>
         </message>
         <message>
             <source>Group Items</source>
-            <translation type="unfinished" />
+            <translation>Elemente gruppieren</translation>
         </message>
         <message>
             <source>Ungroup Items</source>
-            <translation type="unfinished" />
+            <translation>Gruppierung aufheben</translation>
         </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
         <message>
             <source>HD+ stopped because the door was opened.</source>
-            <translation type="unfinished" />
+            <translation>HD+ wurde angehalten, weil die Tür geöffnet wurde.</translation>
         </message>
         <message>
             <source>HD+ stopped because the table was moved.</source>
-            <translation type="unfinished" />
+            <translation>HD+ wurde angehalten, weil der Tisch bewegt wurde.</translation>
         </message>
         <message>
             <source>HD+ stopped because a job started.</source>
-            <translation type="unfinished" />
+            <translation>HD+ wurde angehalten, weil ein Auftrag gestartet wurde.</translation>
         </message>
         <message>
             <source>HD+ stopped because the carriage was moved.</source>
-            <translation type="unfinished" />
+            <translation>HD+ wurde angehalten, weil der Schlitten bewegt wurde.</translation>
         </message>
         <message>
             <source>HD+ stopped because of a user interaction at the laser system.</source>
-            <translation type="unfinished" />
+            <translation>HD+ wurde wegen einer Bedienung am Lasersystem angehalten.</translation>
         </message>
         <message>
             <source>HD+ stopped because a rotary is connected.</source>
-            <translation type="unfinished" />
+            <translation>HD+ wurde angehalten, weil eine Drehachse angeschlossen ist.</translation>
         </message>
         <message>
             <source>HD+ stopped for an unknown reason: %1</source>
-            <translation type="unfinished" />
+            <translation>HD+ wurde aus unbekanntem Grund angehalten: %1</translation>
         </message>
     </context>
     <context>
         <name>GroupCommand</name>
         <message>
             <source>Group Items</source>
-            <translation type="unfinished" />
+            <translation>Elemente gruppieren</translation>
         </message>
         <message>
             <source>Ungroup Items</source>
-            <translation type="unfinished" />
+            <translation>Gruppierung aufheben</translation>
         </message>
     </context>
     <context>
         <name>HatchManager</name>
         <message>
             <source>Generating hatch pattern %1 of %2.</source>
-            <translation type="unfinished" />
+            <translation>Schraffurmuster %1 von %2 wird erzeugt.</translation>
         </message>
         <message>
             <source>Finalizing hatch patterns.</source>
-            <translation type="unfinished" />
+            <translation>Schraffurmuster werden abgeschlossen.</translation>
         </message>
     </context>
     <context>
         <name>HatchingList</name>
         <message>
             <source>Hatch %1</source>
-            <translation type="unfinished" />
+            <translation>Schraffur %1</translation>
         </message>
         <message>
             <source>Add Hatching</source>
-            <translation type="unfinished" />
+            <translation>Schraffur hinzufügen</translation>
         </message>
         <message>
             <source>Hatch Angle Array</source>
-            <translation type="unfinished" />
+            <translation>Schraffurwinkel-Reihe</translation>
         </message>
     </context>
     <context>
         <name>HatchingListDelegate</name>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Name</translation>
         </message>
         <message>
             <source>Move Up</source>
-            <translation type="unfinished" />
+            <translation>Nach oben</translation>
         </message>
         <message>
             <source>Move Down</source>
-            <translation type="unfinished" />
+            <translation>Nach unten</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 löschen</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Schraffur</translation>
         </message>
     </context>
     <context>
         <name>HatchingSettingsItem</name>
         <message>
             <source>Style</source>
-            <translation type="unfinished" />
+            <translation>Stil</translation>
         </message>
         <message>
             <source>Spacing</source>
-            <translation type="unfinished" />
+            <translation>Abstand</translation>
         </message>
         <message>
             <source>Angle</source>
-            <translation type="unfinished" />
+            <translation>Winkel</translation>
         </message>
         <message>
             <source>deg.</source>
-            <translation type="unfinished" />
+            <translation>Grad</translation>
         </message>
         <message>
             <source>Passes</source>
-            <translation type="unfinished" />
+            <translation>Durchgänge</translation>
         </message>
     </context>
     <context>
         <name>HdPlusIndicator</name>
         <message>
             <source>%1 Mode</source>
-            <translation type="unfinished" />
+            <translation>%1-Modus</translation>
         </message>
         <message>
             <source>The carriage will follow the area visible in the preview to provide high-definition images of the work area.</source>
-            <translation type="unfinished" />
+            <translation>Der Schlitten folgt dem in der Vorschau sichtbaren Bereich und liefert hochauflösende Bilder des Arbeitsbereichs.</translation>
         </message>
     </context>
     <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>
-            <translation type="unfinished" />
+            <translation>Auftragsname</translation>
         </message>
         <message>
             <source>Last Printed</source>
-            <translation type="unfinished" />
+            <translation>Zuletzt gedruckt</translation>
         </message>
     </context>
     <context>
         <name>HistoryRow</name>
         <message>
             <source>Removed</source>
-            <translation type="unfinished" />
+            <translation>Entfernt</translation>
         </message>
     </context>
     <context>
         <name>HuntingDialog</name>
         <message>
             <source>Hunting Routine</source>
-            <translation type="unfinished" />
+            <translation>Markensuche</translation>
         </message>
         <message>
             <source>Please wait while the exact location of the registration marks are being found...</source>
-            <translation type="unfinished" />
+            <translation>Bitte warten Sie, während die genaue Lage der Passermarken ermittelt wird …</translation>
         </message>
         <message>
             <source>Note: The machine must be plugged in via USB and the serial number must be properly set.</source>
-            <translation type="unfinished" />
+            <translation>Hinweis: Die Maschine muss per USB angeschlossen und die Seriennummer richtig eingestellt sein.</translation>
         </message>
     </context>
     <context>
         <name>ImageCheckBox</name>
         <message>
             <source>Tool Tip</source>
-            <translation type="unfinished" />
+            <translation>Tooltip</translation>
         </message>
     </context>
     <context>
         <name>ImportJobSettings</name>
         <message>
             <source>Load Job Settings Item</source>
-            <translation type="unfinished" />
+            <translation>Auftragseinstellung laden</translation>
         </message>
         <message>
             <source>Select Library Setting</source>
-            <translation type="unfinished" />
+            <translation>Bibliothekseinstellung auswählen</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Importieren</translation>
         </message>
     </context>
     <context>
         <name>ImportMaterial</name>
         <message>
             <source>Load Material Library Item</source>
-            <translation type="unfinished" />
+            <translation>Materialbibliothekseintrag laden</translation>
         </message>
         <message>
             <source>Select Library Setting</source>
-            <translation type="unfinished" />
+            <translation>Bibliothekseinstellung auswählen</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Importieren</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Gravieren</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Schraffur</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vektor</translation>
         </message>
     </context>
     <context>
         <name>IncomingJobDialog</name>
         <message>
             <source>Processing job...</source>
-            <translation type="unfinished" />
+            <translation>Auftrag wird verarbeitet …</translation>
         </message>
         <message>
             <source>Saving job...</source>
-            <translation type="unfinished" />
+            <translation>Auftrag wird gespeichert …</translation>
         </message>
         <message>
             <source>Incoming data...</source>
-            <translation type="unfinished" />
+            <translation>Daten werden empfangen …</translation>
         </message>
         <message>
             <source>Machine</source>
-            <translation type="unfinished" />
+            <translation>Maschine</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Schließen</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Abbrechen</translation>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
-            <translation type="unfinished" />
+            <translation>Beide Sicherheitsschalter offen</translation>
         </message>
         <message>
             <source>Interlock %1 Open</source>
-            <translation type="unfinished" />
+            <translation>Sicherheitsschalter %1 offen</translation>
         </message>
         <message>
             <source>Make sure the lid is fully closed.</source>
-            <translation type="unfinished" />
+            <translation>Stellen Sie sicher, dass der Deckel ganz geschlossen ist.</translation>
         </message>
     </context>
     <context>
         <name>JobGlobalSettings</name>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>Autofokus</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Aus</translation>
         </message>
         <message>
             <source>Thickness</source>
-            <translation type="unfinished" />
+            <translation>Materialstärke</translation>
         </message>
         <message>
             <source>Plunger</source>
-            <translation type="unfinished" />
+            <translation>Taster</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>Auflösung</translation>
         </message>
         <message>
             <source>Engraving Direction</source>
-            <translation type="unfinished" />
+            <translation>Gravierrichtung</translation>
         </message>
     </context>
     <context>
         <name>JobGraphicsDisplay</name>
         <message>
             <source>Are you sure you want to revert the graphics and all processes to their original state?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie die Grafik und alle Prozesse wirklich in den ursprünglichen Zustand zurücksetzen?</translation>
         </message>
         <message>
             <source>All previous changes to the graphics will be lost. The graphics will return to their original positions from when the job was first sent to the %1</source>
-            <translation type="unfinished" />
+            <translation>Alle bisherigen Änderungen an der Grafik gehen verloren. Die Grafik kehrt an die Position zurück, die sie hatte, als der Auftrag zum ersten Mal an %1 gesendet wurde</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Revert Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Zurücksetzen bestätigen</translation>
         </message>
     </context>
     <context>
         <name>JobListItem_JobItem</name>
         <message>
             <source>Last Printed</source>
-            <translation type="unfinished" />
+            <translation>Zuletzt gedruckt</translation>
         </message>
         <message>
             <source>Created</source>
-            <translation type="unfinished" />
+            <translation>Erstellt</translation>
         </message>
         <message>
             <source>Run Time</source>
-            <translation type="unfinished" />
+            <translation>Laufzeit</translation>
         </message>
         <message>
             <source>Not Calculated</source>
-            <translation type="unfinished" />
+            <translation>Nicht berechnet</translation>
         </message>
     </context>
     <context>
         <name>JobMaterialAdvancedOptions</name>
         <message>
             <source>Rim-Style</source>
-            <translation type="unfinished" />
+            <translation>Felgenart</translation>
         </message>
         <message>
             <source>3-Jaw Chuck</source>
-            <translation type="unfinished" />
+            <translation>3-Backen-Futter</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Keine</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished" />
+            <translation>Benutzerdefiniert</translation>
         </message>
         <message>
             <source>Center-Center</source>
-            <translation type="unfinished" />
+            <translation>Mitte-Mitte</translation>
         </message>
         <message>
             <source>Left-Center</source>
-            <translation type="unfinished" />
+            <translation>Links-Mitte</translation>
         </message>
         <message>
             <source>Right-Center</source>
-            <translation type="unfinished" />
+            <translation>Rechts-Mitte</translation>
         </message>
         <message>
             <source>Center-Top</source>
-            <translation type="unfinished" />
+            <translation>Mitte-Oben</translation>
         </message>
         <message>
             <source>Center-Bottom</source>
-            <translation type="unfinished" />
+            <translation>Mitte-Unten</translation>
         </message>
         <message>
             <source>Top-Left</source>
-            <translation type="unfinished" />
+            <translation>Oben links</translation>
         </message>
         <message>
             <source>Top-Right</source>
-            <translation type="unfinished" />
+            <translation>Oben rechts</translation>
         </message>
         <message>
             <source>Bottom-Left</source>
-            <translation type="unfinished" />
+            <translation>Unten links</translation>
         </message>
         <message>
             <source>Bottom-Right</source>
-            <translation type="unfinished" />
+            <translation>Unten rechts</translation>
         </message>
         <message>
             <source>Engrave Type</source>
-            <translation type="unfinished" />
+            <translation>Gravurart</translation>
         </message>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>Standard</translation>
         </message>
         <message>
             <source>Stamp</source>
-            <translation type="unfinished" />
+            <translation>Stempel</translation>
         </message>
         <message>
             <source>Vector Grid</source>
-            <translation type="unfinished" />
+            <translation>Vektorraster</translation>
         </message>
         <message>
             <source>Copies</source>
-            <translation type="unfinished" />
+            <translation>Kopien</translation>
         </message>
         <message>
             <source>Centering Point</source>
-            <translation type="unfinished" />
+            <translation>Zentrierpunkt</translation>
         </message>
         <message>
             <source>X Position</source>
-            <translation type="unfinished" />
+            <translation>X-Position</translation>
         </message>
         <message>
             <source>Y Position</source>
-            <translation type="unfinished" />
+            <translation>Y-Position</translation>
         </message>
         <message>
             <source>%1 Offset</source>
-            <translation type="unfinished" />
+            <translation>%1-Versatz</translation>
         </message>
         <message>
             <source>Offsets the centering point to the right with positive values</source>
-            <translation type="unfinished" />
+            <translation>Positive Werte verschieben den Zentrierpunkt nach rechts</translation>
         </message>
         <message>
             <source>Offsets the centering point downwards with positive values</source>
-            <translation type="unfinished" />
+            <translation>Positive Werte verschieben den Zentrierpunkt nach unten</translation>
         </message>
         <message>
             <source>Speed Comp</source>
-            <translation type="unfinished" />
+            <translation>Geschw.-Ausgleich</translation>
         </message>
         <message>
             <source>Power Comp</source>
-            <translation type="unfinished" />
+            <translation>Leistungsausgleich</translation>
         </message>
         <message>
             <source>Rotary</source>
-            <translation type="unfinished" />
+            <translation>Drehachse</translation>
         </message>
         <message>
             <source>Type</source>
-            <translation type="unfinished" />
+            <translation>Typ</translation>
         </message>
         <message>
             <source>Rotary Diameter</source>
-            <translation type="unfinished" />
+            <translation>Durchmesser (Drehachse)</translation>
         </message>
         <message>
             <source>Page Width</source>
-            <translation type="unfinished" />
+            <translation>Seitenbreite</translation>
         </message>
         <message>
             <source>Page Height</source>
-            <translation type="unfinished" />
+            <translation>Seitenhöhe</translation>
         </message>
         <message>
             <source>Stamp Settings</source>
-            <translation type="unfinished" />
+            <translation>Stempeleinstellungen</translation>
         </message>
         <message>
             <source>Shoulder</source>
-            <translation type="unfinished" />
+            <translation>Schulter</translation>
         </message>
         <message>
             <source>Widening</source>
-            <translation type="unfinished" />
+            <translation>Verbreiterung</translation>
         </message>
         <message>
             <source>Fence</source>
-            <translation type="unfinished" />
+            <translation>Zaun</translation>
         </message>
         <message>
             <source>Outside Vector</source>
-            <translation type="unfinished" />
+            <translation>Äußerer Vektor</translation>
         </message>
         <message>
             <source>Bounding Area</source>
-            <translation type="unfinished" />
+            <translation>Begrenzungsfläche</translation>
         </message>
         <message>
             <source>Fence Margins</source>
-            <translation type="unfinished" />
+            <translation>Zaunränder</translation>
         </message>
     </context>
     <context>
         <name>JobMaterialListView</name>
         <message>
             <source>Job</source>
-            <translation type="unfinished" />
+            <translation>Auftrag</translation>
         </message>
         <message>
             <source>Material</source>
-            <translation type="unfinished" />
+            <translation>Material</translation>
         </message>
         <message>
             <source>Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Auftragseinstellungen</translation>
         </message>
         <message>
             <source>Select a Sub Folder</source>
-            <translation type="unfinished" />
+            <translation>Unterordner auswählen</translation>
         </message>
         <message>
             <source>Select an Item</source>
-            <translation type="unfinished" />
+            <translation>Element auswählen</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 löschen</translation>
         </message>
         <message>
             <source>Move %1 Up</source>
-            <translation type="unfinished" />
+            <translation>%1 nach oben</translation>
         </message>
         <message>
             <source>Move %1 Down</source>
-            <translation type="unfinished" />
+            <translation>%1 nach unten</translation>
         </message>
         <message>
             <source>Set as Default</source>
-            <translation type="unfinished" />
+            <translation>Als Standard festlegen</translation>
         </message>
         <message>
             <source>Edit %1</source>
-            <translation type="unfinished" />
+            <translation>%1 bearbeiten</translation>
         </message>
         <message>
             <source>Quick Print</source>
-            <translation type="unfinished" />
+            <translation>Schnelldruck</translation>
         </message>
         <message>
             <source>Add Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Unterordner hinzufügen</translation>
         </message>
         <message>
             <source>Accept</source>
-            <translation type="unfinished" />
+            <translation>Übernehmen</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Abbrechen</translation>
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>No Subfolders</source>
-            <translation type="unfinished" />
+            <translation>Keine Unterordner</translation>
         </message>
         <message>
             <source>Click here to add a new subfolder.</source>
-            <translation type="unfinished" />
+            <translation>Klicken Sie hier, um einen neuen Unterordner hinzuzufügen.</translation>
         </message>
         <message>
             <source>This will start you on your journey to creating your very own library!</source>
-            <translation type="unfinished" />
+            <translation>Damit beginnt der Aufbau Ihrer ganz eigenen Bibliothek!</translation>
         </message>
     </context>
     <context>
         <name>JobMaterialTabItem</name>
         <message>
             <source>Select a Printer</source>
-            <translation type="unfinished" />
+            <translation>Drucker auswählen</translation>
         </message>
     </context>
     <context>
         <name>JobQueue</name>
         <message>
             <source>Job was aborted.</source>
-            <translation type="unfinished" />
+            <translation>Auftrag wurde abgebrochen.</translation>
         </message>
         <message>
             <source>Finished generating print file.</source>
-            <translation type="unfinished" />
+            <translation>Druckdatei vollständig erzeugt.</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
         <message>
             <source>Job Settings Information</source>
-            <translation type="unfinished" />
+            <translation>Informationen zu Auftragseinstellungen</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsListItem_JobSettingsItem</name>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>Autofokus</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation type="unfinished" />
+            <translation>Aktiviert</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished" />
+            <translation>Deaktiviert</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsListItem_SubFolder</name>
         <message>
             <source>Click here, or export your settings from a job, to populate this subfolder.</source>
-            <translation type="unfinished" />
+            <translation>Klicken Sie hier oder exportieren Sie die Einstellungen eines Auftrags, um diesen Unterordner zu füllen.</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsTab</name>
         <message>
             <source>Folders</source>
-            <translation type="unfinished" />
+            <translation>Ordner</translation>
         </message>
     </context>
     <context>
         <name>JobTab</name>
         <message>
             <source>Folders</source>
-            <translation type="unfinished" />
+            <translation>Ordner</translation>
         </message>
         <message>
             <source>No Uncategorized Jobs</source>
-            <translation type="unfinished" />
+            <translation>Keine nicht kategorisierten Aufträge</translation>
         </message>
         <message>
             <source>Print some artwork from your favorite program.</source>
-            <translation type="unfinished" />
+            <translation>Drucken Sie eine Grafik aus Ihrem bevorzugten Programm.</translation>
         </message>
     </context>
     <context>
         <name>ListManager</name>
         <message>
             <source>Letter</source>
-            <translation type="unfinished" />
+            <translation>Buchstabe</translation>
         </message>
         <message>
             <source>Number</source>
-            <translation type="unfinished" />
+            <translation>Zahl</translation>
         </message>
         <message>
             <source>Character</source>
-            <translation type="unfinished" />
+            <translation>Zeichen</translation>
         </message>
         <message>
             <source>Deleted Job</source>
-            <translation type="unfinished" />
+            <translation>Gelöschter Auftrag</translation>
         </message>
         <message>
             <source>Search Results For %1</source>
-            <translation type="unfinished" />
+            <translation>Suchergebnisse für %1</translation>
         </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>
-            <translation type="unfinished" />
+            <translation>%1 kann keine Verbindung zu %2 herstellen.</translation>
         </message>
         <message>
             <source>This is commonly because the %1 is not currently running.</source>
-            <translation type="unfinished" />
+            <translation>Meist liegt das daran, dass %1 gerade nicht läuft.</translation>
         </message>
         <message>
             <source>The program will now exit.</source>
-            <translation type="unfinished" />
+            <translation>Das Programm wird jetzt beendet.</translation>
         </message>
         <message>
             <source>Communication Link Error</source>
-            <translation type="unfinished" />
+            <translation>Kommunikationsfehler</translation>
         </message>
     </context>
     <context>
         <name>Machine</name>
         <message>
             <source>Waveform</source>
-            <translation type="unfinished" />
+            <translation>Wellenform</translation>
         </message>
     </context>
     <context>
         <name>MachineAdvancedOptionsDialog</name>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Erweiterte Optionen</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Schließen</translation>
         </message>
         <message>
             <source>Choose a file</source>
-            <translation type="unfinished" />
+            <translation>Datei auswählen</translation>
         </message>
         <message>
             <source>Backup and Restore</source>
-            <translation type="unfinished" />
+            <translation>Sichern und Wiederherstellen</translation>
         </message>
         <message>
             <source>Backup Configuration</source>
-            <translation type="unfinished" />
+            <translation>Konfiguration sichern</translation>
         </message>
         <message>
             <source>Restore Configuration</source>
-            <translation type="unfinished" />
+            <translation>Konfiguration wiederherstellen</translation>
         </message>
         <message>
             <source>Backup Saved Jobs</source>
-            <translation type="unfinished" />
+            <translation>Gespeicherte Aufträge sichern</translation>
         </message>
         <message>
             <source>Restore Saved Jobs</source>
-            <translation type="unfinished" />
+            <translation>Gespeicherte Aufträge wiederherstellen</translation>
         </message>
         <message>
             <source>Utilities</source>
-            <translation type="unfinished" />
+            <translation>Werkzeuge</translation>
         </message>
         <message>
             <source>Save Machine UI Screenshot</source>
-            <translation type="unfinished" />
+            <translation>Bildschirmfoto der Maschine speichern</translation>
         </message>
     </context>
     <context>
         <name>MachineEditor</name>
         <message>
             <source>Not Installed</source>
-            <translation type="unfinished" />
+            <translation>Nicht installiert</translation>
         </message>
         <message>
             <source>Control Panel</source>
-            <translation type="unfinished" />
+            <translation>Bedienfeld</translation>
         </message>
         <message>
             <source>Camera System</source>
-            <translation type="unfinished" />
+            <translation>Kamerasystem</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Erweiterte Optionen</translation>
         </message>
         <message>
             <source>Upload Firmware</source>
-            <translation type="unfinished" />
+            <translation>Firmware hochladen</translation>
         </message>
         <message>
             <source>Upload Print File</source>
-            <translation type="unfinished" />
+            <translation>Druckdatei hochladen</translation>
         </message>
         <message>
             <source>Machine Name</source>
-            <translation type="unfinished" />
+            <translation>Maschinenname</translation>
         </message>
         <message>
             <source>Printing Type</source>
-            <translation type="unfinished" />
+            <translation>Druckart</translation>
         </message>
         <message>
             <source>Ethernet</source>
-            <translation type="unfinished" />
+            <translation>Ethernet</translation>
         </message>
         <message>
             <source>Driver</source>
-            <translation type="unfinished" />
+            <translation>Treiber</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>IP-Adresse</translation>
         </message>
         <message>
             <source>Print Driver</source>
-            <translation type="unfinished" />
+            <translation>Druckertreiber</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Seriennummer</translation>
         </message>
         <message>
             <source>This is the serial number seen in the config menu.</source>
-            <translation type="unfinished" />
+            <translation>Dies ist die Seriennummer aus dem Konfigurationsmenü.</translation>
         </message>
         <message>
             <source>This is NOT the serial number printed on the back of the machine.</source>
-            <translation type="unfinished" />
+            <translation>Dies ist NICHT die Seriennummer auf der Rückseite der Maschine.</translation>
         </message>
         <message>
             <source>Machine Series</source>
-            <translation type="unfinished" />
+            <translation>Maschinenserie</translation>
         </message>
         <message>
             <source>Machine Type</source>
-            <translation type="unfinished" />
+            <translation>Maschinentyp</translation>
         </message>
         <message>
             <source>Field Size</source>
-            <translation type="unfinished" />
+            <translation>Feldgröße</translation>
         </message>
         <message>
             <source>Laser Power</source>
-            <translation type="unfinished" />
+            <translation>Laserleistung</translation>
         </message>
         <message>
             <source>Watts</source>
-            <translation type="unfinished" />
+            <translation>Watt</translation>
         </message>
         <message>
             <source>Pexo System Installed</source>
-            <translation type="unfinished" />
+            <translation>Pexo-System installiert</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished">Speichern</translation>
+            <translation>Speichern</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Abbrechen</translation>
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
-            <translation type="unfinished" />
+            <translation>Lasersysteme brauchen einen gültigen, eindeutigen Namen und mindestens einen gültigen Laser.</translation>
         </message>
     </context>
     <context>
         <name>MachineItem</name>
         <message>
             <source>The USB cable is currently %1.</source>
-            <translation type="unfinished" />
+            <translation>Das USB-Kabel ist derzeit %1.</translation>
         </message>
         <message>
             <source>connected</source>
-            <translation type="unfinished" />
+            <translation>verbunden</translation>
         </message>
         <message>
             <source>disconnected</source>
-            <translation type="unfinished" />
+            <translation>getrennt</translation>
         </message>
         <message>
             <source>Check the USB cable and the serial number.</source>
-            <translation type="unfinished" />
+            <translation>Prüfen Sie das USB-Kabel und die Seriennummer.</translation>
         </message>
         <message>
             <source>The camera system is currently %1.</source>
-            <translation type="unfinished" />
+            <translation>Das Kamerasystem ist derzeit %1.</translation>
         </message>
         <message>
             <source>Check the Pexo ethernet cable and the serial number.</source>
-            <translation type="unfinished" />
+            <translation>Prüfen Sie das Pexo-Ethernetkabel und die Seriennummer.</translation>
         </message>
         <message>
             <source>Check the ethernet cable or wifi settings.</source>
-            <translation type="unfinished" />
+            <translation>Prüfen Sie das Ethernetkabel oder die WLAN-Einstellungen.</translation>
         </message>
     </context>
     <context>
         <name>MachineSelector</name>
         <message>
             <source>Select a Printer</source>
-            <translation type="unfinished" />
+            <translation>Drucker auswählen</translation>
         </message>
     </context>
     <context>
         <name>MachineTab</name>
         <message>
             <source>Move %1 Up</source>
-            <translation type="unfinished" />
+            <translation>%1 nach oben</translation>
         </message>
         <message>
             <source>Laser System</source>
-            <translation type="unfinished" />
+            <translation>Lasersystem</translation>
         </message>
         <message>
             <source>Move %1 Down</source>
-            <translation type="unfinished" />
+            <translation>%1 nach unten</translation>
         </message>
         <message>
             <source>Add Laser System</source>
-            <translation type="unfinished" />
+            <translation>Lasersystem hinzufügen</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 löschen</translation>
         </message>
         <message>
             <source>To get started, you'll first need to add a new laser system.</source>
-            <translation type="unfinished" />
+            <translation>Fügen Sie zu Beginn zuerst ein neues Lasersystem hinzu.</translation>
         </message>
     </context>
     <context>
         <name>MachineTable</name>
         <message>
             <source>New Machine</source>
-            <translation type="unfinished" />
+            <translation>Neue Maschine</translation>
         </message>
     </context>
     <context>
         <name>Machines</name>
         <message>
             <source>New Machine</source>
-            <translation type="unfinished" />
+            <translation>Neue Maschine</translation>
         </message>
         <message>
             <source>Machine Naming Error</source>
-            <translation type="unfinished" />
+            <translation>Fehler beim Maschinennamen</translation>
         </message>
         <message>
             <source>A machine called '%1' already exists!</source>
-            <translation type="unfinished" />
+            <translation>Eine Maschine namens „%1“ gibt es bereits!</translation>
         </message>
         <message>
             <source>Please rename this machine to something unique.</source>
-            <translation type="unfinished" />
+            <translation>Bitte geben Sie dieser Maschine einen eindeutigen Namen.</translation>
         </message>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Löschen bestätigen</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this machine?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie diese Maschine wirklich löschen?</translation>
         </message>
         <message>
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
-            <translation type="unfinished" />
+            <translation>%1 und alle zugehörigen Materialien dieser Maschine werden endgültig gelöscht.</translation>
         </message>
     </context>
     <context>
         <name>MainView</name>
         <message>
             <source>JOBS</source>
-            <translation type="unfinished" />
+            <translation>AUFTRÄGE</translation>
         </message>
         <message>
             <source>MATERIAL SETTINGS</source>
-            <translation type="unfinished" />
+            <translation>MATERIAL­EINSTELLUNGEN</translation>
         </message>
         <message>
             <source>JOB SETTINGS</source>
-            <translation type="unfinished" />
+            <translation>AUFTRAGS­EINSTELLUNGEN</translation>
         </message>
         <message>
             <source>LASER SYSTEM</source>
-            <translation type="unfinished" />
+            <translation>LASERSYSTEM</translation>
         </message>
     </context>
     <context>
         <name>MainWindow</name>
         <message>
             <source>Select a Printer</source>
-            <translation type="unfinished" />
+            <translation>Drucker auswählen</translation>
         </message>
     </context>
     <context>
         <name>MainWindowJM</name>
         <message>
             <source>Reboot Notification</source>
-            <translation type="unfinished" />
+            <translation>Neustart erforderlich</translation>
         </message>
         <message>
             <source>The program will automatically reopen.</source>
-            <translation type="unfinished" />
+            <translation>Das Programm wird automatisch wieder geöffnet.</translation>
         </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
         <message>
             <source>Material Information</source>
-            <translation type="unfinished" />
+            <translation>Materialinformationen</translation>
         </message>
         <message>
             <source>Edit Information</source>
-            <translation type="unfinished" />
+            <translation>Informationen bearbeiten</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Unterordner</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Name</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Einstellungen</translation>
         </message>
         <message>
             <source>Notes</source>
-            <translation type="unfinished" />
+            <translation>Notizen</translation>
         </message>
         <message>
             <source>Provided by %1</source>
-            <translation type="unfinished" />
+            <translation>Bereitgestellt von %1</translation>
         </message>
         <message>
             <source>Type Notes Here</source>
-            <translation type="unfinished" />
+            <translation>Notizen hier eingeben</translation>
         </message>
     </context>
     <context>
         <name>MaterialTab</name>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Gravieren</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Schraffur</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vektor</translation>
         </message>
     </context>
     <context>
         <name>MessageDialogPrivate</name>
         <message>
             <source>Message</source>
-            <translation type="unfinished" />
+            <translation>Meldung</translation>
         </message>
         <message>
             <source>Do not show this message again?</source>
-            <translation type="unfinished" />
+            <translation>Diese Meldung nicht mehr anzeigen?</translation>
         </message>
         <message>
             <source>Click to see advanced options</source>
-            <translation type="unfinished" />
+            <translation>Klicken, um erweiterte Optionen zu sehen</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Erweiterte Optionen</translation>
         </message>
         <message>
             <source>Enable countdown</source>
-            <translation type="unfinished" />
+            <translation>Countdown aktivieren</translation>
         </message>
         <message>
             <source>The countdown prevents users from closing the message box immediately. This enables Talvex to clearly communicate solutions to issues that users may come across. Do not disable this unless you are an advanced user.</source>
-            <translation type="unfinished" />
+            <translation>Der Countdown verhindert, dass die Meldung sofort geschlossen wird. So kann Talvex Lösungen für auftretende Probleme klar mitteilen. Schalten Sie ihn nur aus, wenn Sie ein erfahrener Anwender sind.</translation>
         </message>
     </context>
     <context>
         <name>MoveCommand</name>
         <message>
             <source>Move Selection</source>
-            <translation type="unfinished" />
+            <translation>Auswahl verschieben</translation>
         </message>
     </context>
     <context>
         <name>NewHatchArrayDialog</name>
         <message>
             <source>New Hatch Angle Array</source>
-            <translation type="unfinished" />
+            <translation>Neue Schraffurwinkel-Reihe</translation>
         </message>
         <message>
             <source>Hatching Array %1</source>
-            <translation type="unfinished" />
+            <translation>Schraffur-Reihe %1</translation>
         </message>
         <message>
             <source>deg.</source>
-            <translation type="unfinished" />
+            <translation>Grad</translation>
         </message>
         <message>
             <source>Start</source>
-            <translation type="unfinished" />
+            <translation>Start</translation>
         </message>
         <message>
             <source>Increment</source>
-            <translation type="unfinished" />
+            <translation>Schrittweite</translation>
         </message>
         <message>
             <source>Count</source>
-            <translation type="unfinished" />
+            <translation>Anzahl</translation>
         </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>
         <message>
             <source>Send to JM</source>
-            <translation type="unfinished" />
+            <translation>An JM senden</translation>
         </message>
         <message>
             <source>Discard</source>
-            <translation type="unfinished" />
+            <translation>Verwerfen</translation>
         </message>
     </context>
     <context>
         <name>NewJobHandler</name>
         <message>
             <source>Dashboard Error</source>
-            <translation type="unfinished" />
+            <translation>Dashboard-Fehler</translation>
         </message>
         <message>
             <source>The file could not be opened for reading.</source>
-            <translation type="unfinished" />
+            <translation>Die Datei konnte nicht zum Lesen geöffnet werden.</translation>
         </message>
         <message>
             <source>Database Error</source>
-            <translation type="unfinished" />
+            <translation>Datenbankfehler</translation>
         </message>
         <message>
             <source>Database could not add item to: %1.</source>
-            <translation type="unfinished" />
+            <translation>Die Datenbank konnte kein Element hinzufügen zu: %1.</translation>
         </message>
         <message>
             <source>Job data</source>
-            <translation type="unfinished" />
+            <translation>Auftragsdaten</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Einstellungen</translation>
         </message>
         <message>
             <source>New jobs</source>
-            <translation type="unfinished" />
+            <translation>Neue Aufträge</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
         <message>
             <source>Everything</source>
-            <translation type="unfinished" />
+            <translation>Alles</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryAttributeStrokeWidth</name>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vektor</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Gravieren</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryIsImage</name>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>Bilder</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryPastedItems</name>
         <message>
             <source>Pasted Items</source>
-            <translation type="unfinished" />
+            <translation>Eingefügte Elemente</translation>
         </message>
     </context>
     <context>
         <name>NodeQuerySelection</name>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Auswahl</translation>
         </message>
     </context>
     <context>
         <name>PasteCommand</name>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>Einfügen</translation>
         </message>
     </context>
     <context>
         <name>PowerTag</name>
         <message>
             <source>Watt</source>
-            <translation type="unfinished" />
+            <translation>Watt</translation>
         </message>
     </context>
     <context>
         <name>PreviewManager</name>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Gravieren</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vektor</translation>
         </message>
     </context>
     <context>
         <name>PreviewTab</name>
         <message>
             <source>Camera jobs must only have one page.</source>
-            <translation type="unfinished" />
+            <translation>Kamera-Aufträge dürfen nur eine Seite haben.</translation>
         </message>
         <message>
             <source>Camera jobs for the Sorvek are only supported through the %1.</source>
-            <translation type="unfinished" />
+            <translation>Kamera-Aufträge für den Sorvek werden nur über %1 unterstützt.</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Talvex Job Manager</translation>
         </message>
         <message>
             <source>Click on the %1 button to save the job to the %2 where the job can then be printed.</source>
-            <translation type="unfinished" />
+            <translation>Klicken Sie auf %1, um den Auftrag in %2 zu speichern, wo er dann gedruckt werden kann.</translation>
         </message>
         <message>
             <source>Send to JM</source>
-            <translation type="unfinished" />
+            <translation>An JM senden</translation>
         </message>
         <message>
             <source>Zoom Out</source>
-            <translation type="unfinished" />
+            <translation>Verkleinern</translation>
         </message>
         <message>
             <source>Zoom In</source>
-            <translation type="unfinished" />
+            <translation>Vergrößern</translation>
         </message>
         <message>
             <source>To Fit</source>
-            <translation type="unfinished" />
+            <translation>Einpassen</translation>
         </message>
         <message>
             <source>To Table</source>
-            <translation type="unfinished" />
+            <translation>Ganzer Tisch</translation>
         </message>
         <message>
             <source>No Laser System is Selected.</source>
-            <translation type="unfinished" />
+            <translation>Kein Lasersystem ausgewählt.</translation>
         </message>
         <message>
             <source>This Page is Ignored and Will Not Print</source>
-            <translation type="unfinished" />
+            <translation>Diese Seite wird ignoriert und nicht gedruckt</translation>
         </message>
         <message>
             <source>Open the %1 and make sure there is at least one engraver in the %2 tab.</source>
-            <translation type="unfinished" />
+            <translation>Öffnen Sie %1 und stellen Sie sicher, dass es im Reiter %2 mindestens ein Graviergerät gibt.</translation>
         </message>
         <message>
             <source>LASER SYSTEM</source>
-            <translation type="unfinished" />
+            <translation>LASERSYSTEM</translation>
         </message>
         <message>
             <source>If there is already one or more existing engravers, make sure that one of them is selected.</source>
-            <translation type="unfinished" />
+            <translation>Gibt es bereits ein oder mehrere Graviergeräte, stellen Sie sicher, dass eines davon ausgewählt ist.</translation>
         </message>
         <message>
             <source>Select the checkbox next to the page number to re-enable this page</source>
-            <translation type="unfinished" />
+            <translation>Aktivieren Sie das Kästchen neben der Seitennummer, um diese Seite wieder einzuschließen</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>%1 öffnen</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Processes</source>
-            <translation type="unfinished" />
+            <translation>Prozesse</translation>
         </message>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Auswahl</translation>
         </message>
         <message>
             <source>Pages:</source>
-            <translation type="unfinished" />
+            <translation>Seiten:</translation>
         </message>
         <message>
             <source>Print Page</source>
-            <translation type="unfinished" />
+            <translation>Seite drucken</translation>
         </message>
     </context>
     <context>
         <name>PreviewToolItem</name>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Bearbeiten</translation>
         </message>
         <message>
             <source>Pan</source>
-            <translation type="unfinished" />
+            <translation>Verschieben</translation>
         </message>
         <message>
             <source>Selection Tool</source>
-            <translation type="unfinished" />
+            <translation>Auswahlwerkzeug</translation>
         </message>
         <message>
             <source>Construction Line</source>
-            <translation type="unfinished" />
+            <translation>Hilfslinie</translation>
         </message>
         <message>
             <source>Revert To Original Graphics</source>
-            <translation type="unfinished" />
+            <translation>Auf Originalgrafik zurücksetzen</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Rückgängig</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>Wiederholen</translation>
         </message>
         <message>
             <source>Group Items</source>
-            <translation type="unfinished" />
+            <translation>Elemente gruppieren</translation>
         </message>
         <message>
             <source>Ungroup Items</source>
-            <translation type="unfinished" />
+            <translation>Gruppierung aufheben</translation>
         </message>
         <message>
             <source>Flip Horizontally</source>
-            <translation type="unfinished" />
+            <translation>Horizontal spiegeln</translation>
         </message>
         <message>
             <source>Flip Vertically</source>
-            <translation type="unfinished" />
+            <translation>Vertikal spiegeln</translation>
         </message>
         <message>
             <source>Scale width and height proportionally</source>
-            <translation type="unfinished" />
+            <translation>Breite und Höhe proportional skalieren</translation>
         </message>
         <message>
             <source>Scale width and height independently</source>
-            <translation type="unfinished" />
+            <translation>Breite und Höhe unabhängig skalieren</translation>
         </message>
         <message>
             <source>Boundary</source>
-            <translation type="unfinished" />
+            <translation>Begrenzung</translation>
         </message>
         <message>
             <source>Camera</source>
-            <translation type="unfinished" />
+            <translation>Kamera</translation>
         </message>
         <message>
             <source>Pause overhead video stream.</source>
-            <translation type="unfinished" />
+            <translation>Videostream der Deckenkamera anhalten.</translation>
         </message>
         <message>
             <source>Start overhead video stream.</source>
-            <translation type="unfinished" />
+            <translation>Videostream der Deckenkamera starten.</translation>
         </message>
         <message>
             <source>Reconnect to Vision System</source>
-            <translation type="unfinished" />
+            <translation>Erneut mit dem Kamerasystem verbinden</translation>
         </message>
         <message>
             <source>%1 Vision Controls</source>
-            <translation type="unfinished" />
+            <translation>%1-Kamerasteuerung</translation>
         </message>
         <message>
             <source>Enable artwork contrast</source>
-            <translation type="unfinished" />
+            <translation>Kontrast der Grafik verstärken</translation>
         </message>
         <message>
             <source>Copy Background Image</source>
-            <translation type="unfinished" />
+            <translation>Hintergrundbild kopieren</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Schließen</translation>
         </message>
         <message>
             <source>See more detail with %1</source>
-            <translation type="unfinished" />
+            <translation>Mehr Details mit %1</translation>
         </message>
         <message>
             <source>Don't Show Again</source>
-            <translation type="unfinished" />
+            <translation>Nicht mehr anzeigen</translation>
         </message>
     </context>
     <context>
         <name>PrintFile</name>
         <message>
             <source>The input diameter is greater than the maximum allowable diameter. The diameter has been reduced to the maximum value.</source>
-            <translation type="unfinished" />
+            <translation>Der eingegebene Durchmesser ist größer als der zulässige Höchstdurchmesser. Der Durchmesser wurde auf den Höchstwert verringert.</translation>
         </message>
         <message>
             <source>Diameter</source>
-            <translation type="unfinished" />
+            <translation>Durchmesser</translation>
         </message>
         <message>
             <source>Maximum Diameter</source>
-            <translation type="unfinished" />
+            <translation>Höchstdurchmesser</translation>
         </message>
         <message>
             <source>Print Warning</source>
-            <translation type="unfinished" />
+            <translation>Druckwarnung</translation>
         </message>
     </context>
     <context>
         <name>PrintFileDialog</name>
         <message>
             <source>Upload Print File</source>
-            <translation type="unfinished" />
+            <translation>Druckdatei hochladen</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>Hochladen</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Abbrechen</translation>
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Improper print file detected</source>
-            <translation type="unfinished" />
+            <translation>Ungeeignete Druckdatei erkannt</translation>
         </message>
     </context>
     <context>
         <name>PrintHistoryList</name>
         <message>
             <source>Job Manager Print History</source>
-            <translation type="unfinished" />
+            <translation>Druckverlauf des Job Managers</translation>
         </message>
         <message>
             <source>Show More</source>
-            <translation type="unfinished" />
+            <translation>Mehr anzeigen</translation>
         </message>
     </context>
     <context>
         <name>PrintQueue</name>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Druckwarteschlange</translation>
         </message>
         <message>
             <source>No jobs are queued up to print...</source>
-            <translation type="unfinished" />
+            <translation>Es warten keine Aufträge auf den Druck …</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Abbrechen</translation>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
         <name>PrintingHelper</name>
         <message>
             <source>Print Error</source>
-            <translation type="unfinished" />
+            <translation>Druckfehler</translation>
         </message>
         <message>
             <source>Cannot quick print a multi-paged Pexo job.</source>
-            <translation type="unfinished" />
+            <translation>Ein mehrseitiger Pexo-Auftrag kann nicht schnell gedruckt werden.</translation>
         </message>
         <message>
             <source>Registration Marks Error</source>
-            <translation type="unfinished" />
+            <translation>Fehler bei den Passermarken</translation>
         </message>
         <message>
             <source>There are no registration marks to hunt for.</source>
-            <translation type="unfinished" />
+            <translation>Es gibt keine Passermarken, nach denen gesucht werden kann.</translation>
         </message>
         <message>
             <source>There are registration marks that are outside of the machine table or are too close to the edge. The current job has been canceled to prevent the machine from crashing.</source>
-            <translation type="unfinished" />
+            <translation>Einige Passermarken liegen außerhalb des Maschinentischs oder zu nah am Rand. Der Auftrag wurde abgebrochen, damit die Maschine nicht anstößt.</translation>
         </message>
         <message>
             <source>Incompatible Machine</source>
-            <translation type="unfinished" />
+            <translation>Inkompatible Maschine</translation>
         </message>
         <message>
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
-            <translation type="unfinished" />
+            <translation>Das aktuelle Lasersystem kann nicht nach Passermarken suchen. Der Auftrag wurde abgebrochen, um weitere Probleme zu vermeiden.</translation>
         </message>
     </context>
     <context>
         <name>PrintingManager</name>
         <message>
             <source>Print Error</source>
-            <translation type="unfinished" />
+            <translation>Druckfehler</translation>
         </message>
         <message>
             <source>The job to print could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Der zu druckende Auftrag wurde nicht gefunden.</translation>
         </message>
         <message>
             <source>The calibration print file is not available in this version.</source>
-            <translation type="unfinished" />
+            <translation>Die Kalibrier-Druckdatei ist in dieser Version nicht verfügbar.</translation>
         </message>
         <message>
             <source>Firmware Error</source>
-            <translation type="unfinished" />
+            <translation>Firmware-Fehler</translation>
         </message>
         <message>
             <source>The file you selected does not exist.</source>
-            <translation type="unfinished" />
+            <translation>Die ausgewählte Datei existiert nicht.</translation>
         </message>
         <message>
             <source>The file you selected cannot be opened.</source>
-            <translation type="unfinished" />
+            <translation>Die ausgewählte Datei kann nicht geöffnet werden.</translation>
         </message>
         <message>
             <source>The file you selected is empty.</source>
-            <translation type="unfinished" />
+            <translation>Die ausgewählte Datei ist leer.</translation>
         </message>
         <message>
             <source>Firmware Update</source>
-            <translation type="unfinished" />
+            <translation>Firmware-Aktualisierung</translation>
         </message>
         <message>
             <source>The new firmware file is being sent to the machine.</source>
-            <translation type="unfinished" />
+            <translation>Die neue Firmware-Datei wird an die Maschine gesendet.</translation>
         </message>
         <message>
             <source>Check the "%1" window to see the print progress. Once the firmware is sent, follow the instructions at the engraver.</source>
-            <translation type="unfinished" />
+            <translation>Den Druckfortschritt sehen Sie im Fenster „%1“. Folgen Sie nach dem Senden der Firmware den Anweisungen am Graviergerät.</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Druckwarteschlange</translation>
         </message>
         <message>
             <source>Waiting for other queued items.</source>
-            <translation type="unfinished" />
+            <translation>Warten auf andere Einträge der Warteschlange.</translation>
         </message>
     </context>
     <context>
         <name>ProcessCommand</name>
         <message>
             <source>Create Process From Selection</source>
-            <translation type="unfinished" />
+            <translation>Prozess aus Auswahl erstellen</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 löschen</translation>
         </message>
         <message>
             <source>Process</source>
-            <translation type="unfinished" />
+            <translation>Prozess</translation>
         </message>
         <message>
             <source>Merge Processes</source>
-            <translation type="unfinished" />
+            <translation>Prozesse zusammenführen</translation>
         </message>
         <message>
             <source>Move Items to Process</source>
-            <translation type="unfinished" />
+            <translation>Elemente in Prozess verschieben</translation>
         </message>
         <message>
             <source>Split by Color</source>
-            <translation type="unfinished" />
+            <translation>Nach Farbe teilen</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Warnung</translation>
         </message>
         <message>
             <source>Unable to split this process by color.</source>
-            <translation type="unfinished" />
+            <translation>Dieser Prozess kann nicht nach Farbe geteilt werden.</translation>
         </message>
         <message>
             <source>Check that there are multiple colors in this process.</source>
-            <translation type="unfinished" />
+            <translation>Prüfen Sie, ob dieser Prozess mehrere Farben enthält.</translation>
         </message>
         <message>
             <source>Split by Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Nach Haarlinien teilen</translation>
         </message>
         <message>
             <source>Unable to split this process by hairlines.</source>
-            <translation type="unfinished" />
+            <translation>Dieser Prozess kann nicht nach Haarlinien geteilt werden.</translation>
         </message>
         <message>
             <source>Check that there are some objects with hairline outlines and some objects with fills or thick outlines.</source>
-            <translation type="unfinished" />
+            <translation>Prüfen Sie, ob es Objekte mit Haarlinien-Kontur und Objekte mit Füllung oder dicker Kontur gibt.</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Schraffur</translation>
         </message>
     </context>
     <context>
         <name>ProcessInfo</name>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 löschen</translation>
         </message>
         <message>
             <source>Process</source>
-            <translation type="unfinished" />
+            <translation>Prozess</translation>
         </message>
         <message>
             <source>Import Material Settings</source>
-            <translation type="unfinished" />
+            <translation>Materialeinstellungen importieren</translation>
         </message>
         <message>
             <source>Export to Material</source>
-            <translation type="unfinished" />
+            <translation>In Material exportieren</translation>
         </message>
     </context>
     <context>
         <name>ProcessItemPreview</name>
         <message>
             <source>Split by</source>
-            <translation type="unfinished" />
+            <translation>Teilen nach</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Farbe</translation>
         </message>
         <message>
             <source>Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Haarlinien</translation>
         </message>
         <message>
             <source>Merge with</source>
-            <translation type="unfinished" />
+            <translation>Zusammenführen mit</translation>
         </message>
     </context>
     <context>
         <name>ProcessLoopWorker</name>
         <message>
             <source>Finalizing processes.</source>
-            <translation type="unfinished" />
+            <translation>Prozesse werden abgeschlossen.</translation>
         </message>
         <message>
             <source>Initializing processes.</source>
-            <translation type="unfinished" />
+            <translation>Prozesse werden vorbereitet.</translation>
         </message>
         <message>
             <source>Generating process data %1 of %2.</source>
-            <translation type="unfinished" />
+            <translation>Prozessdaten %1 von %2 werden erzeugt.</translation>
         </message>
     </context>
     <context>
         <name>ProcessQueryEditDialog</name>
         <message>
             <source>Create Process</source>
-            <translation type="unfinished" />
+            <translation>Prozess erstellen</translation>
         </message>
         <message>
             <source>Edit Process Query</source>
-            <translation type="unfinished" />
+            <translation>Prozessabfrage bearbeiten</translation>
         </message>
         <message>
             <source>Process Name</source>
-            <translation type="unfinished" />
+            <translation>Prozessname</translation>
         </message>
         <message>
             <source>New Process</source>
-            <translation type="unfinished" />
+            <translation>Neuer Prozess</translation>
         </message>
         <message>
             <source>Please enter in a name.</source>
-            <translation type="unfinished" />
+            <translation>Bitte geben Sie einen Namen ein.</translation>
         </message>
         <message>
             <source>Process Type</source>
-            <translation type="unfinished" />
+            <translation>Prozessart</translation>
         </message>
         <message>
             <source>Select Objects By...</source>
-            <translation type="unfinished" />
+            <translation>Objekte auswählen nach …</translation>
         </message>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Auswahl</translation>
         </message>
         <message>
             <source>Everything Else</source>
-            <translation type="unfinished" />
+            <translation>Alles andere</translation>
         </message>
         <message>
             <source>Color Only</source>
-            <translation type="unfinished" />
+            <translation>Nur Farbe</translation>
         </message>
         <message>
             <source>Images Only</source>
-            <translation type="unfinished" />
+            <translation>Nur Bilder</translation>
         </message>
         <message>
             <source>Hairlines Only</source>
-            <translation type="unfinished" />
+            <translation>Nur Haarlinien</translation>
         </message>
         <message>
             <source>Fills Only</source>
-            <translation type="unfinished" />
+            <translation>Nur Füllungen</translation>
         </message>
         <message>
             <source>Color and Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Farbe und Haarlinien</translation>
         </message>
         <message>
             <source>Color and Fills</source>
-            <translation type="unfinished" />
+            <translation>Farbe und Füllungen</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Farbe</translation>
         </message>
         <message>
             <source>This query conflicts with the following query</source>
-            <translation type="unfinished" />
+            <translation>Diese Abfrage überschneidet sich mit folgender Abfrage</translation>
         </message>
         <message>
             <source>More Information</source>
-            <translation type="unfinished" />
+            <translation>Weitere Informationen</translation>
         </message>
         <message>
             <source>Query conflicts can occur when queries are not specific enough or when they have similar components to another query.</source>
-            <translation type="unfinished" />
+            <translation>Überschneidungen entstehen, wenn Abfragen nicht genau genug sind oder ähnliche Bestandteile wie eine andere Abfrage haben.</translation>
         </message>
         <message>
             <source>For example, if one query selects all filled objects, and another selects all blue obejcts, there is a potential conflict since some blue objects may also be filled. Instead, make the query select all blue hairline objects.</source>
-            <translation type="unfinished" />
+            <translation>Wählt zum Beispiel eine Abfrage alle gefüllten Objekte und eine andere alle blauen Objekte, kann es Überschneidungen geben, da manche blaue Objekte auch gefüllt sein können. Lassen Sie die Abfrage stattdessen alle blauen Haarlinien-Objekte wählen.</translation>
         </message>
     </context>
     <context>
         <name>ProcessQuerySummary</name>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Farbe</translation>
         </message>
         <message>
             <source>Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Haarlinien</translation>
         </message>
         <message>
             <source>Fills</source>
-            <translation type="unfinished" />
+            <translation>Füllungen</translation>
         </message>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>Bilder</translation>
         </message>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Auswahl</translation>
         </message>
         <message>
             <source>Everything Else</source>
-            <translation type="unfinished" />
+            <translation>Alles andere</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Alle</translation>
         </message>
         <message>
             <source>Complex</source>
-            <translation type="unfinished" />
+            <translation>Komplex</translation>
         </message>
         <message>
             <source>Show</source>
-            <translation type="unfinished" />
+            <translation>Anzeigen</translation>
         </message>
     </context>
     <context>
         <name>ProcessSummary</name>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Gravieren</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vektor</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Schraffur</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Aus</translation>
         </message>
         <message>
             <source>Process is Empty</source>
-            <translation type="unfinished" />
+            <translation>Prozess ist leer</translation>
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>Geschwindigkeit</translation>
         </message>
         <message>
             <source>Power</source>
-            <translation type="unfinished" />
+            <translation>Leistung</translation>
         </message>
         <message>
             <source>Freq</source>
-            <translation type="unfinished" />
+            <translation>Freq.</translation>
         </message>
         <message>
             <source>Calculating run time...</source>
-            <translation type="unfinished" />
+            <translation>Laufzeit wird berechnet …</translation>
         </message>
         <message>
             <source>Run Time</source>
-            <translation type="unfinished" />
+            <translation>Laufzeit</translation>
         </message>
         <message>
             <source>%1 hatch</source>
-            <translation type="unfinished" />
+            <translation>%1 Schraffur</translation>
         </message>
         <message>
             <source>%1 hatches</source>
-            <translation type="unfinished" />
+            <translation>%1 Schraffuren</translation>
         </message>
     </context>
     <context>
         <name>ProgramSettings</name>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex-Einstellungen</translation>
         </message>
     </context>
     <context>
         <name>ProgramSettingsDialog</name>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex-Einstellungen</translation>
         </message>
         <message>
             <source>Customize the Program</source>
-            <translation type="unfinished" />
+            <translation>Programm anpassen</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished">Speichern</translation>
+            <translation>Speichern</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Abbrechen</translation>
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Schließen</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Anzeige</translation>
         </message>
         <message>
             <source>Alerts</source>
-            <translation type="unfinished" />
+            <translation>Warnungen</translation>
         </message>
         <message>
             <source>Database</source>
-            <translation type="unfinished" />
+            <translation>Datenbank</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Erweiterte Optionen</translation>
         </message>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>Über</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Sprache</translation>
         </message>
         <message>
             <source>Default Length Units</source>
-            <translation type="unfinished" />
+            <translation>Standard-Längeneinheit</translation>
         </message>
         <message>
             <source>Clicking %1 will save the changes and restart the program.</source>
-            <translation type="unfinished" />
+            <translation>Ein Klick auf %1 speichert die Änderungen und startet das Programm neu.</translation>
         </message>
         <message>
             <source>Uses the settings from the last job that was either sent to the %1 or printed from the %2.</source>
-            <translation type="unfinished" />
+            <translation>Verwendet die Einstellungen des letzten Auftrags, der an %1 gesendet oder aus %2 gedruckt wurde.</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Automatically splits by color whenever a new job is received.</source>
-            <translation type="unfinished" />
+            <translation>Teilt neue Aufträge beim Empfang automatisch nach Farbe.</translation>
         </message>
         <message>
             <source>Automatically splits by hairlines whenever a new job is received.</source>
-            <translation type="unfinished" />
+            <translation>Teilt neue Aufträge beim Empfang automatisch nach Haarlinien.</translation>
         </message>
         <message>
             <source>Automatically splits by color and hairlines whenever a new job is received.</source>
-            <translation type="unfinished" />
+            <translation>Teilt neue Aufträge beim Empfang automatisch nach Farbe und Haarlinien.</translation>
         </message>
         <message>
             <source>New Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Einstellungen neuer Aufträge</translation>
         </message>
         <message>
             <source>Previous Settings</source>
-            <translation type="unfinished" />
+            <translation>Vorherige Einstellungen</translation>
         </message>
         <message>
             <source>Split by Color</source>
-            <translation type="unfinished" />
+            <translation>Nach Farbe teilen</translation>
         </message>
         <message>
             <source>Split by Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Nach Haarlinien teilen</translation>
         </message>
         <message>
             <source>Split by Color and Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Nach Farbe und Haarlinien teilen</translation>
         </message>
         <message>
             <source>One or more laser systems have a default job settings item set. These job settings will automatically be imported instead of using the method described above.</source>
-            <translation type="unfinished" />
+            <translation>Für ein oder mehrere Lasersysteme ist eine Standard-Auftragseinstellung festgelegt. Diese wird automatisch importiert, statt der oben beschriebenen Methode.</translation>
         </message>
         <message>
             <source>Open %1 Automatically</source>
-            <translation type="unfinished" />
+            <translation>%1 automatisch öffnen</translation>
         </message>
         <message>
             <source>When %1 is clicked, and this option is on, the %2 will automatically be opened.</source>
-            <translation type="unfinished" />
+            <translation>Ist diese Option eingeschaltet, öffnet ein Klick auf %1 automatisch %2.</translation>
         </message>
         <message>
             <source>Send to JM</source>
-            <translation type="unfinished" />
+            <translation>An JM senden</translation>
         </message>
         <message>
             <source>Discard After Printing</source>
-            <translation type="unfinished" />
+            <translation>Nach dem Drucken verwerfen</translation>
         </message>
         <message>
             <source>When %1 is clicked, and this option is on, the job will be discarded.</source>
-            <translation type="unfinished" />
+            <translation>Ist diese Option eingeschaltet, wird der Auftrag bei einem Klick auf %1 verworfen.</translation>
         </message>
         <message>
             <source>Print</source>
-            <translation type="unfinished">Drucken</translation>
+            <translation>Drucken</translation>
         </message>
         <message>
             <source>Auto Extend Margins</source>
-            <translation type="unfinished" />
+            <translation>Ränder automatisch erweitern</translation>
         </message>
         <message>
             <source>Automatically expands printable area to the full extents of the table for new jobs.</source>
-            <translation type="unfinished" />
+            <translation>Erweitert bei neuen Aufträgen den druckbaren Bereich automatisch auf den ganzen Tisch.</translation>
         </message>
         <message>
             <source>Close After Saving</source>
-            <translation type="unfinished" />
+            <translation>Nach dem Speichern schließen</translation>
         </message>
         <message>
             <source>When %1 is clicked, and this option is on, the job edit dialog will be closed.</source>
-            <translation type="unfinished" />
+            <translation>Ist diese Option eingeschaltet, schließt ein Klick auf %1 den Auftragsdialog.</translation>
         </message>
         <message>
             <source>Close After Printing</source>
-            <translation type="unfinished" />
+            <translation>Nach dem Drucken schließen</translation>
         </message>
         <message>
             <source>Show Confirmation When...</source>
-            <translation type="unfinished" />
+            <translation>Bestätigung anzeigen beim …</translation>
         </message>
         <message>
             <source>Deleting Machines</source>
-            <translation type="unfinished" />
+            <translation>Löschen von Maschinen</translation>
         </message>
         <message>
             <source>Deleting Folders</source>
-            <translation type="unfinished" />
+            <translation>Löschen von Ordnern</translation>
         </message>
         <message>
             <source>Deleting Subfolders</source>
-            <translation type="unfinished" />
+            <translation>Löschen von Unterordnern</translation>
         </message>
         <message>
             <source>Deleting Jobs/Materials</source>
-            <translation type="unfinished" />
+            <translation>Löschen von Aufträgen/Materialien</translation>
         </message>
         <message>
             <source>Manage Database Contents</source>
-            <translation type="unfinished" />
+            <translation>Datenbankinhalt verwalten</translation>
         </message>
         <message>
             <source>Backup Database</source>
-            <translation type="unfinished" />
+            <translation>Datenbank sichern</translation>
         </message>
         <message>
             <source>Restore Database</source>
-            <translation type="unfinished" />
+            <translation>Datenbank wiederherstellen</translation>
         </message>
         <message>
             <source>Compress Database</source>
-            <translation type="unfinished" />
+            <translation>Datenbank komprimieren</translation>
         </message>
         <message>
             <source>Clear Entire Database</source>
-            <translation type="unfinished" />
+            <translation>Gesamte Datenbank leeren</translation>
         </message>
         <message>
             <source>Clear All Jobs</source>
-            <translation type="unfinished" />
+            <translation>Alle Aufträge löschen</translation>
         </message>
         <message>
             <source>Clear Uncategorized</source>
-            <translation type="unfinished" />
+            <translation>Nicht kategorisierte löschen</translation>
         </message>
         <message>
             <source>Clear Dashboard Jobs</source>
-            <translation type="unfinished" />
+            <translation>Dashboard-Aufträge löschen</translation>
         </message>
         <message>
             <source>Copyright %1 %2 All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Copyright %1 %2 Alle Rechte vorbehalten.</translation>
         </message>
         <message>
             <source>Build Date</source>
-            <translation type="unfinished" />
+            <translation>Build-Datum</translation>
         </message>
         <message>
             <source>Talvex Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Talvex Dashboard</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Talvex Job Manager</translation>
         </message>
         <message>
             <source>APGL Ghostscript</source>
-            <translation type="unfinished" />
+            <translation>APGL Ghostscript</translation>
         </message>
         <message>
             <source>Proxy Solution</source>
-            <translation type="unfinished" />
+            <translation>Proxy-Lösung</translation>
         </message>
         <message>
             <source>This option fixes issues caused by using a proxy network.</source>
-            <translation type="unfinished" />
+            <translation>Diese Option behebt Probleme, die durch ein Proxy-Netzwerk entstehen.</translation>
         </message>
         <message>
             <source>Disable Cameras</source>
-            <translation type="unfinished" />
+            <translation>Kameras deaktivieren</translation>
         </message>
         <message>
             <source>This option disables all camera features.</source>
-            <translation type="unfinished" />
+            <translation>Diese Option schaltet alle Kamerafunktionen ab.</translation>
         </message>
         <message>
             <source>Video Feed On</source>
-            <translation type="unfinished" />
+            <translation>Videobild ein</translation>
         </message>
         <message>
             <source>This option determines whether or not video feed is shown in the job edit dialogs. The video feed can be toggled using the %1 option in the job edit dialogs.</source>
-            <translation type="unfinished" />
+            <translation>Diese Option bestimmt, ob das Videobild in den Auftragsdialogen angezeigt wird. Es lässt sich dort mit der Option %1 umschalten.</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>Video</translation>
         </message>
         <message>
             <source>Hairline Threshold</source>
-            <translation type="unfinished" />
+            <translation>Haarlinien-Schwelle</translation>
         </message>
         <message>
             <source>Any paths with thickness less than or equal to this value are considered hairlines when processes are split by hairline.</source>
-            <translation type="unfinished" />
+            <translation>Pfade mit einer Stärke kleiner oder gleich diesem Wert gelten beim Teilen nach Haarlinien als Haarlinien.</translation>
         </message>
         <message>
             <source>Inches</source>
-            <translation type="unfinished" />
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>Centimeters</source>
-            <translation type="unfinished" />
+            <translation>Zentimeter</translation>
         </message>
         <message>
             <source>Millimeters</source>
-            <translation type="unfinished" />
+            <translation>Millimeter</translation>
         </message>
         <message>
             <source>Line Stitching</source>
-            <translation type="unfinished" />
+            <translation>Linien zusammenfügen</translation>
         </message>
         <message>
             <source>Separate Whitespace</source>
-            <translation type="unfinished" />
+            <translation>Leerraum trennen</translation>
         </message>
     </context>
     <context>
         <name>PropertyRow_Color</name>
         <message>
             <source>Standard Colors</source>
-            <translation type="unfinished" />
+            <translation>Standardfarben</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
     </context>
     <context>
         <name>PropertyRow_ProcessType</name>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Aus</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Gravieren</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Schraffur</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vektor</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Watts</source>
-            <translation type="unfinished" />
+            <translation>Watt</translation>
         </message>
         <message>
             <source>Not Installed</source>
-            <translation type="unfinished" />
+            <translation>Nicht installiert</translation>
         </message>
         <message>
             <source>User Already Connected</source>
-            <translation type="unfinished" />
+            <translation>Benutzer bereits verbunden</translation>
         </message>
         <message>
             <source>Calibraion processing running. Cannot connect to vision system.</source>
-            <translation type="unfinished" />
+            <translation>Kalibrierung läuft. Keine Verbindung zum Kamerasystem möglich.</translation>
         </message>
         <message>
             <source>Machine is set up as %1 but found %2 overhead camera(s). Please make sure the machine is configured properly.</source>
-            <translation type="unfinished" />
+            <translation>Die Maschine ist als %1 eingerichtet, es wurden aber %2 Deckenkamera(s) gefunden. Bitte prüfen Sie die Konfiguration der Maschine.</translation>
         </message>
         <message>
             <source>Do you want to disconnect user "%1" from vision system?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie den Benutzer „%1“ vom Kamerasystem trennen?</translation>
         </message>
         <message>
             <source>Hatching %1</source>
-            <translation type="unfinished" />
+            <translation>Schraffur %1</translation>
         </message>
         <message>
             <source>Program Error</source>
-            <translation type="unfinished" />
+            <translation>Programmfehler</translation>
         </message>
         <message>
             <source>The %1 can only be started through the %2.</source>
-            <translation type="unfinished" />
+            <translation>%1 kann nur über %2 gestartet werden.</translation>
         </message>
         <message>
             <source>Dashboard Error</source>
-            <translation type="unfinished" />
+            <translation>Dashboard-Fehler</translation>
         </message>
         <message>
             <source>An instance of the %1 is already running. Close out of the existing instance and then try again.</source>
-            <translation type="unfinished" />
+            <translation>%1 läuft bereits. Schließen Sie die laufende Instanz und versuchen Sie es erneut.</translation>
         </message>
         <message>
             <source>Job was aborted.</source>
-            <translation type="unfinished" />
+            <translation>Auftrag wurde abgebrochen.</translation>
         </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
         <message>
             <source>The program will now exit.</source>
-            <translation type="unfinished" />
+            <translation>Das Programm wird jetzt beendet.</translation>
         </message>
         <message>
             <source>OpenGL Incompatibility</source>
-            <translation type="unfinished" />
+            <translation>OpenGL-Inkompatibilität</translation>
         </message>
         <message>
             <source>The current graphics driver does not support OpenGL.</source>
-            <translation type="unfinished" />
+            <translation>Der aktuelle Grafiktreiber unterstützt kein OpenGL.</translation>
         </message>
         <message>
             <source>The current graphics driver does not support OpenGL 3.0 or newer.</source>
-            <translation type="unfinished" />
+            <translation>Der aktuelle Grafiktreiber unterstützt OpenGL 3.0 oder neuer nicht.</translation>
         </message>
         <message>
             <source>The program has encountered an unexpected error</source>
-            <translation type="unfinished" />
+            <translation>Im Programm ist ein unerwarteter Fehler aufgetreten</translation>
         </message>
         <message>
             <source>A crash log has been created</source>
-            <translation type="unfinished" />
+            <translation>Ein Absturzprotokoll wurde erstellt</translation>
         </message>
         <message>
             <source>Use the troubleshooting tools in the Program Settings dialog (by clicking the %1 icon) to report this issue.</source>
-            <translation type="unfinished" />
+            <translation>Melden Sie dieses Problem mit den Werkzeugen zur Fehlerbehebung im Dialog „Programmeinstellungen“ (über das Symbol %1).</translation>
         </message>
         <message>
             <source>heartbeat</source>
-            <translation type="unfinished" />
+            <translation>Heartbeat</translation>
         </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Löschen bestätigen</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this folder?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie diesen Ordner wirklich löschen?</translation>
         </message>
         <message>
             <source>%1 and all items/subfolders within this folder will be deleted permanently.</source>
-            <translation type="unfinished" />
+            <translation>%1 und alle Elemente und Unterordner darin werden endgültig gelöscht.</translation>
         </message>
     </context>
     <context>
         <name>QmlJobMaterialModel</name>
         <message>
             <source>Are you sure you want to delete this subfolder?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie diesen Unterordner wirklich löschen?</translation>
         </message>
         <message>
             <source>%1 and all items within this subfolder will be deleted permanently.</source>
-            <translation type="unfinished" />
+            <translation>%1 und alle Elemente darin werden endgültig gelöscht.</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this item?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie dieses Element wirklich löschen?</translation>
         </message>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Löschen bestätigen</translation>
         </message>
         <message>
             <source>Initial Print</source>
-            <translation type="unfinished" />
+            <translation>Erster Druck</translation>
         </message>
         <message>
             <source>Saved As New</source>
-            <translation type="unfinished" />
+            <translation>Neu gespeichert</translation>
         </message>
         <message>
             <source>Non-Existant Machine</source>
-            <translation type="unfinished" />
+            <translation>Nicht vorhandene Maschine</translation>
         </message>
     </context>
     <context>
         <name>QmlJobModel</name>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Warnung</translation>
         </message>
         <message>
             <source>Unable to print job because data has not been fully saved to the database.</source>
-            <translation type="unfinished" />
+            <translation>Der Auftrag kann nicht gedruckt werden, da die Daten noch nicht vollständig in der Datenbank gespeichert sind.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Wenn dieser Fehler weiterhin auftritt, wenden Sie sich an den Talvex-Support.</translation>
         </message>
     </context>
     <context>
         <name>QmlManager</name>
         <message>
             <source>No Laser</source>
-            <translation type="unfinished" />
+            <translation>Kein Laser</translation>
         </message>
         <message>
             <source>Waveform</source>
-            <translation type="unfinished" />
+            <translation>Wellenform</translation>
         </message>
         <message>
             <source>Extended</source>
-            <translation type="unfinished" />
+            <translation>Erweitert</translation>
         </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Auswahl</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Warnung</translation>
         </message>
         <message>
             <source>You are about to edit a complex process query. Only simple queries can be created or edited.</source>
-            <translation type="unfinished" />
+            <translation>Sie bearbeiten eine komplexe Prozessabfrage. Nur einfache Abfragen können erstellt oder bearbeitet werden.</translation>
         </message>
         <message>
             <source>Complex queries will be overwritten if changes are saved.</source>
-            <translation type="unfinished" />
+            <translation>Komplexe Abfragen werden beim Speichern überschrieben.</translation>
         </message>
         <message>
             <source>Would you like to continue?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie fortfahren?</translation>
         </message>
     </context>
     <context>
         <name>QmlWindow</name>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex-Einstellungen</translation>
         </message>
         <message>
             <source>Troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>Fehlerbehebung</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>%1 öffnen</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Druckwarteschlange</translation>
         </message>
     </context>
     <context>
         <name>QmlWindowApplication</name>
         <message>
             <source>Backup Database</source>
-            <translation type="unfinished" />
+            <translation>Datenbank sichern</translation>
         </message>
         <message>
             <source>Database Compression</source>
-            <translation type="unfinished" />
+            <translation>Datenbank-Komprimierung</translation>
         </message>
         <message>
             <source>Compressing...</source>
-            <translation type="unfinished" />
+            <translation>Wird komprimiert …</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Warnung</translation>
         </message>
         <message>
             <source>The previous job data may not have been fully saved to the database.</source>
-            <translation type="unfinished" />
+            <translation>Die vorherigen Auftragsdaten wurden eventuell nicht vollständig in der Datenbank gespeichert.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Wenn dieser Fehler weiterhin auftritt, wenden Sie sich an den Talvex-Support.</translation>
         </message>
         <message>
             <source>Reboot Notification</source>
-            <translation type="unfinished" />
+            <translation>Neustart erforderlich</translation>
         </message>
         <message>
             <source>Closing the program now.</source>
-            <translation type="unfinished" />
+            <translation>Das Programm wird jetzt geschlossen.</translation>
         </message>
         <message>
             <source>The program will automatically reopen.</source>
-            <translation type="unfinished" />
+            <translation>Das Programm wird automatisch wieder geöffnet.</translation>
         </message>
         <message>
             <source>Database Files</source>
-            <translation type="unfinished" />
+            <translation>Datenbankdateien</translation>
         </message>
         <message>
             <source>No file selected</source>
-            <translation type="unfinished" />
+            <translation>Keine Datei ausgewählt</translation>
         </message>
         <message>
             <source>Save Database</source>
-            <translation type="unfinished" />
+            <translation>Datenbank speichern</translation>
         </message>
         <message>
             <source>Database Backup Error</source>
-            <translation type="unfinished" />
+            <translation>Fehler bei der Datenbanksicherung</translation>
         </message>
         <message>
             <source>The database could not be backed up.</source>
-            <translation type="unfinished" />
+            <translation>Die Datenbank konnte nicht gesichert werden.</translation>
         </message>
         <message>
             <source>The database can be compressed by %1</source>
-            <translation type="unfinished" />
+            <translation>Die Datenbank kann um %1 komprimiert werden</translation>
         </message>
         <message>
             <source>Would you like to compress the database?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie die Datenbank komprimieren?</translation>
         </message>
         <message>
             <source>Choosing to do so may take a couple of minutes and will require a program restart.</source>
-            <translation type="unfinished" />
+            <translation>Das kann einige Minuten dauern und erfordert einen Neustart des Programms.</translation>
         </message>
         <message>
             <source>Database compression failed.</source>
-            <translation type="unfinished" />
+            <translation>Komprimieren der Datenbank fehlgeschlagen.</translation>
         </message>
         <message>
             <source>Database Backup Request</source>
-            <translation type="unfinished" />
+            <translation>Datenbank sichern?</translation>
         </message>
         <message>
             <source>Would you like to backup this database before restoring to a previous database file?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie diese Datenbank sichern, bevor eine frühere Datenbankdatei wiederhergestellt wird?</translation>
         </message>
         <message>
             <source>Cancelling restore process.</source>
-            <translation type="unfinished" />
+            <translation>Wiederherstellung wird abgebrochen.</translation>
         </message>
         <message>
             <source>Open Database File</source>
-            <translation type="unfinished" />
+            <translation>Datenbankdatei öffnen</translation>
         </message>
         <message>
             <source>Database Restore Error</source>
-            <translation type="unfinished" />
+            <translation>Fehler bei der Datenbank-Wiederherstellung</translation>
         </message>
         <message>
             <source>The database could not be restored.</source>
-            <translation type="unfinished" />
+            <translation>Die Datenbank konnte nicht wiederhergestellt werden.</translation>
         </message>
         <message>
             <source>The file %1 does not exist.</source>
-            <translation type="unfinished" />
+            <translation>Die Datei %1 existiert nicht.</translation>
         </message>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Löschen bestätigen</translation>
         </message>
         <message>
             <source>Are you sure you want to delete the contents of the entire database?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie wirklich den Inhalt der gesamten Datenbank löschen?</translation>
         </message>
         <message>
             <source>Are you sure you want to delete all jobs in the database?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie wirklich alle Aufträge in der Datenbank löschen?</translation>
         </message>
         <message>
             <source>Are you sure you want to delete all queued jobs in the database?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie wirklich alle wartenden Aufträge in der Datenbank löschen?</translation>
         </message>
         <message>
             <source>Are you sure you want to delete all uncategorized jobs in the database?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie wirklich alle nicht kategorisierten Aufträge in der Datenbank löschen?</translation>
         </message>
         <message>
             <source>The database is about to be updated. It is recommended that you backup the database.</source>
-            <translation type="unfinished" />
+            <translation>Die Datenbank wird gleich aktualisiert. Es wird empfohlen, die Datenbank zu sichern.</translation>
         </message>
         <message>
             <source>Would you like to backup the database before proceding?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie die Datenbank vorher sichern?</translation>
         </message>
         <message>
             <source>A newer database has been detected. To prevent corruption, the existing database will be backed up and removed.</source>
-            <translation type="unfinished" />
+            <translation>Eine neuere Datenbank wurde erkannt. Um Beschädigungen zu vermeiden, wird die vorhandene Datenbank gesichert und entfernt.</translation>
         </message>
         <message>
             <source>Would you like to continue?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie fortfahren?</translation>
         </message>
         <message>
             <source>Incompatible Database</source>
-            <translation type="unfinished" />
+            <translation>Inkompatible Datenbank</translation>
         </message>
         <message>
             <source>The main database could not be deleted.</source>
-            <translation type="unfinished" />
+            <translation>Die Hauptdatenbank konnte nicht gelöscht werden.</translation>
         </message>
         <message>
             <source>The configuration database could not be deleted.</source>
-            <translation type="unfinished" />
+            <translation>Die Konfigurationsdatenbank konnte nicht gelöscht werden.</translation>
         </message>
         <message>
             <source>Database Error</source>
-            <translation type="unfinished" />
+            <translation>Datenbankfehler</translation>
         </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
         <message>
             <source>Recent Changes</source>
-            <translation type="unfinished" />
+            <translation>Letzte Änderungen</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Schließen</translation>
         </message>
         <message>
             <source>We made some important changes recently!</source>
-            <translation type="unfinished" />
+            <translation>Wir haben kürzlich wichtige Änderungen vorgenommen!</translation>
         </message>
         <message>
             <source>The default value for air assist has changed:</source>
-            <translation type="unfinished" />
+            <translation>Der Standardwert für die Druckluftunterstützung hat sich geändert:</translation>
         </message>
         <message>
             <source>New engrave processes have air assist off by default and new vector processes have air assist on by default.</source>
-            <translation type="unfinished" />
+            <translation>Neue Gravurprozesse haben die Druckluft standardmäßig aus, neue Vektorprozesse standardmäßig ein.</translation>
         </message>
         <message>
             <source>This only affects %1 systems. All other systems are unaffected and always have air assist off by default, if available.</source>
-            <translation type="unfinished" />
+            <translation>Dies betrifft nur %1-Systeme. Alle anderen Systeme sind nicht betroffen und haben die Druckluft, falls vorhanden, immer standardmäßig aus.</translation>
         </message>
         <message>
             <source>Previously, air assist was on by default for all processes when using %1 systems.</source>
-            <translation type="unfinished" />
+            <translation>Bisher war die Druckluft bei %1-Systemen für alle Prozesse standardmäßig ein.</translation>
         </message>
     </context>
     <context>
         <name>ReferenceCommand</name>
         <message>
             <source>Move Reference</source>
-            <translation type="unfinished" />
+            <translation>Bezugspunkt verschieben</translation>
         </message>
     </context>
     <context>
         <name>ResizeCommand</name>
         <message>
             <source>Resize Selection</source>
-            <translation type="unfinished" />
+            <translation>Auswahl skalieren</translation>
         </message>
     </context>
     <context>
         <name>RotateCommand</name>
         <message>
             <source>Rotate Selection</source>
-            <translation type="unfinished" />
+            <translation>Auswahl drehen</translation>
         </message>
     </context>
     <context>
         <name>SaveAsDialog</name>
         <message>
             <source>Save As</source>
-            <translation type="unfinished" />
+            <translation>Speichern unter</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Kopieren</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Name</translation>
         </message>
         <message>
             <source>Please enter in a name.</source>
-            <translation type="unfinished" />
+            <translation>Bitte geben Sie einen Namen ein.</translation>
         </message>
         <message>
             <source>Machine</source>
-            <translation type="unfinished" />
+            <translation>Maschine</translation>
         </message>
         <message>
             <source>No Laser Systems</source>
-            <translation type="unfinished" />
+            <translation>Keine Lasersysteme</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Ordner</translation>
         </message>
         <message>
             <source>No Folders</source>
-            <translation type="unfinished" />
+            <translation>Keine Ordner</translation>
         </message>
         <message>
             <source>There needs to be at least one folder to choose from.</source>
-            <translation type="unfinished" />
+            <translation>Es muss mindestens ein Ordner zur Auswahl vorhanden sein.</translation>
         </message>
         <message>
             <source>Please choose a valid folder to save to.</source>
-            <translation type="unfinished" />
+            <translation>Bitte wählen Sie einen gültigen Zielordner.</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Unterordner</translation>
         </message>
         <message>
             <source>No Subfolders</source>
-            <translation type="unfinished" />
+            <translation>Keine Unterordner</translation>
         </message>
         <message>
             <source>There needs to be at least one subfolder to choose from.</source>
-            <translation type="unfinished" />
+            <translation>Es muss mindestens ein Unterordner zur Auswahl vorhanden sein.</translation>
         </message>
         <message>
             <source>Please choose a valid subfolder to save to.</source>
-            <translation type="unfinished" />
+            <translation>Bitte wählen Sie einen gültigen Zielunterordner.</translation>
         </message>
     </context>
     <context>
         <name>SearchBarSimple</name>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Suchen</translation>
         </message>
         <message>
             <source>Cancel Search</source>
-            <translation type="unfinished" />
+            <translation>Suche abbrechen</translation>
         </message>
     </context>
     <context>
         <name>SearchSortBar</name>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>Standard</translation>
         </message>
         <message>
             <source>Created</source>
-            <translation type="unfinished" />
+            <translation>Erstellt</translation>
         </message>
         <message>
             <source>Last Printed</source>
-            <translation type="unfinished" />
+            <translation>Zuletzt gedruckt</translation>
         </message>
         <message>
             <source>Alphabetical</source>
-            <translation type="unfinished" />
+            <translation>Alphabetisch</translation>
         </message>
     </context>
     <context>
         <name>SerialCommManager</name>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Seriennummer</translation>
         </message>
         <message>
             <source>Error Code</source>
-            <translation type="unfinished" />
+            <translation>Fehlercode</translation>
         </message>
         <message>
             <source>Error Text</source>
-            <translation type="unfinished" />
+            <translation>Fehlertext</translation>
         </message>
         <message>
             <source>Connection Error</source>
-            <translation type="unfinished" />
+            <translation>Verbindungsfehler</translation>
         </message>
         <message>
             <source>An error occured in communicating with an engraver.</source>
-            <translation type="unfinished" />
+            <translation>Bei der Kommunikation mit einem Graviergerät ist ein Fehler aufgetreten.</translation>
         </message>
     </context>
     <context>
         <name>SetGrabNodeCommand</name>
         <message>
             <source>Move Node</source>
-            <translation type="unfinished" />
+            <translation>Knoten verschieben</translation>
         </message>
     </context>
     <context>
         <name>SettingKeys</name>
         <message>
             <source>Hatching %1</source>
-            <translation type="unfinished" />
+            <translation>Schraffur %1</translation>
         </message>
     </context>
     <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
-            <translation type="unfinished" />
+            <translation>Auftragsgenerator</translation>
         </message>
         <message>
             <source>Quick Sample Grid Generation</source>
-            <translation type="unfinished" />
+            <translation>Schnelles Testraster erzeugen</translation>
         </message>
         <message>
             <source>Small</source>
-            <translation type="unfinished" />
+            <translation>Klein</translation>
         </message>
         <message>
             <source>Medium</source>
-            <translation type="unfinished" />
+            <translation>Mittel</translation>
         </message>
         <message>
             <source>Large</source>
-            <translation type="unfinished" />
+            <translation>Groß</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Keine</translation>
         </message>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>Standard</translation>
         </message>
         <message>
             <source>Floyd Steinberg</source>
-            <translation type="unfinished" />
+            <translation>Floyd-Steinberg</translation>
         </message>
         <message>
             <source>Jarvis</source>
-            <translation type="unfinished" />
+            <translation>Jarvis</translation>
         </message>
         <message>
             <source>Stucki</source>
-            <translation type="unfinished" />
+            <translation>Stucki</translation>
         </message>
         <message>
             <source>Bayer</source>
-            <translation type="unfinished" />
+            <translation>Bayer</translation>
         </message>
         <message>
             <source>Brighten</source>
-            <translation type="unfinished" />
+            <translation>Aufhellen</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Gravieren</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Schraffur</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vektor</translation>
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>Geschwindigkeit</translation>
         </message>
         <message>
             <source>Power</source>
-            <translation type="unfinished" />
+            <translation>Leistung</translation>
         </message>
         <message>
             <source>Frequency</source>
-            <translation type="unfinished" />
+            <translation>Frequenz</translation>
         </message>
         <message>
             <source>Wave</source>
-            <translation type="unfinished" />
+            <translation>Welle</translation>
         </message>
         <message>
             <source>Thickness</source>
-            <translation type="unfinished" />
+            <translation>Materialstärke</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>Auflösung</translation>
         </message>
         <message>
             <source>Dithering</source>
-            <translation type="unfinished" />
+            <translation>Rasterung</translation>
         </message>
         <message>
             <source>Spacing</source>
-            <translation type="unfinished" />
+            <translation>Abstand</translation>
         </message>
         <message>
             <source>Angle</source>
-            <translation type="unfinished" />
+            <translation>Winkel</translation>
         </message>
         <message>
             <source>deg.</source>
-            <translation type="unfinished" />
+            <translation>Grad</translation>
         </message>
         <message>
             <source>Passes</source>
-            <translation type="unfinished" />
+            <translation>Durchgänge</translation>
         </message>
         <message>
             <source>Generated X: %1</source>
-            <translation type="unfinished" />
+            <translation>Erzeugt X: %1</translation>
         </message>
         <message>
             <source>%1 (%2-%3)</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2–%3)</translation>
         </message>
         <message>
             <source>Generated X: %1 / Y: %2</source>
-            <translation type="unfinished" />
+            <translation>Erzeugt X: %1 / Y: %2</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Ordner</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Unterordner</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Name</translation>
         </message>
         <message>
             <source>Grid Properties</source>
-            <translation type="unfinished" />
+            <translation>Rastereigenschaften</translation>
         </message>
         <message>
             <source>Element Size</source>
-            <translation type="unfinished" />
+            <translation>Elementgröße</translation>
         </message>
         <message>
             <source>Columns</source>
-            <translation type="unfinished" />
+            <translation>Spalten</translation>
         </message>
         <message>
             <source>Rows</source>
-            <translation type="unfinished" />
+            <translation>Zeilen</translation>
         </message>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>Autofokus</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Aus</translation>
         </message>
         <message>
             <source>Plunger</source>
-            <translation type="unfinished" />
+            <translation>Taster</translation>
         </message>
         <message>
             <source>Output Position</source>
-            <translation type="unfinished" />
+            <translation>Ausgabeposition</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Mitte</translation>
         </message>
         <message>
             <source>Top-Left</source>
-            <translation type="unfinished" />
+            <translation>Oben links</translation>
         </message>
         <message>
             <source>Field Size</source>
-            <translation type="unfinished" />
+            <translation>Feldgröße</translation>
         </message>
         <message>
             <source>Process Type</source>
-            <translation type="unfinished" />
+            <translation>Prozessart</translation>
         </message>
         <message>
             <source>Cycles</source>
-            <translation type="unfinished" />
+            <translation>Zyklen</translation>
         </message>
         <message>
             <source>Laser</source>
-            <translation type="unfinished" />
+            <translation>Laser</translation>
         </message>
         <message>
             <source>X Axis</source>
-            <translation type="unfinished" />
+            <translation>X-Achse</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation type="unfinished" />
+            <translation>Min.</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation type="unfinished" />
+            <translation>Max.</translation>
         </message>
         <message>
             <source>Y Axis</source>
-            <translation type="unfinished" />
+            <translation>Y-Achse</translation>
         </message>
         <message>
             <source>Grayscale</source>
-            <translation type="unfinished" />
+            <translation>Graustufen</translation>
         </message>
         <message>
             <source>Vector Grid</source>
-            <translation type="unfinished" />
+            <translation>Vektorraster</translation>
         </message>
         <message>
             <source>Unidirectional</source>
-            <translation type="unfinished" />
+            <translation>Unidirektional</translation>
         </message>
         <message>
             <source>Hatch Type</source>
-            <translation type="unfinished" />
+            <translation>Schraffurart</translation>
         </message>
         <message>
             <source>Sweep</source>
-            <translation type="unfinished" />
+            <translation>Hin und her</translation>
         </message>
         <message>
             <source>S-Sweep</source>
-            <translation type="unfinished" />
+            <translation>S-Schwung</translation>
         </message>
         <message>
             <source>Uni-Directional</source>
-            <translation type="unfinished" />
+            <translation>Eine Richtung</translation>
         </message>
         <message>
             <source>Outline</source>
-            <translation type="unfinished" />
+            <translation>Kontur</translation>
         </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
         <message>
             <source>There are no materials to be imported.</source>
-            <translation type="unfinished" />
+            <translation>Es gibt keine Materialien zum Importieren.</translation>
         </message>
     </context>
     <context>
         <name>SettingsViewBasicEditable</name>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>Geschwindigkeit</translation>
         </message>
         <message>
             <source>The maximum speed is determined by the rotary's maximum speed and the diameter of the object placed in it.</source>
-            <translation type="unfinished" />
+            <translation>Die Höchstgeschwindigkeit ergibt sich aus der Höchstgeschwindigkeit der Drehachse und dem Durchmesser des eingespannten Objekts.</translation>
         </message>
         <message>
             <source>This speed limitation does not apply to hatch patterns with a zero angle.</source>
-            <translation type="unfinished" />
+            <translation>Diese Begrenzung gilt nicht für Schraffurmuster mit dem Winkel null.</translation>
         </message>
         <message>
             <source>Power</source>
-            <translation type="unfinished" />
+            <translation>Leistung</translation>
         </message>
         <message>
             <source>Frequency</source>
-            <translation type="unfinished" />
+            <translation>Frequenz</translation>
         </message>
         <message>
             <source>Wave</source>
-            <translation type="unfinished" />
+            <translation>Welle</translation>
         </message>
     </context>
     <context>
         <name>SliderInputControl</name>
         <message>
             <source>Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Minimalwert</translation>
         </message>
         <message>
             <source>Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Maximalwert</translation>
         </message>
     </context>
     <context>
         <name>StampControl</name>
         <message>
             <source>Ink</source>
-            <translation type="unfinished" />
+            <translation>Tinte</translation>
         </message>
         <message>
             <source>Base</source>
-            <translation type="unfinished" />
+            <translation>Basis</translation>
         </message>
     </context>
     <context>
         <name>SubFolderItem</name>
         <message>
             <source>Empty Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Leerer Unterordner</translation>
         </message>
         <message>
             <source>Click here to add a new custom item to your library.</source>
-            <translation type="unfinished" />
+            <translation>Klicken Sie hier, um Ihrer Bibliothek einen eigenen Eintrag hinzuzufügen.</translation>
         </message>
         <message>
             <source>Click here to quickly add items from the uncategorized folder.</source>
-            <translation type="unfinished" />
+            <translation>Klicken Sie hier, um schnell Elemente aus dem nicht kategorisierten Ordner hinzuzufügen.</translation>
         </message>
         <message>
             <source>Click to Minimize</source>
-            <translation type="unfinished" />
+            <translation>Zum Minimieren klicken</translation>
         </message>
         <message>
             <source>Click to Expand</source>
-            <translation type="unfinished" />
+            <translation>Zum Erweitern klicken</translation>
         </message>
         <message>
             <source>%1 Items</source>
-            <translation type="unfinished" />
+            <translation>%1 Elemente</translation>
         </message>
         <message>
             <source>Move %1 Up</source>
-            <translation type="unfinished" />
+            <translation>%1 nach oben</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Unterordner</translation>
         </message>
         <message>
             <source>Move %1 Down</source>
-            <translation type="unfinished" />
+            <translation>%1 nach unten</translation>
         </message>
         <message>
             <source>Edit %1 Name</source>
-            <translation type="unfinished" />
+            <translation>Name von %1 bearbeiten</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 löschen</translation>
         </message>
         <message>
             <source>New Item</source>
-            <translation type="unfinished" />
+            <translation>Neues Element</translation>
         </message>
         <message>
             <source>From Uncategorized</source>
-            <translation type="unfinished" />
+            <translation>Aus „Nicht kategorisiert“</translation>
         </message>
         <message>
             <source>Generate</source>
-            <translation type="unfinished" />
+            <translation>Erzeugen</translation>
         </message>
         <message>
             <source>Accept</source>
-            <translation type="unfinished" />
+            <translation>Übernehmen</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Abbrechen</translation>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
         <name>SvgDoc</name>
         <message>
             <source>There are more than %1 colors in this job.</source>
-            <translation type="unfinished" />
+            <translation>Dieser Auftrag enthält mehr als %1 Farben.</translation>
         </message>
         <message>
             <source>Would you like to continue?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie fortfahren?</translation>
         </message>
         <message>
             <source>Continue?</source>
-            <translation type="unfinished" />
+            <translation>Fortfahren?</translation>
         </message>
     </context>
     <context>
         <name>TableElement</name>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>Ein</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Aus</translation>
         </message>
     </context>
     <context>
         <name>TalvexBrowseLocation</name>
         <message>
             <source>All files (*.*)</source>
-            <translation type="unfinished" />
+            <translation>Alle Dateien (*.*)</translation>
         </message>
         <message>
             <source>Select a file</source>
-            <translation type="unfinished" />
+            <translation>Datei auswählen</translation>
         </message>
         <message>
             <source>Choose a Firmware File</source>
-            <translation type="unfinished" />
+            <translation>Firmware-Datei auswählen</translation>
         </message>
     </context>
     <context>
         <name>TextButton</name>
         <message>
             <source>Button</source>
-            <translation type="unfinished" />
+            <translation>Schaltfläche</translation>
         </message>
     </context>
     <context>
         <name>Toggle</name>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>Ein</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Aus</translation>
         </message>
     </context>
     <context>
         <name>ToggleSwitch</name>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>Ein</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Aus</translation>
         </message>
     </context>
     <context>
         <name>TransformCommand</name>
         <message>
             <source>Transform Item</source>
-            <translation type="unfinished" />
+            <translation>Element transformieren</translation>
         </message>
     </context>
     <context>
         <name>Troubleshooter</name>
         <message>
             <source>Invalid Email Detected</source>
-            <translation type="unfinished" />
+            <translation>Ungültige E-Mail-Adresse</translation>
         </message>
         <message>
             <source>We were unable to validate this email address, do you want to change it?</source>
-            <translation type="unfinished" />
+            <translation>Diese E-Mail-Adresse konnte nicht geprüft werden. Möchten Sie sie ändern?</translation>
         </message>
         <message>
             <source>Troubleshooting Report</source>
-            <translation type="unfinished" />
+            <translation>Fehlerbericht</translation>
         </message>
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
-            <translation type="unfinished" />
+            <translation>Die Notizen konnten dem Fehlerbehebungspaket nicht hinzugefügt werden.</translation>
         </message>
     </context>
     <context>
         <name>Troubleshooting</name>
         <message>
             <source>Talvex Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Talvex Dashboard</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Talvex Job Manager</translation>
         </message>
         <message>
             <source>Crash Detected</source>
-            <translation type="unfinished" />
+            <translation>Absturz erkannt</translation>
         </message>
         <message>
             <source>Troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>Fehlerbehebung</translation>
         </message>
         <message>
             <source>Create a Help File</source>
-            <translation type="unfinished" />
+            <translation>Hilfedatei erstellen</translation>
         </message>
         <message>
             <source>Generate Report</source>
-            <translation type="unfinished" />
+            <translation>Bericht erzeugen</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Schließen</translation>
         </message>
         <message>
             <source>We've detected that the %1 recently crashed. We recommend generating a help file and uploading it directly to Talvex. This will help us fix the issue in future releases.</source>
-            <translation type="unfinished" />
+            <translation>%1 ist vor Kurzem abgestürzt. Wir empfehlen, eine Hilfedatei zu erzeugen und direkt an Talvex hochzuladen. So können wir den Fehler in künftigen Versionen beheben.</translation>
         </message>
         <message>
             <source>Include database (recommended)</source>
-            <translation type="unfinished" />
+            <translation>Datenbank einschließen (empfohlen)</translation>
         </message>
         <message>
             <source>All job data will be collected</source>
-            <translation type="unfinished" />
+            <translation>Alle Auftragsdaten werden gesammelt</translation>
         </message>
         <message>
             <source>Include machine logs from %1 (recommended)</source>
-            <translation type="unfinished" />
+            <translation>Maschinenprotokolle von %1 einschließen (empfohlen)</translation>
         </message>
         <message>
             <source>Collect advanced logs from %1</source>
-            <translation type="unfinished" />
+            <translation>Erweiterte Protokolle von %1 sammeln</translation>
         </message>
         <message>
             <source>Notes</source>
-            <translation type="unfinished" />
+            <translation>Notizen</translation>
         </message>
         <message>
             <source>Customer Email</source>
-            <translation type="unfinished" />
+            <translation>E-Mail des Kunden</translation>
         </message>
         <message>
             <source>Email address is invalid</source>
-            <translation type="unfinished" />
+            <translation>Die E-Mail-Adresse ist ungültig</translation>
         </message>
         <message>
             <source>Report Size</source>
-            <translation type="unfinished" />
+            <translation>Berichtsgröße</translation>
         </message>
         <message>
             <source>What do you want to do with the generated report?</source>
-            <translation type="unfinished" />
+            <translation>Was möchten Sie mit dem erzeugten Bericht tun?</translation>
         </message>
         <message>
             <source>Upload Directly to Talvex</source>
-            <translation type="unfinished" />
+            <translation>Direkt an Talvex hochladen</translation>
         </message>
         <message>
             <source>recommended</source>
-            <translation type="unfinished" />
+            <translation>empfohlen</translation>
         </message>
         <message>
             <source>Send Manually to Talvex</source>
-            <translation type="unfinished" />
+            <translation>Manuell an Talvex senden</translation>
         </message>
         <message>
             <source>Creating report...</source>
-            <translation type="unfinished" />
+            <translation>Bericht wird erstellt …</translation>
         </message>
         <message>
             <source>Uploading report...</source>
-            <translation type="unfinished" />
+            <translation>Bericht wird hochgeladen …</translation>
         </message>
         <message>
             <source>The help file has successfully been uploaded. Provide the code below to Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Die Hilfedatei wurde erfolgreich hochgeladen. Geben Sie den folgenden Code an den Talvex-Support weiter.</translation>
         </message>
         <message>
             <source>Help File Code</source>
-            <translation type="unfinished" />
+            <translation>Code der Hilfedatei</translation>
         </message>
         <message>
             <source>An Talvex Help Report has been generated but was not uploaded to Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Ein Talvex-Hilfebericht wurde erzeugt, aber nicht an den Talvex-Support hochgeladen.</translation>
         </message>
         <message>
             <source>Using email or a file-sharing service, send this help file to Talvex Support so that a solution can be provided as soon as possible.</source>
-            <translation type="unfinished" />
+            <translation>Senden Sie diese Hilfedatei per E-Mail oder Filesharing-Dienst an den Talvex-Support, damit schnellstmöglich eine Lösung gefunden werden kann.</translation>
         </message>
         <message>
             <source>Click the button below to view the generated Talvex Help file.</source>
-            <translation type="unfinished" />
+            <translation>Klicken Sie auf die Schaltfläche unten, um die erzeugte Talvex-Hilfedatei anzuzeigen.</translation>
         </message>
         <message>
             <source>View %1</source>
-            <translation type="unfinished" />
+            <translation>%1 anzeigen</translation>
         </message>
         <message>
             <source>Talvex Help Report</source>
-            <translation type="unfinished" />
+            <translation>Talvex-Hilfebericht</translation>
         </message>
     </context>
     <context>
         <name>VideoViewDialog</name>
         <message>
             <source>Overhead Camera</source>
-            <translation type="unfinished" />
+            <translation>Deckenkamera</translation>
         </message>
         <message>
             <source>Lens Carriage Camera</source>
-            <translation type="unfinished" />
+            <translation>Kamera am Linsenschlitten</translation>
         </message>
         <message>
             <source>Live Video Feed</source>
-            <translation type="unfinished" />
+            <translation>Live-Videobild</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Schließen</translation>
         </message>
         <message>
             <source>Copy Background Image</source>
-            <translation type="unfinished" />
+            <translation>Hintergrundbild kopieren</translation>
         </message>
         <message>
             <source>L:</source>
-            <translation type="unfinished" />
+            <translation>L:</translation>
         </message>
         <message>
             <source>R:</source>
-            <translation type="unfinished" />
+            <translation>R:</translation>
         </message>
         <message>
             <source>Accept Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>Autofokus übernehmen</translation>
         </message>
     </context>
     <context>
         <name>VisionStatus</name>
         <message>
             <source>The vision system is operating successfully.</source>
-            <translation type="unfinished" />
+            <translation>Das Kamerasystem arbeitet einwandfrei.</translation>
         </message>
         <message>
             <source>Vuro HD+ Mode is currently in operation.</source>
-            <translation type="unfinished" />
+            <translation>Der Vuro-HD+-Modus ist in Betrieb.</translation>
         </message>
         <message>
             <source>Vuro HD+ Mode is initializing.</source>
-            <translation type="unfinished" />
+            <translation>Der Vuro-HD+-Modus wird gestartet.</translation>
         </message>
         <message>
             <source>No vision system detected.</source>
-            <translation type="unfinished" />
+            <translation>Kein Kamerasystem erkannt.</translation>
         </message>
         <message>
             <source>Make sure the laser system is turned on.</source>
-            <translation type="unfinished" />
+            <translation>Stellen Sie sicher, dass das Lasersystem eingeschaltet ist.</translation>
         </message>
         <message>
             <source>Vision system connecting.</source>
-            <translation type="unfinished" />
+            <translation>Kamerasystem verbindet sich.</translation>
         </message>
         <message>
             <source>Wait a few seconds while the vision system tries to connect.</source>
-            <translation type="unfinished" />
+            <translation>Warten Sie einige Sekunden, während sich das Kamerasystem verbindet.</translation>
         </message>
         <message>
             <source>One or more error messages are present in the vision system.</source>
-            <translation type="unfinished" />
+            <translation>Im Kamerasystem liegen eine oder mehrere Fehlermeldungen vor.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Wenn dieser Fehler weiterhin auftritt, wenden Sie sich an den Talvex-Support.</translation>
         </message>
         <message>
             <source>Resetting vision system.</source>
-            <translation type="unfinished" />
+            <translation>Kamerasystem wird zurückgesetzt.</translation>
         </message>
         <message>
             <source>Setting up vision system.</source>
-            <translation type="unfinished" />
+            <translation>Kamerasystem wird eingerichtet.</translation>
         </message>
         <message>
             <source>Vision System updating. This could take several minutes. Please do not turn off your machine.</source>
-            <translation type="unfinished" />
+            <translation>Das Kamerasystem wird aktualisiert. Das kann mehrere Minuten dauern. Bitte schalten Sie die Maschine nicht aus.</translation>
         </message>
         <message>
             <source>One or more cameras are uncalibrated.</source>
-            <translation type="unfinished" />
+            <translation>Eine oder mehrere Kameras sind nicht kalibriert.</translation>
         </message>
         <message>
             <source>Please perform a camera calibration.</source>
-            <translation type="unfinished" />
+            <translation>Bitte führen Sie eine Kamerakalibrierung durch.</translation>
         </message>
         <message>
             <source>Someone else is currently connected to the vision system.</source>
-            <translation type="unfinished" />
+            <translation>Jemand anderes ist gerade mit dem Kamerasystem verbunden.</translation>
         </message>
     </context>
     <context>
         <name>VisionStatusIcon</name>
         <message>
             <source>Vision System Error</source>
-            <translation type="unfinished" />
+            <translation>Fehler im Kamerasystem</translation>
         </message>
         <message>
             <source>Vision System</source>
-            <translation type="unfinished" />
+            <translation>Kamerasystem</translation>
         </message>
     </context>
     <context>
         <name>VisionStatusIndicator</name>
         <message>
             <source>No USB connection detected.</source>
-            <translation type="unfinished" />
+            <translation>Keine USB-Verbindung erkannt.</translation>
         </message>
         <message>
             <source>Make sure that the USB cable is fully plugged in to the laser system and your computer. The USB connection is required for vision jobs on the %1.</source>
-            <translation type="unfinished" />
+            <translation>Stellen Sie sicher, dass das USB-Kabel fest mit dem Lasersystem und Ihrem Computer verbunden ist. Die USB-Verbindung ist für Kamera-Aufträge auf %1 erforderlich.</translation>
         </message>
         <message>
             <source>Machine is busy.</source>
-            <translation type="unfinished" />
+            <translation>Maschine ist beschäftigt.</translation>
         </message>
         <message>
             <source>Vision System</source>
-            <translation type="unfinished" />
+            <translation>Kamerasystem</translation>
         </message>
         <message>
             <source>Vision System Error</source>
-            <translation type="unfinished" />
+            <translation>Fehler im Kamerasystem</translation>
         </message>
         <message>
             <source>Reconnect</source>
-            <translation type="unfinished" />
+            <translation>Neu verbinden</translation>
         </message>
     </context>
     <context>
         <name>ZipperThread</name>
         <message>
             <source>Troubleshooting Error</source>
-            <translation type="unfinished" />
+            <translation>Fehler bei der Fehlerbehebung</translation>
         </message>
         <message>
             <source>Unable to create package...</source>
-            <translation type="unfinished" />
+            <translation>Paket kann nicht erstellt werden …</translation>
         </message>
     </context>
     <context>
         <name>_globals</name>
         <message>
             <source>Select an Item</source>
-            <translation type="unfinished" />
+            <translation>Element auswählen</translation>
         </message>
         <message>
             <source>Select a Sub Folder</source>
-            <translation type="unfinished" />
+            <translation>Unterordner auswählen</translation>
         </message>
         <message>
             <source>Outline</source>
-            <translation type="unfinished" />
+            <translation>Kontur</translation>
         </message>
         <message>
             <source>S-Sweep</source>
-            <translation type="unfinished" />
+            <translation>S-Schwung</translation>
         </message>
         <message>
             <source>Uni-Directional</source>
-            <translation type="unfinished" />
+            <translation>Eine Richtung</translation>
         </message>
         <message>
             <source>Sweep</source>
-            <translation type="unfinished" />
+            <translation>Hin und her</translation>
         </message>
     </context>
 </TS>

@@ -5,4740 +5,4740 @@
         <name>AddFromUncatDialog</name>
         <message>
             <source>Organize Jobs</source>
-            <translation type="unfinished" />
+            <translation>ジョブの整理</translation>
         </message>
         <message>
             <source>Select All Jobs to be Moved From Uncategorized Jobs</source>
-            <translation type="unfinished" />
+            <translation>未分類ジョブから移動するジョブをすべて選択</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
     </context>
     <context>
         <name>AddNewLaserSystemDialog</name>
         <message>
             <source>New Laser System</source>
-            <translation type="unfinished" />
+            <translation>新しいレーザーシステム</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>戻る</translation>
         </message>
         <message>
             <source>Finish</source>
-            <translation type="unfinished" />
+            <translation>完了</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>次へ</translation>
         </message>
         <message>
             <source>Invalid</source>
-            <translation type="unfinished" />
+            <translation>無効</translation>
         </message>
         <message>
             <source>Not Installed</source>
-            <translation type="unfinished" />
+            <translation>未インストール</translation>
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>スキップ</translation>
         </message>
         <message>
             <source>Systems on your network</source>
-            <translation type="unfinished" />
+            <translation>ネットワーク上のシステム</translation>
         </message>
         <message>
             <source>Searching for systems on your network</source>
-            <translation type="unfinished" />
+            <translation>ネットワーク上のシステムを検索しています</translation>
         </message>
         <message>
             <source>No laser systems found on your network!</source>
-            <translation type="unfinished" />
+            <translation>ネットワーク上にレーザーシステムが見つかりません！</translation>
         </message>
         <message>
             <source>Make sure the engraver is turned on, plugged in via ethernet or USB, and has the latest firmware.</source>
-            <translation type="unfinished" />
+            <translation>彫刻機の電源が入っていること、イーサネットまたはUSBで接続されていること、最新のファームウェアであることを確認してください。</translation>
         </message>
         <message>
             <source>This feature does not work for the following types of engravers</source>
-            <translation type="unfinished" />
+            <translation>この機能は次の種類の彫刻機では使用できません</translation>
         </message>
         <message>
             <source>Original</source>
-            <translation type="unfinished" />
+            <translation>オリジナル</translation>
         </message>
         <message>
             <source>My system isn't listed</source>
-            <translation type="unfinished" />
+            <translation>システムが一覧にない</translation>
         </message>
         <message>
             <source>Add Manually</source>
-            <translation type="unfinished" />
+            <translation>手動で追加</translation>
         </message>
         <message>
             <source>Select the system series</source>
-            <translation type="unfinished" />
+            <translation>システムシリーズを選択</translation>
         </message>
         <message>
             <source>Select the model</source>
-            <translation type="unfinished" />
+            <translation>モデルを選択</translation>
         </message>
         <message>
             <source>Select which %1 laser is installed</source>
-            <translation type="unfinished" />
+            <translation>搭載されている%1レーザーを選択</translation>
         </message>
         <message>
             <source>Provide printing information</source>
-            <translation type="unfinished" />
+            <translation>印刷情報を入力</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>IPアドレス</translation>
         </message>
         <message>
             <source>Choose the %1 instead</source>
-            <translation type="unfinished" />
+            <translation>代わりに%1を選択</translation>
         </message>
         <message>
             <source>Print Driver</source>
-            <translation type="unfinished" />
+            <translation>プリンタードライバー</translation>
         </message>
         <message>
             <source>Provide additional information (optional)</source>
-            <translation type="unfinished" />
+            <translation>追加情報を入力（任意）</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>シリアル番号</translation>
         </message>
         <message>
             <source>This is the serial number seen in the config menu.</source>
-            <translation type="unfinished" />
+            <translation>設定メニューに表示されるシリアル番号です。</translation>
         </message>
         <message>
             <source>This is NOT the serial number printed on the back of the machine.</source>
-            <translation type="unfinished" />
+            <translation>本体背面に印刷されたシリアル番号ではありません。</translation>
         </message>
         <message>
             <source>Pexo System Installed</source>
-            <translation type="unfinished" />
+            <translation>Pexoシステム搭載</translation>
         </message>
         <message>
             <source>Give this laser system a name</source>
-            <translation type="unfinished" />
+            <translation>このレーザーシステムに名前を付けてください</translation>
         </message>
         <message>
             <source>The laser system must be given a name</source>
-            <translation type="unfinished" />
+            <translation>レーザーシステムには名前が必要です</translation>
         </message>
         <message>
             <source>The laser system name must be unique</source>
-            <translation type="unfinished" />
+            <translation>レーザーシステム名は重複できません</translation>
         </message>
         <message>
             <source>%1 Laser</source>
-            <translation type="unfinished" />
+            <translation>%1レーザー</translation>
         </message>
         <message>
             <source>Use %1 instead</source>
-            <translation type="unfinished" />
+            <translation>代わりに%1を使用</translation>
         </message>
     </context>
     <context>
         <name>AddNewLaserSystemSelection</name>
         <message>
             <source>Other</source>
-            <translation type="unfinished" />
+            <translation>その他</translation>
         </message>
     </context>
     <context>
         <name>AdvancedActionThread</name>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>警告</translation>
         </message>
         <message>
             <source>Success!</source>
-            <translation type="unfinished" />
+            <translation>成功しました！</translation>
         </message>
         <message>
             <source>Unable to connect to currently selected machine. Please make sure that the machine is turned on.</source>
-            <translation type="unfinished" />
+            <translation>選択中のマシンに接続できません。マシンの電源が入っていることを確認してください。</translation>
         </message>
         <message>
             <source>Unable to execute action on machine. The machine's firmware may require an update.</source>
-            <translation type="unfinished" />
+            <translation>マシンで操作を実行できません。マシンのファームウェアの更新が必要な可能性があります。</translation>
         </message>
         <message>
             <source>Unable to access selected file.</source>
-            <translation type="unfinished" />
+            <translation>選択したファイルにアクセスできません。</translation>
         </message>
         <message>
             <source>The saved jobs have been backed up successfully.</source>
-            <translation type="unfinished" />
+            <translation>保存済みジョブのバックアップが完了しました。</translation>
         </message>
         <message>
             <source>The configuration has been backed up successfully.</source>
-            <translation type="unfinished" />
+            <translation>設定のバックアップが完了しました。</translation>
         </message>
         <message>
             <source>The saved jobs have been restored successfully.</source>
-            <translation type="unfinished" />
+            <translation>保存済みジョブの復元が完了しました。</translation>
         </message>
         <message>
             <source>The configuration has been restored successfully. Please reboot the laser system.</source>
-            <translation type="unfinished" />
+            <translation>設定の復元が完了しました。レーザーシステムを再起動してください。</translation>
         </message>
         <message>
             <source>The screenshot has been saved successfully.</source>
-            <translation type="unfinished" />
+            <translation>スクリーンショットを保存しました。</translation>
         </message>
     </context>
     <context>
         <name>CTabView</name>
         <message>
             <source>Troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>トラブルシューティング</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex設定</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>印刷キュー</translation>
         </message>
     </context>
     <context>
         <name>CalibrationDialog</name>
         <message>
             <source>Camera System</source>
-            <translation type="unfinished" />
+            <translation>カメラシステム</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>閉じる</translation>
         </message>
         <message>
             <source>Calibration</source>
-            <translation type="unfinished" />
+            <translation>キャリブレーション</translation>
         </message>
         <message>
             <source>Calibrate Overhead Cameras</source>
-            <translation type="unfinished" />
+            <translation>天井カメラのキャリブレーション</translation>
         </message>
         <message>
             <source>Calibrate Lens Camera</source>
-            <translation type="unfinished" />
+            <translation>レンズカメラのキャリブレーション</translation>
         </message>
         <message>
             <source>Live Video Feed</source>
-            <translation type="unfinished" />
+            <translation>ライブ映像</translation>
         </message>
         <message>
             <source>Overhead Camera</source>
-            <translation type="unfinished" />
+            <translation>天井カメラ</translation>
         </message>
         <message>
             <source>Lens Carriage Camera</source>
-            <translation type="unfinished" />
+            <translation>レンズキャリッジカメラ</translation>
         </message>
     </context>
     <context>
         <name>CamCalibrationDialog</name>
         <message>
             <source>Lens Camera Calibration</source>
-            <translation type="unfinished" />
+            <translation>レンズカメラのキャリブレーション</translation>
         </message>
         <message>
             <source>Overhead Camera Calibration</source>
-            <translation type="unfinished" />
+            <translation>天井カメラのキャリブレーション</translation>
         </message>
         <message>
             <source>Proceed</source>
-            <translation type="unfinished" />
+            <translation>続行</translation>
         </message>
         <message>
             <source>Place the calibration target on the machine bed with the green circle in the upper left corner and close the lid.</source>
-            <translation type="unfinished" />
+            <translation>緑の円が左上になるようにキャリブレーションターゲットを加工台に置き、ふたを閉じてください。</translation>
         </message>
         <message>
             <source>The overhead cameras of %1 will be calibrated.</source>
-            <translation type="unfinished" />
+            <translation>%1の天井カメラをキャリブレーションします。</translation>
         </message>
         <message>
             <source>Press Proceed when you are ready.</source>
-            <translation type="unfinished" />
+            <translation>準備ができたら「続行」を押してください。</translation>
         </message>
         <message>
             <source>Calibrating the overhead cameras...</source>
-            <translation type="unfinished" />
+            <translation>天井カメラをキャリブレーションしています...</translation>
         </message>
         <message>
             <source>This may take a few minutes.</source>
-            <translation type="unfinished" />
+            <translation>数分かかる場合があります。</translation>
         </message>
         <message>
             <source>Place a sheet of material in the upper left corner of the table, large enough for a 6 x 6 inch pattern.</source>
-            <translation type="unfinished" />
+            <translation>6 x 6インチのパターンが入る大きさの素材を加工台の左上に置いてください。</translation>
         </message>
         <message>
             <source>The calibration pattern will be sent to %1.</source>
-            <translation type="unfinished" />
+            <translation>キャリブレーションパターンを%1に送信します。</translation>
         </message>
         <message>
             <source>Press Proceed to send it.</source>
-            <translation type="unfinished" />
+            <translation>「続行」を押すと送信します。</translation>
         </message>
         <message>
             <source>The calibration pattern was sent to the machine. Start the job on the machine.</source>
-            <translation type="unfinished" />
+            <translation>キャリブレーションパターンをマシンに送信しました。マシンでジョブを開始してください。</translation>
         </message>
         <message>
             <source>Wait until the pattern has been engraved and leave the material in place.</source>
-            <translation type="unfinished" />
+            <translation>パターンの彫刻が終わるまで待ち、素材はそのままにしてください。</translation>
         </message>
         <message>
             <source>The carriage moves to the calibration marks and looks for the engraved pattern...</source>
-            <translation type="unfinished" />
+            <translation>キャリッジがキャリブレーションマークへ移動し、彫刻されたパターンを探しています...</translation>
         </message>
         <message>
             <source>Starting the calibration...</source>
-            <translation type="unfinished" />
+            <translation>キャリブレーションを開始しています...</translation>
         </message>
     </context>
     <context>
         <name>CamInstructions</name>
         <message>
             <source>Registration Mark %1</source>
-            <translation type="unfinished" />
+            <translation>位置合わせマーク %1</translation>
         </message>
         <message>
             <source>Select the registration mark on the video feed that coresponds to the PINK highlighted mark on the print preview panel.</source>
-            <translation type="unfinished" />
+            <translation>印刷プレビューでピンク色に強調されたマークに対応する位置合わせマークを映像上で選択してください。</translation>
         </message>
         <message>
             <source>Confirm &amp; Print</source>
-            <translation type="unfinished" />
+            <translation>確認して印刷</translation>
         </message>
         <message>
             <source>Confirm that the vector overlay closely matches the intended vector cut. A quick search process will identify exact locations of all registration marks to provide the most accurate cut possible.</source>
-            <translation type="unfinished" />
+            <translation>ベクターのオーバーレイが目的のベクターカットとほぼ一致していることを確認してください。短い検索処理ですべての位置合わせマークの正確な位置を特定し、最も正確なカットを行います。</translation>
         </message>
         <message>
             <source>Please Wait...</source>
-            <translation type="unfinished" />
+            <translation>お待ちください...</translation>
         </message>
         <message>
             <source>Please wait while the exact location of the registration marks are being found...</source>
-            <translation type="unfinished" />
+            <translation>位置合わせマークの正確な位置を検出しています。しばらくお待ちください...</translation>
         </message>
         <message>
             <source>Proceed</source>
-            <translation type="unfinished" />
+            <translation>続行</translation>
         </message>
         <message>
             <source>Previous Step</source>
-            <translation type="unfinished" />
+            <translation>前の手順</translation>
         </message>
         <message>
             <source>Choose Another Mark</source>
-            <translation type="unfinished" />
+            <translation>別のマークを選択</translation>
         </message>
         <message>
             <source>Restore Preview Size</source>
-            <translation type="unfinished" />
+            <translation>プレビューサイズを戻す</translation>
         </message>
         <message>
             <source>Shrink Preview Size</source>
-            <translation type="unfinished" />
+            <translation>プレビューを縮小</translation>
         </message>
     </context>
     <context>
         <name>ColorUtil</name>
         <message>
             <source>Red</source>
-            <translation type="unfinished" />
+            <translation>赤</translation>
         </message>
         <message>
             <source>Green</source>
-            <translation type="unfinished" />
+            <translation>緑</translation>
         </message>
         <message>
             <source>Blue</source>
-            <translation type="unfinished" />
+            <translation>青</translation>
         </message>
         <message>
             <source>Dark Red</source>
-            <translation type="unfinished" />
+            <translation>暗い赤</translation>
         </message>
         <message>
             <source>Dark Green</source>
-            <translation type="unfinished" />
+            <translation>暗い緑</translation>
         </message>
         <message>
             <source>Dark Blue</source>
-            <translation type="unfinished" />
+            <translation>暗い青</translation>
         </message>
         <message>
             <source>Yellow</source>
-            <translation type="unfinished" />
+            <translation>黄</translation>
         </message>
         <message>
             <source>Magenta</source>
-            <translation type="unfinished" />
+            <translation>マゼンタ</translation>
         </message>
         <message>
             <source>Cyan</source>
-            <translation type="unfinished" />
+            <translation>シアン</translation>
         </message>
         <message>
             <source>Dark Yellow</source>
-            <translation type="unfinished" />
+            <translation>暗い黄</translation>
         </message>
         <message>
             <source>Dark Magenta</source>
-            <translation type="unfinished" />
+            <translation>暗いマゼンタ</translation>
         </message>
         <message>
             <source>Dark Cyan</source>
-            <translation type="unfinished" />
+            <translation>暗いシアン</translation>
         </message>
         <message>
             <source>Black</source>
-            <translation type="unfinished" />
+            <translation>黒</translation>
         </message>
         <message>
             <source>90% Gray</source>
-            <translation type="unfinished" />
+            <translation>90% グレー</translation>
         </message>
         <message>
             <source>80% Gray</source>
-            <translation type="unfinished" />
+            <translation>80% グレー</translation>
         </message>
         <message>
             <source>70% Gray</source>
-            <translation type="unfinished" />
+            <translation>70% グレー</translation>
         </message>
         <message>
             <source>60% Gray</source>
-            <translation type="unfinished" />
+            <translation>60% グレー</translation>
         </message>
         <message>
             <source>50% Gray</source>
-            <translation type="unfinished" />
+            <translation>50% グレー</translation>
         </message>
         <message>
             <source>40% Gray</source>
-            <translation type="unfinished" />
+            <translation>40% グレー</translation>
         </message>
         <message>
             <source>30% Gray</source>
-            <translation type="unfinished" />
+            <translation>30% グレー</translation>
         </message>
         <message>
             <source>20% Gray</source>
-            <translation type="unfinished" />
+            <translation>20% グレー</translation>
         </message>
         <message>
             <source>10% Gray</source>
-            <translation type="unfinished" />
+            <translation>10% グレー</translation>
         </message>
         <message>
             <source>CMYK Red</source>
-            <translation type="unfinished" />
+            <translation>CMYK 赤</translation>
         </message>
         <message>
             <source>CMYK Green</source>
-            <translation type="unfinished" />
+            <translation>CMYK 緑</translation>
         </message>
         <message>
             <source>CMYK Blue</source>
-            <translation type="unfinished" />
+            <translation>CMYK 青</translation>
         </message>
         <message>
             <source>CMYK Yellow</source>
-            <translation type="unfinished" />
+            <translation>CMYK 黄</translation>
         </message>
         <message>
             <source>CMYK Magenta</source>
-            <translation type="unfinished" />
+            <translation>CMYK マゼンタ</translation>
         </message>
         <message>
             <source>CMYK Cyan</source>
-            <translation type="unfinished" />
+            <translation>CMYK シアン</translation>
         </message>
         <message>
             <source>CMYK Black</source>
-            <translation type="unfinished" />
+            <translation>CMYK 黒</translation>
         </message>
         <message>
             <source>CMYK 90% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 90% グレー</translation>
         </message>
         <message>
             <source>CMYK 80% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 80% グレー</translation>
         </message>
         <message>
             <source>CMYK 70% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 70% グレー</translation>
         </message>
         <message>
             <source>CMYK 60% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 60% グレー</translation>
         </message>
         <message>
             <source>CMYK 50% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 50% グレー</translation>
         </message>
         <message>
             <source>CMYK 40% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 40% グレー</translation>
         </message>
         <message>
             <source>CMYK 30% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 30% グレー</translation>
         </message>
         <message>
             <source>CMYK 20% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 20% グレー</translation>
         </message>
         <message>
             <source>CMYK 10% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 10% グレー</translation>
         </message>
     </context>
     <context>
         <name>ComboSelectFramed</name>
         <message>
             <source>Invalid</source>
-            <translation type="unfinished" />
+            <translation>無効</translation>
         </message>
     </context>
     <context>
         <name>Config</name>
         <message>
             <source>Reboot Notification</source>
-            <translation type="unfinished" />
+            <translation>再起動のお知らせ</translation>
         </message>
         <message>
             <source>The program must restart for this to take effect.</source>
-            <translation type="unfinished" />
+            <translation>変更を反映するにはプログラムの再起動が必要です。</translation>
         </message>
         <message>
             <source>Would you like to restart the program now?</source>
-            <translation type="unfinished" />
+            <translation>今すぐプログラムを再起動しますか？</translation>
         </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
         <message>
             <source>Create Contruction Line</source>
-            <translation type="unfinished" />
+            <translation>補助線を作成</translation>
         </message>
     </context>
     <context>
         <name>DashboardWindows</name>
         <message>
             <source>Hide %1</source>
-            <translation type="unfinished" />
+            <translation>%1を隠す</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>ダッシュボード</translation>
         </message>
         <message>
             <source>Show %1</source>
-            <translation type="unfinished" />
+            <translation>%1を表示</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>%1を開く</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>ジョブマネージャー</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>印刷キュー</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex設定</translation>
         </message>
         <message>
             <source>Quit (Not Recommended)</source>
-            <translation type="unfinished" />
+            <translation>終了（非推奨）</translation>
         </message>
         <message>
             <source>A print job is being received!</source>
-            <translation type="unfinished" />
+            <translation>印刷ジョブを受信しています！</translation>
         </message>
     </context>
     <context>
         <name>DataTransmitter</name>
         <message>
             <source>Printing page %1 of %2</source>
-            <translation type="unfinished" />
+            <translation>%2ページ中%1ページ目を印刷中</translation>
         </message>
         <message>
             <source>Connecting to %1.</source>
-            <translation type="unfinished" />
+            <translation>%1に接続しています。</translation>
         </message>
         <message>
             <source>Could not connect to the specified IP Address: %1</source>
-            <translation type="unfinished" />
+            <translation>指定したIPアドレスに接続できません: %1</translation>
         </message>
         <message>
             <source>Proxy Solution</source>
-            <translation type="unfinished" />
+            <translation>プロキシ対策</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex設定</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>詳細オプション</translation>
         </message>
         <message>
             <source>It may be necessary to to turn on the %1 option. Turn on the %1 option in the %2.</source>
-            <translation type="unfinished" />
+            <translation>%1オプションをオンにする必要がある場合があります。%2で%1オプションをオンにしてください。</translation>
         </message>
         <message>
             <source>Sending %1 KB to %2.</source>
-            <translation type="unfinished" />
+            <translation>%1 KBを%2に送信しています。</translation>
         </message>
         <message>
             <source>Finished sending print file.</source>
-            <translation type="unfinished" />
+            <translation>印刷ファイルの送信が完了しました。</translation>
         </message>
         <message>
             <source>Not all of the data was sent</source>
-            <translation type="unfinished" />
+            <translation>一部のデータが送信されませんでした</translation>
         </message>
         <message>
             <source>Sent %1 KB of %2 KB.</source>
-            <translation type="unfinished" />
+            <translation>%2 KB中%1 KBを送信しました。</translation>
         </message>
         <message>
             <source>Invalid TCP connection state: %1</source>
-            <translation type="unfinished" />
+            <translation>TCP接続の状態が無効です: %1</translation>
         </message>
         <message>
             <source>Disconnected from %1</source>
-            <translation type="unfinished" />
+            <translation>%1から切断されました</translation>
         </message>
         <message>
             <source>An error occured.</source>
-            <translation type="unfinished" />
+            <translation>エラーが発生しました。</translation>
         </message>
         <message>
             <source>Print Error</source>
-            <translation type="unfinished" />
+            <translation>印刷エラー</translation>
         </message>
         <message>
             <source>Could not connect to the specified driver: %1</source>
-            <translation type="unfinished" />
+            <translation>指定したドライバーに接続できません: %1</translation>
         </message>
         <message>
             <source>Could not send the print file to %1: %2</source>
-            <translation type="unfinished" />
+            <translation>印刷ファイルを%1に送信できません: %2</translation>
         </message>
     </context>
     <context>
         <name>DataWorker</name>
         <message>
             <source>Note: Job printing has been canceled. This job will not be printed to the laser system.</source>
-            <translation type="unfinished" />
+            <translation>注意: ジョブの印刷はキャンセルされました。このジョブはレーザーシステムに送信されません。</translation>
         </message>
         <message>
             <source>Print Generation Error</source>
-            <translation type="unfinished" />
+            <translation>印刷データ生成エラー</translation>
         </message>
         <message>
             <source>Unhandled error occurred.</source>
-            <translation type="unfinished" />
+            <translation>予期しないエラーが発生しました。</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>このエラーが続く場合は、Talvexサポートにお問い合わせください。</translation>
         </message>
         <message>
             <source>Generating engrave data.</source>
-            <translation type="unfinished" />
+            <translation>彫刻データを生成しています。</translation>
         </message>
         <message>
             <source>Cannot generate %1 data for this laser system.</source>
-            <translation type="unfinished" />
+            <translation>このレーザーシステムでは%1データを生成できません。</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>彫刻</translation>
         </message>
         <message>
             <source>To provide a fence, there must be at least one vector process.</source>
-            <translation type="unfinished" />
+            <translation>フェンスを作成するには、ベクタープロセスが少なくとも1つ必要です。</translation>
         </message>
         <message>
             <source>Please provide a valid fence for this stamp job.</source>
-            <translation type="unfinished" />
+            <translation>このスタンプジョブに有効なフェンスを指定してください。</translation>
         </message>
         <message>
             <source>Computing vector profile.</source>
-            <translation type="unfinished" />
+            <translation>ベクタープロファイルを計算しています。</translation>
         </message>
         <message>
             <source>Unable to determine filled areas for hatching.</source>
-            <translation type="unfinished" />
+            <translation>ハッチング用の塗りつぶし領域を特定できません。</translation>
         </message>
         <message>
             <source>Determining all filled areas.</source>
-            <translation type="unfinished" />
+            <translation>すべての塗りつぶし領域を特定しています。</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>ハッチ</translation>
         </message>
         <message>
             <source>Generating page %1 of %2.</source>
-            <translation type="unfinished" />
+            <translation>%2ページ中%1ページ目を生成しています。</translation>
         </message>
         <message>
             <source>Invalid transform provided for printing this job.</source>
-            <translation type="unfinished" />
+            <translation>このジョブの印刷に無効な変換が指定されました。</translation>
         </message>
         <message>
             <source>All processes in this job are turned off or empty. Please make sure at least one process is turned on and not empty before printing.</source>
-            <translation type="unfinished" />
+            <translation>このジョブのプロセスはすべてオフか空です。印刷する前に、空でないプロセスを少なくとも1つオンにしてください。</translation>
         </message>
         <message>
             <source>Stamp and 3D jobs cannot be printed with one or more fiber processes.</source>
-            <translation type="unfinished" />
+            <translation>スタンプジョブと3Dジョブはファイバープロセスを含めて印刷できません。</translation>
         </message>
         <message>
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
-            <translation type="unfinished" />
+            <translation>このジョブは加工台に収まりません。正しいマシンに印刷し直すか、カメラジョブの場合は位置合わせマークを再検索してください。</translation>
         </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
         <message>
             <source>Updating Database</source>
-            <translation type="unfinished" />
+            <translation>データベースを更新しています</translation>
         </message>
         <message>
             <source>Hide</source>
-            <translation type="unfinished" />
+            <translation>隠す</translation>
         </message>
         <message>
             <source>Updating Machines...</source>
-            <translation type="unfinished" />
+            <translation>マシンを更新しています...</translation>
         </message>
         <message>
             <source>Updating Jobs Table...</source>
-            <translation type="unfinished" />
+            <translation>ジョブテーブルを更新しています...</translation>
         </message>
         <message>
             <source>Updating Settings...</source>
-            <translation type="unfinished" />
+            <translation>設定を更新しています...</translation>
         </message>
         <message>
             <source>Updating Settings Folder Table...</source>
-            <translation type="unfinished" />
+            <translation>設定フォルダーテーブルを更新しています...</translation>
         </message>
         <message>
             <source>Updating Settings Table...</source>
-            <translation type="unfinished" />
+            <translation>設定テーブルを更新しています...</translation>
         </message>
         <message>
             <source>Updating Job Settings...</source>
-            <translation type="unfinished" />
+            <translation>ジョブ設定を更新しています...</translation>
         </message>
         <message>
             <source>Updating Job Data...</source>
-            <translation type="unfinished" />
+            <translation>ジョブデータを更新しています...</translation>
         </message>
         <message>
             <source>Finalizing Job Data...</source>
-            <translation type="unfinished" />
+            <translation>ジョブデータを仕上げています...</translation>
         </message>
         <message>
             <source>Updating Hatch Settings...</source>
-            <translation type="unfinished" />
+            <translation>ハッチ設定を更新しています...</translation>
         </message>
         <message>
             <source>Updating Material Settings...</source>
-            <translation type="unfinished" />
+            <translation>素材設定を更新しています...</translation>
         </message>
         <message>
             <source>Removing Duplicate Material Settings...</source>
-            <translation type="unfinished" />
+            <translation>重複した素材設定を削除しています...</translation>
         </message>
         <message>
             <source>Converting Job Settings...</source>
-            <translation type="unfinished" />
+            <translation>ジョブ設定を変換しています...</translation>
         </message>
         <message>
             <source>Renaming table values...</source>
-            <translation type="unfinished" />
+            <translation>テーブルの値の名前を変更しています...</translation>
         </message>
         <message>
             <source>Updating Job Settings Folders...</source>
-            <translation type="unfinished" />
+            <translation>ジョブ設定フォルダーを更新しています...</translation>
         </message>
         <message>
             <source>Updating Job Folders...</source>
-            <translation type="unfinished" />
+            <translation>ジョブフォルダーを更新しています...</translation>
         </message>
     </context>
     <context>
         <name>DeleteCommand</name>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1を削除</translation>
         </message>
         <message>
             <source>Item(s)</source>
-            <translation type="unfinished" />
+            <translation>項目</translation>
         </message>
     </context>
     <context>
         <name>DialogTemplate</name>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>保存</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>キャンセル</translation>
         </message>
         <message>
             <source>Print</source>
-            <translation type="unfinished" />
+            <translation>印刷</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>削除</translation>
         </message>
         <message>
             <source>Dialog Box</source>
-            <translation type="unfinished" />
+            <translation>ダイアログ</translation>
         </message>
         <message>
             <source>Description</source>
-            <translation type="unfinished" />
+            <translation>説明</translation>
         </message>
         <message>
             <source>Save As</source>
-            <translation type="unfinished" />
+            <translation>名前を付けて保存</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>戻る</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>次へ</translation>
         </message>
     </context>
     <context>
         <name>DirectPrintDialog</name>
         <message>
             <source>Direct Print</source>
-            <translation type="unfinished" />
+            <translation>ダイレクト印刷</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>アップロード</translation>
         </message>
         <message>
             <source>Current Machine</source>
-            <translation type="unfinished" />
+            <translation>現在のマシン</translation>
         </message>
         <message>
             <source>No driver selected</source>
-            <translation type="unfinished" />
+            <translation>ドライバーが選択されていません</translation>
         </message>
         <message>
             <source>Print File</source>
-            <translation type="unfinished" />
+            <translation>印刷ファイル</translation>
         </message>
     </context>
     <context>
         <name>EmptyJobList</name>
         <message>
             <source>There are no jobs in the %1.</source>
-            <translation type="unfinished" />
+            <translation>%1にジョブがありません。</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>ダッシュボード</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex設定</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>%1を開く</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>ジョブマネージャー</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>印刷キュー</translation>
         </message>
     </context>
     <context>
         <name>EmptyProcessLabel</name>
         <message>
             <source>Process is Empty</source>
-            <translation type="unfinished" />
+            <translation>プロセスが空です</translation>
         </message>
         <message>
             <source>Edit Settings</source>
-            <translation type="unfinished" />
+            <translation>設定を編集</translation>
         </message>
     </context>
     <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>最小値</translation>
         </message>
         <message>
             <source>Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>最大値</translation>
         </message>
         <message>
             <source>Invalid Format</source>
-            <translation type="unfinished" />
+            <translation>形式が無効です</translation>
         </message>
         <message>
             <source>Invalid Number</source>
-            <translation type="unfinished" />
+            <translation>数値が無効です</translation>
         </message>
     </context>
     <context>
         <name>ExportJobSettingsDialog</name>
         <message>
             <source>Export Job Settings</source>
-            <translation type="unfinished" />
+            <translation>ジョブ設定のエクスポート</translation>
         </message>
         <message>
             <source>Settings Name</source>
-            <translation type="unfinished" />
+            <translation>設定名</translation>
         </message>
         <message>
             <source>Export Empty Processes</source>
-            <translation type="unfinished" />
+            <translation>空のプロセスもエクスポート</translation>
         </message>
         <message>
             <source>No</source>
-            <translation type="unfinished" />
+            <translation>いいえ</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation type="unfinished" />
+            <translation>はい</translation>
         </message>
     </context>
     <context>
         <name>ExportMaterialFromProcessDialog</name>
         <message>
             <source>Export to Material</source>
-            <translation type="unfinished" />
+            <translation>素材へエクスポート</translation>
         </message>
         <message>
             <source>Settings Name</source>
-            <translation type="unfinished" />
+            <translation>設定名</translation>
         </message>
     </context>
     <context>
         <name>FirmwareDialog</name>
         <message>
             <source>Upload Firmware</source>
-            <translation type="unfinished" />
+            <translation>ファームウェアのアップロード</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>アップロード</translation>
         </message>
         <message>
             <source>Firmware File</source>
-            <translation type="unfinished" />
+            <translation>ファームウェアファイル</translation>
         </message>
         <message>
             <source>Hex files (*.hex)</source>
-            <translation type="unfinished" />
+            <translation>HEXファイル (*.hex)</translation>
         </message>
         <message>
             <source>Current Machine</source>
-            <translation type="unfinished" />
+            <translation>現在のマシン</translation>
         </message>
         <message>
             <source>No driver selected</source>
-            <translation type="unfinished" />
+            <translation>ドライバーが選択されていません</translation>
         </message>
         <message>
             <source>Be sure that the hex file is intended for the selected machine seen above</source>
-            <translation type="unfinished" />
+            <translation>HEXファイルが上に表示されたマシン用であることを確認してください</translation>
         </message>
         <message>
             <source>Detected Version:</source>
-            <translation type="unfinished" />
+            <translation>検出されたバージョン:</translation>
         </message>
         <message>
             <source>The checksum does not match! The file is corrupt.</source>
-            <translation type="unfinished" />
+            <translation>チェックサムが一致しません！ファイルが破損しています。</translation>
         </message>
         <message>
             <source>This hex file does not match the selected machine.</source>
-            <translation type="unfinished" />
+            <translation>このHEXファイルは選択したマシンに対応していません。</translation>
         </message>
     </context>
     <context>
         <name>FolderSelector</name>
         <message>
             <source>Move Up</source>
-            <translation type="unfinished" />
+            <translation>上へ移動</translation>
         </message>
         <message>
             <source>Move Down</source>
-            <translation type="unfinished" />
+            <translation>下へ移動</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1を削除</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>フォルダー</translation>
         </message>
         <message>
             <source>Edit %1 Name</source>
-            <translation type="unfinished" />
+            <translation>%1の名前を編集</translation>
         </message>
         <message>
             <source>Add Folder</source>
-            <translation type="unfinished" />
+            <translation>フォルダーを追加</translation>
         </message>
         <message>
             <source>Accept</source>
-            <translation type="unfinished" />
+            <translation>適用</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>キャンセル</translation>
         </message>
     </context>
     <context>
         <name>GSManager</name>
         <message>
             <source>Discarding the job now.</source>
-            <translation type="unfinished" />
+            <translation>ジョブを破棄しています。</translation>
         </message>
         <message>
             <source>The %1 executable could not be found.</source>
-            <translation type="unfinished" />
+            <translation>%1の実行ファイルが見つかりません。</translation>
         </message>
         <message>
             <source>Run %1 in the %2 install directory.</source>
-            <translation type="unfinished" />
+            <translation>%2のインストールフォルダーで%1を実行してください。</translation>
         </message>
         <message>
             <source>Could not launch the file parser.</source>
-            <translation type="unfinished" />
+            <translation>ファイルパーサーを起動できません。</translation>
         </message>
         <message>
             <source>Job data is empty!</source>
-            <translation type="unfinished" />
+            <translation>ジョブデータが空です！</translation>
         </message>
         <message>
             <source>An unknown error occured with the job parser.</source>
-            <translation type="unfinished" />
+            <translation>ジョブパーサーで不明なエラーが発生しました。</translation>
         </message>
         <message>
             <source>The job parser encountered an error!</source>
-            <translation type="unfinished" />
+            <translation>ジョブパーサーでエラーが発生しました！</translation>
         </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
         <message>
             <source>K5 Control Panel</source>
-            <translation type="unfinished" />
+            <translation>K5コントロールパネル</translation>
         </message>
         <message>
             <source>Configure A %1 Engraver</source>
-            <translation type="unfinished" />
+            <translation>%1彫刻機の設定</translation>
         </message>
         <message>
             <source>No K5 engraver is connected by USB.</source>
-            <translation type="unfinished" />
+            <translation>USBで接続されたK5彫刻機がありません。</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>シリアル番号</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>IPアドレス</translation>
         </message>
         <message>
             <source>Netmask</source>
-            <translation type="unfinished" />
+            <translation>ネットマスク</translation>
         </message>
         <message>
             <source>Gateway</source>
-            <translation type="unfinished" />
+            <translation>ゲートウェイ</translation>
         </message>
         <message>
             <source>Offset X</source>
-            <translation type="unfinished" />
+            <translation>オフセット X</translation>
         </message>
         <message>
             <source>Offset Y</source>
-            <translation type="unfinished" />
+            <translation>オフセット Y</translation>
         </message>
         <message>
             <source>Angle Adjust (mrad)</source>
-            <translation type="unfinished" />
+            <translation>角度補正 (mrad)</translation>
         </message>
         <message>
             <source>Small</source>
-            <translation type="unfinished" />
+            <translation>小</translation>
         </message>
         <message>
             <source>Mid</source>
-            <translation type="unfinished" />
+            <translation>中</translation>
         </message>
         <message>
             <source>Large</source>
-            <translation type="unfinished" />
+            <translation>大</translation>
         </message>
         <message>
             <source>Jump (ms)</source>
-            <translation type="unfinished" />
+            <translation>ジャンプ (ms)</translation>
         </message>
         <message>
             <source>Laser Off (ms)</source>
-            <translation type="unfinished" />
+            <translation>レーザーオフ (ms)</translation>
         </message>
         <message>
             <source>Laser On (ms)</source>
-            <translation type="unfinished" />
+            <translation>レーザーオン (ms)</translation>
         </message>
         <message>
             <source>Mark (ms)</source>
-            <translation type="unfinished" />
+            <translation>マーク (ms)</translation>
         </message>
         <message>
             <source>Poly (ms)</source>
-            <translation type="unfinished" />
+            <translation>ポリゴン (ms)</translation>
         </message>
     </context>
     <context>
         <name>GeneralJobEditDialog</name>
         <message>
             <source>Confirm</source>
-            <translation type="unfinished" />
+            <translation>確認</translation>
         </message>
         <message>
             <source>This Page is Ignored and Will Not Print</source>
-            <translation type="unfinished" />
+            <translation>このページは無視され、印刷されません</translation>
         </message>
         <message>
             <source>Select the checkbox next to the page number to re-enable this page</source>
-            <translation type="unfinished" />
+            <translation>このページを再び有効にするには、ページ番号の横のチェックボックスを選択してください</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>保存</translation>
         </message>
         <message>
             <source>Machine</source>
-            <translation type="unfinished" />
+            <translation>マシン</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>名前</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>フォルダー</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>サブフォルダー</translation>
         </message>
         <message>
             <source>Run Time</source>
-            <translation type="unfinished" />
+            <translation>加工時間</translation>
         </message>
         <message>
             <source>Created</source>
-            <translation type="unfinished" />
+            <translation>作成日</translation>
         </message>
         <message>
             <source>Printed</source>
-            <translation type="unfinished" />
+            <translation>印刷日</translation>
         </message>
         <message>
             <source>Pexo</source>
-            <translation type="unfinished" />
+            <translation>Pexo</translation>
         </message>
         <message>
             <source>Preview</source>
-            <translation type="unfinished" />
+            <translation>プレビュー</translation>
         </message>
         <message>
             <source>Processes</source>
-            <translation type="unfinished" />
+            <translation>プロセス</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>詳細</translation>
         </message>
         <message>
             <source>History</source>
-            <translation type="unfinished" />
+            <translation>履歴</translation>
         </message>
         <message>
             <source>Notes</source>
-            <translation type="unfinished" />
+            <translation>メモ</translation>
         </message>
         <message>
             <source>Snapping</source>
-            <translation type="unfinished" />
+            <translation>スナップ</translation>
         </message>
         <message>
             <source>View</source>
-            <translation type="unfinished" />
+            <translation>表示</translation>
         </message>
         <message>
             <source>Combined</source>
-            <translation type="unfinished" />
+            <translation>結合</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>彫刻</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>ベクター</translation>
         </message>
         <message>
             <source>New Process</source>
-            <translation type="unfinished" />
+            <translation>新しいプロセス</translation>
         </message>
         <message>
             <source>Split by</source>
-            <translation type="unfinished" />
+            <translation>分割基準</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>色</translation>
         </message>
         <message>
             <source>Hairlines</source>
-            <translation type="unfinished" />
+            <translation>ヘアライン</translation>
         </message>
         <message>
             <source>Merge with</source>
-            <translation type="unfinished" />
+            <translation>統合先</translation>
         </message>
         <message>
             <source>Recent Print History</source>
-            <translation type="unfinished" />
+            <translation>最近の印刷履歴</translation>
         </message>
         <message>
             <source>Machine Name</source>
-            <translation type="unfinished" />
+            <translation>マシン名</translation>
         </message>
         <message>
             <source>Type Notes Here</source>
-            <translation type="unfinished" />
+            <translation>ここにメモを入力</translation>
         </message>
         <message>
             <source>Import Job Settings</source>
-            <translation type="unfinished" />
+            <translation>ジョブ設定のインポート</translation>
         </message>
         <message>
             <source>Export Job Settings</source>
-            <translation type="unfinished" />
+            <translation>ジョブ設定のエクスポート</translation>
         </message>
         <message>
             <source>Quick Print</source>
-            <translation type="unfinished" />
+            <translation>クイック印刷</translation>
         </message>
         <message>
             <source>Connect</source>
-            <translation type="unfinished" />
+            <translation>接続</translation>
         </message>
         <message>
             <source>Disconnect</source>
-            <translation type="unfinished" />
+            <translation>切断</translation>
         </message>
         <message>
             <source>No Preview Averaging</source>
-            <translation type="unfinished" />
+            <translation>プレビュー平均化なし</translation>
         </message>
         <message>
             <source>Batch Average Preview</source>
-            <translation type="unfinished" />
+            <translation>バッチ平均プレビュー</translation>
         </message>
         <message>
             <source>Running Average Preview</source>
-            <translation type="unfinished" />
+            <translation>移動平均プレビュー</translation>
         </message>
         <message>
             <source>Enable Adaptive Auto Exposure</source>
-            <translation type="unfinished" />
+            <translation>適応型自動露出を有効化</translation>
         </message>
         <message>
             <source>Disable Adaptive Auto Exposure</source>
-            <translation type="unfinished" />
+            <translation>適応型自動露出を無効化</translation>
         </message>
     </context>
     <context>
         <name>GraphicsDisplay</name>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>すべて選択</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>元に戻す</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>やり直し</translation>
         </message>
         <message>
             <source>Move Items to Process</source>
-            <translation type="unfinished" />
+            <translation>項目をプロセスへ移動</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>コピー</translation>
         </message>
         <message>
             <source>Cut</source>
-            <translation type="unfinished" />
+            <translation>切り取り</translation>
         </message>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>貼り付け</translation>
         </message>
         <message>
             <source>Paste In Place</source>
-            <translation type="unfinished" />
+            <translation>同じ位置に貼り付け</translation>
         </message>
         <message>
             <source>Duplicate</source>
-            <translation type="unfinished" />
+            <translation>複製</translation>
         </message>
         <message>
             <source>Flip Horizontally</source>
-            <translation type="unfinished" />
+            <translation>左右反転</translation>
         </message>
         <message>
             <source>Flip Vertically</source>
-            <translation type="unfinished" />
+            <translation>上下反転</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1を削除</translation>
         </message>
         <message>
             <source>Item(s)</source>
-            <translation type="unfinished" />
+            <translation>項目</translation>
         </message>
         <message>
             <source>Group Items</source>
-            <translation type="unfinished" />
+            <translation>グループ化</translation>
         </message>
         <message>
             <source>Ungroup Items</source>
-            <translation type="unfinished" />
+            <translation>グループ解除</translation>
         </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
         <message>
             <source>HD+ stopped because the door was opened.</source>
-            <translation type="unfinished" />
+            <translation>ドアが開いたためHD+が停止しました。</translation>
         </message>
         <message>
             <source>HD+ stopped because the table was moved.</source>
-            <translation type="unfinished" />
+            <translation>テーブルが動いたためHD+が停止しました。</translation>
         </message>
         <message>
             <source>HD+ stopped because a job started.</source>
-            <translation type="unfinished" />
+            <translation>ジョブが開始されたためHD+が停止しました。</translation>
         </message>
         <message>
             <source>HD+ stopped because the carriage was moved.</source>
-            <translation type="unfinished" />
+            <translation>キャリッジが動いたためHD+が停止しました。</translation>
         </message>
         <message>
             <source>HD+ stopped because of a user interaction at the laser system.</source>
-            <translation type="unfinished" />
+            <translation>レーザーシステムでの操作によりHD+が停止しました。</translation>
         </message>
         <message>
             <source>HD+ stopped because a rotary is connected.</source>
-            <translation type="unfinished" />
+            <translation>ロータリーが接続されたためHD+が停止しました。</translation>
         </message>
         <message>
             <source>HD+ stopped for an unknown reason: %1</source>
-            <translation type="unfinished" />
+            <translation>不明な理由でHD+が停止しました: %1</translation>
         </message>
     </context>
     <context>
         <name>GroupCommand</name>
         <message>
             <source>Group Items</source>
-            <translation type="unfinished" />
+            <translation>グループ化</translation>
         </message>
         <message>
             <source>Ungroup Items</source>
-            <translation type="unfinished" />
+            <translation>グループ解除</translation>
         </message>
     </context>
     <context>
         <name>HatchManager</name>
         <message>
             <source>Generating hatch pattern %1 of %2.</source>
-            <translation type="unfinished" />
+            <translation>ハッチパターン %1/%2 を生成しています。</translation>
         </message>
         <message>
             <source>Finalizing hatch patterns.</source>
-            <translation type="unfinished" />
+            <translation>ハッチパターンを仕上げています。</translation>
         </message>
     </context>
     <context>
         <name>HatchingList</name>
         <message>
             <source>Hatch %1</source>
-            <translation type="unfinished" />
+            <translation>ハッチ %1</translation>
         </message>
         <message>
             <source>Add Hatching</source>
-            <translation type="unfinished" />
+            <translation>ハッチングを追加</translation>
         </message>
         <message>
             <source>Hatch Angle Array</source>
-            <translation type="unfinished" />
+            <translation>ハッチ角度配列</translation>
         </message>
     </context>
     <context>
         <name>HatchingListDelegate</name>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>名前</translation>
         </message>
         <message>
             <source>Move Up</source>
-            <translation type="unfinished" />
+            <translation>上へ移動</translation>
         </message>
         <message>
             <source>Move Down</source>
-            <translation type="unfinished" />
+            <translation>下へ移動</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1を削除</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>ハッチ</translation>
         </message>
     </context>
     <context>
         <name>HatchingSettingsItem</name>
         <message>
             <source>Style</source>
-            <translation type="unfinished" />
+            <translation>スタイル</translation>
         </message>
         <message>
             <source>Spacing</source>
-            <translation type="unfinished" />
+            <translation>間隔</translation>
         </message>
         <message>
             <source>Angle</source>
-            <translation type="unfinished" />
+            <translation>角度</translation>
         </message>
         <message>
             <source>deg.</source>
-            <translation type="unfinished" />
+            <translation>度</translation>
         </message>
         <message>
             <source>Passes</source>
-            <translation type="unfinished" />
+            <translation>パス回数</translation>
         </message>
     </context>
     <context>
         <name>HdPlusIndicator</name>
         <message>
             <source>%1 Mode</source>
-            <translation type="unfinished" />
+            <translation>%1モード</translation>
         </message>
         <message>
             <source>The carriage will follow the area visible in the preview to provide high-definition images of the work area.</source>
-            <translation type="unfinished" />
+            <translation>キャリッジがプレビューに表示された範囲を追従し、作業エリアの高精細画像を撮影します。</translation>
         </message>
     </context>
     <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>
-            <translation type="unfinished" />
+            <translation>ジョブ名</translation>
         </message>
         <message>
             <source>Last Printed</source>
-            <translation type="unfinished" />
+            <translation>最終印刷日</translation>
         </message>
     </context>
     <context>
         <name>HistoryRow</name>
         <message>
             <source>Removed</source>
-            <translation type="unfinished" />
+            <translation>削除済み</translation>
         </message>
     </context>
     <context>
         <name>HuntingDialog</name>
         <message>
             <source>Hunting Routine</source>
-            <translation type="unfinished" />
+            <translation>マーク検索</translation>
         </message>
         <message>
             <source>Please wait while the exact location of the registration marks are being found...</source>
-            <translation type="unfinished" />
+            <translation>位置合わせマークの正確な位置を検出しています。しばらくお待ちください...</translation>
         </message>
         <message>
             <source>Note: The machine must be plugged in via USB and the serial number must be properly set.</source>
-            <translation type="unfinished" />
+            <translation>注意: マシンがUSBで接続され、シリアル番号が正しく設定されている必要があります。</translation>
         </message>
     </context>
     <context>
         <name>ImageCheckBox</name>
         <message>
             <source>Tool Tip</source>
-            <translation type="unfinished" />
+            <translation>ツールチップ</translation>
         </message>
     </context>
     <context>
         <name>ImportJobSettings</name>
         <message>
             <source>Load Job Settings Item</source>
-            <translation type="unfinished" />
+            <translation>ジョブ設定項目を読み込む</translation>
         </message>
         <message>
             <source>Select Library Setting</source>
-            <translation type="unfinished" />
+            <translation>ライブラリ設定を選択</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>インポート</translation>
         </message>
     </context>
     <context>
         <name>ImportMaterial</name>
         <message>
             <source>Load Material Library Item</source>
-            <translation type="unfinished" />
+            <translation>素材ライブラリ項目を読み込む</translation>
         </message>
         <message>
             <source>Select Library Setting</source>
-            <translation type="unfinished" />
+            <translation>ライブラリ設定を選択</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>インポート</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>彫刻</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>ハッチ</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>ベクター</translation>
         </message>
     </context>
     <context>
         <name>IncomingJobDialog</name>
         <message>
             <source>Processing job...</source>
-            <translation type="unfinished" />
+            <translation>ジョブを処理しています...</translation>
         </message>
         <message>
             <source>Saving job...</source>
-            <translation type="unfinished" />
+            <translation>ジョブを保存しています...</translation>
         </message>
         <message>
             <source>Incoming data...</source>
-            <translation type="unfinished" />
+            <translation>データを受信しています...</translation>
         </message>
         <message>
             <source>Machine</source>
-            <translation type="unfinished" />
+            <translation>マシン</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>閉じる</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>キャンセル</translation>
         </message>
     </context>
     <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
-            <translation type="unfinished" />
+            <translation>両方のインターロックが開いています</translation>
         </message>
         <message>
             <source>Interlock %1 Open</source>
-            <translation type="unfinished" />
+            <translation>インターロック %1 が開いています</translation>
         </message>
         <message>
             <source>Make sure the lid is fully closed.</source>
-            <translation type="unfinished" />
+            <translation>ふたが完全に閉じていることを確認してください。</translation>
         </message>
     </context>
     <context>
         <name>JobGlobalSettings</name>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>オートフォーカス</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>オフ</translation>
         </message>
         <message>
             <source>Thickness</source>
-            <translation type="unfinished" />
+            <translation>厚さ</translation>
         </message>
         <message>
             <source>Plunger</source>
-            <translation type="unfinished" />
+            <translation>プランジャー</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>解像度</translation>
         </message>
         <message>
             <source>Engraving Direction</source>
-            <translation type="unfinished" />
+            <translation>彫刻方向</translation>
         </message>
     </context>
     <context>
         <name>JobGraphicsDisplay</name>
         <message>
             <source>Are you sure you want to revert the graphics and all processes to their original state?</source>
-            <translation type="unfinished" />
+            <translation>グラフィックとすべてのプロセスを元の状態に戻しますか？</translation>
         </message>
         <message>
             <source>All previous changes to the graphics will be lost. The graphics will return to their original positions from when the job was first sent to the %1</source>
-            <translation type="unfinished" />
+            <translation>グラフィックへのこれまでの変更はすべて失われます。グラフィックは、ジョブが最初に%1に送られたときの位置に戻ります</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>ダッシュボード</translation>
         </message>
         <message>
             <source>Revert Confirmation</source>
-            <translation type="unfinished" />
+            <translation>元に戻す確認</translation>
         </message>
     </context>
     <context>
         <name>JobListItem_JobItem</name>
         <message>
             <source>Last Printed</source>
-            <translation type="unfinished" />
+            <translation>最終印刷日</translation>
         </message>
         <message>
             <source>Created</source>
-            <translation type="unfinished" />
+            <translation>作成日</translation>
         </message>
         <message>
             <source>Run Time</source>
-            <translation type="unfinished" />
+            <translation>加工時間</translation>
         </message>
         <message>
             <source>Not Calculated</source>
-            <translation type="unfinished" />
+            <translation>未計算</translation>
         </message>
     </context>
     <context>
         <name>JobMaterialAdvancedOptions</name>
         <message>
             <source>Rim-Style</source>
-            <translation type="unfinished" />
+            <translation>リム型</translation>
         </message>
         <message>
             <source>3-Jaw Chuck</source>
-            <translation type="unfinished" />
+            <translation>3爪チャック</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>なし</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished" />
+            <translation>カスタム</translation>
         </message>
         <message>
             <source>Center-Center</source>
-            <translation type="unfinished" />
+            <translation>中央-中央</translation>
         </message>
         <message>
             <source>Left-Center</source>
-            <translation type="unfinished" />
+            <translation>左-中央</translation>
         </message>
         <message>
             <source>Right-Center</source>
-            <translation type="unfinished" />
+            <translation>右-中央</translation>
         </message>
         <message>
             <source>Center-Top</source>
-            <translation type="unfinished" />
+            <translation>中央-上</translation>
         </message>
         <message>
             <source>Center-Bottom</source>
-            <translation type="unfinished" />
+            <translation>中央-下</translation>
         </message>
         <message>
             <source>Top-Left</source>
-            <translation type="unfinished" />
+            <translation>左上</translation>
         </message>
         <message>
             <source>Top-Right</source>
-            <translation type="unfinished" />
+            <translation>右上</translation>
         </message>
         <message>
             <source>Bottom-Left</source>
-            <translation type="unfinished" />
+            <translation>左下</translation>
         </message>
         <message>
             <source>Bottom-Right</source>
-            <translation type="unfinished" />
+            <translation>右下</translation>
         </message>
         <message>
             <source>Engrave Type</source>
-            <translation type="unfinished" />
+            <translation>彫刻タイプ</translation>
         </message>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>標準</translation>
         </message>
         <message>
             <source>Stamp</source>
-            <translation type="unfinished" />
+            <translation>スタンプ</translation>
         </message>
         <message>
             <source>Vector Grid</source>
-            <translation type="unfinished" />
+            <translation>ベクターグリッド</translation>
         </message>
         <message>
             <source>Copies</source>
-            <translation type="unfinished" />
+            <translation>コピー数</translation>
         </message>
         <message>
             <source>Centering Point</source>
-            <translation type="unfinished" />
+            <translation>センタリング基準点</translation>
         </message>
         <message>
             <source>X Position</source>
-            <translation type="unfinished" />
+            <translation>X位置</translation>
         </message>
         <message>
             <source>Y Position</source>
-            <translation type="unfinished" />
+            <translation>Y位置</translation>
         </message>
         <message>
             <source>%1 Offset</source>
-            <translation type="unfinished" />
+            <translation>%1オフセット</translation>
         </message>
         <message>
             <source>Offsets the centering point to the right with positive values</source>
-            <translation type="unfinished" />
+            <translation>正の値でセンタリング基準点を右へずらします</translation>
         </message>
         <message>
             <source>Offsets the centering point downwards with positive values</source>
-            <translation type="unfinished" />
+            <translation>正の値でセンタリング基準点を下へずらします</translation>
         </message>
         <message>
             <source>Speed Comp</source>
-            <translation type="unfinished" />
+            <translation>速度補正</translation>
         </message>
         <message>
             <source>Power Comp</source>
-            <translation type="unfinished" />
+            <translation>パワー補正</translation>
         </message>
         <message>
             <source>Rotary</source>
-            <translation type="unfinished" />
+            <translation>ロータリー</translation>
         </message>
         <message>
             <source>Type</source>
-            <translation type="unfinished" />
+            <translation>タイプ</translation>
         </message>
         <message>
             <source>Rotary Diameter</source>
-            <translation type="unfinished" />
+            <translation>ロータリー直径</translation>
         </message>
         <message>
             <source>Page Width</source>
-            <translation type="unfinished" />
+            <translation>ページ幅</translation>
         </message>
         <message>
             <source>Page Height</source>
-            <translation type="unfinished" />
+            <translation>ページ高さ</translation>
         </message>
         <message>
             <source>Stamp Settings</source>
-            <translation type="unfinished" />
+            <translation>スタンプ設定</translation>
         </message>
         <message>
             <source>Shoulder</source>
-            <translation type="unfinished" />
+            <translation>ショルダー</translation>
         </message>
         <message>
             <source>Widening</source>
-            <translation type="unfinished" />
+            <translation>拡幅</translation>
         </message>
         <message>
             <source>Fence</source>
-            <translation type="unfinished" />
+            <translation>フェンス</translation>
         </message>
         <message>
             <source>Outside Vector</source>
-            <translation type="unfinished" />
+            <translation>外側ベクター</translation>
         </message>
         <message>
             <source>Bounding Area</source>
-            <translation type="unfinished" />
+            <translation>外接領域</translation>
         </message>
         <message>
             <source>Fence Margins</source>
-            <translation type="unfinished" />
+            <translation>フェンス余白</translation>
         </message>
     </context>
     <context>
         <name>JobMaterialListView</name>
         <message>
             <source>Job</source>
-            <translation type="unfinished" />
+            <translation>ジョブ</translation>
         </message>
         <message>
             <source>Material</source>
-            <translation type="unfinished" />
+            <translation>素材</translation>
         </message>
         <message>
             <source>Job Settings</source>
-            <translation type="unfinished" />
+            <translation>ジョブ設定</translation>
         </message>
         <message>
             <source>Select a Sub Folder</source>
-            <translation type="unfinished" />
+            <translation>サブフォルダーを選択</translation>
         </message>
         <message>
             <source>Select an Item</source>
-            <translation type="unfinished" />
+            <translation>項目を選択</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1を削除</translation>
         </message>
         <message>
             <source>Move %1 Up</source>
-            <translation type="unfinished" />
+            <translation>%1を上へ</translation>
         </message>
         <message>
             <source>Move %1 Down</source>
-            <translation type="unfinished" />
+            <translation>%1を下へ</translation>
         </message>
         <message>
             <source>Set as Default</source>
-            <translation type="unfinished" />
+            <translation>デフォルトに設定</translation>
         </message>
         <message>
             <source>Edit %1</source>
-            <translation type="unfinished" />
+            <translation>%1を編集</translation>
         </message>
         <message>
             <source>Quick Print</source>
-            <translation type="unfinished" />
+            <translation>クイック印刷</translation>
         </message>
         <message>
             <source>Add Subfolder</source>
-            <translation type="unfinished" />
+            <translation>サブフォルダーを追加</translation>
         </message>
         <message>
             <source>Accept</source>
-            <translation type="unfinished" />
+            <translation>適用</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>キャンセル</translation>
         </message>
         <message>
             <source>No Subfolders</source>
-            <translation type="unfinished" />
+            <translation>サブフォルダーがありません</translation>
         </message>
         <message>
             <source>Click here to add a new subfolder.</source>
-            <translation type="unfinished" />
+            <translation>ここをクリックして新しいサブフォルダーを追加します。</translation>
         </message>
         <message>
             <source>This will start you on your journey to creating your very own library!</source>
-            <translation type="unfinished" />
+            <translation>ここから自分だけのライブラリ作りが始まります！</translation>
         </message>
     </context>
     <context>
         <name>JobMaterialTabItem</name>
         <message>
             <source>Select a Printer</source>
-            <translation type="unfinished" />
+            <translation>プリンターを選択</translation>
         </message>
     </context>
     <context>
         <name>JobQueue</name>
         <message>
             <source>Job was aborted.</source>
-            <translation type="unfinished" />
+            <translation>ジョブは中止されました。</translation>
         </message>
         <message>
             <source>Finished generating print file.</source>
-            <translation type="unfinished" />
+            <translation>印刷ファイルの生成が完了しました。</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
         <message>
             <source>Job Settings Information</source>
-            <translation type="unfinished" />
+            <translation>ジョブ設定の情報</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsListItem_JobSettingsItem</name>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>オートフォーカス</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation type="unfinished" />
+            <translation>有効</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished" />
+            <translation>無効</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsListItem_SubFolder</name>
         <message>
             <source>Click here, or export your settings from a job, to populate this subfolder.</source>
-            <translation type="unfinished" />
+            <translation>ここをクリックするか、ジョブから設定をエクスポートして、このサブフォルダーに追加します。</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsTab</name>
         <message>
             <source>Folders</source>
-            <translation type="unfinished" />
+            <translation>フォルダー</translation>
         </message>
     </context>
     <context>
         <name>JobTab</name>
         <message>
             <source>Folders</source>
-            <translation type="unfinished" />
+            <translation>フォルダー</translation>
         </message>
         <message>
             <source>No Uncategorized Jobs</source>
-            <translation type="unfinished" />
+            <translation>未分類のジョブはありません</translation>
         </message>
         <message>
             <source>Print some artwork from your favorite program.</source>
-            <translation type="unfinished" />
+            <translation>お使いのアプリケーションからアートワークを印刷してください。</translation>
         </message>
     </context>
     <context>
         <name>ListManager</name>
         <message>
             <source>Letter</source>
-            <translation type="unfinished" />
+            <translation>文字</translation>
         </message>
         <message>
             <source>Number</source>
-            <translation type="unfinished" />
+            <translation>数字</translation>
         </message>
         <message>
             <source>Character</source>
-            <translation type="unfinished" />
+            <translation>記号</translation>
         </message>
         <message>
             <source>Deleted Job</source>
-            <translation type="unfinished" />
+            <translation>削除されたジョブ</translation>
         </message>
         <message>
             <source>Search Results For %1</source>
-            <translation type="unfinished" />
+            <translation>「%1」の検索結果</translation>
         </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>
-            <translation type="unfinished" />
+            <translation>%1は%2と接続できません。</translation>
         </message>
         <message>
             <source>This is commonly because the %1 is not currently running.</source>
-            <translation type="unfinished" />
+            <translation>多くの場合、%1が起動していないことが原因です。</translation>
         </message>
         <message>
             <source>The program will now exit.</source>
-            <translation type="unfinished" />
+            <translation>プログラムを終了します。</translation>
         </message>
         <message>
             <source>Communication Link Error</source>
-            <translation type="unfinished" />
+            <translation>通信リンクエラー</translation>
         </message>
     </context>
     <context>
         <name>Machine</name>
         <message>
             <source>Waveform</source>
-            <translation type="unfinished" />
+            <translation>波形</translation>
         </message>
     </context>
     <context>
         <name>MachineAdvancedOptionsDialog</name>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>詳細オプション</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>閉じる</translation>
         </message>
         <message>
             <source>Choose a file</source>
-            <translation type="unfinished" />
+            <translation>ファイルを選択</translation>
         </message>
         <message>
             <source>Backup and Restore</source>
-            <translation type="unfinished" />
+            <translation>バックアップと復元</translation>
         </message>
         <message>
             <source>Backup Configuration</source>
-            <translation type="unfinished" />
+            <translation>設定のバックアップ</translation>
         </message>
         <message>
             <source>Restore Configuration</source>
-            <translation type="unfinished" />
+            <translation>設定の復元</translation>
         </message>
         <message>
             <source>Backup Saved Jobs</source>
-            <translation type="unfinished" />
+            <translation>保存済みジョブのバックアップ</translation>
         </message>
         <message>
             <source>Restore Saved Jobs</source>
-            <translation type="unfinished" />
+            <translation>保存済みジョブの復元</translation>
         </message>
         <message>
             <source>Utilities</source>
-            <translation type="unfinished" />
+            <translation>ユーティリティ</translation>
         </message>
         <message>
             <source>Save Machine UI Screenshot</source>
-            <translation type="unfinished" />
+            <translation>マシン画面のスクリーンショットを保存</translation>
         </message>
     </context>
     <context>
         <name>MachineEditor</name>
         <message>
             <source>Not Installed</source>
-            <translation type="unfinished" />
+            <translation>未インストール</translation>
         </message>
         <message>
             <source>Control Panel</source>
-            <translation type="unfinished" />
+            <translation>コントロールパネル</translation>
         </message>
         <message>
             <source>Camera System</source>
-            <translation type="unfinished" />
+            <translation>カメラシステム</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>詳細オプション</translation>
         </message>
         <message>
             <source>Upload Firmware</source>
-            <translation type="unfinished" />
+            <translation>ファームウェアのアップロード</translation>
         </message>
         <message>
             <source>Upload Print File</source>
-            <translation type="unfinished" />
+            <translation>印刷ファイルのアップロード</translation>
         </message>
         <message>
             <source>Machine Name</source>
-            <translation type="unfinished" />
+            <translation>マシン名</translation>
         </message>
         <message>
             <source>Printing Type</source>
-            <translation type="unfinished" />
+            <translation>印刷方式</translation>
         </message>
         <message>
             <source>Ethernet</source>
-            <translation type="unfinished" />
+            <translation>イーサネット</translation>
         </message>
         <message>
             <source>Driver</source>
-            <translation type="unfinished" />
+            <translation>ドライバー</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>IPアドレス</translation>
         </message>
         <message>
             <source>Print Driver</source>
-            <translation type="unfinished" />
+            <translation>プリンタードライバー</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>シリアル番号</translation>
         </message>
         <message>
             <source>This is the serial number seen in the config menu.</source>
-            <translation type="unfinished" />
+            <translation>設定メニューに表示されるシリアル番号です。</translation>
         </message>
         <message>
             <source>This is NOT the serial number printed on the back of the machine.</source>
-            <translation type="unfinished" />
+            <translation>本体背面に印刷されたシリアル番号ではありません。</translation>
         </message>
         <message>
             <source>Machine Series</source>
-            <translation type="unfinished" />
+            <translation>マシンシリーズ</translation>
         </message>
         <message>
             <source>Machine Type</source>
-            <translation type="unfinished" />
+            <translation>マシンタイプ</translation>
         </message>
         <message>
             <source>Field Size</source>
-            <translation type="unfinished" />
+            <translation>フィールドサイズ</translation>
         </message>
         <message>
             <source>Laser Power</source>
-            <translation type="unfinished" />
+            <translation>レーザー出力</translation>
         </message>
         <message>
             <source>Watts</source>
-            <translation type="unfinished" />
+            <translation>ワット</translation>
         </message>
         <message>
             <source>Pexo System Installed</source>
-            <translation type="unfinished" />
+            <translation>Pexoシステム搭載</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>保存</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>キャンセル</translation>
         </message>
         <message>
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
-            <translation type="unfinished" />
+            <translation>レーザーシステムには、重複しない有効な名前と有効なレーザーが少なくとも1つ必要です。</translation>
         </message>
     </context>
     <context>
         <name>MachineItem</name>
         <message>
             <source>The USB cable is currently %1.</source>
-            <translation type="unfinished" />
+            <translation>USBケーブルは現在%1です。</translation>
         </message>
         <message>
             <source>connected</source>
-            <translation type="unfinished" />
+            <translation>接続中</translation>
         </message>
         <message>
             <source>disconnected</source>
-            <translation type="unfinished" />
+            <translation>未接続</translation>
         </message>
         <message>
             <source>Check the USB cable and the serial number.</source>
-            <translation type="unfinished" />
+            <translation>USBケーブルとシリアル番号を確認してください。</translation>
         </message>
         <message>
             <source>The camera system is currently %1.</source>
-            <translation type="unfinished" />
+            <translation>カメラシステムは現在%1です。</translation>
         </message>
         <message>
             <source>Check the Pexo ethernet cable and the serial number.</source>
-            <translation type="unfinished" />
+            <translation>Pexoのイーサネットケーブルとシリアル番号を確認してください。</translation>
         </message>
         <message>
             <source>Check the ethernet cable or wifi settings.</source>
-            <translation type="unfinished" />
+            <translation>イーサネットケーブルまたはWi-Fi設定を確認してください。</translation>
         </message>
     </context>
     <context>
         <name>MachineSelector</name>
         <message>
             <source>Select a Printer</source>
-            <translation type="unfinished" />
+            <translation>プリンターを選択</translation>
         </message>
     </context>
     <context>
         <name>MachineTab</name>
         <message>
             <source>Move %1 Up</source>
-            <translation type="unfinished" />
+            <translation>%1を上へ</translation>
         </message>
         <message>
             <source>Laser System</source>
-            <translation type="unfinished" />
+            <translation>レーザーシステム</translation>
         </message>
         <message>
             <source>Move %1 Down</source>
-            <translation type="unfinished" />
+            <translation>%1を下へ</translation>
         </message>
         <message>
             <source>Add Laser System</source>
-            <translation type="unfinished" />
+            <translation>レーザーシステムを追加</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1を削除</translation>
         </message>
         <message>
             <source>To get started, you'll first need to add a new laser system.</source>
-            <translation type="unfinished" />
+            <translation>はじめに、新しいレーザーシステムを追加してください。</translation>
         </message>
     </context>
     <context>
         <name>MachineTable</name>
         <message>
             <source>New Machine</source>
-            <translation type="unfinished" />
+            <translation>新しいマシン</translation>
         </message>
     </context>
     <context>
         <name>Machines</name>
         <message>
             <source>New Machine</source>
-            <translation type="unfinished" />
+            <translation>新しいマシン</translation>
         </message>
         <message>
             <source>Machine Naming Error</source>
-            <translation type="unfinished" />
+            <translation>マシン名のエラー</translation>
         </message>
         <message>
             <source>A machine called '%1' already exists!</source>
-            <translation type="unfinished" />
+            <translation>「%1」という名前のマシンはすでに存在します！</translation>
         </message>
         <message>
             <source>Please rename this machine to something unique.</source>
-            <translation type="unfinished" />
+            <translation>このマシンに重複しない名前を付けてください。</translation>
         </message>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>削除の確認</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this machine?</source>
-            <translation type="unfinished" />
+            <translation>このマシンを削除しますか？</translation>
         </message>
         <message>
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
-            <translation type="unfinished" />
+            <translation>%1と、このマシンに関連付けられたすべての素材が完全に削除されます。</translation>
         </message>
     </context>
     <context>
         <name>MainView</name>
         <message>
             <source>JOBS</source>
-            <translation type="unfinished" />
+            <translation>ジョブ</translation>
         </message>
         <message>
             <source>MATERIAL SETTINGS</source>
-            <translation type="unfinished" />
+            <translation>素材設定</translation>
         </message>
         <message>
             <source>JOB SETTINGS</source>
-            <translation type="unfinished" />
+            <translation>ジョブ設定</translation>
         </message>
         <message>
             <source>LASER SYSTEM</source>
-            <translation type="unfinished" />
+            <translation>レーザーシステム</translation>
         </message>
     </context>
     <context>
         <name>MainWindow</name>
         <message>
             <source>Select a Printer</source>
-            <translation type="unfinished" />
+            <translation>プリンターを選択</translation>
         </message>
     </context>
     <context>
         <name>MainWindowJM</name>
         <message>
             <source>Reboot Notification</source>
-            <translation type="unfinished" />
+            <translation>再起動のお知らせ</translation>
         </message>
         <message>
             <source>The program will automatically reopen.</source>
-            <translation type="unfinished" />
+            <translation>プログラムは自動的に再起動します。</translation>
         </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
         <message>
             <source>Material Information</source>
-            <translation type="unfinished" />
+            <translation>素材の情報</translation>
         </message>
         <message>
             <source>Edit Information</source>
-            <translation type="unfinished" />
+            <translation>情報を編集</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>サブフォルダー</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>名前</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>設定</translation>
         </message>
         <message>
             <source>Notes</source>
-            <translation type="unfinished" />
+            <translation>メモ</translation>
         </message>
         <message>
             <source>Provided by %1</source>
-            <translation type="unfinished" />
+            <translation>提供元: %1</translation>
         </message>
         <message>
             <source>Type Notes Here</source>
-            <translation type="unfinished" />
+            <translation>ここにメモを入力</translation>
         </message>
     </context>
     <context>
         <name>MaterialTab</name>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>彫刻</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>ハッチ</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>ベクター</translation>
         </message>
     </context>
     <context>
         <name>MessageDialogPrivate</name>
         <message>
             <source>Message</source>
-            <translation type="unfinished" />
+            <translation>メッセージ</translation>
         </message>
         <message>
             <source>Do not show this message again?</source>
-            <translation type="unfinished" />
+            <translation>今後このメッセージを表示しませんか？</translation>
         </message>
         <message>
             <source>Click to see advanced options</source>
-            <translation type="unfinished" />
+            <translation>クリックすると詳細オプションを表示します</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>詳細オプション</translation>
         </message>
         <message>
             <source>Enable countdown</source>
-            <translation type="unfinished" />
+            <translation>カウントダウンを有効にする</translation>
         </message>
         <message>
             <source>The countdown prevents users from closing the message box immediately. This enables Talvex to clearly communicate solutions to issues that users may come across. Do not disable this unless you are an advanced user.</source>
-            <translation type="unfinished" />
+            <translation>カウントダウンにより、メッセージをすぐに閉じられないようにします。これにより、Talvexは発生しうる問題の解決策を確実にお伝えできます。上級ユーザーでない限り無効にしないでください。</translation>
         </message>
     </context>
     <context>
         <name>MoveCommand</name>
         <message>
             <source>Move Selection</source>
-            <translation type="unfinished" />
+            <translation>選択範囲を移動</translation>
         </message>
     </context>
     <context>
         <name>NewHatchArrayDialog</name>
         <message>
             <source>New Hatch Angle Array</source>
-            <translation type="unfinished" />
+            <translation>新しいハッチ角度配列</translation>
         </message>
         <message>
             <source>Hatching Array %1</source>
-            <translation type="unfinished" />
+            <translation>ハッチング配列 %1</translation>
         </message>
         <message>
             <source>deg.</source>
-            <translation type="unfinished" />
+            <translation>度</translation>
         </message>
         <message>
             <source>Start</source>
-            <translation type="unfinished" />
+            <translation>開始</translation>
         </message>
         <message>
             <source>Increment</source>
-            <translation type="unfinished" />
+            <translation>増分</translation>
         </message>
         <message>
             <source>Count</source>
-            <translation type="unfinished" />
+            <translation>個数</translation>
         </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>
         <message>
             <source>Send to JM</source>
-            <translation type="unfinished" />
+            <translation>JMへ送信</translation>
         </message>
         <message>
             <source>Discard</source>
-            <translation type="unfinished" />
+            <translation>破棄</translation>
         </message>
     </context>
     <context>
         <name>NewJobHandler</name>
         <message>
             <source>Dashboard Error</source>
-            <translation type="unfinished" />
+            <translation>ダッシュボードのエラー</translation>
         </message>
         <message>
             <source>The file could not be opened for reading.</source>
-            <translation type="unfinished" />
+            <translation>ファイルを読み取り用に開けませんでした。</translation>
         </message>
         <message>
             <source>Database Error</source>
-            <translation type="unfinished" />
+            <translation>データベースエラー</translation>
         </message>
         <message>
             <source>Database could not add item to: %1.</source>
-            <translation type="unfinished" />
+            <translation>データベースに項目を追加できませんでした: %1。</translation>
         </message>
         <message>
             <source>Job data</source>
-            <translation type="unfinished" />
+            <translation>ジョブデータ</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>設定</translation>
         </message>
         <message>
             <source>New jobs</source>
-            <translation type="unfinished" />
+            <translation>新しいジョブ</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
         <message>
             <source>Everything</source>
-            <translation type="unfinished" />
+            <translation>すべて</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryAttributeStrokeWidth</name>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>ベクター</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>彫刻</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryIsImage</name>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>画像</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryPastedItems</name>
         <message>
             <source>Pasted Items</source>
-            <translation type="unfinished" />
+            <translation>貼り付けた項目</translation>
         </message>
     </context>
     <context>
         <name>NodeQuerySelection</name>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>選択範囲</translation>
         </message>
     </context>
     <context>
         <name>PasteCommand</name>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>貼り付け</translation>
         </message>
     </context>
     <context>
         <name>PowerTag</name>
         <message>
             <source>Watt</source>
-            <translation type="unfinished" />
+            <translation>ワット</translation>
         </message>
     </context>
     <context>
         <name>PreviewManager</name>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>彫刻</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>ベクター</translation>
         </message>
     </context>
     <context>
         <name>PreviewTab</name>
         <message>
             <source>Camera jobs must only have one page.</source>
-            <translation type="unfinished" />
+            <translation>カメラジョブは1ページのみにしてください。</translation>
         </message>
         <message>
             <source>Camera jobs for the Sorvek are only supported through the %1.</source>
-            <translation type="unfinished" />
+            <translation>Sorvekのカメラジョブは%1経由でのみサポートされます。</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Talvex ジョブマネージャー</translation>
         </message>
         <message>
             <source>Click on the %1 button to save the job to the %2 where the job can then be printed.</source>
-            <translation type="unfinished" />
+            <translation>%1ボタンをクリックすると、ジョブが%2に保存され、そこから印刷できます。</translation>
         </message>
         <message>
             <source>Send to JM</source>
-            <translation type="unfinished" />
+            <translation>JMへ送信</translation>
         </message>
         <message>
             <source>Zoom Out</source>
-            <translation type="unfinished" />
+            <translation>縮小</translation>
         </message>
         <message>
             <source>Zoom In</source>
-            <translation type="unfinished" />
+            <translation>拡大</translation>
         </message>
         <message>
             <source>To Fit</source>
-            <translation type="unfinished" />
+            <translation>全体表示</translation>
         </message>
         <message>
             <source>To Table</source>
-            <translation type="unfinished" />
+            <translation>テーブル全体</translation>
         </message>
         <message>
             <source>No Laser System is Selected.</source>
-            <translation type="unfinished" />
+            <translation>レーザーシステムが選択されていません。</translation>
         </message>
         <message>
             <source>This Page is Ignored and Will Not Print</source>
-            <translation type="unfinished" />
+            <translation>このページは無視され、印刷されません</translation>
         </message>
         <message>
             <source>Open the %1 and make sure there is at least one engraver in the %2 tab.</source>
-            <translation type="unfinished" />
+            <translation>%1を開き、%2タブに彫刻機が少なくとも1台あることを確認してください。</translation>
         </message>
         <message>
             <source>LASER SYSTEM</source>
-            <translation type="unfinished" />
+            <translation>レーザーシステム</translation>
         </message>
         <message>
             <source>If there is already one or more existing engravers, make sure that one of them is selected.</source>
-            <translation type="unfinished" />
+            <translation>彫刻機がすでに1台以上ある場合は、そのうち1台が選択されていることを確認してください。</translation>
         </message>
         <message>
             <source>Select the checkbox next to the page number to re-enable this page</source>
-            <translation type="unfinished" />
+            <translation>このページを再び有効にするには、ページ番号の横のチェックボックスを選択してください</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>%1を開く</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>ジョブマネージャー</translation>
         </message>
         <message>
             <source>Processes</source>
-            <translation type="unfinished" />
+            <translation>プロセス</translation>
         </message>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>選択範囲</translation>
         </message>
         <message>
             <source>Pages:</source>
-            <translation type="unfinished" />
+            <translation>ページ:</translation>
         </message>
         <message>
             <source>Print Page</source>
-            <translation type="unfinished" />
+            <translation>ページを印刷</translation>
         </message>
     </context>
     <context>
         <name>PreviewToolItem</name>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>編集</translation>
         </message>
         <message>
             <source>Pan</source>
-            <translation type="unfinished" />
+            <translation>パン</translation>
         </message>
         <message>
             <source>Selection Tool</source>
-            <translation type="unfinished" />
+            <translation>選択ツール</translation>
         </message>
         <message>
             <source>Construction Line</source>
-            <translation type="unfinished" />
+            <translation>補助線</translation>
         </message>
         <message>
             <source>Revert To Original Graphics</source>
-            <translation type="unfinished" />
+            <translation>元のグラフィックに戻す</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>元に戻す</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>やり直し</translation>
         </message>
         <message>
             <source>Group Items</source>
-            <translation type="unfinished" />
+            <translation>グループ化</translation>
         </message>
         <message>
             <source>Ungroup Items</source>
-            <translation type="unfinished" />
+            <translation>グループ解除</translation>
         </message>
         <message>
             <source>Flip Horizontally</source>
-            <translation type="unfinished" />
+            <translation>左右反転</translation>
         </message>
         <message>
             <source>Flip Vertically</source>
-            <translation type="unfinished" />
+            <translation>上下反転</translation>
         </message>
         <message>
             <source>Scale width and height proportionally</source>
-            <translation type="unfinished" />
+            <translation>幅と高さを比率を保って拡大縮小</translation>
         </message>
         <message>
             <source>Scale width and height independently</source>
-            <translation type="unfinished" />
+            <translation>幅と高さを個別に拡大縮小</translation>
         </message>
         <message>
             <source>Boundary</source>
-            <translation type="unfinished" />
+            <translation>境界</translation>
         </message>
         <message>
             <source>Camera</source>
-            <translation type="unfinished" />
+            <translation>カメラ</translation>
         </message>
         <message>
             <source>Pause overhead video stream.</source>
-            <translation type="unfinished" />
+            <translation>天井カメラの映像を一時停止します。</translation>
         </message>
         <message>
             <source>Start overhead video stream.</source>
-            <translation type="unfinished" />
+            <translation>天井カメラの映像を開始します。</translation>
         </message>
         <message>
             <source>Reconnect to Vision System</source>
-            <translation type="unfinished" />
+            <translation>ビジョンシステムに再接続</translation>
         </message>
         <message>
             <source>%1 Vision Controls</source>
-            <translation type="unfinished" />
+            <translation>%1ビジョンコントロール</translation>
         </message>
         <message>
             <source>Enable artwork contrast</source>
-            <translation type="unfinished" />
+            <translation>アートワークのコントラストを強調</translation>
         </message>
         <message>
             <source>Copy Background Image</source>
-            <translation type="unfinished" />
+            <translation>背景画像をコピー</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>閉じる</translation>
         </message>
         <message>
             <source>See more detail with %1</source>
-            <translation type="unfinished" />
+            <translation>%1でさらに詳細に表示</translation>
         </message>
         <message>
             <source>Don't Show Again</source>
-            <translation type="unfinished" />
+            <translation>今後表示しない</translation>
         </message>
     </context>
     <context>
         <name>PrintFile</name>
         <message>
             <source>The input diameter is greater than the maximum allowable diameter. The diameter has been reduced to the maximum value.</source>
-            <translation type="unfinished" />
+            <translation>入力された直径が許容最大直径を超えています。直径を最大値に下げました。</translation>
         </message>
         <message>
             <source>Diameter</source>
-            <translation type="unfinished" />
+            <translation>直径</translation>
         </message>
         <message>
             <source>Maximum Diameter</source>
-            <translation type="unfinished" />
+            <translation>最大直径</translation>
         </message>
         <message>
             <source>Print Warning</source>
-            <translation type="unfinished" />
+            <translation>印刷の警告</translation>
         </message>
     </context>
     <context>
         <name>PrintFileDialog</name>
         <message>
             <source>Upload Print File</source>
-            <translation type="unfinished" />
+            <translation>印刷ファイルのアップロード</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>アップロード</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>キャンセル</translation>
         </message>
         <message>
             <source>Improper print file detected</source>
-            <translation type="unfinished" />
+            <translation>不適切な印刷ファイルが検出されました</translation>
         </message>
     </context>
     <context>
         <name>PrintHistoryList</name>
         <message>
             <source>Job Manager Print History</source>
-            <translation type="unfinished" />
+            <translation>ジョブマネージャーの印刷履歴</translation>
         </message>
         <message>
             <source>Show More</source>
-            <translation type="unfinished" />
+            <translation>さらに表示</translation>
         </message>
     </context>
     <context>
         <name>PrintQueue</name>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>印刷キュー</translation>
         </message>
         <message>
             <source>No jobs are queued up to print...</source>
-            <translation type="unfinished" />
+            <translation>印刷待ちのジョブはありません...</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>キャンセル</translation>
         </message>
     </context>
     <context>
         <name>PrintingHelper</name>
         <message>
             <source>Print Error</source>
-            <translation type="unfinished" />
+            <translation>印刷エラー</translation>
         </message>
         <message>
             <source>Cannot quick print a multi-paged Pexo job.</source>
-            <translation type="unfinished" />
+            <translation>複数ページのPexoジョブはクイック印刷できません。</translation>
         </message>
         <message>
             <source>Registration Marks Error</source>
-            <translation type="unfinished" />
+            <translation>位置合わせマークのエラー</translation>
         </message>
         <message>
             <source>There are no registration marks to hunt for.</source>
-            <translation type="unfinished" />
+            <translation>検索する位置合わせマークがありません。</translation>
         </message>
         <message>
             <source>There are registration marks that are outside of the machine table or are too close to the edge. The current job has been canceled to prevent the machine from crashing.</source>
-            <translation type="unfinished" />
+            <translation>加工台の外側にあるか、端に近すぎる位置合わせマークがあります。マシンの衝突を防ぐため、現在のジョブはキャンセルされました。</translation>
         </message>
         <message>
             <source>Incompatible Machine</source>
-            <translation type="unfinished" />
+            <translation>非対応のマシン</translation>
         </message>
         <message>
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
-            <translation type="unfinished" />
+            <translation>現在のレーザーシステムは位置合わせマークを検索できません。問題を防ぐため、現在のジョブはキャンセルされました。</translation>
         </message>
     </context>
     <context>
         <name>PrintingManager</name>
         <message>
             <source>Print Error</source>
-            <translation type="unfinished" />
+            <translation>印刷エラー</translation>
         </message>
         <message>
             <source>The job to print could not be found.</source>
-            <translation type="unfinished" />
+            <translation>印刷するジョブが見つかりませんでした。</translation>
         </message>
         <message>
             <source>The calibration print file is not available in this version.</source>
-            <translation type="unfinished" />
+            <translation>このバージョンではキャリブレーション用の印刷ファイルを利用できません。</translation>
         </message>
         <message>
             <source>Firmware Error</source>
-            <translation type="unfinished" />
+            <translation>ファームウェアのエラー</translation>
         </message>
         <message>
             <source>The file you selected does not exist.</source>
-            <translation type="unfinished" />
+            <translation>選択したファイルが存在しません。</translation>
         </message>
         <message>
             <source>The file you selected cannot be opened.</source>
-            <translation type="unfinished" />
+            <translation>選択したファイルを開けません。</translation>
         </message>
         <message>
             <source>The file you selected is empty.</source>
-            <translation type="unfinished" />
+            <translation>選択したファイルは空です。</translation>
         </message>
         <message>
             <source>Firmware Update</source>
-            <translation type="unfinished" />
+            <translation>ファームウェアの更新</translation>
         </message>
         <message>
             <source>The new firmware file is being sent to the machine.</source>
-            <translation type="unfinished" />
+            <translation>新しいファームウェアファイルをマシンに送信しています。</translation>
         </message>
         <message>
             <source>Check the "%1" window to see the print progress. Once the firmware is sent, follow the instructions at the engraver.</source>
-            <translation type="unfinished" />
+            <translation>印刷の進行状況は「%1」ウィンドウで確認できます。ファームウェアの送信後、彫刻機の指示に従ってください。</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>印刷キュー</translation>
         </message>
         <message>
             <source>Waiting for other queued items.</source>
-            <translation type="unfinished" />
+            <translation>キュー内の他の項目を待っています。</translation>
         </message>
     </context>
     <context>
         <name>ProcessCommand</name>
         <message>
             <source>Create Process From Selection</source>
-            <translation type="unfinished" />
+            <translation>選択範囲からプロセスを作成</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1を削除</translation>
         </message>
         <message>
             <source>Process</source>
-            <translation type="unfinished" />
+            <translation>プロセス</translation>
         </message>
         <message>
             <source>Merge Processes</source>
-            <translation type="unfinished" />
+            <translation>プロセスを統合</translation>
         </message>
         <message>
             <source>Move Items to Process</source>
-            <translation type="unfinished" />
+            <translation>項目をプロセスへ移動</translation>
         </message>
         <message>
             <source>Split by Color</source>
-            <translation type="unfinished" />
+            <translation>色で分割</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>警告</translation>
         </message>
         <message>
             <source>Unable to split this process by color.</source>
-            <translation type="unfinished" />
+            <translation>このプロセスを色で分割できません。</translation>
         </message>
         <message>
             <source>Check that there are multiple colors in this process.</source>
-            <translation type="unfinished" />
+            <translation>このプロセスに複数の色が含まれていることを確認してください。</translation>
         </message>
         <message>
             <source>Split by Hairlines</source>
-            <translation type="unfinished" />
+            <translation>ヘアラインで分割</translation>
         </message>
         <message>
             <source>Unable to split this process by hairlines.</source>
-            <translation type="unfinished" />
+            <translation>このプロセスをヘアラインで分割できません。</translation>
         </message>
         <message>
             <source>Check that there are some objects with hairline outlines and some objects with fills or thick outlines.</source>
-            <translation type="unfinished" />
+            <translation>ヘアラインの輪郭を持つオブジェクトと、塗りつぶしまたは太い輪郭を持つオブジェクトがあることを確認してください。</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>ハッチ</translation>
         </message>
     </context>
     <context>
         <name>ProcessInfo</name>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1を削除</translation>
         </message>
         <message>
             <source>Process</source>
-            <translation type="unfinished" />
+            <translation>プロセス</translation>
         </message>
         <message>
             <source>Import Material Settings</source>
-            <translation type="unfinished" />
+            <translation>素材設定のインポート</translation>
         </message>
         <message>
             <source>Export to Material</source>
-            <translation type="unfinished" />
+            <translation>素材へエクスポート</translation>
         </message>
     </context>
     <context>
         <name>ProcessItemPreview</name>
         <message>
             <source>Split by</source>
-            <translation type="unfinished" />
+            <translation>分割基準</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>色</translation>
         </message>
         <message>
             <source>Hairlines</source>
-            <translation type="unfinished" />
+            <translation>ヘアライン</translation>
         </message>
         <message>
             <source>Merge with</source>
-            <translation type="unfinished" />
+            <translation>統合先</translation>
         </message>
     </context>
     <context>
         <name>ProcessLoopWorker</name>
         <message>
             <source>Finalizing processes.</source>
-            <translation type="unfinished" />
+            <translation>プロセスを仕上げています。</translation>
         </message>
         <message>
             <source>Initializing processes.</source>
-            <translation type="unfinished" />
+            <translation>プロセスを初期化しています。</translation>
         </message>
         <message>
             <source>Generating process data %1 of %2.</source>
-            <translation type="unfinished" />
+            <translation>プロセスデータ %1/%2 を生成しています。</translation>
         </message>
     </context>
     <context>
         <name>ProcessQueryEditDialog</name>
         <message>
             <source>Create Process</source>
-            <translation type="unfinished" />
+            <translation>プロセスを作成</translation>
         </message>
         <message>
             <source>Edit Process Query</source>
-            <translation type="unfinished" />
+            <translation>プロセスクエリの編集</translation>
         </message>
         <message>
             <source>Process Name</source>
-            <translation type="unfinished" />
+            <translation>プロセス名</translation>
         </message>
         <message>
             <source>New Process</source>
-            <translation type="unfinished" />
+            <translation>新しいプロセス</translation>
         </message>
         <message>
             <source>Please enter in a name.</source>
-            <translation type="unfinished" />
+            <translation>名前を入力してください。</translation>
         </message>
         <message>
             <source>Process Type</source>
-            <translation type="unfinished" />
+            <translation>プロセスタイプ</translation>
         </message>
         <message>
             <source>Select Objects By...</source>
-            <translation type="unfinished" />
+            <translation>オブジェクトの選択基準...</translation>
         </message>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>選択範囲</translation>
         </message>
         <message>
             <source>Everything Else</source>
-            <translation type="unfinished" />
+            <translation>その他すべて</translation>
         </message>
         <message>
             <source>Color Only</source>
-            <translation type="unfinished" />
+            <translation>色のみ</translation>
         </message>
         <message>
             <source>Images Only</source>
-            <translation type="unfinished" />
+            <translation>画像のみ</translation>
         </message>
         <message>
             <source>Hairlines Only</source>
-            <translation type="unfinished" />
+            <translation>ヘアラインのみ</translation>
         </message>
         <message>
             <source>Fills Only</source>
-            <translation type="unfinished" />
+            <translation>塗りつぶしのみ</translation>
         </message>
         <message>
             <source>Color and Hairlines</source>
-            <translation type="unfinished" />
+            <translation>色とヘアライン</translation>
         </message>
         <message>
             <source>Color and Fills</source>
-            <translation type="unfinished" />
+            <translation>色と塗りつぶし</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>色</translation>
         </message>
         <message>
             <source>This query conflicts with the following query</source>
-            <translation type="unfinished" />
+            <translation>このクエリは次のクエリと競合しています</translation>
         </message>
         <message>
             <source>More Information</source>
-            <translation type="unfinished" />
+            <translation>詳細情報</translation>
         </message>
         <message>
             <source>Query conflicts can occur when queries are not specific enough or when they have similar components to another query.</source>
-            <translation type="unfinished" />
+            <translation>クエリの競合は、クエリの条件が十分に絞り込まれていない場合や、他のクエリと似た条件を持つ場合に起こります。</translation>
         </message>
         <message>
             <source>For example, if one query selects all filled objects, and another selects all blue obejcts, there is a potential conflict since some blue objects may also be filled. Instead, make the query select all blue hairline objects.</source>
-            <translation type="unfinished" />
+            <translation>たとえば、あるクエリがすべての塗りつぶしオブジェクトを選択し、別のクエリがすべての青いオブジェクトを選択すると、青いオブジェクトの一部は塗りつぶされている可能性があるため競合が生じます。代わりに、青いヘアラインのオブジェクトをすべて選択するクエリにしてください。</translation>
         </message>
     </context>
     <context>
         <name>ProcessQuerySummary</name>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>色</translation>
         </message>
         <message>
             <source>Hairlines</source>
-            <translation type="unfinished" />
+            <translation>ヘアライン</translation>
         </message>
         <message>
             <source>Fills</source>
-            <translation type="unfinished" />
+            <translation>塗りつぶし</translation>
         </message>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>画像</translation>
         </message>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>選択範囲</translation>
         </message>
         <message>
             <source>Everything Else</source>
-            <translation type="unfinished" />
+            <translation>その他すべて</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>すべて</translation>
         </message>
         <message>
             <source>Complex</source>
-            <translation type="unfinished" />
+            <translation>複合</translation>
         </message>
         <message>
             <source>Show</source>
-            <translation type="unfinished" />
+            <translation>表示</translation>
         </message>
     </context>
     <context>
         <name>ProcessSummary</name>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>彫刻</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>ベクター</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>ハッチ</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>オフ</translation>
         </message>
         <message>
             <source>Process is Empty</source>
-            <translation type="unfinished" />
+            <translation>プロセスが空です</translation>
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>速度</translation>
         </message>
         <message>
             <source>Power</source>
-            <translation type="unfinished" />
+            <translation>パワー</translation>
         </message>
         <message>
             <source>Freq</source>
-            <translation type="unfinished" />
+            <translation>周波数</translation>
         </message>
         <message>
             <source>Calculating run time...</source>
-            <translation type="unfinished" />
+            <translation>加工時間を計算しています...</translation>
         </message>
         <message>
             <source>Run Time</source>
-            <translation type="unfinished" />
+            <translation>加工時間</translation>
         </message>
         <message>
             <source>%1 hatch</source>
-            <translation type="unfinished" />
+            <translation>%1 ハッチ</translation>
         </message>
         <message>
             <source>%1 hatches</source>
-            <translation type="unfinished" />
+            <translation>%1 ハッチ</translation>
         </message>
     </context>
     <context>
         <name>ProgramSettings</name>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex設定</translation>
         </message>
     </context>
     <context>
         <name>ProgramSettingsDialog</name>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex設定</translation>
         </message>
         <message>
             <source>Customize the Program</source>
-            <translation type="unfinished" />
+            <translation>プログラムのカスタマイズ</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>保存</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>キャンセル</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>閉じる</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>表示</translation>
         </message>
         <message>
             <source>Alerts</source>
-            <translation type="unfinished" />
+            <translation>通知</translation>
         </message>
         <message>
             <source>Database</source>
-            <translation type="unfinished" />
+            <translation>データベース</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>詳細オプション</translation>
         </message>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>バージョン情報</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>言語</translation>
         </message>
         <message>
             <source>Default Length Units</source>
-            <translation type="unfinished" />
+            <translation>既定の長さの単位</translation>
         </message>
         <message>
             <source>Clicking %1 will save the changes and restart the program.</source>
-            <translation type="unfinished" />
+            <translation>%1をクリックすると変更を保存し、プログラムを再起動します。</translation>
         </message>
         <message>
             <source>Uses the settings from the last job that was either sent to the %1 or printed from the %2.</source>
-            <translation type="unfinished" />
+            <translation>%1に送信されたか%2から印刷された最後のジョブの設定を使用します。</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>ジョブマネージャー</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>ダッシュボード</translation>
         </message>
         <message>
             <source>Automatically splits by color whenever a new job is received.</source>
-            <translation type="unfinished" />
+            <translation>新しいジョブを受信するたびに自動で色ごとに分割します。</translation>
         </message>
         <message>
             <source>Automatically splits by hairlines whenever a new job is received.</source>
-            <translation type="unfinished" />
+            <translation>新しいジョブを受信するたびに自動でヘアラインごとに分割します。</translation>
         </message>
         <message>
             <source>Automatically splits by color and hairlines whenever a new job is received.</source>
-            <translation type="unfinished" />
+            <translation>新しいジョブを受信するたびに自動で色とヘアラインごとに分割します。</translation>
         </message>
         <message>
             <source>New Job Settings</source>
-            <translation type="unfinished" />
+            <translation>新規ジョブの設定</translation>
         </message>
         <message>
             <source>Previous Settings</source>
-            <translation type="unfinished" />
+            <translation>前回の設定</translation>
         </message>
         <message>
             <source>Split by Color</source>
-            <translation type="unfinished" />
+            <translation>色で分割</translation>
         </message>
         <message>
             <source>Split by Hairlines</source>
-            <translation type="unfinished" />
+            <translation>ヘアラインで分割</translation>
         </message>
         <message>
             <source>Split by Color and Hairlines</source>
-            <translation type="unfinished" />
+            <translation>色とヘアラインで分割</translation>
         </message>
         <message>
             <source>One or more laser systems have a default job settings item set. These job settings will automatically be imported instead of using the method described above.</source>
-            <translation type="unfinished" />
+            <translation>1台以上のレーザーシステムにデフォルトのジョブ設定項目が設定されています。上記の方法の代わりに、これらのジョブ設定が自動的にインポートされます。</translation>
         </message>
         <message>
             <source>Open %1 Automatically</source>
-            <translation type="unfinished" />
+            <translation>%1を自動的に開く</translation>
         </message>
         <message>
             <source>When %1 is clicked, and this option is on, the %2 will automatically be opened.</source>
-            <translation type="unfinished" />
+            <translation>このオプションがオンのとき、%1をクリックすると%2が自動的に開きます。</translation>
         </message>
         <message>
             <source>Send to JM</source>
-            <translation type="unfinished" />
+            <translation>JMへ送信</translation>
         </message>
         <message>
             <source>Discard After Printing</source>
-            <translation type="unfinished" />
+            <translation>印刷後に破棄</translation>
         </message>
         <message>
             <source>When %1 is clicked, and this option is on, the job will be discarded.</source>
-            <translation type="unfinished" />
+            <translation>このオプションがオンのとき、%1をクリックするとジョブが破棄されます。</translation>
         </message>
         <message>
             <source>Print</source>
-            <translation type="unfinished" />
+            <translation>印刷</translation>
         </message>
         <message>
             <source>Auto Extend Margins</source>
-            <translation type="unfinished" />
+            <translation>余白を自動拡張</translation>
         </message>
         <message>
             <source>Automatically expands printable area to the full extents of the table for new jobs.</source>
-            <translation type="unfinished" />
+            <translation>新しいジョブの印刷可能範囲を加工台全体に自動的に広げます。</translation>
         </message>
         <message>
             <source>Close After Saving</source>
-            <translation type="unfinished" />
+            <translation>保存後に閉じる</translation>
         </message>
         <message>
             <source>When %1 is clicked, and this option is on, the job edit dialog will be closed.</source>
-            <translation type="unfinished" />
+            <translation>このオプションがオンのとき、%1をクリックするとジョブ編集ダイアログが閉じます。</translation>
         </message>
         <message>
             <source>Close After Printing</source>
-            <translation type="unfinished" />
+            <translation>印刷後に閉じる</translation>
         </message>
         <message>
             <source>Show Confirmation When...</source>
-            <translation type="unfinished" />
+            <translation>確認を表示する操作...</translation>
         </message>
         <message>
             <source>Deleting Machines</source>
-            <translation type="unfinished" />
+            <translation>マシンの削除</translation>
         </message>
         <message>
             <source>Deleting Folders</source>
-            <translation type="unfinished" />
+            <translation>フォルダーの削除</translation>
         </message>
         <message>
             <source>Deleting Subfolders</source>
-            <translation type="unfinished" />
+            <translation>サブフォルダーの削除</translation>
         </message>
         <message>
             <source>Deleting Jobs/Materials</source>
-            <translation type="unfinished" />
+            <translation>ジョブ/素材の削除</translation>
         </message>
         <message>
             <source>Manage Database Contents</source>
-            <translation type="unfinished" />
+            <translation>データベースの内容を管理</translation>
         </message>
         <message>
             <source>Backup Database</source>
-            <translation type="unfinished" />
+            <translation>データベースのバックアップ</translation>
         </message>
         <message>
             <source>Restore Database</source>
-            <translation type="unfinished" />
+            <translation>データベースの復元</translation>
         </message>
         <message>
             <source>Compress Database</source>
-            <translation type="unfinished" />
+            <translation>データベースの圧縮</translation>
         </message>
         <message>
             <source>Clear Entire Database</source>
-            <translation type="unfinished" />
+            <translation>データベース全体を消去</translation>
         </message>
         <message>
             <source>Clear All Jobs</source>
-            <translation type="unfinished" />
+            <translation>すべてのジョブを消去</translation>
         </message>
         <message>
             <source>Clear Uncategorized</source>
-            <translation type="unfinished" />
+            <translation>未分類を消去</translation>
         </message>
         <message>
             <source>Clear Dashboard Jobs</source>
-            <translation type="unfinished" />
+            <translation>ダッシュボードのジョブを消去</translation>
         </message>
         <message>
             <source>Copyright %1 %2 All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Copyright %1 %2 All rights reserved.</translation>
         </message>
         <message>
             <source>Build Date</source>
-            <translation type="unfinished" />
+            <translation>ビルド日</translation>
         </message>
         <message>
             <source>Talvex Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Talvex ダッシュボード</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Talvex ジョブマネージャー</translation>
         </message>
         <message>
             <source>APGL Ghostscript</source>
-            <translation type="unfinished" />
+            <translation>APGL Ghostscript</translation>
         </message>
         <message>
             <source>Proxy Solution</source>
-            <translation type="unfinished" />
+            <translation>プロキシ対策</translation>
         </message>
         <message>
             <source>This option fixes issues caused by using a proxy network.</source>
-            <translation type="unfinished" />
+            <translation>プロキシネットワークの使用による問題を解消します。</translation>
         </message>
         <message>
             <source>Disable Cameras</source>
-            <translation type="unfinished" />
+            <translation>カメラを無効にする</translation>
         </message>
         <message>
             <source>This option disables all camera features.</source>
-            <translation type="unfinished" />
+            <translation>すべてのカメラ機能を無効にします。</translation>
         </message>
         <message>
             <source>Video Feed On</source>
-            <translation type="unfinished" />
+            <translation>映像をオン</translation>
         </message>
         <message>
             <source>This option determines whether or not video feed is shown in the job edit dialogs. The video feed can be toggled using the %1 option in the job edit dialogs.</source>
-            <translation type="unfinished" />
+            <translation>ジョブ編集ダイアログに映像を表示するかどうかを設定します。映像はジョブ編集ダイアログの%1オプションで切り替えられます。</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>映像</translation>
         </message>
         <message>
             <source>Hairline Threshold</source>
-            <translation type="unfinished" />
+            <translation>ヘアラインのしきい値</translation>
         </message>
         <message>
             <source>Any paths with thickness less than or equal to this value are considered hairlines when processes are split by hairline.</source>
-            <translation type="unfinished" />
+            <translation>ヘアラインで分割する際、この値以下の太さのパスをヘアラインとみなします。</translation>
         </message>
         <message>
             <source>Inches</source>
-            <translation type="unfinished" />
+            <translation>インチ</translation>
         </message>
         <message>
             <source>Centimeters</source>
-            <translation type="unfinished" />
+            <translation>センチメートル</translation>
         </message>
         <message>
             <source>Millimeters</source>
-            <translation type="unfinished" />
+            <translation>ミリメートル</translation>
         </message>
         <message>
             <source>Line Stitching</source>
-            <translation type="unfinished" />
+            <translation>線のつなぎ合わせ</translation>
         </message>
         <message>
             <source>Separate Whitespace</source>
-            <translation type="unfinished" />
+            <translation>余白を分離</translation>
         </message>
     </context>
     <context>
         <name>PropertyRow_Color</name>
         <message>
             <source>Standard Colors</source>
-            <translation type="unfinished" />
+            <translation>標準色</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
     </context>
     <context>
         <name>PropertyRow_ProcessType</name>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>オフ</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>彫刻</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>ハッチ</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>ベクター</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Watts</source>
-            <translation type="unfinished" />
+            <translation>ワット</translation>
         </message>
         <message>
             <source>Not Installed</source>
-            <translation type="unfinished" />
+            <translation>未インストール</translation>
         </message>
         <message>
             <source>User Already Connected</source>
-            <translation type="unfinished" />
+            <translation>ユーザーが接続済み</translation>
         </message>
         <message>
             <source>Calibraion processing running. Cannot connect to vision system.</source>
-            <translation type="unfinished" />
+            <translation>キャリブレーション処理中のため、ビジョンシステムに接続できません。</translation>
         </message>
         <message>
             <source>Machine is set up as %1 but found %2 overhead camera(s). Please make sure the machine is configured properly.</source>
-            <translation type="unfinished" />
+            <translation>マシンは%1として設定されていますが、天井カメラが%2台見つかりました。マシンの設定を確認してください。</translation>
         </message>
         <message>
             <source>Do you want to disconnect user "%1" from vision system?</source>
-            <translation type="unfinished" />
+            <translation>ユーザー「%1」をビジョンシステムから切断しますか？</translation>
         </message>
         <message>
             <source>Hatching %1</source>
-            <translation type="unfinished" />
+            <translation>ハッチング %1</translation>
         </message>
         <message>
             <source>Program Error</source>
-            <translation type="unfinished" />
+            <translation>プログラムエラー</translation>
         </message>
         <message>
             <source>The %1 can only be started through the %2.</source>
-            <translation type="unfinished" />
+            <translation>%1は%2からのみ起動できます。</translation>
         </message>
         <message>
             <source>Dashboard Error</source>
-            <translation type="unfinished" />
+            <translation>ダッシュボードのエラー</translation>
         </message>
         <message>
             <source>An instance of the %1 is already running. Close out of the existing instance and then try again.</source>
-            <translation type="unfinished" />
+            <translation>%1はすでに起動しています。起動中のものを閉じてから、もう一度お試しください。</translation>
         </message>
         <message>
             <source>Job was aborted.</source>
-            <translation type="unfinished" />
+            <translation>ジョブは中止されました。</translation>
         </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
         <message>
             <source>The program will now exit.</source>
-            <translation type="unfinished" />
+            <translation>プログラムを終了します。</translation>
         </message>
         <message>
             <source>OpenGL Incompatibility</source>
-            <translation type="unfinished" />
+            <translation>OpenGLの互換性なし</translation>
         </message>
         <message>
             <source>The current graphics driver does not support OpenGL.</source>
-            <translation type="unfinished" />
+            <translation>現在のグラフィックドライバーはOpenGLに対応していません。</translation>
         </message>
         <message>
             <source>The current graphics driver does not support OpenGL 3.0 or newer.</source>
-            <translation type="unfinished" />
+            <translation>現在のグラフィックドライバーはOpenGL 3.0以降に対応していません。</translation>
         </message>
         <message>
             <source>The program has encountered an unexpected error</source>
-            <translation type="unfinished" />
+            <translation>プログラムで予期しないエラーが発生しました</translation>
         </message>
         <message>
             <source>A crash log has been created</source>
-            <translation type="unfinished" />
+            <translation>クラッシュログを作成しました</translation>
         </message>
         <message>
             <source>Use the troubleshooting tools in the Program Settings dialog (by clicking the %1 icon) to report this issue.</source>
-            <translation type="unfinished" />
+            <translation>プログラム設定ダイアログ（%1アイコンをクリック）のトラブルシューティングツールで、この問題を報告してください。</translation>
         </message>
         <message>
             <source>heartbeat</source>
-            <translation type="unfinished" />
+            <translation>ハートビート</translation>
         </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>削除の確認</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this folder?</source>
-            <translation type="unfinished" />
+            <translation>このフォルダーを削除しますか？</translation>
         </message>
         <message>
             <source>%1 and all items/subfolders within this folder will be deleted permanently.</source>
-            <translation type="unfinished" />
+            <translation>%1と、このフォルダー内のすべての項目とサブフォルダーが完全に削除されます。</translation>
         </message>
     </context>
     <context>
         <name>QmlJobMaterialModel</name>
         <message>
             <source>Are you sure you want to delete this subfolder?</source>
-            <translation type="unfinished" />
+            <translation>このサブフォルダーを削除しますか？</translation>
         </message>
         <message>
             <source>%1 and all items within this subfolder will be deleted permanently.</source>
-            <translation type="unfinished" />
+            <translation>%1と、このサブフォルダー内のすべての項目が完全に削除されます。</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this item?</source>
-            <translation type="unfinished" />
+            <translation>この項目を削除しますか？</translation>
         </message>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>削除の確認</translation>
         </message>
         <message>
             <source>Initial Print</source>
-            <translation type="unfinished" />
+            <translation>初回印刷</translation>
         </message>
         <message>
             <source>Saved As New</source>
-            <translation type="unfinished" />
+            <translation>新規保存</translation>
         </message>
         <message>
             <source>Non-Existant Machine</source>
-            <translation type="unfinished" />
+            <translation>存在しないマシン</translation>
         </message>
     </context>
     <context>
         <name>QmlJobModel</name>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>警告</translation>
         </message>
         <message>
             <source>Unable to print job because data has not been fully saved to the database.</source>
-            <translation type="unfinished" />
+            <translation>データがデータベースに完全に保存されていないため、ジョブを印刷できません。</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>このエラーが続く場合は、Talvexサポートにお問い合わせください。</translation>
         </message>
     </context>
     <context>
         <name>QmlManager</name>
         <message>
             <source>No Laser</source>
-            <translation type="unfinished" />
+            <translation>レーザーなし</translation>
         </message>
         <message>
             <source>Waveform</source>
-            <translation type="unfinished" />
+            <translation>波形</translation>
         </message>
         <message>
             <source>Extended</source>
-            <translation type="unfinished" />
+            <translation>拡張</translation>
         </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>選択範囲</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>警告</translation>
         </message>
         <message>
             <source>You are about to edit a complex process query. Only simple queries can be created or edited.</source>
-            <translation type="unfinished" />
+            <translation>複合プロセスクエリを編集しようとしています。作成・編集できるのは単純なクエリのみです。</translation>
         </message>
         <message>
             <source>Complex queries will be overwritten if changes are saved.</source>
-            <translation type="unfinished" />
+            <translation>変更を保存すると、複合クエリは上書きされます。</translation>
         </message>
         <message>
             <source>Would you like to continue?</source>
-            <translation type="unfinished" />
+            <translation>続行しますか？</translation>
         </message>
     </context>
     <context>
         <name>QmlWindow</name>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex設定</translation>
         </message>
         <message>
             <source>Troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>トラブルシューティング</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>%1を開く</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>ジョブマネージャー</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>印刷キュー</translation>
         </message>
     </context>
     <context>
         <name>QmlWindowApplication</name>
         <message>
             <source>Backup Database</source>
-            <translation type="unfinished" />
+            <translation>データベースのバックアップ</translation>
         </message>
         <message>
             <source>Database Compression</source>
-            <translation type="unfinished" />
+            <translation>データベースの圧縮</translation>
         </message>
         <message>
             <source>Compressing...</source>
-            <translation type="unfinished" />
+            <translation>圧縮しています...</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>警告</translation>
         </message>
         <message>
             <source>The previous job data may not have been fully saved to the database.</source>
-            <translation type="unfinished" />
+            <translation>前回のジョブデータがデータベースに完全に保存されていない可能性があります。</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>このエラーが続く場合は、Talvexサポートにお問い合わせください。</translation>
         </message>
         <message>
             <source>Reboot Notification</source>
-            <translation type="unfinished" />
+            <translation>再起動のお知らせ</translation>
         </message>
         <message>
             <source>Closing the program now.</source>
-            <translation type="unfinished" />
+            <translation>プログラムを終了します。</translation>
         </message>
         <message>
             <source>The program will automatically reopen.</source>
-            <translation type="unfinished" />
+            <translation>プログラムは自動的に再起動します。</translation>
         </message>
         <message>
             <source>Database Files</source>
-            <translation type="unfinished" />
+            <translation>データベースファイル</translation>
         </message>
         <message>
             <source>No file selected</source>
-            <translation type="unfinished" />
+            <translation>ファイルが選択されていません</translation>
         </message>
         <message>
             <source>Save Database</source>
-            <translation type="unfinished" />
+            <translation>データベースを保存</translation>
         </message>
         <message>
             <source>Database Backup Error</source>
-            <translation type="unfinished" />
+            <translation>データベースのバックアップエラー</translation>
         </message>
         <message>
             <source>The database could not be backed up.</source>
-            <translation type="unfinished" />
+            <translation>データベースをバックアップできませんでした。</translation>
         </message>
         <message>
             <source>The database can be compressed by %1</source>
-            <translation type="unfinished" />
+            <translation>データベースを%1圧縮できます</translation>
         </message>
         <message>
             <source>Would you like to compress the database?</source>
-            <translation type="unfinished" />
+            <translation>データベースを圧縮しますか？</translation>
         </message>
         <message>
             <source>Choosing to do so may take a couple of minutes and will require a program restart.</source>
-            <translation type="unfinished" />
+            <translation>数分かかる場合があり、プログラムの再起動が必要です。</translation>
         </message>
         <message>
             <source>Database compression failed.</source>
-            <translation type="unfinished" />
+            <translation>データベースの圧縮に失敗しました。</translation>
         </message>
         <message>
             <source>Database Backup Request</source>
-            <translation type="unfinished" />
+            <translation>データベースのバックアップの確認</translation>
         </message>
         <message>
             <source>Would you like to backup this database before restoring to a previous database file?</source>
-            <translation type="unfinished" />
+            <translation>以前のデータベースファイルに復元する前に、このデータベースをバックアップしますか？</translation>
         </message>
         <message>
             <source>Cancelling restore process.</source>
-            <translation type="unfinished" />
+            <translation>復元処理をキャンセルしています。</translation>
         </message>
         <message>
             <source>Open Database File</source>
-            <translation type="unfinished" />
+            <translation>データベースファイルを開く</translation>
         </message>
         <message>
             <source>Database Restore Error</source>
-            <translation type="unfinished" />
+            <translation>データベースの復元エラー</translation>
         </message>
         <message>
             <source>The database could not be restored.</source>
-            <translation type="unfinished" />
+            <translation>データベースを復元できませんでした。</translation>
         </message>
         <message>
             <source>The file %1 does not exist.</source>
-            <translation type="unfinished" />
+            <translation>ファイル %1 が存在しません。</translation>
         </message>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>削除の確認</translation>
         </message>
         <message>
             <source>Are you sure you want to delete the contents of the entire database?</source>
-            <translation type="unfinished" />
+            <translation>データベース全体の内容を削除しますか？</translation>
         </message>
         <message>
             <source>Are you sure you want to delete all jobs in the database?</source>
-            <translation type="unfinished" />
+            <translation>データベース内のすべてのジョブを削除しますか？</translation>
         </message>
         <message>
             <source>Are you sure you want to delete all queued jobs in the database?</source>
-            <translation type="unfinished" />
+            <translation>データベース内の印刷待ちのジョブをすべて削除しますか？</translation>
         </message>
         <message>
             <source>Are you sure you want to delete all uncategorized jobs in the database?</source>
-            <translation type="unfinished" />
+            <translation>データベース内の未分類のジョブをすべて削除しますか？</translation>
         </message>
         <message>
             <source>The database is about to be updated. It is recommended that you backup the database.</source>
-            <translation type="unfinished" />
+            <translation>データベースを更新します。データベースのバックアップをお勧めします。</translation>
         </message>
         <message>
             <source>Would you like to backup the database before proceding?</source>
-            <translation type="unfinished" />
+            <translation>続行する前にデータベースをバックアップしますか？</translation>
         </message>
         <message>
             <source>A newer database has been detected. To prevent corruption, the existing database will be backed up and removed.</source>
-            <translation type="unfinished" />
+            <translation>新しいデータベースが検出されました。破損を防ぐため、既存のデータベースをバックアップしてから削除します。</translation>
         </message>
         <message>
             <source>Would you like to continue?</source>
-            <translation type="unfinished" />
+            <translation>続行しますか？</translation>
         </message>
         <message>
             <source>Incompatible Database</source>
-            <translation type="unfinished" />
+            <translation>非対応のデータベース</translation>
         </message>
         <message>
             <source>The main database could not be deleted.</source>
-            <translation type="unfinished" />
+            <translation>メインデータベースを削除できませんでした。</translation>
         </message>
         <message>
             <source>The configuration database could not be deleted.</source>
-            <translation type="unfinished" />
+            <translation>設定データベースを削除できませんでした。</translation>
         </message>
         <message>
             <source>Database Error</source>
-            <translation type="unfinished" />
+            <translation>データベースエラー</translation>
         </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
         <message>
             <source>Recent Changes</source>
-            <translation type="unfinished" />
+            <translation>最近の変更</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>閉じる</translation>
         </message>
         <message>
             <source>We made some important changes recently!</source>
-            <translation type="unfinished" />
+            <translation>最近、重要な変更を行いました！</translation>
         </message>
         <message>
             <source>The default value for air assist has changed:</source>
-            <translation type="unfinished" />
+            <translation>エアアシストの既定値が変わりました:</translation>
         </message>
         <message>
             <source>New engrave processes have air assist off by default and new vector processes have air assist on by default.</source>
-            <translation type="unfinished" />
+            <translation>新しい彫刻プロセスではエアアシストが既定でオフ、新しいベクタープロセスでは既定でオンになります。</translation>
         </message>
         <message>
             <source>This only affects %1 systems. All other systems are unaffected and always have air assist off by default, if available.</source>
-            <translation type="unfinished" />
+            <translation>これは%1システムにのみ適用されます。その他のシステムには影響せず、エアアシストがある場合も常に既定でオフです。</translation>
         </message>
         <message>
             <source>Previously, air assist was on by default for all processes when using %1 systems.</source>
-            <translation type="unfinished" />
+            <translation>以前は、%1システムではすべてのプロセスでエアアシストが既定でオンでした。</translation>
         </message>
     </context>
     <context>
         <name>ReferenceCommand</name>
         <message>
             <source>Move Reference</source>
-            <translation type="unfinished" />
+            <translation>基準点を移動</translation>
         </message>
     </context>
     <context>
         <name>ResizeCommand</name>
         <message>
             <source>Resize Selection</source>
-            <translation type="unfinished" />
+            <translation>選択範囲のサイズ変更</translation>
         </message>
     </context>
     <context>
         <name>RotateCommand</name>
         <message>
             <source>Rotate Selection</source>
-            <translation type="unfinished" />
+            <translation>選択範囲を回転</translation>
         </message>
     </context>
     <context>
         <name>SaveAsDialog</name>
         <message>
             <source>Save As</source>
-            <translation type="unfinished" />
+            <translation>名前を付けて保存</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>コピー</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>名前</translation>
         </message>
         <message>
             <source>Please enter in a name.</source>
-            <translation type="unfinished" />
+            <translation>名前を入力してください。</translation>
         </message>
         <message>
             <source>Machine</source>
-            <translation type="unfinished" />
+            <translation>マシン</translation>
         </message>
         <message>
             <source>No Laser Systems</source>
-            <translation type="unfinished" />
+            <translation>レーザーシステムなし</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>フォルダー</translation>
         </message>
         <message>
             <source>No Folders</source>
-            <translation type="unfinished" />
+            <translation>フォルダーなし</translation>
         </message>
         <message>
             <source>There needs to be at least one folder to choose from.</source>
-            <translation type="unfinished" />
+            <translation>選択できるフォルダーが少なくとも1つ必要です。</translation>
         </message>
         <message>
             <source>Please choose a valid folder to save to.</source>
-            <translation type="unfinished" />
+            <translation>保存先として有効なフォルダーを選択してください。</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>サブフォルダー</translation>
         </message>
         <message>
             <source>No Subfolders</source>
-            <translation type="unfinished" />
+            <translation>サブフォルダーがありません</translation>
         </message>
         <message>
             <source>There needs to be at least one subfolder to choose from.</source>
-            <translation type="unfinished" />
+            <translation>選択できるサブフォルダーが少なくとも1つ必要です。</translation>
         </message>
         <message>
             <source>Please choose a valid subfolder to save to.</source>
-            <translation type="unfinished" />
+            <translation>保存先として有効なサブフォルダーを選択してください。</translation>
         </message>
     </context>
     <context>
         <name>SearchBarSimple</name>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>検索</translation>
         </message>
         <message>
             <source>Cancel Search</source>
-            <translation type="unfinished" />
+            <translation>検索をキャンセル</translation>
         </message>
     </context>
     <context>
         <name>SearchSortBar</name>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>標準</translation>
         </message>
         <message>
             <source>Created</source>
-            <translation type="unfinished" />
+            <translation>作成日</translation>
         </message>
         <message>
             <source>Last Printed</source>
-            <translation type="unfinished" />
+            <translation>最終印刷日</translation>
         </message>
         <message>
             <source>Alphabetical</source>
-            <translation type="unfinished" />
+            <translation>アルファベット順</translation>
         </message>
     </context>
     <context>
         <name>SerialCommManager</name>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>シリアル番号</translation>
         </message>
         <message>
             <source>Error Code</source>
-            <translation type="unfinished" />
+            <translation>エラーコード</translation>
         </message>
         <message>
             <source>Error Text</source>
-            <translation type="unfinished" />
+            <translation>エラー内容</translation>
         </message>
         <message>
             <source>Connection Error</source>
-            <translation type="unfinished" />
+            <translation>接続エラー</translation>
         </message>
         <message>
             <source>An error occured in communicating with an engraver.</source>
-            <translation type="unfinished" />
+            <translation>彫刻機との通信でエラーが発生しました。</translation>
         </message>
     </context>
     <context>
         <name>SetGrabNodeCommand</name>
         <message>
             <source>Move Node</source>
-            <translation type="unfinished" />
+            <translation>ノードを移動</translation>
         </message>
     </context>
     <context>
         <name>SettingKeys</name>
         <message>
             <source>Hatching %1</source>
-            <translation type="unfinished" />
+            <translation>ハッチング %1</translation>
         </message>
     </context>
     <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
-            <translation type="unfinished" />
+            <translation>ジョブジェネレーター</translation>
         </message>
         <message>
             <source>Quick Sample Grid Generation</source>
-            <translation type="unfinished" />
+            <translation>クイックサンプルグリッドの生成</translation>
         </message>
         <message>
             <source>Small</source>
-            <translation type="unfinished" />
+            <translation>小</translation>
         </message>
         <message>
             <source>Medium</source>
-            <translation type="unfinished" />
+            <translation>中</translation>
         </message>
         <message>
             <source>Large</source>
-            <translation type="unfinished" />
+            <translation>大</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>なし</translation>
         </message>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>標準</translation>
         </message>
         <message>
             <source>Floyd Steinberg</source>
-            <translation type="unfinished" />
+            <translation>Floyd-Steinberg</translation>
         </message>
         <message>
             <source>Jarvis</source>
-            <translation type="unfinished" />
+            <translation>Jarvis</translation>
         </message>
         <message>
             <source>Stucki</source>
-            <translation type="unfinished" />
+            <translation>Stucki</translation>
         </message>
         <message>
             <source>Bayer</source>
-            <translation type="unfinished" />
+            <translation>Bayer</translation>
         </message>
         <message>
             <source>Brighten</source>
-            <translation type="unfinished" />
+            <translation>明るく</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>彫刻</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>ハッチ</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>ベクター</translation>
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>速度</translation>
         </message>
         <message>
             <source>Power</source>
-            <translation type="unfinished" />
+            <translation>パワー</translation>
         </message>
         <message>
             <source>Frequency</source>
-            <translation type="unfinished" />
+            <translation>周波数</translation>
         </message>
         <message>
             <source>Wave</source>
-            <translation type="unfinished" />
+            <translation>ウェーブ</translation>
         </message>
         <message>
             <source>Thickness</source>
-            <translation type="unfinished" />
+            <translation>厚さ</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>解像度</translation>
         </message>
         <message>
             <source>Dithering</source>
-            <translation type="unfinished" />
+            <translation>ディザリング</translation>
         </message>
         <message>
             <source>Spacing</source>
-            <translation type="unfinished" />
+            <translation>間隔</translation>
         </message>
         <message>
             <source>Angle</source>
-            <translation type="unfinished" />
+            <translation>角度</translation>
         </message>
         <message>
             <source>deg.</source>
-            <translation type="unfinished" />
+            <translation>度</translation>
         </message>
         <message>
             <source>Passes</source>
-            <translation type="unfinished" />
+            <translation>パス回数</translation>
         </message>
         <message>
             <source>Generated X: %1</source>
-            <translation type="unfinished" />
+            <translation>生成 X: %1</translation>
         </message>
         <message>
             <source>%1 (%2-%3)</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2-%3)</translation>
         </message>
         <message>
             <source>Generated X: %1 / Y: %2</source>
-            <translation type="unfinished" />
+            <translation>生成 X: %1 / Y: %2</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>フォルダー</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>サブフォルダー</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>名前</translation>
         </message>
         <message>
             <source>Grid Properties</source>
-            <translation type="unfinished" />
+            <translation>グリッドのプロパティ</translation>
         </message>
         <message>
             <source>Element Size</source>
-            <translation type="unfinished" />
+            <translation>要素サイズ</translation>
         </message>
         <message>
             <source>Columns</source>
-            <translation type="unfinished" />
+            <translation>列</translation>
         </message>
         <message>
             <source>Rows</source>
-            <translation type="unfinished" />
+            <translation>行</translation>
         </message>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>オートフォーカス</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>オフ</translation>
         </message>
         <message>
             <source>Plunger</source>
-            <translation type="unfinished" />
+            <translation>プランジャー</translation>
         </message>
         <message>
             <source>Output Position</source>
-            <translation type="unfinished" />
+            <translation>出力位置</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>中央</translation>
         </message>
         <message>
             <source>Top-Left</source>
-            <translation type="unfinished" />
+            <translation>左上</translation>
         </message>
         <message>
             <source>Field Size</source>
-            <translation type="unfinished" />
+            <translation>フィールドサイズ</translation>
         </message>
         <message>
             <source>Process Type</source>
-            <translation type="unfinished" />
+            <translation>プロセスタイプ</translation>
         </message>
         <message>
             <source>Cycles</source>
-            <translation type="unfinished" />
+            <translation>サイクル</translation>
         </message>
         <message>
             <source>Laser</source>
-            <translation type="unfinished" />
+            <translation>レーザー</translation>
         </message>
         <message>
             <source>X Axis</source>
-            <translation type="unfinished" />
+            <translation>X軸</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation type="unfinished" />
+            <translation>最小</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation type="unfinished" />
+            <translation>最大</translation>
         </message>
         <message>
             <source>Y Axis</source>
-            <translation type="unfinished" />
+            <translation>Y軸</translation>
         </message>
         <message>
             <source>Grayscale</source>
-            <translation type="unfinished" />
+            <translation>グレースケール</translation>
         </message>
         <message>
             <source>Vector Grid</source>
-            <translation type="unfinished" />
+            <translation>ベクターグリッド</translation>
         </message>
         <message>
             <source>Unidirectional</source>
-            <translation type="unfinished" />
+            <translation>単方向</translation>
         </message>
         <message>
             <source>Hatch Type</source>
-            <translation type="unfinished" />
+            <translation>ハッチタイプ</translation>
         </message>
         <message>
             <source>Sweep</source>
-            <translation type="unfinished" />
+            <translation>往復</translation>
         </message>
         <message>
             <source>S-Sweep</source>
-            <translation type="unfinished" />
+            <translation>Sスイープ</translation>
         </message>
         <message>
             <source>Uni-Directional</source>
-            <translation type="unfinished" />
+            <translation>一方向</translation>
         </message>
         <message>
             <source>Outline</source>
-            <translation type="unfinished" />
+            <translation>輪郭</translation>
         </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
         <message>
             <source>There are no materials to be imported.</source>
-            <translation type="unfinished" />
+            <translation>インポートする素材がありません。</translation>
         </message>
     </context>
     <context>
         <name>SettingsViewBasicEditable</name>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>速度</translation>
         </message>
         <message>
             <source>The maximum speed is determined by the rotary's maximum speed and the diameter of the object placed in it.</source>
-            <translation type="unfinished" />
+            <translation>最高速度は、ロータリーの最高速度と取り付けた対象物の直径によって決まります。</translation>
         </message>
         <message>
             <source>This speed limitation does not apply to hatch patterns with a zero angle.</source>
-            <translation type="unfinished" />
+            <translation>この速度制限は、角度0のハッチパターンには適用されません。</translation>
         </message>
         <message>
             <source>Power</source>
-            <translation type="unfinished" />
+            <translation>パワー</translation>
         </message>
         <message>
             <source>Frequency</source>
-            <translation type="unfinished" />
+            <translation>周波数</translation>
         </message>
         <message>
             <source>Wave</source>
-            <translation type="unfinished" />
+            <translation>ウェーブ</translation>
         </message>
     </context>
     <context>
         <name>SliderInputControl</name>
         <message>
             <source>Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>最小値</translation>
         </message>
         <message>
             <source>Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>最大値</translation>
         </message>
     </context>
     <context>
         <name>StampControl</name>
         <message>
             <source>Ink</source>
-            <translation type="unfinished" />
+            <translation>インク</translation>
         </message>
         <message>
             <source>Base</source>
-            <translation type="unfinished" />
+            <translation>ベース</translation>
         </message>
     </context>
     <context>
         <name>SubFolderItem</name>
         <message>
             <source>Empty Subfolder</source>
-            <translation type="unfinished" />
+            <translation>空のサブフォルダー</translation>
         </message>
         <message>
             <source>Click here to add a new custom item to your library.</source>
-            <translation type="unfinished" />
+            <translation>ここをクリックして、ライブラリに新しいカスタム項目を追加します。</translation>
         </message>
         <message>
             <source>Click here to quickly add items from the uncategorized folder.</source>
-            <translation type="unfinished" />
+            <translation>ここをクリックして、未分類フォルダーから項目をすばやく追加します。</translation>
         </message>
         <message>
             <source>Click to Minimize</source>
-            <translation type="unfinished" />
+            <translation>クリックして最小化</translation>
         </message>
         <message>
             <source>Click to Expand</source>
-            <translation type="unfinished" />
+            <translation>クリックして展開</translation>
         </message>
         <message>
             <source>%1 Items</source>
-            <translation type="unfinished" />
+            <translation>%1 項目</translation>
         </message>
         <message>
             <source>Move %1 Up</source>
-            <translation type="unfinished" />
+            <translation>%1を上へ</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>サブフォルダー</translation>
         </message>
         <message>
             <source>Move %1 Down</source>
-            <translation type="unfinished" />
+            <translation>%1を下へ</translation>
         </message>
         <message>
             <source>Edit %1 Name</source>
-            <translation type="unfinished" />
+            <translation>%1の名前を編集</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1を削除</translation>
         </message>
         <message>
             <source>New Item</source>
-            <translation type="unfinished" />
+            <translation>新しい項目</translation>
         </message>
         <message>
             <source>From Uncategorized</source>
-            <translation type="unfinished" />
+            <translation>未分類から</translation>
         </message>
         <message>
             <source>Generate</source>
-            <translation type="unfinished" />
+            <translation>生成</translation>
         </message>
         <message>
             <source>Accept</source>
-            <translation type="unfinished" />
+            <translation>適用</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>キャンセル</translation>
         </message>
     </context>
     <context>
         <name>SvgDoc</name>
         <message>
             <source>There are more than %1 colors in this job.</source>
-            <translation type="unfinished" />
+            <translation>このジョブには%1色を超える色があります。</translation>
         </message>
         <message>
             <source>Would you like to continue?</source>
-            <translation type="unfinished" />
+            <translation>続行しますか？</translation>
         </message>
         <message>
             <source>Continue?</source>
-            <translation type="unfinished" />
+            <translation>続行しますか？</translation>
         </message>
     </context>
     <context>
         <name>TableElement</name>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>オン</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>オフ</translation>
         </message>
     </context>
     <context>
         <name>TalvexBrowseLocation</name>
         <message>
             <source>All files (*.*)</source>
-            <translation type="unfinished" />
+            <translation>すべてのファイル (*.*)</translation>
         </message>
         <message>
             <source>Select a file</source>
-            <translation type="unfinished" />
+            <translation>ファイルを選択</translation>
         </message>
         <message>
             <source>Choose a Firmware File</source>
-            <translation type="unfinished" />
+            <translation>ファームウェアファイルを選択</translation>
         </message>
     </context>
     <context>
         <name>TextButton</name>
         <message>
             <source>Button</source>
-            <translation type="unfinished" />
+            <translation>ボタン</translation>
         </message>
     </context>
     <context>
         <name>Toggle</name>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>オン</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>オフ</translation>
         </message>
     </context>
     <context>
         <name>ToggleSwitch</name>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>オン</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>オフ</translation>
         </message>
     </context>
     <context>
         <name>TransformCommand</name>
         <message>
             <source>Transform Item</source>
-            <translation type="unfinished" />
+            <translation>項目を変形</translation>
         </message>
     </context>
     <context>
         <name>Troubleshooter</name>
         <message>
             <source>Invalid Email Detected</source>
-            <translation type="unfinished" />
+            <translation>無効なメールアドレス</translation>
         </message>
         <message>
             <source>We were unable to validate this email address, do you want to change it?</source>
-            <translation type="unfinished" />
+            <translation>このメールアドレスを確認できませんでした。変更しますか？</translation>
         </message>
         <message>
             <source>Troubleshooting Report</source>
-            <translation type="unfinished" />
+            <translation>トラブルシューティングレポート</translation>
         </message>
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
-            <translation type="unfinished" />
+            <translation>トラブルシューティングパッケージにメモを追加できませんでした。</translation>
         </message>
     </context>
     <context>
         <name>Troubleshooting</name>
         <message>
             <source>Talvex Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Talvex ダッシュボード</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Talvex ジョブマネージャー</translation>
         </message>
         <message>
             <source>Crash Detected</source>
-            <translation type="unfinished" />
+            <translation>クラッシュを検出しました</translation>
         </message>
         <message>
             <source>Troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>トラブルシューティング</translation>
         </message>
         <message>
             <source>Create a Help File</source>
-            <translation type="unfinished" />
+            <translation>ヘルプファイルの作成</translation>
         </message>
         <message>
             <source>Generate Report</source>
-            <translation type="unfinished" />
+            <translation>レポートを生成</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>閉じる</translation>
         </message>
         <message>
             <source>We've detected that the %1 recently crashed. We recommend generating a help file and uploading it directly to Talvex. This will help us fix the issue in future releases.</source>
-            <translation type="unfinished" />
+            <translation>%1が最近クラッシュしたことを検出しました。ヘルプファイルを生成し、Talvexへ直接アップロードすることをお勧めします。今後のリリースでの問題解決に役立ちます。</translation>
         </message>
         <message>
             <source>Include database (recommended)</source>
-            <translation type="unfinished" />
+            <translation>データベースを含める（推奨）</translation>
         </message>
         <message>
             <source>All job data will be collected</source>
-            <translation type="unfinished" />
+            <translation>すべてのジョブデータが収集されます</translation>
         </message>
         <message>
             <source>Include machine logs from %1 (recommended)</source>
-            <translation type="unfinished" />
+            <translation>%1のマシンログを含める（推奨）</translation>
         </message>
         <message>
             <source>Collect advanced logs from %1</source>
-            <translation type="unfinished" />
+            <translation>%1の詳細ログを収集</translation>
         </message>
         <message>
             <source>Notes</source>
-            <translation type="unfinished" />
+            <translation>メモ</translation>
         </message>
         <message>
             <source>Customer Email</source>
-            <translation type="unfinished" />
+            <translation>お客様のメールアドレス</translation>
         </message>
         <message>
             <source>Email address is invalid</source>
-            <translation type="unfinished" />
+            <translation>メールアドレスが無効です</translation>
         </message>
         <message>
             <source>Report Size</source>
-            <translation type="unfinished" />
+            <translation>レポートサイズ</translation>
         </message>
         <message>
             <source>What do you want to do with the generated report?</source>
-            <translation type="unfinished" />
+            <translation>生成したレポートをどうしますか？</translation>
         </message>
         <message>
             <source>Upload Directly to Talvex</source>
-            <translation type="unfinished" />
+            <translation>Talvexへ直接アップロード</translation>
         </message>
         <message>
             <source>recommended</source>
-            <translation type="unfinished" />
+            <translation>推奨</translation>
         </message>
         <message>
             <source>Send Manually to Talvex</source>
-            <translation type="unfinished" />
+            <translation>Talvexへ手動で送信</translation>
         </message>
         <message>
             <source>Creating report...</source>
-            <translation type="unfinished" />
+            <translation>レポートを作成しています...</translation>
         </message>
         <message>
             <source>Uploading report...</source>
-            <translation type="unfinished" />
+            <translation>レポートをアップロードしています...</translation>
         </message>
         <message>
             <source>The help file has successfully been uploaded. Provide the code below to Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>ヘルプファイルのアップロードが完了しました。以下のコードをTalvexサポートにお伝えください。</translation>
         </message>
         <message>
             <source>Help File Code</source>
-            <translation type="unfinished" />
+            <translation>ヘルプファイルコード</translation>
         </message>
         <message>
             <source>An Talvex Help Report has been generated but was not uploaded to Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Talvexヘルプレポートを生成しましたが、Talvexサポートにはアップロードしていません。</translation>
         </message>
         <message>
             <source>Using email or a file-sharing service, send this help file to Talvex Support so that a solution can be provided as soon as possible.</source>
-            <translation type="unfinished" />
+            <translation>できるだけ早く解決策をご案内できるよう、このヘルプファイルをメールまたはファイル共有サービスでTalvexサポートに送ってください。</translation>
         </message>
         <message>
             <source>Click the button below to view the generated Talvex Help file.</source>
-            <translation type="unfinished" />
+            <translation>下のボタンをクリックすると、生成したTalvexヘルプファイルを表示します。</translation>
         </message>
         <message>
             <source>View %1</source>
-            <translation type="unfinished" />
+            <translation>%1を表示</translation>
         </message>
         <message>
             <source>Talvex Help Report</source>
-            <translation type="unfinished" />
+            <translation>Talvexヘルプレポート</translation>
         </message>
     </context>
     <context>
         <name>VideoViewDialog</name>
         <message>
             <source>Overhead Camera</source>
-            <translation type="unfinished" />
+            <translation>天井カメラ</translation>
         </message>
         <message>
             <source>Lens Carriage Camera</source>
-            <translation type="unfinished" />
+            <translation>レンズキャリッジカメラ</translation>
         </message>
         <message>
             <source>Live Video Feed</source>
-            <translation type="unfinished" />
+            <translation>ライブ映像</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>閉じる</translation>
         </message>
         <message>
             <source>Copy Background Image</source>
-            <translation type="unfinished" />
+            <translation>背景画像をコピー</translation>
         </message>
         <message>
             <source>L:</source>
-            <translation type="unfinished" />
+            <translation>L:</translation>
         </message>
         <message>
             <source>R:</source>
-            <translation type="unfinished" />
+            <translation>R:</translation>
         </message>
         <message>
             <source>Accept Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>オートフォーカスを適用</translation>
         </message>
     </context>
     <context>
         <name>VisionStatus</name>
         <message>
             <source>The vision system is operating successfully.</source>
-            <translation type="unfinished" />
+            <translation>ビジョンシステムは正常に動作しています。</translation>
         </message>
         <message>
             <source>Vuro HD+ Mode is currently in operation.</source>
-            <translation type="unfinished" />
+            <translation>Vuro HD+モードで動作中です。</translation>
         </message>
         <message>
             <source>Vuro HD+ Mode is initializing.</source>
-            <translation type="unfinished" />
+            <translation>Vuro HD+モードを初期化しています。</translation>
         </message>
         <message>
             <source>No vision system detected.</source>
-            <translation type="unfinished" />
+            <translation>ビジョンシステムが検出されません。</translation>
         </message>
         <message>
             <source>Make sure the laser system is turned on.</source>
-            <translation type="unfinished" />
+            <translation>レーザーシステムの電源が入っていることを確認してください。</translation>
         </message>
         <message>
             <source>Vision system connecting.</source>
-            <translation type="unfinished" />
+            <translation>ビジョンシステムに接続しています。</translation>
         </message>
         <message>
             <source>Wait a few seconds while the vision system tries to connect.</source>
-            <translation type="unfinished" />
+            <translation>ビジョンシステムが接続するまで数秒お待ちください。</translation>
         </message>
         <message>
             <source>One or more error messages are present in the vision system.</source>
-            <translation type="unfinished" />
+            <translation>ビジョンシステムに1件以上のエラーメッセージがあります。</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>このエラーが続く場合は、Talvexサポートにお問い合わせください。</translation>
         </message>
         <message>
             <source>Resetting vision system.</source>
-            <translation type="unfinished" />
+            <translation>ビジョンシステムをリセットしています。</translation>
         </message>
         <message>
             <source>Setting up vision system.</source>
-            <translation type="unfinished" />
+            <translation>ビジョンシステムをセットアップしています。</translation>
         </message>
         <message>
             <source>Vision System updating. This could take several minutes. Please do not turn off your machine.</source>
-            <translation type="unfinished" />
+            <translation>ビジョンシステムを更新しています。数分かかる場合があります。マシンの電源を切らないでください。</translation>
         </message>
         <message>
             <source>One or more cameras are uncalibrated.</source>
-            <translation type="unfinished" />
+            <translation>1台以上のカメラがキャリブレーションされていません。</translation>
         </message>
         <message>
             <source>Please perform a camera calibration.</source>
-            <translation type="unfinished" />
+            <translation>カメラのキャリブレーションを行ってください。</translation>
         </message>
         <message>
             <source>Someone else is currently connected to the vision system.</source>
-            <translation type="unfinished" />
+            <translation>他のユーザーがビジョンシステムに接続しています。</translation>
         </message>
     </context>
     <context>
         <name>VisionStatusIcon</name>
         <message>
             <source>Vision System Error</source>
-            <translation type="unfinished" />
+            <translation>ビジョンシステムのエラー</translation>
         </message>
         <message>
             <source>Vision System</source>
-            <translation type="unfinished" />
+            <translation>ビジョンシステム</translation>
         </message>
     </context>
     <context>
         <name>VisionStatusIndicator</name>
         <message>
             <source>No USB connection detected.</source>
-            <translation type="unfinished" />
+            <translation>USB接続が検出されません。</translation>
         </message>
         <message>
             <source>Make sure that the USB cable is fully plugged in to the laser system and your computer. The USB connection is required for vision jobs on the %1.</source>
-            <translation type="unfinished" />
+            <translation>USBケーブルがレーザーシステムとコンピューターにしっかり接続されていることを確認してください。%1でビジョンジョブを行うにはUSB接続が必要です。</translation>
         </message>
         <message>
             <source>Machine is busy.</source>
-            <translation type="unfinished" />
+            <translation>マシンはビジー状態です。</translation>
         </message>
         <message>
             <source>Vision System</source>
-            <translation type="unfinished" />
+            <translation>ビジョンシステム</translation>
         </message>
         <message>
             <source>Vision System Error</source>
-            <translation type="unfinished" />
+            <translation>ビジョンシステムのエラー</translation>
         </message>
         <message>
             <source>Reconnect</source>
-            <translation type="unfinished" />
+            <translation>再接続</translation>
         </message>
     </context>
     <context>
         <name>ZipperThread</name>
         <message>
             <source>Troubleshooting Error</source>
-            <translation type="unfinished" />
+            <translation>トラブルシューティングのエラー</translation>
         </message>
         <message>
             <source>Unable to create package...</source>
-            <translation type="unfinished" />
+            <translation>パッケージを作成できません...</translation>
         </message>
     </context>
     <context>
         <name>_globals</name>
         <message>
             <source>Select an Item</source>
-            <translation type="unfinished" />
+            <translation>項目を選択</translation>
         </message>
         <message>
             <source>Select a Sub Folder</source>
-            <translation type="unfinished" />
+            <translation>サブフォルダーを選択</translation>
         </message>
         <message>
             <source>Outline</source>
-            <translation type="unfinished" />
+            <translation>輪郭</translation>
         </message>
         <message>
             <source>S-Sweep</source>
-            <translation type="unfinished" />
+            <translation>Sスイープ</translation>
         </message>
         <message>
             <source>Uni-Directional</source>
-            <translation type="unfinished" />
+            <translation>一方向</translation>
         </message>
         <message>
             <source>Sweep</source>
-            <translation type="unfinished" />
+            <translation>往復</translation>
         </message>
     </context>
 </TS>
