@@ -5,807 +5,807 @@
         <name>AddFromUncatDialog</name>
         <message>
             <source>Organize Jobs</source>
-            <translation type="unfinished" />
+            <translation>Opdrachten ordenen</translation>
         </message>
         <message>
             <source>Select All Jobs to be Moved From Uncategorized Jobs</source>
-            <translation type="unfinished" />
+            <translation>Selecteer alle opdrachten die uit Niet-gecategoriseerde opdrachten worden verplaatst</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
     </context>
     <context>
         <name>AddNewLaserSystemDialog</name>
         <message>
             <source>New Laser System</source>
-            <translation type="unfinished" />
+            <translation>Nieuw lasersysteem</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Terug</translation>
         </message>
         <message>
             <source>Finish</source>
-            <translation type="unfinished" />
+            <translation>Voltooien</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Volgende</translation>
         </message>
         <message>
             <source>Invalid</source>
-            <translation type="unfinished" />
+            <translation>Ongeldig</translation>
         </message>
         <message>
             <source>Not Installed</source>
-            <translation type="unfinished" />
+            <translation>Niet geïnstalleerd</translation>
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Overslaan</translation>
         </message>
         <message>
             <source>Systems on your network</source>
-            <translation type="unfinished" />
+            <translation>Systemen in uw netwerk</translation>
         </message>
         <message>
             <source>Searching for systems on your network</source>
-            <translation type="unfinished" />
+            <translation>Zoeken naar systemen in uw netwerk</translation>
         </message>
         <message>
             <source>No laser systems found on your network!</source>
-            <translation type="unfinished" />
+            <translation>Geen lasersystemen gevonden in uw netwerk!</translation>
         </message>
         <message>
             <source>Make sure the engraver is turned on, plugged in via ethernet or USB, and has the latest firmware.</source>
-            <translation type="unfinished" />
+            <translation>Controleer of de graveermachine aan staat, via ethernet of USB is aangesloten en de nieuwste firmware heeft.</translation>
         </message>
         <message>
             <source>This feature does not work for the following types of engravers</source>
-            <translation type="unfinished" />
+            <translation>Deze functie werkt niet voor de volgende typen graveermachines</translation>
         </message>
         <message>
             <source>Original</source>
-            <translation type="unfinished" />
+            <translation>Origineel</translation>
         </message>
         <message>
             <source>My system isn't listed</source>
-            <translation type="unfinished" />
+            <translation>Mijn systeem staat er niet bij</translation>
         </message>
         <message>
             <source>Add Manually</source>
-            <translation type="unfinished" />
+            <translation>Handmatig toevoegen</translation>
         </message>
         <message>
             <source>Select the system series</source>
-            <translation type="unfinished" />
+            <translation>Selecteer de systeemserie</translation>
         </message>
         <message>
             <source>Select the model</source>
-            <translation type="unfinished" />
+            <translation>Selecteer het model</translation>
         </message>
         <message>
             <source>Select which %1 laser is installed</source>
-            <translation type="unfinished" />
+            <translation>Selecteer welke %1-laser is geïnstalleerd</translation>
         </message>
         <message>
             <source>Provide printing information</source>
-            <translation type="unfinished" />
+            <translation>Geef de afdrukgegevens op</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>IP-adres</translation>
         </message>
         <message>
             <source>Choose the %1 instead</source>
-            <translation type="unfinished" />
+            <translation>Kies in plaats daarvan %1</translation>
         </message>
         <message>
             <source>Print Driver</source>
-            <translation type="unfinished" />
+            <translation>Printerstuurprogramma</translation>
         </message>
         <message>
             <source>Provide additional information (optional)</source>
-            <translation type="unfinished" />
+            <translation>Geef aanvullende gegevens op (optioneel)</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Serienummer</translation>
         </message>
         <message>
             <source>This is the serial number seen in the config menu.</source>
-            <translation type="unfinished" />
+            <translation>Dit is het serienummer uit het configuratiemenu.</translation>
         </message>
         <message>
             <source>This is NOT the serial number printed on the back of the machine.</source>
-            <translation type="unfinished" />
+            <translation>Dit is NIET het serienummer op de achterkant van de machine.</translation>
         </message>
         <message>
             <source>Pexo System Installed</source>
-            <translation type="unfinished" />
+            <translation>Pexo-systeem geïnstalleerd</translation>
         </message>
         <message>
             <source>Give this laser system a name</source>
-            <translation type="unfinished" />
+            <translation>Geef dit lasersysteem een naam</translation>
         </message>
         <message>
             <source>The laser system must be given a name</source>
-            <translation type="unfinished" />
+            <translation>Het lasersysteem moet een naam hebben</translation>
         </message>
         <message>
             <source>The laser system name must be unique</source>
-            <translation type="unfinished" />
+            <translation>De naam van het lasersysteem moet uniek zijn</translation>
         </message>
         <message>
             <source>%1 Laser</source>
-            <translation type="unfinished" />
+            <translation>%1-laser</translation>
         </message>
         <message>
             <source>Use %1 instead</source>
-            <translation type="unfinished" />
+            <translation>Gebruik in plaats daarvan %1</translation>
         </message>
     </context>
     <context>
         <name>AddNewLaserSystemSelection</name>
         <message>
             <source>Other</source>
-            <translation type="unfinished" />
+            <translation>Overig</translation>
         </message>
     </context>
     <context>
         <name>AdvancedActionThread</name>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Waarschuwing</translation>
         </message>
         <message>
             <source>Success!</source>
-            <translation type="unfinished" />
+            <translation>Gelukt!</translation>
         </message>
         <message>
             <source>Unable to connect to currently selected machine. Please make sure that the machine is turned on.</source>
-            <translation type="unfinished" />
+            <translation>Kan geen verbinding maken met de geselecteerde machine. Controleer of de machine aan staat.</translation>
         </message>
         <message>
             <source>Unable to execute action on machine. The machine's firmware may require an update.</source>
-            <translation type="unfinished" />
+            <translation>Kan de actie niet uitvoeren op de machine. Mogelijk moet de firmware van de machine worden bijgewerkt.</translation>
         </message>
         <message>
             <source>Unable to access selected file.</source>
-            <translation type="unfinished" />
+            <translation>Geen toegang tot het geselecteerde bestand.</translation>
         </message>
         <message>
             <source>The saved jobs have been backed up successfully.</source>
-            <translation type="unfinished" />
+            <translation>Er is een back-up van de opgeslagen opdrachten gemaakt.</translation>
         </message>
         <message>
             <source>The configuration has been backed up successfully.</source>
-            <translation type="unfinished" />
+            <translation>Er is een back-up van de configuratie gemaakt.</translation>
         </message>
         <message>
             <source>The saved jobs have been restored successfully.</source>
-            <translation type="unfinished" />
+            <translation>De opgeslagen opdrachten zijn hersteld.</translation>
         </message>
         <message>
             <source>The configuration has been restored successfully. Please reboot the laser system.</source>
-            <translation type="unfinished" />
+            <translation>De configuratie is hersteld. Start het lasersysteem opnieuw op.</translation>
         </message>
         <message>
             <source>The screenshot has been saved successfully.</source>
-            <translation type="unfinished" />
+            <translation>De schermafbeelding is opgeslagen.</translation>
         </message>
     </context>
     <context>
         <name>CTabView</name>
         <message>
             <source>Troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>Probleemoplossing</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex-instellingen</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Afdrukwachtrij</translation>
         </message>
     </context>
     <context>
         <name>CalibrationDialog</name>
         <message>
             <source>Camera System</source>
-            <translation type="unfinished" />
+            <translation>Camerasysteem</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Sluiten</translation>
         </message>
         <message>
             <source>Calibration</source>
-            <translation type="unfinished" />
+            <translation>Kalibratie</translation>
         </message>
         <message>
             <source>Calibrate Overhead Cameras</source>
-            <translation type="unfinished" />
+            <translation>Bovencamera's kalibreren</translation>
         </message>
         <message>
             <source>Calibrate Lens Camera</source>
-            <translation type="unfinished" />
+            <translation>Lenscamera kalibreren</translation>
         </message>
         <message>
             <source>Live Video Feed</source>
-            <translation type="unfinished" />
+            <translation>Live videobeeld</translation>
         </message>
         <message>
             <source>Overhead Camera</source>
-            <translation type="unfinished" />
+            <translation>Bovencamera</translation>
         </message>
         <message>
             <source>Lens Carriage Camera</source>
-            <translation type="unfinished" />
+            <translation>Camera op de lensslede</translation>
         </message>
     </context>
     <context>
         <name>CamCalibrationDialog</name>
         <message>
             <source>Lens Camera Calibration</source>
-            <translation type="unfinished" />
+            <translation>Kalibratie van de lenscamera</translation>
         </message>
         <message>
             <source>Overhead Camera Calibration</source>
-            <translation type="unfinished" />
+            <translation>Kalibratie van de bovencamera's</translation>
         </message>
         <message>
             <source>Proceed</source>
-            <translation type="unfinished" />
+            <translation>Doorgaan</translation>
         </message>
         <message>
             <source>Place the calibration target on the machine bed with the green circle in the upper left corner and close the lid.</source>
-            <translation type="unfinished" />
+            <translation>Leg het kalibratiedoel op het werkblad met de groene cirkel linksboven en sluit het deksel.</translation>
         </message>
         <message>
             <source>The overhead cameras of %1 will be calibrated.</source>
-            <translation type="unfinished" />
+            <translation>De bovencamera's van %1 worden gekalibreerd.</translation>
         </message>
         <message>
             <source>Press Proceed when you are ready.</source>
-            <translation type="unfinished" />
+            <translation>Druk op Doorgaan als u klaar bent.</translation>
         </message>
         <message>
             <source>Calibrating the overhead cameras...</source>
-            <translation type="unfinished" />
+            <translation>Bovencamera's worden gekalibreerd...</translation>
         </message>
         <message>
             <source>This may take a few minutes.</source>
-            <translation type="unfinished" />
+            <translation>Dit kan enkele minuten duren.</translation>
         </message>
         <message>
             <source>Place a sheet of material in the upper left corner of the table, large enough for a 6 x 6 inch pattern.</source>
-            <translation type="unfinished" />
+            <translation>Leg een plaat materiaal linksboven op het werkblad, groot genoeg voor een patroon van 6 x 6 inch.</translation>
         </message>
         <message>
             <source>The calibration pattern will be sent to %1.</source>
-            <translation type="unfinished" />
+            <translation>Het kalibratiepatroon wordt naar %1 gestuurd.</translation>
         </message>
         <message>
             <source>Press Proceed to send it.</source>
-            <translation type="unfinished" />
+            <translation>Druk op Doorgaan om het te versturen.</translation>
         </message>
         <message>
             <source>The calibration pattern was sent to the machine. Start the job on the machine.</source>
-            <translation type="unfinished" />
+            <translation>Het kalibratiepatroon is naar de machine gestuurd. Start de opdracht op de machine.</translation>
         </message>
         <message>
             <source>Wait until the pattern has been engraved and leave the material in place.</source>
-            <translation type="unfinished" />
+            <translation>Wacht tot het patroon gegraveerd is en laat het materiaal liggen.</translation>
         </message>
         <message>
             <source>The carriage moves to the calibration marks and looks for the engraved pattern...</source>
-            <translation type="unfinished" />
+            <translation>De slede gaat naar de kalibratiemarkeringen en zoekt het gegraveerde patroon...</translation>
         </message>
         <message>
             <source>Starting the calibration...</source>
-            <translation type="unfinished" />
+            <translation>Kalibratie wordt gestart...</translation>
         </message>
     </context>
     <context>
         <name>CamInstructions</name>
         <message>
             <source>Registration Mark %1</source>
-            <translation type="unfinished" />
+            <translation>Paskruis %1</translation>
         </message>
         <message>
             <source>Select the registration mark on the video feed that coresponds to the PINK highlighted mark on the print preview panel.</source>
-            <translation type="unfinished" />
+            <translation>Selecteer in het videobeeld het paskruis dat overeenkomt met het ROZE gemarkeerde kruis in het afdrukvoorbeeld.</translation>
         </message>
         <message>
             <source>Confirm &amp; Print</source>
-            <translation type="unfinished" />
+            <translation>Bevestigen en afdrukken</translation>
         </message>
         <message>
             <source>Confirm that the vector overlay closely matches the intended vector cut. A quick search process will identify exact locations of all registration marks to provide the most accurate cut possible.</source>
-            <translation type="unfinished" />
+            <translation>Controleer of de vectoroverlay goed overeenkomt met de bedoelde vectorsnede. Een korte zoekactie bepaalt de exacte positie van alle paskruisen voor een zo nauwkeurig mogelijke snede.</translation>
         </message>
         <message>
             <source>Please Wait...</source>
-            <translation type="unfinished" />
+            <translation>Even geduld...</translation>
         </message>
         <message>
             <source>Please wait while the exact location of the registration marks are being found...</source>
-            <translation type="unfinished" />
+            <translation>Even geduld terwijl de exacte positie van de paskruisen wordt bepaald...</translation>
         </message>
         <message>
             <source>Proceed</source>
-            <translation type="unfinished" />
+            <translation>Doorgaan</translation>
         </message>
         <message>
             <source>Previous Step</source>
-            <translation type="unfinished" />
+            <translation>Vorige stap</translation>
         </message>
         <message>
             <source>Choose Another Mark</source>
-            <translation type="unfinished" />
+            <translation>Ander kruis kiezen</translation>
         </message>
         <message>
             <source>Restore Preview Size</source>
-            <translation type="unfinished" />
+            <translation>Voorbeeldgrootte herstellen</translation>
         </message>
         <message>
             <source>Shrink Preview Size</source>
-            <translation type="unfinished" />
+            <translation>Voorbeeld verkleinen</translation>
         </message>
     </context>
     <context>
         <name>ColorUtil</name>
         <message>
             <source>Red</source>
-            <translation type="unfinished" />
+            <translation>Rood</translation>
         </message>
         <message>
             <source>Green</source>
-            <translation type="unfinished" />
+            <translation>Groen</translation>
         </message>
         <message>
             <source>Blue</source>
-            <translation type="unfinished" />
+            <translation>Blauw</translation>
         </message>
         <message>
             <source>Dark Red</source>
-            <translation type="unfinished" />
+            <translation>Donkerrood</translation>
         </message>
         <message>
             <source>Dark Green</source>
-            <translation type="unfinished" />
+            <translation>Donkergroen</translation>
         </message>
         <message>
             <source>Dark Blue</source>
-            <translation type="unfinished" />
+            <translation>Donkerblauw</translation>
         </message>
         <message>
             <source>Yellow</source>
-            <translation type="unfinished" />
+            <translation>Geel</translation>
         </message>
         <message>
             <source>Magenta</source>
-            <translation type="unfinished" />
+            <translation>Magenta</translation>
         </message>
         <message>
             <source>Cyan</source>
-            <translation type="unfinished" />
+            <translation>Cyaan</translation>
         </message>
         <message>
             <source>Dark Yellow</source>
-            <translation type="unfinished" />
+            <translation>Donkergeel</translation>
         </message>
         <message>
             <source>Dark Magenta</source>
-            <translation type="unfinished" />
+            <translation>Donkermagenta</translation>
         </message>
         <message>
             <source>Dark Cyan</source>
-            <translation type="unfinished" />
+            <translation>Donkercyaan</translation>
         </message>
         <message>
             <source>Black</source>
-            <translation type="unfinished" />
+            <translation>Zwart</translation>
         </message>
         <message>
             <source>90% Gray</source>
-            <translation type="unfinished" />
+            <translation>90% grijs</translation>
         </message>
         <message>
             <source>80% Gray</source>
-            <translation type="unfinished" />
+            <translation>80% grijs</translation>
         </message>
         <message>
             <source>70% Gray</source>
-            <translation type="unfinished" />
+            <translation>70% grijs</translation>
         </message>
         <message>
             <source>60% Gray</source>
-            <translation type="unfinished" />
+            <translation>60% grijs</translation>
         </message>
         <message>
             <source>50% Gray</source>
-            <translation type="unfinished" />
+            <translation>50% grijs</translation>
         </message>
         <message>
             <source>40% Gray</source>
-            <translation type="unfinished" />
+            <translation>40% grijs</translation>
         </message>
         <message>
             <source>30% Gray</source>
-            <translation type="unfinished" />
+            <translation>30% grijs</translation>
         </message>
         <message>
             <source>20% Gray</source>
-            <translation type="unfinished" />
+            <translation>20% grijs</translation>
         </message>
         <message>
             <source>10% Gray</source>
-            <translation type="unfinished" />
+            <translation>10% grijs</translation>
         </message>
         <message>
             <source>CMYK Red</source>
-            <translation type="unfinished" />
+            <translation>CMYK rood</translation>
         </message>
         <message>
             <source>CMYK Green</source>
-            <translation type="unfinished" />
+            <translation>CMYK groen</translation>
         </message>
         <message>
             <source>CMYK Blue</source>
-            <translation type="unfinished" />
+            <translation>CMYK blauw</translation>
         </message>
         <message>
             <source>CMYK Yellow</source>
-            <translation type="unfinished" />
+            <translation>CMYK geel</translation>
         </message>
         <message>
             <source>CMYK Magenta</source>
-            <translation type="unfinished" />
+            <translation>CMYK magenta</translation>
         </message>
         <message>
             <source>CMYK Cyan</source>
-            <translation type="unfinished" />
+            <translation>CMYK cyaan</translation>
         </message>
         <message>
             <source>CMYK Black</source>
-            <translation type="unfinished" />
+            <translation>CMYK zwart</translation>
         </message>
         <message>
             <source>CMYK 90% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 90% grijs</translation>
         </message>
         <message>
             <source>CMYK 80% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 80% grijs</translation>
         </message>
         <message>
             <source>CMYK 70% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 70% grijs</translation>
         </message>
         <message>
             <source>CMYK 60% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 60% grijs</translation>
         </message>
         <message>
             <source>CMYK 50% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 50% grijs</translation>
         </message>
         <message>
             <source>CMYK 40% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 40% grijs</translation>
         </message>
         <message>
             <source>CMYK 30% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 30% grijs</translation>
         </message>
         <message>
             <source>CMYK 20% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 20% grijs</translation>
         </message>
         <message>
             <source>CMYK 10% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK 10% grijs</translation>
         </message>
     </context>
     <context>
         <name>ComboSelectFramed</name>
         <message>
             <source>Invalid</source>
-            <translation type="unfinished" />
+            <translation>Ongeldig</translation>
         </message>
     </context>
     <context>
         <name>Config</name>
         <message>
             <source>Reboot Notification</source>
-            <translation type="unfinished" />
+            <translation>Herstartmelding</translation>
         </message>
         <message>
             <source>The program must restart for this to take effect.</source>
-            <translation type="unfinished" />
+            <translation>Het programma moet opnieuw starten om dit toe te passen.</translation>
         </message>
         <message>
             <source>Would you like to restart the program now?</source>
-            <translation type="unfinished" />
+            <translation>Wilt u het programma nu opnieuw starten?</translation>
         </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
         <message>
             <source>Create Contruction Line</source>
-            <translation type="unfinished" />
+            <translation>Hulplijn maken</translation>
         </message>
     </context>
     <context>
         <name>DashboardWindows</name>
         <message>
             <source>Hide %1</source>
-            <translation type="unfinished" />
+            <translation>%1 verbergen</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Show %1</source>
-            <translation type="unfinished" />
+            <translation>%1 tonen</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>%1 openen</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Afdrukwachtrij</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex-instellingen</translation>
         </message>
         <message>
             <source>Quit (Not Recommended)</source>
-            <translation type="unfinished" />
+            <translation>Afsluiten (niet aanbevolen)</translation>
         </message>
         <message>
             <source>A print job is being received!</source>
-            <translation type="unfinished" />
+            <translation>Er wordt een afdrukopdracht ontvangen!</translation>
         </message>
     </context>
     <context>
         <name>DataTransmitter</name>
         <message>
             <source>Printing page %1 of %2</source>
-            <translation type="unfinished" />
+            <translation>Pagina %1 van %2 wordt afgedrukt</translation>
         </message>
         <message>
             <source>Connecting to %1.</source>
-            <translation type="unfinished" />
+            <translation>Verbinding maken met %1.</translation>
         </message>
         <message>
             <source>Could not connect to the specified IP Address: %1</source>
-            <translation type="unfinished" />
+            <translation>Kan geen verbinding maken met het opgegeven IP-adres: %1</translation>
         </message>
         <message>
             <source>Proxy Solution</source>
-            <translation type="unfinished" />
+            <translation>Proxyoplossing</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex-instellingen</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Geavanceerde opties</translation>
         </message>
         <message>
             <source>It may be necessary to to turn on the %1 option. Turn on the %1 option in the %2.</source>
-            <translation type="unfinished" />
+            <translation>Mogelijk moet de optie %1 worden ingeschakeld. Schakel de optie %1 in bij %2.</translation>
         </message>
         <message>
             <source>Sending %1 KB to %2.</source>
-            <translation type="unfinished" />
+            <translation>%1 KB wordt naar %2 gestuurd.</translation>
         </message>
         <message>
             <source>Finished sending print file.</source>
-            <translation type="unfinished" />
+            <translation>Afdrukbestand volledig verzonden.</translation>
         </message>
         <message>
             <source>Not all of the data was sent</source>
-            <translation type="unfinished" />
+            <translation>Niet alle gegevens zijn verzonden</translation>
         </message>
         <message>
             <source>Sent %1 KB of %2 KB.</source>
-            <translation type="unfinished" />
+            <translation>%1 KB van %2 KB verzonden.</translation>
         </message>
         <message>
             <source>Invalid TCP connection state: %1</source>
-            <translation type="unfinished" />
+            <translation>Ongeldige status van TCP-verbinding: %1</translation>
         </message>
         <message>
             <source>Disconnected from %1</source>
-            <translation type="unfinished" />
+            <translation>Verbinding met %1 verbroken</translation>
         </message>
         <message>
             <source>An error occured.</source>
-            <translation type="unfinished" />
+            <translation>Er is een fout opgetreden.</translation>
         </message>
         <message>
             <source>Print Error</source>
-            <translation type="unfinished" />
+            <translation>Afdrukfout</translation>
         </message>
         <message>
             <source>Could not connect to the specified driver: %1</source>
-            <translation type="unfinished" />
+            <translation>Kan geen verbinding maken met het opgegeven stuurprogramma: %1</translation>
         </message>
         <message>
             <source>Could not send the print file to %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Kan het afdrukbestand niet naar %1 sturen: %2</translation>
         </message>
     </context>
     <context>
         <name>DataWorker</name>
         <message>
             <source>Note: Job printing has been canceled. This job will not be printed to the laser system.</source>
-            <translation type="unfinished" />
+            <translation>Let op: het afdrukken is geannuleerd. Deze opdracht wordt niet naar het lasersysteem gestuurd.</translation>
         </message>
         <message>
             <source>Print Generation Error</source>
-            <translation type="unfinished" />
+            <translation>Fout bij maken van afdrukgegevens</translation>
         </message>
         <message>
             <source>Unhandled error occurred.</source>
-            <translation type="unfinished" />
+            <translation>Onverwerkte fout.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Neem contact op met Talvex-ondersteuning als deze fout blijft optreden.</translation>
         </message>
         <message>
             <source>Generating engrave data.</source>
-            <translation type="unfinished" />
+            <translation>Graveergegevens worden gemaakt.</translation>
         </message>
         <message>
             <source>Cannot generate %1 data for this laser system.</source>
-            <translation type="unfinished" />
+            <translation>Voor dit lasersysteem kunnen geen %1-gegevens worden gemaakt.</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Graveren</translation>
         </message>
         <message>
             <source>To provide a fence, there must be at least one vector process.</source>
-            <translation type="unfinished" />
+            <translation>Voor een omheining is minstens één vectorproces nodig.</translation>
         </message>
         <message>
             <source>Please provide a valid fence for this stamp job.</source>
-            <translation type="unfinished" />
+            <translation>Geef een geldige omheining op voor deze stempelopdracht.</translation>
         </message>
         <message>
             <source>Computing vector profile.</source>
-            <translation type="unfinished" />
+            <translation>Vectorprofiel wordt berekend.</translation>
         </message>
         <message>
             <source>Unable to determine filled areas for hatching.</source>
-            <translation type="unfinished" />
+            <translation>Kan de gevulde vlakken voor arcering niet bepalen.</translation>
         </message>
         <message>
             <source>Determining all filled areas.</source>
-            <translation type="unfinished" />
+            <translation>Alle gevulde vlakken worden bepaald.</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Arcering</translation>
         </message>
         <message>
             <source>Generating page %1 of %2.</source>
-            <translation type="unfinished" />
+            <translation>Pagina %1 van %2 wordt gemaakt.</translation>
         </message>
         <message>
             <source>Invalid transform provided for printing this job.</source>
-            <translation type="unfinished" />
+            <translation>Ongeldige transformatie opgegeven voor het afdrukken van deze opdracht.</translation>
         </message>
         <message>
             <source>All processes in this job are turned off or empty. Please make sure at least one process is turned on and not empty before printing.</source>
-            <translation type="unfinished" />
+            <translation>Alle processen in deze opdracht staan uit of zijn leeg. Schakel vóór het afdrukken minstens één niet-leeg proces in.</translation>
         </message>
         <message>
             <source>Stamp and 3D jobs cannot be printed with one or more fiber processes.</source>
-            <translation type="unfinished" />
+            <translation>Stempel- en 3D-opdrachten kunnen niet met fiberprocessen worden afgedrukt.</translation>
         </message>
         <message>
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
-            <translation type="unfinished" />
+            <translation>Deze opdracht past niet op het werkblad. Druk opnieuw af op de juiste machine of zoek bij een camera-opdracht opnieuw naar de paskruisen.</translation>
         </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
         <message>
             <source>Updating Database</source>
-            <translation type="unfinished" />
+            <translation>Database wordt bijgewerkt</translation>
         </message>
         <message>
             <source>Hide</source>
-            <translation type="unfinished" />
+            <translation>Verbergen</translation>
         </message>
         <message>
             <source>Updating Machines...</source>
-            <translation type="unfinished" />
+            <translation>Machines worden bijgewerkt...</translation>
         </message>
         <message>
             <source>Updating Jobs Table...</source>
-            <translation type="unfinished" />
+            <translation>Opdrachtentabel wordt bijgewerkt...</translation>
         </message>
         <message>
             <source>Updating Settings...</source>
-            <translation type="unfinished" />
+            <translation>Instellingen worden bijgewerkt...</translation>
         </message>
         <message>
             <source>Updating Settings Folder Table...</source>
-            <translation type="unfinished" />
+            <translation>Tabel met instellingenmappen wordt bijgewerkt...</translation>
         </message>
         <message>
             <source>Updating Settings Table...</source>
-            <translation type="unfinished" />
+            <translation>Instellingentabel wordt bijgewerkt...</translation>
         </message>
         <message>
             <source>Updating Job Settings...</source>
-            <translation type="unfinished" />
+            <translation>Opdrachtinstellingen worden bijgewerkt...</translation>
         </message>
         <message>
             <source>Updating Job Data...</source>
-            <translation type="unfinished" />
+            <translation>Opdrachtgegevens worden bijgewerkt...</translation>
         </message>
         <message>
             <source>Finalizing Job Data...</source>
-            <translation type="unfinished" />
+            <translation>Opdrachtgegevens worden afgerond...</translation>
         </message>
         <message>
             <source>Updating Hatch Settings...</source>
-            <translation type="unfinished" />
+            <translation>Arceringsinstellingen worden bijgewerkt...</translation>
         </message>
         <message>
             <source>Updating Material Settings...</source>
-            <translation type="unfinished" />
+            <translation>Materiaalinstellingen worden bijgewerkt...</translation>
         </message>
         <message>
             <source>Removing Duplicate Material Settings...</source>
-            <translation type="unfinished" />
+            <translation>Dubbele materiaalinstellingen worden verwijderd...</translation>
         </message>
         <message>
             <source>Converting Job Settings...</source>
-            <translation type="unfinished" />
+            <translation>Opdrachtinstellingen worden omgezet...</translation>
         </message>
         <message>
             <source>Renaming table values...</source>
-            <translation type="unfinished" />
+            <translation>Tabelwaarden worden hernoemd...</translation>
         </message>
         <message>
             <source>Updating Job Settings Folders...</source>
-            <translation type="unfinished" />
+            <translation>Mappen met opdrachtinstellingen worden bijgewerkt...</translation>
         </message>
         <message>
             <source>Updating Job Folders...</source>
-            <translation type="unfinished" />
+            <translation>Opdrachtmappen worden bijgewerkt...</translation>
         </message>
     </context>
     <context>
         <name>DeleteCommand</name>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 verwijderen</translation>
         </message>
         <message>
             <source>Item(s)</source>
-            <translation type="unfinished" />
+            <translation>Item(s)</translation>
         </message>
     </context>
     <context>
@@ -828,3917 +828,3917 @@
         </message>
         <message>
             <source>Dialog Box</source>
-            <translation type="unfinished" />
+            <translation>Dialoogvenster</translation>
         </message>
         <message>
             <source>Description</source>
-            <translation type="unfinished" />
+            <translation>Beschrijving</translation>
         </message>
         <message>
             <source>Save As</source>
-            <translation type="unfinished" />
+            <translation>Opslaan als</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Terug</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Volgende</translation>
         </message>
     </context>
     <context>
         <name>DirectPrintDialog</name>
         <message>
             <source>Direct Print</source>
-            <translation type="unfinished" />
+            <translation>Direct afdrukken</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>Uploaden</translation>
         </message>
         <message>
             <source>Current Machine</source>
-            <translation type="unfinished" />
+            <translation>Huidige machine</translation>
         </message>
         <message>
             <source>No driver selected</source>
-            <translation type="unfinished" />
+            <translation>Geen stuurprogramma geselecteerd</translation>
         </message>
         <message>
             <source>Print File</source>
-            <translation type="unfinished" />
+            <translation>Afdrukbestand</translation>
         </message>
     </context>
     <context>
         <name>EmptyJobList</name>
         <message>
             <source>There are no jobs in the %1.</source>
-            <translation type="unfinished" />
+            <translation>Er zijn geen opdrachten in %1.</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex-instellingen</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>%1 openen</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Afdrukwachtrij</translation>
         </message>
     </context>
     <context>
         <name>EmptyProcessLabel</name>
         <message>
             <source>Process is Empty</source>
-            <translation type="unfinished" />
+            <translation>Proces is leeg</translation>
         </message>
         <message>
             <source>Edit Settings</source>
-            <translation type="unfinished" />
+            <translation>Instellingen bewerken</translation>
         </message>
     </context>
     <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Minimumwaarde</translation>
         </message>
         <message>
             <source>Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Maximumwaarde</translation>
         </message>
         <message>
             <source>Invalid Format</source>
-            <translation type="unfinished" />
+            <translation>Ongeldige notatie</translation>
         </message>
         <message>
             <source>Invalid Number</source>
-            <translation type="unfinished" />
+            <translation>Ongeldig getal</translation>
         </message>
     </context>
     <context>
         <name>ExportJobSettingsDialog</name>
         <message>
             <source>Export Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Opdrachtinstellingen exporteren</translation>
         </message>
         <message>
             <source>Settings Name</source>
-            <translation type="unfinished" />
+            <translation>Naam van instellingen</translation>
         </message>
         <message>
             <source>Export Empty Processes</source>
-            <translation type="unfinished" />
+            <translation>Lege processen exporteren</translation>
         </message>
         <message>
             <source>No</source>
-            <translation type="unfinished" />
+            <translation>Nee</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation type="unfinished" />
+            <translation>Ja</translation>
         </message>
     </context>
     <context>
         <name>ExportMaterialFromProcessDialog</name>
         <message>
             <source>Export to Material</source>
-            <translation type="unfinished" />
+            <translation>Naar materiaal exporteren</translation>
         </message>
         <message>
             <source>Settings Name</source>
-            <translation type="unfinished" />
+            <translation>Naam van instellingen</translation>
         </message>
     </context>
     <context>
         <name>FirmwareDialog</name>
         <message>
             <source>Upload Firmware</source>
-            <translation type="unfinished" />
+            <translation>Firmware uploaden</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>Uploaden</translation>
         </message>
         <message>
             <source>Firmware File</source>
-            <translation type="unfinished" />
+            <translation>Firmwarebestand</translation>
         </message>
         <message>
             <source>Hex files (*.hex)</source>
-            <translation type="unfinished" />
+            <translation>Hex-bestanden (*.hex)</translation>
         </message>
         <message>
             <source>Current Machine</source>
-            <translation type="unfinished" />
+            <translation>Huidige machine</translation>
         </message>
         <message>
             <source>No driver selected</source>
-            <translation type="unfinished" />
+            <translation>Geen stuurprogramma geselecteerd</translation>
         </message>
         <message>
             <source>Be sure that the hex file is intended for the selected machine seen above</source>
-            <translation type="unfinished" />
+            <translation>Controleer of het hex-bestand bedoeld is voor de hierboven geselecteerde machine</translation>
         </message>
         <message>
             <source>Detected Version:</source>
-            <translation type="unfinished" />
+            <translation>Gevonden versie:</translation>
         </message>
         <message>
             <source>The checksum does not match! The file is corrupt.</source>
-            <translation type="unfinished" />
+            <translation>De controlesom klopt niet! Het bestand is beschadigd.</translation>
         </message>
         <message>
             <source>This hex file does not match the selected machine.</source>
-            <translation type="unfinished" />
+            <translation>Dit hex-bestand past niet bij de geselecteerde machine.</translation>
         </message>
     </context>
     <context>
         <name>FolderSelector</name>
         <message>
             <source>Move Up</source>
-            <translation type="unfinished" />
+            <translation>Omhoog</translation>
         </message>
         <message>
             <source>Move Down</source>
-            <translation type="unfinished" />
+            <translation>Omlaag</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 verwijderen</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Map</translation>
         </message>
         <message>
             <source>Edit %1 Name</source>
-            <translation type="unfinished" />
+            <translation>Naam van %1 bewerken</translation>
         </message>
         <message>
             <source>Add Folder</source>
-            <translation type="unfinished" />
+            <translation>Map toevoegen</translation>
         </message>
         <message>
             <source>Accept</source>
-            <translation type="unfinished" />
+            <translation>Accepteren</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Annuleren</translation>
+            <translation>Annuleren</translation>
         </message>
     </context>
     <context>
         <name>GSManager</name>
         <message>
             <source>Discarding the job now.</source>
-            <translation type="unfinished" />
+            <translation>De opdracht wordt nu verwijderd.</translation>
         </message>
         <message>
             <source>The %1 executable could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Het programma %1 is niet gevonden.</translation>
         </message>
         <message>
             <source>Run %1 in the %2 install directory.</source>
-            <translation type="unfinished" />
+            <translation>Voer %1 uit in de installatiemap van %2.</translation>
         </message>
         <message>
             <source>Could not launch the file parser.</source>
-            <translation type="unfinished" />
+            <translation>Kan de bestandsparser niet starten.</translation>
         </message>
         <message>
             <source>Job data is empty!</source>
-            <translation type="unfinished" />
+            <translation>Opdrachtgegevens zijn leeg!</translation>
         </message>
         <message>
             <source>An unknown error occured with the job parser.</source>
-            <translation type="unfinished" />
+            <translation>Er is een onbekende fout opgetreden in de opdrachtparser.</translation>
         </message>
         <message>
             <source>The job parser encountered an error!</source>
-            <translation type="unfinished" />
+            <translation>De opdrachtparser heeft een fout gevonden!</translation>
         </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
         <message>
             <source>K5 Control Panel</source>
-            <translation type="unfinished" />
+            <translation>K5-bedieningspaneel</translation>
         </message>
         <message>
             <source>Configure A %1 Engraver</source>
-            <translation type="unfinished" />
+            <translation>Een %1-graveermachine configureren</translation>
         </message>
         <message>
             <source>No K5 engraver is connected by USB.</source>
-            <translation type="unfinished" />
+            <translation>Er is geen K5-graveermachine via USB aangesloten.</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Serienummer</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>IP-adres</translation>
         </message>
         <message>
             <source>Netmask</source>
-            <translation type="unfinished" />
+            <translation>Netmasker</translation>
         </message>
         <message>
             <source>Gateway</source>
-            <translation type="unfinished" />
+            <translation>Gateway</translation>
         </message>
         <message>
             <source>Offset X</source>
-            <translation type="unfinished" />
+            <translation>Verschuiving X</translation>
         </message>
         <message>
             <source>Offset Y</source>
-            <translation type="unfinished" />
+            <translation>Verschuiving Y</translation>
         </message>
         <message>
             <source>Angle Adjust (mrad)</source>
-            <translation type="unfinished" />
+            <translation>Hoekcorrectie (mrad)</translation>
         </message>
         <message>
             <source>Small</source>
-            <translation type="unfinished" />
+            <translation>Klein</translation>
         </message>
         <message>
             <source>Mid</source>
-            <translation type="unfinished" />
+            <translation>Middel</translation>
         </message>
         <message>
             <source>Large</source>
-            <translation type="unfinished" />
+            <translation>Groot</translation>
         </message>
         <message>
             <source>Jump (ms)</source>
-            <translation type="unfinished" />
+            <translation>Sprong (ms)</translation>
         </message>
         <message>
             <source>Laser Off (ms)</source>
-            <translation type="unfinished" />
+            <translation>Laser uit (ms)</translation>
         </message>
         <message>
             <source>Laser On (ms)</source>
-            <translation type="unfinished" />
+            <translation>Laser aan (ms)</translation>
         </message>
         <message>
             <source>Mark (ms)</source>
-            <translation type="unfinished" />
+            <translation>Markeren (ms)</translation>
         </message>
         <message>
             <source>Poly (ms)</source>
-            <translation type="unfinished" />
+            <translation>Polygoon (ms)</translation>
         </message>
     </context>
     <context>
         <name>GeneralJobEditDialog</name>
         <message>
             <source>Confirm</source>
-            <translation type="unfinished" />
+            <translation>Bevestigen</translation>
         </message>
         <message>
             <source>This Page is Ignored and Will Not Print</source>
-            <translation type="unfinished" />
+            <translation>Deze pagina wordt genegeerd en niet afgedrukt</translation>
         </message>
         <message>
             <source>Select the checkbox next to the page number to re-enable this page</source>
-            <translation type="unfinished" />
+            <translation>Vink het vakje naast het paginanummer aan om deze pagina weer in te schakelen</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished">Opslaan</translation>
+            <translation>Opslaan</translation>
         </message>
         <message>
             <source>Machine</source>
-            <translation type="unfinished" />
+            <translation>Machine</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Naam</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Map</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Submap</translation>
         </message>
         <message>
             <source>Run Time</source>
-            <translation type="unfinished" />
+            <translation>Looptijd</translation>
         </message>
         <message>
             <source>Created</source>
-            <translation type="unfinished" />
+            <translation>Gemaakt</translation>
         </message>
         <message>
             <source>Printed</source>
-            <translation type="unfinished" />
+            <translation>Afgedrukt</translation>
         </message>
         <message>
             <source>Pexo</source>
-            <translation type="unfinished" />
+            <translation>Pexo</translation>
         </message>
         <message>
             <source>Preview</source>
-            <translation type="unfinished" />
+            <translation>Voorbeeld</translation>
         </message>
         <message>
             <source>Processes</source>
-            <translation type="unfinished" />
+            <translation>Processen</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Geavanceerd</translation>
         </message>
         <message>
             <source>History</source>
-            <translation type="unfinished" />
+            <translation>Geschiedenis</translation>
         </message>
         <message>
             <source>Notes</source>
-            <translation type="unfinished" />
+            <translation>Notities</translation>
         </message>
         <message>
             <source>Snapping</source>
-            <translation type="unfinished" />
+            <translation>Uitlijnen</translation>
         </message>
         <message>
             <source>View</source>
-            <translation type="unfinished" />
+            <translation>Weergave</translation>
         </message>
         <message>
             <source>Combined</source>
-            <translation type="unfinished" />
+            <translation>Gecombineerd</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Graveren</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vector</translation>
         </message>
         <message>
             <source>New Process</source>
-            <translation type="unfinished" />
+            <translation>Nieuw proces</translation>
         </message>
         <message>
             <source>Split by</source>
-            <translation type="unfinished" />
+            <translation>Splitsen op</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Kleur</translation>
         </message>
         <message>
             <source>Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Haarlijnen</translation>
         </message>
         <message>
             <source>Merge with</source>
-            <translation type="unfinished" />
+            <translation>Samenvoegen met</translation>
         </message>
         <message>
             <source>Recent Print History</source>
-            <translation type="unfinished" />
+            <translation>Recente afdrukgeschiedenis</translation>
         </message>
         <message>
             <source>Machine Name</source>
-            <translation type="unfinished" />
+            <translation>Machinenaam</translation>
         </message>
         <message>
             <source>Type Notes Here</source>
-            <translation type="unfinished" />
+            <translation>Typ hier notities</translation>
         </message>
         <message>
             <source>Import Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Opdrachtinstellingen importeren</translation>
         </message>
         <message>
             <source>Export Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Opdrachtinstellingen exporteren</translation>
         </message>
         <message>
             <source>Quick Print</source>
-            <translation type="unfinished" />
+            <translation>Snel afdrukken</translation>
         </message>
         <message>
             <source>Connect</source>
-            <translation type="unfinished" />
+            <translation>Verbinden</translation>
         </message>
         <message>
             <source>Disconnect</source>
-            <translation type="unfinished" />
+            <translation>Verbinding verbreken</translation>
         </message>
         <message>
             <source>No Preview Averaging</source>
-            <translation type="unfinished" />
+            <translation>Geen middeling van voorbeeld</translation>
         </message>
         <message>
             <source>Batch Average Preview</source>
-            <translation type="unfinished" />
+            <translation>Voorbeeld per reeks middelen</translation>
         </message>
         <message>
             <source>Running Average Preview</source>
-            <translation type="unfinished" />
+            <translation>Voorbeeld lopend middelen</translation>
         </message>
         <message>
             <source>Enable Adaptive Auto Exposure</source>
-            <translation type="unfinished" />
+            <translation>Adaptieve automatische belichting inschakelen</translation>
         </message>
         <message>
             <source>Disable Adaptive Auto Exposure</source>
-            <translation type="unfinished" />
+            <translation>Adaptieve automatische belichting uitschakelen</translation>
         </message>
     </context>
     <context>
         <name>GraphicsDisplay</name>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Alles selecteren</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Ongedaan maken</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>Opnieuw</translation>
         </message>
         <message>
             <source>Move Items to Process</source>
-            <translation type="unfinished" />
+            <translation>Items naar proces verplaatsen</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Kopiëren</translation>
         </message>
         <message>
             <source>Cut</source>
-            <translation type="unfinished" />
+            <translation>Knippen</translation>
         </message>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>Plakken</translation>
         </message>
         <message>
             <source>Paste In Place</source>
-            <translation type="unfinished" />
+            <translation>Op dezelfde plek plakken</translation>
         </message>
         <message>
             <source>Duplicate</source>
-            <translation type="unfinished" />
+            <translation>Dupliceren</translation>
         </message>
         <message>
             <source>Flip Horizontally</source>
-            <translation type="unfinished" />
+            <translation>Horizontaal spiegelen</translation>
         </message>
         <message>
             <source>Flip Vertically</source>
-            <translation type="unfinished" />
+            <translation>Verticaal spiegelen</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 verwijderen</translation>
         </message>
         <message>
             <source>Item(s)</source>
-            <translation type="unfinished" />
+            <translation>Item(s)</translation>
         </message>
         <message>
             <source>Group Items</source>
-            <translation type="unfinished" />
+            <translation>Items groeperen</translation>
         </message>
         <message>
             <source>Ungroup Items</source>
-            <translation type="unfinished" />
+            <translation>Groep opheffen</translation>
         </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
         <message>
             <source>HD+ stopped because the door was opened.</source>
-            <translation type="unfinished" />
+            <translation>HD+ is gestopt omdat de deur werd geopend.</translation>
         </message>
         <message>
             <source>HD+ stopped because the table was moved.</source>
-            <translation type="unfinished" />
+            <translation>HD+ is gestopt omdat het werkblad bewoog.</translation>
         </message>
         <message>
             <source>HD+ stopped because a job started.</source>
-            <translation type="unfinished" />
+            <translation>HD+ is gestopt omdat er een opdracht startte.</translation>
         </message>
         <message>
             <source>HD+ stopped because the carriage was moved.</source>
-            <translation type="unfinished" />
+            <translation>HD+ is gestopt omdat de slede bewoog.</translation>
         </message>
         <message>
             <source>HD+ stopped because of a user interaction at the laser system.</source>
-            <translation type="unfinished" />
+            <translation>HD+ is gestopt door een bediening op het lasersysteem.</translation>
         </message>
         <message>
             <source>HD+ stopped because a rotary is connected.</source>
-            <translation type="unfinished" />
+            <translation>HD+ is gestopt omdat er een rotatie-as is aangesloten.</translation>
         </message>
         <message>
             <source>HD+ stopped for an unknown reason: %1</source>
-            <translation type="unfinished" />
+            <translation>HD+ is gestopt om een onbekende reden: %1</translation>
         </message>
     </context>
     <context>
         <name>GroupCommand</name>
         <message>
             <source>Group Items</source>
-            <translation type="unfinished" />
+            <translation>Items groeperen</translation>
         </message>
         <message>
             <source>Ungroup Items</source>
-            <translation type="unfinished" />
+            <translation>Groep opheffen</translation>
         </message>
     </context>
     <context>
         <name>HatchManager</name>
         <message>
             <source>Generating hatch pattern %1 of %2.</source>
-            <translation type="unfinished" />
+            <translation>Arceringspatroon %1 van %2 wordt gemaakt.</translation>
         </message>
         <message>
             <source>Finalizing hatch patterns.</source>
-            <translation type="unfinished" />
+            <translation>Arceringspatronen worden afgerond.</translation>
         </message>
     </context>
     <context>
         <name>HatchingList</name>
         <message>
             <source>Hatch %1</source>
-            <translation type="unfinished" />
+            <translation>Arcering %1</translation>
         </message>
         <message>
             <source>Add Hatching</source>
-            <translation type="unfinished" />
+            <translation>Arcering toevoegen</translation>
         </message>
         <message>
             <source>Hatch Angle Array</source>
-            <translation type="unfinished" />
+            <translation>Reeks arceringshoeken</translation>
         </message>
     </context>
     <context>
         <name>HatchingListDelegate</name>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Naam</translation>
         </message>
         <message>
             <source>Move Up</source>
-            <translation type="unfinished" />
+            <translation>Omhoog</translation>
         </message>
         <message>
             <source>Move Down</source>
-            <translation type="unfinished" />
+            <translation>Omlaag</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 verwijderen</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Arcering</translation>
         </message>
     </context>
     <context>
         <name>HatchingSettingsItem</name>
         <message>
             <source>Style</source>
-            <translation type="unfinished" />
+            <translation>Stijl</translation>
         </message>
         <message>
             <source>Spacing</source>
-            <translation type="unfinished" />
+            <translation>Afstand</translation>
         </message>
         <message>
             <source>Angle</source>
-            <translation type="unfinished" />
+            <translation>Hoek</translation>
         </message>
         <message>
             <source>deg.</source>
-            <translation type="unfinished" />
+            <translation>gr.</translation>
         </message>
         <message>
             <source>Passes</source>
-            <translation type="unfinished" />
+            <translation>Doorgangen</translation>
         </message>
     </context>
     <context>
         <name>HdPlusIndicator</name>
         <message>
             <source>%1 Mode</source>
-            <translation type="unfinished" />
+            <translation>%1-modus</translation>
         </message>
         <message>
             <source>The carriage will follow the area visible in the preview to provide high-definition images of the work area.</source>
-            <translation type="unfinished" />
+            <translation>De slede volgt het zichtbare gebied in het voorbeeld en levert scherpe beelden van het werkgebied.</translation>
         </message>
     </context>
     <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>
-            <translation type="unfinished" />
+            <translation>Opdrachtnaam</translation>
         </message>
         <message>
             <source>Last Printed</source>
-            <translation type="unfinished" />
+            <translation>Laatst afgedrukt</translation>
         </message>
     </context>
     <context>
         <name>HistoryRow</name>
         <message>
             <source>Removed</source>
-            <translation type="unfinished" />
+            <translation>Verwijderd</translation>
         </message>
     </context>
     <context>
         <name>HuntingDialog</name>
         <message>
             <source>Hunting Routine</source>
-            <translation type="unfinished" />
+            <translation>Zoekroutine</translation>
         </message>
         <message>
             <source>Please wait while the exact location of the registration marks are being found...</source>
-            <translation type="unfinished" />
+            <translation>Even geduld terwijl de exacte positie van de paskruisen wordt bepaald...</translation>
         </message>
         <message>
             <source>Note: The machine must be plugged in via USB and the serial number must be properly set.</source>
-            <translation type="unfinished" />
+            <translation>Let op: de machine moet via USB zijn aangesloten en het serienummer moet juist zijn ingesteld.</translation>
         </message>
     </context>
     <context>
         <name>ImageCheckBox</name>
         <message>
             <source>Tool Tip</source>
-            <translation type="unfinished" />
+            <translation>Knopinfo</translation>
         </message>
     </context>
     <context>
         <name>ImportJobSettings</name>
         <message>
             <source>Load Job Settings Item</source>
-            <translation type="unfinished" />
+            <translation>Opdrachtinstelling laden</translation>
         </message>
         <message>
             <source>Select Library Setting</source>
-            <translation type="unfinished" />
+            <translation>Bibliotheekinstelling selecteren</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Importeren</translation>
         </message>
     </context>
     <context>
         <name>ImportMaterial</name>
         <message>
             <source>Load Material Library Item</source>
-            <translation type="unfinished" />
+            <translation>Item uit materiaalbibliotheek laden</translation>
         </message>
         <message>
             <source>Select Library Setting</source>
-            <translation type="unfinished" />
+            <translation>Bibliotheekinstelling selecteren</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Importeren</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Graveren</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Arcering</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vector</translation>
         </message>
     </context>
     <context>
         <name>IncomingJobDialog</name>
         <message>
             <source>Processing job...</source>
-            <translation type="unfinished" />
+            <translation>Opdracht wordt verwerkt...</translation>
         </message>
         <message>
             <source>Saving job...</source>
-            <translation type="unfinished" />
+            <translation>Opdracht wordt opgeslagen...</translation>
         </message>
         <message>
             <source>Incoming data...</source>
-            <translation type="unfinished" />
+            <translation>Gegevens worden ontvangen...</translation>
         </message>
         <message>
             <source>Machine</source>
-            <translation type="unfinished" />
+            <translation>Machine</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Sluiten</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Annuleren</translation>
+            <translation>Annuleren</translation>
         </message>
     </context>
     <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
-            <translation type="unfinished" />
+            <translation>Beide vergrendelingen open</translation>
         </message>
         <message>
             <source>Interlock %1 Open</source>
-            <translation type="unfinished" />
+            <translation>Vergrendeling %1 open</translation>
         </message>
         <message>
             <source>Make sure the lid is fully closed.</source>
-            <translation type="unfinished" />
+            <translation>Controleer of het deksel helemaal dicht is.</translation>
         </message>
     </context>
     <context>
         <name>JobGlobalSettings</name>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>Autofocus</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Uit</translation>
         </message>
         <message>
             <source>Thickness</source>
-            <translation type="unfinished" />
+            <translation>Dikte</translation>
         </message>
         <message>
             <source>Plunger</source>
-            <translation type="unfinished" />
+            <translation>Taster</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>Resolutie</translation>
         </message>
         <message>
             <source>Engraving Direction</source>
-            <translation type="unfinished" />
+            <translation>Graveerrichting</translation>
         </message>
     </context>
     <context>
         <name>JobGraphicsDisplay</name>
         <message>
             <source>Are you sure you want to revert the graphics and all processes to their original state?</source>
-            <translation type="unfinished" />
+            <translation>Weet u zeker dat u de afbeeldingen en alle processen wilt terugzetten naar de oorspronkelijke staat?</translation>
         </message>
         <message>
             <source>All previous changes to the graphics will be lost. The graphics will return to their original positions from when the job was first sent to the %1</source>
-            <translation type="unfinished" />
+            <translation>Alle eerdere wijzigingen aan de afbeeldingen gaan verloren. De afbeeldingen keren terug naar de positie van toen de opdracht voor het eerst naar %1 werd gestuurd</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Revert Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Terugzetten bevestigen</translation>
         </message>
     </context>
     <context>
         <name>JobListItem_JobItem</name>
         <message>
             <source>Last Printed</source>
-            <translation type="unfinished" />
+            <translation>Laatst afgedrukt</translation>
         </message>
         <message>
             <source>Created</source>
-            <translation type="unfinished" />
+            <translation>Gemaakt</translation>
         </message>
         <message>
             <source>Run Time</source>
-            <translation type="unfinished" />
+            <translation>Looptijd</translation>
         </message>
         <message>
             <source>Not Calculated</source>
-            <translation type="unfinished" />
+            <translation>Niet berekend</translation>
         </message>
     </context>
     <context>
         <name>JobMaterialAdvancedOptions</name>
         <message>
             <source>Rim-Style</source>
-            <translation type="unfinished" />
+            <translation>Velgtype</translation>
         </message>
         <message>
             <source>3-Jaw Chuck</source>
-            <translation type="unfinished" />
+            <translation>3-klauwplaat</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Geen</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished" />
+            <translation>Aangepast</translation>
         </message>
         <message>
             <source>Center-Center</source>
-            <translation type="unfinished" />
+            <translation>Midden-midden</translation>
         </message>
         <message>
             <source>Left-Center</source>
-            <translation type="unfinished" />
+            <translation>Links-midden</translation>
         </message>
         <message>
             <source>Right-Center</source>
-            <translation type="unfinished" />
+            <translation>Rechts-midden</translation>
         </message>
         <message>
             <source>Center-Top</source>
-            <translation type="unfinished" />
+            <translation>Midden-boven</translation>
         </message>
         <message>
             <source>Center-Bottom</source>
-            <translation type="unfinished" />
+            <translation>Midden-onder</translation>
         </message>
         <message>
             <source>Top-Left</source>
-            <translation type="unfinished" />
+            <translation>Linksboven</translation>
         </message>
         <message>
             <source>Top-Right</source>
-            <translation type="unfinished" />
+            <translation>Rechtsboven</translation>
         </message>
         <message>
             <source>Bottom-Left</source>
-            <translation type="unfinished" />
+            <translation>Linksonder</translation>
         </message>
         <message>
             <source>Bottom-Right</source>
-            <translation type="unfinished" />
+            <translation>Rechtsonder</translation>
         </message>
         <message>
             <source>Engrave Type</source>
-            <translation type="unfinished" />
+            <translation>Graveertype</translation>
         </message>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>Standaard</translation>
         </message>
         <message>
             <source>Stamp</source>
-            <translation type="unfinished" />
+            <translation>Stempel</translation>
         </message>
         <message>
             <source>Vector Grid</source>
-            <translation type="unfinished" />
+            <translation>Vectorraster</translation>
         </message>
         <message>
             <source>Copies</source>
-            <translation type="unfinished" />
+            <translation>Kopieën</translation>
         </message>
         <message>
             <source>Centering Point</source>
-            <translation type="unfinished" />
+            <translation>Centreerpunt</translation>
         </message>
         <message>
             <source>X Position</source>
-            <translation type="unfinished" />
+            <translation>X-positie</translation>
         </message>
         <message>
             <source>Y Position</source>
-            <translation type="unfinished" />
+            <translation>Y-positie</translation>
         </message>
         <message>
             <source>%1 Offset</source>
-            <translation type="unfinished" />
+            <translation>%1-verschuiving</translation>
         </message>
         <message>
             <source>Offsets the centering point to the right with positive values</source>
-            <translation type="unfinished" />
+            <translation>Positieve waarden verschuiven het centreerpunt naar rechts</translation>
         </message>
         <message>
             <source>Offsets the centering point downwards with positive values</source>
-            <translation type="unfinished" />
+            <translation>Positieve waarden verschuiven het centreerpunt naar beneden</translation>
         </message>
         <message>
             <source>Speed Comp</source>
-            <translation type="unfinished" />
+            <translation>Snelheidscomp.</translation>
         </message>
         <message>
             <source>Power Comp</source>
-            <translation type="unfinished" />
+            <translation>Vermogenscomp.</translation>
         </message>
         <message>
             <source>Rotary</source>
-            <translation type="unfinished" />
+            <translation>Rotatie-as</translation>
         </message>
         <message>
             <source>Type</source>
-            <translation type="unfinished" />
+            <translation>Type</translation>
         </message>
         <message>
             <source>Rotary Diameter</source>
-            <translation type="unfinished" />
+            <translation>Diameter rotatie-as</translation>
         </message>
         <message>
             <source>Page Width</source>
-            <translation type="unfinished" />
+            <translation>Paginabreedte</translation>
         </message>
         <message>
             <source>Page Height</source>
-            <translation type="unfinished" />
+            <translation>Paginahoogte</translation>
         </message>
         <message>
             <source>Stamp Settings</source>
-            <translation type="unfinished" />
+            <translation>Stempelinstellingen</translation>
         </message>
         <message>
             <source>Shoulder</source>
-            <translation type="unfinished" />
+            <translation>Schouder</translation>
         </message>
         <message>
             <source>Widening</source>
-            <translation type="unfinished" />
+            <translation>Verbreding</translation>
         </message>
         <message>
             <source>Fence</source>
-            <translation type="unfinished" />
+            <translation>Omheining</translation>
         </message>
         <message>
             <source>Outside Vector</source>
-            <translation type="unfinished" />
+            <translation>Buitenste vector</translation>
         </message>
         <message>
             <source>Bounding Area</source>
-            <translation type="unfinished" />
+            <translation>Omsluitend gebied</translation>
         </message>
         <message>
             <source>Fence Margins</source>
-            <translation type="unfinished" />
+            <translation>Marges omheining</translation>
         </message>
     </context>
     <context>
         <name>JobMaterialListView</name>
         <message>
             <source>Job</source>
-            <translation type="unfinished" />
+            <translation>Opdracht</translation>
         </message>
         <message>
             <source>Material</source>
-            <translation type="unfinished" />
+            <translation>Materiaal</translation>
         </message>
         <message>
             <source>Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Opdrachtinstellingen</translation>
         </message>
         <message>
             <source>Select a Sub Folder</source>
-            <translation type="unfinished" />
+            <translation>Selecteer een submap</translation>
         </message>
         <message>
             <source>Select an Item</source>
-            <translation type="unfinished" />
+            <translation>Selecteer een item</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 verwijderen</translation>
         </message>
         <message>
             <source>Move %1 Up</source>
-            <translation type="unfinished" />
+            <translation>%1 omhoog</translation>
         </message>
         <message>
             <source>Move %1 Down</source>
-            <translation type="unfinished" />
+            <translation>%1 omlaag</translation>
         </message>
         <message>
             <source>Set as Default</source>
-            <translation type="unfinished" />
+            <translation>Als standaard instellen</translation>
         </message>
         <message>
             <source>Edit %1</source>
-            <translation type="unfinished" />
+            <translation>%1 bewerken</translation>
         </message>
         <message>
             <source>Quick Print</source>
-            <translation type="unfinished" />
+            <translation>Snel afdrukken</translation>
         </message>
         <message>
             <source>Add Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Submap toevoegen</translation>
         </message>
         <message>
             <source>Accept</source>
-            <translation type="unfinished" />
+            <translation>Accepteren</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Annuleren</translation>
+            <translation>Annuleren</translation>
         </message>
         <message>
             <source>No Subfolders</source>
-            <translation type="unfinished" />
+            <translation>Geen submappen</translation>
         </message>
         <message>
             <source>Click here to add a new subfolder.</source>
-            <translation type="unfinished" />
+            <translation>Klik hier om een nieuwe submap toe te voegen.</translation>
         </message>
         <message>
             <source>This will start you on your journey to creating your very own library!</source>
-            <translation type="unfinished" />
+            <translation>Zo begint u aan uw eigen bibliotheek!</translation>
         </message>
     </context>
     <context>
         <name>JobMaterialTabItem</name>
         <message>
             <source>Select a Printer</source>
-            <translation type="unfinished" />
+            <translation>Selecteer een printer</translation>
         </message>
     </context>
     <context>
         <name>JobQueue</name>
         <message>
             <source>Job was aborted.</source>
-            <translation type="unfinished" />
+            <translation>Opdracht is afgebroken.</translation>
         </message>
         <message>
             <source>Finished generating print file.</source>
-            <translation type="unfinished" />
+            <translation>Afdrukbestand volledig gemaakt.</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
         <message>
             <source>Job Settings Information</source>
-            <translation type="unfinished" />
+            <translation>Informatie over opdrachtinstellingen</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsListItem_JobSettingsItem</name>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>Autofocus</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation type="unfinished" />
+            <translation>Ingeschakeld</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished" />
+            <translation>Uitgeschakeld</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsListItem_SubFolder</name>
         <message>
             <source>Click here, or export your settings from a job, to populate this subfolder.</source>
-            <translation type="unfinished" />
+            <translation>Klik hier, of exporteer de instellingen van een opdracht, om deze submap te vullen.</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsTab</name>
         <message>
             <source>Folders</source>
-            <translation type="unfinished" />
+            <translation>Mappen</translation>
         </message>
     </context>
     <context>
         <name>JobTab</name>
         <message>
             <source>Folders</source>
-            <translation type="unfinished" />
+            <translation>Mappen</translation>
         </message>
         <message>
             <source>No Uncategorized Jobs</source>
-            <translation type="unfinished" />
+            <translation>Geen niet-gecategoriseerde opdrachten</translation>
         </message>
         <message>
             <source>Print some artwork from your favorite program.</source>
-            <translation type="unfinished" />
+            <translation>Druk een ontwerp af vanuit uw favoriete programma.</translation>
         </message>
     </context>
     <context>
         <name>ListManager</name>
         <message>
             <source>Letter</source>
-            <translation type="unfinished" />
+            <translation>Letter</translation>
         </message>
         <message>
             <source>Number</source>
-            <translation type="unfinished" />
+            <translation>Cijfer</translation>
         </message>
         <message>
             <source>Character</source>
-            <translation type="unfinished" />
+            <translation>Teken</translation>
         </message>
         <message>
             <source>Deleted Job</source>
-            <translation type="unfinished" />
+            <translation>Verwijderde opdracht</translation>
         </message>
         <message>
             <source>Search Results For %1</source>
-            <translation type="unfinished" />
+            <translation>Zoekresultaten voor %1</translation>
         </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>
-            <translation type="unfinished" />
+            <translation>%1 kan geen verbinding maken met %2.</translation>
         </message>
         <message>
             <source>This is commonly because the %1 is not currently running.</source>
-            <translation type="unfinished" />
+            <translation>Dit komt meestal doordat %1 op dit moment niet draait.</translation>
         </message>
         <message>
             <source>The program will now exit.</source>
-            <translation type="unfinished" />
+            <translation>Het programma wordt nu afgesloten.</translation>
         </message>
         <message>
             <source>Communication Link Error</source>
-            <translation type="unfinished" />
+            <translation>Fout in communicatieverbinding</translation>
         </message>
     </context>
     <context>
         <name>Machine</name>
         <message>
             <source>Waveform</source>
-            <translation type="unfinished" />
+            <translation>Golfvorm</translation>
         </message>
     </context>
     <context>
         <name>MachineAdvancedOptionsDialog</name>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Geavanceerde opties</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Sluiten</translation>
         </message>
         <message>
             <source>Choose a file</source>
-            <translation type="unfinished" />
+            <translation>Kies een bestand</translation>
         </message>
         <message>
             <source>Backup and Restore</source>
-            <translation type="unfinished" />
+            <translation>Back-up en herstel</translation>
         </message>
         <message>
             <source>Backup Configuration</source>
-            <translation type="unfinished" />
+            <translation>Back-up van configuratie</translation>
         </message>
         <message>
             <source>Restore Configuration</source>
-            <translation type="unfinished" />
+            <translation>Configuratie herstellen</translation>
         </message>
         <message>
             <source>Backup Saved Jobs</source>
-            <translation type="unfinished" />
+            <translation>Back-up van opgeslagen opdrachten</translation>
         </message>
         <message>
             <source>Restore Saved Jobs</source>
-            <translation type="unfinished" />
+            <translation>Opgeslagen opdrachten herstellen</translation>
         </message>
         <message>
             <source>Utilities</source>
-            <translation type="unfinished" />
+            <translation>Hulpmiddelen</translation>
         </message>
         <message>
             <source>Save Machine UI Screenshot</source>
-            <translation type="unfinished" />
+            <translation>Schermafbeelding van machine opslaan</translation>
         </message>
     </context>
     <context>
         <name>MachineEditor</name>
         <message>
             <source>Not Installed</source>
-            <translation type="unfinished" />
+            <translation>Niet geïnstalleerd</translation>
         </message>
         <message>
             <source>Control Panel</source>
-            <translation type="unfinished" />
+            <translation>Bedieningspaneel</translation>
         </message>
         <message>
             <source>Camera System</source>
-            <translation type="unfinished" />
+            <translation>Camerasysteem</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Geavanceerde opties</translation>
         </message>
         <message>
             <source>Upload Firmware</source>
-            <translation type="unfinished" />
+            <translation>Firmware uploaden</translation>
         </message>
         <message>
             <source>Upload Print File</source>
-            <translation type="unfinished" />
+            <translation>Afdrukbestand uploaden</translation>
         </message>
         <message>
             <source>Machine Name</source>
-            <translation type="unfinished" />
+            <translation>Machinenaam</translation>
         </message>
         <message>
             <source>Printing Type</source>
-            <translation type="unfinished" />
+            <translation>Afdruktype</translation>
         </message>
         <message>
             <source>Ethernet</source>
-            <translation type="unfinished" />
+            <translation>Ethernet</translation>
         </message>
         <message>
             <source>Driver</source>
-            <translation type="unfinished" />
+            <translation>Stuurprogramma</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>IP-adres</translation>
         </message>
         <message>
             <source>Print Driver</source>
-            <translation type="unfinished" />
+            <translation>Printerstuurprogramma</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Serienummer</translation>
         </message>
         <message>
             <source>This is the serial number seen in the config menu.</source>
-            <translation type="unfinished" />
+            <translation>Dit is het serienummer uit het configuratiemenu.</translation>
         </message>
         <message>
             <source>This is NOT the serial number printed on the back of the machine.</source>
-            <translation type="unfinished" />
+            <translation>Dit is NIET het serienummer op de achterkant van de machine.</translation>
         </message>
         <message>
             <source>Machine Series</source>
-            <translation type="unfinished" />
+            <translation>Machineserie</translation>
         </message>
         <message>
             <source>Machine Type</source>
-            <translation type="unfinished" />
+            <translation>Machinetype</translation>
         </message>
         <message>
             <source>Field Size</source>
-            <translation type="unfinished" />
+            <translation>Veldgrootte</translation>
         </message>
         <message>
             <source>Laser Power</source>
-            <translation type="unfinished" />
+            <translation>Laservermogen</translation>
         </message>
         <message>
             <source>Watts</source>
-            <translation type="unfinished" />
+            <translation>Watt</translation>
         </message>
         <message>
             <source>Pexo System Installed</source>
-            <translation type="unfinished" />
+            <translation>Pexo-systeem geïnstalleerd</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished">Opslaan</translation>
+            <translation>Opslaan</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Annuleren</translation>
+            <translation>Annuleren</translation>
         </message>
         <message>
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
-            <translation type="unfinished" />
+            <translation>Lasersystemen hebben een geldige, unieke naam en minstens één geldige laser nodig.</translation>
         </message>
     </context>
     <context>
         <name>MachineItem</name>
         <message>
             <source>The USB cable is currently %1.</source>
-            <translation type="unfinished" />
+            <translation>De USB-kabel is momenteel %1.</translation>
         </message>
         <message>
             <source>connected</source>
-            <translation type="unfinished" />
+            <translation>verbonden</translation>
         </message>
         <message>
             <source>disconnected</source>
-            <translation type="unfinished" />
+            <translation>niet verbonden</translation>
         </message>
         <message>
             <source>Check the USB cable and the serial number.</source>
-            <translation type="unfinished" />
+            <translation>Controleer de USB-kabel en het serienummer.</translation>
         </message>
         <message>
             <source>The camera system is currently %1.</source>
-            <translation type="unfinished" />
+            <translation>Het camerasysteem is momenteel %1.</translation>
         </message>
         <message>
             <source>Check the Pexo ethernet cable and the serial number.</source>
-            <translation type="unfinished" />
+            <translation>Controleer de Pexo-ethernetkabel en het serienummer.</translation>
         </message>
         <message>
             <source>Check the ethernet cable or wifi settings.</source>
-            <translation type="unfinished" />
+            <translation>Controleer de ethernetkabel of de wifi-instellingen.</translation>
         </message>
     </context>
     <context>
         <name>MachineSelector</name>
         <message>
             <source>Select a Printer</source>
-            <translation type="unfinished" />
+            <translation>Selecteer een printer</translation>
         </message>
     </context>
     <context>
         <name>MachineTab</name>
         <message>
             <source>Move %1 Up</source>
-            <translation type="unfinished" />
+            <translation>%1 omhoog</translation>
         </message>
         <message>
             <source>Laser System</source>
-            <translation type="unfinished" />
+            <translation>Lasersysteem</translation>
         </message>
         <message>
             <source>Move %1 Down</source>
-            <translation type="unfinished" />
+            <translation>%1 omlaag</translation>
         </message>
         <message>
             <source>Add Laser System</source>
-            <translation type="unfinished" />
+            <translation>Lasersysteem toevoegen</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 verwijderen</translation>
         </message>
         <message>
             <source>To get started, you'll first need to add a new laser system.</source>
-            <translation type="unfinished" />
+            <translation>Om te beginnen voegt u eerst een nieuw lasersysteem toe.</translation>
         </message>
     </context>
     <context>
         <name>MachineTable</name>
         <message>
             <source>New Machine</source>
-            <translation type="unfinished" />
+            <translation>Nieuwe machine</translation>
         </message>
     </context>
     <context>
         <name>Machines</name>
         <message>
             <source>New Machine</source>
-            <translation type="unfinished" />
+            <translation>Nieuwe machine</translation>
         </message>
         <message>
             <source>Machine Naming Error</source>
-            <translation type="unfinished" />
+            <translation>Fout in machinenaam</translation>
         </message>
         <message>
             <source>A machine called '%1' already exists!</source>
-            <translation type="unfinished" />
+            <translation>Er bestaat al een machine met de naam '%1'!</translation>
         </message>
         <message>
             <source>Please rename this machine to something unique.</source>
-            <translation type="unfinished" />
+            <translation>Geef deze machine een unieke naam.</translation>
         </message>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Verwijderen bevestigen</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this machine?</source>
-            <translation type="unfinished" />
+            <translation>Weet u zeker dat u deze machine wilt verwijderen?</translation>
         </message>
         <message>
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
-            <translation type="unfinished" />
+            <translation>%1 en alle materialen van deze machine worden definitief verwijderd.</translation>
         </message>
     </context>
     <context>
         <name>MainView</name>
         <message>
             <source>JOBS</source>
-            <translation type="unfinished" />
+            <translation>OPDRACHTEN</translation>
         </message>
         <message>
             <source>MATERIAL SETTINGS</source>
-            <translation type="unfinished" />
+            <translation>MATERIAAL­INSTELLINGEN</translation>
         </message>
         <message>
             <source>JOB SETTINGS</source>
-            <translation type="unfinished" />
+            <translation>OPDRACHT­INSTELLINGEN</translation>
         </message>
         <message>
             <source>LASER SYSTEM</source>
-            <translation type="unfinished" />
+            <translation>LASERSYSTEEM</translation>
         </message>
     </context>
     <context>
         <name>MainWindow</name>
         <message>
             <source>Select a Printer</source>
-            <translation type="unfinished" />
+            <translation>Selecteer een printer</translation>
         </message>
     </context>
     <context>
         <name>MainWindowJM</name>
         <message>
             <source>Reboot Notification</source>
-            <translation type="unfinished" />
+            <translation>Herstartmelding</translation>
         </message>
         <message>
             <source>The program will automatically reopen.</source>
-            <translation type="unfinished" />
+            <translation>Het programma wordt automatisch opnieuw geopend.</translation>
         </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
         <message>
             <source>Material Information</source>
-            <translation type="unfinished" />
+            <translation>Materiaalinformatie</translation>
         </message>
         <message>
             <source>Edit Information</source>
-            <translation type="unfinished" />
+            <translation>Informatie bewerken</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Submap</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Naam</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Instellingen</translation>
         </message>
         <message>
             <source>Notes</source>
-            <translation type="unfinished" />
+            <translation>Notities</translation>
         </message>
         <message>
             <source>Provided by %1</source>
-            <translation type="unfinished" />
+            <translation>Geleverd door %1</translation>
         </message>
         <message>
             <source>Type Notes Here</source>
-            <translation type="unfinished" />
+            <translation>Typ hier notities</translation>
         </message>
     </context>
     <context>
         <name>MaterialTab</name>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Graveren</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Arcering</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vector</translation>
         </message>
     </context>
     <context>
         <name>MessageDialogPrivate</name>
         <message>
             <source>Message</source>
-            <translation type="unfinished" />
+            <translation>Bericht</translation>
         </message>
         <message>
             <source>Do not show this message again?</source>
-            <translation type="unfinished" />
+            <translation>Dit bericht niet meer tonen?</translation>
         </message>
         <message>
             <source>Click to see advanced options</source>
-            <translation type="unfinished" />
+            <translation>Klik voor geavanceerde opties</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Geavanceerde opties</translation>
         </message>
         <message>
             <source>Enable countdown</source>
-            <translation type="unfinished" />
+            <translation>Aftellen inschakelen</translation>
         </message>
         <message>
             <source>The countdown prevents users from closing the message box immediately. This enables Talvex to clearly communicate solutions to issues that users may come across. Do not disable this unless you are an advanced user.</source>
-            <translation type="unfinished" />
+            <translation>Het aftellen voorkomt dat gebruikers het bericht meteen sluiten. Zo kan Talvex oplossingen voor problemen duidelijk overbrengen. Schakel dit alleen uit als u een gevorderde gebruiker bent.</translation>
         </message>
     </context>
     <context>
         <name>MoveCommand</name>
         <message>
             <source>Move Selection</source>
-            <translation type="unfinished" />
+            <translation>Selectie verplaatsen</translation>
         </message>
     </context>
     <context>
         <name>NewHatchArrayDialog</name>
         <message>
             <source>New Hatch Angle Array</source>
-            <translation type="unfinished" />
+            <translation>Nieuwe reeks arceringshoeken</translation>
         </message>
         <message>
             <source>Hatching Array %1</source>
-            <translation type="unfinished" />
+            <translation>Arceringsreeks %1</translation>
         </message>
         <message>
             <source>deg.</source>
-            <translation type="unfinished" />
+            <translation>gr.</translation>
         </message>
         <message>
             <source>Start</source>
-            <translation type="unfinished" />
+            <translation>Start</translation>
         </message>
         <message>
             <source>Increment</source>
-            <translation type="unfinished" />
+            <translation>Stap</translation>
         </message>
         <message>
             <source>Count</source>
-            <translation type="unfinished" />
+            <translation>Aantal</translation>
         </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>
         <message>
             <source>Send to JM</source>
-            <translation type="unfinished" />
+            <translation>Naar JM sturen</translation>
         </message>
         <message>
             <source>Discard</source>
-            <translation type="unfinished" />
+            <translation>Verwerpen</translation>
         </message>
     </context>
     <context>
         <name>NewJobHandler</name>
         <message>
             <source>Dashboard Error</source>
-            <translation type="unfinished" />
+            <translation>Dashboard-fout</translation>
         </message>
         <message>
             <source>The file could not be opened for reading.</source>
-            <translation type="unfinished" />
+            <translation>Het bestand kon niet worden geopend om te lezen.</translation>
         </message>
         <message>
             <source>Database Error</source>
-            <translation type="unfinished" />
+            <translation>Databasefout</translation>
         </message>
         <message>
             <source>Database could not add item to: %1.</source>
-            <translation type="unfinished" />
+            <translation>De database kon geen item toevoegen aan: %1.</translation>
         </message>
         <message>
             <source>Job data</source>
-            <translation type="unfinished" />
+            <translation>Opdrachtgegevens</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Instellingen</translation>
         </message>
         <message>
             <source>New jobs</source>
-            <translation type="unfinished" />
+            <translation>Nieuwe opdrachten</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
         <message>
             <source>Everything</source>
-            <translation type="unfinished" />
+            <translation>Alles</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryAttributeStrokeWidth</name>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vector</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Graveren</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryIsImage</name>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>Afbeeldingen</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryPastedItems</name>
         <message>
             <source>Pasted Items</source>
-            <translation type="unfinished" />
+            <translation>Geplakte items</translation>
         </message>
     </context>
     <context>
         <name>NodeQuerySelection</name>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Selectie</translation>
         </message>
     </context>
     <context>
         <name>PasteCommand</name>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>Plakken</translation>
         </message>
     </context>
     <context>
         <name>PowerTag</name>
         <message>
             <source>Watt</source>
-            <translation type="unfinished" />
+            <translation>Watt</translation>
         </message>
     </context>
     <context>
         <name>PreviewManager</name>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Graveren</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vector</translation>
         </message>
     </context>
     <context>
         <name>PreviewTab</name>
         <message>
             <source>Camera jobs must only have one page.</source>
-            <translation type="unfinished" />
+            <translation>Camera-opdrachten mogen maar één pagina hebben.</translation>
         </message>
         <message>
             <source>Camera jobs for the Sorvek are only supported through the %1.</source>
-            <translation type="unfinished" />
+            <translation>Camera-opdrachten voor de Sorvek worden alleen via %1 ondersteund.</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Talvex Job Manager</translation>
         </message>
         <message>
             <source>Click on the %1 button to save the job to the %2 where the job can then be printed.</source>
-            <translation type="unfinished" />
+            <translation>Klik op de knop %1 om de opdracht op te slaan in %2, waar hij daarna kan worden afgedrukt.</translation>
         </message>
         <message>
             <source>Send to JM</source>
-            <translation type="unfinished" />
+            <translation>Naar JM sturen</translation>
         </message>
         <message>
             <source>Zoom Out</source>
-            <translation type="unfinished" />
+            <translation>Uitzoomen</translation>
         </message>
         <message>
             <source>Zoom In</source>
-            <translation type="unfinished" />
+            <translation>Inzoomen</translation>
         </message>
         <message>
             <source>To Fit</source>
-            <translation type="unfinished" />
+            <translation>Passend</translation>
         </message>
         <message>
             <source>To Table</source>
-            <translation type="unfinished" />
+            <translation>Werkblad</translation>
         </message>
         <message>
             <source>No Laser System is Selected.</source>
-            <translation type="unfinished" />
+            <translation>Geen lasersysteem geselecteerd.</translation>
         </message>
         <message>
             <source>This Page is Ignored and Will Not Print</source>
-            <translation type="unfinished" />
+            <translation>Deze pagina wordt genegeerd en niet afgedrukt</translation>
         </message>
         <message>
             <source>Open the %1 and make sure there is at least one engraver in the %2 tab.</source>
-            <translation type="unfinished" />
+            <translation>Open %1 en controleer of er minstens één graveermachine op het tabblad %2 staat.</translation>
         </message>
         <message>
             <source>LASER SYSTEM</source>
-            <translation type="unfinished" />
+            <translation>LASERSYSTEEM</translation>
         </message>
         <message>
             <source>If there is already one or more existing engravers, make sure that one of them is selected.</source>
-            <translation type="unfinished" />
+            <translation>Als er al een of meer graveermachines zijn, controleer dan of er een geselecteerd is.</translation>
         </message>
         <message>
             <source>Select the checkbox next to the page number to re-enable this page</source>
-            <translation type="unfinished" />
+            <translation>Vink het vakje naast het paginanummer aan om deze pagina weer in te schakelen</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>%1 openen</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Processes</source>
-            <translation type="unfinished" />
+            <translation>Processen</translation>
         </message>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Selectie</translation>
         </message>
         <message>
             <source>Pages:</source>
-            <translation type="unfinished" />
+            <translation>Pagina's:</translation>
         </message>
         <message>
             <source>Print Page</source>
-            <translation type="unfinished" />
+            <translation>Pagina afdrukken</translation>
         </message>
     </context>
     <context>
         <name>PreviewToolItem</name>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Bewerken</translation>
         </message>
         <message>
             <source>Pan</source>
-            <translation type="unfinished" />
+            <translation>Pannen</translation>
         </message>
         <message>
             <source>Selection Tool</source>
-            <translation type="unfinished" />
+            <translation>Selectiegereedschap</translation>
         </message>
         <message>
             <source>Construction Line</source>
-            <translation type="unfinished" />
+            <translation>Hulplijn</translation>
         </message>
         <message>
             <source>Revert To Original Graphics</source>
-            <translation type="unfinished" />
+            <translation>Terug naar oorspronkelijke afbeeldingen</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Ongedaan maken</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>Opnieuw</translation>
         </message>
         <message>
             <source>Group Items</source>
-            <translation type="unfinished" />
+            <translation>Items groeperen</translation>
         </message>
         <message>
             <source>Ungroup Items</source>
-            <translation type="unfinished" />
+            <translation>Groep opheffen</translation>
         </message>
         <message>
             <source>Flip Horizontally</source>
-            <translation type="unfinished" />
+            <translation>Horizontaal spiegelen</translation>
         </message>
         <message>
             <source>Flip Vertically</source>
-            <translation type="unfinished" />
+            <translation>Verticaal spiegelen</translation>
         </message>
         <message>
             <source>Scale width and height proportionally</source>
-            <translation type="unfinished" />
+            <translation>Breedte en hoogte evenredig schalen</translation>
         </message>
         <message>
             <source>Scale width and height independently</source>
-            <translation type="unfinished" />
+            <translation>Breedte en hoogte los schalen</translation>
         </message>
         <message>
             <source>Boundary</source>
-            <translation type="unfinished" />
+            <translation>Begrenzing</translation>
         </message>
         <message>
             <source>Camera</source>
-            <translation type="unfinished" />
+            <translation>Camera</translation>
         </message>
         <message>
             <source>Pause overhead video stream.</source>
-            <translation type="unfinished" />
+            <translation>Videobeeld van bovencamera pauzeren.</translation>
         </message>
         <message>
             <source>Start overhead video stream.</source>
-            <translation type="unfinished" />
+            <translation>Videobeeld van bovencamera starten.</translation>
         </message>
         <message>
             <source>Reconnect to Vision System</source>
-            <translation type="unfinished" />
+            <translation>Opnieuw verbinden met visiesysteem</translation>
         </message>
         <message>
             <source>%1 Vision Controls</source>
-            <translation type="unfinished" />
+            <translation>%1-visiebediening</translation>
         </message>
         <message>
             <source>Enable artwork contrast</source>
-            <translation type="unfinished" />
+            <translation>Contrast van ontwerp versterken</translation>
         </message>
         <message>
             <source>Copy Background Image</source>
-            <translation type="unfinished" />
+            <translation>Achtergrondafbeelding kopiëren</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Sluiten</translation>
         </message>
         <message>
             <source>See more detail with %1</source>
-            <translation type="unfinished" />
+            <translation>Meer detail met %1</translation>
         </message>
         <message>
             <source>Don't Show Again</source>
-            <translation type="unfinished" />
+            <translation>Niet meer tonen</translation>
         </message>
     </context>
     <context>
         <name>PrintFile</name>
         <message>
             <source>The input diameter is greater than the maximum allowable diameter. The diameter has been reduced to the maximum value.</source>
-            <translation type="unfinished" />
+            <translation>De ingevoerde diameter is groter dan de maximaal toegestane diameter. De diameter is teruggebracht tot de maximumwaarde.</translation>
         </message>
         <message>
             <source>Diameter</source>
-            <translation type="unfinished" />
+            <translation>Diameter</translation>
         </message>
         <message>
             <source>Maximum Diameter</source>
-            <translation type="unfinished" />
+            <translation>Maximale diameter</translation>
         </message>
         <message>
             <source>Print Warning</source>
-            <translation type="unfinished" />
+            <translation>Afdrukwaarschuwing</translation>
         </message>
     </context>
     <context>
         <name>PrintFileDialog</name>
         <message>
             <source>Upload Print File</source>
-            <translation type="unfinished" />
+            <translation>Afdrukbestand uploaden</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>Uploaden</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Annuleren</translation>
+            <translation>Annuleren</translation>
         </message>
         <message>
             <source>Improper print file detected</source>
-            <translation type="unfinished" />
+            <translation>Ongeschikt afdrukbestand gevonden</translation>
         </message>
     </context>
     <context>
         <name>PrintHistoryList</name>
         <message>
             <source>Job Manager Print History</source>
-            <translation type="unfinished" />
+            <translation>Afdrukgeschiedenis van Job Manager</translation>
         </message>
         <message>
             <source>Show More</source>
-            <translation type="unfinished" />
+            <translation>Meer tonen</translation>
         </message>
     </context>
     <context>
         <name>PrintQueue</name>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Afdrukwachtrij</translation>
         </message>
         <message>
             <source>No jobs are queued up to print...</source>
-            <translation type="unfinished" />
+            <translation>Er staan geen opdrachten klaar om af te drukken...</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Annuleren</translation>
+            <translation>Annuleren</translation>
         </message>
     </context>
     <context>
         <name>PrintingHelper</name>
         <message>
             <source>Print Error</source>
-            <translation type="unfinished" />
+            <translation>Afdrukfout</translation>
         </message>
         <message>
             <source>Cannot quick print a multi-paged Pexo job.</source>
-            <translation type="unfinished" />
+            <translation>Een Pexo-opdracht met meerdere pagina's kan niet snel worden afgedrukt.</translation>
         </message>
         <message>
             <source>Registration Marks Error</source>
-            <translation type="unfinished" />
+            <translation>Fout met paskruisen</translation>
         </message>
         <message>
             <source>There are no registration marks to hunt for.</source>
-            <translation type="unfinished" />
+            <translation>Er zijn geen paskruisen om te zoeken.</translation>
         </message>
         <message>
             <source>There are registration marks that are outside of the machine table or are too close to the edge. The current job has been canceled to prevent the machine from crashing.</source>
-            <translation type="unfinished" />
+            <translation>Sommige paskruisen liggen buiten het werkblad of te dicht bij de rand. De opdracht is geannuleerd om een botsing van de machine te voorkomen.</translation>
         </message>
         <message>
             <source>Incompatible Machine</source>
-            <translation type="unfinished" />
+            <translation>Incompatibele machine</translation>
         </message>
         <message>
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
-            <translation type="unfinished" />
+            <translation>Het huidige lasersysteem kan geen paskruisen zoeken. De opdracht is geannuleerd om verdere problemen te voorkomen.</translation>
         </message>
     </context>
     <context>
         <name>PrintingManager</name>
         <message>
             <source>Print Error</source>
-            <translation type="unfinished" />
+            <translation>Afdrukfout</translation>
         </message>
         <message>
             <source>The job to print could not be found.</source>
-            <translation type="unfinished" />
+            <translation>De af te drukken opdracht is niet gevonden.</translation>
         </message>
         <message>
             <source>The calibration print file is not available in this version.</source>
-            <translation type="unfinished" />
+            <translation>Het kalibratie-afdrukbestand is in deze versie niet beschikbaar.</translation>
         </message>
         <message>
             <source>Firmware Error</source>
-            <translation type="unfinished" />
+            <translation>Firmwarefout</translation>
         </message>
         <message>
             <source>The file you selected does not exist.</source>
-            <translation type="unfinished" />
+            <translation>Het geselecteerde bestand bestaat niet.</translation>
         </message>
         <message>
             <source>The file you selected cannot be opened.</source>
-            <translation type="unfinished" />
+            <translation>Het geselecteerde bestand kan niet worden geopend.</translation>
         </message>
         <message>
             <source>The file you selected is empty.</source>
-            <translation type="unfinished" />
+            <translation>Het geselecteerde bestand is leeg.</translation>
         </message>
         <message>
             <source>Firmware Update</source>
-            <translation type="unfinished" />
+            <translation>Firmware-update</translation>
         </message>
         <message>
             <source>The new firmware file is being sent to the machine.</source>
-            <translation type="unfinished" />
+            <translation>Het nieuwe firmwarebestand wordt naar de machine gestuurd.</translation>
         </message>
         <message>
             <source>Check the "%1" window to see the print progress. Once the firmware is sent, follow the instructions at the engraver.</source>
-            <translation type="unfinished" />
+            <translation>Bekijk de voortgang in het venster "%1". Volg na het verzenden van de firmware de aanwijzingen op de graveermachine.</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Afdrukwachtrij</translation>
         </message>
         <message>
             <source>Waiting for other queued items.</source>
-            <translation type="unfinished" />
+            <translation>Wachten op andere items in de wachtrij.</translation>
         </message>
     </context>
     <context>
         <name>ProcessCommand</name>
         <message>
             <source>Create Process From Selection</source>
-            <translation type="unfinished" />
+            <translation>Proces maken van selectie</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 verwijderen</translation>
         </message>
         <message>
             <source>Process</source>
-            <translation type="unfinished" />
+            <translation>Proces</translation>
         </message>
         <message>
             <source>Merge Processes</source>
-            <translation type="unfinished" />
+            <translation>Processen samenvoegen</translation>
         </message>
         <message>
             <source>Move Items to Process</source>
-            <translation type="unfinished" />
+            <translation>Items naar proces verplaatsen</translation>
         </message>
         <message>
             <source>Split by Color</source>
-            <translation type="unfinished" />
+            <translation>Splitsen op kleur</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Waarschuwing</translation>
         </message>
         <message>
             <source>Unable to split this process by color.</source>
-            <translation type="unfinished" />
+            <translation>Kan dit proces niet op kleur splitsen.</translation>
         </message>
         <message>
             <source>Check that there are multiple colors in this process.</source>
-            <translation type="unfinished" />
+            <translation>Controleer of dit proces meerdere kleuren bevat.</translation>
         </message>
         <message>
             <source>Split by Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Splitsen op haarlijnen</translation>
         </message>
         <message>
             <source>Unable to split this process by hairlines.</source>
-            <translation type="unfinished" />
+            <translation>Kan dit proces niet op haarlijnen splitsen.</translation>
         </message>
         <message>
             <source>Check that there are some objects with hairline outlines and some objects with fills or thick outlines.</source>
-            <translation type="unfinished" />
+            <translation>Controleer of er objecten met haarlijncontour en objecten met vulling of dikke contour zijn.</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Arcering</translation>
         </message>
     </context>
     <context>
         <name>ProcessInfo</name>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 verwijderen</translation>
         </message>
         <message>
             <source>Process</source>
-            <translation type="unfinished" />
+            <translation>Proces</translation>
         </message>
         <message>
             <source>Import Material Settings</source>
-            <translation type="unfinished" />
+            <translation>Materiaalinstellingen importeren</translation>
         </message>
         <message>
             <source>Export to Material</source>
-            <translation type="unfinished" />
+            <translation>Naar materiaal exporteren</translation>
         </message>
     </context>
     <context>
         <name>ProcessItemPreview</name>
         <message>
             <source>Split by</source>
-            <translation type="unfinished" />
+            <translation>Splitsen op</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Kleur</translation>
         </message>
         <message>
             <source>Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Haarlijnen</translation>
         </message>
         <message>
             <source>Merge with</source>
-            <translation type="unfinished" />
+            <translation>Samenvoegen met</translation>
         </message>
     </context>
     <context>
         <name>ProcessLoopWorker</name>
         <message>
             <source>Finalizing processes.</source>
-            <translation type="unfinished" />
+            <translation>Processen worden afgerond.</translation>
         </message>
         <message>
             <source>Initializing processes.</source>
-            <translation type="unfinished" />
+            <translation>Processen worden voorbereid.</translation>
         </message>
         <message>
             <source>Generating process data %1 of %2.</source>
-            <translation type="unfinished" />
+            <translation>Procesgegevens %1 van %2 worden gemaakt.</translation>
         </message>
     </context>
     <context>
         <name>ProcessQueryEditDialog</name>
         <message>
             <source>Create Process</source>
-            <translation type="unfinished" />
+            <translation>Proces maken</translation>
         </message>
         <message>
             <source>Edit Process Query</source>
-            <translation type="unfinished" />
+            <translation>Procesquery bewerken</translation>
         </message>
         <message>
             <source>Process Name</source>
-            <translation type="unfinished" />
+            <translation>Procesnaam</translation>
         </message>
         <message>
             <source>New Process</source>
-            <translation type="unfinished" />
+            <translation>Nieuw proces</translation>
         </message>
         <message>
             <source>Please enter in a name.</source>
-            <translation type="unfinished" />
+            <translation>Voer een naam in.</translation>
         </message>
         <message>
             <source>Process Type</source>
-            <translation type="unfinished" />
+            <translation>Procestype</translation>
         </message>
         <message>
             <source>Select Objects By...</source>
-            <translation type="unfinished" />
+            <translation>Objecten selecteren op...</translation>
         </message>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Selectie</translation>
         </message>
         <message>
             <source>Everything Else</source>
-            <translation type="unfinished" />
+            <translation>Al het andere</translation>
         </message>
         <message>
             <source>Color Only</source>
-            <translation type="unfinished" />
+            <translation>Alleen kleur</translation>
         </message>
         <message>
             <source>Images Only</source>
-            <translation type="unfinished" />
+            <translation>Alleen afbeeldingen</translation>
         </message>
         <message>
             <source>Hairlines Only</source>
-            <translation type="unfinished" />
+            <translation>Alleen haarlijnen</translation>
         </message>
         <message>
             <source>Fills Only</source>
-            <translation type="unfinished" />
+            <translation>Alleen vullingen</translation>
         </message>
         <message>
             <source>Color and Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Kleur en haarlijnen</translation>
         </message>
         <message>
             <source>Color and Fills</source>
-            <translation type="unfinished" />
+            <translation>Kleur en vullingen</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Kleur</translation>
         </message>
         <message>
             <source>This query conflicts with the following query</source>
-            <translation type="unfinished" />
+            <translation>Deze query conflicteert met de volgende query</translation>
         </message>
         <message>
             <source>More Information</source>
-            <translation type="unfinished" />
+            <translation>Meer informatie</translation>
         </message>
         <message>
             <source>Query conflicts can occur when queries are not specific enough or when they have similar components to another query.</source>
-            <translation type="unfinished" />
+            <translation>Conflicten ontstaan als queries niet specifiek genoeg zijn of op een andere query lijken.</translation>
         </message>
         <message>
             <source>For example, if one query selects all filled objects, and another selects all blue obejcts, there is a potential conflict since some blue objects may also be filled. Instead, make the query select all blue hairline objects.</source>
-            <translation type="unfinished" />
+            <translation>Als bijvoorbeeld de ene query alle gevulde objecten selecteert en een andere alle blauwe objecten, kan er een conflict ontstaan, omdat sommige blauwe objecten ook gevuld kunnen zijn. Laat de query in plaats daarvan alle blauwe haarlijnobjecten selecteren.</translation>
         </message>
     </context>
     <context>
         <name>ProcessQuerySummary</name>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Kleur</translation>
         </message>
         <message>
             <source>Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Haarlijnen</translation>
         </message>
         <message>
             <source>Fills</source>
-            <translation type="unfinished" />
+            <translation>Vullingen</translation>
         </message>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>Afbeeldingen</translation>
         </message>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Selectie</translation>
         </message>
         <message>
             <source>Everything Else</source>
-            <translation type="unfinished" />
+            <translation>Al het andere</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Alle</translation>
         </message>
         <message>
             <source>Complex</source>
-            <translation type="unfinished" />
+            <translation>Complex</translation>
         </message>
         <message>
             <source>Show</source>
-            <translation type="unfinished" />
+            <translation>Tonen</translation>
         </message>
     </context>
     <context>
         <name>ProcessSummary</name>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Graveren</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vector</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Arcering</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Uit</translation>
         </message>
         <message>
             <source>Process is Empty</source>
-            <translation type="unfinished" />
+            <translation>Proces is leeg</translation>
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>Snelheid</translation>
         </message>
         <message>
             <source>Power</source>
-            <translation type="unfinished" />
+            <translation>Vermogen</translation>
         </message>
         <message>
             <source>Freq</source>
-            <translation type="unfinished" />
+            <translation>Freq.</translation>
         </message>
         <message>
             <source>Calculating run time...</source>
-            <translation type="unfinished" />
+            <translation>Looptijd wordt berekend...</translation>
         </message>
         <message>
             <source>Run Time</source>
-            <translation type="unfinished" />
+            <translation>Looptijd</translation>
         </message>
         <message>
             <source>%1 hatch</source>
-            <translation type="unfinished" />
+            <translation>%1 arcering</translation>
         </message>
         <message>
             <source>%1 hatches</source>
-            <translation type="unfinished" />
+            <translation>%1 arceringen</translation>
         </message>
     </context>
     <context>
         <name>ProgramSettings</name>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex-instellingen</translation>
         </message>
     </context>
     <context>
         <name>ProgramSettingsDialog</name>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex-instellingen</translation>
         </message>
         <message>
             <source>Customize the Program</source>
-            <translation type="unfinished" />
+            <translation>Het programma aanpassen</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished">Opslaan</translation>
+            <translation>Opslaan</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Annuleren</translation>
+            <translation>Annuleren</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Sluiten</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Weergave</translation>
         </message>
         <message>
             <source>Alerts</source>
-            <translation type="unfinished" />
+            <translation>Meldingen</translation>
         </message>
         <message>
             <source>Database</source>
-            <translation type="unfinished" />
+            <translation>Database</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Geavanceerde opties</translation>
         </message>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>Over</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Taal</translation>
         </message>
         <message>
             <source>Default Length Units</source>
-            <translation type="unfinished" />
+            <translation>Standaard lengte-eenheid</translation>
         </message>
         <message>
             <source>Clicking %1 will save the changes and restart the program.</source>
-            <translation type="unfinished" />
+            <translation>Klikken op %1 slaat de wijzigingen op en start het programma opnieuw.</translation>
         </message>
         <message>
             <source>Uses the settings from the last job that was either sent to the %1 or printed from the %2.</source>
-            <translation type="unfinished" />
+            <translation>Gebruikt de instellingen van de laatste opdracht die naar %1 is gestuurd of vanuit %2 is afgedrukt.</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Automatically splits by color whenever a new job is received.</source>
-            <translation type="unfinished" />
+            <translation>Splitst elke nieuw ontvangen opdracht automatisch op kleur.</translation>
         </message>
         <message>
             <source>Automatically splits by hairlines whenever a new job is received.</source>
-            <translation type="unfinished" />
+            <translation>Splitst elke nieuw ontvangen opdracht automatisch op haarlijnen.</translation>
         </message>
         <message>
             <source>Automatically splits by color and hairlines whenever a new job is received.</source>
-            <translation type="unfinished" />
+            <translation>Splitst elke nieuw ontvangen opdracht automatisch op kleur en haarlijnen.</translation>
         </message>
         <message>
             <source>New Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Instellingen voor nieuwe opdrachten</translation>
         </message>
         <message>
             <source>Previous Settings</source>
-            <translation type="unfinished" />
+            <translation>Vorige instellingen</translation>
         </message>
         <message>
             <source>Split by Color</source>
-            <translation type="unfinished" />
+            <translation>Splitsen op kleur</translation>
         </message>
         <message>
             <source>Split by Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Splitsen op haarlijnen</translation>
         </message>
         <message>
             <source>Split by Color and Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Splitsen op kleur en haarlijnen</translation>
         </message>
         <message>
             <source>One or more laser systems have a default job settings item set. These job settings will automatically be imported instead of using the method described above.</source>
-            <translation type="unfinished" />
+            <translation>Voor een of meer lasersystemen is een standaard opdrachtinstelling ingesteld. Deze wordt automatisch geïmporteerd in plaats van de hierboven beschreven methode.</translation>
         </message>
         <message>
             <source>Open %1 Automatically</source>
-            <translation type="unfinished" />
+            <translation>%1 automatisch openen</translation>
         </message>
         <message>
             <source>When %1 is clicked, and this option is on, the %2 will automatically be opened.</source>
-            <translation type="unfinished" />
+            <translation>Als deze optie aan staat, opent een klik op %1 automatisch %2.</translation>
         </message>
         <message>
             <source>Send to JM</source>
-            <translation type="unfinished" />
+            <translation>Naar JM sturen</translation>
         </message>
         <message>
             <source>Discard After Printing</source>
-            <translation type="unfinished" />
+            <translation>Verwerpen na afdrukken</translation>
         </message>
         <message>
             <source>When %1 is clicked, and this option is on, the job will be discarded.</source>
-            <translation type="unfinished" />
+            <translation>Als deze optie aan staat, verwerpt een klik op %1 de opdracht.</translation>
         </message>
         <message>
             <source>Print</source>
-            <translation type="unfinished">Afdrukken</translation>
+            <translation>Afdrukken</translation>
         </message>
         <message>
             <source>Auto Extend Margins</source>
-            <translation type="unfinished" />
+            <translation>Marges automatisch uitbreiden</translation>
         </message>
         <message>
             <source>Automatically expands printable area to the full extents of the table for new jobs.</source>
-            <translation type="unfinished" />
+            <translation>Breidt het afdrukbare gebied van nieuwe opdrachten automatisch uit tot het hele werkblad.</translation>
         </message>
         <message>
             <source>Close After Saving</source>
-            <translation type="unfinished" />
+            <translation>Sluiten na opslaan</translation>
         </message>
         <message>
             <source>When %1 is clicked, and this option is on, the job edit dialog will be closed.</source>
-            <translation type="unfinished" />
+            <translation>Als deze optie aan staat, sluit een klik op %1 het venster voor opdrachtbewerking.</translation>
         </message>
         <message>
             <source>Close After Printing</source>
-            <translation type="unfinished" />
+            <translation>Sluiten na afdrukken</translation>
         </message>
         <message>
             <source>Show Confirmation When...</source>
-            <translation type="unfinished" />
+            <translation>Bevestiging vragen bij...</translation>
         </message>
         <message>
             <source>Deleting Machines</source>
-            <translation type="unfinished" />
+            <translation>Verwijderen van machines</translation>
         </message>
         <message>
             <source>Deleting Folders</source>
-            <translation type="unfinished" />
+            <translation>Verwijderen van mappen</translation>
         </message>
         <message>
             <source>Deleting Subfolders</source>
-            <translation type="unfinished" />
+            <translation>Verwijderen van submappen</translation>
         </message>
         <message>
             <source>Deleting Jobs/Materials</source>
-            <translation type="unfinished" />
+            <translation>Verwijderen van opdrachten/materialen</translation>
         </message>
         <message>
             <source>Manage Database Contents</source>
-            <translation type="unfinished" />
+            <translation>Database-inhoud beheren</translation>
         </message>
         <message>
             <source>Backup Database</source>
-            <translation type="unfinished" />
+            <translation>Back-up van database</translation>
         </message>
         <message>
             <source>Restore Database</source>
-            <translation type="unfinished" />
+            <translation>Database herstellen</translation>
         </message>
         <message>
             <source>Compress Database</source>
-            <translation type="unfinished" />
+            <translation>Database comprimeren</translation>
         </message>
         <message>
             <source>Clear Entire Database</source>
-            <translation type="unfinished" />
+            <translation>Hele database leegmaken</translation>
         </message>
         <message>
             <source>Clear All Jobs</source>
-            <translation type="unfinished" />
+            <translation>Alle opdrachten wissen</translation>
         </message>
         <message>
             <source>Clear Uncategorized</source>
-            <translation type="unfinished" />
+            <translation>Niet-gecategoriseerde wissen</translation>
         </message>
         <message>
             <source>Clear Dashboard Jobs</source>
-            <translation type="unfinished" />
+            <translation>Dashboard-opdrachten wissen</translation>
         </message>
         <message>
             <source>Copyright %1 %2 All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Copyright %1 %2 Alle rechten voorbehouden.</translation>
         </message>
         <message>
             <source>Build Date</source>
-            <translation type="unfinished" />
+            <translation>Builddatum</translation>
         </message>
         <message>
             <source>Talvex Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Talvex Dashboard</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Talvex Job Manager</translation>
         </message>
         <message>
             <source>APGL Ghostscript</source>
-            <translation type="unfinished" />
+            <translation>APGL Ghostscript</translation>
         </message>
         <message>
             <source>Proxy Solution</source>
-            <translation type="unfinished" />
+            <translation>Proxyoplossing</translation>
         </message>
         <message>
             <source>This option fixes issues caused by using a proxy network.</source>
-            <translation type="unfinished" />
+            <translation>Deze optie verhelpt problemen door het gebruik van een proxynetwerk.</translation>
         </message>
         <message>
             <source>Disable Cameras</source>
-            <translation type="unfinished" />
+            <translation>Camera's uitschakelen</translation>
         </message>
         <message>
             <source>This option disables all camera features.</source>
-            <translation type="unfinished" />
+            <translation>Deze optie schakelt alle camerafuncties uit.</translation>
         </message>
         <message>
             <source>Video Feed On</source>
-            <translation type="unfinished" />
+            <translation>Videobeeld aan</translation>
         </message>
         <message>
             <source>This option determines whether or not video feed is shown in the job edit dialogs. The video feed can be toggled using the %1 option in the job edit dialogs.</source>
-            <translation type="unfinished" />
+            <translation>Deze optie bepaalt of het videobeeld in de vensters voor opdrachtbewerking wordt getoond. Het videobeeld is daar in en uit te schakelen met de optie %1.</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>Video</translation>
         </message>
         <message>
             <source>Hairline Threshold</source>
-            <translation type="unfinished" />
+            <translation>Haarlijndrempel</translation>
         </message>
         <message>
             <source>Any paths with thickness less than or equal to this value are considered hairlines when processes are split by hairline.</source>
-            <translation type="unfinished" />
+            <translation>Paden met een dikte kleiner dan of gelijk aan deze waarde gelden als haarlijnen bij het splitsen op haarlijnen.</translation>
         </message>
         <message>
             <source>Inches</source>
-            <translation type="unfinished" />
+            <translation>Inch</translation>
         </message>
         <message>
             <source>Centimeters</source>
-            <translation type="unfinished" />
+            <translation>Centimeter</translation>
         </message>
         <message>
             <source>Millimeters</source>
-            <translation type="unfinished" />
+            <translation>Millimeter</translation>
         </message>
         <message>
             <source>Line Stitching</source>
-            <translation type="unfinished" />
+            <translation>Lijnen aaneensluiten</translation>
         </message>
         <message>
             <source>Separate Whitespace</source>
-            <translation type="unfinished" />
+            <translation>Witruimte scheiden</translation>
         </message>
     </context>
     <context>
         <name>PropertyRow_Color</name>
         <message>
             <source>Standard Colors</source>
-            <translation type="unfinished" />
+            <translation>Standaardkleuren</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
     </context>
     <context>
         <name>PropertyRow_ProcessType</name>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Uit</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Graveren</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Arcering</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vector</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Watts</source>
-            <translation type="unfinished" />
+            <translation>Watt</translation>
         </message>
         <message>
             <source>Not Installed</source>
-            <translation type="unfinished" />
+            <translation>Niet geïnstalleerd</translation>
         </message>
         <message>
             <source>User Already Connected</source>
-            <translation type="unfinished" />
+            <translation>Gebruiker al verbonden</translation>
         </message>
         <message>
             <source>Calibraion processing running. Cannot connect to vision system.</source>
-            <translation type="unfinished" />
+            <translation>Kalibratie bezig. Kan geen verbinding maken met het visiesysteem.</translation>
         </message>
         <message>
             <source>Machine is set up as %1 but found %2 overhead camera(s). Please make sure the machine is configured properly.</source>
-            <translation type="unfinished" />
+            <translation>De machine is ingesteld als %1, maar er zijn %2 bovencamera('s) gevonden. Controleer de configuratie van de machine.</translation>
         </message>
         <message>
             <source>Do you want to disconnect user "%1" from vision system?</source>
-            <translation type="unfinished" />
+            <translation>Wilt u gebruiker "%1" loskoppelen van het visiesysteem?</translation>
         </message>
         <message>
             <source>Hatching %1</source>
-            <translation type="unfinished" />
+            <translation>Arcering %1</translation>
         </message>
         <message>
             <source>Program Error</source>
-            <translation type="unfinished" />
+            <translation>Programmafout</translation>
         </message>
         <message>
             <source>The %1 can only be started through the %2.</source>
-            <translation type="unfinished" />
+            <translation>%1 kan alleen via %2 worden gestart.</translation>
         </message>
         <message>
             <source>Dashboard Error</source>
-            <translation type="unfinished" />
+            <translation>Dashboard-fout</translation>
         </message>
         <message>
             <source>An instance of the %1 is already running. Close out of the existing instance and then try again.</source>
-            <translation type="unfinished" />
+            <translation>Er draait al een exemplaar van %1. Sluit dit af en probeer het opnieuw.</translation>
         </message>
         <message>
             <source>Job was aborted.</source>
-            <translation type="unfinished" />
+            <translation>Opdracht is afgebroken.</translation>
         </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
         <message>
             <source>The program will now exit.</source>
-            <translation type="unfinished" />
+            <translation>Het programma wordt nu afgesloten.</translation>
         </message>
         <message>
             <source>OpenGL Incompatibility</source>
-            <translation type="unfinished" />
+            <translation>OpenGL-incompatibiliteit</translation>
         </message>
         <message>
             <source>The current graphics driver does not support OpenGL.</source>
-            <translation type="unfinished" />
+            <translation>Het huidige grafische stuurprogramma ondersteunt geen OpenGL.</translation>
         </message>
         <message>
             <source>The current graphics driver does not support OpenGL 3.0 or newer.</source>
-            <translation type="unfinished" />
+            <translation>Het huidige grafische stuurprogramma ondersteunt OpenGL 3.0 of nieuwer niet.</translation>
         </message>
         <message>
             <source>The program has encountered an unexpected error</source>
-            <translation type="unfinished" />
+            <translation>Het programma heeft een onverwachte fout gevonden</translation>
         </message>
         <message>
             <source>A crash log has been created</source>
-            <translation type="unfinished" />
+            <translation>Er is een crashlog gemaakt</translation>
         </message>
         <message>
             <source>Use the troubleshooting tools in the Program Settings dialog (by clicking the %1 icon) to report this issue.</source>
-            <translation type="unfinished" />
+            <translation>Meld dit probleem met de hulpmiddelen voor probleemoplossing in het venster Programma-instellingen (klik op het pictogram %1).</translation>
         </message>
         <message>
             <source>heartbeat</source>
-            <translation type="unfinished" />
+            <translation>hartslag</translation>
         </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Verwijderen bevestigen</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this folder?</source>
-            <translation type="unfinished" />
+            <translation>Weet u zeker dat u deze map wilt verwijderen?</translation>
         </message>
         <message>
             <source>%1 and all items/subfolders within this folder will be deleted permanently.</source>
-            <translation type="unfinished" />
+            <translation>%1 en alle items en submappen erin worden definitief verwijderd.</translation>
         </message>
     </context>
     <context>
         <name>QmlJobMaterialModel</name>
         <message>
             <source>Are you sure you want to delete this subfolder?</source>
-            <translation type="unfinished" />
+            <translation>Weet u zeker dat u deze submap wilt verwijderen?</translation>
         </message>
         <message>
             <source>%1 and all items within this subfolder will be deleted permanently.</source>
-            <translation type="unfinished" />
+            <translation>%1 en alle items erin worden definitief verwijderd.</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this item?</source>
-            <translation type="unfinished" />
+            <translation>Weet u zeker dat u dit item wilt verwijderen?</translation>
         </message>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Verwijderen bevestigen</translation>
         </message>
         <message>
             <source>Initial Print</source>
-            <translation type="unfinished" />
+            <translation>Eerste afdruk</translation>
         </message>
         <message>
             <source>Saved As New</source>
-            <translation type="unfinished" />
+            <translation>Opgeslagen als nieuw</translation>
         </message>
         <message>
             <source>Non-Existant Machine</source>
-            <translation type="unfinished" />
+            <translation>Niet-bestaande machine</translation>
         </message>
     </context>
     <context>
         <name>QmlJobModel</name>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Waarschuwing</translation>
         </message>
         <message>
             <source>Unable to print job because data has not been fully saved to the database.</source>
-            <translation type="unfinished" />
+            <translation>Kan de opdracht niet afdrukken omdat de gegevens nog niet volledig in de database zijn opgeslagen.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Neem contact op met Talvex-ondersteuning als deze fout blijft optreden.</translation>
         </message>
     </context>
     <context>
         <name>QmlManager</name>
         <message>
             <source>No Laser</source>
-            <translation type="unfinished" />
+            <translation>Geen laser</translation>
         </message>
         <message>
             <source>Waveform</source>
-            <translation type="unfinished" />
+            <translation>Golfvorm</translation>
         </message>
         <message>
             <source>Extended</source>
-            <translation type="unfinished" />
+            <translation>Uitgebreid</translation>
         </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Selectie</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Waarschuwing</translation>
         </message>
         <message>
             <source>You are about to edit a complex process query. Only simple queries can be created or edited.</source>
-            <translation type="unfinished" />
+            <translation>U gaat een complexe procesquery bewerken. Alleen eenvoudige queries kunnen worden gemaakt of bewerkt.</translation>
         </message>
         <message>
             <source>Complex queries will be overwritten if changes are saved.</source>
-            <translation type="unfinished" />
+            <translation>Complexe queries worden overschreven als de wijzigingen worden opgeslagen.</translation>
         </message>
         <message>
             <source>Would you like to continue?</source>
-            <translation type="unfinished" />
+            <translation>Wilt u doorgaan?</translation>
         </message>
     </context>
     <context>
         <name>QmlWindow</name>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Talvex-instellingen</translation>
         </message>
         <message>
             <source>Troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>Probleemoplossing</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>%1 openen</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Afdrukwachtrij</translation>
         </message>
     </context>
     <context>
         <name>QmlWindowApplication</name>
         <message>
             <source>Backup Database</source>
-            <translation type="unfinished" />
+            <translation>Back-up van database</translation>
         </message>
         <message>
             <source>Database Compression</source>
-            <translation type="unfinished" />
+            <translation>Databasecompressie</translation>
         </message>
         <message>
             <source>Compressing...</source>
-            <translation type="unfinished" />
+            <translation>Bezig met comprimeren...</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Waarschuwing</translation>
         </message>
         <message>
             <source>The previous job data may not have been fully saved to the database.</source>
-            <translation type="unfinished" />
+            <translation>De vorige opdrachtgegevens zijn mogelijk niet volledig in de database opgeslagen.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Neem contact op met Talvex-ondersteuning als deze fout blijft optreden.</translation>
         </message>
         <message>
             <source>Reboot Notification</source>
-            <translation type="unfinished" />
+            <translation>Herstartmelding</translation>
         </message>
         <message>
             <source>Closing the program now.</source>
-            <translation type="unfinished" />
+            <translation>Het programma wordt nu gesloten.</translation>
         </message>
         <message>
             <source>The program will automatically reopen.</source>
-            <translation type="unfinished" />
+            <translation>Het programma wordt automatisch opnieuw geopend.</translation>
         </message>
         <message>
             <source>Database Files</source>
-            <translation type="unfinished" />
+            <translation>Databasebestanden</translation>
         </message>
         <message>
             <source>No file selected</source>
-            <translation type="unfinished" />
+            <translation>Geen bestand geselecteerd</translation>
         </message>
         <message>
             <source>Save Database</source>
-            <translation type="unfinished" />
+            <translation>Database opslaan</translation>
         </message>
         <message>
             <source>Database Backup Error</source>
-            <translation type="unfinished" />
+            <translation>Fout bij back-up van database</translation>
         </message>
         <message>
             <source>The database could not be backed up.</source>
-            <translation type="unfinished" />
+            <translation>Er kon geen back-up van de database worden gemaakt.</translation>
         </message>
         <message>
             <source>The database can be compressed by %1</source>
-            <translation type="unfinished" />
+            <translation>De database kan met %1 worden gecomprimeerd</translation>
         </message>
         <message>
             <source>Would you like to compress the database?</source>
-            <translation type="unfinished" />
+            <translation>Wilt u de database comprimeren?</translation>
         </message>
         <message>
             <source>Choosing to do so may take a couple of minutes and will require a program restart.</source>
-            <translation type="unfinished" />
+            <translation>Dit kan enkele minuten duren en vereist een herstart van het programma.</translation>
         </message>
         <message>
             <source>Database compression failed.</source>
-            <translation type="unfinished" />
+            <translation>Comprimeren van de database is mislukt.</translation>
         </message>
         <message>
             <source>Database Backup Request</source>
-            <translation type="unfinished" />
+            <translation>Verzoek om databaseback-up</translation>
         </message>
         <message>
             <source>Would you like to backup this database before restoring to a previous database file?</source>
-            <translation type="unfinished" />
+            <translation>Wilt u een back-up van deze database maken voordat u een eerder databasebestand herstelt?</translation>
         </message>
         <message>
             <source>Cancelling restore process.</source>
-            <translation type="unfinished" />
+            <translation>Herstel wordt geannuleerd.</translation>
         </message>
         <message>
             <source>Open Database File</source>
-            <translation type="unfinished" />
+            <translation>Databasebestand openen</translation>
         </message>
         <message>
             <source>Database Restore Error</source>
-            <translation type="unfinished" />
+            <translation>Fout bij herstellen van database</translation>
         </message>
         <message>
             <source>The database could not be restored.</source>
-            <translation type="unfinished" />
+            <translation>De database kon niet worden hersteld.</translation>
         </message>
         <message>
             <source>The file %1 does not exist.</source>
-            <translation type="unfinished" />
+            <translation>Het bestand %1 bestaat niet.</translation>
         </message>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Verwijderen bevestigen</translation>
         </message>
         <message>
             <source>Are you sure you want to delete the contents of the entire database?</source>
-            <translation type="unfinished" />
+            <translation>Weet u zeker dat u de inhoud van de hele database wilt verwijderen?</translation>
         </message>
         <message>
             <source>Are you sure you want to delete all jobs in the database?</source>
-            <translation type="unfinished" />
+            <translation>Weet u zeker dat u alle opdrachten in de database wilt verwijderen?</translation>
         </message>
         <message>
             <source>Are you sure you want to delete all queued jobs in the database?</source>
-            <translation type="unfinished" />
+            <translation>Weet u zeker dat u alle wachtende opdrachten in de database wilt verwijderen?</translation>
         </message>
         <message>
             <source>Are you sure you want to delete all uncategorized jobs in the database?</source>
-            <translation type="unfinished" />
+            <translation>Weet u zeker dat u alle niet-gecategoriseerde opdrachten in de database wilt verwijderen?</translation>
         </message>
         <message>
             <source>The database is about to be updated. It is recommended that you backup the database.</source>
-            <translation type="unfinished" />
+            <translation>De database wordt zo bijgewerkt. Het wordt aanbevolen eerst een back-up te maken.</translation>
         </message>
         <message>
             <source>Would you like to backup the database before proceding?</source>
-            <translation type="unfinished" />
+            <translation>Wilt u een back-up van de database maken voordat u verdergaat?</translation>
         </message>
         <message>
             <source>A newer database has been detected. To prevent corruption, the existing database will be backed up and removed.</source>
-            <translation type="unfinished" />
+            <translation>Er is een nieuwere database gevonden. Om beschadiging te voorkomen, wordt van de bestaande database een back-up gemaakt en wordt deze verwijderd.</translation>
         </message>
         <message>
             <source>Would you like to continue?</source>
-            <translation type="unfinished" />
+            <translation>Wilt u doorgaan?</translation>
         </message>
         <message>
             <source>Incompatible Database</source>
-            <translation type="unfinished" />
+            <translation>Incompatibele database</translation>
         </message>
         <message>
             <source>The main database could not be deleted.</source>
-            <translation type="unfinished" />
+            <translation>De hoofddatabase kon niet worden verwijderd.</translation>
         </message>
         <message>
             <source>The configuration database could not be deleted.</source>
-            <translation type="unfinished" />
+            <translation>De configuratiedatabase kon niet worden verwijderd.</translation>
         </message>
         <message>
             <source>Database Error</source>
-            <translation type="unfinished" />
+            <translation>Databasefout</translation>
         </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
         <message>
             <source>Recent Changes</source>
-            <translation type="unfinished" />
+            <translation>Recente wijzigingen</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Sluiten</translation>
         </message>
         <message>
             <source>We made some important changes recently!</source>
-            <translation type="unfinished" />
+            <translation>We hebben onlangs belangrijke wijzigingen doorgevoerd!</translation>
         </message>
         <message>
             <source>The default value for air assist has changed:</source>
-            <translation type="unfinished" />
+            <translation>De standaardwaarde voor luchtondersteuning is gewijzigd:</translation>
         </message>
         <message>
             <source>New engrave processes have air assist off by default and new vector processes have air assist on by default.</source>
-            <translation type="unfinished" />
+            <translation>Nieuwe graveerprocessen hebben luchtondersteuning standaard uit en nieuwe vectorprocessen standaard aan.</translation>
         </message>
         <message>
             <source>This only affects %1 systems. All other systems are unaffected and always have air assist off by default, if available.</source>
-            <translation type="unfinished" />
+            <translation>Dit geldt alleen voor %1-systemen. Alle andere systemen blijven ongewijzigd en hebben luchtondersteuning, indien aanwezig, altijd standaard uit.</translation>
         </message>
         <message>
             <source>Previously, air assist was on by default for all processes when using %1 systems.</source>
-            <translation type="unfinished" />
+            <translation>Eerder stond luchtondersteuning bij %1-systemen voor alle processen standaard aan.</translation>
         </message>
     </context>
     <context>
         <name>ReferenceCommand</name>
         <message>
             <source>Move Reference</source>
-            <translation type="unfinished" />
+            <translation>Referentie verplaatsen</translation>
         </message>
     </context>
     <context>
         <name>ResizeCommand</name>
         <message>
             <source>Resize Selection</source>
-            <translation type="unfinished" />
+            <translation>Selectie schalen</translation>
         </message>
     </context>
     <context>
         <name>RotateCommand</name>
         <message>
             <source>Rotate Selection</source>
-            <translation type="unfinished" />
+            <translation>Selectie draaien</translation>
         </message>
     </context>
     <context>
         <name>SaveAsDialog</name>
         <message>
             <source>Save As</source>
-            <translation type="unfinished" />
+            <translation>Opslaan als</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Kopiëren</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Naam</translation>
         </message>
         <message>
             <source>Please enter in a name.</source>
-            <translation type="unfinished" />
+            <translation>Voer een naam in.</translation>
         </message>
         <message>
             <source>Machine</source>
-            <translation type="unfinished" />
+            <translation>Machine</translation>
         </message>
         <message>
             <source>No Laser Systems</source>
-            <translation type="unfinished" />
+            <translation>Geen lasersystemen</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Map</translation>
         </message>
         <message>
             <source>No Folders</source>
-            <translation type="unfinished" />
+            <translation>Geen mappen</translation>
         </message>
         <message>
             <source>There needs to be at least one folder to choose from.</source>
-            <translation type="unfinished" />
+            <translation>Er moet minstens één map zijn om uit te kiezen.</translation>
         </message>
         <message>
             <source>Please choose a valid folder to save to.</source>
-            <translation type="unfinished" />
+            <translation>Kies een geldige map om in op te slaan.</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Submap</translation>
         </message>
         <message>
             <source>No Subfolders</source>
-            <translation type="unfinished" />
+            <translation>Geen submappen</translation>
         </message>
         <message>
             <source>There needs to be at least one subfolder to choose from.</source>
-            <translation type="unfinished" />
+            <translation>Er moet minstens één submap zijn om uit te kiezen.</translation>
         </message>
         <message>
             <source>Please choose a valid subfolder to save to.</source>
-            <translation type="unfinished" />
+            <translation>Kies een geldige submap om in op te slaan.</translation>
         </message>
     </context>
     <context>
         <name>SearchBarSimple</name>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Zoeken</translation>
         </message>
         <message>
             <source>Cancel Search</source>
-            <translation type="unfinished" />
+            <translation>Zoeken annuleren</translation>
         </message>
     </context>
     <context>
         <name>SearchSortBar</name>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>Standaard</translation>
         </message>
         <message>
             <source>Created</source>
-            <translation type="unfinished" />
+            <translation>Gemaakt</translation>
         </message>
         <message>
             <source>Last Printed</source>
-            <translation type="unfinished" />
+            <translation>Laatst afgedrukt</translation>
         </message>
         <message>
             <source>Alphabetical</source>
-            <translation type="unfinished" />
+            <translation>Alfabetisch</translation>
         </message>
     </context>
     <context>
         <name>SerialCommManager</name>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Serienummer</translation>
         </message>
         <message>
             <source>Error Code</source>
-            <translation type="unfinished" />
+            <translation>Foutcode</translation>
         </message>
         <message>
             <source>Error Text</source>
-            <translation type="unfinished" />
+            <translation>Fouttekst</translation>
         </message>
         <message>
             <source>Connection Error</source>
-            <translation type="unfinished" />
+            <translation>Verbindingsfout</translation>
         </message>
         <message>
             <source>An error occured in communicating with an engraver.</source>
-            <translation type="unfinished" />
+            <translation>Er is een fout opgetreden bij de communicatie met een graveermachine.</translation>
         </message>
     </context>
     <context>
         <name>SetGrabNodeCommand</name>
         <message>
             <source>Move Node</source>
-            <translation type="unfinished" />
+            <translation>Knooppunt verplaatsen</translation>
         </message>
     </context>
     <context>
         <name>SettingKeys</name>
         <message>
             <source>Hatching %1</source>
-            <translation type="unfinished" />
+            <translation>Arcering %1</translation>
         </message>
     </context>
     <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
-            <translation type="unfinished" />
+            <translation>Opdrachtgenerator</translation>
         </message>
         <message>
             <source>Quick Sample Grid Generation</source>
-            <translation type="unfinished" />
+            <translation>Snel testraster maken</translation>
         </message>
         <message>
             <source>Small</source>
-            <translation type="unfinished" />
+            <translation>Klein</translation>
         </message>
         <message>
             <source>Medium</source>
-            <translation type="unfinished" />
+            <translation>Middel</translation>
         </message>
         <message>
             <source>Large</source>
-            <translation type="unfinished" />
+            <translation>Groot</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Geen</translation>
         </message>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>Standaard</translation>
         </message>
         <message>
             <source>Floyd Steinberg</source>
-            <translation type="unfinished" />
+            <translation>Floyd-Steinberg</translation>
         </message>
         <message>
             <source>Jarvis</source>
-            <translation type="unfinished" />
+            <translation>Jarvis</translation>
         </message>
         <message>
             <source>Stucki</source>
-            <translation type="unfinished" />
+            <translation>Stucki</translation>
         </message>
         <message>
             <source>Bayer</source>
-            <translation type="unfinished" />
+            <translation>Bayer</translation>
         </message>
         <message>
             <source>Brighten</source>
-            <translation type="unfinished" />
+            <translation>Verhelderen</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Graveren</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Arcering</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vector</translation>
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>Snelheid</translation>
         </message>
         <message>
             <source>Power</source>
-            <translation type="unfinished" />
+            <translation>Vermogen</translation>
         </message>
         <message>
             <source>Frequency</source>
-            <translation type="unfinished" />
+            <translation>Frequentie</translation>
         </message>
         <message>
             <source>Wave</source>
-            <translation type="unfinished" />
+            <translation>Golf</translation>
         </message>
         <message>
             <source>Thickness</source>
-            <translation type="unfinished" />
+            <translation>Dikte</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>Resolutie</translation>
         </message>
         <message>
             <source>Dithering</source>
-            <translation type="unfinished" />
+            <translation>Dithering</translation>
         </message>
         <message>
             <source>Spacing</source>
-            <translation type="unfinished" />
+            <translation>Afstand</translation>
         </message>
         <message>
             <source>Angle</source>
-            <translation type="unfinished" />
+            <translation>Hoek</translation>
         </message>
         <message>
             <source>deg.</source>
-            <translation type="unfinished" />
+            <translation>gr.</translation>
         </message>
         <message>
             <source>Passes</source>
-            <translation type="unfinished" />
+            <translation>Doorgangen</translation>
         </message>
         <message>
             <source>Generated X: %1</source>
-            <translation type="unfinished" />
+            <translation>Gemaakt X: %1</translation>
         </message>
         <message>
             <source>%1 (%2-%3)</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2-%3)</translation>
         </message>
         <message>
             <source>Generated X: %1 / Y: %2</source>
-            <translation type="unfinished" />
+            <translation>Gemaakt X: %1 / Y: %2</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Map</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Submap</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Naam</translation>
         </message>
         <message>
             <source>Grid Properties</source>
-            <translation type="unfinished" />
+            <translation>Rastereigenschappen</translation>
         </message>
         <message>
             <source>Element Size</source>
-            <translation type="unfinished" />
+            <translation>Elementgrootte</translation>
         </message>
         <message>
             <source>Columns</source>
-            <translation type="unfinished" />
+            <translation>Kolommen</translation>
         </message>
         <message>
             <source>Rows</source>
-            <translation type="unfinished" />
+            <translation>Rijen</translation>
         </message>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>Autofocus</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Uit</translation>
         </message>
         <message>
             <source>Plunger</source>
-            <translation type="unfinished" />
+            <translation>Taster</translation>
         </message>
         <message>
             <source>Output Position</source>
-            <translation type="unfinished" />
+            <translation>Uitvoerpositie</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Midden</translation>
         </message>
         <message>
             <source>Top-Left</source>
-            <translation type="unfinished" />
+            <translation>Linksboven</translation>
         </message>
         <message>
             <source>Field Size</source>
-            <translation type="unfinished" />
+            <translation>Veldgrootte</translation>
         </message>
         <message>
             <source>Process Type</source>
-            <translation type="unfinished" />
+            <translation>Procestype</translation>
         </message>
         <message>
             <source>Cycles</source>
-            <translation type="unfinished" />
+            <translation>Cycli</translation>
         </message>
         <message>
             <source>Laser</source>
-            <translation type="unfinished" />
+            <translation>Laser</translation>
         </message>
         <message>
             <source>X Axis</source>
-            <translation type="unfinished" />
+            <translation>X-as</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation type="unfinished" />
+            <translation>Min.</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation type="unfinished" />
+            <translation>Max.</translation>
         </message>
         <message>
             <source>Y Axis</source>
-            <translation type="unfinished" />
+            <translation>Y-as</translation>
         </message>
         <message>
             <source>Grayscale</source>
-            <translation type="unfinished" />
+            <translation>Grijswaarden</translation>
         </message>
         <message>
             <source>Vector Grid</source>
-            <translation type="unfinished" />
+            <translation>Vectorraster</translation>
         </message>
         <message>
             <source>Unidirectional</source>
-            <translation type="unfinished" />
+            <translation>Eenrichting</translation>
         </message>
         <message>
             <source>Hatch Type</source>
-            <translation type="unfinished" />
+            <translation>Arceringstype</translation>
         </message>
         <message>
             <source>Sweep</source>
-            <translation type="unfinished" />
+            <translation>Heen en weer</translation>
         </message>
         <message>
             <source>S-Sweep</source>
-            <translation type="unfinished" />
+            <translation>S-beweging</translation>
         </message>
         <message>
             <source>Uni-Directional</source>
-            <translation type="unfinished" />
+            <translation>Eén richting</translation>
         </message>
         <message>
             <source>Outline</source>
-            <translation type="unfinished" />
+            <translation>Contour</translation>
         </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
         <message>
             <source>There are no materials to be imported.</source>
-            <translation type="unfinished" />
+            <translation>Er zijn geen materialen om te importeren.</translation>
         </message>
     </context>
     <context>
         <name>SettingsViewBasicEditable</name>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>Snelheid</translation>
         </message>
         <message>
             <source>The maximum speed is determined by the rotary's maximum speed and the diameter of the object placed in it.</source>
-            <translation type="unfinished" />
+            <translation>De maximale snelheid hangt af van de maximale snelheid van de rotatie-as en de diameter van het ingespannen object.</translation>
         </message>
         <message>
             <source>This speed limitation does not apply to hatch patterns with a zero angle.</source>
-            <translation type="unfinished" />
+            <translation>Deze snelheidsbeperking geldt niet voor arceringspatronen met een hoek van nul.</translation>
         </message>
         <message>
             <source>Power</source>
-            <translation type="unfinished" />
+            <translation>Vermogen</translation>
         </message>
         <message>
             <source>Frequency</source>
-            <translation type="unfinished" />
+            <translation>Frequentie</translation>
         </message>
         <message>
             <source>Wave</source>
-            <translation type="unfinished" />
+            <translation>Golf</translation>
         </message>
     </context>
     <context>
         <name>SliderInputControl</name>
         <message>
             <source>Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Minimumwaarde</translation>
         </message>
         <message>
             <source>Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Maximumwaarde</translation>
         </message>
     </context>
     <context>
         <name>StampControl</name>
         <message>
             <source>Ink</source>
-            <translation type="unfinished" />
+            <translation>Inkt</translation>
         </message>
         <message>
             <source>Base</source>
-            <translation type="unfinished" />
+            <translation>Basis</translation>
         </message>
     </context>
     <context>
         <name>SubFolderItem</name>
         <message>
             <source>Empty Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Lege submap</translation>
         </message>
         <message>
             <source>Click here to add a new custom item to your library.</source>
-            <translation type="unfinished" />
+            <translation>Klik hier om een eigen item aan uw bibliotheek toe te voegen.</translation>
         </message>
         <message>
             <source>Click here to quickly add items from the uncategorized folder.</source>
-            <translation type="unfinished" />
+            <translation>Klik hier om snel items uit de niet-gecategoriseerde map toe te voegen.</translation>
         </message>
         <message>
             <source>Click to Minimize</source>
-            <translation type="unfinished" />
+            <translation>Klik om te minimaliseren</translation>
         </message>
         <message>
             <source>Click to Expand</source>
-            <translation type="unfinished" />
+            <translation>Klik om uit te vouwen</translation>
         </message>
         <message>
             <source>%1 Items</source>
-            <translation type="unfinished" />
+            <translation>%1 items</translation>
         </message>
         <message>
             <source>Move %1 Up</source>
-            <translation type="unfinished" />
+            <translation>%1 omhoog</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Submap</translation>
         </message>
         <message>
             <source>Move %1 Down</source>
-            <translation type="unfinished" />
+            <translation>%1 omlaag</translation>
         </message>
         <message>
             <source>Edit %1 Name</source>
-            <translation type="unfinished" />
+            <translation>Naam van %1 bewerken</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>%1 verwijderen</translation>
         </message>
         <message>
             <source>New Item</source>
-            <translation type="unfinished" />
+            <translation>Nieuw item</translation>
         </message>
         <message>
             <source>From Uncategorized</source>
-            <translation type="unfinished" />
+            <translation>Uit niet-gecategoriseerd</translation>
         </message>
         <message>
             <source>Generate</source>
-            <translation type="unfinished" />
+            <translation>Maken</translation>
         </message>
         <message>
             <source>Accept</source>
-            <translation type="unfinished" />
+            <translation>Accepteren</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Annuleren</translation>
+            <translation>Annuleren</translation>
         </message>
     </context>
     <context>
         <name>SvgDoc</name>
         <message>
             <source>There are more than %1 colors in this job.</source>
-            <translation type="unfinished" />
+            <translation>Deze opdracht bevat meer dan %1 kleuren.</translation>
         </message>
         <message>
             <source>Would you like to continue?</source>
-            <translation type="unfinished" />
+            <translation>Wilt u doorgaan?</translation>
         </message>
         <message>
             <source>Continue?</source>
-            <translation type="unfinished" />
+            <translation>Doorgaan?</translation>
         </message>
     </context>
     <context>
         <name>TableElement</name>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>Aan</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Uit</translation>
         </message>
     </context>
     <context>
         <name>TalvexBrowseLocation</name>
         <message>
             <source>All files (*.*)</source>
-            <translation type="unfinished" />
+            <translation>Alle bestanden (*.*)</translation>
         </message>
         <message>
             <source>Select a file</source>
-            <translation type="unfinished" />
+            <translation>Selecteer een bestand</translation>
         </message>
         <message>
             <source>Choose a Firmware File</source>
-            <translation type="unfinished" />
+            <translation>Kies een firmwarebestand</translation>
         </message>
     </context>
     <context>
         <name>TextButton</name>
         <message>
             <source>Button</source>
-            <translation type="unfinished" />
+            <translation>Knop</translation>
         </message>
     </context>
     <context>
         <name>Toggle</name>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>Aan</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Uit</translation>
         </message>
     </context>
     <context>
         <name>ToggleSwitch</name>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>Aan</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Uit</translation>
         </message>
     </context>
     <context>
         <name>TransformCommand</name>
         <message>
             <source>Transform Item</source>
-            <translation type="unfinished" />
+            <translation>Item transformeren</translation>
         </message>
     </context>
     <context>
         <name>Troubleshooter</name>
         <message>
             <source>Invalid Email Detected</source>
-            <translation type="unfinished" />
+            <translation>Ongeldig e-mailadres</translation>
         </message>
         <message>
             <source>We were unable to validate this email address, do you want to change it?</source>
-            <translation type="unfinished" />
+            <translation>We konden dit e-mailadres niet controleren. Wilt u het wijzigen?</translation>
         </message>
         <message>
             <source>Troubleshooting Report</source>
-            <translation type="unfinished" />
+            <translation>Rapport probleemoplossing</translation>
         </message>
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
-            <translation type="unfinished" />
+            <translation>Kan de notities niet aan het probleemoplossingspakket toevoegen.</translation>
         </message>
     </context>
     <context>
         <name>Troubleshooting</name>
         <message>
             <source>Talvex Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Talvex Dashboard</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Talvex Job Manager</translation>
         </message>
         <message>
             <source>Crash Detected</source>
-            <translation type="unfinished" />
+            <translation>Crash gedetecteerd</translation>
         </message>
         <message>
             <source>Troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>Probleemoplossing</translation>
         </message>
         <message>
             <source>Create a Help File</source>
-            <translation type="unfinished" />
+            <translation>Een helpbestand maken</translation>
         </message>
         <message>
             <source>Generate Report</source>
-            <translation type="unfinished" />
+            <translation>Rapport maken</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Sluiten</translation>
         </message>
         <message>
             <source>We've detected that the %1 recently crashed. We recommend generating a help file and uploading it directly to Talvex. This will help us fix the issue in future releases.</source>
-            <translation type="unfinished" />
+            <translation>We hebben gemerkt dat %1 onlangs is gecrasht. We raden aan een helpbestand te maken en rechtstreeks naar Talvex te uploaden. Zo kunnen we het probleem in volgende versies oplossen.</translation>
         </message>
         <message>
             <source>Include database (recommended)</source>
-            <translation type="unfinished" />
+            <translation>Database meesturen (aanbevolen)</translation>
         </message>
         <message>
             <source>All job data will be collected</source>
-            <translation type="unfinished" />
+            <translation>Alle opdrachtgegevens worden verzameld</translation>
         </message>
         <message>
             <source>Include machine logs from %1 (recommended)</source>
-            <translation type="unfinished" />
+            <translation>Machinelogs van %1 meesturen (aanbevolen)</translation>
         </message>
         <message>
             <source>Collect advanced logs from %1</source>
-            <translation type="unfinished" />
+            <translation>Geavanceerde logs van %1 verzamelen</translation>
         </message>
         <message>
             <source>Notes</source>
-            <translation type="unfinished" />
+            <translation>Notities</translation>
         </message>
         <message>
             <source>Customer Email</source>
-            <translation type="unfinished" />
+            <translation>E-mailadres klant</translation>
         </message>
         <message>
             <source>Email address is invalid</source>
-            <translation type="unfinished" />
+            <translation>E-mailadres is ongeldig</translation>
         </message>
         <message>
             <source>Report Size</source>
-            <translation type="unfinished" />
+            <translation>Grootte van rapport</translation>
         </message>
         <message>
             <source>What do you want to do with the generated report?</source>
-            <translation type="unfinished" />
+            <translation>Wat wilt u met het gemaakte rapport doen?</translation>
         </message>
         <message>
             <source>Upload Directly to Talvex</source>
-            <translation type="unfinished" />
+            <translation>Rechtstreeks naar Talvex uploaden</translation>
         </message>
         <message>
             <source>recommended</source>
-            <translation type="unfinished" />
+            <translation>aanbevolen</translation>
         </message>
         <message>
             <source>Send Manually to Talvex</source>
-            <translation type="unfinished" />
+            <translation>Handmatig naar Talvex sturen</translation>
         </message>
         <message>
             <source>Creating report...</source>
-            <translation type="unfinished" />
+            <translation>Rapport wordt gemaakt...</translation>
         </message>
         <message>
             <source>Uploading report...</source>
-            <translation type="unfinished" />
+            <translation>Rapport wordt geüpload...</translation>
         </message>
         <message>
             <source>The help file has successfully been uploaded. Provide the code below to Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Het helpbestand is geüpload. Geef de onderstaande code door aan Talvex-ondersteuning.</translation>
         </message>
         <message>
             <source>Help File Code</source>
-            <translation type="unfinished" />
+            <translation>Code van helpbestand</translation>
         </message>
         <message>
             <source>An Talvex Help Report has been generated but was not uploaded to Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Er is een Talvex-helprapport gemaakt, maar het is niet naar Talvex-ondersteuning geüpload.</translation>
         </message>
         <message>
             <source>Using email or a file-sharing service, send this help file to Talvex Support so that a solution can be provided as soon as possible.</source>
-            <translation type="unfinished" />
+            <translation>Stuur dit helpbestand via e-mail of een bestandsdeeldienst naar Talvex-ondersteuning, zodat er zo snel mogelijk een oplossing kan komen.</translation>
         </message>
         <message>
             <source>Click the button below to view the generated Talvex Help file.</source>
-            <translation type="unfinished" />
+            <translation>Klik op de knop hieronder om het gemaakte Talvex-helpbestand te bekijken.</translation>
         </message>
         <message>
             <source>View %1</source>
-            <translation type="unfinished" />
+            <translation>%1 bekijken</translation>
         </message>
         <message>
             <source>Talvex Help Report</source>
-            <translation type="unfinished" />
+            <translation>Talvex-helprapport</translation>
         </message>
     </context>
     <context>
         <name>VideoViewDialog</name>
         <message>
             <source>Overhead Camera</source>
-            <translation type="unfinished" />
+            <translation>Bovencamera</translation>
         </message>
         <message>
             <source>Lens Carriage Camera</source>
-            <translation type="unfinished" />
+            <translation>Camera op de lensslede</translation>
         </message>
         <message>
             <source>Live Video Feed</source>
-            <translation type="unfinished" />
+            <translation>Live videobeeld</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Sluiten</translation>
         </message>
         <message>
             <source>Copy Background Image</source>
-            <translation type="unfinished" />
+            <translation>Achtergrondafbeelding kopiëren</translation>
         </message>
         <message>
             <source>L:</source>
-            <translation type="unfinished" />
+            <translation>L:</translation>
         </message>
         <message>
             <source>R:</source>
-            <translation type="unfinished" />
+            <translation>R:</translation>
         </message>
         <message>
             <source>Accept Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>Autofocus accepteren</translation>
         </message>
     </context>
     <context>
         <name>VisionStatus</name>
         <message>
             <source>The vision system is operating successfully.</source>
-            <translation type="unfinished" />
+            <translation>Het visiesysteem werkt naar behoren.</translation>
         </message>
         <message>
             <source>Vuro HD+ Mode is currently in operation.</source>
-            <translation type="unfinished" />
+            <translation>Vuro HD+-modus is actief.</translation>
         </message>
         <message>
             <source>Vuro HD+ Mode is initializing.</source>
-            <translation type="unfinished" />
+            <translation>Vuro HD+-modus wordt gestart.</translation>
         </message>
         <message>
             <source>No vision system detected.</source>
-            <translation type="unfinished" />
+            <translation>Geen visiesysteem gevonden.</translation>
         </message>
         <message>
             <source>Make sure the laser system is turned on.</source>
-            <translation type="unfinished" />
+            <translation>Controleer of het lasersysteem aan staat.</translation>
         </message>
         <message>
             <source>Vision system connecting.</source>
-            <translation type="unfinished" />
+            <translation>Visiesysteem maakt verbinding.</translation>
         </message>
         <message>
             <source>Wait a few seconds while the vision system tries to connect.</source>
-            <translation type="unfinished" />
+            <translation>Wacht enkele seconden terwijl het visiesysteem verbinding probeert te maken.</translation>
         </message>
         <message>
             <source>One or more error messages are present in the vision system.</source>
-            <translation type="unfinished" />
+            <translation>Er zijn een of meer foutmeldingen in het visiesysteem.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Neem contact op met Talvex-ondersteuning als deze fout blijft optreden.</translation>
         </message>
         <message>
             <source>Resetting vision system.</source>
-            <translation type="unfinished" />
+            <translation>Visiesysteem wordt opnieuw ingesteld.</translation>
         </message>
         <message>
             <source>Setting up vision system.</source>
-            <translation type="unfinished" />
+            <translation>Visiesysteem wordt ingericht.</translation>
         </message>
         <message>
             <source>Vision System updating. This could take several minutes. Please do not turn off your machine.</source>
-            <translation type="unfinished" />
+            <translation>Het visiesysteem wordt bijgewerkt. Dit kan enkele minuten duren. Zet de machine niet uit.</translation>
         </message>
         <message>
             <source>One or more cameras are uncalibrated.</source>
-            <translation type="unfinished" />
+            <translation>Een of meer camera's zijn niet gekalibreerd.</translation>
         </message>
         <message>
             <source>Please perform a camera calibration.</source>
-            <translation type="unfinished" />
+            <translation>Voer een camerakalibratie uit.</translation>
         </message>
         <message>
             <source>Someone else is currently connected to the vision system.</source>
-            <translation type="unfinished" />
+            <translation>Iemand anders is momenteel verbonden met het visiesysteem.</translation>
         </message>
     </context>
     <context>
         <name>VisionStatusIcon</name>
         <message>
             <source>Vision System Error</source>
-            <translation type="unfinished" />
+            <translation>Fout in visiesysteem</translation>
         </message>
         <message>
             <source>Vision System</source>
-            <translation type="unfinished" />
+            <translation>Visiesysteem</translation>
         </message>
     </context>
     <context>
         <name>VisionStatusIndicator</name>
         <message>
             <source>No USB connection detected.</source>
-            <translation type="unfinished" />
+            <translation>Geen USB-verbinding gevonden.</translation>
         </message>
         <message>
             <source>Make sure that the USB cable is fully plugged in to the laser system and your computer. The USB connection is required for vision jobs on the %1.</source>
-            <translation type="unfinished" />
+            <translation>Controleer of de USB-kabel goed in het lasersysteem en uw computer zit. De USB-verbinding is nodig voor visie-opdrachten op %1.</translation>
         </message>
         <message>
             <source>Machine is busy.</source>
-            <translation type="unfinished" />
+            <translation>Machine is bezet.</translation>
         </message>
         <message>
             <source>Vision System</source>
-            <translation type="unfinished" />
+            <translation>Visiesysteem</translation>
         </message>
         <message>
             <source>Vision System Error</source>
-            <translation type="unfinished" />
+            <translation>Fout in visiesysteem</translation>
         </message>
         <message>
             <source>Reconnect</source>
-            <translation type="unfinished" />
+            <translation>Opnieuw verbinden</translation>
         </message>
     </context>
     <context>
         <name>ZipperThread</name>
         <message>
             <source>Troubleshooting Error</source>
-            <translation type="unfinished" />
+            <translation>Fout bij probleemoplossing</translation>
         </message>
         <message>
             <source>Unable to create package...</source>
-            <translation type="unfinished" />
+            <translation>Kan pakket niet maken...</translation>
         </message>
     </context>
     <context>
         <name>_globals</name>
         <message>
             <source>Select an Item</source>
-            <translation type="unfinished" />
+            <translation>Selecteer een item</translation>
         </message>
         <message>
             <source>Select a Sub Folder</source>
-            <translation type="unfinished" />
+            <translation>Selecteer een submap</translation>
         </message>
         <message>
             <source>Outline</source>
-            <translation type="unfinished" />
+            <translation>Contour</translation>
         </message>
         <message>
             <source>S-Sweep</source>
-            <translation type="unfinished" />
+            <translation>S-beweging</translation>
         </message>
         <message>
             <source>Uni-Directional</source>
-            <translation type="unfinished" />
+            <translation>Eén richting</translation>
         </message>
         <message>
             <source>Sweep</source>
-            <translation type="unfinished" />
+            <translation>Heen en weer</translation>
         </message>
     </context>
 </TS>
