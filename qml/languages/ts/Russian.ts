@@ -5,4740 +5,4740 @@
         <name>AddFromUncatDialog</name>
         <message>
             <source>Organize Jobs</source>
-            <translation type="unfinished" />
+            <translation>Упорядочить задания</translation>
         </message>
         <message>
             <source>Select All Jobs to be Moved From Uncategorized Jobs</source>
-            <translation type="unfinished" />
+            <translation>Выберите все задания для переноса из раздела «Задания без категории»</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>ОК</translation>
         </message>
     </context>
     <context>
         <name>AddNewLaserSystemDialog</name>
         <message>
             <source>New Laser System</source>
-            <translation type="unfinished" />
+            <translation>Новая лазерная система</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Назад</translation>
         </message>
         <message>
             <source>Finish</source>
-            <translation type="unfinished" />
+            <translation>Готово</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Далее</translation>
         </message>
         <message>
             <source>Invalid</source>
-            <translation type="unfinished" />
+            <translation>Недопустимо</translation>
         </message>
         <message>
             <source>Not Installed</source>
-            <translation type="unfinished" />
+            <translation>Не установлено</translation>
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Пропустить</translation>
         </message>
         <message>
             <source>Systems on your network</source>
-            <translation type="unfinished" />
+            <translation>Системы в вашей сети</translation>
         </message>
         <message>
             <source>Searching for systems on your network</source>
-            <translation type="unfinished" />
+            <translation>Поиск систем в вашей сети</translation>
         </message>
         <message>
             <source>No laser systems found on your network!</source>
-            <translation type="unfinished" />
+            <translation>В вашей сети не найдено лазерных систем!</translation>
         </message>
         <message>
             <source>Make sure the engraver is turned on, plugged in via ethernet or USB, and has the latest firmware.</source>
-            <translation type="unfinished" />
+            <translation>Убедитесь, что гравер включён, подключён по Ethernet или USB и имеет последнюю прошивку.</translation>
         </message>
         <message>
             <source>This feature does not work for the following types of engravers</source>
-            <translation type="unfinished" />
+            <translation>Эта функция не работает со следующими типами граверов</translation>
         </message>
         <message>
             <source>Original</source>
-            <translation type="unfinished" />
+            <translation>Оригинал</translation>
         </message>
         <message>
             <source>My system isn't listed</source>
-            <translation type="unfinished" />
+            <translation>Моей системы нет в списке</translation>
         </message>
         <message>
             <source>Add Manually</source>
-            <translation type="unfinished" />
+            <translation>Добавить вручную</translation>
         </message>
         <message>
             <source>Select the system series</source>
-            <translation type="unfinished" />
+            <translation>Выберите серию системы</translation>
         </message>
         <message>
             <source>Select the model</source>
-            <translation type="unfinished" />
+            <translation>Выберите модель</translation>
         </message>
         <message>
             <source>Select which %1 laser is installed</source>
-            <translation type="unfinished" />
+            <translation>Выберите, какой лазер %1 установлен</translation>
         </message>
         <message>
             <source>Provide printing information</source>
-            <translation type="unfinished" />
+            <translation>Укажите параметры печати</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>IP-адрес</translation>
         </message>
         <message>
             <source>Choose the %1 instead</source>
-            <translation type="unfinished" />
+            <translation>Выбрать %1</translation>
         </message>
         <message>
             <source>Print Driver</source>
-            <translation type="unfinished" />
+            <translation>Драйвер печати</translation>
         </message>
         <message>
             <source>Provide additional information (optional)</source>
-            <translation type="unfinished" />
+            <translation>Укажите дополнительные сведения (необязательно)</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Серийный номер</translation>
         </message>
         <message>
             <source>This is the serial number seen in the config menu.</source>
-            <translation type="unfinished" />
+            <translation>Это серийный номер из меню настроек.</translation>
         </message>
         <message>
             <source>This is NOT the serial number printed on the back of the machine.</source>
-            <translation type="unfinished" />
+            <translation>Это НЕ серийный номер, напечатанный на задней стенке станка.</translation>
         </message>
         <message>
             <source>Pexo System Installed</source>
-            <translation type="unfinished" />
+            <translation>Установлена система Pexo</translation>
         </message>
         <message>
             <source>Give this laser system a name</source>
-            <translation type="unfinished" />
+            <translation>Дайте имя этой лазерной системе</translation>
         </message>
         <message>
             <source>The laser system must be given a name</source>
-            <translation type="unfinished" />
+            <translation>У лазерной системы должно быть имя</translation>
         </message>
         <message>
             <source>The laser system name must be unique</source>
-            <translation type="unfinished" />
+            <translation>Имя лазерной системы должно быть уникальным</translation>
         </message>
         <message>
             <source>%1 Laser</source>
-            <translation type="unfinished" />
+            <translation>Лазер %1</translation>
         </message>
         <message>
             <source>Use %1 instead</source>
-            <translation type="unfinished" />
+            <translation>Использовать %1</translation>
         </message>
     </context>
     <context>
         <name>AddNewLaserSystemSelection</name>
         <message>
             <source>Other</source>
-            <translation type="unfinished" />
+            <translation>Другое</translation>
         </message>
     </context>
     <context>
         <name>AdvancedActionThread</name>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Предупреждение</translation>
         </message>
         <message>
             <source>Success!</source>
-            <translation type="unfinished" />
+            <translation>Успешно!</translation>
         </message>
         <message>
             <source>Unable to connect to currently selected machine. Please make sure that the machine is turned on.</source>
-            <translation type="unfinished" />
+            <translation>Не удаётся подключиться к выбранному станку. Убедитесь, что станок включён.</translation>
         </message>
         <message>
             <source>Unable to execute action on machine. The machine's firmware may require an update.</source>
-            <translation type="unfinished" />
+            <translation>Не удаётся выполнить действие на станке. Возможно, прошивку станка нужно обновить.</translation>
         </message>
         <message>
             <source>Unable to access selected file.</source>
-            <translation type="unfinished" />
+            <translation>Нет доступа к выбранному файлу.</translation>
         </message>
         <message>
             <source>The saved jobs have been backed up successfully.</source>
-            <translation type="unfinished" />
+            <translation>Резервная копия сохранённых заданий создана.</translation>
         </message>
         <message>
             <source>The configuration has been backed up successfully.</source>
-            <translation type="unfinished" />
+            <translation>Резервная копия конфигурации создана.</translation>
         </message>
         <message>
             <source>The saved jobs have been restored successfully.</source>
-            <translation type="unfinished" />
+            <translation>Сохранённые задания восстановлены.</translation>
         </message>
         <message>
             <source>The configuration has been restored successfully. Please reboot the laser system.</source>
-            <translation type="unfinished" />
+            <translation>Конфигурация восстановлена. Перезапустите лазерную систему.</translation>
         </message>
         <message>
             <source>The screenshot has been saved successfully.</source>
-            <translation type="unfinished" />
+            <translation>Снимок экрана сохранён.</translation>
         </message>
     </context>
     <context>
         <name>CTabView</name>
         <message>
             <source>Troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>Устранение неполадок</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Настройки Talvex</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Очередь печати</translation>
         </message>
     </context>
     <context>
         <name>CalibrationDialog</name>
         <message>
             <source>Camera System</source>
-            <translation type="unfinished" />
+            <translation>Система камер</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Закрыть</translation>
         </message>
         <message>
             <source>Calibration</source>
-            <translation type="unfinished" />
+            <translation>Калибровка</translation>
         </message>
         <message>
             <source>Calibrate Overhead Cameras</source>
-            <translation type="unfinished" />
+            <translation>Калибровать верхние камеры</translation>
         </message>
         <message>
             <source>Calibrate Lens Camera</source>
-            <translation type="unfinished" />
+            <translation>Калибровать камеру линзы</translation>
         </message>
         <message>
             <source>Live Video Feed</source>
-            <translation type="unfinished" />
+            <translation>Видео в реальном времени</translation>
         </message>
         <message>
             <source>Overhead Camera</source>
-            <translation type="unfinished" />
+            <translation>Верхняя камера</translation>
         </message>
         <message>
             <source>Lens Carriage Camera</source>
-            <translation type="unfinished" />
+            <translation>Камера на каретке линзы</translation>
         </message>
     </context>
     <context>
         <name>CamCalibrationDialog</name>
         <message>
             <source>Lens Camera Calibration</source>
-            <translation type="unfinished" />
+            <translation>Калибровка камеры линзы</translation>
         </message>
         <message>
             <source>Overhead Camera Calibration</source>
-            <translation type="unfinished" />
+            <translation>Калибровка верхних камер</translation>
         </message>
         <message>
             <source>Proceed</source>
-            <translation type="unfinished" />
+            <translation>Продолжить</translation>
         </message>
         <message>
             <source>Place the calibration target on the machine bed with the green circle in the upper left corner and close the lid.</source>
-            <translation type="unfinished" />
+            <translation>Положите калибровочную мишень на стол станка зелёным кругом в верхний левый угол и закройте крышку.</translation>
         </message>
         <message>
             <source>The overhead cameras of %1 will be calibrated.</source>
-            <translation type="unfinished" />
+            <translation>Будут откалиброваны верхние камеры %1.</translation>
         </message>
         <message>
             <source>Press Proceed when you are ready.</source>
-            <translation type="unfinished" />
+            <translation>Когда будете готовы, нажмите «Продолжить».</translation>
         </message>
         <message>
             <source>Calibrating the overhead cameras...</source>
-            <translation type="unfinished" />
+            <translation>Калибровка верхних камер...</translation>
         </message>
         <message>
             <source>This may take a few minutes.</source>
-            <translation type="unfinished" />
+            <translation>Это может занять несколько минут.</translation>
         </message>
         <message>
             <source>Place a sheet of material in the upper left corner of the table, large enough for a 6 x 6 inch pattern.</source>
-            <translation type="unfinished" />
+            <translation>Положите лист материала в верхний левый угол стола, достаточно большой для шаблона 6 x 6 дюймов.</translation>
         </message>
         <message>
             <source>The calibration pattern will be sent to %1.</source>
-            <translation type="unfinished" />
+            <translation>Калибровочный шаблон будет отправлен на %1.</translation>
         </message>
         <message>
             <source>Press Proceed to send it.</source>
-            <translation type="unfinished" />
+            <translation>Нажмите «Продолжить», чтобы отправить его.</translation>
         </message>
         <message>
             <source>The calibration pattern was sent to the machine. Start the job on the machine.</source>
-            <translation type="unfinished" />
+            <translation>Калибровочный шаблон отправлен на станок. Запустите задание на станке.</translation>
         </message>
         <message>
             <source>Wait until the pattern has been engraved and leave the material in place.</source>
-            <translation type="unfinished" />
+            <translation>Дождитесь окончания гравировки шаблона и не сдвигайте материал.</translation>
         </message>
         <message>
             <source>The carriage moves to the calibration marks and looks for the engraved pattern...</source>
-            <translation type="unfinished" />
+            <translation>Каретка перемещается к калибровочным меткам и ищет выгравированный шаблон...</translation>
         </message>
         <message>
             <source>Starting the calibration...</source>
-            <translation type="unfinished" />
+            <translation>Запуск калибровки...</translation>
         </message>
     </context>
     <context>
         <name>CamInstructions</name>
         <message>
             <source>Registration Mark %1</source>
-            <translation type="unfinished" />
+            <translation>Метка совмещения %1</translation>
         </message>
         <message>
             <source>Select the registration mark on the video feed that coresponds to the PINK highlighted mark on the print preview panel.</source>
-            <translation type="unfinished" />
+            <translation>Выберите на видео метку совмещения, соответствующую метке, выделенной РОЗОВЫМ в предпросмотре печати.</translation>
         </message>
         <message>
             <source>Confirm &amp; Print</source>
-            <translation type="unfinished" />
+            <translation>Подтвердить и печатать</translation>
         </message>
         <message>
             <source>Confirm that the vector overlay closely matches the intended vector cut. A quick search process will identify exact locations of all registration marks to provide the most accurate cut possible.</source>
-            <translation type="unfinished" />
+            <translation>Убедитесь, что векторное наложение точно совпадает с нужным векторным резом. Быстрый поиск определит точное положение всех меток совмещения для максимально точного реза.</translation>
         </message>
         <message>
             <source>Please Wait...</source>
-            <translation type="unfinished" />
+            <translation>Подождите...</translation>
         </message>
         <message>
             <source>Please wait while the exact location of the registration marks are being found...</source>
-            <translation type="unfinished" />
+            <translation>Подождите, идёт определение точного положения меток совмещения...</translation>
         </message>
         <message>
             <source>Proceed</source>
-            <translation type="unfinished" />
+            <translation>Продолжить</translation>
         </message>
         <message>
             <source>Previous Step</source>
-            <translation type="unfinished" />
+            <translation>Предыдущий шаг</translation>
         </message>
         <message>
             <source>Choose Another Mark</source>
-            <translation type="unfinished" />
+            <translation>Выбрать другую метку</translation>
         </message>
         <message>
             <source>Restore Preview Size</source>
-            <translation type="unfinished" />
+            <translation>Восстановить размер предпросмотра</translation>
         </message>
         <message>
             <source>Shrink Preview Size</source>
-            <translation type="unfinished" />
+            <translation>Уменьшить предпросмотр</translation>
         </message>
     </context>
     <context>
         <name>ColorUtil</name>
         <message>
             <source>Red</source>
-            <translation type="unfinished" />
+            <translation>Красный</translation>
         </message>
         <message>
             <source>Green</source>
-            <translation type="unfinished" />
+            <translation>Зелёный</translation>
         </message>
         <message>
             <source>Blue</source>
-            <translation type="unfinished" />
+            <translation>Синий</translation>
         </message>
         <message>
             <source>Dark Red</source>
-            <translation type="unfinished" />
+            <translation>Тёмно-красный</translation>
         </message>
         <message>
             <source>Dark Green</source>
-            <translation type="unfinished" />
+            <translation>Тёмно-зелёный</translation>
         </message>
         <message>
             <source>Dark Blue</source>
-            <translation type="unfinished" />
+            <translation>Тёмно-синий</translation>
         </message>
         <message>
             <source>Yellow</source>
-            <translation type="unfinished" />
+            <translation>Жёлтый</translation>
         </message>
         <message>
             <source>Magenta</source>
-            <translation type="unfinished" />
+            <translation>Пурпурный</translation>
         </message>
         <message>
             <source>Cyan</source>
-            <translation type="unfinished" />
+            <translation>Голубой</translation>
         </message>
         <message>
             <source>Dark Yellow</source>
-            <translation type="unfinished" />
+            <translation>Тёмно-жёлтый</translation>
         </message>
         <message>
             <source>Dark Magenta</source>
-            <translation type="unfinished" />
+            <translation>Тёмно-пурпурный</translation>
         </message>
         <message>
             <source>Dark Cyan</source>
-            <translation type="unfinished" />
+            <translation>Тёмно-голубой</translation>
         </message>
         <message>
             <source>Black</source>
-            <translation type="unfinished" />
+            <translation>Чёрный</translation>
         </message>
         <message>
             <source>90% Gray</source>
-            <translation type="unfinished" />
+            <translation>Серый 90%</translation>
         </message>
         <message>
             <source>80% Gray</source>
-            <translation type="unfinished" />
+            <translation>Серый 80%</translation>
         </message>
         <message>
             <source>70% Gray</source>
-            <translation type="unfinished" />
+            <translation>Серый 70%</translation>
         </message>
         <message>
             <source>60% Gray</source>
-            <translation type="unfinished" />
+            <translation>Серый 60%</translation>
         </message>
         <message>
             <source>50% Gray</source>
-            <translation type="unfinished" />
+            <translation>Серый 50%</translation>
         </message>
         <message>
             <source>40% Gray</source>
-            <translation type="unfinished" />
+            <translation>Серый 40%</translation>
         </message>
         <message>
             <source>30% Gray</source>
-            <translation type="unfinished" />
+            <translation>Серый 30%</translation>
         </message>
         <message>
             <source>20% Gray</source>
-            <translation type="unfinished" />
+            <translation>Серый 20%</translation>
         </message>
         <message>
             <source>10% Gray</source>
-            <translation type="unfinished" />
+            <translation>Серый 10%</translation>
         </message>
         <message>
             <source>CMYK Red</source>
-            <translation type="unfinished" />
+            <translation>CMYK красный</translation>
         </message>
         <message>
             <source>CMYK Green</source>
-            <translation type="unfinished" />
+            <translation>CMYK зелёный</translation>
         </message>
         <message>
             <source>CMYK Blue</source>
-            <translation type="unfinished" />
+            <translation>CMYK синий</translation>
         </message>
         <message>
             <source>CMYK Yellow</source>
-            <translation type="unfinished" />
+            <translation>CMYK жёлтый</translation>
         </message>
         <message>
             <source>CMYK Magenta</source>
-            <translation type="unfinished" />
+            <translation>CMYK пурпурный</translation>
         </message>
         <message>
             <source>CMYK Cyan</source>
-            <translation type="unfinished" />
+            <translation>CMYK голубой</translation>
         </message>
         <message>
             <source>CMYK Black</source>
-            <translation type="unfinished" />
+            <translation>CMYK чёрный</translation>
         </message>
         <message>
             <source>CMYK 90% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK серый 90%</translation>
         </message>
         <message>
             <source>CMYK 80% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK серый 80%</translation>
         </message>
         <message>
             <source>CMYK 70% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK серый 70%</translation>
         </message>
         <message>
             <source>CMYK 60% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK серый 60%</translation>
         </message>
         <message>
             <source>CMYK 50% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK серый 50%</translation>
         </message>
         <message>
             <source>CMYK 40% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK серый 40%</translation>
         </message>
         <message>
             <source>CMYK 30% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK серый 30%</translation>
         </message>
         <message>
             <source>CMYK 20% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK серый 20%</translation>
         </message>
         <message>
             <source>CMYK 10% Gray</source>
-            <translation type="unfinished" />
+            <translation>CMYK серый 10%</translation>
         </message>
     </context>
     <context>
         <name>ComboSelectFramed</name>
         <message>
             <source>Invalid</source>
-            <translation type="unfinished" />
+            <translation>Недопустимо</translation>
         </message>
     </context>
     <context>
         <name>Config</name>
         <message>
             <source>Reboot Notification</source>
-            <translation type="unfinished" />
+            <translation>Требуется перезапуск</translation>
         </message>
         <message>
             <source>The program must restart for this to take effect.</source>
-            <translation type="unfinished" />
+            <translation>Чтобы изменения вступили в силу, программу нужно перезапустить.</translation>
         </message>
         <message>
             <source>Would you like to restart the program now?</source>
-            <translation type="unfinished" />
+            <translation>Перезапустить программу сейчас?</translation>
         </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
         <message>
             <source>Create Contruction Line</source>
-            <translation type="unfinished" />
+            <translation>Создать вспомогательную линию</translation>
         </message>
     </context>
     <context>
         <name>DashboardWindows</name>
         <message>
             <source>Hide %1</source>
-            <translation type="unfinished" />
+            <translation>Скрыть %1</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Show %1</source>
-            <translation type="unfinished" />
+            <translation>Показать %1</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>Открыть %1</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Очередь печати</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Настройки Talvex</translation>
         </message>
         <message>
             <source>Quit (Not Recommended)</source>
-            <translation type="unfinished" />
+            <translation>Выход (не рекомендуется)</translation>
         </message>
         <message>
             <source>A print job is being received!</source>
-            <translation type="unfinished" />
+            <translation>Принимается задание печати!</translation>
         </message>
     </context>
     <context>
         <name>DataTransmitter</name>
         <message>
             <source>Printing page %1 of %2</source>
-            <translation type="unfinished" />
+            <translation>Печать страницы %1 из %2</translation>
         </message>
         <message>
             <source>Connecting to %1.</source>
-            <translation type="unfinished" />
+            <translation>Подключение к %1.</translation>
         </message>
         <message>
             <source>Could not connect to the specified IP Address: %1</source>
-            <translation type="unfinished" />
+            <translation>Не удалось подключиться к указанному IP-адресу: %1</translation>
         </message>
         <message>
             <source>Proxy Solution</source>
-            <translation type="unfinished" />
+            <translation>Решение для прокси</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Настройки Talvex</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Дополнительные параметры</translation>
         </message>
         <message>
             <source>It may be necessary to to turn on the %1 option. Turn on the %1 option in the %2.</source>
-            <translation type="unfinished" />
+            <translation>Возможно, нужно включить параметр %1. Включите параметр %1 в %2.</translation>
         </message>
         <message>
             <source>Sending %1 KB to %2.</source>
-            <translation type="unfinished" />
+            <translation>Отправка %1 КБ на %2.</translation>
         </message>
         <message>
             <source>Finished sending print file.</source>
-            <translation type="unfinished" />
+            <translation>Отправка файла печати завершена.</translation>
         </message>
         <message>
             <source>Not all of the data was sent</source>
-            <translation type="unfinished" />
+            <translation>Отправлены не все данные</translation>
         </message>
         <message>
             <source>Sent %1 KB of %2 KB.</source>
-            <translation type="unfinished" />
+            <translation>Отправлено %1 КБ из %2 КБ.</translation>
         </message>
         <message>
             <source>Invalid TCP connection state: %1</source>
-            <translation type="unfinished" />
+            <translation>Недопустимое состояние TCP-соединения: %1</translation>
         </message>
         <message>
             <source>Disconnected from %1</source>
-            <translation type="unfinished" />
+            <translation>Отключено от %1</translation>
         </message>
         <message>
             <source>An error occured.</source>
-            <translation type="unfinished" />
+            <translation>Произошла ошибка.</translation>
         </message>
         <message>
             <source>Print Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка печати</translation>
         </message>
         <message>
             <source>Could not connect to the specified driver: %1</source>
-            <translation type="unfinished" />
+            <translation>Не удалось подключиться к указанному драйверу: %1</translation>
         </message>
         <message>
             <source>Could not send the print file to %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Не удалось отправить файл печати на %1: %2</translation>
         </message>
     </context>
     <context>
         <name>DataWorker</name>
         <message>
             <source>Note: Job printing has been canceled. This job will not be printed to the laser system.</source>
-            <translation type="unfinished" />
+            <translation>Примечание: печать отменена. Это задание не будет отправлено на лазерную систему.</translation>
         </message>
         <message>
             <source>Print Generation Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка подготовки печати</translation>
         </message>
         <message>
             <source>Unhandled error occurred.</source>
-            <translation type="unfinished" />
+            <translation>Необработанная ошибка.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Если ошибка повторяется, обратитесь в поддержку Talvex.</translation>
         </message>
         <message>
             <source>Generating engrave data.</source>
-            <translation type="unfinished" />
+            <translation>Создание данных гравировки.</translation>
         </message>
         <message>
             <source>Cannot generate %1 data for this laser system.</source>
-            <translation type="unfinished" />
+            <translation>Для этой лазерной системы невозможно создать данные %1.</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Гравировка</translation>
         </message>
         <message>
             <source>To provide a fence, there must be at least one vector process.</source>
-            <translation type="unfinished" />
+            <translation>Для ограждения нужен хотя бы один векторный процесс.</translation>
         </message>
         <message>
             <source>Please provide a valid fence for this stamp job.</source>
-            <translation type="unfinished" />
+            <translation>Укажите допустимое ограждение для этого задания штампа.</translation>
         </message>
         <message>
             <source>Computing vector profile.</source>
-            <translation type="unfinished" />
+            <translation>Расчёт векторного профиля.</translation>
         </message>
         <message>
             <source>Unable to determine filled areas for hatching.</source>
-            <translation type="unfinished" />
+            <translation>Не удаётся определить заполненные области для штриховки.</translation>
         </message>
         <message>
             <source>Determining all filled areas.</source>
-            <translation type="unfinished" />
+            <translation>Определение всех заполненных областей.</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Штриховка</translation>
         </message>
         <message>
             <source>Generating page %1 of %2.</source>
-            <translation type="unfinished" />
+            <translation>Создание страницы %1 из %2.</translation>
         </message>
         <message>
             <source>Invalid transform provided for printing this job.</source>
-            <translation type="unfinished" />
+            <translation>Недопустимое преобразование для печати этого задания.</translation>
         </message>
         <message>
             <source>All processes in this job are turned off or empty. Please make sure at least one process is turned on and not empty before printing.</source>
-            <translation type="unfinished" />
+            <translation>Все процессы этого задания выключены или пусты. Перед печатью включите хотя бы один непустой процесс.</translation>
         </message>
         <message>
             <source>Stamp and 3D jobs cannot be printed with one or more fiber processes.</source>
-            <translation type="unfinished" />
+            <translation>Задания штампа и 3D нельзя печатать с процессами волоконного лазера.</translation>
         </message>
         <message>
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
-            <translation type="unfinished" />
+            <translation>Это задание не помещается на столе станка. Напечатайте его на нужном станке или, если это задание с камерой, повторите поиск меток совмещения.</translation>
         </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
         <message>
             <source>Updating Database</source>
-            <translation type="unfinished" />
+            <translation>Обновление базы данных</translation>
         </message>
         <message>
             <source>Hide</source>
-            <translation type="unfinished" />
+            <translation>Скрыть</translation>
         </message>
         <message>
             <source>Updating Machines...</source>
-            <translation type="unfinished" />
+            <translation>Обновление станков...</translation>
         </message>
         <message>
             <source>Updating Jobs Table...</source>
-            <translation type="unfinished" />
+            <translation>Обновление таблицы заданий...</translation>
         </message>
         <message>
             <source>Updating Settings...</source>
-            <translation type="unfinished" />
+            <translation>Обновление настроек...</translation>
         </message>
         <message>
             <source>Updating Settings Folder Table...</source>
-            <translation type="unfinished" />
+            <translation>Обновление таблицы папок настроек...</translation>
         </message>
         <message>
             <source>Updating Settings Table...</source>
-            <translation type="unfinished" />
+            <translation>Обновление таблицы настроек...</translation>
         </message>
         <message>
             <source>Updating Job Settings...</source>
-            <translation type="unfinished" />
+            <translation>Обновление настроек заданий...</translation>
         </message>
         <message>
             <source>Updating Job Data...</source>
-            <translation type="unfinished" />
+            <translation>Обновление данных заданий...</translation>
         </message>
         <message>
             <source>Finalizing Job Data...</source>
-            <translation type="unfinished" />
+            <translation>Завершение данных заданий...</translation>
         </message>
         <message>
             <source>Updating Hatch Settings...</source>
-            <translation type="unfinished" />
+            <translation>Обновление настроек штриховки...</translation>
         </message>
         <message>
             <source>Updating Material Settings...</source>
-            <translation type="unfinished" />
+            <translation>Обновление настроек материалов...</translation>
         </message>
         <message>
             <source>Removing Duplicate Material Settings...</source>
-            <translation type="unfinished" />
+            <translation>Удаление повторяющихся настроек материалов...</translation>
         </message>
         <message>
             <source>Converting Job Settings...</source>
-            <translation type="unfinished" />
+            <translation>Преобразование настроек заданий...</translation>
         </message>
         <message>
             <source>Renaming table values...</source>
-            <translation type="unfinished" />
+            <translation>Переименование значений таблиц...</translation>
         </message>
         <message>
             <source>Updating Job Settings Folders...</source>
-            <translation type="unfinished" />
+            <translation>Обновление папок настроек заданий...</translation>
         </message>
         <message>
             <source>Updating Job Folders...</source>
-            <translation type="unfinished" />
+            <translation>Обновление папок заданий...</translation>
         </message>
     </context>
     <context>
         <name>DeleteCommand</name>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Удалить %1</translation>
         </message>
         <message>
             <source>Item(s)</source>
-            <translation type="unfinished" />
+            <translation>Элемент(ы)</translation>
         </message>
     </context>
     <context>
         <name>DialogTemplate</name>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Сохранить</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Отмена</translation>
         </message>
         <message>
             <source>Print</source>
-            <translation type="unfinished" />
+            <translation>Печать</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Удалить</translation>
         </message>
         <message>
             <source>Dialog Box</source>
-            <translation type="unfinished" />
+            <translation>Диалоговое окно</translation>
         </message>
         <message>
             <source>Description</source>
-            <translation type="unfinished" />
+            <translation>Описание</translation>
         </message>
         <message>
             <source>Save As</source>
-            <translation type="unfinished" />
+            <translation>Сохранить как</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Назад</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Далее</translation>
         </message>
     </context>
     <context>
         <name>DirectPrintDialog</name>
         <message>
             <source>Direct Print</source>
-            <translation type="unfinished" />
+            <translation>Прямая печать</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>Загрузить</translation>
         </message>
         <message>
             <source>Current Machine</source>
-            <translation type="unfinished" />
+            <translation>Текущий станок</translation>
         </message>
         <message>
             <source>No driver selected</source>
-            <translation type="unfinished" />
+            <translation>Драйвер не выбран</translation>
         </message>
         <message>
             <source>Print File</source>
-            <translation type="unfinished" />
+            <translation>Файл печати</translation>
         </message>
     </context>
     <context>
         <name>EmptyJobList</name>
         <message>
             <source>There are no jobs in the %1.</source>
-            <translation type="unfinished" />
+            <translation>В %1 нет заданий.</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Настройки Talvex</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>Открыть %1</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Очередь печати</translation>
         </message>
     </context>
     <context>
         <name>EmptyProcessLabel</name>
         <message>
             <source>Process is Empty</source>
-            <translation type="unfinished" />
+            <translation>Процесс пуст</translation>
         </message>
         <message>
             <source>Edit Settings</source>
-            <translation type="unfinished" />
+            <translation>Изменить настройки</translation>
         </message>
     </context>
     <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Минимальное значение</translation>
         </message>
         <message>
             <source>Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Максимальное значение</translation>
         </message>
         <message>
             <source>Invalid Format</source>
-            <translation type="unfinished" />
+            <translation>Недопустимый формат</translation>
         </message>
         <message>
             <source>Invalid Number</source>
-            <translation type="unfinished" />
+            <translation>Недопустимое число</translation>
         </message>
     </context>
     <context>
         <name>ExportJobSettingsDialog</name>
         <message>
             <source>Export Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Экспорт настроек задания</translation>
         </message>
         <message>
             <source>Settings Name</source>
-            <translation type="unfinished" />
+            <translation>Имя настроек</translation>
         </message>
         <message>
             <source>Export Empty Processes</source>
-            <translation type="unfinished" />
+            <translation>Экспортировать пустые процессы</translation>
         </message>
         <message>
             <source>No</source>
-            <translation type="unfinished" />
+            <translation>Нет</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation type="unfinished" />
+            <translation>Да</translation>
         </message>
     </context>
     <context>
         <name>ExportMaterialFromProcessDialog</name>
         <message>
             <source>Export to Material</source>
-            <translation type="unfinished" />
+            <translation>Экспорт в материал</translation>
         </message>
         <message>
             <source>Settings Name</source>
-            <translation type="unfinished" />
+            <translation>Имя настроек</translation>
         </message>
     </context>
     <context>
         <name>FirmwareDialog</name>
         <message>
             <source>Upload Firmware</source>
-            <translation type="unfinished" />
+            <translation>Загрузить прошивку</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>Загрузить</translation>
         </message>
         <message>
             <source>Firmware File</source>
-            <translation type="unfinished" />
+            <translation>Файл прошивки</translation>
         </message>
         <message>
             <source>Hex files (*.hex)</source>
-            <translation type="unfinished" />
+            <translation>Файлы hex (*.hex)</translation>
         </message>
         <message>
             <source>Current Machine</source>
-            <translation type="unfinished" />
+            <translation>Текущий станок</translation>
         </message>
         <message>
             <source>No driver selected</source>
-            <translation type="unfinished" />
+            <translation>Драйвер не выбран</translation>
         </message>
         <message>
             <source>Be sure that the hex file is intended for the selected machine seen above</source>
-            <translation type="unfinished" />
+            <translation>Убедитесь, что файл hex предназначен для станка, выбранного выше</translation>
         </message>
         <message>
             <source>Detected Version:</source>
-            <translation type="unfinished" />
+            <translation>Обнаруженная версия:</translation>
         </message>
         <message>
             <source>The checksum does not match! The file is corrupt.</source>
-            <translation type="unfinished" />
+            <translation>Контрольная сумма не совпадает! Файл повреждён.</translation>
         </message>
         <message>
             <source>This hex file does not match the selected machine.</source>
-            <translation type="unfinished" />
+            <translation>Этот файл hex не подходит для выбранного станка.</translation>
         </message>
     </context>
     <context>
         <name>FolderSelector</name>
         <message>
             <source>Move Up</source>
-            <translation type="unfinished" />
+            <translation>Вверх</translation>
         </message>
         <message>
             <source>Move Down</source>
-            <translation type="unfinished" />
+            <translation>Вниз</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Удалить %1</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Папка</translation>
         </message>
         <message>
             <source>Edit %1 Name</source>
-            <translation type="unfinished" />
+            <translation>Изменить имя: %1</translation>
         </message>
         <message>
             <source>Add Folder</source>
-            <translation type="unfinished" />
+            <translation>Добавить папку</translation>
         </message>
         <message>
             <source>Accept</source>
-            <translation type="unfinished" />
+            <translation>Принять</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Отмена</translation>
         </message>
     </context>
     <context>
         <name>GSManager</name>
         <message>
             <source>Discarding the job now.</source>
-            <translation type="unfinished" />
+            <translation>Задание удаляется.</translation>
         </message>
         <message>
             <source>The %1 executable could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Исполняемый файл %1 не найден.</translation>
         </message>
         <message>
             <source>Run %1 in the %2 install directory.</source>
-            <translation type="unfinished" />
+            <translation>Запустите %1 в папке установки %2.</translation>
         </message>
         <message>
             <source>Could not launch the file parser.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось запустить анализатор файлов.</translation>
         </message>
         <message>
             <source>Job data is empty!</source>
-            <translation type="unfinished" />
+            <translation>Данные задания пусты!</translation>
         </message>
         <message>
             <source>An unknown error occured with the job parser.</source>
-            <translation type="unfinished" />
+            <translation>В анализаторе заданий произошла неизвестная ошибка.</translation>
         </message>
         <message>
             <source>The job parser encountered an error!</source>
-            <translation type="unfinished" />
+            <translation>Анализатор заданий обнаружил ошибку!</translation>
         </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
         <message>
             <source>K5 Control Panel</source>
-            <translation type="unfinished" />
+            <translation>Панель управления K5</translation>
         </message>
         <message>
             <source>Configure A %1 Engraver</source>
-            <translation type="unfinished" />
+            <translation>Настройка гравера %1</translation>
         </message>
         <message>
             <source>No K5 engraver is connected by USB.</source>
-            <translation type="unfinished" />
+            <translation>Гравер K5 не подключён по USB.</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Серийный номер</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>IP-адрес</translation>
         </message>
         <message>
             <source>Netmask</source>
-            <translation type="unfinished" />
+            <translation>Маска сети</translation>
         </message>
         <message>
             <source>Gateway</source>
-            <translation type="unfinished" />
+            <translation>Шлюз</translation>
         </message>
         <message>
             <source>Offset X</source>
-            <translation type="unfinished" />
+            <translation>Смещение X</translation>
         </message>
         <message>
             <source>Offset Y</source>
-            <translation type="unfinished" />
+            <translation>Смещение Y</translation>
         </message>
         <message>
             <source>Angle Adjust (mrad)</source>
-            <translation type="unfinished" />
+            <translation>Коррекция угла (мрад)</translation>
         </message>
         <message>
             <source>Small</source>
-            <translation type="unfinished" />
+            <translation>Малый</translation>
         </message>
         <message>
             <source>Mid</source>
-            <translation type="unfinished" />
+            <translation>Средний</translation>
         </message>
         <message>
             <source>Large</source>
-            <translation type="unfinished" />
+            <translation>Большой</translation>
         </message>
         <message>
             <source>Jump (ms)</source>
-            <translation type="unfinished" />
+            <translation>Переход (мс)</translation>
         </message>
         <message>
             <source>Laser Off (ms)</source>
-            <translation type="unfinished" />
+            <translation>Лазер выкл. (мс)</translation>
         </message>
         <message>
             <source>Laser On (ms)</source>
-            <translation type="unfinished" />
+            <translation>Лазер вкл. (мс)</translation>
         </message>
         <message>
             <source>Mark (ms)</source>
-            <translation type="unfinished" />
+            <translation>Маркировка (мс)</translation>
         </message>
         <message>
             <source>Poly (ms)</source>
-            <translation type="unfinished" />
+            <translation>Полигон (мс)</translation>
         </message>
     </context>
     <context>
         <name>GeneralJobEditDialog</name>
         <message>
             <source>Confirm</source>
-            <translation type="unfinished" />
+            <translation>Подтвердить</translation>
         </message>
         <message>
             <source>This Page is Ignored and Will Not Print</source>
-            <translation type="unfinished" />
+            <translation>Эта страница пропускается и не будет напечатана</translation>
         </message>
         <message>
             <source>Select the checkbox next to the page number to re-enable this page</source>
-            <translation type="unfinished" />
+            <translation>Установите флажок рядом с номером страницы, чтобы снова включить её</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Сохранить</translation>
         </message>
         <message>
             <source>Machine</source>
-            <translation type="unfinished" />
+            <translation>Станок</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Имя</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Папка</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Подпапка</translation>
         </message>
         <message>
             <source>Run Time</source>
-            <translation type="unfinished" />
+            <translation>Время работы</translation>
         </message>
         <message>
             <source>Created</source>
-            <translation type="unfinished" />
+            <translation>Создано</translation>
         </message>
         <message>
             <source>Printed</source>
-            <translation type="unfinished" />
+            <translation>Напечатано</translation>
         </message>
         <message>
             <source>Pexo</source>
-            <translation type="unfinished" />
+            <translation>Pexo</translation>
         </message>
         <message>
             <source>Preview</source>
-            <translation type="unfinished" />
+            <translation>Предпросмотр</translation>
         </message>
         <message>
             <source>Processes</source>
-            <translation type="unfinished" />
+            <translation>Процессы</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Дополнительно</translation>
         </message>
         <message>
             <source>History</source>
-            <translation type="unfinished" />
+            <translation>История</translation>
         </message>
         <message>
             <source>Notes</source>
-            <translation type="unfinished" />
+            <translation>Заметки</translation>
         </message>
         <message>
             <source>Snapping</source>
-            <translation type="unfinished" />
+            <translation>Привязка</translation>
         </message>
         <message>
             <source>View</source>
-            <translation type="unfinished" />
+            <translation>Вид</translation>
         </message>
         <message>
             <source>Combined</source>
-            <translation type="unfinished" />
+            <translation>Совмещённый</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Гравировка</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Вектор</translation>
         </message>
         <message>
             <source>New Process</source>
-            <translation type="unfinished" />
+            <translation>Новый процесс</translation>
         </message>
         <message>
             <source>Split by</source>
-            <translation type="unfinished" />
+            <translation>Разделить по</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Цвет</translation>
         </message>
         <message>
             <source>Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Тонкие линии</translation>
         </message>
         <message>
             <source>Merge with</source>
-            <translation type="unfinished" />
+            <translation>Объединить с</translation>
         </message>
         <message>
             <source>Recent Print History</source>
-            <translation type="unfinished" />
+            <translation>Недавняя история печати</translation>
         </message>
         <message>
             <source>Machine Name</source>
-            <translation type="unfinished" />
+            <translation>Имя станка</translation>
         </message>
         <message>
             <source>Type Notes Here</source>
-            <translation type="unfinished" />
+            <translation>Введите заметки здесь</translation>
         </message>
         <message>
             <source>Import Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Импорт настроек задания</translation>
         </message>
         <message>
             <source>Export Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Экспорт настроек задания</translation>
         </message>
         <message>
             <source>Quick Print</source>
-            <translation type="unfinished" />
+            <translation>Быстрая печать</translation>
         </message>
         <message>
             <source>Connect</source>
-            <translation type="unfinished" />
+            <translation>Подключить</translation>
         </message>
         <message>
             <source>Disconnect</source>
-            <translation type="unfinished" />
+            <translation>Отключить</translation>
         </message>
         <message>
             <source>No Preview Averaging</source>
-            <translation type="unfinished" />
+            <translation>Без усреднения предпросмотра</translation>
         </message>
         <message>
             <source>Batch Average Preview</source>
-            <translation type="unfinished" />
+            <translation>Пакетное усреднение предпросмотра</translation>
         </message>
         <message>
             <source>Running Average Preview</source>
-            <translation type="unfinished" />
+            <translation>Скользящее усреднение предпросмотра</translation>
         </message>
         <message>
             <source>Enable Adaptive Auto Exposure</source>
-            <translation type="unfinished" />
+            <translation>Включить адаптивную автоэкспозицию</translation>
         </message>
         <message>
             <source>Disable Adaptive Auto Exposure</source>
-            <translation type="unfinished" />
+            <translation>Выключить адаптивную автоэкспозицию</translation>
         </message>
     </context>
     <context>
         <name>GraphicsDisplay</name>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Выделить всё</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Отменить</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>Повторить</translation>
         </message>
         <message>
             <source>Move Items to Process</source>
-            <translation type="unfinished" />
+            <translation>Переместить элементы в процесс</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Копировать</translation>
         </message>
         <message>
             <source>Cut</source>
-            <translation type="unfinished" />
+            <translation>Вырезать</translation>
         </message>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>Вставить</translation>
         </message>
         <message>
             <source>Paste In Place</source>
-            <translation type="unfinished" />
+            <translation>Вставить на место</translation>
         </message>
         <message>
             <source>Duplicate</source>
-            <translation type="unfinished" />
+            <translation>Дублировать</translation>
         </message>
         <message>
             <source>Flip Horizontally</source>
-            <translation type="unfinished" />
+            <translation>Отразить по горизонтали</translation>
         </message>
         <message>
             <source>Flip Vertically</source>
-            <translation type="unfinished" />
+            <translation>Отразить по вертикали</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Удалить %1</translation>
         </message>
         <message>
             <source>Item(s)</source>
-            <translation type="unfinished" />
+            <translation>Элемент(ы)</translation>
         </message>
         <message>
             <source>Group Items</source>
-            <translation type="unfinished" />
+            <translation>Сгруппировать элементы</translation>
         </message>
         <message>
             <source>Ungroup Items</source>
-            <translation type="unfinished" />
+            <translation>Разгруппировать элементы</translation>
         </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
         <message>
             <source>HD+ stopped because the door was opened.</source>
-            <translation type="unfinished" />
+            <translation>HD+ остановлен: открыта дверца.</translation>
         </message>
         <message>
             <source>HD+ stopped because the table was moved.</source>
-            <translation type="unfinished" />
+            <translation>HD+ остановлен: сдвинут стол.</translation>
         </message>
         <message>
             <source>HD+ stopped because a job started.</source>
-            <translation type="unfinished" />
+            <translation>HD+ остановлен: запущено задание.</translation>
         </message>
         <message>
             <source>HD+ stopped because the carriage was moved.</source>
-            <translation type="unfinished" />
+            <translation>HD+ остановлен: сдвинута каретка.</translation>
         </message>
         <message>
             <source>HD+ stopped because of a user interaction at the laser system.</source>
-            <translation type="unfinished" />
+            <translation>HD+ остановлен из-за действия пользователя на лазерной системе.</translation>
         </message>
         <message>
             <source>HD+ stopped because a rotary is connected.</source>
-            <translation type="unfinished" />
+            <translation>HD+ остановлен: подключено поворотное устройство.</translation>
         </message>
         <message>
             <source>HD+ stopped for an unknown reason: %1</source>
-            <translation type="unfinished" />
+            <translation>HD+ остановлен по неизвестной причине: %1</translation>
         </message>
     </context>
     <context>
         <name>GroupCommand</name>
         <message>
             <source>Group Items</source>
-            <translation type="unfinished" />
+            <translation>Сгруппировать элементы</translation>
         </message>
         <message>
             <source>Ungroup Items</source>
-            <translation type="unfinished" />
+            <translation>Разгруппировать элементы</translation>
         </message>
     </context>
     <context>
         <name>HatchManager</name>
         <message>
             <source>Generating hatch pattern %1 of %2.</source>
-            <translation type="unfinished" />
+            <translation>Создание шаблона штриховки %1 из %2.</translation>
         </message>
         <message>
             <source>Finalizing hatch patterns.</source>
-            <translation type="unfinished" />
+            <translation>Завершение шаблонов штриховки.</translation>
         </message>
     </context>
     <context>
         <name>HatchingList</name>
         <message>
             <source>Hatch %1</source>
-            <translation type="unfinished" />
+            <translation>Штриховка %1</translation>
         </message>
         <message>
             <source>Add Hatching</source>
-            <translation type="unfinished" />
+            <translation>Добавить штриховку</translation>
         </message>
         <message>
             <source>Hatch Angle Array</source>
-            <translation type="unfinished" />
+            <translation>Набор углов штриховки</translation>
         </message>
     </context>
     <context>
         <name>HatchingListDelegate</name>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Имя</translation>
         </message>
         <message>
             <source>Move Up</source>
-            <translation type="unfinished" />
+            <translation>Вверх</translation>
         </message>
         <message>
             <source>Move Down</source>
-            <translation type="unfinished" />
+            <translation>Вниз</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Удалить %1</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Штриховка</translation>
         </message>
     </context>
     <context>
         <name>HatchingSettingsItem</name>
         <message>
             <source>Style</source>
-            <translation type="unfinished" />
+            <translation>Стиль</translation>
         </message>
         <message>
             <source>Spacing</source>
-            <translation type="unfinished" />
+            <translation>Шаг</translation>
         </message>
         <message>
             <source>Angle</source>
-            <translation type="unfinished" />
+            <translation>Угол</translation>
         </message>
         <message>
             <source>deg.</source>
-            <translation type="unfinished" />
+            <translation>град.</translation>
         </message>
         <message>
             <source>Passes</source>
-            <translation type="unfinished" />
+            <translation>Проходы</translation>
         </message>
     </context>
     <context>
         <name>HdPlusIndicator</name>
         <message>
             <source>%1 Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим %1</translation>
         </message>
         <message>
             <source>The carriage will follow the area visible in the preview to provide high-definition images of the work area.</source>
-            <translation type="unfinished" />
+            <translation>Каретка следует за видимой в предпросмотре областью, чтобы получать снимки рабочей зоны высокой чёткости.</translation>
         </message>
     </context>
     <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>
-            <translation type="unfinished" />
+            <translation>Имя задания</translation>
         </message>
         <message>
             <source>Last Printed</source>
-            <translation type="unfinished" />
+            <translation>Последняя печать</translation>
         </message>
     </context>
     <context>
         <name>HistoryRow</name>
         <message>
             <source>Removed</source>
-            <translation type="unfinished" />
+            <translation>Удалено</translation>
         </message>
     </context>
     <context>
         <name>HuntingDialog</name>
         <message>
             <source>Hunting Routine</source>
-            <translation type="unfinished" />
+            <translation>Поиск меток</translation>
         </message>
         <message>
             <source>Please wait while the exact location of the registration marks are being found...</source>
-            <translation type="unfinished" />
+            <translation>Подождите, идёт определение точного положения меток совмещения...</translation>
         </message>
         <message>
             <source>Note: The machine must be plugged in via USB and the serial number must be properly set.</source>
-            <translation type="unfinished" />
+            <translation>Примечание: станок должен быть подключён по USB, а серийный номер задан правильно.</translation>
         </message>
     </context>
     <context>
         <name>ImageCheckBox</name>
         <message>
             <source>Tool Tip</source>
-            <translation type="unfinished" />
+            <translation>Подсказка</translation>
         </message>
     </context>
     <context>
         <name>ImportJobSettings</name>
         <message>
             <source>Load Job Settings Item</source>
-            <translation type="unfinished" />
+            <translation>Загрузить настройки задания</translation>
         </message>
         <message>
             <source>Select Library Setting</source>
-            <translation type="unfinished" />
+            <translation>Выбрать настройку из библиотеки</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Импорт</translation>
         </message>
     </context>
     <context>
         <name>ImportMaterial</name>
         <message>
             <source>Load Material Library Item</source>
-            <translation type="unfinished" />
+            <translation>Загрузить элемент библиотеки материалов</translation>
         </message>
         <message>
             <source>Select Library Setting</source>
-            <translation type="unfinished" />
+            <translation>Выбрать настройку из библиотеки</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Импорт</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Гравировка</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Штриховка</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Вектор</translation>
         </message>
     </context>
     <context>
         <name>IncomingJobDialog</name>
         <message>
             <source>Processing job...</source>
-            <translation type="unfinished" />
+            <translation>Обработка задания...</translation>
         </message>
         <message>
             <source>Saving job...</source>
-            <translation type="unfinished" />
+            <translation>Сохранение задания...</translation>
         </message>
         <message>
             <source>Incoming data...</source>
-            <translation type="unfinished" />
+            <translation>Приём данных...</translation>
         </message>
         <message>
             <source>Machine</source>
-            <translation type="unfinished" />
+            <translation>Станок</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Закрыть</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Отмена</translation>
         </message>
     </context>
     <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
-            <translation type="unfinished" />
+            <translation>Обе блокировки открыты</translation>
         </message>
         <message>
             <source>Interlock %1 Open</source>
-            <translation type="unfinished" />
+            <translation>Блокировка %1 открыта</translation>
         </message>
         <message>
             <source>Make sure the lid is fully closed.</source>
-            <translation type="unfinished" />
+            <translation>Убедитесь, что крышка полностью закрыта.</translation>
         </message>
     </context>
     <context>
         <name>JobGlobalSettings</name>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>Автофокус</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Выкл.</translation>
         </message>
         <message>
             <source>Thickness</source>
-            <translation type="unfinished" />
+            <translation>Толщина</translation>
         </message>
         <message>
             <source>Plunger</source>
-            <translation type="unfinished" />
+            <translation>Щуп</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>Разрешение</translation>
         </message>
         <message>
             <source>Engraving Direction</source>
-            <translation type="unfinished" />
+            <translation>Направление гравировки</translation>
         </message>
     </context>
     <context>
         <name>JobGraphicsDisplay</name>
         <message>
             <source>Are you sure you want to revert the graphics and all processes to their original state?</source>
-            <translation type="unfinished" />
+            <translation>Вернуть графику и все процессы в исходное состояние?</translation>
         </message>
         <message>
             <source>All previous changes to the graphics will be lost. The graphics will return to their original positions from when the job was first sent to the %1</source>
-            <translation type="unfinished" />
+            <translation>Все предыдущие изменения графики будут потеряны. Графика вернётся в положение, которое было при первой отправке задания в %1</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Revert Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Подтверждение возврата</translation>
         </message>
     </context>
     <context>
         <name>JobListItem_JobItem</name>
         <message>
             <source>Last Printed</source>
-            <translation type="unfinished" />
+            <translation>Последняя печать</translation>
         </message>
         <message>
             <source>Created</source>
-            <translation type="unfinished" />
+            <translation>Создано</translation>
         </message>
         <message>
             <source>Run Time</source>
-            <translation type="unfinished" />
+            <translation>Время работы</translation>
         </message>
         <message>
             <source>Not Calculated</source>
-            <translation type="unfinished" />
+            <translation>Не рассчитано</translation>
         </message>
     </context>
     <context>
         <name>JobMaterialAdvancedOptions</name>
         <message>
             <source>Rim-Style</source>
-            <translation type="unfinished" />
+            <translation>Роликовое</translation>
         </message>
         <message>
             <source>3-Jaw Chuck</source>
-            <translation type="unfinished" />
+            <translation>3-кулачковый патрон</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Нет</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished" />
+            <translation>Пользовательский</translation>
         </message>
         <message>
             <source>Center-Center</source>
-            <translation type="unfinished" />
+            <translation>Центр-центр</translation>
         </message>
         <message>
             <source>Left-Center</source>
-            <translation type="unfinished" />
+            <translation>Слева-центр</translation>
         </message>
         <message>
             <source>Right-Center</source>
-            <translation type="unfinished" />
+            <translation>Справа-центр</translation>
         </message>
         <message>
             <source>Center-Top</source>
-            <translation type="unfinished" />
+            <translation>Центр-верх</translation>
         </message>
         <message>
             <source>Center-Bottom</source>
-            <translation type="unfinished" />
+            <translation>Центр-низ</translation>
         </message>
         <message>
             <source>Top-Left</source>
-            <translation type="unfinished" />
+            <translation>Слева вверху</translation>
         </message>
         <message>
             <source>Top-Right</source>
-            <translation type="unfinished" />
+            <translation>Справа вверху</translation>
         </message>
         <message>
             <source>Bottom-Left</source>
-            <translation type="unfinished" />
+            <translation>Слева внизу</translation>
         </message>
         <message>
             <source>Bottom-Right</source>
-            <translation type="unfinished" />
+            <translation>Справа внизу</translation>
         </message>
         <message>
             <source>Engrave Type</source>
-            <translation type="unfinished" />
+            <translation>Тип гравировки</translation>
         </message>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>Стандартный</translation>
         </message>
         <message>
             <source>Stamp</source>
-            <translation type="unfinished" />
+            <translation>Штамп</translation>
         </message>
         <message>
             <source>Vector Grid</source>
-            <translation type="unfinished" />
+            <translation>Векторная сетка</translation>
         </message>
         <message>
             <source>Copies</source>
-            <translation type="unfinished" />
+            <translation>Копии</translation>
         </message>
         <message>
             <source>Centering Point</source>
-            <translation type="unfinished" />
+            <translation>Точка центрирования</translation>
         </message>
         <message>
             <source>X Position</source>
-            <translation type="unfinished" />
+            <translation>Положение X</translation>
         </message>
         <message>
             <source>Y Position</source>
-            <translation type="unfinished" />
+            <translation>Положение Y</translation>
         </message>
         <message>
             <source>%1 Offset</source>
-            <translation type="unfinished" />
+            <translation>Смещение %1</translation>
         </message>
         <message>
             <source>Offsets the centering point to the right with positive values</source>
-            <translation type="unfinished" />
+            <translation>Положительные значения смещают точку центрирования вправо</translation>
         </message>
         <message>
             <source>Offsets the centering point downwards with positive values</source>
-            <translation type="unfinished" />
+            <translation>Положительные значения смещают точку центрирования вниз</translation>
         </message>
         <message>
             <source>Speed Comp</source>
-            <translation type="unfinished" />
+            <translation>Комп. скорости</translation>
         </message>
         <message>
             <source>Power Comp</source>
-            <translation type="unfinished" />
+            <translation>Комп. мощности</translation>
         </message>
         <message>
             <source>Rotary</source>
-            <translation type="unfinished" />
+            <translation>Поворотное устройство</translation>
         </message>
         <message>
             <source>Type</source>
-            <translation type="unfinished" />
+            <translation>Тип</translation>
         </message>
         <message>
             <source>Rotary Diameter</source>
-            <translation type="unfinished" />
+            <translation>Диаметр (поворотное)</translation>
         </message>
         <message>
             <source>Page Width</source>
-            <translation type="unfinished" />
+            <translation>Ширина страницы</translation>
         </message>
         <message>
             <source>Page Height</source>
-            <translation type="unfinished" />
+            <translation>Высота страницы</translation>
         </message>
         <message>
             <source>Stamp Settings</source>
-            <translation type="unfinished" />
+            <translation>Настройки штампа</translation>
         </message>
         <message>
             <source>Shoulder</source>
-            <translation type="unfinished" />
+            <translation>Плечо</translation>
         </message>
         <message>
             <source>Widening</source>
-            <translation type="unfinished" />
+            <translation>Расширение</translation>
         </message>
         <message>
             <source>Fence</source>
-            <translation type="unfinished" />
+            <translation>Ограждение</translation>
         </message>
         <message>
             <source>Outside Vector</source>
-            <translation type="unfinished" />
+            <translation>Внешний вектор</translation>
         </message>
         <message>
             <source>Bounding Area</source>
-            <translation type="unfinished" />
+            <translation>Ограничивающая область</translation>
         </message>
         <message>
             <source>Fence Margins</source>
-            <translation type="unfinished" />
+            <translation>Поля ограждения</translation>
         </message>
     </context>
     <context>
         <name>JobMaterialListView</name>
         <message>
             <source>Job</source>
-            <translation type="unfinished" />
+            <translation>Задание</translation>
         </message>
         <message>
             <source>Material</source>
-            <translation type="unfinished" />
+            <translation>Материал</translation>
         </message>
         <message>
             <source>Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Настройки задания</translation>
         </message>
         <message>
             <source>Select a Sub Folder</source>
-            <translation type="unfinished" />
+            <translation>Выберите подпапку</translation>
         </message>
         <message>
             <source>Select an Item</source>
-            <translation type="unfinished" />
+            <translation>Выберите элемент</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Удалить %1</translation>
         </message>
         <message>
             <source>Move %1 Up</source>
-            <translation type="unfinished" />
+            <translation>%1 вверх</translation>
         </message>
         <message>
             <source>Move %1 Down</source>
-            <translation type="unfinished" />
+            <translation>%1 вниз</translation>
         </message>
         <message>
             <source>Set as Default</source>
-            <translation type="unfinished" />
+            <translation>Сделать по умолчанию</translation>
         </message>
         <message>
             <source>Edit %1</source>
-            <translation type="unfinished" />
+            <translation>Изменить %1</translation>
         </message>
         <message>
             <source>Quick Print</source>
-            <translation type="unfinished" />
+            <translation>Быстрая печать</translation>
         </message>
         <message>
             <source>Add Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Добавить подпапку</translation>
         </message>
         <message>
             <source>Accept</source>
-            <translation type="unfinished" />
+            <translation>Принять</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Отмена</translation>
         </message>
         <message>
             <source>No Subfolders</source>
-            <translation type="unfinished" />
+            <translation>Нет подпапок</translation>
         </message>
         <message>
             <source>Click here to add a new subfolder.</source>
-            <translation type="unfinished" />
+            <translation>Нажмите здесь, чтобы добавить новую подпапку.</translation>
         </message>
         <message>
             <source>This will start you on your journey to creating your very own library!</source>
-            <translation type="unfinished" />
+            <translation>С этого начинается ваша собственная библиотека!</translation>
         </message>
     </context>
     <context>
         <name>JobMaterialTabItem</name>
         <message>
             <source>Select a Printer</source>
-            <translation type="unfinished" />
+            <translation>Выберите принтер</translation>
         </message>
     </context>
     <context>
         <name>JobQueue</name>
         <message>
             <source>Job was aborted.</source>
-            <translation type="unfinished" />
+            <translation>Задание прервано.</translation>
         </message>
         <message>
             <source>Finished generating print file.</source>
-            <translation type="unfinished" />
+            <translation>Создание файла печати завершено.</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
         <message>
             <source>Job Settings Information</source>
-            <translation type="unfinished" />
+            <translation>Сведения о настройках задания</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsListItem_JobSettingsItem</name>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>Автофокус</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation type="unfinished" />
+            <translation>Включено</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished" />
+            <translation>Выключено</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsListItem_SubFolder</name>
         <message>
             <source>Click here, or export your settings from a job, to populate this subfolder.</source>
-            <translation type="unfinished" />
+            <translation>Нажмите здесь или экспортируйте настройки из задания, чтобы заполнить эту подпапку.</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsTab</name>
         <message>
             <source>Folders</source>
-            <translation type="unfinished" />
+            <translation>Папки</translation>
         </message>
     </context>
     <context>
         <name>JobTab</name>
         <message>
             <source>Folders</source>
-            <translation type="unfinished" />
+            <translation>Папки</translation>
         </message>
         <message>
             <source>No Uncategorized Jobs</source>
-            <translation type="unfinished" />
+            <translation>Нет заданий без категории</translation>
         </message>
         <message>
             <source>Print some artwork from your favorite program.</source>
-            <translation type="unfinished" />
+            <translation>Напечатайте макет из своей любимой программы.</translation>
         </message>
     </context>
     <context>
         <name>ListManager</name>
         <message>
             <source>Letter</source>
-            <translation type="unfinished" />
+            <translation>Буква</translation>
         </message>
         <message>
             <source>Number</source>
-            <translation type="unfinished" />
+            <translation>Цифра</translation>
         </message>
         <message>
             <source>Character</source>
-            <translation type="unfinished" />
+            <translation>Символ</translation>
         </message>
         <message>
             <source>Deleted Job</source>
-            <translation type="unfinished" />
+            <translation>Удалённое задание</translation>
         </message>
         <message>
             <source>Search Results For %1</source>
-            <translation type="unfinished" />
+            <translation>Результаты поиска: %1</translation>
         </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>
-            <translation type="unfinished" />
+            <translation>%1 не может связаться с %2.</translation>
         </message>
         <message>
             <source>This is commonly because the %1 is not currently running.</source>
-            <translation type="unfinished" />
+            <translation>Обычно это означает, что %1 сейчас не запущен.</translation>
         </message>
         <message>
             <source>The program will now exit.</source>
-            <translation type="unfinished" />
+            <translation>Программа будет закрыта.</translation>
         </message>
         <message>
             <source>Communication Link Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка канала связи</translation>
         </message>
     </context>
     <context>
         <name>Machine</name>
         <message>
             <source>Waveform</source>
-            <translation type="unfinished" />
+            <translation>Форма сигнала</translation>
         </message>
     </context>
     <context>
         <name>MachineAdvancedOptionsDialog</name>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Дополнительные параметры</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Закрыть</translation>
         </message>
         <message>
             <source>Choose a file</source>
-            <translation type="unfinished" />
+            <translation>Выберите файл</translation>
         </message>
         <message>
             <source>Backup and Restore</source>
-            <translation type="unfinished" />
+            <translation>Резервное копирование и восстановление</translation>
         </message>
         <message>
             <source>Backup Configuration</source>
-            <translation type="unfinished" />
+            <translation>Резервная копия конфигурации</translation>
         </message>
         <message>
             <source>Restore Configuration</source>
-            <translation type="unfinished" />
+            <translation>Восстановить конфигурацию</translation>
         </message>
         <message>
             <source>Backup Saved Jobs</source>
-            <translation type="unfinished" />
+            <translation>Резервная копия сохранённых заданий</translation>
         </message>
         <message>
             <source>Restore Saved Jobs</source>
-            <translation type="unfinished" />
+            <translation>Восстановить сохранённые задания</translation>
         </message>
         <message>
             <source>Utilities</source>
-            <translation type="unfinished" />
+            <translation>Служебные функции</translation>
         </message>
         <message>
             <source>Save Machine UI Screenshot</source>
-            <translation type="unfinished" />
+            <translation>Сохранить снимок экрана станка</translation>
         </message>
     </context>
     <context>
         <name>MachineEditor</name>
         <message>
             <source>Not Installed</source>
-            <translation type="unfinished" />
+            <translation>Не установлено</translation>
         </message>
         <message>
             <source>Control Panel</source>
-            <translation type="unfinished" />
+            <translation>Панель управления</translation>
         </message>
         <message>
             <source>Camera System</source>
-            <translation type="unfinished" />
+            <translation>Система камер</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Дополнительные параметры</translation>
         </message>
         <message>
             <source>Upload Firmware</source>
-            <translation type="unfinished" />
+            <translation>Загрузить прошивку</translation>
         </message>
         <message>
             <source>Upload Print File</source>
-            <translation type="unfinished" />
+            <translation>Загрузить файл печати</translation>
         </message>
         <message>
             <source>Machine Name</source>
-            <translation type="unfinished" />
+            <translation>Имя станка</translation>
         </message>
         <message>
             <source>Printing Type</source>
-            <translation type="unfinished" />
+            <translation>Способ печати</translation>
         </message>
         <message>
             <source>Ethernet</source>
-            <translation type="unfinished" />
+            <translation>Ethernet</translation>
         </message>
         <message>
             <source>Driver</source>
-            <translation type="unfinished" />
+            <translation>Драйвер</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>IP-адрес</translation>
         </message>
         <message>
             <source>Print Driver</source>
-            <translation type="unfinished" />
+            <translation>Драйвер печати</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Серийный номер</translation>
         </message>
         <message>
             <source>This is the serial number seen in the config menu.</source>
-            <translation type="unfinished" />
+            <translation>Это серийный номер из меню настроек.</translation>
         </message>
         <message>
             <source>This is NOT the serial number printed on the back of the machine.</source>
-            <translation type="unfinished" />
+            <translation>Это НЕ серийный номер, напечатанный на задней стенке станка.</translation>
         </message>
         <message>
             <source>Machine Series</source>
-            <translation type="unfinished" />
+            <translation>Серия станка</translation>
         </message>
         <message>
             <source>Machine Type</source>
-            <translation type="unfinished" />
+            <translation>Тип станка</translation>
         </message>
         <message>
             <source>Field Size</source>
-            <translation type="unfinished" />
+            <translation>Размер поля</translation>
         </message>
         <message>
             <source>Laser Power</source>
-            <translation type="unfinished" />
+            <translation>Мощность лазера</translation>
         </message>
         <message>
             <source>Watts</source>
-            <translation type="unfinished" />
+            <translation>Ватт</translation>
         </message>
         <message>
             <source>Pexo System Installed</source>
-            <translation type="unfinished" />
+            <translation>Установлена система Pexo</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Сохранить</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Отмена</translation>
         </message>
         <message>
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
-            <translation type="unfinished" />
+            <translation>У лазерной системы должно быть допустимое уникальное имя и хотя бы один допустимый лазер.</translation>
         </message>
     </context>
     <context>
         <name>MachineItem</name>
         <message>
             <source>The USB cable is currently %1.</source>
-            <translation type="unfinished" />
+            <translation>USB-кабель сейчас %1.</translation>
         </message>
         <message>
             <source>connected</source>
-            <translation type="unfinished" />
+            <translation>подключён</translation>
         </message>
         <message>
             <source>disconnected</source>
-            <translation type="unfinished" />
+            <translation>отключён</translation>
         </message>
         <message>
             <source>Check the USB cable and the serial number.</source>
-            <translation type="unfinished" />
+            <translation>Проверьте USB-кабель и серийный номер.</translation>
         </message>
         <message>
             <source>The camera system is currently %1.</source>
-            <translation type="unfinished" />
+            <translation>Система камер сейчас %1.</translation>
         </message>
         <message>
             <source>Check the Pexo ethernet cable and the serial number.</source>
-            <translation type="unfinished" />
+            <translation>Проверьте Ethernet-кабель Pexo и серийный номер.</translation>
         </message>
         <message>
             <source>Check the ethernet cable or wifi settings.</source>
-            <translation type="unfinished" />
+            <translation>Проверьте Ethernet-кабель или настройки Wi-Fi.</translation>
         </message>
     </context>
     <context>
         <name>MachineSelector</name>
         <message>
             <source>Select a Printer</source>
-            <translation type="unfinished" />
+            <translation>Выберите принтер</translation>
         </message>
     </context>
     <context>
         <name>MachineTab</name>
         <message>
             <source>Move %1 Up</source>
-            <translation type="unfinished" />
+            <translation>%1 вверх</translation>
         </message>
         <message>
             <source>Laser System</source>
-            <translation type="unfinished" />
+            <translation>Лазерная система</translation>
         </message>
         <message>
             <source>Move %1 Down</source>
-            <translation type="unfinished" />
+            <translation>%1 вниз</translation>
         </message>
         <message>
             <source>Add Laser System</source>
-            <translation type="unfinished" />
+            <translation>Добавить лазерную систему</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Удалить %1</translation>
         </message>
         <message>
             <source>To get started, you'll first need to add a new laser system.</source>
-            <translation type="unfinished" />
+            <translation>Для начала добавьте новую лазерную систему.</translation>
         </message>
     </context>
     <context>
         <name>MachineTable</name>
         <message>
             <source>New Machine</source>
-            <translation type="unfinished" />
+            <translation>Новый станок</translation>
         </message>
     </context>
     <context>
         <name>Machines</name>
         <message>
             <source>New Machine</source>
-            <translation type="unfinished" />
+            <translation>Новый станок</translation>
         </message>
         <message>
             <source>Machine Naming Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка имени станка</translation>
         </message>
         <message>
             <source>A machine called '%1' already exists!</source>
-            <translation type="unfinished" />
+            <translation>Станок с именем «%1» уже существует!</translation>
         </message>
         <message>
             <source>Please rename this machine to something unique.</source>
-            <translation type="unfinished" />
+            <translation>Дайте этому станку уникальное имя.</translation>
         </message>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Подтверждение удаления</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this machine?</source>
-            <translation type="unfinished" />
+            <translation>Удалить этот станок?</translation>
         </message>
         <message>
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
-            <translation type="unfinished" />
+            <translation>%1 и все материалы этого станка будут удалены безвозвратно.</translation>
         </message>
     </context>
     <context>
         <name>MainView</name>
         <message>
             <source>JOBS</source>
-            <translation type="unfinished" />
+            <translation>ЗАДАНИЯ</translation>
         </message>
         <message>
             <source>MATERIAL SETTINGS</source>
-            <translation type="unfinished" />
+            <translation>НАСТРОЙКИ МАТЕРИАЛОВ</translation>
         </message>
         <message>
             <source>JOB SETTINGS</source>
-            <translation type="unfinished" />
+            <translation>НАСТРОЙКИ ЗАДАНИЙ</translation>
         </message>
         <message>
             <source>LASER SYSTEM</source>
-            <translation type="unfinished" />
+            <translation>ЛАЗЕРНАЯ СИСТЕМА</translation>
         </message>
     </context>
     <context>
         <name>MainWindow</name>
         <message>
             <source>Select a Printer</source>
-            <translation type="unfinished" />
+            <translation>Выберите принтер</translation>
         </message>
     </context>
     <context>
         <name>MainWindowJM</name>
         <message>
             <source>Reboot Notification</source>
-            <translation type="unfinished" />
+            <translation>Требуется перезапуск</translation>
         </message>
         <message>
             <source>The program will automatically reopen.</source>
-            <translation type="unfinished" />
+            <translation>Программа откроется снова автоматически.</translation>
         </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
         <message>
             <source>Material Information</source>
-            <translation type="unfinished" />
+            <translation>Сведения о материале</translation>
         </message>
         <message>
             <source>Edit Information</source>
-            <translation type="unfinished" />
+            <translation>Изменить сведения</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Подпапка</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Имя</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Настройки</translation>
         </message>
         <message>
             <source>Notes</source>
-            <translation type="unfinished" />
+            <translation>Заметки</translation>
         </message>
         <message>
             <source>Provided by %1</source>
-            <translation type="unfinished" />
+            <translation>Предоставлено: %1</translation>
         </message>
         <message>
             <source>Type Notes Here</source>
-            <translation type="unfinished" />
+            <translation>Введите заметки здесь</translation>
         </message>
     </context>
     <context>
         <name>MaterialTab</name>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Гравировка</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Штриховка</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Вектор</translation>
         </message>
     </context>
     <context>
         <name>MessageDialogPrivate</name>
         <message>
             <source>Message</source>
-            <translation type="unfinished" />
+            <translation>Сообщение</translation>
         </message>
         <message>
             <source>Do not show this message again?</source>
-            <translation type="unfinished" />
+            <translation>Больше не показывать это сообщение?</translation>
         </message>
         <message>
             <source>Click to see advanced options</source>
-            <translation type="unfinished" />
+            <translation>Нажмите, чтобы увидеть дополнительные параметры</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Дополнительные параметры</translation>
         </message>
         <message>
             <source>Enable countdown</source>
-            <translation type="unfinished" />
+            <translation>Включить обратный отсчёт</translation>
         </message>
         <message>
             <source>The countdown prevents users from closing the message box immediately. This enables Talvex to clearly communicate solutions to issues that users may come across. Do not disable this unless you are an advanced user.</source>
-            <translation type="unfinished" />
+            <translation>Обратный отсчёт не даёт сразу закрыть сообщение. Так Talvex может ясно сообщить о решении возникающих проблем. Не выключайте его, если вы не опытный пользователь.</translation>
         </message>
     </context>
     <context>
         <name>MoveCommand</name>
         <message>
             <source>Move Selection</source>
-            <translation type="unfinished" />
+            <translation>Переместить выделение</translation>
         </message>
     </context>
     <context>
         <name>NewHatchArrayDialog</name>
         <message>
             <source>New Hatch Angle Array</source>
-            <translation type="unfinished" />
+            <translation>Новый набор углов штриховки</translation>
         </message>
         <message>
             <source>Hatching Array %1</source>
-            <translation type="unfinished" />
+            <translation>Набор штриховки %1</translation>
         </message>
         <message>
             <source>deg.</source>
-            <translation type="unfinished" />
+            <translation>град.</translation>
         </message>
         <message>
             <source>Start</source>
-            <translation type="unfinished" />
+            <translation>Начало</translation>
         </message>
         <message>
             <source>Increment</source>
-            <translation type="unfinished" />
+            <translation>Шаг</translation>
         </message>
         <message>
             <source>Count</source>
-            <translation type="unfinished" />
+            <translation>Количество</translation>
         </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>
         <message>
             <source>Send to JM</source>
-            <translation type="unfinished" />
+            <translation>Отправить в JM</translation>
         </message>
         <message>
             <source>Discard</source>
-            <translation type="unfinished" />
+            <translation>Отбросить</translation>
         </message>
     </context>
     <context>
         <name>NewJobHandler</name>
         <message>
             <source>Dashboard Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка Dashboard</translation>
         </message>
         <message>
             <source>The file could not be opened for reading.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось открыть файл для чтения.</translation>
         </message>
         <message>
             <source>Database Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка базы данных</translation>
         </message>
         <message>
             <source>Database could not add item to: %1.</source>
-            <translation type="unfinished" />
+            <translation>База данных не смогла добавить элемент в: %1.</translation>
         </message>
         <message>
             <source>Job data</source>
-            <translation type="unfinished" />
+            <translation>Данные задания</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Настройки</translation>
         </message>
         <message>
             <source>New jobs</source>
-            <translation type="unfinished" />
+            <translation>Новые задания</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
         <message>
             <source>Everything</source>
-            <translation type="unfinished" />
+            <translation>Всё</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryAttributeStrokeWidth</name>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Вектор</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Гравировка</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryIsImage</name>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>Изображения</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryPastedItems</name>
         <message>
             <source>Pasted Items</source>
-            <translation type="unfinished" />
+            <translation>Вставленные элементы</translation>
         </message>
     </context>
     <context>
         <name>NodeQuerySelection</name>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Выделение</translation>
         </message>
     </context>
     <context>
         <name>PasteCommand</name>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>Вставить</translation>
         </message>
     </context>
     <context>
         <name>PowerTag</name>
         <message>
             <source>Watt</source>
-            <translation type="unfinished" />
+            <translation>Ватт</translation>
         </message>
     </context>
     <context>
         <name>PreviewManager</name>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Гравировка</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Вектор</translation>
         </message>
     </context>
     <context>
         <name>PreviewTab</name>
         <message>
             <source>Camera jobs must only have one page.</source>
-            <translation type="unfinished" />
+            <translation>У задания с камерой должна быть только одна страница.</translation>
         </message>
         <message>
             <source>Camera jobs for the Sorvek are only supported through the %1.</source>
-            <translation type="unfinished" />
+            <translation>Задания с камерой для Sorvek поддерживаются только через %1.</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Talvex Job Manager</translation>
         </message>
         <message>
             <source>Click on the %1 button to save the job to the %2 where the job can then be printed.</source>
-            <translation type="unfinished" />
+            <translation>Нажмите кнопку %1, чтобы сохранить задание в %2, откуда его можно будет напечатать.</translation>
         </message>
         <message>
             <source>Send to JM</source>
-            <translation type="unfinished" />
+            <translation>Отправить в JM</translation>
         </message>
         <message>
             <source>Zoom Out</source>
-            <translation type="unfinished" />
+            <translation>Уменьшить</translation>
         </message>
         <message>
             <source>Zoom In</source>
-            <translation type="unfinished" />
+            <translation>Увеличить</translation>
         </message>
         <message>
             <source>To Fit</source>
-            <translation type="unfinished" />
+            <translation>По размеру</translation>
         </message>
         <message>
             <source>To Table</source>
-            <translation type="unfinished" />
+            <translation>По столу</translation>
         </message>
         <message>
             <source>No Laser System is Selected.</source>
-            <translation type="unfinished" />
+            <translation>Лазерная система не выбрана.</translation>
         </message>
         <message>
             <source>This Page is Ignored and Will Not Print</source>
-            <translation type="unfinished" />
+            <translation>Эта страница пропускается и не будет напечатана</translation>
         </message>
         <message>
             <source>Open the %1 and make sure there is at least one engraver in the %2 tab.</source>
-            <translation type="unfinished" />
+            <translation>Откройте %1 и убедитесь, что на вкладке %2 есть хотя бы один гравер.</translation>
         </message>
         <message>
             <source>LASER SYSTEM</source>
-            <translation type="unfinished" />
+            <translation>ЛАЗЕРНАЯ СИСТЕМА</translation>
         </message>
         <message>
             <source>If there is already one or more existing engravers, make sure that one of them is selected.</source>
-            <translation type="unfinished" />
+            <translation>Если граверы уже есть, убедитесь, что один из них выбран.</translation>
         </message>
         <message>
             <source>Select the checkbox next to the page number to re-enable this page</source>
-            <translation type="unfinished" />
+            <translation>Установите флажок рядом с номером страницы, чтобы снова включить её</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>Открыть %1</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Processes</source>
-            <translation type="unfinished" />
+            <translation>Процессы</translation>
         </message>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Выделение</translation>
         </message>
         <message>
             <source>Pages:</source>
-            <translation type="unfinished" />
+            <translation>Страницы:</translation>
         </message>
         <message>
             <source>Print Page</source>
-            <translation type="unfinished" />
+            <translation>Печать страницы</translation>
         </message>
     </context>
     <context>
         <name>PreviewToolItem</name>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Изменить</translation>
         </message>
         <message>
             <source>Pan</source>
-            <translation type="unfinished" />
+            <translation>Панорама</translation>
         </message>
         <message>
             <source>Selection Tool</source>
-            <translation type="unfinished" />
+            <translation>Инструмент выделения</translation>
         </message>
         <message>
             <source>Construction Line</source>
-            <translation type="unfinished" />
+            <translation>Вспомогательная линия</translation>
         </message>
         <message>
             <source>Revert To Original Graphics</source>
-            <translation type="unfinished" />
+            <translation>Вернуть исходную графику</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Отменить</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>Повторить</translation>
         </message>
         <message>
             <source>Group Items</source>
-            <translation type="unfinished" />
+            <translation>Сгруппировать элементы</translation>
         </message>
         <message>
             <source>Ungroup Items</source>
-            <translation type="unfinished" />
+            <translation>Разгруппировать элементы</translation>
         </message>
         <message>
             <source>Flip Horizontally</source>
-            <translation type="unfinished" />
+            <translation>Отразить по горизонтали</translation>
         </message>
         <message>
             <source>Flip Vertically</source>
-            <translation type="unfinished" />
+            <translation>Отразить по вертикали</translation>
         </message>
         <message>
             <source>Scale width and height proportionally</source>
-            <translation type="unfinished" />
+            <translation>Масштабировать ширину и высоту пропорционально</translation>
         </message>
         <message>
             <source>Scale width and height independently</source>
-            <translation type="unfinished" />
+            <translation>Масштабировать ширину и высоту независимо</translation>
         </message>
         <message>
             <source>Boundary</source>
-            <translation type="unfinished" />
+            <translation>Граница</translation>
         </message>
         <message>
             <source>Camera</source>
-            <translation type="unfinished" />
+            <translation>Камера</translation>
         </message>
         <message>
             <source>Pause overhead video stream.</source>
-            <translation type="unfinished" />
+            <translation>Приостановить видео верхней камеры.</translation>
         </message>
         <message>
             <source>Start overhead video stream.</source>
-            <translation type="unfinished" />
+            <translation>Запустить видео верхней камеры.</translation>
         </message>
         <message>
             <source>Reconnect to Vision System</source>
-            <translation type="unfinished" />
+            <translation>Переподключиться к системе технического зрения</translation>
         </message>
         <message>
             <source>%1 Vision Controls</source>
-            <translation type="unfinished" />
+            <translation>Управление зрением %1</translation>
         </message>
         <message>
             <source>Enable artwork contrast</source>
-            <translation type="unfinished" />
+            <translation>Усилить контраст макета</translation>
         </message>
         <message>
             <source>Copy Background Image</source>
-            <translation type="unfinished" />
+            <translation>Копировать фоновое изображение</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Закрыть</translation>
         </message>
         <message>
             <source>See more detail with %1</source>
-            <translation type="unfinished" />
+            <translation>Больше деталей с %1</translation>
         </message>
         <message>
             <source>Don't Show Again</source>
-            <translation type="unfinished" />
+            <translation>Больше не показывать</translation>
         </message>
     </context>
     <context>
         <name>PrintFile</name>
         <message>
             <source>The input diameter is greater than the maximum allowable diameter. The diameter has been reduced to the maximum value.</source>
-            <translation type="unfinished" />
+            <translation>Введённый диаметр больше максимально допустимого. Диаметр уменьшен до максимального значения.</translation>
         </message>
         <message>
             <source>Diameter</source>
-            <translation type="unfinished" />
+            <translation>Диаметр</translation>
         </message>
         <message>
             <source>Maximum Diameter</source>
-            <translation type="unfinished" />
+            <translation>Максимальный диаметр</translation>
         </message>
         <message>
             <source>Print Warning</source>
-            <translation type="unfinished" />
+            <translation>Предупреждение печати</translation>
         </message>
     </context>
     <context>
         <name>PrintFileDialog</name>
         <message>
             <source>Upload Print File</source>
-            <translation type="unfinished" />
+            <translation>Загрузить файл печати</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>Загрузить</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Отмена</translation>
         </message>
         <message>
             <source>Improper print file detected</source>
-            <translation type="unfinished" />
+            <translation>Обнаружен неподходящий файл печати</translation>
         </message>
     </context>
     <context>
         <name>PrintHistoryList</name>
         <message>
             <source>Job Manager Print History</source>
-            <translation type="unfinished" />
+            <translation>История печати Job Manager</translation>
         </message>
         <message>
             <source>Show More</source>
-            <translation type="unfinished" />
+            <translation>Показать ещё</translation>
         </message>
     </context>
     <context>
         <name>PrintQueue</name>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Очередь печати</translation>
         </message>
         <message>
             <source>No jobs are queued up to print...</source>
-            <translation type="unfinished" />
+            <translation>Нет заданий в очереди печати...</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Отмена</translation>
         </message>
     </context>
     <context>
         <name>PrintingHelper</name>
         <message>
             <source>Print Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка печати</translation>
         </message>
         <message>
             <source>Cannot quick print a multi-paged Pexo job.</source>
-            <translation type="unfinished" />
+            <translation>Многостраничное задание Pexo нельзя напечатать быстро.</translation>
         </message>
         <message>
             <source>Registration Marks Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка меток совмещения</translation>
         </message>
         <message>
             <source>There are no registration marks to hunt for.</source>
-            <translation type="unfinished" />
+            <translation>Нет меток совмещения для поиска.</translation>
         </message>
         <message>
             <source>There are registration marks that are outside of the machine table or are too close to the edge. The current job has been canceled to prevent the machine from crashing.</source>
-            <translation type="unfinished" />
+            <translation>Некоторые метки совмещения находятся за пределами стола станка или слишком близко к краю. Задание отменено, чтобы избежать столкновения.</translation>
         </message>
         <message>
             <source>Incompatible Machine</source>
-            <translation type="unfinished" />
+            <translation>Несовместимый станок</translation>
         </message>
         <message>
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
-            <translation type="unfinished" />
+            <translation>Текущая лазерная система не может искать метки совмещения. Задание отменено во избежание других проблем.</translation>
         </message>
     </context>
     <context>
         <name>PrintingManager</name>
         <message>
             <source>Print Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка печати</translation>
         </message>
         <message>
             <source>The job to print could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Задание для печати не найдено.</translation>
         </message>
         <message>
             <source>The calibration print file is not available in this version.</source>
-            <translation type="unfinished" />
+            <translation>Калибровочный файл печати недоступен в этой версии.</translation>
         </message>
         <message>
             <source>Firmware Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка прошивки</translation>
         </message>
         <message>
             <source>The file you selected does not exist.</source>
-            <translation type="unfinished" />
+            <translation>Выбранный файл не существует.</translation>
         </message>
         <message>
             <source>The file you selected cannot be opened.</source>
-            <translation type="unfinished" />
+            <translation>Не удаётся открыть выбранный файл.</translation>
         </message>
         <message>
             <source>The file you selected is empty.</source>
-            <translation type="unfinished" />
+            <translation>Выбранный файл пуст.</translation>
         </message>
         <message>
             <source>Firmware Update</source>
-            <translation type="unfinished" />
+            <translation>Обновление прошивки</translation>
         </message>
         <message>
             <source>The new firmware file is being sent to the machine.</source>
-            <translation type="unfinished" />
+            <translation>Новый файл прошивки отправляется на станок.</translation>
         </message>
         <message>
             <source>Check the "%1" window to see the print progress. Once the firmware is sent, follow the instructions at the engraver.</source>
-            <translation type="unfinished" />
+            <translation>Ход печати смотрите в окне «%1». После отправки прошивки следуйте указаниям на гравере.</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Очередь печати</translation>
         </message>
         <message>
             <source>Waiting for other queued items.</source>
-            <translation type="unfinished" />
+            <translation>Ожидание других элементов очереди.</translation>
         </message>
     </context>
     <context>
         <name>ProcessCommand</name>
         <message>
             <source>Create Process From Selection</source>
-            <translation type="unfinished" />
+            <translation>Создать процесс из выделения</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Удалить %1</translation>
         </message>
         <message>
             <source>Process</source>
-            <translation type="unfinished" />
+            <translation>Процесс</translation>
         </message>
         <message>
             <source>Merge Processes</source>
-            <translation type="unfinished" />
+            <translation>Объединить процессы</translation>
         </message>
         <message>
             <source>Move Items to Process</source>
-            <translation type="unfinished" />
+            <translation>Переместить элементы в процесс</translation>
         </message>
         <message>
             <source>Split by Color</source>
-            <translation type="unfinished" />
+            <translation>Разделить по цвету</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Предупреждение</translation>
         </message>
         <message>
             <source>Unable to split this process by color.</source>
-            <translation type="unfinished" />
+            <translation>Не удаётся разделить этот процесс по цвету.</translation>
         </message>
         <message>
             <source>Check that there are multiple colors in this process.</source>
-            <translation type="unfinished" />
+            <translation>Проверьте, что в процессе несколько цветов.</translation>
         </message>
         <message>
             <source>Split by Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Разделить по тонким линиям</translation>
         </message>
         <message>
             <source>Unable to split this process by hairlines.</source>
-            <translation type="unfinished" />
+            <translation>Не удаётся разделить этот процесс по тонким линиям.</translation>
         </message>
         <message>
             <source>Check that there are some objects with hairline outlines and some objects with fills or thick outlines.</source>
-            <translation type="unfinished" />
+            <translation>Проверьте, что есть объекты с тонким контуром и объекты с заливкой или толстым контуром.</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Штриховка</translation>
         </message>
     </context>
     <context>
         <name>ProcessInfo</name>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Удалить %1</translation>
         </message>
         <message>
             <source>Process</source>
-            <translation type="unfinished" />
+            <translation>Процесс</translation>
         </message>
         <message>
             <source>Import Material Settings</source>
-            <translation type="unfinished" />
+            <translation>Импорт настроек материала</translation>
         </message>
         <message>
             <source>Export to Material</source>
-            <translation type="unfinished" />
+            <translation>Экспорт в материал</translation>
         </message>
     </context>
     <context>
         <name>ProcessItemPreview</name>
         <message>
             <source>Split by</source>
-            <translation type="unfinished" />
+            <translation>Разделить по</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Цвет</translation>
         </message>
         <message>
             <source>Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Тонкие линии</translation>
         </message>
         <message>
             <source>Merge with</source>
-            <translation type="unfinished" />
+            <translation>Объединить с</translation>
         </message>
     </context>
     <context>
         <name>ProcessLoopWorker</name>
         <message>
             <source>Finalizing processes.</source>
-            <translation type="unfinished" />
+            <translation>Завершение процессов.</translation>
         </message>
         <message>
             <source>Initializing processes.</source>
-            <translation type="unfinished" />
+            <translation>Инициализация процессов.</translation>
         </message>
         <message>
             <source>Generating process data %1 of %2.</source>
-            <translation type="unfinished" />
+            <translation>Создание данных процесса %1 из %2.</translation>
         </message>
     </context>
     <context>
         <name>ProcessQueryEditDialog</name>
         <message>
             <source>Create Process</source>
-            <translation type="unfinished" />
+            <translation>Создать процесс</translation>
         </message>
         <message>
             <source>Edit Process Query</source>
-            <translation type="unfinished" />
+            <translation>Изменить запрос процесса</translation>
         </message>
         <message>
             <source>Process Name</source>
-            <translation type="unfinished" />
+            <translation>Имя процесса</translation>
         </message>
         <message>
             <source>New Process</source>
-            <translation type="unfinished" />
+            <translation>Новый процесс</translation>
         </message>
         <message>
             <source>Please enter in a name.</source>
-            <translation type="unfinished" />
+            <translation>Введите имя.</translation>
         </message>
         <message>
             <source>Process Type</source>
-            <translation type="unfinished" />
+            <translation>Тип процесса</translation>
         </message>
         <message>
             <source>Select Objects By...</source>
-            <translation type="unfinished" />
+            <translation>Выбирать объекты по...</translation>
         </message>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Выделение</translation>
         </message>
         <message>
             <source>Everything Else</source>
-            <translation type="unfinished" />
+            <translation>Всё остальное</translation>
         </message>
         <message>
             <source>Color Only</source>
-            <translation type="unfinished" />
+            <translation>Только цвет</translation>
         </message>
         <message>
             <source>Images Only</source>
-            <translation type="unfinished" />
+            <translation>Только изображения</translation>
         </message>
         <message>
             <source>Hairlines Only</source>
-            <translation type="unfinished" />
+            <translation>Только тонкие линии</translation>
         </message>
         <message>
             <source>Fills Only</source>
-            <translation type="unfinished" />
+            <translation>Только заливки</translation>
         </message>
         <message>
             <source>Color and Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Цвет и тонкие линии</translation>
         </message>
         <message>
             <source>Color and Fills</source>
-            <translation type="unfinished" />
+            <translation>Цвет и заливки</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Цвет</translation>
         </message>
         <message>
             <source>This query conflicts with the following query</source>
-            <translation type="unfinished" />
+            <translation>Этот запрос конфликтует со следующим запросом</translation>
         </message>
         <message>
             <source>More Information</source>
-            <translation type="unfinished" />
+            <translation>Подробнее</translation>
         </message>
         <message>
             <source>Query conflicts can occur when queries are not specific enough or when they have similar components to another query.</source>
-            <translation type="unfinished" />
+            <translation>Конфликты возникают, когда запросы недостаточно точны или похожи на другой запрос.</translation>
         </message>
         <message>
             <source>For example, if one query selects all filled objects, and another selects all blue obejcts, there is a potential conflict since some blue objects may also be filled. Instead, make the query select all blue hairline objects.</source>
-            <translation type="unfinished" />
+            <translation>Например, если один запрос выбирает все залитые объекты, а другой — все синие, возможен конфликт, ведь некоторые синие объекты тоже могут быть залиты. Вместо этого пусть запрос выбирает все синие объекты с тонкими линиями.</translation>
         </message>
     </context>
     <context>
         <name>ProcessQuerySummary</name>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Цвет</translation>
         </message>
         <message>
             <source>Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Тонкие линии</translation>
         </message>
         <message>
             <source>Fills</source>
-            <translation type="unfinished" />
+            <translation>Заливки</translation>
         </message>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>Изображения</translation>
         </message>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Выделение</translation>
         </message>
         <message>
             <source>Everything Else</source>
-            <translation type="unfinished" />
+            <translation>Всё остальное</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Все</translation>
         </message>
         <message>
             <source>Complex</source>
-            <translation type="unfinished" />
+            <translation>Сложный</translation>
         </message>
         <message>
             <source>Show</source>
-            <translation type="unfinished" />
+            <translation>Показать</translation>
         </message>
     </context>
     <context>
         <name>ProcessSummary</name>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Гравировка</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Вектор</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Штриховка</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Выкл.</translation>
         </message>
         <message>
             <source>Process is Empty</source>
-            <translation type="unfinished" />
+            <translation>Процесс пуст</translation>
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>Скорость</translation>
         </message>
         <message>
             <source>Power</source>
-            <translation type="unfinished" />
+            <translation>Мощность</translation>
         </message>
         <message>
             <source>Freq</source>
-            <translation type="unfinished" />
+            <translation>Част.</translation>
         </message>
         <message>
             <source>Calculating run time...</source>
-            <translation type="unfinished" />
+            <translation>Расчёт времени работы...</translation>
         </message>
         <message>
             <source>Run Time</source>
-            <translation type="unfinished" />
+            <translation>Время работы</translation>
         </message>
         <message>
             <source>%1 hatch</source>
-            <translation type="unfinished" />
+            <translation>%1 штриховка</translation>
         </message>
         <message>
             <source>%1 hatches</source>
-            <translation type="unfinished" />
+            <translation>%1 штриховки</translation>
         </message>
     </context>
     <context>
         <name>ProgramSettings</name>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Настройки Talvex</translation>
         </message>
     </context>
     <context>
         <name>ProgramSettingsDialog</name>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Настройки Talvex</translation>
         </message>
         <message>
             <source>Customize the Program</source>
-            <translation type="unfinished" />
+            <translation>Настройка программы</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Сохранить</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Отмена</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Закрыть</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Экран</translation>
         </message>
         <message>
             <source>Alerts</source>
-            <translation type="unfinished" />
+            <translation>Оповещения</translation>
         </message>
         <message>
             <source>Database</source>
-            <translation type="unfinished" />
+            <translation>База данных</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Дополнительные параметры</translation>
         </message>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>О программе</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Язык</translation>
         </message>
         <message>
             <source>Default Length Units</source>
-            <translation type="unfinished" />
+            <translation>Единица длины по умолчанию</translation>
         </message>
         <message>
             <source>Clicking %1 will save the changes and restart the program.</source>
-            <translation type="unfinished" />
+            <translation>Нажатие %1 сохранит изменения и перезапустит программу.</translation>
         </message>
         <message>
             <source>Uses the settings from the last job that was either sent to the %1 or printed from the %2.</source>
-            <translation type="unfinished" />
+            <translation>Использует настройки последнего задания, отправленного в %1 или напечатанного из %2.</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Automatically splits by color whenever a new job is received.</source>
-            <translation type="unfinished" />
+            <translation>Автоматически разделяет по цвету каждое новое полученное задание.</translation>
         </message>
         <message>
             <source>Automatically splits by hairlines whenever a new job is received.</source>
-            <translation type="unfinished" />
+            <translation>Автоматически разделяет по тонким линиям каждое новое полученное задание.</translation>
         </message>
         <message>
             <source>Automatically splits by color and hairlines whenever a new job is received.</source>
-            <translation type="unfinished" />
+            <translation>Автоматически разделяет по цвету и тонким линиям каждое новое полученное задание.</translation>
         </message>
         <message>
             <source>New Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Настройки новых заданий</translation>
         </message>
         <message>
             <source>Previous Settings</source>
-            <translation type="unfinished" />
+            <translation>Предыдущие настройки</translation>
         </message>
         <message>
             <source>Split by Color</source>
-            <translation type="unfinished" />
+            <translation>Разделить по цвету</translation>
         </message>
         <message>
             <source>Split by Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Разделить по тонким линиям</translation>
         </message>
         <message>
             <source>Split by Color and Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Разделить по цвету и тонким линиям</translation>
         </message>
         <message>
             <source>One or more laser systems have a default job settings item set. These job settings will automatically be imported instead of using the method described above.</source>
-            <translation type="unfinished" />
+            <translation>Для одной или нескольких лазерных систем задана настройка задания по умолчанию. Она будет импортироваться автоматически вместо описанного выше способа.</translation>
         </message>
         <message>
             <source>Open %1 Automatically</source>
-            <translation type="unfinished" />
+            <translation>Открывать %1 автоматически</translation>
         </message>
         <message>
             <source>When %1 is clicked, and this option is on, the %2 will automatically be opened.</source>
-            <translation type="unfinished" />
+            <translation>Если параметр включён, нажатие %1 автоматически открывает %2.</translation>
         </message>
         <message>
             <source>Send to JM</source>
-            <translation type="unfinished" />
+            <translation>Отправить в JM</translation>
         </message>
         <message>
             <source>Discard After Printing</source>
-            <translation type="unfinished" />
+            <translation>Отбросить после печати</translation>
         </message>
         <message>
             <source>When %1 is clicked, and this option is on, the job will be discarded.</source>
-            <translation type="unfinished" />
+            <translation>Если параметр включён, нажатие %1 отбрасывает задание.</translation>
         </message>
         <message>
             <source>Print</source>
-            <translation type="unfinished" />
+            <translation>Печать</translation>
         </message>
         <message>
             <source>Auto Extend Margins</source>
-            <translation type="unfinished" />
+            <translation>Автоматически расширять поля</translation>
         </message>
         <message>
             <source>Automatically expands printable area to the full extents of the table for new jobs.</source>
-            <translation type="unfinished" />
+            <translation>Автоматически расширяет область печати новых заданий на весь стол.</translation>
         </message>
         <message>
             <source>Close After Saving</source>
-            <translation type="unfinished" />
+            <translation>Закрыть после сохранения</translation>
         </message>
         <message>
             <source>When %1 is clicked, and this option is on, the job edit dialog will be closed.</source>
-            <translation type="unfinished" />
+            <translation>Если параметр включён, нажатие %1 закрывает окно редактирования задания.</translation>
         </message>
         <message>
             <source>Close After Printing</source>
-            <translation type="unfinished" />
+            <translation>Закрыть после печати</translation>
         </message>
         <message>
             <source>Show Confirmation When...</source>
-            <translation type="unfinished" />
+            <translation>Запрашивать подтверждение при...</translation>
         </message>
         <message>
             <source>Deleting Machines</source>
-            <translation type="unfinished" />
+            <translation>Удалении станков</translation>
         </message>
         <message>
             <source>Deleting Folders</source>
-            <translation type="unfinished" />
+            <translation>Удалении папок</translation>
         </message>
         <message>
             <source>Deleting Subfolders</source>
-            <translation type="unfinished" />
+            <translation>Удалении подпапок</translation>
         </message>
         <message>
             <source>Deleting Jobs/Materials</source>
-            <translation type="unfinished" />
+            <translation>Удалении заданий/материалов</translation>
         </message>
         <message>
             <source>Manage Database Contents</source>
-            <translation type="unfinished" />
+            <translation>Управление содержимым базы данных</translation>
         </message>
         <message>
             <source>Backup Database</source>
-            <translation type="unfinished" />
+            <translation>Резервная копия базы данных</translation>
         </message>
         <message>
             <source>Restore Database</source>
-            <translation type="unfinished" />
+            <translation>Восстановить базу данных</translation>
         </message>
         <message>
             <source>Compress Database</source>
-            <translation type="unfinished" />
+            <translation>Сжать базу данных</translation>
         </message>
         <message>
             <source>Clear Entire Database</source>
-            <translation type="unfinished" />
+            <translation>Очистить всю базу данных</translation>
         </message>
         <message>
             <source>Clear All Jobs</source>
-            <translation type="unfinished" />
+            <translation>Удалить все задания</translation>
         </message>
         <message>
             <source>Clear Uncategorized</source>
-            <translation type="unfinished" />
+            <translation>Удалить задания без категории</translation>
         </message>
         <message>
             <source>Clear Dashboard Jobs</source>
-            <translation type="unfinished" />
+            <translation>Удалить задания Dashboard</translation>
         </message>
         <message>
             <source>Copyright %1 %2 All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Copyright %1 %2 Все права защищены.</translation>
         </message>
         <message>
             <source>Build Date</source>
-            <translation type="unfinished" />
+            <translation>Дата сборки</translation>
         </message>
         <message>
             <source>Talvex Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Talvex Dashboard</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Talvex Job Manager</translation>
         </message>
         <message>
             <source>APGL Ghostscript</source>
-            <translation type="unfinished" />
+            <translation>APGL Ghostscript</translation>
         </message>
         <message>
             <source>Proxy Solution</source>
-            <translation type="unfinished" />
+            <translation>Решение для прокси</translation>
         </message>
         <message>
             <source>This option fixes issues caused by using a proxy network.</source>
-            <translation type="unfinished" />
+            <translation>Этот параметр устраняет проблемы, вызванные использованием прокси-сети.</translation>
         </message>
         <message>
             <source>Disable Cameras</source>
-            <translation type="unfinished" />
+            <translation>Отключить камеры</translation>
         </message>
         <message>
             <source>This option disables all camera features.</source>
-            <translation type="unfinished" />
+            <translation>Этот параметр отключает все функции камер.</translation>
         </message>
         <message>
             <source>Video Feed On</source>
-            <translation type="unfinished" />
+            <translation>Видео включено</translation>
         </message>
         <message>
             <source>This option determines whether or not video feed is shown in the job edit dialogs. The video feed can be toggled using the %1 option in the job edit dialogs.</source>
-            <translation type="unfinished" />
+            <translation>Этот параметр определяет, показывается ли видео в окнах редактирования заданий. Видео можно переключать параметром %1 в этих окнах.</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>Видео</translation>
         </message>
         <message>
             <source>Hairline Threshold</source>
-            <translation type="unfinished" />
+            <translation>Порог тонкой линии</translation>
         </message>
         <message>
             <source>Any paths with thickness less than or equal to this value are considered hairlines when processes are split by hairline.</source>
-            <translation type="unfinished" />
+            <translation>Контуры толщиной не больше этого значения считаются тонкими линиями при разделении процессов по тонким линиям.</translation>
         </message>
         <message>
             <source>Inches</source>
-            <translation type="unfinished" />
+            <translation>Дюймы</translation>
         </message>
         <message>
             <source>Centimeters</source>
-            <translation type="unfinished" />
+            <translation>Сантиметры</translation>
         </message>
         <message>
             <source>Millimeters</source>
-            <translation type="unfinished" />
+            <translation>Миллиметры</translation>
         </message>
         <message>
             <source>Line Stitching</source>
-            <translation type="unfinished" />
+            <translation>Сшивка линий</translation>
         </message>
         <message>
             <source>Separate Whitespace</source>
-            <translation type="unfinished" />
+            <translation>Отделять пустое пространство</translation>
         </message>
     </context>
     <context>
         <name>PropertyRow_Color</name>
         <message>
             <source>Standard Colors</source>
-            <translation type="unfinished" />
+            <translation>Стандартные цвета</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>ОК</translation>
         </message>
     </context>
     <context>
         <name>PropertyRow_ProcessType</name>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Выкл.</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Гравировка</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Штриховка</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Вектор</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Watts</source>
-            <translation type="unfinished" />
+            <translation>Ватт</translation>
         </message>
         <message>
             <source>Not Installed</source>
-            <translation type="unfinished" />
+            <translation>Не установлено</translation>
         </message>
         <message>
             <source>User Already Connected</source>
-            <translation type="unfinished" />
+            <translation>Пользователь уже подключён</translation>
         </message>
         <message>
             <source>Calibraion processing running. Cannot connect to vision system.</source>
-            <translation type="unfinished" />
+            <translation>Идёт калибровка. Невозможно подключиться к системе технического зрения.</translation>
         </message>
         <message>
             <source>Machine is set up as %1 but found %2 overhead camera(s). Please make sure the machine is configured properly.</source>
-            <translation type="unfinished" />
+            <translation>Станок настроен как %1, но найдено верхних камер: %2. Проверьте настройки станка.</translation>
         </message>
         <message>
             <source>Do you want to disconnect user "%1" from vision system?</source>
-            <translation type="unfinished" />
+            <translation>Отключить пользователя «%1» от системы технического зрения?</translation>
         </message>
         <message>
             <source>Hatching %1</source>
-            <translation type="unfinished" />
+            <translation>Штриховка %1</translation>
         </message>
         <message>
             <source>Program Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка программы</translation>
         </message>
         <message>
             <source>The %1 can only be started through the %2.</source>
-            <translation type="unfinished" />
+            <translation>%1 можно запустить только через %2.</translation>
         </message>
         <message>
             <source>Dashboard Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка Dashboard</translation>
         </message>
         <message>
             <source>An instance of the %1 is already running. Close out of the existing instance and then try again.</source>
-            <translation type="unfinished" />
+            <translation>Экземпляр %1 уже запущен. Закройте его и повторите попытку.</translation>
         </message>
         <message>
             <source>Job was aborted.</source>
-            <translation type="unfinished" />
+            <translation>Задание прервано.</translation>
         </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
         <message>
             <source>The program will now exit.</source>
-            <translation type="unfinished" />
+            <translation>Программа будет закрыта.</translation>
         </message>
         <message>
             <source>OpenGL Incompatibility</source>
-            <translation type="unfinished" />
+            <translation>Несовместимость OpenGL</translation>
         </message>
         <message>
             <source>The current graphics driver does not support OpenGL.</source>
-            <translation type="unfinished" />
+            <translation>Текущий графический драйвер не поддерживает OpenGL.</translation>
         </message>
         <message>
             <source>The current graphics driver does not support OpenGL 3.0 or newer.</source>
-            <translation type="unfinished" />
+            <translation>Текущий графический драйвер не поддерживает OpenGL 3.0 или новее.</translation>
         </message>
         <message>
             <source>The program has encountered an unexpected error</source>
-            <translation type="unfinished" />
+            <translation>В программе произошла непредвиденная ошибка</translation>
         </message>
         <message>
             <source>A crash log has been created</source>
-            <translation type="unfinished" />
+            <translation>Создан журнал сбоя</translation>
         </message>
         <message>
             <source>Use the troubleshooting tools in the Program Settings dialog (by clicking the %1 icon) to report this issue.</source>
-            <translation type="unfinished" />
+            <translation>Сообщите об этой проблеме с помощью средств устранения неполадок в окне «Настройки программы» (значок %1).</translation>
         </message>
         <message>
             <source>heartbeat</source>
-            <translation type="unfinished" />
+            <translation>пульс</translation>
         </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Подтверждение удаления</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this folder?</source>
-            <translation type="unfinished" />
+            <translation>Удалить эту папку?</translation>
         </message>
         <message>
             <source>%1 and all items/subfolders within this folder will be deleted permanently.</source>
-            <translation type="unfinished" />
+            <translation>%1 и все элементы и подпапки в ней будут удалены безвозвратно.</translation>
         </message>
     </context>
     <context>
         <name>QmlJobMaterialModel</name>
         <message>
             <source>Are you sure you want to delete this subfolder?</source>
-            <translation type="unfinished" />
+            <translation>Удалить эту подпапку?</translation>
         </message>
         <message>
             <source>%1 and all items within this subfolder will be deleted permanently.</source>
-            <translation type="unfinished" />
+            <translation>%1 и все элементы в ней будут удалены безвозвратно.</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this item?</source>
-            <translation type="unfinished" />
+            <translation>Удалить этот элемент?</translation>
         </message>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Подтверждение удаления</translation>
         </message>
         <message>
             <source>Initial Print</source>
-            <translation type="unfinished" />
+            <translation>Первая печать</translation>
         </message>
         <message>
             <source>Saved As New</source>
-            <translation type="unfinished" />
+            <translation>Сохранено как новое</translation>
         </message>
         <message>
             <source>Non-Existant Machine</source>
-            <translation type="unfinished" />
+            <translation>Несуществующий станок</translation>
         </message>
     </context>
     <context>
         <name>QmlJobModel</name>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Предупреждение</translation>
         </message>
         <message>
             <source>Unable to print job because data has not been fully saved to the database.</source>
-            <translation type="unfinished" />
+            <translation>Невозможно напечатать задание: данные ещё не полностью сохранены в базе данных.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Если ошибка повторяется, обратитесь в поддержку Talvex.</translation>
         </message>
     </context>
     <context>
         <name>QmlManager</name>
         <message>
             <source>No Laser</source>
-            <translation type="unfinished" />
+            <translation>Без лазера</translation>
         </message>
         <message>
             <source>Waveform</source>
-            <translation type="unfinished" />
+            <translation>Форма сигнала</translation>
         </message>
         <message>
             <source>Extended</source>
-            <translation type="unfinished" />
+            <translation>Расширенный</translation>
         </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Выделение</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Предупреждение</translation>
         </message>
         <message>
             <source>You are about to edit a complex process query. Only simple queries can be created or edited.</source>
-            <translation type="unfinished" />
+            <translation>Вы собираетесь изменить сложный запрос процесса. Создавать и изменять можно только простые запросы.</translation>
         </message>
         <message>
             <source>Complex queries will be overwritten if changes are saved.</source>
-            <translation type="unfinished" />
+            <translation>При сохранении изменений сложные запросы будут перезаписаны.</translation>
         </message>
         <message>
             <source>Would you like to continue?</source>
-            <translation type="unfinished" />
+            <translation>Продолжить?</translation>
         </message>
     </context>
     <context>
         <name>QmlWindow</name>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Настройки Talvex</translation>
         </message>
         <message>
             <source>Troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>Устранение неполадок</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>Открыть %1</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Очередь печати</translation>
         </message>
     </context>
     <context>
         <name>QmlWindowApplication</name>
         <message>
             <source>Backup Database</source>
-            <translation type="unfinished" />
+            <translation>Резервная копия базы данных</translation>
         </message>
         <message>
             <source>Database Compression</source>
-            <translation type="unfinished" />
+            <translation>Сжатие базы данных</translation>
         </message>
         <message>
             <source>Compressing...</source>
-            <translation type="unfinished" />
+            <translation>Сжатие...</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Предупреждение</translation>
         </message>
         <message>
             <source>The previous job data may not have been fully saved to the database.</source>
-            <translation type="unfinished" />
+            <translation>Данные предыдущего задания могли сохраниться в базе данных не полностью.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Если ошибка повторяется, обратитесь в поддержку Talvex.</translation>
         </message>
         <message>
             <source>Reboot Notification</source>
-            <translation type="unfinished" />
+            <translation>Требуется перезапуск</translation>
         </message>
         <message>
             <source>Closing the program now.</source>
-            <translation type="unfinished" />
+            <translation>Программа закрывается.</translation>
         </message>
         <message>
             <source>The program will automatically reopen.</source>
-            <translation type="unfinished" />
+            <translation>Программа откроется снова автоматически.</translation>
         </message>
         <message>
             <source>Database Files</source>
-            <translation type="unfinished" />
+            <translation>Файлы базы данных</translation>
         </message>
         <message>
             <source>No file selected</source>
-            <translation type="unfinished" />
+            <translation>Файл не выбран</translation>
         </message>
         <message>
             <source>Save Database</source>
-            <translation type="unfinished" />
+            <translation>Сохранить базу данных</translation>
         </message>
         <message>
             <source>Database Backup Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка резервного копирования базы данных</translation>
         </message>
         <message>
             <source>The database could not be backed up.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось создать резервную копию базы данных.</translation>
         </message>
         <message>
             <source>The database can be compressed by %1</source>
-            <translation type="unfinished" />
+            <translation>Базу данных можно сжать на %1</translation>
         </message>
         <message>
             <source>Would you like to compress the database?</source>
-            <translation type="unfinished" />
+            <translation>Сжать базу данных?</translation>
         </message>
         <message>
             <source>Choosing to do so may take a couple of minutes and will require a program restart.</source>
-            <translation type="unfinished" />
+            <translation>Это может занять несколько минут и потребует перезапуска программы.</translation>
         </message>
         <message>
             <source>Database compression failed.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось сжать базу данных.</translation>
         </message>
         <message>
             <source>Database Backup Request</source>
-            <translation type="unfinished" />
+            <translation>Запрос резервной копии</translation>
         </message>
         <message>
             <source>Would you like to backup this database before restoring to a previous database file?</source>
-            <translation type="unfinished" />
+            <translation>Создать резервную копию этой базы данных перед восстановлением предыдущего файла?</translation>
         </message>
         <message>
             <source>Cancelling restore process.</source>
-            <translation type="unfinished" />
+            <translation>Восстановление отменяется.</translation>
         </message>
         <message>
             <source>Open Database File</source>
-            <translation type="unfinished" />
+            <translation>Открыть файл базы данных</translation>
         </message>
         <message>
             <source>Database Restore Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка восстановления базы данных</translation>
         </message>
         <message>
             <source>The database could not be restored.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось восстановить базу данных.</translation>
         </message>
         <message>
             <source>The file %1 does not exist.</source>
-            <translation type="unfinished" />
+            <translation>Файл %1 не существует.</translation>
         </message>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Подтверждение удаления</translation>
         </message>
         <message>
             <source>Are you sure you want to delete the contents of the entire database?</source>
-            <translation type="unfinished" />
+            <translation>Удалить содержимое всей базы данных?</translation>
         </message>
         <message>
             <source>Are you sure you want to delete all jobs in the database?</source>
-            <translation type="unfinished" />
+            <translation>Удалить все задания в базе данных?</translation>
         </message>
         <message>
             <source>Are you sure you want to delete all queued jobs in the database?</source>
-            <translation type="unfinished" />
+            <translation>Удалить все задания в очереди в базе данных?</translation>
         </message>
         <message>
             <source>Are you sure you want to delete all uncategorized jobs in the database?</source>
-            <translation type="unfinished" />
+            <translation>Удалить все задания без категории в базе данных?</translation>
         </message>
         <message>
             <source>The database is about to be updated. It is recommended that you backup the database.</source>
-            <translation type="unfinished" />
+            <translation>База данных будет обновлена. Рекомендуется создать её резервную копию.</translation>
         </message>
         <message>
             <source>Would you like to backup the database before proceding?</source>
-            <translation type="unfinished" />
+            <translation>Создать резервную копию базы данных перед продолжением?</translation>
         </message>
         <message>
             <source>A newer database has been detected. To prevent corruption, the existing database will be backed up and removed.</source>
-            <translation type="unfinished" />
+            <translation>Обнаружена более новая база данных. Чтобы избежать повреждения, существующая база данных будет сохранена в резервной копии и удалена.</translation>
         </message>
         <message>
             <source>Would you like to continue?</source>
-            <translation type="unfinished" />
+            <translation>Продолжить?</translation>
         </message>
         <message>
             <source>Incompatible Database</source>
-            <translation type="unfinished" />
+            <translation>Несовместимая база данных</translation>
         </message>
         <message>
             <source>The main database could not be deleted.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось удалить основную базу данных.</translation>
         </message>
         <message>
             <source>The configuration database could not be deleted.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось удалить базу данных конфигурации.</translation>
         </message>
         <message>
             <source>Database Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка базы данных</translation>
         </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
         <message>
             <source>Recent Changes</source>
-            <translation type="unfinished" />
+            <translation>Последние изменения</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Закрыть</translation>
         </message>
         <message>
             <source>We made some important changes recently!</source>
-            <translation type="unfinished" />
+            <translation>Недавно мы внесли важные изменения!</translation>
         </message>
         <message>
             <source>The default value for air assist has changed:</source>
-            <translation type="unfinished" />
+            <translation>Изменилось значение обдува по умолчанию:</translation>
         </message>
         <message>
             <source>New engrave processes have air assist off by default and new vector processes have air assist on by default.</source>
-            <translation type="unfinished" />
+            <translation>У новых процессов гравировки обдув по умолчанию выключен, у новых векторных процессов — включён.</translation>
         </message>
         <message>
             <source>This only affects %1 systems. All other systems are unaffected and always have air assist off by default, if available.</source>
-            <translation type="unfinished" />
+            <translation>Это касается только систем %1. Остальные системы не затронуты, и обдув у них, если он есть, по умолчанию всегда выключен.</translation>
         </message>
         <message>
             <source>Previously, air assist was on by default for all processes when using %1 systems.</source>
-            <translation type="unfinished" />
+            <translation>Раньше у систем %1 обдув по умолчанию был включён для всех процессов.</translation>
         </message>
     </context>
     <context>
         <name>ReferenceCommand</name>
         <message>
             <source>Move Reference</source>
-            <translation type="unfinished" />
+            <translation>Переместить опорную точку</translation>
         </message>
     </context>
     <context>
         <name>ResizeCommand</name>
         <message>
             <source>Resize Selection</source>
-            <translation type="unfinished" />
+            <translation>Изменить размер выделения</translation>
         </message>
     </context>
     <context>
         <name>RotateCommand</name>
         <message>
             <source>Rotate Selection</source>
-            <translation type="unfinished" />
+            <translation>Повернуть выделение</translation>
         </message>
     </context>
     <context>
         <name>SaveAsDialog</name>
         <message>
             <source>Save As</source>
-            <translation type="unfinished" />
+            <translation>Сохранить как</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Копировать</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Имя</translation>
         </message>
         <message>
             <source>Please enter in a name.</source>
-            <translation type="unfinished" />
+            <translation>Введите имя.</translation>
         </message>
         <message>
             <source>Machine</source>
-            <translation type="unfinished" />
+            <translation>Станок</translation>
         </message>
         <message>
             <source>No Laser Systems</source>
-            <translation type="unfinished" />
+            <translation>Нет лазерных систем</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Папка</translation>
         </message>
         <message>
             <source>No Folders</source>
-            <translation type="unfinished" />
+            <translation>Нет папок</translation>
         </message>
         <message>
             <source>There needs to be at least one folder to choose from.</source>
-            <translation type="unfinished" />
+            <translation>Нужна хотя бы одна папка для выбора.</translation>
         </message>
         <message>
             <source>Please choose a valid folder to save to.</source>
-            <translation type="unfinished" />
+            <translation>Выберите допустимую папку для сохранения.</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Подпапка</translation>
         </message>
         <message>
             <source>No Subfolders</source>
-            <translation type="unfinished" />
+            <translation>Нет подпапок</translation>
         </message>
         <message>
             <source>There needs to be at least one subfolder to choose from.</source>
-            <translation type="unfinished" />
+            <translation>Нужна хотя бы одна подпапка для выбора.</translation>
         </message>
         <message>
             <source>Please choose a valid subfolder to save to.</source>
-            <translation type="unfinished" />
+            <translation>Выберите допустимую подпапку для сохранения.</translation>
         </message>
     </context>
     <context>
         <name>SearchBarSimple</name>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Поиск</translation>
         </message>
         <message>
             <source>Cancel Search</source>
-            <translation type="unfinished" />
+            <translation>Отменить поиск</translation>
         </message>
     </context>
     <context>
         <name>SearchSortBar</name>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>Стандартный</translation>
         </message>
         <message>
             <source>Created</source>
-            <translation type="unfinished" />
+            <translation>Создано</translation>
         </message>
         <message>
             <source>Last Printed</source>
-            <translation type="unfinished" />
+            <translation>Последняя печать</translation>
         </message>
         <message>
             <source>Alphabetical</source>
-            <translation type="unfinished" />
+            <translation>По алфавиту</translation>
         </message>
     </context>
     <context>
         <name>SerialCommManager</name>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Серийный номер</translation>
         </message>
         <message>
             <source>Error Code</source>
-            <translation type="unfinished" />
+            <translation>Код ошибки</translation>
         </message>
         <message>
             <source>Error Text</source>
-            <translation type="unfinished" />
+            <translation>Текст ошибки</translation>
         </message>
         <message>
             <source>Connection Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка подключения</translation>
         </message>
         <message>
             <source>An error occured in communicating with an engraver.</source>
-            <translation type="unfinished" />
+            <translation>Произошла ошибка связи с гравером.</translation>
         </message>
     </context>
     <context>
         <name>SetGrabNodeCommand</name>
         <message>
             <source>Move Node</source>
-            <translation type="unfinished" />
+            <translation>Переместить узел</translation>
         </message>
     </context>
     <context>
         <name>SettingKeys</name>
         <message>
             <source>Hatching %1</source>
-            <translation type="unfinished" />
+            <translation>Штриховка %1</translation>
         </message>
     </context>
     <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
-            <translation type="unfinished" />
+            <translation>Генератор заданий</translation>
         </message>
         <message>
             <source>Quick Sample Grid Generation</source>
-            <translation type="unfinished" />
+            <translation>Быстрое создание тестовой сетки</translation>
         </message>
         <message>
             <source>Small</source>
-            <translation type="unfinished" />
+            <translation>Малый</translation>
         </message>
         <message>
             <source>Medium</source>
-            <translation type="unfinished" />
+            <translation>Средний</translation>
         </message>
         <message>
             <source>Large</source>
-            <translation type="unfinished" />
+            <translation>Большой</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Нет</translation>
         </message>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>Стандартный</translation>
         </message>
         <message>
             <source>Floyd Steinberg</source>
-            <translation type="unfinished" />
+            <translation>Floyd-Steinberg</translation>
         </message>
         <message>
             <source>Jarvis</source>
-            <translation type="unfinished" />
+            <translation>Jarvis</translation>
         </message>
         <message>
             <source>Stucki</source>
-            <translation type="unfinished" />
+            <translation>Stucki</translation>
         </message>
         <message>
             <source>Bayer</source>
-            <translation type="unfinished" />
+            <translation>Bayer</translation>
         </message>
         <message>
             <source>Brighten</source>
-            <translation type="unfinished" />
+            <translation>Осветлить</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Гравировка</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Штриховка</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Вектор</translation>
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>Скорость</translation>
         </message>
         <message>
             <source>Power</source>
-            <translation type="unfinished" />
+            <translation>Мощность</translation>
         </message>
         <message>
             <source>Frequency</source>
-            <translation type="unfinished" />
+            <translation>Частота</translation>
         </message>
         <message>
             <source>Wave</source>
-            <translation type="unfinished" />
+            <translation>Волна</translation>
         </message>
         <message>
             <source>Thickness</source>
-            <translation type="unfinished" />
+            <translation>Толщина</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>Разрешение</translation>
         </message>
         <message>
             <source>Dithering</source>
-            <translation type="unfinished" />
+            <translation>Дизеринг</translation>
         </message>
         <message>
             <source>Spacing</source>
-            <translation type="unfinished" />
+            <translation>Шаг</translation>
         </message>
         <message>
             <source>Angle</source>
-            <translation type="unfinished" />
+            <translation>Угол</translation>
         </message>
         <message>
             <source>deg.</source>
-            <translation type="unfinished" />
+            <translation>град.</translation>
         </message>
         <message>
             <source>Passes</source>
-            <translation type="unfinished" />
+            <translation>Проходы</translation>
         </message>
         <message>
             <source>Generated X: %1</source>
-            <translation type="unfinished" />
+            <translation>Создано X: %1</translation>
         </message>
         <message>
             <source>%1 (%2-%3)</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2-%3)</translation>
         </message>
         <message>
             <source>Generated X: %1 / Y: %2</source>
-            <translation type="unfinished" />
+            <translation>Создано X: %1 / Y: %2</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Папка</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Подпапка</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Имя</translation>
         </message>
         <message>
             <source>Grid Properties</source>
-            <translation type="unfinished" />
+            <translation>Свойства сетки</translation>
         </message>
         <message>
             <source>Element Size</source>
-            <translation type="unfinished" />
+            <translation>Размер элемента</translation>
         </message>
         <message>
             <source>Columns</source>
-            <translation type="unfinished" />
+            <translation>Столбцы</translation>
         </message>
         <message>
             <source>Rows</source>
-            <translation type="unfinished" />
+            <translation>Строки</translation>
         </message>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>Автофокус</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Выкл.</translation>
         </message>
         <message>
             <source>Plunger</source>
-            <translation type="unfinished" />
+            <translation>Щуп</translation>
         </message>
         <message>
             <source>Output Position</source>
-            <translation type="unfinished" />
+            <translation>Положение вывода</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Центр</translation>
         </message>
         <message>
             <source>Top-Left</source>
-            <translation type="unfinished" />
+            <translation>Слева вверху</translation>
         </message>
         <message>
             <source>Field Size</source>
-            <translation type="unfinished" />
+            <translation>Размер поля</translation>
         </message>
         <message>
             <source>Process Type</source>
-            <translation type="unfinished" />
+            <translation>Тип процесса</translation>
         </message>
         <message>
             <source>Cycles</source>
-            <translation type="unfinished" />
+            <translation>Циклы</translation>
         </message>
         <message>
             <source>Laser</source>
-            <translation type="unfinished" />
+            <translation>Лазер</translation>
         </message>
         <message>
             <source>X Axis</source>
-            <translation type="unfinished" />
+            <translation>Ось X</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation type="unfinished" />
+            <translation>Мин.</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation type="unfinished" />
+            <translation>Макс.</translation>
         </message>
         <message>
             <source>Y Axis</source>
-            <translation type="unfinished" />
+            <translation>Ось Y</translation>
         </message>
         <message>
             <source>Grayscale</source>
-            <translation type="unfinished" />
+            <translation>Оттенки серого</translation>
         </message>
         <message>
             <source>Vector Grid</source>
-            <translation type="unfinished" />
+            <translation>Векторная сетка</translation>
         </message>
         <message>
             <source>Unidirectional</source>
-            <translation type="unfinished" />
+            <translation>Однонаправленный</translation>
         </message>
         <message>
             <source>Hatch Type</source>
-            <translation type="unfinished" />
+            <translation>Тип штриховки</translation>
         </message>
         <message>
             <source>Sweep</source>
-            <translation type="unfinished" />
+            <translation>Развёртка</translation>
         </message>
         <message>
             <source>S-Sweep</source>
-            <translation type="unfinished" />
+            <translation>S-развёртка</translation>
         </message>
         <message>
             <source>Uni-Directional</source>
-            <translation type="unfinished" />
+            <translation>В одном направлении</translation>
         </message>
         <message>
             <source>Outline</source>
-            <translation type="unfinished" />
+            <translation>Контур</translation>
         </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
         <message>
             <source>There are no materials to be imported.</source>
-            <translation type="unfinished" />
+            <translation>Нет материалов для импорта.</translation>
         </message>
     </context>
     <context>
         <name>SettingsViewBasicEditable</name>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>Скорость</translation>
         </message>
         <message>
             <source>The maximum speed is determined by the rotary's maximum speed and the diameter of the object placed in it.</source>
-            <translation type="unfinished" />
+            <translation>Максимальная скорость зависит от максимальной скорости поворотного устройства и диаметра закреплённого в нём изделия.</translation>
         </message>
         <message>
             <source>This speed limitation does not apply to hatch patterns with a zero angle.</source>
-            <translation type="unfinished" />
+            <translation>Это ограничение скорости не действует для шаблонов штриховки с нулевым углом.</translation>
         </message>
         <message>
             <source>Power</source>
-            <translation type="unfinished" />
+            <translation>Мощность</translation>
         </message>
         <message>
             <source>Frequency</source>
-            <translation type="unfinished" />
+            <translation>Частота</translation>
         </message>
         <message>
             <source>Wave</source>
-            <translation type="unfinished" />
+            <translation>Волна</translation>
         </message>
     </context>
     <context>
         <name>SliderInputControl</name>
         <message>
             <source>Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Минимальное значение</translation>
         </message>
         <message>
             <source>Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Максимальное значение</translation>
         </message>
     </context>
     <context>
         <name>StampControl</name>
         <message>
             <source>Ink</source>
-            <translation type="unfinished" />
+            <translation>Краска</translation>
         </message>
         <message>
             <source>Base</source>
-            <translation type="unfinished" />
+            <translation>Основа</translation>
         </message>
     </context>
     <context>
         <name>SubFolderItem</name>
         <message>
             <source>Empty Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Пустая подпапка</translation>
         </message>
         <message>
             <source>Click here to add a new custom item to your library.</source>
-            <translation type="unfinished" />
+            <translation>Нажмите здесь, чтобы добавить в библиотеку собственный элемент.</translation>
         </message>
         <message>
             <source>Click here to quickly add items from the uncategorized folder.</source>
-            <translation type="unfinished" />
+            <translation>Нажмите здесь, чтобы быстро добавить элементы из папки без категории.</translation>
         </message>
         <message>
             <source>Click to Minimize</source>
-            <translation type="unfinished" />
+            <translation>Нажмите, чтобы свернуть</translation>
         </message>
         <message>
             <source>Click to Expand</source>
-            <translation type="unfinished" />
+            <translation>Нажмите, чтобы развернуть</translation>
         </message>
         <message>
             <source>%1 Items</source>
-            <translation type="unfinished" />
+            <translation>Элементов: %1</translation>
         </message>
         <message>
             <source>Move %1 Up</source>
-            <translation type="unfinished" />
+            <translation>%1 вверх</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Подпапка</translation>
         </message>
         <message>
             <source>Move %1 Down</source>
-            <translation type="unfinished" />
+            <translation>%1 вниз</translation>
         </message>
         <message>
             <source>Edit %1 Name</source>
-            <translation type="unfinished" />
+            <translation>Изменить имя: %1</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Удалить %1</translation>
         </message>
         <message>
             <source>New Item</source>
-            <translation type="unfinished" />
+            <translation>Новый элемент</translation>
         </message>
         <message>
             <source>From Uncategorized</source>
-            <translation type="unfinished" />
+            <translation>Из заданий без категории</translation>
         </message>
         <message>
             <source>Generate</source>
-            <translation type="unfinished" />
+            <translation>Создать</translation>
         </message>
         <message>
             <source>Accept</source>
-            <translation type="unfinished" />
+            <translation>Принять</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Отмена</translation>
         </message>
     </context>
     <context>
         <name>SvgDoc</name>
         <message>
             <source>There are more than %1 colors in this job.</source>
-            <translation type="unfinished" />
+            <translation>В этом задании больше %1 цветов.</translation>
         </message>
         <message>
             <source>Would you like to continue?</source>
-            <translation type="unfinished" />
+            <translation>Продолжить?</translation>
         </message>
         <message>
             <source>Continue?</source>
-            <translation type="unfinished" />
+            <translation>Продолжить?</translation>
         </message>
     </context>
     <context>
         <name>TableElement</name>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>Вкл.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Выкл.</translation>
         </message>
     </context>
     <context>
         <name>TalvexBrowseLocation</name>
         <message>
             <source>All files (*.*)</source>
-            <translation type="unfinished" />
+            <translation>Все файлы (*.*)</translation>
         </message>
         <message>
             <source>Select a file</source>
-            <translation type="unfinished" />
+            <translation>Выберите файл</translation>
         </message>
         <message>
             <source>Choose a Firmware File</source>
-            <translation type="unfinished" />
+            <translation>Выберите файл прошивки</translation>
         </message>
     </context>
     <context>
         <name>TextButton</name>
         <message>
             <source>Button</source>
-            <translation type="unfinished" />
+            <translation>Кнопка</translation>
         </message>
     </context>
     <context>
         <name>Toggle</name>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>Вкл.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Выкл.</translation>
         </message>
     </context>
     <context>
         <name>ToggleSwitch</name>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>Вкл.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Выкл.</translation>
         </message>
     </context>
     <context>
         <name>TransformCommand</name>
         <message>
             <source>Transform Item</source>
-            <translation type="unfinished" />
+            <translation>Преобразовать элемент</translation>
         </message>
     </context>
     <context>
         <name>Troubleshooter</name>
         <message>
             <source>Invalid Email Detected</source>
-            <translation type="unfinished" />
+            <translation>Недопустимый адрес эл. почты</translation>
         </message>
         <message>
             <source>We were unable to validate this email address, do you want to change it?</source>
-            <translation type="unfinished" />
+            <translation>Не удалось проверить этот адрес эл. почты. Изменить его?</translation>
         </message>
         <message>
             <source>Troubleshooting Report</source>
-            <translation type="unfinished" />
+            <translation>Отчёт об устранении неполадок</translation>
         </message>
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось добавить заметки в пакет устранения неполадок.</translation>
         </message>
     </context>
     <context>
         <name>Troubleshooting</name>
         <message>
             <source>Talvex Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Talvex Dashboard</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Talvex Job Manager</translation>
         </message>
         <message>
             <source>Crash Detected</source>
-            <translation type="unfinished" />
+            <translation>Обнаружен сбой</translation>
         </message>
         <message>
             <source>Troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>Устранение неполадок</translation>
         </message>
         <message>
             <source>Create a Help File</source>
-            <translation type="unfinished" />
+            <translation>Создать файл справки</translation>
         </message>
         <message>
             <source>Generate Report</source>
-            <translation type="unfinished" />
+            <translation>Создать отчёт</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Закрыть</translation>
         </message>
         <message>
             <source>We've detected that the %1 recently crashed. We recommend generating a help file and uploading it directly to Talvex. This will help us fix the issue in future releases.</source>
-            <translation type="unfinished" />
+            <translation>Обнаружено, что %1 недавно аварийно завершился. Рекомендуем создать файл справки и загрузить его прямо в Talvex. Это поможет нам исправить проблему в следующих версиях.</translation>
         </message>
         <message>
             <source>Include database (recommended)</source>
-            <translation type="unfinished" />
+            <translation>Включить базу данных (рекомендуется)</translation>
         </message>
         <message>
             <source>All job data will be collected</source>
-            <translation type="unfinished" />
+            <translation>Будут собраны все данные заданий</translation>
         </message>
         <message>
             <source>Include machine logs from %1 (recommended)</source>
-            <translation type="unfinished" />
+            <translation>Включить журналы станка из %1 (рекомендуется)</translation>
         </message>
         <message>
             <source>Collect advanced logs from %1</source>
-            <translation type="unfinished" />
+            <translation>Собрать расширенные журналы из %1</translation>
         </message>
         <message>
             <source>Notes</source>
-            <translation type="unfinished" />
+            <translation>Заметки</translation>
         </message>
         <message>
             <source>Customer Email</source>
-            <translation type="unfinished" />
+            <translation>Эл. почта клиента</translation>
         </message>
         <message>
             <source>Email address is invalid</source>
-            <translation type="unfinished" />
+            <translation>Недопустимый адрес эл. почты</translation>
         </message>
         <message>
             <source>Report Size</source>
-            <translation type="unfinished" />
+            <translation>Размер отчёта</translation>
         </message>
         <message>
             <source>What do you want to do with the generated report?</source>
-            <translation type="unfinished" />
+            <translation>Что сделать с созданным отчётом?</translation>
         </message>
         <message>
             <source>Upload Directly to Talvex</source>
-            <translation type="unfinished" />
+            <translation>Загрузить прямо в Talvex</translation>
         </message>
         <message>
             <source>recommended</source>
-            <translation type="unfinished" />
+            <translation>рекомендуется</translation>
         </message>
         <message>
             <source>Send Manually to Talvex</source>
-            <translation type="unfinished" />
+            <translation>Отправить в Talvex вручную</translation>
         </message>
         <message>
             <source>Creating report...</source>
-            <translation type="unfinished" />
+            <translation>Создание отчёта...</translation>
         </message>
         <message>
             <source>Uploading report...</source>
-            <translation type="unfinished" />
+            <translation>Загрузка отчёта...</translation>
         </message>
         <message>
             <source>The help file has successfully been uploaded. Provide the code below to Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Файл справки загружен. Сообщите код ниже в поддержку Talvex.</translation>
         </message>
         <message>
             <source>Help File Code</source>
-            <translation type="unfinished" />
+            <translation>Код файла справки</translation>
         </message>
         <message>
             <source>An Talvex Help Report has been generated but was not uploaded to Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Отчёт справки Talvex создан, но не загружен в поддержку Talvex.</translation>
         </message>
         <message>
             <source>Using email or a file-sharing service, send this help file to Talvex Support so that a solution can be provided as soon as possible.</source>
-            <translation type="unfinished" />
+            <translation>Отправьте этот файл справки в поддержку Talvex по эл. почте или через файлообменный сервис, чтобы решение нашлось как можно скорее.</translation>
         </message>
         <message>
             <source>Click the button below to view the generated Talvex Help file.</source>
-            <translation type="unfinished" />
+            <translation>Нажмите кнопку ниже, чтобы открыть созданный файл справки Talvex.</translation>
         </message>
         <message>
             <source>View %1</source>
-            <translation type="unfinished" />
+            <translation>Открыть %1</translation>
         </message>
         <message>
             <source>Talvex Help Report</source>
-            <translation type="unfinished" />
+            <translation>Отчёт справки Talvex</translation>
         </message>
     </context>
     <context>
         <name>VideoViewDialog</name>
         <message>
             <source>Overhead Camera</source>
-            <translation type="unfinished" />
+            <translation>Верхняя камера</translation>
         </message>
         <message>
             <source>Lens Carriage Camera</source>
-            <translation type="unfinished" />
+            <translation>Камера на каретке линзы</translation>
         </message>
         <message>
             <source>Live Video Feed</source>
-            <translation type="unfinished" />
+            <translation>Видео в реальном времени</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Закрыть</translation>
         </message>
         <message>
             <source>Copy Background Image</source>
-            <translation type="unfinished" />
+            <translation>Копировать фоновое изображение</translation>
         </message>
         <message>
             <source>L:</source>
-            <translation type="unfinished" />
+            <translation>Л:</translation>
         </message>
         <message>
             <source>R:</source>
-            <translation type="unfinished" />
+            <translation>П:</translation>
         </message>
         <message>
             <source>Accept Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>Принять автофокус</translation>
         </message>
     </context>
     <context>
         <name>VisionStatus</name>
         <message>
             <source>The vision system is operating successfully.</source>
-            <translation type="unfinished" />
+            <translation>Система технического зрения работает нормально.</translation>
         </message>
         <message>
             <source>Vuro HD+ Mode is currently in operation.</source>
-            <translation type="unfinished" />
+            <translation>Режим Vuro HD+ работает.</translation>
         </message>
         <message>
             <source>Vuro HD+ Mode is initializing.</source>
-            <translation type="unfinished" />
+            <translation>Режим Vuro HD+ запускается.</translation>
         </message>
         <message>
             <source>No vision system detected.</source>
-            <translation type="unfinished" />
+            <translation>Система технического зрения не обнаружена.</translation>
         </message>
         <message>
             <source>Make sure the laser system is turned on.</source>
-            <translation type="unfinished" />
+            <translation>Убедитесь, что лазерная система включена.</translation>
         </message>
         <message>
             <source>Vision system connecting.</source>
-            <translation type="unfinished" />
+            <translation>Подключение системы технического зрения.</translation>
         </message>
         <message>
             <source>Wait a few seconds while the vision system tries to connect.</source>
-            <translation type="unfinished" />
+            <translation>Подождите несколько секунд, пока система технического зрения подключается.</translation>
         </message>
         <message>
             <source>One or more error messages are present in the vision system.</source>
-            <translation type="unfinished" />
+            <translation>В системе технического зрения есть одно или несколько сообщений об ошибках.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Если ошибка повторяется, обратитесь в поддержку Talvex.</translation>
         </message>
         <message>
             <source>Resetting vision system.</source>
-            <translation type="unfinished" />
+            <translation>Сброс системы технического зрения.</translation>
         </message>
         <message>
             <source>Setting up vision system.</source>
-            <translation type="unfinished" />
+            <translation>Настройка системы технического зрения.</translation>
         </message>
         <message>
             <source>Vision System updating. This could take several minutes. Please do not turn off your machine.</source>
-            <translation type="unfinished" />
+            <translation>Обновление системы технического зрения. Это может занять несколько минут. Не выключайте станок.</translation>
         </message>
         <message>
             <source>One or more cameras are uncalibrated.</source>
-            <translation type="unfinished" />
+            <translation>Одна или несколько камер не откалиброваны.</translation>
         </message>
         <message>
             <source>Please perform a camera calibration.</source>
-            <translation type="unfinished" />
+            <translation>Выполните калибровку камер.</translation>
         </message>
         <message>
             <source>Someone else is currently connected to the vision system.</source>
-            <translation type="unfinished" />
+            <translation>К системе технического зрения сейчас подключён другой пользователь.</translation>
         </message>
     </context>
     <context>
         <name>VisionStatusIcon</name>
         <message>
             <source>Vision System Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка системы технического зрения</translation>
         </message>
         <message>
             <source>Vision System</source>
-            <translation type="unfinished" />
+            <translation>Система технического зрения</translation>
         </message>
     </context>
     <context>
         <name>VisionStatusIndicator</name>
         <message>
             <source>No USB connection detected.</source>
-            <translation type="unfinished" />
+            <translation>USB-подключение не обнаружено.</translation>
         </message>
         <message>
             <source>Make sure that the USB cable is fully plugged in to the laser system and your computer. The USB connection is required for vision jobs on the %1.</source>
-            <translation type="unfinished" />
+            <translation>Убедитесь, что USB-кабель надёжно подключён к лазерной системе и компьютеру. Для заданий с камерой на %1 нужно USB-подключение.</translation>
         </message>
         <message>
             <source>Machine is busy.</source>
-            <translation type="unfinished" />
+            <translation>Станок занят.</translation>
         </message>
         <message>
             <source>Vision System</source>
-            <translation type="unfinished" />
+            <translation>Система технического зрения</translation>
         </message>
         <message>
             <source>Vision System Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка системы технического зрения</translation>
         </message>
         <message>
             <source>Reconnect</source>
-            <translation type="unfinished" />
+            <translation>Переподключить</translation>
         </message>
     </context>
     <context>
         <name>ZipperThread</name>
         <message>
             <source>Troubleshooting Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка устранения неполадок</translation>
         </message>
         <message>
             <source>Unable to create package...</source>
-            <translation type="unfinished" />
+            <translation>Не удаётся создать пакет...</translation>
         </message>
     </context>
     <context>
         <name>_globals</name>
         <message>
             <source>Select an Item</source>
-            <translation type="unfinished" />
+            <translation>Выберите элемент</translation>
         </message>
         <message>
             <source>Select a Sub Folder</source>
-            <translation type="unfinished" />
+            <translation>Выберите подпапку</translation>
         </message>
         <message>
             <source>Outline</source>
-            <translation type="unfinished" />
+            <translation>Контур</translation>
         </message>
         <message>
             <source>S-Sweep</source>
-            <translation type="unfinished" />
+            <translation>S-развёртка</translation>
         </message>
         <message>
             <source>Uni-Directional</source>
-            <translation type="unfinished" />
+            <translation>В одном направлении</translation>
         </message>
         <message>
             <source>Sweep</source>
-            <translation type="unfinished" />
+            <translation>Развёртка</translation>
         </message>
     </context>
 </TS>
