@@ -134,6 +134,7 @@ Item {
             allowQueryEdit: root.allowQueryEdit
             onRequestQueryEdit: root.editQuery()
             width: parent.width
+            wrapValues: true
             processName: ""
             processType: root.processType
             laserType: Number(root.field("laserType", 0))

@@ -17,6 +17,7 @@ Column {
     property bool registration: false
     property int copies: 1
     property bool fullWidth: false
+    property bool wrapValues: false
     property bool isEmpty: false
     // The rule by which the process takes the drawing's objects; with
     // allowQueryEdit a click on it asks for the query dialog.
@@ -69,7 +70,12 @@ Column {
         ProcessQuerySummary { id: querySummary; objectName: "querySummary" }
     }
     Text {
+        objectName: "processValues"
         visible: summary.processType === 1 || summary.processType === 2
+        // Within a summary of a given width the values wrap rather than run
+        // out of it (translated names are longer).
+        width: summary.wrapValues ? summary.width : implicitWidth
+        wrapMode: Text.WordWrap
         text: qsTr("Speed") + ": " + summary.speed + "  " + qsTr("Power") + ": " + summary.power
               + (summary.frequency !== "" ? "  " + qsTr("Freq") + ": " + summary.frequency : "")
     }

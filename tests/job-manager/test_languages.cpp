@@ -67,7 +67,7 @@ Translations readTranslations(const QString &language)
     QXmlStreamReader xml(&file);
     QString source;
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
@@ -118,15 +118,29 @@ QStringList leftInEnglish(QQuickItem *from, const Translations &translations)
     return left;
 }
 
-// Visible texts that the item does not have room for: elided or cut after
-// their last allowed line.
+// Whether the painted text of an item runs out at the right of the nearest
+// ancestor that clips (lists scroll vertically, so only the width counts).
+bool clippedAtTheRight(QQuickItem *item)
+{
+    const qreal contentWidth = item->property("contentWidth").toReal();
+    const qreal alignedX = item->property("horizontalAlignment").toInt() == Qt::AlignLeft
+                               ? 0 : std::max<qreal>(0, item->width() - contentWidth);
+    const qreal right = item->mapToScene(QPointF(alignedX + contentWidth, 0)).x();
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+        if (up->clip())
+            return right > up->mapToScene(QPointF(up->width(), 0)).x() + 1;
+    return false;
+}
+
+// Visible texts that the item does not have room for: elided, cut after
+// their last allowed line, or running out of a clipping container.
 QStringList cutTexts(QQuickItem *from)
 {
     QList<QQuickItem *> items;
     collectTexts(from, items);
     QStringList cut;
     for (QQuickItem *item : items)
-        if (item->property("truncated").toBool())
+        if (item->property("truncated").toBool() || clippedAtTheRight(item))
             cut.append(item->property("text").toString());
     cut.removeDuplicates();
     return cut;
@@ -224,7 +238,7 @@ TEST_P(JobManagerLanguages, ScreensShowTheChosenLanguage)
     EXPECT_EQ(translator->languageName(), QString::fromUtf8(c.displayName));
     EXPECT_EQ(translator->expandUI(), c.expansion);
     // The compiled translation is the one of the source.
-    for (const char *text : {"Save", "Cancel", "Job Settings"}) {
+    for (const char *text : {"Save", "Cancel", "Print"}) {
         const QString compiled = translator->translate(QStringLiteral("DialogTemplate"), QString::fromLatin1(text));
         if (*c.source)
             EXPECT_TRUE(translations.bySource.value(QString::fromLatin1(text)).contains(compiled)) << text;

@@ -549,7 +549,7 @@
         </message>
         <message>
             <source>Dashboard</source>
-            <translation>ダッシュボード</translation>
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Show %1</source>
@@ -561,7 +561,7 @@
         </message>
         <message>
             <source>Job Manager</source>
-            <translation>ジョブマネージャー</translation>
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Print Queue</source>
@@ -878,7 +878,7 @@
         </message>
         <message>
             <source>Dashboard</source>
-            <translation>ダッシュボード</translation>
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
@@ -890,7 +890,7 @@
         </message>
         <message>
             <source>Job Manager</source>
-            <translation>ジョブマネージャー</translation>
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Print Queue</source>
@@ -1659,7 +1659,7 @@
         </message>
         <message>
             <source>Dashboard</source>
-            <translation>ダッシュボード</translation>
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Revert Confirmation</source>
@@ -2540,7 +2540,7 @@
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation>Talvex ジョブマネージャー</translation>
+            <translation>Talvex Job Manager</translation>
         </message>
         <message>
             <source>Click on the %1 button to save the job to the %2 where the job can then be printed.</source>
@@ -2596,7 +2596,7 @@
         </message>
         <message>
             <source>Job Manager</source>
-            <translation>ジョブマネージャー</translation>
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Processes</source>
@@ -2756,7 +2756,7 @@
         <name>PrintHistoryList</name>
         <message>
             <source>Job Manager Print History</source>
-            <translation>ジョブマネージャーの印刷履歴</translation>
+            <translation>Job Manager の印刷履歴</translation>
         </message>
         <message>
             <source>Show More</source>
@@ -3208,11 +3208,11 @@
         </message>
         <message>
             <source>Job Manager</source>
-            <translation>ジョブマネージャー</translation>
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation>ダッシュボード</translation>
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Automatically splits by color whenever a new job is received.</source>
@@ -3356,11 +3356,11 @@
         </message>
         <message>
             <source>Talvex Dashboard</source>
-            <translation>Talvex ダッシュボード</translation>
+            <translation>Talvex Dashboard</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation>Talvex ジョブマネージャー</translation>
+            <translation>Talvex Job Manager</translation>
         </message>
         <message>
             <source>APGL Ghostscript</source>
@@ -3654,7 +3654,7 @@
         </message>
         <message>
             <source>Job Manager</source>
-            <translation>ジョブマネージャー</translation>
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Print Queue</source>
@@ -4452,11 +4452,11 @@
         <name>Troubleshooting</name>
         <message>
             <source>Talvex Dashboard</source>
-            <translation>Talvex ダッシュボード</translation>
+            <translation>Talvex Dashboard</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation>Talvex ジョブマネージャー</translation>
+            <translation>Talvex Job Manager</translation>
         </message>
         <message>
             <source>Crash Detected</source>
