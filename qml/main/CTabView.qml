@@ -12,7 +12,9 @@ Item {
     anchors.fill: parent
 
     property real tabHeight: 45
-    property real tabWidth: 190
+    // Languages with longer texts get wider tabs.
+    readonly property int expansion: typeof translator !== "undefined" && translator ? translator.expandUI : 0
+    property real tabWidth: 190 * (expansion >= 3 ? 1.15 : expansion === 2 ? 1.08 : 1)
     property real tabMargin: tabWidth * 0.17
     property alias currentTab: tabRepeater.currentIndex
     property alias tabCount: tabRepeater.count

@@ -1069,6 +1069,10 @@
             <source>The job parser encountered an error!</source>
             <translation>工作剖析器發生錯誤！</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing would take more than %1 MB.</source>
+            <translation>工作太大：其圖形將佔用超過 %1 MB。</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

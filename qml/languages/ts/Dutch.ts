@@ -1069,6 +1069,10 @@
             <source>The job parser encountered an error!</source>
             <translation>De opdrachtparser heeft een fout gevonden!</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing would take more than %1 MB.</source>
+            <translation>De opdracht is te groot: de tekening zou meer dan %1 MB innemen.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

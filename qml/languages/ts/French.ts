@@ -1069,6 +1069,10 @@
             <source>The job parser encountered an error!</source>
             <translation>L'analyseur de travaux a rencontré une erreur !</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing would take more than %1 MB.</source>
+            <translation>Le travail est trop volumineux : son dessin occuperait plus de %1 Mo.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

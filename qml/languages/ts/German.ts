@@ -1069,6 +1069,10 @@
             <source>The job parser encountered an error!</source>
             <translation>Der Auftragsparser hat einen Fehler gemeldet!</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing would take more than %1 MB.</source>
+            <translation>Der Auftrag ist zu groß: Seine Zeichnung würde mehr als %1 MB belegen.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

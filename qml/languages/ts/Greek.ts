@@ -1069,6 +1069,10 @@
             <source>The job parser encountered an error!</source>
             <translation>Ο αναλυτής εργασιών εντόπισε σφάλμα!</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing would take more than %1 MB.</source>
+            <translation>Η εργασία είναι πολύ μεγάλη: το σχέδιό της θα καταλάμβανε πάνω από %1 MB.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1069,6 +1069,10 @@
             <source>The job parser encountered an error!</source>
             <translation>ジョブパーサーでエラーが発生しました！</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing would take more than %1 MB.</source>
+            <translation>ジョブが大きすぎます。図形が%1 MBを超えます。</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

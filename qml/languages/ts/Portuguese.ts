@@ -1069,6 +1069,10 @@
             <source>The job parser encountered an error!</source>
             <translation>O analisador de trabalhos encontrou um erro!</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing would take more than %1 MB.</source>
+            <translation>O trabalho é grande demais: seu desenho ocuparia mais de %1 MB.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1069,6 +1069,10 @@
             <source>The job parser encountered an error!</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The job is too large: its drawing would take more than %1 MB.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1069,6 +1069,10 @@
             <source>The job parser encountered an error!</source>
             <translation>Анализатор заданий обнаружил ошибку!</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing would take more than %1 MB.</source>
+            <translation>Задание слишком большое: его рисунок займёт больше %1 МБ.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

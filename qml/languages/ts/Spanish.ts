@@ -1069,6 +1069,10 @@
             <source>The job parser encountered an error!</source>
             <translation>¡El analizador de trabajos encontró un error!</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing would take more than %1 MB.</source>
+            <translation>El trabajo es demasiado grande: su dibujo ocuparía más de %1 MB.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

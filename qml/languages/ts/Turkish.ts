@@ -1069,6 +1069,10 @@
             <source>The job parser encountered an error!</source>
             <translation>İş ayrıştırıcı bir hatayla karşılaştı!</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing would take more than %1 MB.</source>
+            <translation>İş çok büyük: çizimi %1 MB'tan fazla yer kaplar.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
