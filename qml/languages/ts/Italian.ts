@@ -5,807 +5,807 @@
         <name>AddFromUncatDialog</name>
         <message>
             <source>Organize Jobs</source>
-            <translation type="unfinished" />
+            <translation>Organizza lavori</translation>
         </message>
         <message>
             <source>Select All Jobs to be Moved From Uncategorized Jobs</source>
-            <translation type="unfinished" />
+            <translation>Seleziona tutti i lavori da spostare da Lavori non classificati</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
     </context>
     <context>
         <name>AddNewLaserSystemDialog</name>
         <message>
             <source>New Laser System</source>
-            <translation type="unfinished" />
+            <translation>Nuovo sistema laser</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Indietro</translation>
         </message>
         <message>
             <source>Finish</source>
-            <translation type="unfinished" />
+            <translation>Fine</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Avanti</translation>
         </message>
         <message>
             <source>Invalid</source>
-            <translation type="unfinished" />
+            <translation>Non valido</translation>
         </message>
         <message>
             <source>Not Installed</source>
-            <translation type="unfinished" />
+            <translation>Non installato</translation>
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Salta</translation>
         </message>
         <message>
             <source>Systems on your network</source>
-            <translation type="unfinished" />
+            <translation>Sistemi nella tua rete</translation>
         </message>
         <message>
             <source>Searching for systems on your network</source>
-            <translation type="unfinished" />
+            <translation>Ricerca di sistemi nella tua rete</translation>
         </message>
         <message>
             <source>No laser systems found on your network!</source>
-            <translation type="unfinished" />
+            <translation>Nessun sistema laser trovato nella tua rete!</translation>
         </message>
         <message>
             <source>Make sure the engraver is turned on, plugged in via ethernet or USB, and has the latest firmware.</source>
-            <translation type="unfinished" />
+            <translation>Assicurati che l'incisore sia acceso, collegato via Ethernet o USB e con il firmware più recente.</translation>
         </message>
         <message>
             <source>This feature does not work for the following types of engravers</source>
-            <translation type="unfinished" />
+            <translation>Questa funzione non è disponibile per i seguenti tipi di incisori</translation>
         </message>
         <message>
             <source>Original</source>
-            <translation type="unfinished" />
+            <translation>Originale</translation>
         </message>
         <message>
             <source>My system isn't listed</source>
-            <translation type="unfinished" />
+            <translation>Il mio sistema non è in elenco</translation>
         </message>
         <message>
             <source>Add Manually</source>
-            <translation type="unfinished" />
+            <translation>Aggiungi manualmente</translation>
         </message>
         <message>
             <source>Select the system series</source>
-            <translation type="unfinished" />
+            <translation>Seleziona la serie del sistema</translation>
         </message>
         <message>
             <source>Select the model</source>
-            <translation type="unfinished" />
+            <translation>Seleziona il modello</translation>
         </message>
         <message>
             <source>Select which %1 laser is installed</source>
-            <translation type="unfinished" />
+            <translation>Seleziona quale laser %1 è installato</translation>
         </message>
         <message>
             <source>Provide printing information</source>
-            <translation type="unfinished" />
+            <translation>Indica le informazioni di stampa</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>Indirizzo IP</translation>
         </message>
         <message>
             <source>Choose the %1 instead</source>
-            <translation type="unfinished" />
+            <translation>Scegli invece %1</translation>
         </message>
         <message>
             <source>Print Driver</source>
-            <translation type="unfinished" />
+            <translation>Driver di stampa</translation>
         </message>
         <message>
             <source>Provide additional information (optional)</source>
-            <translation type="unfinished" />
+            <translation>Indica informazioni aggiuntive (facoltativo)</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Numero di serie</translation>
         </message>
         <message>
             <source>This is the serial number seen in the config menu.</source>
-            <translation type="unfinished" />
+            <translation>È il numero di serie mostrato nel menu di configurazione.</translation>
         </message>
         <message>
             <source>This is NOT the serial number printed on the back of the machine.</source>
-            <translation type="unfinished" />
+            <translation>NON è il numero di serie stampato sul retro della macchina.</translation>
         </message>
         <message>
             <source>Pexo System Installed</source>
-            <translation type="unfinished" />
+            <translation>Sistema Pexo installato</translation>
         </message>
         <message>
             <source>Give this laser system a name</source>
-            <translation type="unfinished" />
+            <translation>Dai un nome a questo sistema laser</translation>
         </message>
         <message>
             <source>The laser system must be given a name</source>
-            <translation type="unfinished" />
+            <translation>Il sistema laser deve avere un nome</translation>
         </message>
         <message>
             <source>The laser system name must be unique</source>
-            <translation type="unfinished" />
+            <translation>Il nome del sistema laser deve essere univoco</translation>
         </message>
         <message>
             <source>%1 Laser</source>
-            <translation type="unfinished" />
+            <translation>Laser %1</translation>
         </message>
         <message>
             <source>Use %1 instead</source>
-            <translation type="unfinished" />
+            <translation>Usa invece %1</translation>
         </message>
     </context>
     <context>
         <name>AddNewLaserSystemSelection</name>
         <message>
             <source>Other</source>
-            <translation type="unfinished" />
+            <translation>Altro</translation>
         </message>
     </context>
     <context>
         <name>AdvancedActionThread</name>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Avviso</translation>
         </message>
         <message>
             <source>Success!</source>
-            <translation type="unfinished" />
+            <translation>Operazione riuscita!</translation>
         </message>
         <message>
             <source>Unable to connect to currently selected machine. Please make sure that the machine is turned on.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile connettersi alla macchina selezionata. Assicurati che la macchina sia accesa.</translation>
         </message>
         <message>
             <source>Unable to execute action on machine. The machine's firmware may require an update.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile eseguire l'azione sulla macchina. Il firmware della macchina potrebbe richiedere un aggiornamento.</translation>
         </message>
         <message>
             <source>Unable to access selected file.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile accedere al file selezionato.</translation>
         </message>
         <message>
             <source>The saved jobs have been backed up successfully.</source>
-            <translation type="unfinished" />
+            <translation>Il backup dei lavori salvati è stato eseguito.</translation>
         </message>
         <message>
             <source>The configuration has been backed up successfully.</source>
-            <translation type="unfinished" />
+            <translation>Il backup della configurazione è stato eseguito.</translation>
         </message>
         <message>
             <source>The saved jobs have been restored successfully.</source>
-            <translation type="unfinished" />
+            <translation>I lavori salvati sono stati ripristinati.</translation>
         </message>
         <message>
             <source>The configuration has been restored successfully. Please reboot the laser system.</source>
-            <translation type="unfinished" />
+            <translation>La configurazione è stata ripristinata. Riavvia il sistema laser.</translation>
         </message>
         <message>
             <source>The screenshot has been saved successfully.</source>
-            <translation type="unfinished" />
+            <translation>Lo screenshot è stato salvato.</translation>
         </message>
     </context>
     <context>
         <name>CTabView</name>
         <message>
             <source>Troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>Risoluzione dei problemi</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni Talvex</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Coda di stampa</translation>
         </message>
     </context>
     <context>
         <name>CalibrationDialog</name>
         <message>
             <source>Camera System</source>
-            <translation type="unfinished" />
+            <translation>Sistema di telecamere</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Chiudi</translation>
         </message>
         <message>
             <source>Calibration</source>
-            <translation type="unfinished" />
+            <translation>Calibrazione</translation>
         </message>
         <message>
             <source>Calibrate Overhead Cameras</source>
-            <translation type="unfinished" />
+            <translation>Calibra telecamere superiori</translation>
         </message>
         <message>
             <source>Calibrate Lens Camera</source>
-            <translation type="unfinished" />
+            <translation>Calibra telecamera della lente</translation>
         </message>
         <message>
             <source>Live Video Feed</source>
-            <translation type="unfinished" />
+            <translation>Video dal vivo</translation>
         </message>
         <message>
             <source>Overhead Camera</source>
-            <translation type="unfinished" />
+            <translation>Telecamera superiore</translation>
         </message>
         <message>
             <source>Lens Carriage Camera</source>
-            <translation type="unfinished" />
+            <translation>Telecamera del carrello lente</translation>
         </message>
     </context>
     <context>
         <name>CamCalibrationDialog</name>
         <message>
             <source>Lens Camera Calibration</source>
-            <translation type="unfinished" />
+            <translation>Calibrazione della telecamera della lente</translation>
         </message>
         <message>
             <source>Overhead Camera Calibration</source>
-            <translation type="unfinished" />
+            <translation>Calibrazione delle telecamere superiori</translation>
         </message>
         <message>
             <source>Proceed</source>
-            <translation type="unfinished" />
+            <translation>Procedi</translation>
         </message>
         <message>
             <source>Place the calibration target on the machine bed with the green circle in the upper left corner and close the lid.</source>
-            <translation type="unfinished" />
+            <translation>Posiziona il bersaglio di calibrazione sul piano della macchina con il cerchio verde nell'angolo in alto a sinistra e chiudi il coperchio.</translation>
         </message>
         <message>
             <source>The overhead cameras of %1 will be calibrated.</source>
-            <translation type="unfinished" />
+            <translation>Le telecamere superiori di %1 verranno calibrate.</translation>
         </message>
         <message>
             <source>Press Proceed when you are ready.</source>
-            <translation type="unfinished" />
+            <translation>Premi Procedi quando sei pronto.</translation>
         </message>
         <message>
             <source>Calibrating the overhead cameras...</source>
-            <translation type="unfinished" />
+            <translation>Calibrazione delle telecamere superiori...</translation>
         </message>
         <message>
             <source>This may take a few minutes.</source>
-            <translation type="unfinished" />
+            <translation>Potrebbero volerci alcuni minuti.</translation>
         </message>
         <message>
             <source>Place a sheet of material in the upper left corner of the table, large enough for a 6 x 6 inch pattern.</source>
-            <translation type="unfinished" />
+            <translation>Posiziona un foglio di materiale nell'angolo in alto a sinistra del piano, abbastanza grande per un motivo di 6 x 6 pollici.</translation>
         </message>
         <message>
             <source>The calibration pattern will be sent to %1.</source>
-            <translation type="unfinished" />
+            <translation>Il motivo di calibrazione verrà inviato a %1.</translation>
         </message>
         <message>
             <source>Press Proceed to send it.</source>
-            <translation type="unfinished" />
+            <translation>Premi Procedi per inviarlo.</translation>
         </message>
         <message>
             <source>The calibration pattern was sent to the machine. Start the job on the machine.</source>
-            <translation type="unfinished" />
+            <translation>Il motivo di calibrazione è stato inviato alla macchina. Avvia il lavoro sulla macchina.</translation>
         </message>
         <message>
             <source>Wait until the pattern has been engraved and leave the material in place.</source>
-            <translation type="unfinished" />
+            <translation>Attendi che il motivo sia inciso e lascia il materiale in posizione.</translation>
         </message>
         <message>
             <source>The carriage moves to the calibration marks and looks for the engraved pattern...</source>
-            <translation type="unfinished" />
+            <translation>Il carrello si sposta sui segni di calibrazione e cerca il motivo inciso...</translation>
         </message>
         <message>
             <source>Starting the calibration...</source>
-            <translation type="unfinished" />
+            <translation>Avvio della calibrazione...</translation>
         </message>
     </context>
     <context>
         <name>CamInstructions</name>
         <message>
             <source>Registration Mark %1</source>
-            <translation type="unfinished" />
+            <translation>Segno di registro %1</translation>
         </message>
         <message>
             <source>Select the registration mark on the video feed that coresponds to the PINK highlighted mark on the print preview panel.</source>
-            <translation type="unfinished" />
+            <translation>Seleziona nel video il segno di registro corrispondente al segno evidenziato in ROSA nell'anteprima di stampa.</translation>
         </message>
         <message>
             <source>Confirm &amp; Print</source>
-            <translation type="unfinished" />
+            <translation>Conferma e stampa</translation>
         </message>
         <message>
             <source>Confirm that the vector overlay closely matches the intended vector cut. A quick search process will identify exact locations of all registration marks to provide the most accurate cut possible.</source>
-            <translation type="unfinished" />
+            <translation>Verifica che la sovrapposizione vettoriale corrisponda al taglio vettoriale previsto. Una rapida ricerca individuerà la posizione esatta di tutti i segni di registro per il taglio più preciso possibile.</translation>
         </message>
         <message>
             <source>Please Wait...</source>
-            <translation type="unfinished" />
+            <translation>Attendere...</translation>
         </message>
         <message>
             <source>Please wait while the exact location of the registration marks are being found...</source>
-            <translation type="unfinished" />
+            <translation>Attendi mentre viene individuata la posizione esatta dei segni di registro...</translation>
         </message>
         <message>
             <source>Proceed</source>
-            <translation type="unfinished" />
+            <translation>Procedi</translation>
         </message>
         <message>
             <source>Previous Step</source>
-            <translation type="unfinished" />
+            <translation>Passo precedente</translation>
         </message>
         <message>
             <source>Choose Another Mark</source>
-            <translation type="unfinished" />
+            <translation>Scegli un altro segno</translation>
         </message>
         <message>
             <source>Restore Preview Size</source>
-            <translation type="unfinished" />
+            <translation>Ripristina dimensione anteprima</translation>
         </message>
         <message>
             <source>Shrink Preview Size</source>
-            <translation type="unfinished" />
+            <translation>Riduci anteprima</translation>
         </message>
     </context>
     <context>
         <name>ColorUtil</name>
         <message>
             <source>Red</source>
-            <translation type="unfinished" />
+            <translation>Rosso</translation>
         </message>
         <message>
             <source>Green</source>
-            <translation type="unfinished" />
+            <translation>Verde</translation>
         </message>
         <message>
             <source>Blue</source>
-            <translation type="unfinished" />
+            <translation>Blu</translation>
         </message>
         <message>
             <source>Dark Red</source>
-            <translation type="unfinished" />
+            <translation>Rosso scuro</translation>
         </message>
         <message>
             <source>Dark Green</source>
-            <translation type="unfinished" />
+            <translation>Verde scuro</translation>
         </message>
         <message>
             <source>Dark Blue</source>
-            <translation type="unfinished" />
+            <translation>Blu scuro</translation>
         </message>
         <message>
             <source>Yellow</source>
-            <translation type="unfinished" />
+            <translation>Giallo</translation>
         </message>
         <message>
             <source>Magenta</source>
-            <translation type="unfinished" />
+            <translation>Magenta</translation>
         </message>
         <message>
             <source>Cyan</source>
-            <translation type="unfinished" />
+            <translation>Ciano</translation>
         </message>
         <message>
             <source>Dark Yellow</source>
-            <translation type="unfinished" />
+            <translation>Giallo scuro</translation>
         </message>
         <message>
             <source>Dark Magenta</source>
-            <translation type="unfinished" />
+            <translation>Magenta scuro</translation>
         </message>
         <message>
             <source>Dark Cyan</source>
-            <translation type="unfinished" />
+            <translation>Ciano scuro</translation>
         </message>
         <message>
             <source>Black</source>
-            <translation type="unfinished" />
+            <translation>Nero</translation>
         </message>
         <message>
             <source>90% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 90%</translation>
         </message>
         <message>
             <source>80% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 80%</translation>
         </message>
         <message>
             <source>70% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 70%</translation>
         </message>
         <message>
             <source>60% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 60%</translation>
         </message>
         <message>
             <source>50% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 50%</translation>
         </message>
         <message>
             <source>40% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 40%</translation>
         </message>
         <message>
             <source>30% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 30%</translation>
         </message>
         <message>
             <source>20% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 20%</translation>
         </message>
         <message>
             <source>10% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 10%</translation>
         </message>
         <message>
             <source>CMYK Red</source>
-            <translation type="unfinished" />
+            <translation>Rosso CMYK</translation>
         </message>
         <message>
             <source>CMYK Green</source>
-            <translation type="unfinished" />
+            <translation>Verde CMYK</translation>
         </message>
         <message>
             <source>CMYK Blue</source>
-            <translation type="unfinished" />
+            <translation>Blu CMYK</translation>
         </message>
         <message>
             <source>CMYK Yellow</source>
-            <translation type="unfinished" />
+            <translation>Giallo CMYK</translation>
         </message>
         <message>
             <source>CMYK Magenta</source>
-            <translation type="unfinished" />
+            <translation>Magenta CMYK</translation>
         </message>
         <message>
             <source>CMYK Cyan</source>
-            <translation type="unfinished" />
+            <translation>Ciano CMYK</translation>
         </message>
         <message>
             <source>CMYK Black</source>
-            <translation type="unfinished" />
+            <translation>Nero CMYK</translation>
         </message>
         <message>
             <source>CMYK 90% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 90% CMYK</translation>
         </message>
         <message>
             <source>CMYK 80% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 80% CMYK</translation>
         </message>
         <message>
             <source>CMYK 70% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 70% CMYK</translation>
         </message>
         <message>
             <source>CMYK 60% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 60% CMYK</translation>
         </message>
         <message>
             <source>CMYK 50% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 50% CMYK</translation>
         </message>
         <message>
             <source>CMYK 40% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 40% CMYK</translation>
         </message>
         <message>
             <source>CMYK 30% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 30% CMYK</translation>
         </message>
         <message>
             <source>CMYK 20% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 20% CMYK</translation>
         </message>
         <message>
             <source>CMYK 10% Gray</source>
-            <translation type="unfinished" />
+            <translation>Grigio 10% CMYK</translation>
         </message>
     </context>
     <context>
         <name>ComboSelectFramed</name>
         <message>
             <source>Invalid</source>
-            <translation type="unfinished" />
+            <translation>Non valido</translation>
         </message>
     </context>
     <context>
         <name>Config</name>
         <message>
             <source>Reboot Notification</source>
-            <translation type="unfinished" />
+            <translation>Avviso di riavvio</translation>
         </message>
         <message>
             <source>The program must restart for this to take effect.</source>
-            <translation type="unfinished" />
+            <translation>Il programma deve essere riavviato per applicare la modifica.</translation>
         </message>
         <message>
             <source>Would you like to restart the program now?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi riavviare il programma adesso?</translation>
         </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
         <message>
             <source>Create Contruction Line</source>
-            <translation type="unfinished" />
+            <translation>Crea linea di costruzione</translation>
         </message>
     </context>
     <context>
         <name>DashboardWindows</name>
         <message>
             <source>Hide %1</source>
-            <translation type="unfinished" />
+            <translation>Nascondi %1</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Show %1</source>
-            <translation type="unfinished" />
+            <translation>Mostra %1</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>Apri %1</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Coda di stampa</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni Talvex</translation>
         </message>
         <message>
             <source>Quit (Not Recommended)</source>
-            <translation type="unfinished" />
+            <translation>Esci (sconsigliato)</translation>
         </message>
         <message>
             <source>A print job is being received!</source>
-            <translation type="unfinished" />
+            <translation>Ricezione di un lavoro di stampa in corso!</translation>
         </message>
     </context>
     <context>
         <name>DataTransmitter</name>
         <message>
             <source>Printing page %1 of %2</source>
-            <translation type="unfinished" />
+            <translation>Stampa della pagina %1 di %2</translation>
         </message>
         <message>
             <source>Connecting to %1.</source>
-            <translation type="unfinished" />
+            <translation>Connessione a %1.</translation>
         </message>
         <message>
             <source>Could not connect to the specified IP Address: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossibile connettersi all'indirizzo IP indicato: %1</translation>
         </message>
         <message>
             <source>Proxy Solution</source>
-            <translation type="unfinished" />
+            <translation>Soluzione proxy</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni Talvex</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Opzioni avanzate</translation>
         </message>
         <message>
             <source>It may be necessary to to turn on the %1 option. Turn on the %1 option in the %2.</source>
-            <translation type="unfinished" />
+            <translation>Potrebbe essere necessario attivare l'opzione %1. Attiva l'opzione %1 in %2.</translation>
         </message>
         <message>
             <source>Sending %1 KB to %2.</source>
-            <translation type="unfinished" />
+            <translation>Invio di %1 KB a %2.</translation>
         </message>
         <message>
             <source>Finished sending print file.</source>
-            <translation type="unfinished" />
+            <translation>Invio del file di stampa completato.</translation>
         </message>
         <message>
             <source>Not all of the data was sent</source>
-            <translation type="unfinished" />
+            <translation>Non tutti i dati sono stati inviati</translation>
         </message>
         <message>
             <source>Sent %1 KB of %2 KB.</source>
-            <translation type="unfinished" />
+            <translation>Inviati %1 KB di %2 KB.</translation>
         </message>
         <message>
             <source>Invalid TCP connection state: %1</source>
-            <translation type="unfinished" />
+            <translation>Stato della connessione TCP non valido: %1</translation>
         </message>
         <message>
             <source>Disconnected from %1</source>
-            <translation type="unfinished" />
+            <translation>Disconnesso da %1</translation>
         </message>
         <message>
             <source>An error occured.</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un errore.</translation>
         </message>
         <message>
             <source>Print Error</source>
-            <translation type="unfinished" />
+            <translation>Errore di stampa</translation>
         </message>
         <message>
             <source>Could not connect to the specified driver: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossibile connettersi al driver indicato: %1</translation>
         </message>
         <message>
             <source>Could not send the print file to %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Impossibile inviare il file di stampa a %1: %2</translation>
         </message>
     </context>
     <context>
         <name>DataWorker</name>
         <message>
             <source>Note: Job printing has been canceled. This job will not be printed to the laser system.</source>
-            <translation type="unfinished" />
+            <translation>Nota: la stampa è stata annullata. Questo lavoro non verrà inviato al sistema laser.</translation>
         </message>
         <message>
             <source>Print Generation Error</source>
-            <translation type="unfinished" />
+            <translation>Errore di generazione della stampa</translation>
         </message>
         <message>
             <source>Unhandled error occurred.</source>
-            <translation type="unfinished" />
+            <translation>Errore non gestito.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Se l'errore persiste, contatta l'assistenza Talvex.</translation>
         </message>
         <message>
             <source>Generating engrave data.</source>
-            <translation type="unfinished" />
+            <translation>Generazione dei dati di incisione.</translation>
         </message>
         <message>
             <source>Cannot generate %1 data for this laser system.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile generare dati %1 per questo sistema laser.</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Incisione</translation>
         </message>
         <message>
             <source>To provide a fence, there must be at least one vector process.</source>
-            <translation type="unfinished" />
+            <translation>Per una recinzione serve almeno un processo vettoriale.</translation>
         </message>
         <message>
             <source>Please provide a valid fence for this stamp job.</source>
-            <translation type="unfinished" />
+            <translation>Indica una recinzione valida per questo lavoro timbro.</translation>
         </message>
         <message>
             <source>Computing vector profile.</source>
-            <translation type="unfinished" />
+            <translation>Calcolo del profilo vettoriale.</translation>
         </message>
         <message>
             <source>Unable to determine filled areas for hatching.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile determinare le aree piene per il tratteggio.</translation>
         </message>
         <message>
             <source>Determining all filled areas.</source>
-            <translation type="unfinished" />
+            <translation>Determinazione di tutte le aree piene.</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Tratteggio</translation>
         </message>
         <message>
             <source>Generating page %1 of %2.</source>
-            <translation type="unfinished" />
+            <translation>Generazione della pagina %1 di %2.</translation>
         </message>
         <message>
             <source>Invalid transform provided for printing this job.</source>
-            <translation type="unfinished" />
+            <translation>Trasformazione non valida per la stampa di questo lavoro.</translation>
         </message>
         <message>
             <source>All processes in this job are turned off or empty. Please make sure at least one process is turned on and not empty before printing.</source>
-            <translation type="unfinished" />
+            <translation>Tutti i processi di questo lavoro sono disattivati o vuoti. Prima di stampare attiva almeno un processo non vuoto.</translation>
         </message>
         <message>
             <source>Stamp and 3D jobs cannot be printed with one or more fiber processes.</source>
-            <translation type="unfinished" />
+            <translation>I lavori timbro e 3D non possono essere stampati con processi fibra.</translation>
         </message>
         <message>
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
-            <translation type="unfinished" />
+            <translation>Questo lavoro non entra nel piano della macchina. Ristampalo sulla macchina corretta o, se è un lavoro con telecamera, cerca di nuovo i segni di registro.</translation>
         </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
         <message>
             <source>Updating Database</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento del database</translation>
         </message>
         <message>
             <source>Hide</source>
-            <translation type="unfinished" />
+            <translation>Nascondi</translation>
         </message>
         <message>
             <source>Updating Machines...</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento macchine...</translation>
         </message>
         <message>
             <source>Updating Jobs Table...</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento tabella lavori...</translation>
         </message>
         <message>
             <source>Updating Settings...</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento impostazioni...</translation>
         </message>
         <message>
             <source>Updating Settings Folder Table...</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento tabella cartelle impostazioni...</translation>
         </message>
         <message>
             <source>Updating Settings Table...</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento tabella impostazioni...</translation>
         </message>
         <message>
             <source>Updating Job Settings...</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento impostazioni lavoro...</translation>
         </message>
         <message>
             <source>Updating Job Data...</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento dati lavoro...</translation>
         </message>
         <message>
             <source>Finalizing Job Data...</source>
-            <translation type="unfinished" />
+            <translation>Finalizzazione dati lavoro...</translation>
         </message>
         <message>
             <source>Updating Hatch Settings...</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento impostazioni tratteggio...</translation>
         </message>
         <message>
             <source>Updating Material Settings...</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento impostazioni materiale...</translation>
         </message>
         <message>
             <source>Removing Duplicate Material Settings...</source>
-            <translation type="unfinished" />
+            <translation>Rimozione impostazioni materiale duplicate...</translation>
         </message>
         <message>
             <source>Converting Job Settings...</source>
-            <translation type="unfinished" />
+            <translation>Conversione impostazioni lavoro...</translation>
         </message>
         <message>
             <source>Renaming table values...</source>
-            <translation type="unfinished" />
+            <translation>Ridenominazione valori tabella...</translation>
         </message>
         <message>
             <source>Updating Job Settings Folders...</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento cartelle impostazioni lavoro...</translation>
         </message>
         <message>
             <source>Updating Job Folders...</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento cartelle lavori...</translation>
         </message>
     </context>
     <context>
         <name>DeleteCommand</name>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Elimina %1</translation>
         </message>
         <message>
             <source>Item(s)</source>
-            <translation type="unfinished" />
+            <translation>Elemento/i</translation>
         </message>
     </context>
     <context>
@@ -828,3921 +828,3921 @@
         </message>
         <message>
             <source>Dialog Box</source>
-            <translation type="unfinished" />
+            <translation>Finestra di dialogo</translation>
         </message>
         <message>
             <source>Description</source>
-            <translation type="unfinished" />
+            <translation>Descrizione</translation>
         </message>
         <message>
             <source>Save As</source>
-            <translation type="unfinished" />
+            <translation>Salva con nome</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Indietro</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Avanti</translation>
         </message>
     </context>
     <context>
         <name>DirectPrintDialog</name>
         <message>
             <source>Direct Print</source>
-            <translation type="unfinished" />
+            <translation>Stampa diretta</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>Carica</translation>
         </message>
         <message>
             <source>Current Machine</source>
-            <translation type="unfinished" />
+            <translation>Macchina corrente</translation>
         </message>
         <message>
             <source>No driver selected</source>
-            <translation type="unfinished" />
+            <translation>Nessun driver selezionato</translation>
         </message>
         <message>
             <source>Print File</source>
-            <translation type="unfinished" />
+            <translation>File di stampa</translation>
         </message>
     </context>
     <context>
         <name>EmptyJobList</name>
         <message>
             <source>There are no jobs in the %1.</source>
-            <translation type="unfinished" />
+            <translation>Non ci sono lavori in %1.</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni Talvex</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>Apri %1</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Coda di stampa</translation>
         </message>
     </context>
     <context>
         <name>EmptyProcessLabel</name>
         <message>
             <source>Process is Empty</source>
-            <translation type="unfinished" />
+            <translation>Il processo è vuoto</translation>
         </message>
         <message>
             <source>Edit Settings</source>
-            <translation type="unfinished" />
+            <translation>Modifica impostazioni</translation>
         </message>
     </context>
     <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Valore minimo</translation>
         </message>
         <message>
             <source>Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Valore massimo</translation>
         </message>
         <message>
             <source>Invalid Format</source>
-            <translation type="unfinished" />
+            <translation>Formato non valido</translation>
         </message>
         <message>
             <source>Invalid Number</source>
-            <translation type="unfinished" />
+            <translation>Numero non valido</translation>
         </message>
     </context>
     <context>
         <name>ExportJobSettingsDialog</name>
         <message>
             <source>Export Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Esporta impostazioni lavoro</translation>
         </message>
         <message>
             <source>Settings Name</source>
-            <translation type="unfinished" />
+            <translation>Nome impostazioni</translation>
         </message>
         <message>
             <source>Export Empty Processes</source>
-            <translation type="unfinished" />
+            <translation>Esporta processi vuoti</translation>
         </message>
         <message>
             <source>No</source>
-            <translation type="unfinished" />
+            <translation>No</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation type="unfinished" />
+            <translation>Sì</translation>
         </message>
     </context>
     <context>
         <name>ExportMaterialFromProcessDialog</name>
         <message>
             <source>Export to Material</source>
-            <translation type="unfinished" />
+            <translation>Esporta nel materiale</translation>
         </message>
         <message>
             <source>Settings Name</source>
-            <translation type="unfinished" />
+            <translation>Nome impostazioni</translation>
         </message>
     </context>
     <context>
         <name>FirmwareDialog</name>
         <message>
             <source>Upload Firmware</source>
-            <translation type="unfinished" />
+            <translation>Carica firmware</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>Carica</translation>
         </message>
         <message>
             <source>Firmware File</source>
-            <translation type="unfinished" />
+            <translation>File firmware</translation>
         </message>
         <message>
             <source>Hex files (*.hex)</source>
-            <translation type="unfinished" />
+            <translation>File hex (*.hex)</translation>
         </message>
         <message>
             <source>Current Machine</source>
-            <translation type="unfinished" />
+            <translation>Macchina corrente</translation>
         </message>
         <message>
             <source>No driver selected</source>
-            <translation type="unfinished" />
+            <translation>Nessun driver selezionato</translation>
         </message>
         <message>
             <source>Be sure that the hex file is intended for the selected machine seen above</source>
-            <translation type="unfinished" />
+            <translation>Assicurati che il file hex sia destinato alla macchina selezionata sopra</translation>
         </message>
         <message>
             <source>Detected Version:</source>
-            <translation type="unfinished" />
+            <translation>Versione rilevata:</translation>
         </message>
         <message>
             <source>The checksum does not match! The file is corrupt.</source>
-            <translation type="unfinished" />
+            <translation>Il checksum non corrisponde! Il file è danneggiato.</translation>
         </message>
         <message>
             <source>This hex file does not match the selected machine.</source>
-            <translation type="unfinished" />
+            <translation>Questo file hex non corrisponde alla macchina selezionata.</translation>
         </message>
     </context>
     <context>
         <name>FolderSelector</name>
         <message>
             <source>Move Up</source>
-            <translation type="unfinished" />
+            <translation>Sposta su</translation>
         </message>
         <message>
             <source>Move Down</source>
-            <translation type="unfinished" />
+            <translation>Sposta giù</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Elimina %1</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Cartella</translation>
         </message>
         <message>
             <source>Edit %1 Name</source>
-            <translation type="unfinished" />
+            <translation>Modifica nome di %1</translation>
         </message>
         <message>
             <source>Add Folder</source>
-            <translation type="unfinished" />
+            <translation>Aggiungi cartella</translation>
         </message>
         <message>
             <source>Accept</source>
-            <translation type="unfinished" />
+            <translation>Accetta</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Annulla</translation>
+            <translation>Annulla</translation>
         </message>
     </context>
     <context>
         <name>GSManager</name>
         <message>
             <source>Discarding the job now.</source>
-            <translation type="unfinished" />
+            <translation>Il lavoro viene scartato.</translation>
         </message>
         <message>
             <source>The %1 executable could not be found.</source>
-            <translation type="unfinished" />
+            <translation>L'eseguibile %1 non è stato trovato.</translation>
         </message>
         <message>
             <source>Run %1 in the %2 install directory.</source>
-            <translation type="unfinished" />
+            <translation>Esegui %1 nella cartella di installazione di %2.</translation>
         </message>
         <message>
             <source>Could not launch the file parser.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile avviare l'analizzatore di file.</translation>
         </message>
         <message>
             <source>Job data is empty!</source>
-            <translation type="unfinished" />
+            <translation>I dati del lavoro sono vuoti!</translation>
         </message>
         <message>
             <source>An unknown error occured with the job parser.</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un errore sconosciuto nell'analizzatore dei lavori.</translation>
         </message>
         <message>
             <source>The job parser encountered an error!</source>
-            <translation type="unfinished" />
+            <translation>L'analizzatore dei lavori ha rilevato un errore!</translation>
         </message>
         <message>
             <source>The job is too large: its drawing would take more than %1 MB.</source>
-            <translation type="unfinished" />
+            <translation>Il lavoro è troppo grande: il suo disegno occuperebbe più di %1 MB.</translation>
         </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
         <message>
             <source>K5 Control Panel</source>
-            <translation type="unfinished" />
+            <translation>Pannello di controllo K5</translation>
         </message>
         <message>
             <source>Configure A %1 Engraver</source>
-            <translation type="unfinished" />
+            <translation>Configura un incisore %1</translation>
         </message>
         <message>
             <source>No K5 engraver is connected by USB.</source>
-            <translation type="unfinished" />
+            <translation>Nessun incisore K5 collegato via USB.</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Numero di serie</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>Indirizzo IP</translation>
         </message>
         <message>
             <source>Netmask</source>
-            <translation type="unfinished" />
+            <translation>Maschera di rete</translation>
         </message>
         <message>
             <source>Gateway</source>
-            <translation type="unfinished" />
+            <translation>Gateway</translation>
         </message>
         <message>
             <source>Offset X</source>
-            <translation type="unfinished" />
+            <translation>Offset X</translation>
         </message>
         <message>
             <source>Offset Y</source>
-            <translation type="unfinished" />
+            <translation>Offset Y</translation>
         </message>
         <message>
             <source>Angle Adjust (mrad)</source>
-            <translation type="unfinished" />
+            <translation>Regolazione angolo (mrad)</translation>
         </message>
         <message>
             <source>Small</source>
-            <translation type="unfinished" />
+            <translation>Piccolo</translation>
         </message>
         <message>
             <source>Mid</source>
-            <translation type="unfinished" />
+            <translation>Medio</translation>
         </message>
         <message>
             <source>Large</source>
-            <translation type="unfinished" />
+            <translation>Grande</translation>
         </message>
         <message>
             <source>Jump (ms)</source>
-            <translation type="unfinished" />
+            <translation>Salto (ms)</translation>
         </message>
         <message>
             <source>Laser Off (ms)</source>
-            <translation type="unfinished" />
+            <translation>Laser spento (ms)</translation>
         </message>
         <message>
             <source>Laser On (ms)</source>
-            <translation type="unfinished" />
+            <translation>Laser acceso (ms)</translation>
         </message>
         <message>
             <source>Mark (ms)</source>
-            <translation type="unfinished" />
+            <translation>Marcatura (ms)</translation>
         </message>
         <message>
             <source>Poly (ms)</source>
-            <translation type="unfinished" />
+            <translation>Poligono (ms)</translation>
         </message>
     </context>
     <context>
         <name>GeneralJobEditDialog</name>
         <message>
             <source>Confirm</source>
-            <translation type="unfinished" />
+            <translation>Conferma</translation>
         </message>
         <message>
             <source>This Page is Ignored and Will Not Print</source>
-            <translation type="unfinished" />
+            <translation>Questa pagina viene ignorata e non sarà stampata</translation>
         </message>
         <message>
             <source>Select the checkbox next to the page number to re-enable this page</source>
-            <translation type="unfinished" />
+            <translation>Seleziona la casella accanto al numero di pagina per riattivarla</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished">Salva</translation>
+            <translation>Salva</translation>
         </message>
         <message>
             <source>Machine</source>
-            <translation type="unfinished" />
+            <translation>Macchina</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nome</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Cartella</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Sottocartella</translation>
         </message>
         <message>
             <source>Run Time</source>
-            <translation type="unfinished" />
+            <translation>Tempo di lavoro</translation>
         </message>
         <message>
             <source>Created</source>
-            <translation type="unfinished" />
+            <translation>Creato</translation>
         </message>
         <message>
             <source>Printed</source>
-            <translation type="unfinished" />
+            <translation>Stampato</translation>
         </message>
         <message>
             <source>Pexo</source>
-            <translation type="unfinished" />
+            <translation>Pexo</translation>
         </message>
         <message>
             <source>Preview</source>
-            <translation type="unfinished" />
+            <translation>Anteprima</translation>
         </message>
         <message>
             <source>Processes</source>
-            <translation type="unfinished" />
+            <translation>Processi</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Avanzate</translation>
         </message>
         <message>
             <source>History</source>
-            <translation type="unfinished" />
+            <translation>Cronologia</translation>
         </message>
         <message>
             <source>Notes</source>
-            <translation type="unfinished" />
+            <translation>Note</translation>
         </message>
         <message>
             <source>Snapping</source>
-            <translation type="unfinished" />
+            <translation>Aggancio</translation>
         </message>
         <message>
             <source>View</source>
-            <translation type="unfinished" />
+            <translation>Vista</translation>
         </message>
         <message>
             <source>Combined</source>
-            <translation type="unfinished" />
+            <translation>Combinata</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Incisione</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vettore</translation>
         </message>
         <message>
             <source>New Process</source>
-            <translation type="unfinished" />
+            <translation>Nuovo processo</translation>
         </message>
         <message>
             <source>Split by</source>
-            <translation type="unfinished" />
+            <translation>Dividi per</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Colore</translation>
         </message>
         <message>
             <source>Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Linee sottili</translation>
         </message>
         <message>
             <source>Merge with</source>
-            <translation type="unfinished" />
+            <translation>Unisci con</translation>
         </message>
         <message>
             <source>Recent Print History</source>
-            <translation type="unfinished" />
+            <translation>Cronologia di stampa recente</translation>
         </message>
         <message>
             <source>Machine Name</source>
-            <translation type="unfinished" />
+            <translation>Nome macchina</translation>
         </message>
         <message>
             <source>Type Notes Here</source>
-            <translation type="unfinished" />
+            <translation>Scrivi qui le note</translation>
         </message>
         <message>
             <source>Import Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Importa impostazioni lavoro</translation>
         </message>
         <message>
             <source>Export Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Esporta impostazioni lavoro</translation>
         </message>
         <message>
             <source>Quick Print</source>
-            <translation type="unfinished" />
+            <translation>Stampa rapida</translation>
         </message>
         <message>
             <source>Connect</source>
-            <translation type="unfinished" />
+            <translation>Connetti</translation>
         </message>
         <message>
             <source>Disconnect</source>
-            <translation type="unfinished" />
+            <translation>Disconnetti</translation>
         </message>
         <message>
             <source>No Preview Averaging</source>
-            <translation type="unfinished" />
+            <translation>Nessuna media dell'anteprima</translation>
         </message>
         <message>
             <source>Batch Average Preview</source>
-            <translation type="unfinished" />
+            <translation>Anteprima mediata a blocchi</translation>
         </message>
         <message>
             <source>Running Average Preview</source>
-            <translation type="unfinished" />
+            <translation>Anteprima a media mobile</translation>
         </message>
         <message>
             <source>Enable Adaptive Auto Exposure</source>
-            <translation type="unfinished" />
+            <translation>Attiva esposizione automatica adattiva</translation>
         </message>
         <message>
             <source>Disable Adaptive Auto Exposure</source>
-            <translation type="unfinished" />
+            <translation>Disattiva esposizione automatica adattiva</translation>
         </message>
     </context>
     <context>
         <name>GraphicsDisplay</name>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Seleziona tutto</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Annulla</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>Ripeti</translation>
         </message>
         <message>
             <source>Move Items to Process</source>
-            <translation type="unfinished" />
+            <translation>Sposta elementi nel processo</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Copia</translation>
         </message>
         <message>
             <source>Cut</source>
-            <translation type="unfinished" />
+            <translation>Taglia</translation>
         </message>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>Incolla</translation>
         </message>
         <message>
             <source>Paste In Place</source>
-            <translation type="unfinished" />
+            <translation>Incolla sul posto</translation>
         </message>
         <message>
             <source>Duplicate</source>
-            <translation type="unfinished" />
+            <translation>Duplica</translation>
         </message>
         <message>
             <source>Flip Horizontally</source>
-            <translation type="unfinished" />
+            <translation>Rifletti orizzontalmente</translation>
         </message>
         <message>
             <source>Flip Vertically</source>
-            <translation type="unfinished" />
+            <translation>Rifletti verticalmente</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Elimina %1</translation>
         </message>
         <message>
             <source>Item(s)</source>
-            <translation type="unfinished" />
+            <translation>Elemento/i</translation>
         </message>
         <message>
             <source>Group Items</source>
-            <translation type="unfinished" />
+            <translation>Raggruppa elementi</translation>
         </message>
         <message>
             <source>Ungroup Items</source>
-            <translation type="unfinished" />
+            <translation>Separa elementi</translation>
         </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
         <message>
             <source>HD+ stopped because the door was opened.</source>
-            <translation type="unfinished" />
+            <translation>HD+ si è fermato perché lo sportello è stato aperto.</translation>
         </message>
         <message>
             <source>HD+ stopped because the table was moved.</source>
-            <translation type="unfinished" />
+            <translation>HD+ si è fermato perché il piano è stato spostato.</translation>
         </message>
         <message>
             <source>HD+ stopped because a job started.</source>
-            <translation type="unfinished" />
+            <translation>HD+ si è fermato perché è iniziato un lavoro.</translation>
         </message>
         <message>
             <source>HD+ stopped because the carriage was moved.</source>
-            <translation type="unfinished" />
+            <translation>HD+ si è fermato perché il carrello è stato spostato.</translation>
         </message>
         <message>
             <source>HD+ stopped because of a user interaction at the laser system.</source>
-            <translation type="unfinished" />
+            <translation>HD+ si è fermato per un intervento dell'utente sul sistema laser.</translation>
         </message>
         <message>
             <source>HD+ stopped because a rotary is connected.</source>
-            <translation type="unfinished" />
+            <translation>HD+ si è fermato perché è collegato un dispositivo rotativo.</translation>
         </message>
         <message>
             <source>HD+ stopped for an unknown reason: %1</source>
-            <translation type="unfinished" />
+            <translation>HD+ si è fermato per un motivo sconosciuto: %1</translation>
         </message>
     </context>
     <context>
         <name>GroupCommand</name>
         <message>
             <source>Group Items</source>
-            <translation type="unfinished" />
+            <translation>Raggruppa elementi</translation>
         </message>
         <message>
             <source>Ungroup Items</source>
-            <translation type="unfinished" />
+            <translation>Separa elementi</translation>
         </message>
     </context>
     <context>
         <name>HatchManager</name>
         <message>
             <source>Generating hatch pattern %1 of %2.</source>
-            <translation type="unfinished" />
+            <translation>Generazione del motivo di tratteggio %1 di %2.</translation>
         </message>
         <message>
             <source>Finalizing hatch patterns.</source>
-            <translation type="unfinished" />
+            <translation>Finalizzazione dei motivi di tratteggio.</translation>
         </message>
     </context>
     <context>
         <name>HatchingList</name>
         <message>
             <source>Hatch %1</source>
-            <translation type="unfinished" />
+            <translation>Tratteggio %1</translation>
         </message>
         <message>
             <source>Add Hatching</source>
-            <translation type="unfinished" />
+            <translation>Aggiungi tratteggio</translation>
         </message>
         <message>
             <source>Hatch Angle Array</source>
-            <translation type="unfinished" />
+            <translation>Serie di angoli di tratteggio</translation>
         </message>
     </context>
     <context>
         <name>HatchingListDelegate</name>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nome</translation>
         </message>
         <message>
             <source>Move Up</source>
-            <translation type="unfinished" />
+            <translation>Sposta su</translation>
         </message>
         <message>
             <source>Move Down</source>
-            <translation type="unfinished" />
+            <translation>Sposta giù</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Elimina %1</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Tratteggio</translation>
         </message>
     </context>
     <context>
         <name>HatchingSettingsItem</name>
         <message>
             <source>Style</source>
-            <translation type="unfinished" />
+            <translation>Stile</translation>
         </message>
         <message>
             <source>Spacing</source>
-            <translation type="unfinished" />
+            <translation>Spaziatura</translation>
         </message>
         <message>
             <source>Angle</source>
-            <translation type="unfinished" />
+            <translation>Angolo</translation>
         </message>
         <message>
             <source>deg.</source>
-            <translation type="unfinished" />
+            <translation>gradi</translation>
         </message>
         <message>
             <source>Passes</source>
-            <translation type="unfinished" />
+            <translation>Passate</translation>
         </message>
     </context>
     <context>
         <name>HdPlusIndicator</name>
         <message>
             <source>%1 Mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità %1</translation>
         </message>
         <message>
             <source>The carriage will follow the area visible in the preview to provide high-definition images of the work area.</source>
-            <translation type="unfinished" />
+            <translation>Il carrello segue l'area visibile nell'anteprima per fornire immagini ad alta definizione dell'area di lavoro.</translation>
         </message>
     </context>
     <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>
-            <translation type="unfinished" />
+            <translation>Nome lavoro</translation>
         </message>
         <message>
             <source>Last Printed</source>
-            <translation type="unfinished" />
+            <translation>Ultima stampa</translation>
         </message>
     </context>
     <context>
         <name>HistoryRow</name>
         <message>
             <source>Removed</source>
-            <translation type="unfinished" />
+            <translation>Rimosso</translation>
         </message>
     </context>
     <context>
         <name>HuntingDialog</name>
         <message>
             <source>Hunting Routine</source>
-            <translation type="unfinished" />
+            <translation>Routine di ricerca</translation>
         </message>
         <message>
             <source>Please wait while the exact location of the registration marks are being found...</source>
-            <translation type="unfinished" />
+            <translation>Attendi mentre viene individuata la posizione esatta dei segni di registro...</translation>
         </message>
         <message>
             <source>Note: The machine must be plugged in via USB and the serial number must be properly set.</source>
-            <translation type="unfinished" />
+            <translation>Nota: la macchina deve essere collegata via USB e il numero di serie deve essere impostato correttamente.</translation>
         </message>
     </context>
     <context>
         <name>ImageCheckBox</name>
         <message>
             <source>Tool Tip</source>
-            <translation type="unfinished" />
+            <translation>Suggerimento</translation>
         </message>
     </context>
     <context>
         <name>ImportJobSettings</name>
         <message>
             <source>Load Job Settings Item</source>
-            <translation type="unfinished" />
+            <translation>Carica impostazioni lavoro</translation>
         </message>
         <message>
             <source>Select Library Setting</source>
-            <translation type="unfinished" />
+            <translation>Seleziona impostazione della libreria</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Importa</translation>
         </message>
     </context>
     <context>
         <name>ImportMaterial</name>
         <message>
             <source>Load Material Library Item</source>
-            <translation type="unfinished" />
+            <translation>Carica elemento della libreria materiali</translation>
         </message>
         <message>
             <source>Select Library Setting</source>
-            <translation type="unfinished" />
+            <translation>Seleziona impostazione della libreria</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Importa</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Incisione</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Tratteggio</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vettore</translation>
         </message>
     </context>
     <context>
         <name>IncomingJobDialog</name>
         <message>
             <source>Processing job...</source>
-            <translation type="unfinished" />
+            <translation>Elaborazione del lavoro...</translation>
         </message>
         <message>
             <source>Saving job...</source>
-            <translation type="unfinished" />
+            <translation>Salvataggio del lavoro...</translation>
         </message>
         <message>
             <source>Incoming data...</source>
-            <translation type="unfinished" />
+            <translation>Ricezione dati...</translation>
         </message>
         <message>
             <source>Machine</source>
-            <translation type="unfinished" />
+            <translation>Macchina</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Chiudi</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Annulla</translation>
+            <translation>Annulla</translation>
         </message>
     </context>
     <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
-            <translation type="unfinished" />
+            <translation>Entrambi gli interblocchi aperti</translation>
         </message>
         <message>
             <source>Interlock %1 Open</source>
-            <translation type="unfinished" />
+            <translation>Interblocco %1 aperto</translation>
         </message>
         <message>
             <source>Make sure the lid is fully closed.</source>
-            <translation type="unfinished" />
+            <translation>Assicurati che il coperchio sia completamente chiuso.</translation>
         </message>
     </context>
     <context>
         <name>JobGlobalSettings</name>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>Messa a fuoco automatica</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Spento</translation>
         </message>
         <message>
             <source>Thickness</source>
-            <translation type="unfinished" />
+            <translation>Spessore</translation>
         </message>
         <message>
             <source>Plunger</source>
-            <translation type="unfinished" />
+            <translation>Tastatore</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>Risoluzione</translation>
         </message>
         <message>
             <source>Engraving Direction</source>
-            <translation type="unfinished" />
+            <translation>Direzione di incisione</translation>
         </message>
     </context>
     <context>
         <name>JobGraphicsDisplay</name>
         <message>
             <source>Are you sure you want to revert the graphics and all processes to their original state?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi davvero riportare la grafica e tutti i processi allo stato originale?</translation>
         </message>
         <message>
             <source>All previous changes to the graphics will be lost. The graphics will return to their original positions from when the job was first sent to the %1</source>
-            <translation type="unfinished" />
+            <translation>Tutte le modifiche precedenti alla grafica andranno perse. La grafica tornerà alle posizioni che aveva quando il lavoro è stato inviato per la prima volta a %1</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Revert Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Conferma ripristino</translation>
         </message>
     </context>
     <context>
         <name>JobListItem_JobItem</name>
         <message>
             <source>Last Printed</source>
-            <translation type="unfinished" />
+            <translation>Ultima stampa</translation>
         </message>
         <message>
             <source>Created</source>
-            <translation type="unfinished" />
+            <translation>Creato</translation>
         </message>
         <message>
             <source>Run Time</source>
-            <translation type="unfinished" />
+            <translation>Tempo di lavoro</translation>
         </message>
         <message>
             <source>Not Calculated</source>
-            <translation type="unfinished" />
+            <translation>Non calcolato</translation>
         </message>
     </context>
     <context>
         <name>JobMaterialAdvancedOptions</name>
         <message>
             <source>Rim-Style</source>
-            <translation type="unfinished" />
+            <translation>Tipo cerchione</translation>
         </message>
         <message>
             <source>3-Jaw Chuck</source>
-            <translation type="unfinished" />
+            <translation>Mandrino a 3 griffe</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Nessuno</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished" />
+            <translation>Personalizzato</translation>
         </message>
         <message>
             <source>Center-Center</source>
-            <translation type="unfinished" />
+            <translation>Centro-centro</translation>
         </message>
         <message>
             <source>Left-Center</source>
-            <translation type="unfinished" />
+            <translation>Sinistra-centro</translation>
         </message>
         <message>
             <source>Right-Center</source>
-            <translation type="unfinished" />
+            <translation>Destra-centro</translation>
         </message>
         <message>
             <source>Center-Top</source>
-            <translation type="unfinished" />
+            <translation>Centro-alto</translation>
         </message>
         <message>
             <source>Center-Bottom</source>
-            <translation type="unfinished" />
+            <translation>Centro-basso</translation>
         </message>
         <message>
             <source>Top-Left</source>
-            <translation type="unfinished" />
+            <translation>In alto a sinistra</translation>
         </message>
         <message>
             <source>Top-Right</source>
-            <translation type="unfinished" />
+            <translation>In alto a destra</translation>
         </message>
         <message>
             <source>Bottom-Left</source>
-            <translation type="unfinished" />
+            <translation>In basso a sinistra</translation>
         </message>
         <message>
             <source>Bottom-Right</source>
-            <translation type="unfinished" />
+            <translation>In basso a destra</translation>
         </message>
         <message>
             <source>Engrave Type</source>
-            <translation type="unfinished" />
+            <translation>Tipo di incisione</translation>
         </message>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>Standard</translation>
         </message>
         <message>
             <source>Stamp</source>
-            <translation type="unfinished" />
+            <translation>Timbro</translation>
         </message>
         <message>
             <source>Vector Grid</source>
-            <translation type="unfinished" />
+            <translation>Griglia vettoriale</translation>
         </message>
         <message>
             <source>Copies</source>
-            <translation type="unfinished" />
+            <translation>Copie</translation>
         </message>
         <message>
             <source>Centering Point</source>
-            <translation type="unfinished" />
+            <translation>Punto di centratura</translation>
         </message>
         <message>
             <source>X Position</source>
-            <translation type="unfinished" />
+            <translation>Posizione X</translation>
         </message>
         <message>
             <source>Y Position</source>
-            <translation type="unfinished" />
+            <translation>Posizione Y</translation>
         </message>
         <message>
             <source>%1 Offset</source>
-            <translation type="unfinished" />
+            <translation>Offset %1</translation>
         </message>
         <message>
             <source>Offsets the centering point to the right with positive values</source>
-            <translation type="unfinished" />
+            <translation>Valori positivi spostano il punto di centratura verso destra</translation>
         </message>
         <message>
             <source>Offsets the centering point downwards with positive values</source>
-            <translation type="unfinished" />
+            <translation>Valori positivi spostano il punto di centratura verso il basso</translation>
         </message>
         <message>
             <source>Speed Comp</source>
-            <translation type="unfinished" />
+            <translation>Comp. velocità</translation>
         </message>
         <message>
             <source>Power Comp</source>
-            <translation type="unfinished" />
+            <translation>Comp. potenza</translation>
         </message>
         <message>
             <source>Rotary</source>
-            <translation type="unfinished" />
+            <translation>Rotativo</translation>
         </message>
         <message>
             <source>Type</source>
-            <translation type="unfinished" />
+            <translation>Tipo</translation>
         </message>
         <message>
             <source>Rotary Diameter</source>
-            <translation type="unfinished" />
+            <translation>Diametro rotativo</translation>
         </message>
         <message>
             <source>Page Width</source>
-            <translation type="unfinished" />
+            <translation>Larghezza pagina</translation>
         </message>
         <message>
             <source>Page Height</source>
-            <translation type="unfinished" />
+            <translation>Altezza pagina</translation>
         </message>
         <message>
             <source>Stamp Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni timbro</translation>
         </message>
         <message>
             <source>Shoulder</source>
-            <translation type="unfinished" />
+            <translation>Spalla</translation>
         </message>
         <message>
             <source>Widening</source>
-            <translation type="unfinished" />
+            <translation>Allargamento</translation>
         </message>
         <message>
             <source>Fence</source>
-            <translation type="unfinished" />
+            <translation>Recinzione</translation>
         </message>
         <message>
             <source>Outside Vector</source>
-            <translation type="unfinished" />
+            <translation>Vettore esterno</translation>
         </message>
         <message>
             <source>Bounding Area</source>
-            <translation type="unfinished" />
+            <translation>Area di delimitazione</translation>
         </message>
         <message>
             <source>Fence Margins</source>
-            <translation type="unfinished" />
+            <translation>Margini recinzione</translation>
         </message>
     </context>
     <context>
         <name>JobMaterialListView</name>
         <message>
             <source>Job</source>
-            <translation type="unfinished" />
+            <translation>Lavoro</translation>
         </message>
         <message>
             <source>Material</source>
-            <translation type="unfinished" />
+            <translation>Materiale</translation>
         </message>
         <message>
             <source>Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni lavoro</translation>
         </message>
         <message>
             <source>Select a Sub Folder</source>
-            <translation type="unfinished" />
+            <translation>Seleziona una sottocartella</translation>
         </message>
         <message>
             <source>Select an Item</source>
-            <translation type="unfinished" />
+            <translation>Seleziona un elemento</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Elimina %1</translation>
         </message>
         <message>
             <source>Move %1 Up</source>
-            <translation type="unfinished" />
+            <translation>Sposta %1 su</translation>
         </message>
         <message>
             <source>Move %1 Down</source>
-            <translation type="unfinished" />
+            <translation>Sposta %1 giù</translation>
         </message>
         <message>
             <source>Set as Default</source>
-            <translation type="unfinished" />
+            <translation>Imposta come predefinito</translation>
         </message>
         <message>
             <source>Edit %1</source>
-            <translation type="unfinished" />
+            <translation>Modifica %1</translation>
         </message>
         <message>
             <source>Quick Print</source>
-            <translation type="unfinished" />
+            <translation>Stampa rapida</translation>
         </message>
         <message>
             <source>Add Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Aggiungi sottocartella</translation>
         </message>
         <message>
             <source>Accept</source>
-            <translation type="unfinished" />
+            <translation>Accetta</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Annulla</translation>
+            <translation>Annulla</translation>
         </message>
         <message>
             <source>No Subfolders</source>
-            <translation type="unfinished" />
+            <translation>Nessuna sottocartella</translation>
         </message>
         <message>
             <source>Click here to add a new subfolder.</source>
-            <translation type="unfinished" />
+            <translation>Fai clic qui per aggiungere una nuova sottocartella.</translation>
         </message>
         <message>
             <source>This will start you on your journey to creating your very own library!</source>
-            <translation type="unfinished" />
+            <translation>Così inizia la tua libreria personale!</translation>
         </message>
     </context>
     <context>
         <name>JobMaterialTabItem</name>
         <message>
             <source>Select a Printer</source>
-            <translation type="unfinished" />
+            <translation>Seleziona una stampante</translation>
         </message>
     </context>
     <context>
         <name>JobQueue</name>
         <message>
             <source>Job was aborted.</source>
-            <translation type="unfinished" />
+            <translation>Il lavoro è stato interrotto.</translation>
         </message>
         <message>
             <source>Finished generating print file.</source>
-            <translation type="unfinished" />
+            <translation>Generazione del file di stampa completata.</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
         <message>
             <source>Job Settings Information</source>
-            <translation type="unfinished" />
+            <translation>Informazioni sulle impostazioni lavoro</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsListItem_JobSettingsItem</name>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>Messa a fuoco automatica</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation type="unfinished" />
+            <translation>Attivato</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished" />
+            <translation>Disattivato</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsListItem_SubFolder</name>
         <message>
             <source>Click here, or export your settings from a job, to populate this subfolder.</source>
-            <translation type="unfinished" />
+            <translation>Fai clic qui, o esporta le impostazioni da un lavoro, per riempire questa sottocartella.</translation>
         </message>
     </context>
     <context>
         <name>JobSettingsTab</name>
         <message>
             <source>Folders</source>
-            <translation type="unfinished" />
+            <translation>Cartelle</translation>
         </message>
     </context>
     <context>
         <name>JobTab</name>
         <message>
             <source>Folders</source>
-            <translation type="unfinished" />
+            <translation>Cartelle</translation>
         </message>
         <message>
             <source>No Uncategorized Jobs</source>
-            <translation type="unfinished" />
+            <translation>Nessun lavoro non classificato</translation>
         </message>
         <message>
             <source>Print some artwork from your favorite program.</source>
-            <translation type="unfinished" />
+            <translation>Stampa una grafica dal tuo programma preferito.</translation>
         </message>
     </context>
     <context>
         <name>ListManager</name>
         <message>
             <source>Letter</source>
-            <translation type="unfinished" />
+            <translation>Lettera</translation>
         </message>
         <message>
             <source>Number</source>
-            <translation type="unfinished" />
+            <translation>Numero</translation>
         </message>
         <message>
             <source>Character</source>
-            <translation type="unfinished" />
+            <translation>Carattere</translation>
         </message>
         <message>
             <source>Deleted Job</source>
-            <translation type="unfinished" />
+            <translation>Lavoro eliminato</translation>
         </message>
         <message>
             <source>Search Results For %1</source>
-            <translation type="unfinished" />
+            <translation>Risultati della ricerca per %1</translation>
         </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>
-            <translation type="unfinished" />
+            <translation>%1 non riesce a collegarsi a %2.</translation>
         </message>
         <message>
             <source>This is commonly because the %1 is not currently running.</source>
-            <translation type="unfinished" />
+            <translation>Di solito succede perché %1 non è in esecuzione.</translation>
         </message>
         <message>
             <source>The program will now exit.</source>
-            <translation type="unfinished" />
+            <translation>Il programma verrà chiuso.</translation>
         </message>
         <message>
             <source>Communication Link Error</source>
-            <translation type="unfinished" />
+            <translation>Errore del collegamento di comunicazione</translation>
         </message>
     </context>
     <context>
         <name>Machine</name>
         <message>
             <source>Waveform</source>
-            <translation type="unfinished" />
+            <translation>Forma d'onda</translation>
         </message>
     </context>
     <context>
         <name>MachineAdvancedOptionsDialog</name>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Opzioni avanzate</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Chiudi</translation>
         </message>
         <message>
             <source>Choose a file</source>
-            <translation type="unfinished" />
+            <translation>Scegli un file</translation>
         </message>
         <message>
             <source>Backup and Restore</source>
-            <translation type="unfinished" />
+            <translation>Backup e ripristino</translation>
         </message>
         <message>
             <source>Backup Configuration</source>
-            <translation type="unfinished" />
+            <translation>Backup configurazione</translation>
         </message>
         <message>
             <source>Restore Configuration</source>
-            <translation type="unfinished" />
+            <translation>Ripristina configurazione</translation>
         </message>
         <message>
             <source>Backup Saved Jobs</source>
-            <translation type="unfinished" />
+            <translation>Backup lavori salvati</translation>
         </message>
         <message>
             <source>Restore Saved Jobs</source>
-            <translation type="unfinished" />
+            <translation>Ripristina lavori salvati</translation>
         </message>
         <message>
             <source>Utilities</source>
-            <translation type="unfinished" />
+            <translation>Utilità</translation>
         </message>
         <message>
             <source>Save Machine UI Screenshot</source>
-            <translation type="unfinished" />
+            <translation>Salva screenshot della macchina</translation>
         </message>
     </context>
     <context>
         <name>MachineEditor</name>
         <message>
             <source>Not Installed</source>
-            <translation type="unfinished" />
+            <translation>Non installato</translation>
         </message>
         <message>
             <source>Control Panel</source>
-            <translation type="unfinished" />
+            <translation>Pannello di controllo</translation>
         </message>
         <message>
             <source>Camera System</source>
-            <translation type="unfinished" />
+            <translation>Sistema di telecamere</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Opzioni avanzate</translation>
         </message>
         <message>
             <source>Upload Firmware</source>
-            <translation type="unfinished" />
+            <translation>Carica firmware</translation>
         </message>
         <message>
             <source>Upload Print File</source>
-            <translation type="unfinished" />
+            <translation>Carica file di stampa</translation>
         </message>
         <message>
             <source>Machine Name</source>
-            <translation type="unfinished" />
+            <translation>Nome macchina</translation>
         </message>
         <message>
             <source>Printing Type</source>
-            <translation type="unfinished" />
+            <translation>Tipo di stampa</translation>
         </message>
         <message>
             <source>Ethernet</source>
-            <translation type="unfinished" />
+            <translation>Ethernet</translation>
         </message>
         <message>
             <source>Driver</source>
-            <translation type="unfinished" />
+            <translation>Driver</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>Indirizzo IP</translation>
         </message>
         <message>
             <source>Print Driver</source>
-            <translation type="unfinished" />
+            <translation>Driver di stampa</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Numero di serie</translation>
         </message>
         <message>
             <source>This is the serial number seen in the config menu.</source>
-            <translation type="unfinished" />
+            <translation>È il numero di serie mostrato nel menu di configurazione.</translation>
         </message>
         <message>
             <source>This is NOT the serial number printed on the back of the machine.</source>
-            <translation type="unfinished" />
+            <translation>NON è il numero di serie stampato sul retro della macchina.</translation>
         </message>
         <message>
             <source>Machine Series</source>
-            <translation type="unfinished" />
+            <translation>Serie macchina</translation>
         </message>
         <message>
             <source>Machine Type</source>
-            <translation type="unfinished" />
+            <translation>Tipo macchina</translation>
         </message>
         <message>
             <source>Field Size</source>
-            <translation type="unfinished" />
+            <translation>Dimensione del campo</translation>
         </message>
         <message>
             <source>Laser Power</source>
-            <translation type="unfinished" />
+            <translation>Potenza laser</translation>
         </message>
         <message>
             <source>Watts</source>
-            <translation type="unfinished" />
+            <translation>Watt</translation>
         </message>
         <message>
             <source>Pexo System Installed</source>
-            <translation type="unfinished" />
+            <translation>Sistema Pexo installato</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished">Salva</translation>
+            <translation>Salva</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Annulla</translation>
+            <translation>Annulla</translation>
         </message>
         <message>
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
-            <translation type="unfinished" />
+            <translation>I sistemi laser devono avere un nome valido e univoco e almeno un laser valido.</translation>
         </message>
     </context>
     <context>
         <name>MachineItem</name>
         <message>
             <source>The USB cable is currently %1.</source>
-            <translation type="unfinished" />
+            <translation>Il cavo USB è attualmente %1.</translation>
         </message>
         <message>
             <source>connected</source>
-            <translation type="unfinished" />
+            <translation>collegato</translation>
         </message>
         <message>
             <source>disconnected</source>
-            <translation type="unfinished" />
+            <translation>scollegato</translation>
         </message>
         <message>
             <source>Check the USB cable and the serial number.</source>
-            <translation type="unfinished" />
+            <translation>Controlla il cavo USB e il numero di serie.</translation>
         </message>
         <message>
             <source>The camera system is currently %1.</source>
-            <translation type="unfinished" />
+            <translation>Il sistema di telecamere è attualmente %1.</translation>
         </message>
         <message>
             <source>Check the Pexo ethernet cable and the serial number.</source>
-            <translation type="unfinished" />
+            <translation>Controlla il cavo Ethernet del Pexo e il numero di serie.</translation>
         </message>
         <message>
             <source>Check the ethernet cable or wifi settings.</source>
-            <translation type="unfinished" />
+            <translation>Controlla il cavo Ethernet o le impostazioni Wi-Fi.</translation>
         </message>
     </context>
     <context>
         <name>MachineSelector</name>
         <message>
             <source>Select a Printer</source>
-            <translation type="unfinished" />
+            <translation>Seleziona una stampante</translation>
         </message>
     </context>
     <context>
         <name>MachineTab</name>
         <message>
             <source>Move %1 Up</source>
-            <translation type="unfinished" />
+            <translation>Sposta %1 su</translation>
         </message>
         <message>
             <source>Laser System</source>
-            <translation type="unfinished" />
+            <translation>Sistema laser</translation>
         </message>
         <message>
             <source>Move %1 Down</source>
-            <translation type="unfinished" />
+            <translation>Sposta %1 giù</translation>
         </message>
         <message>
             <source>Add Laser System</source>
-            <translation type="unfinished" />
+            <translation>Aggiungi sistema laser</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Elimina %1</translation>
         </message>
         <message>
             <source>To get started, you'll first need to add a new laser system.</source>
-            <translation type="unfinished" />
+            <translation>Per iniziare, aggiungi prima un nuovo sistema laser.</translation>
         </message>
     </context>
     <context>
         <name>MachineTable</name>
         <message>
             <source>New Machine</source>
-            <translation type="unfinished" />
+            <translation>Nuova macchina</translation>
         </message>
     </context>
     <context>
         <name>Machines</name>
         <message>
             <source>New Machine</source>
-            <translation type="unfinished" />
+            <translation>Nuova macchina</translation>
         </message>
         <message>
             <source>Machine Naming Error</source>
-            <translation type="unfinished" />
+            <translation>Errore nel nome della macchina</translation>
         </message>
         <message>
             <source>A machine called '%1' already exists!</source>
-            <translation type="unfinished" />
+            <translation>Esiste già una macchina chiamata '%1'!</translation>
         </message>
         <message>
             <source>Please rename this machine to something unique.</source>
-            <translation type="unfinished" />
+            <translation>Rinomina questa macchina con un nome univoco.</translation>
         </message>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Conferma eliminazione</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this machine?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi davvero eliminare questa macchina?</translation>
         </message>
         <message>
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
-            <translation type="unfinished" />
+            <translation>%1 e tutti i materiali associati a questa macchina verranno eliminati definitivamente.</translation>
         </message>
     </context>
     <context>
         <name>MainView</name>
         <message>
             <source>JOBS</source>
-            <translation type="unfinished" />
+            <translation>LAVORI</translation>
         </message>
         <message>
             <source>MATERIAL SETTINGS</source>
-            <translation type="unfinished" />
+            <translation>IMPOSTAZIONI MATERIALE</translation>
         </message>
         <message>
             <source>JOB SETTINGS</source>
-            <translation type="unfinished" />
+            <translation>IMPOSTAZIONI LAVORO</translation>
         </message>
         <message>
             <source>LASER SYSTEM</source>
-            <translation type="unfinished" />
+            <translation>SISTEMA LASER</translation>
         </message>
     </context>
     <context>
         <name>MainWindow</name>
         <message>
             <source>Select a Printer</source>
-            <translation type="unfinished" />
+            <translation>Seleziona una stampante</translation>
         </message>
     </context>
     <context>
         <name>MainWindowJM</name>
         <message>
             <source>Reboot Notification</source>
-            <translation type="unfinished" />
+            <translation>Avviso di riavvio</translation>
         </message>
         <message>
             <source>The program will automatically reopen.</source>
-            <translation type="unfinished" />
+            <translation>Il programma si riaprirà automaticamente.</translation>
         </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
         <message>
             <source>Material Information</source>
-            <translation type="unfinished" />
+            <translation>Informazioni sul materiale</translation>
         </message>
         <message>
             <source>Edit Information</source>
-            <translation type="unfinished" />
+            <translation>Modifica informazioni</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Sottocartella</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nome</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni</translation>
         </message>
         <message>
             <source>Notes</source>
-            <translation type="unfinished" />
+            <translation>Note</translation>
         </message>
         <message>
             <source>Provided by %1</source>
-            <translation type="unfinished" />
+            <translation>Fornito da %1</translation>
         </message>
         <message>
             <source>Type Notes Here</source>
-            <translation type="unfinished" />
+            <translation>Scrivi qui le note</translation>
         </message>
     </context>
     <context>
         <name>MaterialTab</name>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Incisione</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Tratteggio</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vettore</translation>
         </message>
     </context>
     <context>
         <name>MessageDialogPrivate</name>
         <message>
             <source>Message</source>
-            <translation type="unfinished" />
+            <translation>Messaggio</translation>
         </message>
         <message>
             <source>Do not show this message again?</source>
-            <translation type="unfinished" />
+            <translation>Non mostrare più questo messaggio?</translation>
         </message>
         <message>
             <source>Click to see advanced options</source>
-            <translation type="unfinished" />
+            <translation>Fai clic per vedere le opzioni avanzate</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Opzioni avanzate</translation>
         </message>
         <message>
             <source>Enable countdown</source>
-            <translation type="unfinished" />
+            <translation>Attiva conto alla rovescia</translation>
         </message>
         <message>
             <source>The countdown prevents users from closing the message box immediately. This enables Talvex to clearly communicate solutions to issues that users may come across. Do not disable this unless you are an advanced user.</source>
-            <translation type="unfinished" />
+            <translation>Il conto alla rovescia impedisce di chiudere subito il messaggio. Così Talvex può comunicare chiaramente le soluzioni ai problemi che possono presentarsi. Non disattivarlo a meno che tu non sia un utente esperto.</translation>
         </message>
     </context>
     <context>
         <name>MoveCommand</name>
         <message>
             <source>Move Selection</source>
-            <translation type="unfinished" />
+            <translation>Sposta selezione</translation>
         </message>
     </context>
     <context>
         <name>NewHatchArrayDialog</name>
         <message>
             <source>New Hatch Angle Array</source>
-            <translation type="unfinished" />
+            <translation>Nuova serie di angoli di tratteggio</translation>
         </message>
         <message>
             <source>Hatching Array %1</source>
-            <translation type="unfinished" />
+            <translation>Serie di tratteggio %1</translation>
         </message>
         <message>
             <source>deg.</source>
-            <translation type="unfinished" />
+            <translation>gradi</translation>
         </message>
         <message>
             <source>Start</source>
-            <translation type="unfinished" />
+            <translation>Inizio</translation>
         </message>
         <message>
             <source>Increment</source>
-            <translation type="unfinished" />
+            <translation>Incremento</translation>
         </message>
         <message>
             <source>Count</source>
-            <translation type="unfinished" />
+            <translation>Quantità</translation>
         </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>
         <message>
             <source>Send to JM</source>
-            <translation type="unfinished" />
+            <translation>Invia a JM</translation>
         </message>
         <message>
             <source>Discard</source>
-            <translation type="unfinished" />
+            <translation>Scarta</translation>
         </message>
     </context>
     <context>
         <name>NewJobHandler</name>
         <message>
             <source>Dashboard Error</source>
-            <translation type="unfinished" />
+            <translation>Errore Dashboard</translation>
         </message>
         <message>
             <source>The file could not be opened for reading.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile aprire il file in lettura.</translation>
         </message>
         <message>
             <source>Database Error</source>
-            <translation type="unfinished" />
+            <translation>Errore del database</translation>
         </message>
         <message>
             <source>Database could not add item to: %1.</source>
-            <translation type="unfinished" />
+            <translation>Il database non ha potuto aggiungere l'elemento a: %1.</translation>
         </message>
         <message>
             <source>Job data</source>
-            <translation type="unfinished" />
+            <translation>Dati lavoro</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni</translation>
         </message>
         <message>
             <source>New jobs</source>
-            <translation type="unfinished" />
+            <translation>Nuovi lavori</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
         <message>
             <source>Everything</source>
-            <translation type="unfinished" />
+            <translation>Tutto</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryAttributeStrokeWidth</name>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vettore</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Incisione</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryIsImage</name>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>Immagini</translation>
         </message>
     </context>
     <context>
         <name>NodeQueryPastedItems</name>
         <message>
             <source>Pasted Items</source>
-            <translation type="unfinished" />
+            <translation>Elementi incollati</translation>
         </message>
     </context>
     <context>
         <name>NodeQuerySelection</name>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Selezione</translation>
         </message>
     </context>
     <context>
         <name>PasteCommand</name>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>Incolla</translation>
         </message>
     </context>
     <context>
         <name>PowerTag</name>
         <message>
             <source>Watt</source>
-            <translation type="unfinished" />
+            <translation>Watt</translation>
         </message>
     </context>
     <context>
         <name>PreviewManager</name>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Incisione</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vettore</translation>
         </message>
     </context>
     <context>
         <name>PreviewTab</name>
         <message>
             <source>Camera jobs must only have one page.</source>
-            <translation type="unfinished" />
+            <translation>I lavori con telecamera devono avere una sola pagina.</translation>
         </message>
         <message>
             <source>Camera jobs for the Sorvek are only supported through the %1.</source>
-            <translation type="unfinished" />
+            <translation>I lavori con telecamera per Sorvek sono supportati solo tramite %1.</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Talvex Job Manager</translation>
         </message>
         <message>
             <source>Click on the %1 button to save the job to the %2 where the job can then be printed.</source>
-            <translation type="unfinished" />
+            <translation>Fai clic sul pulsante %1 per salvare il lavoro in %2, da dove potrà essere stampato.</translation>
         </message>
         <message>
             <source>Send to JM</source>
-            <translation type="unfinished" />
+            <translation>Invia a JM</translation>
         </message>
         <message>
             <source>Zoom Out</source>
-            <translation type="unfinished" />
+            <translation>Riduci zoom</translation>
         </message>
         <message>
             <source>Zoom In</source>
-            <translation type="unfinished" />
+            <translation>Aumenta zoom</translation>
         </message>
         <message>
             <source>To Fit</source>
-            <translation type="unfinished" />
+            <translation>Adatta</translation>
         </message>
         <message>
             <source>To Table</source>
-            <translation type="unfinished" />
+            <translation>Al piano</translation>
         </message>
         <message>
             <source>No Laser System is Selected.</source>
-            <translation type="unfinished" />
+            <translation>Nessun sistema laser selezionato.</translation>
         </message>
         <message>
             <source>This Page is Ignored and Will Not Print</source>
-            <translation type="unfinished" />
+            <translation>Questa pagina viene ignorata e non sarà stampata</translation>
         </message>
         <message>
             <source>Open the %1 and make sure there is at least one engraver in the %2 tab.</source>
-            <translation type="unfinished" />
+            <translation>Apri %1 e assicurati che nella scheda %2 ci sia almeno un incisore.</translation>
         </message>
         <message>
             <source>LASER SYSTEM</source>
-            <translation type="unfinished" />
+            <translation>SISTEMA LASER</translation>
         </message>
         <message>
             <source>If there is already one or more existing engravers, make sure that one of them is selected.</source>
-            <translation type="unfinished" />
+            <translation>Se esistono già uno o più incisori, assicurati che uno di essi sia selezionato.</translation>
         </message>
         <message>
             <source>Select the checkbox next to the page number to re-enable this page</source>
-            <translation type="unfinished" />
+            <translation>Seleziona la casella accanto al numero di pagina per riattivarla</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>Apri %1</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Processes</source>
-            <translation type="unfinished" />
+            <translation>Processi</translation>
         </message>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Selezione</translation>
         </message>
         <message>
             <source>Pages:</source>
-            <translation type="unfinished" />
+            <translation>Pagine:</translation>
         </message>
         <message>
             <source>Print Page</source>
-            <translation type="unfinished" />
+            <translation>Stampa pagina</translation>
         </message>
     </context>
     <context>
         <name>PreviewToolItem</name>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Modifica</translation>
         </message>
         <message>
             <source>Pan</source>
-            <translation type="unfinished" />
+            <translation>Panoramica</translation>
         </message>
         <message>
             <source>Selection Tool</source>
-            <translation type="unfinished" />
+            <translation>Strumento di selezione</translation>
         </message>
         <message>
             <source>Construction Line</source>
-            <translation type="unfinished" />
+            <translation>Linea di costruzione</translation>
         </message>
         <message>
             <source>Revert To Original Graphics</source>
-            <translation type="unfinished" />
+            <translation>Torna alla grafica originale</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Annulla</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>Ripeti</translation>
         </message>
         <message>
             <source>Group Items</source>
-            <translation type="unfinished" />
+            <translation>Raggruppa elementi</translation>
         </message>
         <message>
             <source>Ungroup Items</source>
-            <translation type="unfinished" />
+            <translation>Separa elementi</translation>
         </message>
         <message>
             <source>Flip Horizontally</source>
-            <translation type="unfinished" />
+            <translation>Rifletti orizzontalmente</translation>
         </message>
         <message>
             <source>Flip Vertically</source>
-            <translation type="unfinished" />
+            <translation>Rifletti verticalmente</translation>
         </message>
         <message>
             <source>Scale width and height proportionally</source>
-            <translation type="unfinished" />
+            <translation>Scala larghezza e altezza in proporzione</translation>
         </message>
         <message>
             <source>Scale width and height independently</source>
-            <translation type="unfinished" />
+            <translation>Scala larghezza e altezza separatamente</translation>
         </message>
         <message>
             <source>Boundary</source>
-            <translation type="unfinished" />
+            <translation>Limite</translation>
         </message>
         <message>
             <source>Camera</source>
-            <translation type="unfinished" />
+            <translation>Telecamera</translation>
         </message>
         <message>
             <source>Pause overhead video stream.</source>
-            <translation type="unfinished" />
+            <translation>Metti in pausa il video della telecamera superiore.</translation>
         </message>
         <message>
             <source>Start overhead video stream.</source>
-            <translation type="unfinished" />
+            <translation>Avvia il video della telecamera superiore.</translation>
         </message>
         <message>
             <source>Reconnect to Vision System</source>
-            <translation type="unfinished" />
+            <translation>Riconnetti al sistema di visione</translation>
         </message>
         <message>
             <source>%1 Vision Controls</source>
-            <translation type="unfinished" />
+            <translation>Controlli di visione %1</translation>
         </message>
         <message>
             <source>Enable artwork contrast</source>
-            <translation type="unfinished" />
+            <translation>Aumenta il contrasto della grafica</translation>
         </message>
         <message>
             <source>Copy Background Image</source>
-            <translation type="unfinished" />
+            <translation>Copia immagine di sfondo</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Chiudi</translation>
         </message>
         <message>
             <source>See more detail with %1</source>
-            <translation type="unfinished" />
+            <translation>Più dettagli con %1</translation>
         </message>
         <message>
             <source>Don't Show Again</source>
-            <translation type="unfinished" />
+            <translation>Non mostrare più</translation>
         </message>
     </context>
     <context>
         <name>PrintFile</name>
         <message>
             <source>The input diameter is greater than the maximum allowable diameter. The diameter has been reduced to the maximum value.</source>
-            <translation type="unfinished" />
+            <translation>Il diametro inserito supera il diametro massimo consentito. Il diametro è stato ridotto al valore massimo.</translation>
         </message>
         <message>
             <source>Diameter</source>
-            <translation type="unfinished" />
+            <translation>Diametro</translation>
         </message>
         <message>
             <source>Maximum Diameter</source>
-            <translation type="unfinished" />
+            <translation>Diametro massimo</translation>
         </message>
         <message>
             <source>Print Warning</source>
-            <translation type="unfinished" />
+            <translation>Avviso di stampa</translation>
         </message>
     </context>
     <context>
         <name>PrintFileDialog</name>
         <message>
             <source>Upload Print File</source>
-            <translation type="unfinished" />
+            <translation>Carica file di stampa</translation>
         </message>
         <message>
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>Carica</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Annulla</translation>
+            <translation>Annulla</translation>
         </message>
         <message>
             <source>Improper print file detected</source>
-            <translation type="unfinished" />
+            <translation>Rilevato file di stampa non adatto</translation>
         </message>
     </context>
     <context>
         <name>PrintHistoryList</name>
         <message>
             <source>Job Manager Print History</source>
-            <translation type="unfinished" />
+            <translation>Cronologia di stampa del Job Manager</translation>
         </message>
         <message>
             <source>Show More</source>
-            <translation type="unfinished" />
+            <translation>Mostra altro</translation>
         </message>
     </context>
     <context>
         <name>PrintQueue</name>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Coda di stampa</translation>
         </message>
         <message>
             <source>No jobs are queued up to print...</source>
-            <translation type="unfinished" />
+            <translation>Nessun lavoro in coda di stampa...</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Annulla</translation>
+            <translation>Annulla</translation>
         </message>
     </context>
     <context>
         <name>PrintingHelper</name>
         <message>
             <source>Print Error</source>
-            <translation type="unfinished" />
+            <translation>Errore di stampa</translation>
         </message>
         <message>
             <source>Cannot quick print a multi-paged Pexo job.</source>
-            <translation type="unfinished" />
+            <translation>Un lavoro Pexo con più pagine non può essere stampato rapidamente.</translation>
         </message>
         <message>
             <source>Registration Marks Error</source>
-            <translation type="unfinished" />
+            <translation>Errore dei segni di registro</translation>
         </message>
         <message>
             <source>There are no registration marks to hunt for.</source>
-            <translation type="unfinished" />
+            <translation>Non ci sono segni di registro da cercare.</translation>
         </message>
         <message>
             <source>There are registration marks that are outside of the machine table or are too close to the edge. The current job has been canceled to prevent the machine from crashing.</source>
-            <translation type="unfinished" />
+            <translation>Alcuni segni di registro sono fuori dal piano della macchina o troppo vicini al bordo. Il lavoro è stato annullato per evitare collisioni della macchina.</translation>
         </message>
         <message>
             <source>Incompatible Machine</source>
-            <translation type="unfinished" />
+            <translation>Macchina non compatibile</translation>
         </message>
         <message>
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
-            <translation type="unfinished" />
+            <translation>Il sistema laser corrente non può cercare segni di registro. Il lavoro è stato annullato per evitare altri problemi.</translation>
         </message>
     </context>
     <context>
         <name>PrintingManager</name>
         <message>
             <source>Print Error</source>
-            <translation type="unfinished" />
+            <translation>Errore di stampa</translation>
         </message>
         <message>
             <source>The job to print could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile trovare il lavoro da stampare.</translation>
         </message>
         <message>
             <source>The calibration print file is not available in this version.</source>
-            <translation type="unfinished" />
+            <translation>Il file di stampa di calibrazione non è disponibile in questa versione.</translation>
         </message>
         <message>
             <source>Firmware Error</source>
-            <translation type="unfinished" />
+            <translation>Errore firmware</translation>
         </message>
         <message>
             <source>The file you selected does not exist.</source>
-            <translation type="unfinished" />
+            <translation>Il file selezionato non esiste.</translation>
         </message>
         <message>
             <source>The file you selected cannot be opened.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile aprire il file selezionato.</translation>
         </message>
         <message>
             <source>The file you selected is empty.</source>
-            <translation type="unfinished" />
+            <translation>Il file selezionato è vuoto.</translation>
         </message>
         <message>
             <source>Firmware Update</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento firmware</translation>
         </message>
         <message>
             <source>The new firmware file is being sent to the machine.</source>
-            <translation type="unfinished" />
+            <translation>Il nuovo file firmware viene inviato alla macchina.</translation>
         </message>
         <message>
             <source>Check the "%1" window to see the print progress. Once the firmware is sent, follow the instructions at the engraver.</source>
-            <translation type="unfinished" />
+            <translation>Controlla l'avanzamento nella finestra "%1". Una volta inviato il firmware, segui le istruzioni sull'incisore.</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Coda di stampa</translation>
         </message>
         <message>
             <source>Waiting for other queued items.</source>
-            <translation type="unfinished" />
+            <translation>In attesa di altri elementi in coda.</translation>
         </message>
     </context>
     <context>
         <name>ProcessCommand</name>
         <message>
             <source>Create Process From Selection</source>
-            <translation type="unfinished" />
+            <translation>Crea processo dalla selezione</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Elimina %1</translation>
         </message>
         <message>
             <source>Process</source>
-            <translation type="unfinished" />
+            <translation>Processo</translation>
         </message>
         <message>
             <source>Merge Processes</source>
-            <translation type="unfinished" />
+            <translation>Unisci processi</translation>
         </message>
         <message>
             <source>Move Items to Process</source>
-            <translation type="unfinished" />
+            <translation>Sposta elementi nel processo</translation>
         </message>
         <message>
             <source>Split by Color</source>
-            <translation type="unfinished" />
+            <translation>Dividi per colore</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Avviso</translation>
         </message>
         <message>
             <source>Unable to split this process by color.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile dividere questo processo per colore.</translation>
         </message>
         <message>
             <source>Check that there are multiple colors in this process.</source>
-            <translation type="unfinished" />
+            <translation>Verifica che nel processo ci siano più colori.</translation>
         </message>
         <message>
             <source>Split by Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Dividi per linee sottili</translation>
         </message>
         <message>
             <source>Unable to split this process by hairlines.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile dividere questo processo per linee sottili.</translation>
         </message>
         <message>
             <source>Check that there are some objects with hairline outlines and some objects with fills or thick outlines.</source>
-            <translation type="unfinished" />
+            <translation>Verifica che ci siano oggetti con contorno sottile e oggetti con riempimento o contorno spesso.</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Tratteggio</translation>
         </message>
     </context>
     <context>
         <name>ProcessInfo</name>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Elimina %1</translation>
         </message>
         <message>
             <source>Process</source>
-            <translation type="unfinished" />
+            <translation>Processo</translation>
         </message>
         <message>
             <source>Import Material Settings</source>
-            <translation type="unfinished" />
+            <translation>Importa impostazioni materiale</translation>
         </message>
         <message>
             <source>Export to Material</source>
-            <translation type="unfinished" />
+            <translation>Esporta nel materiale</translation>
         </message>
     </context>
     <context>
         <name>ProcessItemPreview</name>
         <message>
             <source>Split by</source>
-            <translation type="unfinished" />
+            <translation>Dividi per</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Colore</translation>
         </message>
         <message>
             <source>Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Linee sottili</translation>
         </message>
         <message>
             <source>Merge with</source>
-            <translation type="unfinished" />
+            <translation>Unisci con</translation>
         </message>
     </context>
     <context>
         <name>ProcessLoopWorker</name>
         <message>
             <source>Finalizing processes.</source>
-            <translation type="unfinished" />
+            <translation>Finalizzazione dei processi.</translation>
         </message>
         <message>
             <source>Initializing processes.</source>
-            <translation type="unfinished" />
+            <translation>Inizializzazione dei processi.</translation>
         </message>
         <message>
             <source>Generating process data %1 of %2.</source>
-            <translation type="unfinished" />
+            <translation>Generazione dati del processo %1 di %2.</translation>
         </message>
     </context>
     <context>
         <name>ProcessQueryEditDialog</name>
         <message>
             <source>Create Process</source>
-            <translation type="unfinished" />
+            <translation>Crea processo</translation>
         </message>
         <message>
             <source>Edit Process Query</source>
-            <translation type="unfinished" />
+            <translation>Modifica query del processo</translation>
         </message>
         <message>
             <source>Process Name</source>
-            <translation type="unfinished" />
+            <translation>Nome processo</translation>
         </message>
         <message>
             <source>New Process</source>
-            <translation type="unfinished" />
+            <translation>Nuovo processo</translation>
         </message>
         <message>
             <source>Please enter in a name.</source>
-            <translation type="unfinished" />
+            <translation>Inserisci un nome.</translation>
         </message>
         <message>
             <source>Process Type</source>
-            <translation type="unfinished" />
+            <translation>Tipo di processo</translation>
         </message>
         <message>
             <source>Select Objects By...</source>
-            <translation type="unfinished" />
+            <translation>Seleziona oggetti per...</translation>
         </message>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Selezione</translation>
         </message>
         <message>
             <source>Everything Else</source>
-            <translation type="unfinished" />
+            <translation>Tutto il resto</translation>
         </message>
         <message>
             <source>Color Only</source>
-            <translation type="unfinished" />
+            <translation>Solo colore</translation>
         </message>
         <message>
             <source>Images Only</source>
-            <translation type="unfinished" />
+            <translation>Solo immagini</translation>
         </message>
         <message>
             <source>Hairlines Only</source>
-            <translation type="unfinished" />
+            <translation>Solo linee sottili</translation>
         </message>
         <message>
             <source>Fills Only</source>
-            <translation type="unfinished" />
+            <translation>Solo riempimenti</translation>
         </message>
         <message>
             <source>Color and Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Colore e linee sottili</translation>
         </message>
         <message>
             <source>Color and Fills</source>
-            <translation type="unfinished" />
+            <translation>Colore e riempimenti</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Colore</translation>
         </message>
         <message>
             <source>This query conflicts with the following query</source>
-            <translation type="unfinished" />
+            <translation>Questa query è in conflitto con la seguente query</translation>
         </message>
         <message>
             <source>More Information</source>
-            <translation type="unfinished" />
+            <translation>Ulteriori informazioni</translation>
         </message>
         <message>
             <source>Query conflicts can occur when queries are not specific enough or when they have similar components to another query.</source>
-            <translation type="unfinished" />
+            <translation>I conflitti si verificano quando le query non sono abbastanza specifiche o somigliano a un'altra query.</translation>
         </message>
         <message>
             <source>For example, if one query selects all filled objects, and another selects all blue obejcts, there is a potential conflict since some blue objects may also be filled. Instead, make the query select all blue hairline objects.</source>
-            <translation type="unfinished" />
+            <translation>Ad esempio, se una query seleziona tutti gli oggetti pieni e un'altra tutti gli oggetti blu, può esserci un conflitto perché alcuni oggetti blu possono anche essere pieni. Fai invece selezionare alla query tutti gli oggetti blu con linea sottile.</translation>
         </message>
     </context>
     <context>
         <name>ProcessQuerySummary</name>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Colore</translation>
         </message>
         <message>
             <source>Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Linee sottili</translation>
         </message>
         <message>
             <source>Fills</source>
-            <translation type="unfinished" />
+            <translation>Riempimenti</translation>
         </message>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>Immagini</translation>
         </message>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Selezione</translation>
         </message>
         <message>
             <source>Everything Else</source>
-            <translation type="unfinished" />
+            <translation>Tutto il resto</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Tutti</translation>
         </message>
         <message>
             <source>Complex</source>
-            <translation type="unfinished" />
+            <translation>Complessa</translation>
         </message>
         <message>
             <source>Show</source>
-            <translation type="unfinished" />
+            <translation>Mostra</translation>
         </message>
     </context>
     <context>
         <name>ProcessSummary</name>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Incisione</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vettore</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Tratteggio</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Spento</translation>
         </message>
         <message>
             <source>Process is Empty</source>
-            <translation type="unfinished" />
+            <translation>Il processo è vuoto</translation>
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>Velocità</translation>
         </message>
         <message>
             <source>Power</source>
-            <translation type="unfinished" />
+            <translation>Potenza</translation>
         </message>
         <message>
             <source>Freq</source>
-            <translation type="unfinished" />
+            <translation>Freq.</translation>
         </message>
         <message>
             <source>Calculating run time...</source>
-            <translation type="unfinished" />
+            <translation>Calcolo del tempo di lavoro...</translation>
         </message>
         <message>
             <source>Run Time</source>
-            <translation type="unfinished" />
+            <translation>Tempo di lavoro</translation>
         </message>
         <message>
             <source>%1 hatch</source>
-            <translation type="unfinished" />
+            <translation>%1 tratteggio</translation>
         </message>
         <message>
             <source>%1 hatches</source>
-            <translation type="unfinished" />
+            <translation>%1 tratteggi</translation>
         </message>
     </context>
     <context>
         <name>ProgramSettings</name>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni Talvex</translation>
         </message>
     </context>
     <context>
         <name>ProgramSettingsDialog</name>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni Talvex</translation>
         </message>
         <message>
             <source>Customize the Program</source>
-            <translation type="unfinished" />
+            <translation>Personalizza il programma</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished">Salva</translation>
+            <translation>Salva</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Annulla</translation>
+            <translation>Annulla</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Chiudi</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Visualizzazione</translation>
         </message>
         <message>
             <source>Alerts</source>
-            <translation type="unfinished" />
+            <translation>Avvisi</translation>
         </message>
         <message>
             <source>Database</source>
-            <translation type="unfinished" />
+            <translation>Database</translation>
         </message>
         <message>
             <source>Advanced Options</source>
-            <translation type="unfinished" />
+            <translation>Opzioni avanzate</translation>
         </message>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>Informazioni</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Lingua</translation>
         </message>
         <message>
             <source>Default Length Units</source>
-            <translation type="unfinished" />
+            <translation>Unità di lunghezza predefinita</translation>
         </message>
         <message>
             <source>Clicking %1 will save the changes and restart the program.</source>
-            <translation type="unfinished" />
+            <translation>Facendo clic su %1 le modifiche verranno salvate e il programma verrà riavviato.</translation>
         </message>
         <message>
             <source>Uses the settings from the last job that was either sent to the %1 or printed from the %2.</source>
-            <translation type="unfinished" />
+            <translation>Usa le impostazioni dell'ultimo lavoro inviato a %1 o stampato da %2.</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <source>Automatically splits by color whenever a new job is received.</source>
-            <translation type="unfinished" />
+            <translation>Divide automaticamente per colore ogni nuovo lavoro ricevuto.</translation>
         </message>
         <message>
             <source>Automatically splits by hairlines whenever a new job is received.</source>
-            <translation type="unfinished" />
+            <translation>Divide automaticamente per linee sottili ogni nuovo lavoro ricevuto.</translation>
         </message>
         <message>
             <source>Automatically splits by color and hairlines whenever a new job is received.</source>
-            <translation type="unfinished" />
+            <translation>Divide automaticamente per colore e linee sottili ogni nuovo lavoro ricevuto.</translation>
         </message>
         <message>
             <source>New Job Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni nuovi lavori</translation>
         </message>
         <message>
             <source>Previous Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni precedenti</translation>
         </message>
         <message>
             <source>Split by Color</source>
-            <translation type="unfinished" />
+            <translation>Dividi per colore</translation>
         </message>
         <message>
             <source>Split by Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Dividi per linee sottili</translation>
         </message>
         <message>
             <source>Split by Color and Hairlines</source>
-            <translation type="unfinished" />
+            <translation>Dividi per colore e linee sottili</translation>
         </message>
         <message>
             <source>One or more laser systems have a default job settings item set. These job settings will automatically be imported instead of using the method described above.</source>
-            <translation type="unfinished" />
+            <translation>Uno o più sistemi laser hanno un'impostazione lavoro predefinita. Queste impostazioni verranno importate automaticamente al posto del metodo descritto sopra.</translation>
         </message>
         <message>
             <source>Open %1 Automatically</source>
-            <translation type="unfinished" />
+            <translation>Apri %1 automaticamente</translation>
         </message>
         <message>
             <source>When %1 is clicked, and this option is on, the %2 will automatically be opened.</source>
-            <translation type="unfinished" />
+            <translation>Con questa opzione attiva, facendo clic su %1 si apre automaticamente %2.</translation>
         </message>
         <message>
             <source>Send to JM</source>
-            <translation type="unfinished" />
+            <translation>Invia a JM</translation>
         </message>
         <message>
             <source>Discard After Printing</source>
-            <translation type="unfinished" />
+            <translation>Scarta dopo la stampa</translation>
         </message>
         <message>
             <source>When %1 is clicked, and this option is on, the job will be discarded.</source>
-            <translation type="unfinished" />
+            <translation>Con questa opzione attiva, facendo clic su %1 il lavoro viene scartato.</translation>
         </message>
         <message>
             <source>Print</source>
-            <translation type="unfinished">Stampa</translation>
+            <translation>Stampa</translation>
         </message>
         <message>
             <source>Auto Extend Margins</source>
-            <translation type="unfinished" />
+            <translation>Estendi margini automaticamente</translation>
         </message>
         <message>
             <source>Automatically expands printable area to the full extents of the table for new jobs.</source>
-            <translation type="unfinished" />
+            <translation>Estende automaticamente l'area stampabile all'intero piano per i nuovi lavori.</translation>
         </message>
         <message>
             <source>Close After Saving</source>
-            <translation type="unfinished" />
+            <translation>Chiudi dopo il salvataggio</translation>
         </message>
         <message>
             <source>When %1 is clicked, and this option is on, the job edit dialog will be closed.</source>
-            <translation type="unfinished" />
+            <translation>Con questa opzione attiva, facendo clic su %1 si chiude la finestra di modifica del lavoro.</translation>
         </message>
         <message>
             <source>Close After Printing</source>
-            <translation type="unfinished" />
+            <translation>Chiudi dopo la stampa</translation>
         </message>
         <message>
             <source>Show Confirmation When...</source>
-            <translation type="unfinished" />
+            <translation>Mostra conferma quando si...</translation>
         </message>
         <message>
             <source>Deleting Machines</source>
-            <translation type="unfinished" />
+            <translation>Eliminano macchine</translation>
         </message>
         <message>
             <source>Deleting Folders</source>
-            <translation type="unfinished" />
+            <translation>Eliminano cartelle</translation>
         </message>
         <message>
             <source>Deleting Subfolders</source>
-            <translation type="unfinished" />
+            <translation>Eliminano sottocartelle</translation>
         </message>
         <message>
             <source>Deleting Jobs/Materials</source>
-            <translation type="unfinished" />
+            <translation>Eliminano lavori/materiali</translation>
         </message>
         <message>
             <source>Manage Database Contents</source>
-            <translation type="unfinished" />
+            <translation>Gestisci contenuto del database</translation>
         </message>
         <message>
             <source>Backup Database</source>
-            <translation type="unfinished" />
+            <translation>Backup database</translation>
         </message>
         <message>
             <source>Restore Database</source>
-            <translation type="unfinished" />
+            <translation>Ripristina database</translation>
         </message>
         <message>
             <source>Compress Database</source>
-            <translation type="unfinished" />
+            <translation>Comprimi database</translation>
         </message>
         <message>
             <source>Clear Entire Database</source>
-            <translation type="unfinished" />
+            <translation>Svuota l'intero database</translation>
         </message>
         <message>
             <source>Clear All Jobs</source>
-            <translation type="unfinished" />
+            <translation>Cancella tutti i lavori</translation>
         </message>
         <message>
             <source>Clear Uncategorized</source>
-            <translation type="unfinished" />
+            <translation>Cancella non classificati</translation>
         </message>
         <message>
             <source>Clear Dashboard Jobs</source>
-            <translation type="unfinished" />
+            <translation>Cancella lavori Dashboard</translation>
         </message>
         <message>
             <source>Copyright %1 %2 All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Copyright %1 %2 Tutti i diritti riservati.</translation>
         </message>
         <message>
             <source>Build Date</source>
-            <translation type="unfinished" />
+            <translation>Data di compilazione</translation>
         </message>
         <message>
             <source>Talvex Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Talvex Dashboard</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Talvex Job Manager</translation>
         </message>
         <message>
             <source>APGL Ghostscript</source>
-            <translation type="unfinished" />
+            <translation>APGL Ghostscript</translation>
         </message>
         <message>
             <source>Proxy Solution</source>
-            <translation type="unfinished" />
+            <translation>Soluzione proxy</translation>
         </message>
         <message>
             <source>This option fixes issues caused by using a proxy network.</source>
-            <translation type="unfinished" />
+            <translation>Questa opzione risolve i problemi causati dall'uso di una rete proxy.</translation>
         </message>
         <message>
             <source>Disable Cameras</source>
-            <translation type="unfinished" />
+            <translation>Disattiva telecamere</translation>
         </message>
         <message>
             <source>This option disables all camera features.</source>
-            <translation type="unfinished" />
+            <translation>Questa opzione disattiva tutte le funzioni delle telecamere.</translation>
         </message>
         <message>
             <source>Video Feed On</source>
-            <translation type="unfinished" />
+            <translation>Video attivo</translation>
         </message>
         <message>
             <source>This option determines whether or not video feed is shown in the job edit dialogs. The video feed can be toggled using the %1 option in the job edit dialogs.</source>
-            <translation type="unfinished" />
+            <translation>Questa opzione stabilisce se il video viene mostrato nelle finestre di modifica dei lavori. Il video si attiva e disattiva con l'opzione %1 in quelle finestre.</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>Video</translation>
         </message>
         <message>
             <source>Hairline Threshold</source>
-            <translation type="unfinished" />
+            <translation>Soglia linea sottile</translation>
         </message>
         <message>
             <source>Any paths with thickness less than or equal to this value are considered hairlines when processes are split by hairline.</source>
-            <translation type="unfinished" />
+            <translation>I tracciati con spessore minore o uguale a questo valore sono considerati linee sottili quando i processi vengono divisi per linee sottili.</translation>
         </message>
         <message>
             <source>Inches</source>
-            <translation type="unfinished" />
+            <translation>Pollici</translation>
         </message>
         <message>
             <source>Centimeters</source>
-            <translation type="unfinished" />
+            <translation>Centimetri</translation>
         </message>
         <message>
             <source>Millimeters</source>
-            <translation type="unfinished" />
+            <translation>Millimetri</translation>
         </message>
         <message>
             <source>Line Stitching</source>
-            <translation type="unfinished" />
+            <translation>Unione linee</translation>
         </message>
         <message>
             <source>Separate Whitespace</source>
-            <translation type="unfinished" />
+            <translation>Separa spazi vuoti</translation>
         </message>
     </context>
     <context>
         <name>PropertyRow_Color</name>
         <message>
             <source>Standard Colors</source>
-            <translation type="unfinished" />
+            <translation>Colori standard</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
     </context>
     <context>
         <name>PropertyRow_ProcessType</name>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Spento</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Incisione</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Tratteggio</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vettore</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Watts</source>
-            <translation type="unfinished" />
+            <translation>Watt</translation>
         </message>
         <message>
             <source>Not Installed</source>
-            <translation type="unfinished" />
+            <translation>Non installato</translation>
         </message>
         <message>
             <source>User Already Connected</source>
-            <translation type="unfinished" />
+            <translation>Utente già connesso</translation>
         </message>
         <message>
             <source>Calibraion processing running. Cannot connect to vision system.</source>
-            <translation type="unfinished" />
+            <translation>Calibrazione in corso. Impossibile connettersi al sistema di visione.</translation>
         </message>
         <message>
             <source>Machine is set up as %1 but found %2 overhead camera(s). Please make sure the machine is configured properly.</source>
-            <translation type="unfinished" />
+            <translation>La macchina è configurata come %1 ma sono state trovate %2 telecamere superiori. Verifica la configurazione della macchina.</translation>
         </message>
         <message>
             <source>Do you want to disconnect user "%1" from vision system?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi disconnettere l'utente "%1" dal sistema di visione?</translation>
         </message>
         <message>
             <source>Hatching %1</source>
-            <translation type="unfinished" />
+            <translation>Tratteggio %1</translation>
         </message>
         <message>
             <source>Program Error</source>
-            <translation type="unfinished" />
+            <translation>Errore del programma</translation>
         </message>
         <message>
             <source>The %1 can only be started through the %2.</source>
-            <translation type="unfinished" />
+            <translation>%1 può essere avviato solo tramite %2.</translation>
         </message>
         <message>
             <source>Dashboard Error</source>
-            <translation type="unfinished" />
+            <translation>Errore Dashboard</translation>
         </message>
         <message>
             <source>An instance of the %1 is already running. Close out of the existing instance and then try again.</source>
-            <translation type="unfinished" />
+            <translation>Un'istanza di %1 è già in esecuzione. Chiudila e riprova.</translation>
         </message>
         <message>
             <source>Job was aborted.</source>
-            <translation type="unfinished" />
+            <translation>Il lavoro è stato interrotto.</translation>
         </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
         <message>
             <source>The program will now exit.</source>
-            <translation type="unfinished" />
+            <translation>Il programma verrà chiuso.</translation>
         </message>
         <message>
             <source>OpenGL Incompatibility</source>
-            <translation type="unfinished" />
+            <translation>Incompatibilità OpenGL</translation>
         </message>
         <message>
             <source>The current graphics driver does not support OpenGL.</source>
-            <translation type="unfinished" />
+            <translation>Il driver grafico corrente non supporta OpenGL.</translation>
         </message>
         <message>
             <source>The current graphics driver does not support OpenGL 3.0 or newer.</source>
-            <translation type="unfinished" />
+            <translation>Il driver grafico corrente non supporta OpenGL 3.0 o successivo.</translation>
         </message>
         <message>
             <source>The program has encountered an unexpected error</source>
-            <translation type="unfinished" />
+            <translation>Il programma ha riscontrato un errore imprevisto</translation>
         </message>
         <message>
             <source>A crash log has been created</source>
-            <translation type="unfinished" />
+            <translation>È stato creato un registro dell'arresto anomalo</translation>
         </message>
         <message>
             <source>Use the troubleshooting tools in the Program Settings dialog (by clicking the %1 icon) to report this issue.</source>
-            <translation type="unfinished" />
+            <translation>Segnala il problema con gli strumenti di risoluzione dei problemi nella finestra Impostazioni programma (facendo clic sull'icona %1).</translation>
         </message>
         <message>
             <source>heartbeat</source>
-            <translation type="unfinished" />
+            <translation>battito</translation>
         </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Conferma eliminazione</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this folder?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi davvero eliminare questa cartella?</translation>
         </message>
         <message>
             <source>%1 and all items/subfolders within this folder will be deleted permanently.</source>
-            <translation type="unfinished" />
+            <translation>%1 e tutti gli elementi e le sottocartelle al suo interno verranno eliminati definitivamente.</translation>
         </message>
     </context>
     <context>
         <name>QmlJobMaterialModel</name>
         <message>
             <source>Are you sure you want to delete this subfolder?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi davvero eliminare questa sottocartella?</translation>
         </message>
         <message>
             <source>%1 and all items within this subfolder will be deleted permanently.</source>
-            <translation type="unfinished" />
+            <translation>%1 e tutti gli elementi al suo interno verranno eliminati definitivamente.</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this item?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi davvero eliminare questo elemento?</translation>
         </message>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Conferma eliminazione</translation>
         </message>
         <message>
             <source>Initial Print</source>
-            <translation type="unfinished" />
+            <translation>Prima stampa</translation>
         </message>
         <message>
             <source>Saved As New</source>
-            <translation type="unfinished" />
+            <translation>Salvato come nuovo</translation>
         </message>
         <message>
             <source>Non-Existant Machine</source>
-            <translation type="unfinished" />
+            <translation>Macchina inesistente</translation>
         </message>
     </context>
     <context>
         <name>QmlJobModel</name>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Avviso</translation>
         </message>
         <message>
             <source>Unable to print job because data has not been fully saved to the database.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile stampare il lavoro perché i dati non sono stati salvati completamente nel database.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Se l'errore persiste, contatta l'assistenza Talvex.</translation>
         </message>
     </context>
     <context>
         <name>QmlManager</name>
         <message>
             <source>No Laser</source>
-            <translation type="unfinished" />
+            <translation>Nessun laser</translation>
         </message>
         <message>
             <source>Waveform</source>
-            <translation type="unfinished" />
+            <translation>Forma d'onda</translation>
         </message>
         <message>
             <source>Extended</source>
-            <translation type="unfinished" />
+            <translation>Esteso</translation>
         </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Selezione</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Avviso</translation>
         </message>
         <message>
             <source>You are about to edit a complex process query. Only simple queries can be created or edited.</source>
-            <translation type="unfinished" />
+            <translation>Stai per modificare una query di processo complessa. Si possono creare o modificare solo query semplici.</translation>
         </message>
         <message>
             <source>Complex queries will be overwritten if changes are saved.</source>
-            <translation type="unfinished" />
+            <translation>Le query complesse verranno sovrascritte se le modifiche vengono salvate.</translation>
         </message>
         <message>
             <source>Would you like to continue?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi continuare?</translation>
         </message>
     </context>
     <context>
         <name>QmlWindow</name>
         <message>
             <source>Talvex Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni Talvex</translation>
         </message>
         <message>
             <source>Troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>Risoluzione dei problemi</translation>
         </message>
         <message>
             <source>Open %1</source>
-            <translation type="unfinished" />
+            <translation>Apri %1</translation>
         </message>
         <message>
             <source>Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Job Manager</translation>
         </message>
         <message>
             <source>Print Queue</source>
-            <translation type="unfinished" />
+            <translation>Coda di stampa</translation>
         </message>
     </context>
     <context>
         <name>QmlWindowApplication</name>
         <message>
             <source>Backup Database</source>
-            <translation type="unfinished" />
+            <translation>Backup database</translation>
         </message>
         <message>
             <source>Database Compression</source>
-            <translation type="unfinished" />
+            <translation>Compressione del database</translation>
         </message>
         <message>
             <source>Compressing...</source>
-            <translation type="unfinished" />
+            <translation>Compressione in corso...</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Avviso</translation>
         </message>
         <message>
             <source>The previous job data may not have been fully saved to the database.</source>
-            <translation type="unfinished" />
+            <translation>I dati del lavoro precedente potrebbero non essere stati salvati completamente nel database.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Se l'errore persiste, contatta l'assistenza Talvex.</translation>
         </message>
         <message>
             <source>Reboot Notification</source>
-            <translation type="unfinished" />
+            <translation>Avviso di riavvio</translation>
         </message>
         <message>
             <source>Closing the program now.</source>
-            <translation type="unfinished" />
+            <translation>Chiusura del programma.</translation>
         </message>
         <message>
             <source>The program will automatically reopen.</source>
-            <translation type="unfinished" />
+            <translation>Il programma si riaprirà automaticamente.</translation>
         </message>
         <message>
             <source>Database Files</source>
-            <translation type="unfinished" />
+            <translation>File di database</translation>
         </message>
         <message>
             <source>No file selected</source>
-            <translation type="unfinished" />
+            <translation>Nessun file selezionato</translation>
         </message>
         <message>
             <source>Save Database</source>
-            <translation type="unfinished" />
+            <translation>Salva database</translation>
         </message>
         <message>
             <source>Database Backup Error</source>
-            <translation type="unfinished" />
+            <translation>Errore di backup del database</translation>
         </message>
         <message>
             <source>The database could not be backed up.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile eseguire il backup del database.</translation>
         </message>
         <message>
             <source>The database can be compressed by %1</source>
-            <translation type="unfinished" />
+            <translation>Il database può essere compresso di %1</translation>
         </message>
         <message>
             <source>Would you like to compress the database?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi comprimere il database?</translation>
         </message>
         <message>
             <source>Choosing to do so may take a couple of minutes and will require a program restart.</source>
-            <translation type="unfinished" />
+            <translation>Potrebbero volerci alcuni minuti e sarà necessario riavviare il programma.</translation>
         </message>
         <message>
             <source>Database compression failed.</source>
-            <translation type="unfinished" />
+            <translation>Compressione del database non riuscita.</translation>
         </message>
         <message>
             <source>Database Backup Request</source>
-            <translation type="unfinished" />
+            <translation>Richiesta di backup del database</translation>
         </message>
         <message>
             <source>Would you like to backup this database before restoring to a previous database file?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi eseguire il backup di questo database prima di ripristinare un file precedente?</translation>
         </message>
         <message>
             <source>Cancelling restore process.</source>
-            <translation type="unfinished" />
+            <translation>Annullamento del ripristino.</translation>
         </message>
         <message>
             <source>Open Database File</source>
-            <translation type="unfinished" />
+            <translation>Apri file di database</translation>
         </message>
         <message>
             <source>Database Restore Error</source>
-            <translation type="unfinished" />
+            <translation>Errore di ripristino del database</translation>
         </message>
         <message>
             <source>The database could not be restored.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile ripristinare il database.</translation>
         </message>
         <message>
             <source>The file %1 does not exist.</source>
-            <translation type="unfinished" />
+            <translation>Il file %1 non esiste.</translation>
         </message>
         <message>
             <source>Delete Confirmation</source>
-            <translation type="unfinished" />
+            <translation>Conferma eliminazione</translation>
         </message>
         <message>
             <source>Are you sure you want to delete the contents of the entire database?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi davvero eliminare il contenuto dell'intero database?</translation>
         </message>
         <message>
             <source>Are you sure you want to delete all jobs in the database?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi davvero eliminare tutti i lavori del database?</translation>
         </message>
         <message>
             <source>Are you sure you want to delete all queued jobs in the database?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi davvero eliminare tutti i lavori in coda del database?</translation>
         </message>
         <message>
             <source>Are you sure you want to delete all uncategorized jobs in the database?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi davvero eliminare tutti i lavori non classificati del database?</translation>
         </message>
         <message>
             <source>The database is about to be updated. It is recommended that you backup the database.</source>
-            <translation type="unfinished" />
+            <translation>Il database sta per essere aggiornato. Si consiglia di eseguirne il backup.</translation>
         </message>
         <message>
             <source>Would you like to backup the database before proceding?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi eseguire il backup del database prima di procedere?</translation>
         </message>
         <message>
             <source>A newer database has been detected. To prevent corruption, the existing database will be backed up and removed.</source>
-            <translation type="unfinished" />
+            <translation>È stato rilevato un database più recente. Per evitare danni, il database esistente verrà salvato in backup e rimosso.</translation>
         </message>
         <message>
             <source>Would you like to continue?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi continuare?</translation>
         </message>
         <message>
             <source>Incompatible Database</source>
-            <translation type="unfinished" />
+            <translation>Database non compatibile</translation>
         </message>
         <message>
             <source>The main database could not be deleted.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile eliminare il database principale.</translation>
         </message>
         <message>
             <source>The configuration database could not be deleted.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile eliminare il database di configurazione.</translation>
         </message>
         <message>
             <source>Database Error</source>
-            <translation type="unfinished" />
+            <translation>Errore del database</translation>
         </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
         <message>
             <source>Recent Changes</source>
-            <translation type="unfinished" />
+            <translation>Modifiche recenti</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Chiudi</translation>
         </message>
         <message>
             <source>We made some important changes recently!</source>
-            <translation type="unfinished" />
+            <translation>Abbiamo apportato di recente alcune modifiche importanti!</translation>
         </message>
         <message>
             <source>The default value for air assist has changed:</source>
-            <translation type="unfinished" />
+            <translation>Il valore predefinito dell'assistenza aria è cambiato:</translation>
         </message>
         <message>
             <source>New engrave processes have air assist off by default and new vector processes have air assist on by default.</source>
-            <translation type="unfinished" />
+            <translation>I nuovi processi di incisione hanno l'assistenza aria spenta per impostazione predefinita e i nuovi processi vettoriali accesa.</translation>
         </message>
         <message>
             <source>This only affects %1 systems. All other systems are unaffected and always have air assist off by default, if available.</source>
-            <translation type="unfinished" />
+            <translation>Riguarda solo i sistemi %1. Gli altri sistemi non cambiano e hanno sempre l'assistenza aria spenta per impostazione predefinita, se presente.</translation>
         </message>
         <message>
             <source>Previously, air assist was on by default for all processes when using %1 systems.</source>
-            <translation type="unfinished" />
+            <translation>In precedenza l'assistenza aria era accesa per impostazione predefinita in tutti i processi dei sistemi %1.</translation>
         </message>
     </context>
     <context>
         <name>ReferenceCommand</name>
         <message>
             <source>Move Reference</source>
-            <translation type="unfinished" />
+            <translation>Sposta riferimento</translation>
         </message>
     </context>
     <context>
         <name>ResizeCommand</name>
         <message>
             <source>Resize Selection</source>
-            <translation type="unfinished" />
+            <translation>Ridimensiona selezione</translation>
         </message>
     </context>
     <context>
         <name>RotateCommand</name>
         <message>
             <source>Rotate Selection</source>
-            <translation type="unfinished" />
+            <translation>Ruota selezione</translation>
         </message>
     </context>
     <context>
         <name>SaveAsDialog</name>
         <message>
             <source>Save As</source>
-            <translation type="unfinished" />
+            <translation>Salva con nome</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Copia</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nome</translation>
         </message>
         <message>
             <source>Please enter in a name.</source>
-            <translation type="unfinished" />
+            <translation>Inserisci un nome.</translation>
         </message>
         <message>
             <source>Machine</source>
-            <translation type="unfinished" />
+            <translation>Macchina</translation>
         </message>
         <message>
             <source>No Laser Systems</source>
-            <translation type="unfinished" />
+            <translation>Nessun sistema laser</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Cartella</translation>
         </message>
         <message>
             <source>No Folders</source>
-            <translation type="unfinished" />
+            <translation>Nessuna cartella</translation>
         </message>
         <message>
             <source>There needs to be at least one folder to choose from.</source>
-            <translation type="unfinished" />
+            <translation>Deve esserci almeno una cartella tra cui scegliere.</translation>
         </message>
         <message>
             <source>Please choose a valid folder to save to.</source>
-            <translation type="unfinished" />
+            <translation>Scegli una cartella valida in cui salvare.</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Sottocartella</translation>
         </message>
         <message>
             <source>No Subfolders</source>
-            <translation type="unfinished" />
+            <translation>Nessuna sottocartella</translation>
         </message>
         <message>
             <source>There needs to be at least one subfolder to choose from.</source>
-            <translation type="unfinished" />
+            <translation>Deve esserci almeno una sottocartella tra cui scegliere.</translation>
         </message>
         <message>
             <source>Please choose a valid subfolder to save to.</source>
-            <translation type="unfinished" />
+            <translation>Scegli una sottocartella valida in cui salvare.</translation>
         </message>
     </context>
     <context>
         <name>SearchBarSimple</name>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Cerca</translation>
         </message>
         <message>
             <source>Cancel Search</source>
-            <translation type="unfinished" />
+            <translation>Annulla ricerca</translation>
         </message>
     </context>
     <context>
         <name>SearchSortBar</name>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>Standard</translation>
         </message>
         <message>
             <source>Created</source>
-            <translation type="unfinished" />
+            <translation>Creato</translation>
         </message>
         <message>
             <source>Last Printed</source>
-            <translation type="unfinished" />
+            <translation>Ultima stampa</translation>
         </message>
         <message>
             <source>Alphabetical</source>
-            <translation type="unfinished" />
+            <translation>Alfabetico</translation>
         </message>
     </context>
     <context>
         <name>SerialCommManager</name>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Numero di serie</translation>
         </message>
         <message>
             <source>Error Code</source>
-            <translation type="unfinished" />
+            <translation>Codice errore</translation>
         </message>
         <message>
             <source>Error Text</source>
-            <translation type="unfinished" />
+            <translation>Testo errore</translation>
         </message>
         <message>
             <source>Connection Error</source>
-            <translation type="unfinished" />
+            <translation>Errore di connessione</translation>
         </message>
         <message>
             <source>An error occured in communicating with an engraver.</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un errore nella comunicazione con un incisore.</translation>
         </message>
     </context>
     <context>
         <name>SetGrabNodeCommand</name>
         <message>
             <source>Move Node</source>
-            <translation type="unfinished" />
+            <translation>Sposta nodo</translation>
         </message>
     </context>
     <context>
         <name>SettingKeys</name>
         <message>
             <source>Hatching %1</source>
-            <translation type="unfinished" />
+            <translation>Tratteggio %1</translation>
         </message>
     </context>
     <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
-            <translation type="unfinished" />
+            <translation>Generatore di lavori</translation>
         </message>
         <message>
             <source>Quick Sample Grid Generation</source>
-            <translation type="unfinished" />
+            <translation>Generazione rapida griglia di prova</translation>
         </message>
         <message>
             <source>Small</source>
-            <translation type="unfinished" />
+            <translation>Piccolo</translation>
         </message>
         <message>
             <source>Medium</source>
-            <translation type="unfinished" />
+            <translation>Medio</translation>
         </message>
         <message>
             <source>Large</source>
-            <translation type="unfinished" />
+            <translation>Grande</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Nessuno</translation>
         </message>
         <message>
             <source>Standard</source>
-            <translation type="unfinished" />
+            <translation>Standard</translation>
         </message>
         <message>
             <source>Floyd Steinberg</source>
-            <translation type="unfinished" />
+            <translation>Floyd-Steinberg</translation>
         </message>
         <message>
             <source>Jarvis</source>
-            <translation type="unfinished" />
+            <translation>Jarvis</translation>
         </message>
         <message>
             <source>Stucki</source>
-            <translation type="unfinished" />
+            <translation>Stucki</translation>
         </message>
         <message>
             <source>Bayer</source>
-            <translation type="unfinished" />
+            <translation>Bayer</translation>
         </message>
         <message>
             <source>Brighten</source>
-            <translation type="unfinished" />
+            <translation>Schiarisci</translation>
         </message>
         <message>
             <source>Engrave</source>
-            <translation type="unfinished" />
+            <translation>Incisione</translation>
         </message>
         <message>
             <source>Hatch</source>
-            <translation type="unfinished" />
+            <translation>Tratteggio</translation>
         </message>
         <message>
             <source>Vector</source>
-            <translation type="unfinished" />
+            <translation>Vettore</translation>
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>Velocità</translation>
         </message>
         <message>
             <source>Power</source>
-            <translation type="unfinished" />
+            <translation>Potenza</translation>
         </message>
         <message>
             <source>Frequency</source>
-            <translation type="unfinished" />
+            <translation>Frequenza</translation>
         </message>
         <message>
             <source>Wave</source>
-            <translation type="unfinished" />
+            <translation>Onda</translation>
         </message>
         <message>
             <source>Thickness</source>
-            <translation type="unfinished" />
+            <translation>Spessore</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>Risoluzione</translation>
         </message>
         <message>
             <source>Dithering</source>
-            <translation type="unfinished" />
+            <translation>Retinatura</translation>
         </message>
         <message>
             <source>Spacing</source>
-            <translation type="unfinished" />
+            <translation>Spaziatura</translation>
         </message>
         <message>
             <source>Angle</source>
-            <translation type="unfinished" />
+            <translation>Angolo</translation>
         </message>
         <message>
             <source>deg.</source>
-            <translation type="unfinished" />
+            <translation>gradi</translation>
         </message>
         <message>
             <source>Passes</source>
-            <translation type="unfinished" />
+            <translation>Passate</translation>
         </message>
         <message>
             <source>Generated X: %1</source>
-            <translation type="unfinished" />
+            <translation>X generato: %1</translation>
         </message>
         <message>
             <source>%1 (%2-%3)</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2-%3)</translation>
         </message>
         <message>
             <source>Generated X: %1 / Y: %2</source>
-            <translation type="unfinished" />
+            <translation>X generato: %1 / Y: %2</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Cartella</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Sottocartella</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nome</translation>
         </message>
         <message>
             <source>Grid Properties</source>
-            <translation type="unfinished" />
+            <translation>Proprietà griglia</translation>
         </message>
         <message>
             <source>Element Size</source>
-            <translation type="unfinished" />
+            <translation>Dimensione elemento</translation>
         </message>
         <message>
             <source>Columns</source>
-            <translation type="unfinished" />
+            <translation>Colonne</translation>
         </message>
         <message>
             <source>Rows</source>
-            <translation type="unfinished" />
+            <translation>Righe</translation>
         </message>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>Messa a fuoco automatica</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Spento</translation>
         </message>
         <message>
             <source>Plunger</source>
-            <translation type="unfinished" />
+            <translation>Tastatore</translation>
         </message>
         <message>
             <source>Output Position</source>
-            <translation type="unfinished" />
+            <translation>Posizione di uscita</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Centro</translation>
         </message>
         <message>
             <source>Top-Left</source>
-            <translation type="unfinished" />
+            <translation>In alto a sinistra</translation>
         </message>
         <message>
             <source>Field Size</source>
-            <translation type="unfinished" />
+            <translation>Dimensione del campo</translation>
         </message>
         <message>
             <source>Process Type</source>
-            <translation type="unfinished" />
+            <translation>Tipo di processo</translation>
         </message>
         <message>
             <source>Cycles</source>
-            <translation type="unfinished" />
+            <translation>Cicli</translation>
         </message>
         <message>
             <source>Laser</source>
-            <translation type="unfinished" />
+            <translation>Laser</translation>
         </message>
         <message>
             <source>X Axis</source>
-            <translation type="unfinished" />
+            <translation>Asse X</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation type="unfinished" />
+            <translation>Min</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation type="unfinished" />
+            <translation>Max</translation>
         </message>
         <message>
             <source>Y Axis</source>
-            <translation type="unfinished" />
+            <translation>Asse Y</translation>
         </message>
         <message>
             <source>Grayscale</source>
-            <translation type="unfinished" />
+            <translation>Scala di grigi</translation>
         </message>
         <message>
             <source>Vector Grid</source>
-            <translation type="unfinished" />
+            <translation>Griglia vettoriale</translation>
         </message>
         <message>
             <source>Unidirectional</source>
-            <translation type="unfinished" />
+            <translation>Unidirezionale</translation>
         </message>
         <message>
             <source>Hatch Type</source>
-            <translation type="unfinished" />
+            <translation>Tipo di tratteggio</translation>
         </message>
         <message>
             <source>Sweep</source>
-            <translation type="unfinished" />
+            <translation>Scansione</translation>
         </message>
         <message>
             <source>S-Sweep</source>
-            <translation type="unfinished" />
+            <translation>Scansione a S</translation>
         </message>
         <message>
             <source>Uni-Directional</source>
-            <translation type="unfinished" />
+            <translation>Una direzione</translation>
         </message>
         <message>
             <source>Outline</source>
-            <translation type="unfinished" />
+            <translation>Contorno</translation>
         </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
         <message>
             <source>There are no materials to be imported.</source>
-            <translation type="unfinished" />
+            <translation>Non ci sono materiali da importare.</translation>
         </message>
     </context>
     <context>
         <name>SettingsViewBasicEditable</name>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>Velocità</translation>
         </message>
         <message>
             <source>The maximum speed is determined by the rotary's maximum speed and the diameter of the object placed in it.</source>
-            <translation type="unfinished" />
+            <translation>La velocità massima dipende dalla velocità massima del rotativo e dal diametro dell'oggetto montato.</translation>
         </message>
         <message>
             <source>This speed limitation does not apply to hatch patterns with a zero angle.</source>
-            <translation type="unfinished" />
+            <translation>Questo limite di velocità non vale per i motivi di tratteggio con angolo zero.</translation>
         </message>
         <message>
             <source>Power</source>
-            <translation type="unfinished" />
+            <translation>Potenza</translation>
         </message>
         <message>
             <source>Frequency</source>
-            <translation type="unfinished" />
+            <translation>Frequenza</translation>
         </message>
         <message>
             <source>Wave</source>
-            <translation type="unfinished" />
+            <translation>Onda</translation>
         </message>
     </context>
     <context>
         <name>SliderInputControl</name>
         <message>
             <source>Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Valore minimo</translation>
         </message>
         <message>
             <source>Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Valore massimo</translation>
         </message>
     </context>
     <context>
         <name>StampControl</name>
         <message>
             <source>Ink</source>
-            <translation type="unfinished" />
+            <translation>Inchiostro</translation>
         </message>
         <message>
             <source>Base</source>
-            <translation type="unfinished" />
+            <translation>Base</translation>
         </message>
     </context>
     <context>
         <name>SubFolderItem</name>
         <message>
             <source>Empty Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Sottocartella vuota</translation>
         </message>
         <message>
             <source>Click here to add a new custom item to your library.</source>
-            <translation type="unfinished" />
+            <translation>Fai clic qui per aggiungere un elemento personalizzato alla libreria.</translation>
         </message>
         <message>
             <source>Click here to quickly add items from the uncategorized folder.</source>
-            <translation type="unfinished" />
+            <translation>Fai clic qui per aggiungere rapidamente elementi dalla cartella dei non classificati.</translation>
         </message>
         <message>
             <source>Click to Minimize</source>
-            <translation type="unfinished" />
+            <translation>Fai clic per ridurre</translation>
         </message>
         <message>
             <source>Click to Expand</source>
-            <translation type="unfinished" />
+            <translation>Fai clic per espandere</translation>
         </message>
         <message>
             <source>%1 Items</source>
-            <translation type="unfinished" />
+            <translation>%1 elementi</translation>
         </message>
         <message>
             <source>Move %1 Up</source>
-            <translation type="unfinished" />
+            <translation>Sposta %1 su</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Sottocartella</translation>
         </message>
         <message>
             <source>Move %1 Down</source>
-            <translation type="unfinished" />
+            <translation>Sposta %1 giù</translation>
         </message>
         <message>
             <source>Edit %1 Name</source>
-            <translation type="unfinished" />
+            <translation>Modifica nome di %1</translation>
         </message>
         <message>
             <source>Delete %1</source>
-            <translation type="unfinished" />
+            <translation>Elimina %1</translation>
         </message>
         <message>
             <source>New Item</source>
-            <translation type="unfinished" />
+            <translation>Nuovo elemento</translation>
         </message>
         <message>
             <source>From Uncategorized</source>
-            <translation type="unfinished" />
+            <translation>Dai non classificati</translation>
         </message>
         <message>
             <source>Generate</source>
-            <translation type="unfinished" />
+            <translation>Genera</translation>
         </message>
         <message>
             <source>Accept</source>
-            <translation type="unfinished" />
+            <translation>Accetta</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished">Annulla</translation>
+            <translation>Annulla</translation>
         </message>
     </context>
     <context>
         <name>SvgDoc</name>
         <message>
             <source>There are more than %1 colors in this job.</source>
-            <translation type="unfinished" />
+            <translation>Questo lavoro contiene più di %1 colori.</translation>
         </message>
         <message>
             <source>Would you like to continue?</source>
-            <translation type="unfinished" />
+            <translation>Vuoi continuare?</translation>
         </message>
         <message>
             <source>Continue?</source>
-            <translation type="unfinished" />
+            <translation>Continuare?</translation>
         </message>
     </context>
     <context>
         <name>TableElement</name>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>Acceso</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Spento</translation>
         </message>
     </context>
     <context>
         <name>TalvexBrowseLocation</name>
         <message>
             <source>All files (*.*)</source>
-            <translation type="unfinished" />
+            <translation>Tutti i file (*.*)</translation>
         </message>
         <message>
             <source>Select a file</source>
-            <translation type="unfinished" />
+            <translation>Seleziona un file</translation>
         </message>
         <message>
             <source>Choose a Firmware File</source>
-            <translation type="unfinished" />
+            <translation>Scegli un file firmware</translation>
         </message>
     </context>
     <context>
         <name>TextButton</name>
         <message>
             <source>Button</source>
-            <translation type="unfinished" />
+            <translation>Pulsante</translation>
         </message>
     </context>
     <context>
         <name>Toggle</name>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>Acceso</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Spento</translation>
         </message>
     </context>
     <context>
         <name>ToggleSwitch</name>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>Acceso</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Spento</translation>
         </message>
     </context>
     <context>
         <name>TransformCommand</name>
         <message>
             <source>Transform Item</source>
-            <translation type="unfinished" />
+            <translation>Trasforma elemento</translation>
         </message>
     </context>
     <context>
         <name>Troubleshooter</name>
         <message>
             <source>Invalid Email Detected</source>
-            <translation type="unfinished" />
+            <translation>E-mail non valida</translation>
         </message>
         <message>
             <source>We were unable to validate this email address, do you want to change it?</source>
-            <translation type="unfinished" />
+            <translation>Non è stato possibile verificare questo indirizzo e-mail. Vuoi modificarlo?</translation>
         </message>
         <message>
             <source>Troubleshooting Report</source>
-            <translation type="unfinished" />
+            <translation>Rapporto di risoluzione dei problemi</translation>
         </message>
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile aggiungere le note al pacchetto di risoluzione dei problemi.</translation>
         </message>
     </context>
     <context>
         <name>Troubleshooting</name>
         <message>
             <source>Talvex Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Talvex Dashboard</translation>
         </message>
         <message>
             <source>Talvex Job Manager</source>
-            <translation type="unfinished" />
+            <translation>Talvex Job Manager</translation>
         </message>
         <message>
             <source>Crash Detected</source>
-            <translation type="unfinished" />
+            <translation>Arresto anomalo rilevato</translation>
         </message>
         <message>
             <source>Troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>Risoluzione dei problemi</translation>
         </message>
         <message>
             <source>Create a Help File</source>
-            <translation type="unfinished" />
+            <translation>Crea un file di assistenza</translation>
         </message>
         <message>
             <source>Generate Report</source>
-            <translation type="unfinished" />
+            <translation>Genera rapporto</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Chiudi</translation>
         </message>
         <message>
             <source>We've detected that the %1 recently crashed. We recommend generating a help file and uploading it directly to Talvex. This will help us fix the issue in future releases.</source>
-            <translation type="unfinished" />
+            <translation>Abbiamo rilevato che %1 si è chiuso in modo anomalo di recente. Ti consigliamo di generare un file di assistenza e caricarlo direttamente su Talvex. Ci aiuterà a risolvere il problema nelle prossime versioni.</translation>
         </message>
         <message>
             <source>Include database (recommended)</source>
-            <translation type="unfinished" />
+            <translation>Includi database (consigliato)</translation>
         </message>
         <message>
             <source>All job data will be collected</source>
-            <translation type="unfinished" />
+            <translation>Verranno raccolti tutti i dati dei lavori</translation>
         </message>
         <message>
             <source>Include machine logs from %1 (recommended)</source>
-            <translation type="unfinished" />
+            <translation>Includi registri macchina di %1 (consigliato)</translation>
         </message>
         <message>
             <source>Collect advanced logs from %1</source>
-            <translation type="unfinished" />
+            <translation>Raccogli registri avanzati di %1</translation>
         </message>
         <message>
             <source>Notes</source>
-            <translation type="unfinished" />
+            <translation>Note</translation>
         </message>
         <message>
             <source>Customer Email</source>
-            <translation type="unfinished" />
+            <translation>E-mail del cliente</translation>
         </message>
         <message>
             <source>Email address is invalid</source>
-            <translation type="unfinished" />
+            <translation>L'indirizzo e-mail non è valido</translation>
         </message>
         <message>
             <source>Report Size</source>
-            <translation type="unfinished" />
+            <translation>Dimensione del rapporto</translation>
         </message>
         <message>
             <source>What do you want to do with the generated report?</source>
-            <translation type="unfinished" />
+            <translation>Cosa vuoi fare con il rapporto generato?</translation>
         </message>
         <message>
             <source>Upload Directly to Talvex</source>
-            <translation type="unfinished" />
+            <translation>Carica direttamente su Talvex</translation>
         </message>
         <message>
             <source>recommended</source>
-            <translation type="unfinished" />
+            <translation>consigliato</translation>
         </message>
         <message>
             <source>Send Manually to Talvex</source>
-            <translation type="unfinished" />
+            <translation>Invia manualmente a Talvex</translation>
         </message>
         <message>
             <source>Creating report...</source>
-            <translation type="unfinished" />
+            <translation>Creazione del rapporto...</translation>
         </message>
         <message>
             <source>Uploading report...</source>
-            <translation type="unfinished" />
+            <translation>Caricamento del rapporto...</translation>
         </message>
         <message>
             <source>The help file has successfully been uploaded. Provide the code below to Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Il file di assistenza è stato caricato. Comunica il codice seguente all'assistenza Talvex.</translation>
         </message>
         <message>
             <source>Help File Code</source>
-            <translation type="unfinished" />
+            <translation>Codice del file di assistenza</translation>
         </message>
         <message>
             <source>An Talvex Help Report has been generated but was not uploaded to Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>È stato generato un rapporto di assistenza Talvex ma non è stato caricato all'assistenza Talvex.</translation>
         </message>
         <message>
             <source>Using email or a file-sharing service, send this help file to Talvex Support so that a solution can be provided as soon as possible.</source>
-            <translation type="unfinished" />
+            <translation>Invia questo file di assistenza all'assistenza Talvex via e-mail o tramite un servizio di condivisione file, così da trovare una soluzione il prima possibile.</translation>
         </message>
         <message>
             <source>Click the button below to view the generated Talvex Help file.</source>
-            <translation type="unfinished" />
+            <translation>Fai clic sul pulsante qui sotto per visualizzare il file di assistenza Talvex generato.</translation>
         </message>
         <message>
             <source>View %1</source>
-            <translation type="unfinished" />
+            <translation>Visualizza %1</translation>
         </message>
         <message>
             <source>Talvex Help Report</source>
-            <translation type="unfinished" />
+            <translation>Rapporto di assistenza Talvex</translation>
         </message>
     </context>
     <context>
         <name>VideoViewDialog</name>
         <message>
             <source>Overhead Camera</source>
-            <translation type="unfinished" />
+            <translation>Telecamera superiore</translation>
         </message>
         <message>
             <source>Lens Carriage Camera</source>
-            <translation type="unfinished" />
+            <translation>Telecamera del carrello lente</translation>
         </message>
         <message>
             <source>Live Video Feed</source>
-            <translation type="unfinished" />
+            <translation>Video dal vivo</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Chiudi</translation>
         </message>
         <message>
             <source>Copy Background Image</source>
-            <translation type="unfinished" />
+            <translation>Copia immagine di sfondo</translation>
         </message>
         <message>
             <source>L:</source>
-            <translation type="unfinished" />
+            <translation>S:</translation>
         </message>
         <message>
             <source>R:</source>
-            <translation type="unfinished" />
+            <translation>D:</translation>
         </message>
         <message>
             <source>Accept Auto Focus</source>
-            <translation type="unfinished" />
+            <translation>Accetta messa a fuoco automatica</translation>
         </message>
     </context>
     <context>
         <name>VisionStatus</name>
         <message>
             <source>The vision system is operating successfully.</source>
-            <translation type="unfinished" />
+            <translation>Il sistema di visione funziona correttamente.</translation>
         </message>
         <message>
             <source>Vuro HD+ Mode is currently in operation.</source>
-            <translation type="unfinished" />
+            <translation>La modalità Vuro HD+ è in funzione.</translation>
         </message>
         <message>
             <source>Vuro HD+ Mode is initializing.</source>
-            <translation type="unfinished" />
+            <translation>La modalità Vuro HD+ è in fase di avvio.</translation>
         </message>
         <message>
             <source>No vision system detected.</source>
-            <translation type="unfinished" />
+            <translation>Nessun sistema di visione rilevato.</translation>
         </message>
         <message>
             <source>Make sure the laser system is turned on.</source>
-            <translation type="unfinished" />
+            <translation>Assicurati che il sistema laser sia acceso.</translation>
         </message>
         <message>
             <source>Vision system connecting.</source>
-            <translation type="unfinished" />
+            <translation>Connessione del sistema di visione.</translation>
         </message>
         <message>
             <source>Wait a few seconds while the vision system tries to connect.</source>
-            <translation type="unfinished" />
+            <translation>Attendi qualche secondo mentre il sistema di visione prova a connettersi.</translation>
         </message>
         <message>
             <source>One or more error messages are present in the vision system.</source>
-            <translation type="unfinished" />
+            <translation>Nel sistema di visione sono presenti uno o più messaggi di errore.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
-            <translation type="unfinished" />
+            <translation>Se l'errore persiste, contatta l'assistenza Talvex.</translation>
         </message>
         <message>
             <source>Resetting vision system.</source>
-            <translation type="unfinished" />
+            <translation>Reimpostazione del sistema di visione.</translation>
         </message>
         <message>
             <source>Setting up vision system.</source>
-            <translation type="unfinished" />
+            <translation>Configurazione del sistema di visione.</translation>
         </message>
         <message>
             <source>Vision System updating. This could take several minutes. Please do not turn off your machine.</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento del sistema di visione. Potrebbero volerci diversi minuti. Non spegnere la macchina.</translation>
         </message>
         <message>
             <source>One or more cameras are uncalibrated.</source>
-            <translation type="unfinished" />
+            <translation>Una o più telecamere non sono calibrate.</translation>
         </message>
         <message>
             <source>Please perform a camera calibration.</source>
-            <translation type="unfinished" />
+            <translation>Esegui una calibrazione delle telecamere.</translation>
         </message>
         <message>
             <source>Someone else is currently connected to the vision system.</source>
-            <translation type="unfinished" />
+            <translation>Qualcun altro è connesso al sistema di visione.</translation>
         </message>
     </context>
     <context>
         <name>VisionStatusIcon</name>
         <message>
             <source>Vision System Error</source>
-            <translation type="unfinished" />
+            <translation>Errore del sistema di visione</translation>
         </message>
         <message>
             <source>Vision System</source>
-            <translation type="unfinished" />
+            <translation>Sistema di visione</translation>
         </message>
     </context>
     <context>
         <name>VisionStatusIndicator</name>
         <message>
             <source>No USB connection detected.</source>
-            <translation type="unfinished" />
+            <translation>Nessuna connessione USB rilevata.</translation>
         </message>
         <message>
             <source>Make sure that the USB cable is fully plugged in to the laser system and your computer. The USB connection is required for vision jobs on the %1.</source>
-            <translation type="unfinished" />
+            <translation>Assicurati che il cavo USB sia ben collegato al sistema laser e al computer. La connessione USB è necessaria per i lavori di visione su %1.</translation>
         </message>
         <message>
             <source>Machine is busy.</source>
-            <translation type="unfinished" />
+            <translation>La macchina è occupata.</translation>
         </message>
         <message>
             <source>Vision System</source>
-            <translation type="unfinished" />
+            <translation>Sistema di visione</translation>
         </message>
         <message>
             <source>Vision System Error</source>
-            <translation type="unfinished" />
+            <translation>Errore del sistema di visione</translation>
         </message>
         <message>
             <source>Reconnect</source>
-            <translation type="unfinished" />
+            <translation>Riconnetti</translation>
         </message>
     </context>
     <context>
         <name>ZipperThread</name>
         <message>
             <source>Troubleshooting Error</source>
-            <translation type="unfinished" />
+            <translation>Errore di risoluzione dei problemi</translation>
         </message>
         <message>
             <source>Unable to create package...</source>
-            <translation type="unfinished" />
+            <translation>Impossibile creare il pacchetto...</translation>
         </message>
     </context>
     <context>
         <name>_globals</name>
         <message>
             <source>Select an Item</source>
-            <translation type="unfinished" />
+            <translation>Seleziona un elemento</translation>
         </message>
         <message>
             <source>Select a Sub Folder</source>
-            <translation type="unfinished" />
+            <translation>Seleziona una sottocartella</translation>
         </message>
         <message>
             <source>Outline</source>
-            <translation type="unfinished" />
+            <translation>Contorno</translation>
         </message>
         <message>
             <source>S-Sweep</source>
-            <translation type="unfinished" />
+            <translation>Scansione a S</translation>
         </message>
         <message>
             <source>Uni-Directional</source>
-            <translation type="unfinished" />
+            <translation>Una direzione</translation>
         </message>
         <message>
             <source>Sweep</source>
-            <translation type="unfinished" />
+            <translation>Scansione</translation>
         </message>
     </context>
 </TS>
