@@ -2303,6 +2303,22 @@
             <source>Select a Printer</source>
             <translation>選取印表機</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>儲存</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>列印</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>刪除</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowJM</name>

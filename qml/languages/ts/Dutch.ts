@@ -2303,6 +2303,22 @@
             <source>Select a Printer</source>
             <translation>Selecteer een printer</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Opslaan</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Afdrukken</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowJM</name>

@@ -2303,6 +2303,22 @@
             <source>Select a Printer</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Print</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MainWindowJM</name>

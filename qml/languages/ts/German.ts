@@ -2303,6 +2303,22 @@
             <source>Select a Printer</source>
             <translation>Drucker auswählen</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowJM</name>

@@ -2303,6 +2303,22 @@
             <source>Select a Printer</source>
             <translation>Επιλέξτε εκτυπωτή</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Αποθήκευση</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Ακύρωση</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Εκτύπωση</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Διαγραφή</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowJM</name>

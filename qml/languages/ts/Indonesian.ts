@@ -2303,6 +2303,22 @@
             <source>Select a Printer</source>
             <translation>Pilih printer</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Simpan</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Batal</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Cetak</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Hapus</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowJM</name>

@@ -2303,6 +2303,22 @@
             <source>Select a Printer</source>
             <translation>Seleziona una stampante</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Stampa</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowJM</name>

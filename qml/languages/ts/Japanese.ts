@@ -2303,6 +2303,22 @@
             <source>Select a Printer</source>
             <translation>プリンターを選択</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>印刷</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>削除</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowJM</name>

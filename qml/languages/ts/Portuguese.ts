@@ -2303,6 +2303,22 @@
             <source>Select a Printer</source>
             <translation>Selecione uma impressora</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Salvar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Excluir</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowJM</name>

@@ -2303,6 +2303,22 @@
             <source>Select a Printer</source>
             <translation>Выберите принтер</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Печать</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowJM</name>

@@ -2303,6 +2303,22 @@
             <source>Select a Printer</source>
             <translation>Vyberte tlačiareň</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Uložiť</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Zrušiť</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Tlačiť</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Odstrániť</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowJM</name>

@@ -2303,6 +2303,22 @@
             <source>Select a Printer</source>
             <translation>Seleccione una impresora</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowJM</name>

@@ -2303,6 +2303,22 @@
             <source>Select a Printer</source>
             <translation>Välj en skrivare</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Spara</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Skriv ut</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Ta bort</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowJM</name>

@@ -2303,6 +2303,22 @@
             <source>Select a Printer</source>
             <translation>Bir yazıcı seçin</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Kaydet</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Yazdır</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Sil</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowJM</name>

@@ -2303,6 +2303,22 @@
             <source>Select a Printer</source>
             <translation>Chọn máy in</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Lưu</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Hủy</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>In</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Xóa</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowJM</name>

@@ -2303,6 +2303,22 @@
             <source>Select a Printer</source>
             <translation>»Select a Printer«</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>»Save«</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>»Cancel«</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>»Print«</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>»Delete«</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowJM</name>
