@@ -21,7 +21,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 # Languages of the language table whose texts are complete.
-FINISHED = ["Spanish", "French", "German", "Chinese", "Dutch", "Portuguese", "Greek", "Russian", "Slovak", "Turkish", "Swedish", "Italian", "Indonesian", "Vietnamese", "Japanese"]
+FINISHED = ["Spanish", "French", "German", "Chinese", "Dutch", "Portuguese", "Greek", "Russian", "Slovak", "Turkish", "Swedish", "Italian", "Indonesian", "Vietnamese", "Japanese", "Korean"]
 # Every translation source the build compiles.
 ALL = ["Spanish", "French", "German", "Chinese", "Dutch", "Portuguese", "Greek", "Russian", "Slovak",
        "Turkish", "Swedish", "Italian", "Indonesian", "Vietnamese", "Japanese", "Korean", "Georgian",
