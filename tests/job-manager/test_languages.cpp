@@ -17,6 +17,7 @@
 #include "tests/support/eventually.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QQuickItem>
 #include <QSet>
@@ -46,6 +47,9 @@ std::vector<LanguageCase> languageCases()
           QString::fromUtf8("AUFTRAGS\u00adEINSTELLUNGEN")},
          "Speichern"},
         {"Japanese", "日本語", "Japanese", 3, {"レーザーシステム", "ジョブ", "素材設定", "ジョブ設定"}, "保存"},
+        // The language of the widest texts.
+        {"Vietnamese", "Tiếng Việt", "Vietnamese", 4,
+         {"HỆ THỐNG LASER", "CÔNG VIỆC", "CÀI ĐẶT VẬT LIỆU", "CÀI ĐẶT CÔNG VIỆC"}, "Lưu"},
     };
 }
 
@@ -284,3 +288,27 @@ TEST_P(JobManagerLanguages, ScreensShowTheChosenLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Table, JobManagerLanguages, ::testing::ValuesIn(languageCases()),
                          [](const ::testing::TestParamInfo<LanguageCase> &info) { return std::string(info.param.tag); });
+
+// Every row of the language table loads its compiled translation from its
+// resource: the tab titles show the texts of the row's translation source.
+TEST(JobManagerLanguageTable, EveryLanguageLoadsItsTranslation)
+{
+    driver();
+    QmlTranslator *translator = window().translator();
+    for (int i = 1; i < QmlTranslator::LanguageCount; ++i) {
+        const auto language = QmlTranslator::Language(i);
+        const QString file = QFileInfo(translator->fileNameFromEnum(language)).baseName();
+        const Translations translations = readTranslations(file);
+        translator->changeLanguage(translator->displayNameFromEnum(language));
+        EXPECT_EQ(translator->languageIndex(), i);
+        EXPECT_EQ(translator->expandUI(), translator->languageUiExpansion(language));
+        for (int tab = 0; tab < 4; ++tab) {
+            QVariant title;
+            ASSERT_TRUE(QMetaObject::invokeMethod(tabView(), "titleAt", Q_RETURN_ARG(QVariant, title), Q_ARG(QVariant, tab)));
+            const QString source = QStringList{"LASER SYSTEM", "JOBS", "MATERIAL SETTINGS", "JOB SETTINGS"}.at(tab);
+            EXPECT_TRUE(translations.bySource.value(source).contains(title.toString()))
+                << file.toStdString() << ": " << title.toString().toStdString();
+        }
+    }
+    translator->changeLanguage(QStringLiteral("English"));
+}
