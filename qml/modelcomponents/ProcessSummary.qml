@@ -17,8 +17,9 @@ Column {
     property bool registration: false
     property int copies: 1
     property bool fullWidth: false
-    property bool wrapValues: false
     property bool isEmpty: false
+    // Where set, the texts wrap at this width instead of being cut.
+    property real textWidth: -1
     // The rule by which the process takes the drawing's objects; with
     // allowQueryEdit a click on it asks for the query dialog.
     property alias queryXml: querySummary.queryXml
@@ -70,12 +71,10 @@ Column {
         ProcessQuerySummary { id: querySummary; objectName: "querySummary" }
     }
     Text {
-        objectName: "processValues"
+        objectName: "speedPowerText"
         visible: summary.processType === 1 || summary.processType === 2
-        // Within a summary of a given width the values wrap rather than run
-        // out of it (translated names are longer).
-        width: summary.wrapValues ? summary.width : implicitWidth
-        wrapMode: Text.WordWrap
+        width: summary.textWidth > 0 ? summary.textWidth : implicitWidth
+        wrapMode: Text.Wrap
         text: qsTr("Speed") + ": " + summary.speed + "  " + qsTr("Power") + ": " + summary.power
               + (summary.frequency !== "" ? "  " + qsTr("Freq") + ": " + summary.frequency : "")
     }

@@ -14,8 +14,8 @@ CItem {
     property real titleTextSize: Global.fontSizeHeader
     property alias titleFont: titleText.font
     property real titleRectWidth: titleRectWidth_Natural
-    // Measured apart from the title item: an elided text reports its elided
-    // width, which would keep a long (or translated) title cut.
+    // Measured apart from the title item: a text whose width follows its
+    // own natural width keeps an elided layout from an earlier width.
     readonly property real titleRectWidth_Natural: Math.ceil(titleMetrics.advanceWidth) + 1
                                                    + (titleIcon !== "" ? titleIconSize + 5 : 0)
     property bool showBorder: true
