@@ -198,6 +198,21 @@
         </message>
     </context>
     <context>
+        <name>AutoFocusSelect</name>
+        <message>
+            <source>Off</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>Thickness</source>
+            <translation>厚度</translation>
+        </message>
+        <message>
+            <source>Plunger</source>
+            <translation>探針</translation>
+        </message>
+    </context>
+    <context>
         <name>CTabView</name>
         <message>
             <source>Troubleshooting</source>
@@ -868,6 +883,17 @@
         <message>
             <source>Print File</source>
             <translation>列印檔</translation>
+        </message>
+    </context>
+    <context>
+        <name>DitheringModel</name>
+        <message>
+            <source>None</source>
+            <translation>無</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>標準</translation>
         </message>
     </context>
     <context>
@@ -1625,22 +1651,25 @@
         </message>
     </context>
     <context>
+        <name>JobEditActions</name>
+        <message>
+            <source>The job "%1" has changes that have not been saved.</source>
+            <translation>工作「%1」有尚未儲存的變更。</translation>
+        </message>
+        <message>
+            <source>Do you want to save them?</source>
+            <translation>要儲存這些變更嗎？</translation>
+        </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>未儲存的變更</translation>
+        </message>
+    </context>
+    <context>
         <name>JobGlobalSettings</name>
         <message>
             <source>Auto Focus</source>
             <translation>自動對焦</translation>
-        </message>
-        <message>
-            <source>Off</source>
-            <translation>關閉</translation>
-        </message>
-        <message>
-            <source>Thickness</source>
-            <translation>厚度</translation>
-        </message>
-        <message>
-            <source>Plunger</source>
-            <translation>探針</translation>
         </message>
         <message>
             <source>Resolution</source>
@@ -4037,34 +4066,6 @@
             <translation>大</translation>
         </message>
         <message>
-            <source>None</source>
-            <translation>無</translation>
-        </message>
-        <message>
-            <source>Standard</source>
-            <translation>標準</translation>
-        </message>
-        <message>
-            <source>Floyd Steinberg</source>
-            <translation>Floyd-Steinberg</translation>
-        </message>
-        <message>
-            <source>Jarvis</source>
-            <translation>Jarvis</translation>
-        </message>
-        <message>
-            <source>Stucki</source>
-            <translation>Stucki</translation>
-        </message>
-        <message>
-            <source>Bayer</source>
-            <translation>Bayer</translation>
-        </message>
-        <message>
-            <source>Brighten</source>
-            <translation>增亮</translation>
-        </message>
-        <message>
             <source>Engrave</source>
             <translation>雕刻</translation>
         </message>
@@ -4163,14 +4164,6 @@
         <message>
             <source>Auto Focus</source>
             <translation>自動對焦</translation>
-        </message>
-        <message>
-            <source>Off</source>
-            <translation>關閉</translation>
-        </message>
-        <message>
-            <source>Plunger</source>
-            <translation>探針</translation>
         </message>
         <message>
             <source>Output Position</source>

@@ -198,6 +198,21 @@
         </message>
     </context>
     <context>
+        <name>AutoFocusSelect</name>
+        <message>
+            <source>Off</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Thickness</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plunger</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CTabView</name>
         <message>
             <source>Troubleshooting</source>
@@ -867,6 +882,17 @@
         </message>
         <message>
             <source>Print File</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>DitheringModel</name>
+        <message>
+            <source>None</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Standard</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1625,21 +1651,24 @@
         </message>
     </context>
     <context>
+        <name>JobEditActions</name>
+        <message>
+            <source>The job "%1" has changes that have not been saved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to save them?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>JobGlobalSettings</name>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Off</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Thickness</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Plunger</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -4037,34 +4066,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>None</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Standard</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Floyd Steinberg</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Jarvis</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Stucki</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bayer</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Brighten</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Engrave</source>
             <translation type="unfinished" />
         </message>
@@ -4162,14 +4163,6 @@
         </message>
         <message>
             <source>Auto Focus</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Off</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Plunger</source>
             <translation type="unfinished" />
         </message>
         <message>

@@ -198,6 +198,21 @@
         </message>
     </context>
     <context>
+        <name>AutoFocusSelect</name>
+        <message>
+            <source>Off</source>
+            <translation>Mati</translation>
+        </message>
+        <message>
+            <source>Thickness</source>
+            <translation>Ketebalan</translation>
+        </message>
+        <message>
+            <source>Plunger</source>
+            <translation>Plunger</translation>
+        </message>
+    </context>
+    <context>
         <name>CTabView</name>
         <message>
             <source>Troubleshooting</source>
@@ -868,6 +883,17 @@
         <message>
             <source>Print File</source>
             <translation>File cetak</translation>
+        </message>
+    </context>
+    <context>
+        <name>DitheringModel</name>
+        <message>
+            <source>None</source>
+            <translation>Tidak ada</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>Standar</translation>
         </message>
     </context>
     <context>
@@ -1625,22 +1651,25 @@
         </message>
     </context>
     <context>
+        <name>JobEditActions</name>
+        <message>
+            <source>The job "%1" has changes that have not been saved.</source>
+            <translation>Pekerjaan "%1" memiliki perubahan yang belum disimpan.</translation>
+        </message>
+        <message>
+            <source>Do you want to save them?</source>
+            <translation>Simpan perubahan?</translation>
+        </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Perubahan belum disimpan</translation>
+        </message>
+    </context>
+    <context>
         <name>JobGlobalSettings</name>
         <message>
             <source>Auto Focus</source>
             <translation>Fokus otomatis</translation>
-        </message>
-        <message>
-            <source>Off</source>
-            <translation>Mati</translation>
-        </message>
-        <message>
-            <source>Thickness</source>
-            <translation>Ketebalan</translation>
-        </message>
-        <message>
-            <source>Plunger</source>
-            <translation>Plunger</translation>
         </message>
         <message>
             <source>Resolution</source>
@@ -4037,34 +4066,6 @@
             <translation>Besar</translation>
         </message>
         <message>
-            <source>None</source>
-            <translation>Tidak ada</translation>
-        </message>
-        <message>
-            <source>Standard</source>
-            <translation>Standar</translation>
-        </message>
-        <message>
-            <source>Floyd Steinberg</source>
-            <translation>Floyd-Steinberg</translation>
-        </message>
-        <message>
-            <source>Jarvis</source>
-            <translation>Jarvis</translation>
-        </message>
-        <message>
-            <source>Stucki</source>
-            <translation>Stucki</translation>
-        </message>
-        <message>
-            <source>Bayer</source>
-            <translation>Bayer</translation>
-        </message>
-        <message>
-            <source>Brighten</source>
-            <translation>Cerahkan</translation>
-        </message>
-        <message>
             <source>Engrave</source>
             <translation>Grafir</translation>
         </message>
@@ -4163,14 +4164,6 @@
         <message>
             <source>Auto Focus</source>
             <translation>Fokus otomatis</translation>
-        </message>
-        <message>
-            <source>Off</source>
-            <translation>Mati</translation>
-        </message>
-        <message>
-            <source>Plunger</source>
-            <translation>Plunger</translation>
         </message>
         <message>
             <source>Output Position</source>

@@ -198,6 +198,21 @@
         </message>
     </context>
     <context>
+        <name>AutoFocusSelect</name>
+        <message>
+            <source>Off</source>
+            <translation>オフ</translation>
+        </message>
+        <message>
+            <source>Thickness</source>
+            <translation>厚さ</translation>
+        </message>
+        <message>
+            <source>Plunger</source>
+            <translation>プランジャー</translation>
+        </message>
+    </context>
+    <context>
         <name>CTabView</name>
         <message>
             <source>Troubleshooting</source>
@@ -868,6 +883,17 @@
         <message>
             <source>Print File</source>
             <translation>印刷ファイル</translation>
+        </message>
+    </context>
+    <context>
+        <name>DitheringModel</name>
+        <message>
+            <source>None</source>
+            <translation>なし</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>標準</translation>
         </message>
     </context>
     <context>
@@ -1625,22 +1651,25 @@
         </message>
     </context>
     <context>
+        <name>JobEditActions</name>
+        <message>
+            <source>The job "%1" has changes that have not been saved.</source>
+            <translation>ジョブ「%1」に保存されていない変更があります。</translation>
+        </message>
+        <message>
+            <source>Do you want to save them?</source>
+            <translation>保存しますか？</translation>
+        </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>未保存の変更</translation>
+        </message>
+    </context>
+    <context>
         <name>JobGlobalSettings</name>
         <message>
             <source>Auto Focus</source>
             <translation>オートフォーカス</translation>
-        </message>
-        <message>
-            <source>Off</source>
-            <translation>オフ</translation>
-        </message>
-        <message>
-            <source>Thickness</source>
-            <translation>厚さ</translation>
-        </message>
-        <message>
-            <source>Plunger</source>
-            <translation>プランジャー</translation>
         </message>
         <message>
             <source>Resolution</source>
@@ -4037,34 +4066,6 @@
             <translation>大</translation>
         </message>
         <message>
-            <source>None</source>
-            <translation>なし</translation>
-        </message>
-        <message>
-            <source>Standard</source>
-            <translation>標準</translation>
-        </message>
-        <message>
-            <source>Floyd Steinberg</source>
-            <translation>Floyd-Steinberg</translation>
-        </message>
-        <message>
-            <source>Jarvis</source>
-            <translation>Jarvis</translation>
-        </message>
-        <message>
-            <source>Stucki</source>
-            <translation>Stucki</translation>
-        </message>
-        <message>
-            <source>Bayer</source>
-            <translation>Bayer</translation>
-        </message>
-        <message>
-            <source>Brighten</source>
-            <translation>明るく</translation>
-        </message>
-        <message>
             <source>Engrave</source>
             <translation>彫刻</translation>
         </message>
@@ -4163,14 +4164,6 @@
         <message>
             <source>Auto Focus</source>
             <translation>オートフォーカス</translation>
-        </message>
-        <message>
-            <source>Off</source>
-            <translation>オフ</translation>
-        </message>
-        <message>
-            <source>Plunger</source>
-            <translation>プランジャー</translation>
         </message>
         <message>
             <source>Output Position</source>

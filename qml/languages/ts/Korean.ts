@@ -198,6 +198,21 @@
         </message>
     </context>
     <context>
+        <name>AutoFocusSelect</name>
+        <message>
+            <source>Off</source>
+            <translation>끔</translation>
+        </message>
+        <message>
+            <source>Thickness</source>
+            <translation>두께</translation>
+        </message>
+        <message>
+            <source>Plunger</source>
+            <translation>플런저</translation>
+        </message>
+    </context>
+    <context>
         <name>CTabView</name>
         <message>
             <source>Troubleshooting</source>
@@ -868,6 +883,17 @@
         <message>
             <source>Print File</source>
             <translation>인쇄 파일</translation>
+        </message>
+    </context>
+    <context>
+        <name>DitheringModel</name>
+        <message>
+            <source>None</source>
+            <translation>없음</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>표준</translation>
         </message>
     </context>
     <context>
@@ -1625,22 +1651,25 @@
         </message>
     </context>
     <context>
+        <name>JobEditActions</name>
+        <message>
+            <source>The job "%1" has changes that have not been saved.</source>
+            <translation>작업 "%1"에 저장하지 않은 변경 사항이 있습니다.</translation>
+        </message>
+        <message>
+            <source>Do you want to save them?</source>
+            <translation>저장하시겠습니까?</translation>
+        </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>저장하지 않은 변경 사항</translation>
+        </message>
+    </context>
+    <context>
         <name>JobGlobalSettings</name>
         <message>
             <source>Auto Focus</source>
             <translation>자동 초점</translation>
-        </message>
-        <message>
-            <source>Off</source>
-            <translation>끔</translation>
-        </message>
-        <message>
-            <source>Thickness</source>
-            <translation>두께</translation>
-        </message>
-        <message>
-            <source>Plunger</source>
-            <translation>플런저</translation>
         </message>
         <message>
             <source>Resolution</source>
@@ -4037,34 +4066,6 @@
             <translation>크게</translation>
         </message>
         <message>
-            <source>None</source>
-            <translation>없음</translation>
-        </message>
-        <message>
-            <source>Standard</source>
-            <translation>표준</translation>
-        </message>
-        <message>
-            <source>Floyd Steinberg</source>
-            <translation>Floyd-Steinberg</translation>
-        </message>
-        <message>
-            <source>Jarvis</source>
-            <translation>Jarvis</translation>
-        </message>
-        <message>
-            <source>Stucki</source>
-            <translation>Stucki</translation>
-        </message>
-        <message>
-            <source>Bayer</source>
-            <translation>Bayer</translation>
-        </message>
-        <message>
-            <source>Brighten</source>
-            <translation>밝게</translation>
-        </message>
-        <message>
             <source>Engrave</source>
             <translation>조각</translation>
         </message>
@@ -4163,14 +4164,6 @@
         <message>
             <source>Auto Focus</source>
             <translation>자동 초점</translation>
-        </message>
-        <message>
-            <source>Off</source>
-            <translation>끔</translation>
-        </message>
-        <message>
-            <source>Plunger</source>
-            <translation>플런저</translation>
         </message>
         <message>
             <source>Output Position</source>

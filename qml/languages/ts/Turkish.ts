@@ -198,6 +198,21 @@
         </message>
     </context>
     <context>
+        <name>AutoFocusSelect</name>
+        <message>
+            <source>Off</source>
+            <translation>Kapalı</translation>
+        </message>
+        <message>
+            <source>Thickness</source>
+            <translation>Kalınlık</translation>
+        </message>
+        <message>
+            <source>Plunger</source>
+            <translation>Pim</translation>
+        </message>
+    </context>
+    <context>
         <name>CTabView</name>
         <message>
             <source>Troubleshooting</source>
@@ -868,6 +883,17 @@
         <message>
             <source>Print File</source>
             <translation>Yazdırma dosyası</translation>
+        </message>
+    </context>
+    <context>
+        <name>DitheringModel</name>
+        <message>
+            <source>None</source>
+            <translation>Yok</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>Standart</translation>
         </message>
     </context>
     <context>
@@ -1625,22 +1651,25 @@
         </message>
     </context>
     <context>
+        <name>JobEditActions</name>
+        <message>
+            <source>The job "%1" has changes that have not been saved.</source>
+            <translation>"%1" işinde kaydedilmemiş değişiklikler var.</translation>
+        </message>
+        <message>
+            <source>Do you want to save them?</source>
+            <translation>Kaydetmek istiyor musunuz?</translation>
+        </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Kaydedilmemiş değişiklikler</translation>
+        </message>
+    </context>
+    <context>
         <name>JobGlobalSettings</name>
         <message>
             <source>Auto Focus</source>
             <translation>Otomatik odak</translation>
-        </message>
-        <message>
-            <source>Off</source>
-            <translation>Kapalı</translation>
-        </message>
-        <message>
-            <source>Thickness</source>
-            <translation>Kalınlık</translation>
-        </message>
-        <message>
-            <source>Plunger</source>
-            <translation>Pim</translation>
         </message>
         <message>
             <source>Resolution</source>
@@ -4037,34 +4066,6 @@
             <translation>Büyük</translation>
         </message>
         <message>
-            <source>None</source>
-            <translation>Yok</translation>
-        </message>
-        <message>
-            <source>Standard</source>
-            <translation>Standart</translation>
-        </message>
-        <message>
-            <source>Floyd Steinberg</source>
-            <translation>Floyd-Steinberg</translation>
-        </message>
-        <message>
-            <source>Jarvis</source>
-            <translation>Jarvis</translation>
-        </message>
-        <message>
-            <source>Stucki</source>
-            <translation>Stucki</translation>
-        </message>
-        <message>
-            <source>Bayer</source>
-            <translation>Bayer</translation>
-        </message>
-        <message>
-            <source>Brighten</source>
-            <translation>Aydınlat</translation>
-        </message>
-        <message>
             <source>Engrave</source>
             <translation>Gravür</translation>
         </message>
@@ -4163,14 +4164,6 @@
         <message>
             <source>Auto Focus</source>
             <translation>Otomatik odak</translation>
-        </message>
-        <message>
-            <source>Off</source>
-            <translation>Kapalı</translation>
-        </message>
-        <message>
-            <source>Plunger</source>
-            <translation>Pim</translation>
         </message>
         <message>
             <source>Output Position</source>
