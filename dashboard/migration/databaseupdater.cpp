@@ -42,11 +42,6 @@ namespace {
 const QString kId = QStringLiteral("ID");
 constexpr int kGalvo24 = 12;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DatabaseUpdater", text);
-}
-
 QString flagValue(const QMap<QString, QString> &map, const QStringList &flags, const QStringList &values)
 {
     for (int i = 0; i < flags.size(); ++i)
@@ -578,7 +573,7 @@ void DatabaseUpdater::createProgressDialog()
 {
     if (!m_showProgress)
         return;
-    m_dialog = std::make_unique<QProgressDialog>(tr("Updating Database"), tr("Hide"), 0, 100);
+    m_dialog = std::make_unique<QProgressDialog>(QCoreApplication::translate("DatabaseUpdater", "Updating Database"), QCoreApplication::translate("DatabaseUpdater", "Hide"), 0, 100);
     auto *label = new QLabel;
     label->setAlignment(Qt::Alignment(0x41));
     label->setFixedHeight(20);
@@ -807,13 +802,13 @@ void DatabaseUpdater::updateTo_1_3_0()
     machines->setFieldValuesToValue(QStringLiteral("SerialNumber"), QString());
 
     const auto mids = machineIds();
-    setProgressText(tr("Updating Machines..."), int(mids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Machines..."), int(mids.size()));
     for (int id : mids)
         if (machines->selectFirst(kId, id, WHERE_EQUAL))
             machines->upgradeLaserColumns();
 
     const auto jids = allIds(QStringLiteral("Jobs"));
-    setProgressText(tr("Updating Jobs Table..."), int(jids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Jobs Table..."), int(jids.size()));
     auto *jobTable = dynamic_cast<JobTable *>(jobs.get());
     for (size_t i = 0; i < jids.size(); ++i) {
         if (!jobs->selectFirst(kId, jids[i], WHERE_EQUAL))
@@ -832,7 +827,7 @@ void DatabaseUpdater::updateTo_1_3_0()
     execSql(m_main->database(), QStringLiteral("UPDATE Jobs SET JobData = ''"));
 
     const auto sids = settingsIds();
-    setProgressText(tr("Updating Settings..."), int(sids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Settings..."), int(sids.size()));
     for (size_t i = 0; i < sids.size(); ++i) {
         if (!settings->selectFirst(kId, sids[i], WHERE_EQUAL))
             continue;
@@ -852,7 +847,7 @@ void DatabaseUpdater::updateTo_2_0_0()
 {
     createProgressDialog();
     // Phase 1: the settings folder tables get "Name".
-    setProgressText(tr("Updating Settings Folder Table..."), true);
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Settings Folder Table..."), true);
     for (const QString &t : {QStringLiteral("MaterialCategories"), QStringLiteral("MaterialSubCategories")}) {
         const bool hasName = readRows(m_main->database(), QStringLiteral("SELECT name FROM pragma_table_info(?) "
                                                                          "WHERE name = 'Name'"),
@@ -874,7 +869,7 @@ void DatabaseUpdater::updateTo_2_0_0()
 
     // Phase 2: settings rows.
     const auto sids = settingsIds();
-    setProgressText(tr("Updating Settings Table..."), int(sids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Settings Table..."), int(sids.size()));
     for (size_t i = 0; i < sids.size(); ++i) {
         const int id = sids[i];
         if (!settings->selectFirst(kId, id, WHERE_EQUAL))
@@ -930,7 +925,7 @@ void DatabaseUpdater::updateTo_2_0_0()
     // Phase 3: job settings (a row several jobs share is converted once; the
     // conversion gives the same result each time).
     const auto jids = allIds(QStringLiteral("Jobs"));
-    setProgressText(tr("Updating Job Settings..."), int(jids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Job Settings..."), int(jids.size()));
     std::set<int> converted;
     for (size_t j = 0; j < jids.size(); ++j) {
         if (!jobs->selectFirst(kId, jids[j], WHERE_EQUAL))
@@ -955,7 +950,7 @@ void DatabaseUpdater::updateTo_2_0_0()
 
     // Phase 6: machines get their destination.
     const auto mids = machineIds();
-    setProgressText(tr("Updating Machines..."), int(mids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Machines..."), int(mids.size()));
     for (size_t m = 0; m < mids.size(); ++m) {
         if (!machines->selectFirst(kId, mids[m], WHERE_EQUAL))
             continue;
@@ -983,7 +978,7 @@ void DatabaseUpdater::updateJobDrawings(const std::vector<int> &jobIds)
     auto jobData = table(QStringLiteral("JobData"));
     if (!jobs || !jobData)
         return;
-    setProgressText(tr("Updating Job Data..."), int(jobIds.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Job Data..."), int(jobIds.size()));
     // At most (ideal threads - 1) rewrites at once, and at least one, so that
     // a one-core machine goes on instead of waiting for a free thread forever.
     const int limit = std::max(1, QThread::idealThreadCount() - 1);
@@ -1019,7 +1014,7 @@ void DatabaseUpdater::updateJobDrawings(const std::vector<int> &jobIds)
         }
         setProgressValue(int(k) + 1);
     }
-    setProgressText(tr("Finalizing Job Data..."), false);
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Finalizing Job Data..."), false);
     if (m_dialog)
         m_dialog->setValue(m_dialog->maximum() - 1);
     while (!pool.waitForDone(100)) {
@@ -1053,7 +1048,7 @@ void DatabaseUpdater::updateTo_2_1_0()
 void DatabaseUpdater::updateTo_2_1_0_Machines()
 {
     const auto ids = machineIds();
-    setProgressText(tr("Updating Machines..."), int(ids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Machines..."), int(ids.size()));
     for (size_t i = 0; i < ids.size(); ++i) {
         m_executer->setValueWhere(QStringLiteral("DefaultPrintSettings_Global"), QString(), QStringLiteral("Machines"),
                                   kId, ids[i], WHERE_EQUAL);
@@ -1076,7 +1071,7 @@ void DatabaseUpdater::updateTo_2_1_0_Settings()
     if (!settings)
         return;
     const auto ids = settingsIds();
-    setProgressText(tr("Updating Settings..."), int(ids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Settings..."), int(ids.size()));
     static const char *copied[] = {"rasterResolution", "rasterOrder",  "vectorSpeedComp",   "vectorPowerComp",
                                    "stampShoulder",    "stampWidening", "stampFence",       "stampFenceMargins",
                                    "stampProfile"};
@@ -1111,7 +1106,7 @@ void DatabaseUpdater::updateTo_2_1_0_Settings()
 void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
 {
     const auto hatch = hatchSettingsIds();
-    setProgressText(tr("Updating Hatch Settings..."), int(hatch.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Hatch Settings..."), int(hatch.size()));
     for (size_t i = 0; i < hatch.size(); ++i) {
         auto maps = colorMaps(hatch[i]);
         for (auto &m : maps)
@@ -1120,7 +1115,7 @@ void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
         setProgressValue(int(i) + 1);
     }
     const auto jobIds = jobSettingsIds();
-    setProgressText(tr("Updating Job Settings..."), int(jobIds.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Job Settings..."), int(jobIds.size()));
     for (size_t j = 0; j < jobIds.size(); ++j) {
         execSql(m_main->database(), QStringLiteral("UPDATE Settings SET Category = '', SubCategory = '' WHERE ID = ?"),
                 {jobIds[j]});
@@ -1131,7 +1126,7 @@ void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
     if (!settings)
         return;
     const auto materialIds = materialSettingsIds();
-    setProgressText(tr("Updating Material Settings..."), int(materialIds.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Material Settings..."), int(materialIds.size()));
     std::vector<std::vector<int>> groups;
     for (size_t p = 0; p < materialIds.size(); ++p) {
         const int id = materialIds[p];
@@ -1172,7 +1167,7 @@ void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
         setProgressValue(int(p) + 1);
     }
     // Of equal rows of one split only the last stays.
-    setProgressText(tr("Removing Duplicate Material Settings..."), int(groups.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Removing Duplicate Material Settings..."), int(groups.size()));
     for (size_t g = 0; g < groups.size(); ++g) {
         const auto &group = groups[g];
         for (size_t a = 0; a < group.size(); ++a)
@@ -1191,7 +1186,7 @@ void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
 
 void DatabaseUpdater::updateTo_2_1_0_HatchSettings()
 {
-    setProgressText(tr("Updating Hatch Settings..."), true);
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Hatch Settings..."), true);
     const auto galvos = galvoMachineIds();
     if (galvos.empty())
         return;
@@ -1257,7 +1252,7 @@ void DatabaseUpdater::updateTo_2_1_0_HatchSettings()
 void DatabaseUpdater::updateTo_2_1_0_ConvertJobSettings()
 {
     const auto jobIds = allIds(QStringLiteral("Jobs"));
-    setProgressText(tr("Converting Job Settings..."), int(jobIds.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Converting Job Settings..."), int(jobIds.size()));
     // A settings row that several jobs (or one job twice) list is converted
     // once, against the drawing of the first job that lists it: converting
     // it again would read its process list as no colours and empty it.
@@ -1384,7 +1379,7 @@ void DatabaseUpdater::updateTo_2_2_0()
 void DatabaseUpdater::updateTo_2_2_0_Renaming()
 {
     const auto ids = settingsIds();
-    setProgressText(tr("Renaming table values..."), int(ids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Renaming table values..."), int(ids.size()));
     qDebug() << "Renaming table columns...";
     const struct {
         const char *table, *to, *from;
@@ -1422,7 +1417,7 @@ void DatabaseUpdater::updateTo_2_2_0_Renaming()
 
 void DatabaseUpdater::updateTo_2_2_0_CombineJobSettingsFolders()
 {
-    setProgressText(tr("Updating Job Settings Folders..."), 1);
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Job Settings Folders..."), 1);
     qDebug() << "Combining job settings folders with same name...";
     auto folders = table(QStringLiteral("MaterialFolders"));
     if (!folders)
@@ -1444,7 +1439,7 @@ void DatabaseUpdater::updateTo_2_2_0_CombineJobSettingsFolders()
 void DatabaseUpdater::renameDefaultSettings()
 {
     const auto ids = materialFolderIds();
-    setProgressText(tr("Updating Settings..."), int(ids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Settings..."), int(ids.size()));
     auto folders = table(QStringLiteral("MaterialFolders"));
     const QString suffix = QStringLiteral(" (Talvex)");
     for (size_t i = 0; folders && i < ids.size(); ++i) {
@@ -1467,7 +1462,7 @@ void DatabaseUpdater::updateTo_2_2_0_ChangeFolderStructure()
     auto subfolders = table(QStringLiteral("JobSubfolders"));
     const auto ids = allIds(QStringLiteral("JobFolders"));
     qDebug() << "Updating job folder structure...";
-    setProgressText(tr("Updating Job Folders..."), int(ids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Job Folders..."), int(ids.size()));
     for (size_t i = 0; folders && subfolders && i < ids.size(); ++i) {
         if (folders->selectFirst(kId, ids[i], WHERE_EQUAL)) {
             const QString name = folders->get(QStringLiteral("Name")).toString();

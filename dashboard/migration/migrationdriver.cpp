@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QmlWindowApplication", text);
-}
-
 QString htmlList(const QString &item)
 {
     return QStringLiteral("<ul><li>") + item.toHtmlEscaped() + QStringLiteral("</li></ul>");
@@ -36,11 +31,11 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
     if (const QString problem = m_updater.versionProblem(); !problem.isEmpty()) {
         qCritical().noquote() << "The version of the job database cannot be read:" << problem;
         const Version previous(m_hooks.configVersion ? m_hooks.configVersion() : QString());
-        return removeDatabase(previous, tr("Unreadable Database"),
-                              tr("The version of the database cannot be read, so the database can neither be used "
+        return removeDatabase(previous, QCoreApplication::translate("QmlWindowApplication", "Unreadable Database"),
+                              QCoreApplication::translate("QmlWindowApplication", "The version of the database cannot be read, so the database can neither be used "
                                  "nor updated. To prevent corruption, the existing database will be backed up and "
                                  "removed.")
-                                  + htmlList(problem) + tr("Would you like to continue?"));
+                                  + htmlList(problem) + QCoreApplication::translate("QmlWindowApplication", "Would you like to continue?"));
     }
     const bool isNew = m_updater.isNewDatabase();
     m_updater.updateConfigTable(isNew);
@@ -58,18 +53,18 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
     qDebug() << "Current version:" << current.toString();
 
     if (m_updater.databaseIsNewer())
-        return removeDatabase(previous, tr("Incompatible Database"),
-                              tr("A newer database has been detected. To prevent corruption, the existing database "
+        return removeDatabase(previous, QCoreApplication::translate("QmlWindowApplication", "Incompatible Database"),
+                              QCoreApplication::translate("QmlWindowApplication", "A newer database has been detected. To prevent corruption, the existing database "
                                  "will be backed up and removed.")
-                                  + QStringLiteral("\n\n") + tr("Would you like to continue?"));
+                                  + QStringLiteral("\n\n") + QCoreApplication::translate("QmlWindowApplication", "Would you like to continue?"));
     if (!m_updater.databaseIsOlder()) {
         updateDatabaseVersions();
         return {false, 0, previous};
     }
-    const int answer = m_hooks.ask(Question, tr("Database Backup Request"),
-                                   tr("The database is about to be updated. It is recommended that you backup the "
+    const int answer = m_hooks.ask(Question, QCoreApplication::translate("QmlWindowApplication", "Database Backup Request"),
+                                   QCoreApplication::translate("QmlWindowApplication", "The database is about to be updated. It is recommended that you backup the "
                                       "database.") + QStringLiteral("\n\n")
-                                       + tr("Would you like to backup the database before proceding?"),
+                                       + QCoreApplication::translate("QmlWindowApplication", "Would you like to backup the database before proceding?"),
                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
     QCoreApplication::processEvents();
     if (answer != QMessageBox::Yes && answer != QMessageBox::No)
@@ -80,8 +75,8 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
         QCoreApplication::processEvents();
         const QString error = m_hooks.backupDatabaseToFile(file);
         if (!error.isEmpty()) {
-            m_hooks.ask(Critical, tr("Database Backup Error"),
-                        tr("The database could not be backed up.") + htmlList(error) + tr("Closing the program now."),
+            m_hooks.ask(Critical, QCoreApplication::translate("QmlWindowApplication", "Database Backup Error"),
+                        QCoreApplication::translate("QmlWindowApplication", "The database could not be backed up.") + htmlList(error) + QCoreApplication::translate("QmlWindowApplication", "Closing the program now."),
                         QMessageBox::Ok, QMessageBox::Ok);
             QCoreApplication::processEvents();
             return {true, 1, previous};
@@ -111,13 +106,13 @@ DatabaseUpdateResult MigrationDriver::removeDatabase(const Version &previous, co
             if (m_hooks.closeDatabases)
                 m_hooks.closeDatabases();
             for (const auto &[file, log, text] :
-                 {std::tuple{m_mainFile, "Could not remove database file:", "The main database could not be deleted."},
+                 {std::tuple{m_mainFile, "Could not remove database file:", QT_TRANSLATE_NOOP("QmlWindowApplication", "The main database could not be deleted.")},
                   std::tuple{m_configFile, "Could not remove config database file:",
-                             "The configuration database could not be deleted."}}) {
+                             QT_TRANSLATE_NOOP("QmlWindowApplication", "The configuration database could not be deleted.")}}) {
                 QFile f(file);
                 if (f.exists() && !f.remove()) {
                     qCritical() << log << f.errorString();
-                    m_hooks.ask(Critical, tr("Database Error"), tr(text) + htmlList(f.errorString()),
+                    m_hooks.ask(Critical, QCoreApplication::translate("QmlWindowApplication", "Database Error"), QCoreApplication::translate("QmlWindowApplication", text) + htmlList(f.errorString()),
                                 QMessageBox::Ok, QMessageBox::Ok);
                     removed = false;
                     break;
@@ -136,24 +131,24 @@ bool MigrationDriver::migrate()
         return m_updater.updateMainDatabase();
     auto fail = [this](const QString &text, const QString &problem) {
         qCritical().noquote() << text << problem;
-        m_hooks.ask(Critical, tr("Database Update Error"),
-                    text + htmlList(problem) + tr("Closing the program now."), QMessageBox::Ok, QMessageBox::Ok);
+        m_hooks.ask(Critical, QCoreApplication::translate("QmlWindowApplication", "Database Update Error"),
+                    text + htmlList(problem) + QCoreApplication::translate("QmlWindowApplication", "Closing the program now."), QMessageBox::Ok, QMessageBox::Ok);
         QCoreApplication::processEvents();
         return false;
     };
     // The steps read the tables of the database's version: in another form
     // they would write a damaged database.
     if (const QString problem = m_updater.schemaProblem(); !problem.isEmpty())
-        return fail(tr("The database cannot be updated: its tables are not those of its version. It was left as it "
+        return fail(QCoreApplication::translate("QmlWindowApplication", "The database cannot be updated: its tables are not those of its version. It was left as it "
                        "is."),
                     problem);
     // A copy of our own to go back to, whatever the operator chose above.
     const QString copy = m_mainFile + QStringLiteral(".before-update");
     if (const QString error = DatabaseBackup::backupDatabaseFile(m_mainFile, copy); !error.isEmpty())
-        return fail(tr("The database could not be copied before the update. It was left as it is."), error);
+        return fail(QCoreApplication::translate("QmlWindowApplication", "The database could not be copied before the update. It was left as it is."), error);
     QString problem;
     if (!m_updater.updateMainDatabase())
-        problem = tr("A step of the update failed.");
+        problem = QCoreApplication::translate("QmlWindowApplication", "A step of the update failed.");
     else if (problem = DatabaseBackup::checkDatabaseFile(m_mainFile, DatabaseBackup::Check::Full); problem.isEmpty())
         problem = m_updater.schemaProblem();
     if (problem.isEmpty()) {
@@ -165,12 +160,12 @@ bool MigrationDriver::migrate()
         m_hooks.closeDatabases();
     const QString restoreError = DatabaseBackup::restoreDatabaseFile(copy, m_mainFile);
     if (!restoreError.isEmpty())
-        return fail(tr("The database update failed, and the database could not be restored (%1). Its copy from "
+        return fail(QCoreApplication::translate("QmlWindowApplication", "The database update failed, and the database could not be restored (%1). Its copy from "
                        "before the update is %2.")
                         .arg(restoreError, copy),
                     problem);
     QFile::remove(copy);
-    return fail(tr("The database update failed. The database was restored to its state before the update."),
+    return fail(QCoreApplication::translate("QmlWindowApplication", "The database update failed. The database was restored to its state before the update."),
                 problem);
 }
 

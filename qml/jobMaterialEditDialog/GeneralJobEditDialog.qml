@@ -1070,15 +1070,17 @@ DialogTemplate {
             anchors.fill: parent
             spacing: 5
             Repeater {
-                model: [["Connect", "connect"], ["Disconnect", "disconnect"], ["No Preview Averaging", "noAverage"],
-                        ["Batch Average Preview", "batchAverage"], ["Running Average Preview", "runningAverage"],
-                        ["Enable Adaptive Auto Exposure", "enableAdaptiveAutoExposure"],
-                        ["Disable Adaptive Auto Exposure", "disableAdaptiveAutoExposure"]]
+                model: [[QT_TR_NOOP("Connect"), "connect"], [QT_TR_NOOP("Disconnect"), "disconnect"],
+                        [QT_TR_NOOP("No Preview Averaging"), "noAverage"],
+                        [QT_TR_NOOP("Batch Average Preview"), "batchAverage"],
+                        [QT_TR_NOOP("Running Average Preview"), "runningAverage"],
+                        [QT_TR_NOOP("Enable Adaptive Auto Exposure"), "enableAdaptiveAutoExposure"],
+                        [QT_TR_NOOP("Disable Adaptive Auto Exposure"), "disableAdaptiveAutoExposure"]]
                 // Signals of the dashboard's window; a window without them
                 // (the job manager's) offers the buttons disabled.
                 TextButton {
                     objectName: "cameraService_" + modelData[1]
-                    text: modelData[0]
+                    text: qsTr(modelData[0])
                     enabled: typeof mainView !== "undefined" && !!mainView && typeof mainView[modelData[1]] === "function"
                     onClicked: mainView[modelData[1]]()
                 }

@@ -87,7 +87,7 @@ DialogTemplate {
                 height: Global.buttonSizeSmall
                 visible: root._advanced
                 source: "qrc:/buttons/Ok_Wht.svg"
-                toolTip.text: "Accept Auto Focus"
+                toolTip.text: qsTr("Accept Auto Focus")
                 toggleCheckedOnClick: false
                 onClicked: preview.requestFocusUpdateXML()
             }
