@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>資料庫錯誤</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>無法讀取的資料庫</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>無法讀取資料庫的版本，因此資料庫既無法使用也無法更新。為避免損毀，現有資料庫將先備份再移除。</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>資料庫更新錯誤</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>無法更新資料庫：其資料表與其版本不符。資料庫維持原狀。</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>更新前無法複製資料庫。資料庫維持原狀。</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>更新的某個步驟失敗。</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>資料庫更新失敗，且無法還原資料庫（%1）。更新前的副本為 %2。</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>資料庫更新失敗。資料庫已還原至更新前的狀態。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>Databasefout</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>Onleesbare database</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>De versie van de database kan niet worden gelezen, dus de database kan niet worden gebruikt of bijgewerkt. Om beschadiging te voorkomen, wordt van de bestaande database een back-up gemaakt en wordt deze verwijderd.</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>Fout bij bijwerken van database</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>De database kan niet worden bijgewerkt: de tabellen komen niet overeen met de versie ervan. De database is ongewijzigd gelaten.</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>De database kon vóór het bijwerken niet worden gekopieerd. De database is ongewijzigd gelaten.</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>Een stap van het bijwerken is mislukt.</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>Het bijwerken van de database is mislukt en de database kon niet worden hersteld (%1). De kopie van vóór het bijwerken is %2.</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>Het bijwerken van de database is mislukt. De database is hersteld naar de toestand van vóór het bijwerken.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

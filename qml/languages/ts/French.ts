@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>Erreur de base de données</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>Base de données illisible</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>La version de la base de données ne peut pas être lue : la base ne peut donc être ni utilisée ni mise à jour. Pour éviter toute corruption, la base existante sera sauvegardée puis supprimée.</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>Erreur de mise à jour de la base de données</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>La base de données ne peut pas être mise à jour : ses tables ne correspondent pas à sa version. Elle a été laissée telle quelle.</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>La base de données n'a pas pu être copiée avant la mise à jour. Elle a été laissée telle quelle.</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>Une étape de la mise à jour a échoué.</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>La mise à jour de la base de données a échoué et la base n'a pas pu être restaurée (%1). Sa copie d'avant la mise à jour est %2.</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>La mise à jour de la base de données a échoué. La base de données a été restaurée dans son état d'avant la mise à jour.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>Datenbankfehler</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>Unlesbare Datenbank</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>Die Version der Datenbank kann nicht gelesen werden, daher kann die Datenbank weder verwendet noch aktualisiert werden. Um Beschädigungen zu vermeiden, wird die vorhandene Datenbank gesichert und entfernt.</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>Fehler bei der Datenbankaktualisierung</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>Die Datenbank kann nicht aktualisiert werden: Ihre Tabellen entsprechen nicht ihrer Version. Sie wurde unverändert gelassen.</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>Die Datenbank konnte vor der Aktualisierung nicht kopiert werden. Sie wurde unverändert gelassen.</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>Ein Schritt der Aktualisierung ist fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>Die Aktualisierung der Datenbank ist fehlgeschlagen, und die Datenbank konnte nicht wiederhergestellt werden (%1). Ihre Kopie vom Stand vor der Aktualisierung ist %2.</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>Die Aktualisierung der Datenbank ist fehlgeschlagen. Die Datenbank wurde auf ihren Stand vor der Aktualisierung zurückgesetzt.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>Σφάλμα βάσης δεδομένων</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>Μη αναγνώσιμη βάση δεδομένων</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>Η έκδοση της βάσης δεδομένων δεν μπορεί να διαβαστεί, επομένως η βάση δεδομένων δεν μπορεί ούτε να χρησιμοποιηθεί ούτε να ενημερωθεί. Για να αποφευχθεί αλλοίωση, θα δημιουργηθεί αντίγραφο ασφαλείας της υπάρχουσας βάσης και θα αφαιρεθεί.</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>Σφάλμα ενημέρωσης βάσης δεδομένων</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>Η βάση δεδομένων δεν μπορεί να ενημερωθεί: οι πίνακές της δεν αντιστοιχούν στην έκδοσή της. Παρέμεινε ως είχε.</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>Δεν ήταν δυνατή η αντιγραφή της βάσης δεδομένων πριν από την ενημέρωση. Παρέμεινε ως είχε.</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>Ένα βήμα της ενημέρωσης απέτυχε.</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>Η ενημέρωση της βάσης δεδομένων απέτυχε και δεν ήταν δυνατή η επαναφορά της (%1). Το αντίγραφό της από πριν την ενημέρωση είναι το %2.</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>Η ενημέρωση της βάσης δεδομένων απέτυχε. Η βάση δεδομένων επανήλθε στην κατάσταση που είχε πριν από την ενημέρωση.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>Kesalahan basis data</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>Basis data tidak terbaca</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>Versi basis data tidak dapat dibaca, sehingga basis data tidak dapat digunakan maupun diperbarui. Untuk mencegah kerusakan, basis data yang ada akan dicadangkan dan dihapus.</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>Kesalahan pembaruan basis data</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>Basis data tidak dapat diperbarui: tabelnya tidak sesuai dengan versinya. Basis data dibiarkan apa adanya.</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>Basis data tidak dapat disalin sebelum pembaruan. Basis data dibiarkan apa adanya.</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>Salah satu langkah pembaruan gagal.</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>Pembaruan basis data gagal, dan basis data tidak dapat dipulihkan (%1). Salinannya dari sebelum pembaruan adalah %2.</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>Pembaruan basis data gagal. Basis data telah dipulihkan ke keadaan sebelum pembaruan.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>Errore del database</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>Database illeggibile</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>Impossibile leggere la versione del database, quindi il database non può essere né usato né aggiornato. Per evitare danni, il database esistente verrà salvato in backup e rimosso.</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>Errore di aggiornamento del database</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>Impossibile aggiornare il database: le sue tabelle non corrispondono alla sua versione. È stato lasciato invariato.</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>Impossibile copiare il database prima dell'aggiornamento. È stato lasciato invariato.</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>Un passaggio dell'aggiornamento non è riuscito.</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>L'aggiornamento del database non è riuscito e non è stato possibile ripristinare il database (%1). La sua copia precedente all'aggiornamento è %2.</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>L'aggiornamento del database non è riuscito. Il database è stato ripristinato allo stato precedente all'aggiornamento.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>データベースエラー</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>読み取れないデータベース</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>データベースのバージョンを読み取れないため、データベースを使用することも更新することもできません。破損を防ぐため、既存のデータベースをバックアップしてから削除します。</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>データベースの更新エラー</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>データベースを更新できません。テーブルがそのバージョンのものと一致しません。データベースは変更されていません。</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>更新前にデータベースをコピーできませんでした。データベースは変更されていません。</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>更新の手順の1つが失敗しました。</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>データベースの更新に失敗し、データベースを復元できませんでした（%1）。更新前のコピーは %2 です。</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>データベースの更新に失敗しました。データベースは更新前の状態に復元されました。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

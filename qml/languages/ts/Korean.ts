@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>데이터베이스 오류</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>읽을 수 없는 데이터베이스</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>데이터베이스의 버전을 읽을 수 없어 데이터베이스를 사용하거나 업데이트할 수 없습니다. 손상을 막기 위해 기존 데이터베이스를 백업한 뒤 제거합니다.</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>데이터베이스 업데이트 오류</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>데이터베이스를 업데이트할 수 없습니다. 테이블이 해당 버전의 테이블과 일치하지 않습니다. 데이터베이스는 그대로 유지되었습니다.</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>업데이트 전에 데이터베이스를 복사할 수 없습니다. 데이터베이스는 그대로 유지되었습니다.</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>업데이트 단계 중 하나가 실패했습니다.</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>데이터베이스 업데이트에 실패했으며 데이터베이스를 복원할 수 없습니다(%1). 업데이트 전 사본: %2</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>데이터베이스 업데이트에 실패했습니다. 데이터베이스가 업데이트 전 상태로 복원되었습니다.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>Erro de banco de dados</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>Banco de dados ilegível</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>Não é possível ler a versão do banco de dados, portanto ele não pode ser usado nem atualizado. Para evitar danos, o banco de dados existente será salvo em backup e removido.</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>Erro na atualização do banco de dados</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>Não é possível atualizar o banco de dados: suas tabelas não correspondem à sua versão. Ele foi mantido como estava.</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>Não foi possível copiar o banco de dados antes da atualização. Ele foi mantido como estava.</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>Uma etapa da atualização falhou.</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>A atualização do banco de dados falhou e não foi possível restaurar o banco de dados (%1). A cópia de antes da atualização é %2.</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>A atualização do banco de dados falhou. O banco de dados foi restaurado ao estado anterior à atualização.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>Ошибка базы данных</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>Нечитаемая база данных</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>Не удаётся прочитать версию базы данных, поэтому базу данных нельзя ни использовать, ни обновить. Чтобы избежать повреждения, существующая база данных будет сохранена в резервной копии и удалена.</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>Ошибка обновления базы данных</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>Не удаётся обновить базу данных: её таблицы не соответствуют её версии. База данных оставлена без изменений.</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>Не удалось скопировать базу данных перед обновлением. База данных оставлена без изменений.</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>Один из шагов обновления завершился ошибкой.</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>Обновление базы данных завершилось ошибкой, и восстановить базу данных не удалось (%1). Её копия, сделанная перед обновлением: %2.</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>Обновление базы данных завершилось ошибкой. База данных восстановлена в состоянии до обновления.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

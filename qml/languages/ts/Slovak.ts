@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>Chyba databázy</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>Nečitateľná databáza</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>Verziu databázy nie je možné prečítať, preto databázu nie je možné používať ani aktualizovať. Aby sa predišlo poškodeniu, existujúca databáza sa zálohuje a odstráni.</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>Chyba aktualizácie databázy</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>Databázu nie je možné aktualizovať: jej tabuľky nezodpovedajú jej verzii. Databáza sa ponechala bez zmeny.</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>Databázu sa pred aktualizáciou nepodarilo skopírovať. Databáza sa ponechala bez zmeny.</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>Jeden krok aktualizácie zlyhal.</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>Aktualizácia databázy zlyhala a databázu sa nepodarilo obnoviť (%1). Jej kópia spred aktualizácie je %2.</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>Aktualizácia databázy zlyhala. Databáza sa obnovila do stavu pred aktualizáciou.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

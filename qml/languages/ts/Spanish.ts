@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>Error de base de datos</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>Base de datos ilegible</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>No se puede leer la versión de la base de datos, por lo que no se puede usar ni actualizar. Para evitar daños, se hará una copia de seguridad de la base de datos actual y se eliminará.</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>Error al actualizar la base de datos</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>No se puede actualizar la base de datos: sus tablas no corresponden a su versión. Se ha dejado tal como estaba.</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>No se pudo copiar la base de datos antes de la actualización. Se ha dejado tal como estaba.</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>Falló un paso de la actualización.</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>La actualización de la base de datos falló y no se pudo restaurar la base de datos (%1). Su copia de antes de la actualización es %2.</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>La actualización de la base de datos falló. La base de datos se restauró al estado anterior a la actualización.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>Databasfel</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>Oläsbar databas</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>Databasens version kan inte läsas, så databasen kan varken användas eller uppdateras. För att undvika skador säkerhetskopieras och tas den befintliga databasen bort.</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>Fel vid uppdatering av databas</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>Databasen kan inte uppdateras: dess tabeller stämmer inte med dess version. Den lämnades orörd.</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>Databasen kunde inte kopieras före uppdateringen. Den lämnades orörd.</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>Ett steg i uppdateringen misslyckades.</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>Uppdateringen av databasen misslyckades och databasen kunde inte återställas (%1). Kopian från före uppdateringen är %2.</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>Uppdateringen av databasen misslyckades. Databasen återställdes till sitt tillstånd före uppdateringen.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

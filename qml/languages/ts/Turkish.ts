@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>Veritabanı hatası</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>Okunamayan veritabanı</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>Veritabanının sürümü okunamıyor, bu nedenle veritabanı ne kullanılabilir ne de güncellenebilir. Bozulmayı önlemek için mevcut veritabanı yedeklenip kaldırılacak.</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>Veritabanı güncelleme hatası</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>Veritabanı güncellenemiyor: tabloları sürümüne uymuyor. Veritabanı olduğu gibi bırakıldı.</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>Veritabanı güncellemeden önce kopyalanamadı. Veritabanı olduğu gibi bırakıldı.</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>Güncellemenin bir adımı başarısız oldu.</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>Veritabanı güncellemesi başarısız oldu ve veritabanı geri yüklenemedi (%1). Güncelleme öncesindeki kopyası: %2.</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>Veritabanı güncellemesi başarısız oldu. Veritabanı, güncelleme öncesindeki durumuna geri yüklendi.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

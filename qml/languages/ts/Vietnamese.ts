@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>Lỗi cơ sở dữ liệu</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>Cơ sở dữ liệu không đọc được</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>Không thể đọc phiên bản của cơ sở dữ liệu, vì vậy không thể sử dụng hay cập nhật cơ sở dữ liệu. Để tránh hỏng dữ liệu, cơ sở dữ liệu hiện có sẽ được sao lưu rồi gỡ bỏ.</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>Lỗi cập nhật cơ sở dữ liệu</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>Không thể cập nhật cơ sở dữ liệu: các bảng của nó không khớp với phiên bản của nó. Cơ sở dữ liệu được giữ nguyên.</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>Không thể sao chép cơ sở dữ liệu trước khi cập nhật. Cơ sở dữ liệu được giữ nguyên.</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>Một bước của quá trình cập nhật đã thất bại.</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>Cập nhật cơ sở dữ liệu thất bại và không thể khôi phục cơ sở dữ liệu (%1). Bản sao từ trước khi cập nhật là %2.</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>Cập nhật cơ sở dữ liệu thất bại. Cơ sở dữ liệu đã được khôi phục về trạng thái trước khi cập nhật.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3864,6 +3864,38 @@
             <source>Database Error</source>
             <translation>»Database Error«</translation>
         </message>
+        <message>
+            <source>Unreadable Database</source>
+            <translation>»Unreadable Database«</translation>
+        </message>
+        <message>
+            <source>The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.</source>
+            <translation>»The version of the database cannot be read, so the database can neither be used nor updated. To prevent corruption, the existing database will be backed up and removed.«</translation>
+        </message>
+        <message>
+            <source>Database Update Error</source>
+            <translation>»Database Update Error«</translation>
+        </message>
+        <message>
+            <source>The database cannot be updated: its tables are not those of its version. It was left as it is.</source>
+            <translation>»The database cannot be updated: its tables are not those of its version. It was left as it is.«</translation>
+        </message>
+        <message>
+            <source>The database could not be copied before the update. It was left as it is.</source>
+            <translation>»The database could not be copied before the update. It was left as it is.«</translation>
+        </message>
+        <message>
+            <source>A step of the update failed.</source>
+            <translation>»A step of the update failed.«</translation>
+        </message>
+        <message>
+            <source>The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.</source>
+            <translation>»The database update failed, and the database could not be restored (%1). Its copy from before the update is %2.«</translation>
+        </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update.</source>
+            <translation>»The database update failed. The database was restored to its state before the update.«</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
