@@ -23,6 +23,7 @@
 #include "common/utilities/networking/socket.h"
 
 #include "tests/support/artefactdir.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/privatecupsd.h"
@@ -55,7 +56,7 @@
 
 namespace {
 
-constexpr int kIntakeTimeoutMs = 120000;
+constexpr int kIntakeTimeoutMs = 90000;
 
 QString binary(const QString &relative)
 {
@@ -132,7 +133,7 @@ struct Road {
     QTemporaryDir work{QDir::tempPath() + QStringLiteral("/troad-XXXXXX")};
     PrivateCupsd cupsd;
     RawListener listener;
-    QProcess dashboard;
+    ChildProcess dashboard;
     QByteArray output; // what the dashboard logged so far
     int shots = 0;
     QString setupError;
@@ -235,7 +236,9 @@ Road &road()
     GTEST_SKIP() << "pending: " << fault
 
 #define ASSERT_ROAD_READY()                                                                                        \
-    ASSERT_TRUE(g_road && g_road->setupError.isEmpty()) << (g_road ? g_road->setupError.toStdString() : "")
+    ASSERT_TRUE(g_road && g_road->setupError.isEmpty()) << (g_road ? g_road->setupError.toStdString() : "");   \
+    ASSERT_EQ(g_road->dashboard.state(), QProcess::Running)                                                        \
+        << "the dashboard ended: " << g_road->dashboardOutput().right(3000).toStdString()
 
 // A command to the dashboard as the job manager sends it.
 void sendAsJobManager(const QString &code, const QVariantList &arguments)
@@ -282,7 +285,10 @@ StoredJob printIntoTheSuite(const QString &file, const QString &title)
     EXPECT_FALSE(answer.isNull()) << r.cupsd.error().toStdString();
     const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("request id is (\\S+)"))
                                            .match(QString::fromLocal8Bit(answer));
-    const bool stored = QTest::qWaitFor([&] { return count(QStringLiteral("NewJobs")) > before; }, kIntakeTimeoutMs);
+    (void)QTest::qWaitFor(
+        [&] { return count(QStringLiteral("NewJobs")) > before || r.dashboard.state() != QProcess::Running; },
+        kIntakeTimeoutMs);
+    const bool stored = count(QStringLiteral("NewJobs")) > before;
     EXPECT_TRUE(stored) << "no new job after printing " << file.toStdString() << "\n"
                         << r.dashboardOutput().right(3000).toStdString() << "\n"
                         << r.cupsd.log().toStdString();

@@ -5,6 +5,8 @@
 // its own Unix socket there (no port). The program folder links the system's
 // filters, drivers and backends, so a test may add backends of its own
 // (the suite's CUPS backend) without touching the system's folders.
+#include "childprocess.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -46,7 +48,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_socket;
-    QProcess m_cupsd;
+    ChildProcess m_cupsd;
     QByteArray m_environment;
     QString m_error;
     QByteArray m_previousServer;
