@@ -9,6 +9,8 @@ DialogTemplate {
     readonly property string seriesText: machs.seriesTextFromSeries(QmlMachSeries.SORVEK_VANTA)
 
     function loaded(data) { manager.resetUpdatedFromVersion() }
+    function cancel() {}
+    function save() { return true }
 
     title: qsTr("Recent Changes")
     description: ""

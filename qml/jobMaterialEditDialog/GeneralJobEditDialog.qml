@@ -65,8 +65,10 @@ DialogTemplate {
     readonly property int expansion: typeof translator !== "undefined" && translator ? translator.expandUI : 0
     readonly property int wExpansion: expansion === 3 || expansion === 4 ? 95 : (expansion !== 0 ? 60 : 0)
     readonly property real tabScale: expansion === 3 || expansion === 4 ? 1.5 : (expansion === 2 ? 1.1 : 1)
-    readonly property bool hasIncomingJob: (typeof new_job_handler !== "undefined" && new_job_handler
-                                            && new_job_handler.hasIncomingJob) || (model ? model.count > 1 : false)
+    // A queue of new jobs exists only where an intake hands them over (the
+    // dashboard); elsewhere the model is an ordinary job list.
+    readonly property bool hasIncomingJob: typeof new_job_handler !== "undefined" && !!new_job_handler
+                                           && (new_job_handler.hasIncomingJob || (model ? model.count > 1 : false))
     readonly property int currentPage: previewDisplay ? previewDisplay.currentPage : -1
     readonly property bool currentPageIsIgnored: previewDisplay ? previewDisplay.currentPageIgnored : false
     readonly property string ignoredPageTitle: qsTr("This Page is Ignored and Will Not Print")
@@ -423,7 +425,7 @@ DialogTemplate {
         if (!showRunTime || !processModel)
             return
         docActions.refreshTimeEstimations(model, previewDisplay, machine,
-                                          !(typeof manager !== "undefined" && manager && manager.noLineStitching))
+                                          !(typeof config !== "undefined" && config && config.lineStitchDisabled))
     }
     function importMaterial() {
         if (typeof library === "undefined" || !library || library.currentItemId <= 0)
@@ -978,9 +980,13 @@ DialogTemplate {
                         ["Batch Average Preview", "batchAverage"], ["Running Average Preview", "runningAverage"],
                         ["Enable Adaptive Auto Exposure", "enableAdaptiveAutoExposure"],
                         ["Disable Adaptive Auto Exposure", "disableAdaptiveAutoExposure"]]
+                // Signals of the dashboard's window; a window without them
+                // (the job manager's) offers the buttons disabled.
                 TextButton {
+                    objectName: "cameraService_" + modelData[1]
                     text: modelData[0]
-                    onClicked: if (typeof mainView !== "undefined" && mainView && mainView[modelData[1]]) mainView[modelData[1]]()
+                    enabled: typeof mainView !== "undefined" && !!mainView && typeof mainView[modelData[1]] === "function"
+                    onClicked: mainView[modelData[1]]()
                 }
             }
         }

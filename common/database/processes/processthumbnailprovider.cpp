@@ -34,8 +34,13 @@ QPixmap ProcessThumbnailProvider::requestPixmap(const QString &id, QSize *, cons
     const int index = id.toInt(&ok, 10);
     if (!ok)
         return emptyPixmap();
-    if (index == -1)
-        return QPixmap::fromImage(mainImage(0));
+    if (index == -1) {
+        // Before the first rendering the job has no picture yet: a blank one,
+        // as for a process without picture, so that the scene shows nothing
+        // rather than failing to load.
+        const QImage job = mainImage(0);
+        return job.isNull() ? emptyPixmap() : QPixmap::fromImage(job);
+    }
     if (index < 0)
         return emptyPixmap();
     const auto it = m_thumbnails.find(std::size_t(index));
