@@ -405,13 +405,20 @@ TEST(OperatorRoad, TheDashboardStartsWithTheMaterialLibraryItShips)
 
 TEST(OperatorRoad, AMachineIsAddedThroughAddLaserSystem)
 {
-    GTEST_SKIP() << "pending: the job manager's \"Add Laser System\" dialog (dialogs of the scene); until it "
-                    "lands the next step adds its machine as the dialog stores it";
-    // To be written against the dialog frame of the job manager's scene once
-    // the dialog shows: open "Add Laser System" on the "Laser System" tab by
-    // a click, fill name, model, table size and the CUPS printer
-    // "TalvexRaw", click its add button, and check that the machine is in
-    // the Machines table and becomes the dashboard's current machine.
+    GTEST_SKIP() << "pending: the road's job manager (its scene in this process, linked to the real dashboard's "
+                    "sockets) driving \"Add Laser System\" by clicks; until then the next step stores its machine "
+                    "as the wizard stores it";
+    // The step, against the job manager's dialog frame (tests/support/
+    // dialogframedriver.h) with the controls the wizard names: on the
+    // "Laser System" tab click "addButton", then "addManuallyButton", a
+    // "seriesChoice_<n>" and "modelChoice_<n>" of a raw-TCP series, a laser
+    // choice on "laserPage"; on "connectionPage" switch
+    // "connectionKindButton" to the driver and pick "TalvexRaw" in
+    // "printerChoice" (the destinations of this test's scheduler); name the
+    // machine in "laserSystemNameField" and click the area's "nextButton"
+    // until the dialog closes. Then: the Machines row holds the machine
+    // (sqlite3), the dashboard lists it after the job manager's "19", and it
+    // becomes the dashboard's current machine ("Configuration.MachineID").
 }
 
 namespace {
