@@ -588,6 +588,9 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
                               {QStringLiteral("TableSizeAtLastSave"), stored.tableSize},
                               {QStringLiteral("Version"), QStringLiteral("3.0.0.0")}});
     ASSERT_GT(jobId, 0);
+    // This process lets go of the database, as the job manager's writes
+    // end: an open statement here would hold the dashboard's next writes.
+    DBMain::inst().close();
     sendAsJobManager(QStringLiteral("8"), {QVariant(jobId), QVariant(machineId), QVariant(QTransform())});
 
     ASSERT_EVENTUALLY(!r.listener.received().empty(), 120000);
