@@ -79,9 +79,11 @@ QString sql(const QString &query)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-int count(const QString &table)
+// The newest row's id (0 for none): a new job raises it, whatever the
+// dashboard does with older rows meanwhile.
+int newestId(const QString &table)
 {
-    return sql(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+    return sql(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM %1").arg(table)).toInt();
 }
 
 // Takes connections on 127.0.0.1 (a port the system chooses) and keeps what
@@ -228,13 +230,6 @@ Road &road()
     return *g_road;
 }
 
-// A step that fails only because of a fault being mended elsewhere: skipped
-// until then, and run anyway with TALVEX_ROAD_PENDING=1 (to see which
-// pending steps pass after a merge).
-#define SKIP_UNTIL_MENDED(fault)                                                                                   \
-    if (!qEnvironmentVariableIsSet("TALVEX_ROAD_PENDING"))                                                         \
-    GTEST_SKIP() << "pending: " << fault
-
 #define ASSERT_ROAD_READY()                                                                                        \
     ASSERT_TRUE(g_road && g_road->setupError.isEmpty()) << (g_road ? g_road->setupError.toStdString() : "");   \
     ASSERT_EQ(g_road->dashboard.state(), QProcess::Running)                                                        \
@@ -279,16 +274,16 @@ StoredJob newestNewJob()
 StoredJob printIntoTheSuite(const QString &file, const QString &title)
 {
     Road &r = road();
-    const int before = count(QStringLiteral("NewJobs"));
+    const int before = newestId(QStringLiteral("NewJobs"));
     const QByteArray answer = r.cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), QStringLiteral("TalvexLaser"),
                                                                  QStringLiteral("-t"), title, file});
     EXPECT_FALSE(answer.isNull()) << r.cupsd.error().toStdString();
     const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("request id is (\\S+)"))
                                            .match(QString::fromLocal8Bit(answer));
     (void)QTest::qWaitFor(
-        [&] { return count(QStringLiteral("NewJobs")) > before || r.dashboard.state() != QProcess::Running; },
+        [&] { return newestId(QStringLiteral("NewJobs")) > before || r.dashboard.state() != QProcess::Running; },
         kIntakeTimeoutMs);
-    const bool stored = count(QStringLiteral("NewJobs")) > before;
+    const bool stored = newestId(QStringLiteral("NewJobs")) > before;
     EXPECT_TRUE(stored) << "no new job after printing " << file.toStdString() << "\n"
                         << r.dashboardOutput().right(3000).toStdString() << "\n"
                         << r.cupsd.log().toStdString();
@@ -636,22 +631,8 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
 
 // ---- Intake of what other programs print ------------------------------------------
 
-namespace {
-
-// Faults of the intake being mended elsewhere, which these steps meet.
-const char kFinishedTwice[] = "intake: each job is finished twice (the standard queue's closing ^D and the "
-                              "backend's end frame), and the job after it is lost (\"Tried to save job data, but "
-                              "the id did not match.\")";
-const char kPictures[] = "intake: pictures written as <use> of <image> are lost";
-const char kTitle[] = "intake: a DSC title in parentheses keeps its parentheses in the job name";
-const char kEndByte[] = "intake: a 0x04 byte inside the print data ends the job early";
-const char kZeros[] = "intake: trailing NUL bytes of each socket frame are stripped";
-
-} // namespace
-
 TEST(OperatorRoad, TextFromEnscriptArrivesAsAStoredJob)
 {
-    SKIP_UNTIL_MENDED(kFinishedTwice);
     ASSERT_ROAD_READY();
     QByteArray text;
     for (int line = 1; line <= 80; ++line)
@@ -668,7 +649,6 @@ TEST(OperatorRoad, TextFromEnscriptArrivesAsAStoredJob)
 
 TEST(OperatorRoad, ALetterPageKeepsItsSize)
 {
-    SKIP_UNTIL_MENDED(kFinishedTwice);
     ASSERT_ROAD_READY();
     const QString ps = makePostScript(QStringLiteral("enscript"),
                                       {QStringLiteral("-q"), QStringLiteral("-M"), QStringLiteral("Letter"),
@@ -681,7 +661,6 @@ TEST(OperatorRoad, ALetterPageKeepsItsSize)
 
 TEST(OperatorRoad, AManualPageFromGroffArrivesAsAStoredJob)
 {
-    SKIP_UNTIL_MENDED(kFinishedTwice << "; " << kTitle);
     ASSERT_ROAD_READY();
     const QString ps = makePostScript(
         QStringLiteral("groff"),
@@ -696,7 +675,6 @@ TEST(OperatorRoad, AManualPageFromGroffArrivesAsAStoredJob)
 
 TEST(OperatorRoad, APageWithAPhotoKeepsThePhoto)
 {
-    SKIP_UNTIL_MENDED(kFinishedTwice << "; " << kPictures << "; " << kTitle);
     ASSERT_ROAD_READY();
     const StoredJob job = printIntoTheSuite(intakeFile(QStringLiteral("photo.ps")), QStringLiteral("photo"));
     checkStoredJob(job, {QStringLiteral("photo"), 1, QSizeF(300, 300), true, 1});
@@ -705,7 +683,6 @@ TEST(OperatorRoad, APageWithAPhotoKeepsThePhoto)
 
 TEST(OperatorRoad, APdfWithAPhotoKeepsThePhoto)
 {
-    SKIP_UNTIL_MENDED(kFinishedTwice << "; " << kPictures << "; " << kTitle);
     ASSERT_ROAD_READY();
     // The scheduler turns the PDF into PostScript on the queue's paper
     // (Letter, the standard driver's default).
@@ -716,7 +693,6 @@ TEST(OperatorRoad, APdfWithAPhotoKeepsThePhoto)
 
 TEST(OperatorRoad, BinaryImageDataDoesNotEndTheJob)
 {
-    SKIP_UNTIL_MENDED(kFinishedTwice << "; " << kEndByte << "; " << kPictures);
     ASSERT_ROAD_READY();
     // 2400 boxes follow the binary image: all of them arrive.
     const StoredJob job =
@@ -727,7 +703,6 @@ TEST(OperatorRoad, BinaryImageDataDoesNotEndTheJob)
 
 TEST(OperatorRoad, ZeroBytesAtTheEndOfAFrameAreKept)
 {
-    SKIP_UNTIL_MENDED(kFinishedTwice << "; " << kZeros << "; " << kPictures);
     ASSERT_ROAD_READY();
     const StoredJob job =
         printIntoTheSuite(intakeFile(QStringLiteral("nul_across_frame.ps")), QStringLiteral("zeros"));
@@ -737,7 +712,6 @@ TEST(OperatorRoad, ZeroBytesAtTheEndOfAFrameAreKept)
 
 TEST(OperatorRoad, EveryJobIsFinishedOnce)
 {
-    SKIP_UNTIL_MENDED(kFinishedTwice);
     ASSERT_ROAD_READY();
     const QByteArray log = road().dashboardOutput();
     EXPECT_FALSE(log.contains("Job data is empty!"));
