@@ -20,6 +20,14 @@ function(talvex_library name)
   endif()
 endfunction()
 
+# Time limits of the tests are multiplied by TALVEX_TEST_TIMEOUT_SCALE (a
+# whole number; the sanitizer build runs several times slower).
+set(TALVEX_TEST_TIMEOUT_SCALE 1 CACHE STRING "Factor applied to every test's time limit")
+function(talvex_scaled_timeout out seconds)
+  math(EXPR _t "${seconds} * ${TALVEX_TEST_TIMEOUT_SCALE}")
+  set(${out} ${_t} PARENT_SCOPE)
+endfunction()
+
 # talvex_test(<name> SOURCES <file>... [LIBS <target>...] [QT] [TIMEOUT <s>] [LABELS <l>...])
 # One GoogleTest program, run by CTest. With QT the program gets a main
 # that builds a headless QApplication and private XDG folders (tests/support).
@@ -47,6 +55,7 @@ function(talvex_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
+  talvex_scaled_timeout(A_TIMEOUT ${A_TIMEOUT})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${A_TIMEOUT}
     LABELS "${A_LABELS}"
@@ -72,6 +81,7 @@ function(talvex_window_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
+  talvex_scaled_timeout(A_TIMEOUT ${A_TIMEOUT})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=${_platform};QT_QUICK_BACKEND=software;TALVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TALVEX_BINARY_DIR=${CMAKE_BINARY_DIR};${A_ENV}")
 endfunction()
@@ -99,7 +109,8 @@ function(talvex_fuzzer name)
     target_link_libraries(${name} PRIVATE talvex_fuzz_replay)
     if(TALVEX_BUILD_TESTS)
       add_test(NAME ${name} COMMAND ${name} ${A_CORPUS})
-      set_tests_properties(${name} PROPERTIES TIMEOUT 300
+      talvex_scaled_timeout(_timeout 300)
+      set_tests_properties(${name} PROPERTIES TIMEOUT ${_timeout}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
   endif()

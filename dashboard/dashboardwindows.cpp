@@ -77,6 +77,8 @@ void DashboardWindows::setupLanguages()
     m_translator = std::make_shared<QmlTranslator>();
     m_translator->changeLanguage(Config::inst().language());
     m_engine->rootContext()->setContextProperty(QStringLiteral("translator"), m_translator.get());
+    // The engine re-evaluates its qsTr bindings whenever a language is loaded.
+    connect(m_translator.get(), &QmlTranslator::signal_languageUpdated, m_engine.get(), &QQmlEngine::retranslate);
     qDebug().noquote() << "Set Language" << m_translator->languageName();
 }
 

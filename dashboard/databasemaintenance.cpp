@@ -25,11 +25,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QmlWindowApplication", text);
-}
-
 const QString kId = QStringLiteral("ID");
 
 // Every row of a table, read before any of them is written back.
@@ -55,7 +50,7 @@ QString DatabaseMaintenance::defaultBackupName(const QDate &date)
 
 QString DatabaseMaintenance::fileFilter()
 {
-    return tr("Database Files") + QStringLiteral(" (*.taldb)");
+    return QCoreApplication::translate("QmlWindowApplication", "Database Files") + QStringLiteral(" (*.taldb)");
 }
 
 QString DatabaseMaintenance::getBackupPath() const
@@ -70,7 +65,7 @@ QString DatabaseMaintenance::getBackupPath() const
 QString DatabaseMaintenance::backupDatabaseToFile(const QString &fileName)
 {
     if (fileName.isEmpty())
-        return tr("No file selected");
+        return QCoreApplication::translate("QmlWindowApplication", "No file selected");
     // A consistent copy of the open database, checked before it replaces an
     // earlier file of that name.
     const QString source = DBMain::inst().path();
@@ -89,15 +84,15 @@ QString DatabaseMaintenance::backupDatabase(bool showError, bool allowRestart)
         m_hooks.closeJobManager();
     const QString folder = getBackupPath();
     const QString file =
-        m_hooks.saveFile ? m_hooks.saveFile(tr("Save Database"),
+        m_hooks.saveFile ? m_hooks.saveFile(QCoreApplication::translate("QmlWindowApplication", "Save Database"),
                                             folder + QLatin1Char('/') + defaultBackupName(QDate::currentDate()),
                                             fileFilter())
                          : QString();
     const bool compressed = !file.isEmpty() && compressDatabase();
     const QString error = backupDatabaseToFile(file);
     if (showError && !error.isEmpty())
-        showFailure(tr("Database Backup Error"),
-                   tr("The database could not be backed up.") + MessageDialog::htmlUnorderedList({error}));
+        showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Backup Error"),
+                   QCoreApplication::translate("QmlWindowApplication", "The database could not be backed up.") + MessageDialog::htmlUnorderedList({error}));
     if (allowRestart && compressed && m_hooks.restartProgram)
         m_hooks.restartProgram();
     return error;
@@ -111,13 +106,13 @@ bool DatabaseMaintenance::compressDatabase()
         return false;
     }
     const double percent = db.compressablePercent();
-    const QString intro = percent >= 0 ? tr("The database can be compressed by %1")
+    const QString intro = percent >= 0 ? QCoreApplication::translate("QmlWindowApplication", "The database can be compressed by %1")
                                                  .arg(QString::number(percent, 'f', 1) + QLatin1Char('%'))
                                              + QStringLiteral("\n\n")
                                        : QString();
-    if (m_hooks.ask(QMessageBox::Critical, tr("Database Compression"),
-                    tr("Would you like to compress the database?") + QStringLiteral("\n\n") + intro
-                        + tr("Choosing to do so may take a couple of minutes and will require a program restart."),
+    if (m_hooks.ask(QMessageBox::Critical, QCoreApplication::translate("QmlWindowApplication", "Database Compression"),
+                    QCoreApplication::translate("QmlWindowApplication", "Would you like to compress the database?") + QStringLiteral("\n\n") + intro
+                        + QCoreApplication::translate("QmlWindowApplication", "Choosing to do so may take a couple of minutes and will require a program restart."),
                     QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes)
         != QDialogButtonBox::Yes)
         return false;
@@ -129,8 +124,8 @@ bool DatabaseMaintenance::compressDatabase()
     if (closeNotice)
         closeNotice();
     if (!ok) {
-        showFailure(tr("Database Compression"), tr("Database compression failed.") + QStringLiteral("\n\n")
-                                                   + tr("If this error persists, contact Talvex Support."));
+        showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Compression"), QCoreApplication::translate("QmlWindowApplication", "Database compression failed.") + QStringLiteral("\n\n")
+                                                   + QCoreApplication::translate("QmlWindowApplication", "If this error persists, contact Talvex Support."));
         return false;
     }
     return true;
@@ -148,24 +143,24 @@ bool DatabaseMaintenance::compressDatabaseAndRestart()
 QString DatabaseMaintenance::restoreDatabase()
 {
     const QString folder = getBackupPath();
-    if (m_hooks.ask(QMessageBox::Warning, tr("Database Backup Request"),
-                    tr("Would you like to backup this database before restoring to a previous database file?"),
+    if (m_hooks.ask(QMessageBox::Warning, QCoreApplication::translate("QmlWindowApplication", "Database Backup Request"),
+                    QCoreApplication::translate("QmlWindowApplication", "Would you like to backup this database before restoring to a previous database file?"),
                     QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
         == QDialogButtonBox::Yes) {
         const QString error = backupDatabase(false, false);
         if (!error.isEmpty()) {
-            showFailure(tr("Database Backup Error"), tr("The database could not be backed up.")
+            showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Backup Error"), QCoreApplication::translate("QmlWindowApplication", "The database could not be backed up.")
                                                         + MessageDialog::htmlUnorderedList({error})
-                                                        + tr("Cancelling restore process."));
+                                                        + QCoreApplication::translate("QmlWindowApplication", "Cancelling restore process."));
             return QString();
         }
     }
     const QString location =
-        m_hooks.openFile ? m_hooks.openFile(tr("Open Database File"), folder, fileFilter()) : QString();
+        m_hooks.openFile ? m_hooks.openFile(QCoreApplication::translate("QmlWindowApplication", "Open Database File"), folder, fileFilter()) : QString();
     if (location.isEmpty()) {
-        showFailure(tr("Database Restore Error"), tr("The database could not be restored.")
-                                                     + MessageDialog::htmlUnorderedList({tr("No file selected")})
-                                                     + tr("Cancelling restore process."));
+        showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Restore Error"), QCoreApplication::translate("QmlWindowApplication", "The database could not be restored.")
+                                                     + MessageDialog::htmlUnorderedList({QCoreApplication::translate("QmlWindowApplication", "No file selected")})
+                                                     + QCoreApplication::translate("QmlWindowApplication", "Cancelling restore process."));
         return QString();
     }
     if (m_hooks.restartProgram)
@@ -177,22 +172,22 @@ QString DatabaseMaintenance::restoreDatabaseFromLocation(const QString &location
 {
     QString error;
     if (!QFileInfo::exists(location))
-        error = tr("The file %1 does not exist.").arg(location);
+        error = QCoreApplication::translate("QmlWindowApplication", "The file %1 does not exist.").arg(location);
     else if (!QFileInfo::exists(target))
-        error = tr("The file %1 does not exist.").arg(target);
+        error = QCoreApplication::translate("QmlWindowApplication", "The file %1 does not exist.").arg(target);
     else
         error = DatabaseBackup::restoreDatabaseFile(location, target);
     if (!error.isEmpty()) {
         qWarning() << "Could not restore the database from" << location << ":" << error;
-        showFailure(tr("Database Restore Error"),
-                   tr("The database could not be restored.") + MessageDialog::htmlUnorderedList({error}));
+        showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Restore Error"),
+                   QCoreApplication::translate("QmlWindowApplication", "The database could not be restored.") + MessageDialog::htmlUnorderedList({error}));
     }
     return error;
 }
 
 bool DatabaseMaintenance::confirm(const QString &question)
 {
-    return m_hooks.ask(QMessageBox::Warning, tr("Delete Confirmation"), question,
+    return m_hooks.ask(QMessageBox::Warning, QCoreApplication::translate("QmlWindowApplication", "Delete Confirmation"), question,
                        QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
            == QDialogButtonBox::Yes;
 }
@@ -221,7 +216,7 @@ void DatabaseMaintenance::clearConfirmed(const QString &question, const std::fun
 void DatabaseMaintenance::clearDatabase()
 {
     clearConfirmed(
-        tr("Are you sure you want to delete the contents of the entire database?"),
+        QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete the contents of the entire database?"),
         [](DBMain &db) {
             for (const auto &table : db.tables())
                 table->clearTable();
@@ -231,7 +226,7 @@ void DatabaseMaintenance::clearDatabase()
 
 void DatabaseMaintenance::clearAllJobs()
 {
-    clearConfirmed(tr("Are you sure you want to delete all jobs in the database?"), [](DBMain &db) {
+    clearConfirmed(QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete all jobs in the database?"), [](DBMain &db) {
         const auto machines = db.machineTable();
         for (EntryStructure &row : allRows(machines)) {
             row.set(kJobHistory, QString());
@@ -248,7 +243,7 @@ void DatabaseMaintenance::clearAllJobs()
 
 void DatabaseMaintenance::clearQueuedJobs()
 {
-    clearConfirmed(tr("Are you sure you want to delete all queued jobs in the database?"), [this](DBMain &db) {
+    clearConfirmed(QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete all queued jobs in the database?"), [this](DBMain &db) {
         const auto newJobs = db.newJobTable();
         std::vector<int> ids;
         if (newJobs->selectAllEntries())
@@ -259,7 +254,7 @@ void DatabaseMaintenance::clearQueuedJobs()
 
 void DatabaseMaintenance::clearUncategorizedJobs()
 {
-    clearConfirmed(tr("Are you sure you want to delete all uncategorized jobs in the database?"), [this](DBMain &db) {
+    clearConfirmed(QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete all uncategorized jobs in the database?"), [this](DBMain &db) {
         const auto jobs = db.jobTable();
         std::vector<int> ids;
         if (jobs->selectEntries(QStringLiteral("FolderID"), 0, WHERE_LIKE, false))

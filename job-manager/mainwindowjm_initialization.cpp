@@ -101,6 +101,9 @@ void MainWindowJM::initializeMainWindow(bool advanced, const Version &fromVersio
     context->setContextProperty(QStringLiteral("translator"), qmlTranslator.get());
     qDebug() << "Initializing qml units support";
     connect(qmlTranslator.get(), SIGNAL(signal_updateProgramLanguage()), this, SLOT(changeLanguage()));
+    // A plain engine does not re-evaluate its qsTr bindings when a translator
+    // is installed: a language loaded while the scene shows is applied here.
+    connect(qmlTranslator.get(), &QmlTranslator::signal_languageUpdated, quickView->engine(), &QQmlEngine::retranslate);
     connect(&UnitHandler::inst(), SIGNAL(signal_changeUnits()), this, SLOT(changeUnits()));
     printPreviewPending = false;
     qDebug() << "Initializing preview manager";

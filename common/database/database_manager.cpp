@@ -65,6 +65,49 @@ void DatabaseManager::refuse(const QString &reason)
     m_closed = true;
 }
 
+void DatabaseManager::refuseForeignSchema(const QStringList &ownTables, const QString &keyTable,
+                                          const QStringList &keyColumns)
+{
+    if (!m_database.isOpen())
+        return;
+    // The statements end before a refusal closes the connection.
+    const QString reason = [&]() -> QString {
+        QSqlQuery query(m_database);
+        if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                       "'sqlite\\_%' ESCAPE '\\'")))
+            return query.lastError().text();
+        QStringList tables;
+        while (query.next())
+            tables << query.value(0).toString();
+        if (tables.isEmpty())
+            return QString(); // a new database
+        bool own = false;
+        for (const QString &t : ownTables)
+            own = own || tables.contains(t);
+        if (!own)
+            return QStringLiteral("it holds tables, but none of this program's");
+        if (!tables.contains(keyTable))
+            return QString();
+        QStringList present;
+        if (query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"))) {
+            query.addBindValue(keyTable);
+            if (query.exec())
+                while (query.next())
+                    present << query.value(0).toString();
+        }
+        QStringList missing;
+        for (const QString &c : keyColumns)
+            if (!present.contains(c, Qt::CaseInsensitive))
+                missing << c;
+        if (!missing.isEmpty())
+            return QStringLiteral("its table \"%1\" has no column %2")
+                .arg(keyTable, missing.join(QStringLiteral(", ")));
+        return QString();
+    }();
+    if (!reason.isEmpty())
+        refuse(reason);
+}
+
 void DatabaseManager::open()
 {
     int n = 1;

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -59,6 +60,12 @@ public:
     }
 
 protected:
+    // Refuses (as damaged or foreign) a file that already holds tables but
+    // none of the given ones (exact names), or whose key table lacks one of
+    // the key columns: another program's database at this path is never given
+    // this program's tables.
+    void refuseForeignSchema(const QStringList &ownTables, const QString &keyTable, const QStringList &keyColumns);
+
     std::vector<std::shared_ptr<Table>> m_tables;
 
 private:

@@ -26,6 +26,14 @@ std::shared_ptr<T> DBMain::create(const QString &name)
 
 DBMain::DBMain(const QString &path) : DatabaseManager(path)
 {
+    // A file with tables of which none is this program's is another
+    // program's; one whose Configuration row cannot hold the version is
+    // damaged. Either is left as it is.
+    refuseForeignSchema({QStringLiteral("Configuration"), QStringLiteral("Machines"), QStringLiteral("Settings"),
+                         QStringLiteral("Jobs"), QStringLiteral("JobData"), QStringLiteral("NewJobs"),
+                         QStringLiteral("MaterialFolders"), QStringLiteral("MaterialCategories"),
+                         QStringLiteral("JobFolders"), QStringLiteral("JobCategories")},
+                        QStringLiteral("Configuration"), {QStringLiteral("ID"), QStringLiteral("Version")});
     m_configuration = create<ConfigurationTable>(QStringLiteral("Configuration"));
     m_machines = create<MachineTable>(QStringLiteral("Machines"));
     m_settings = create<SettingsTable>(QStringLiteral("Settings"));

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QBuffer>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QRegularExpression>
@@ -136,19 +137,32 @@ SNode *createEllipse(SNode *parent, const QXmlStreamAttributes &a, SvgParser *pa
                        parser);
 }
 
+// Numbers are written with six significant digits: a value the reader
+// derived from others (half a side, a focal point moved into its circle) and
+// that is read back within that precision is kept as read, or it would
+// change in the sixth digit at every read-write.
+constexpr double writtenPrecision = 1e-5;
+
+// A corner radius limited to half its side.
+double limitRadius(double radius, double side)
+{
+    const double half = side / 2.0;
+    return radius > half + std::abs(half) * writtenPrecision ? half : radius;
+}
+
 SNode *createRect(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parser)
 {
     const double x = plainNumber(a, "x"), y = plainNumber(a, "y");
     const double w = lengthInPixels(a, "width", parser), h = lengthInPixels(a, "height", parser);
     const bool hasRx = a.hasAttribute(QLatin1String("rx")), hasRy = a.hasAttribute(QLatin1String("ry"));
-    double rx = std::min(plainNumber(a, "rx"), w / 2.0);
-    double ry = std::min(plainNumber(a, "ry"), h / 2.0);
+    double rx = limitRadius(plainNumber(a, "rx"), w);
+    double ry = limitRadius(plainNumber(a, "ry"), h);
     // A radius taken over from the other one is limited by its own side as
     // well, so that a rectangle written back and read again keeps its radii.
     if (!hasRx && hasRy)
-        rx = std::min(ry, w / 2.0);
+        rx = limitRadius(ry, w);
     if (!hasRy && hasRx)
-        ry = std::min(rx, h / 2.0);
+        ry = limitRadius(rx, h);
     const bool vector = intAttribute(a, "isVector") != 0;
     SNode *node;
     if (rx > 0 || ry > 0)
@@ -281,7 +295,13 @@ SNode *createRadialGradient(SNode *parent, const QXmlStreamAttributes &a, SvgPar
 {
     const double cx = numberOrPercent(a, "cx", 0.5), cy = numberOrPercent(a, "cy", 0.5);
     const double r = numberOrPercent(a, "r", 0.5);
-    QRadialGradient gradient(cx, cy, r, numberOrPercent(a, "fx", cx), numberOrPercent(a, "fy", cy));
+    const QPointF focal(numberOrPercent(a, "fx", cx), numberOrPercent(a, "fy", cy));
+    QRadialGradient gradient(QPointF(cx, cy), r, focal);
+    // Qt moves a focal point on or outside the circle to just inside it; one
+    // that it put there (and that was written and read back) stays where it is.
+    const double inside = std::abs(r) * 0.999;
+    if (QLineF(QPointF(cx, cy), focal).length() <= inside * (1.0 + writtenPrecision))
+        gradient.setFocalPoint(focal);
     gradient.setInterpolationMode(QGradient::ComponentInterpolation);
     return new FillStyleNode(QBrush(gradient), QTransform(), parent);
 }
@@ -355,10 +375,21 @@ QByteArray readLinkedImage(const QString &link)
     if (::fstat(file.handle(), &opened) != 0 || !S_ISREG(opened.st_mode)
         || opened.st_size > SvgParser::maxLinkedImageBytes)
         return QByteArray();
-    const QByteArray bytes = file.read(SvgParser::maxLinkedImageBytes + 1);
+    const QByteArray bytes = file.read(qint64(opened.st_size) + 1);
     if (bytes.size() > SvgParser::maxLinkedImageBytes)
         return QByteArray();
-    const QImage image = QImage::fromData(bytes);
+    // The pixel count from the header, before decoding: a small file can
+    // claim a huge image.
+    QBuffer source;
+    source.setData(bytes);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source);
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > ImageNode::maxPixels) {
+        qWarning() << "SvgParser::createImageNode: Image too large:" << link << claimed;
+        return QByteArray();
+    }
+    const QImage image = reader.read();
     if (image.isNull())
         return QByteArray();
     QByteArray png;
@@ -448,6 +479,8 @@ void SvgParser::prepare(const QByteArray &data)
     nodeStack.push_back(doc.get());
     depth = 0;
     nestingReported = false;
+    elementCount = 0;
+    elementLimitHit = false;
 }
 
 void SvgParser::reportProgress(const QByteArray &data)
@@ -462,7 +495,7 @@ void SvgParser::reportProgress(const QByteArray &data)
 
 bool SvgParser::parseUntilEndElement(const QByteArray &data)
 {
-    if (xml.atEnd())
+    if (xml.atEnd() || elementLimitHit)
         return true;
     bool svgEnded = false;
     bool endProcessed = false;
@@ -473,6 +506,12 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
         case QXmlStreamReader::EndDocument:
             break;
         case QXmlStreamReader::StartElement: {
+            if (++elementCount > maxElements) {
+                elementLimitHit = true;
+                qCritical().noquote() << QStringLiteral(
+                    "SvgParser: the drawing has more than %1 elements and is not read").arg(maxElements);
+                return true;
+            }
             if (depth >= maxNestingDepth) {
                 // Content nested deeper than the limit is not read: the
                 // element is passed over with everything inside it.

@@ -31,6 +31,9 @@ public:
     static constexpr qint64 maxInlineImageBytes = maxLinkedImageBytes;
     // Deepest element nesting that is read; deeper content is skipped.
     static constexpr int maxNestingDepth = 256;
+    // Most elements a drawing may have: reading stops at the limit (the
+    // drawing is refused), with one message.
+    static constexpr int maxElements = 500000;
 
     explicit SvgParser(std::shared_ptr<SvgDoc> doc);
 
@@ -44,6 +47,9 @@ public:
         input.setData(QByteArray());
     }
     qint64 characterOffset() const { return xml.characterOffset(); }
+    // True when the drawing has more elements than the limit: it was not
+    // read to its end and must not be used.
+    bool elementLimitExceeded() const { return elementLimitHit; }
     bool startElement(const QString &name, const QXmlStreamAttributes &attributes);
     void endElement();
     void characters(const QString &text);
@@ -92,6 +98,8 @@ private:
     QString lastElementName;
     int depth = 0;
     bool nestingReported = false;
+    int elementCount = 0;
+    bool elementLimitHit = false;
     // The last few pens and brushes given to nodes: a node whose pen or brush
     // equals one of them shares it.
     template <typename T>

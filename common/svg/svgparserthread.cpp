@@ -63,6 +63,9 @@ void SvgParserThread::run()
             }
         }
     }
+    // A drawing over the element limit is refused (the parser said so).
+    if (parser.elementLimitExceeded())
+        aborted = true;
     parser.clearReader();
     if (doc) {
         doc->setTransform(transform * doc->getTransform());

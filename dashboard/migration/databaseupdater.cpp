@@ -26,6 +26,8 @@
 #include <QDebug>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -39,11 +41,6 @@ namespace {
 
 const QString kId = QStringLiteral("ID");
 constexpr int kGalvo24 = 12;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DatabaseUpdater", text);
-}
 
 QString flagValue(const QMap<QString, QString> &map, const QStringList &flags, const QStringList &values)
 {
@@ -247,6 +244,98 @@ bool DatabaseUpdater::isNewDatabase()
     return v.major == 0 && v.minor == 0 && v.patch == 0 && v.build == 0;
 }
 
+QString DatabaseUpdater::versionProblem()
+{
+    if (!m_main->isOpen())
+        return m_main->lastError().text();
+    QString text;
+    {
+        std::lock_guard<std::mutex> lock(databaseQueryMutex());
+        QSqlQuery q(m_main->database());
+        if (!q.exec(QStringLiteral("SELECT Version FROM Configuration ORDER BY ID LIMIT 1")))
+            return QStringLiteral("the Configuration table cannot be read: ") + q.lastError().text();
+        if (!q.next())
+            return QString(); // no row: a new database
+        text = q.value(0).toString();
+    }
+    static const QRegularExpression form(QStringLiteral("^\\d{1,9}\\.\\d{1,9}\\.\\d{1,9}(\\.\\d{1,9})?(\\..*)?$"));
+    if (!text.isEmpty() && !form.match(text).hasMatch())
+        return QStringLiteral("the version \"%1\" is not a version number").arg(text.left(40));
+    return QString();
+}
+
+namespace {
+
+// The tables and columns the steps read, by the version below which their
+// step runs.
+struct Expected
+{
+    int major, minor;
+    const char *table;
+    QStringList columns;
+};
+
+const std::vector<Expected> &expectedSchema()
+{
+    static const std::vector<Expected> list = {
+        {9999, 0, "Configuration", {"ID", "Version"}},
+        {9999, 0, "Jobs", {"ID", "Name", "JobDataID", "SettingsID"}},
+        {9999, 0, "NewJobs", {"ID", "JobDataID", "SettingsID"}},
+        {9999, 0, "JobData", {"ID", "JobData"}},
+        {9999, 0, "Settings", {"ID", "Name", "MachineID", "GlobalSettings"}},
+        {9999, 0, "Machines", {"ID", "Name", "Type", "PrinterName"}},
+        {2, 2, "Jobs", {"CategoryID", "SubCategoryID"}},
+        {2, 2, "NewJobs", {"CategoryID", "SubCategoryID"}},
+        {2, 2, "Settings", {"Category", "ColorSettings", "OriginalColorSettings"}},
+        {2, 2, "Machines", {"DefaultPrintSettings_Color"}},
+        {2, 2, "MaterialCategories", {"ID", "CategoryName", "Name", "MachineID", "ForHatching", "ForJobSettings"}},
+        {2, 2, "JobCategories", {"ID", "Name"}},
+        {2, 2, "JobSubCategories", {"ID", "Name"}},
+    };
+    return list;
+}
+
+} // namespace
+
+QString DatabaseUpdater::schemaProblem()
+{
+    if (!m_main->isOpen())
+        return m_main->lastError().text();
+    const QSqlDatabase db = m_main->database();
+    // Each schema entry belongs to a table of exactly its name: SQLite finds
+    // tables without regard to case, but drops and renames by the exact name,
+    // and a mismatch there leaves a malformed file behind.
+    QSet<QString> tables;
+    QStringList problems;
+    const auto entries = readRows(db, QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master"));
+    for (const QSqlRecord &r : entries)
+        if (r.value(0).toString() == QLatin1String("table"))
+            tables.insert(r.value(1).toString());
+    for (const QSqlRecord &r : entries) {
+        const QString type = r.value(0).toString(), name = r.value(1).toString(), owner = r.value(2).toString();
+        if ((type == QLatin1String("table") && name != owner) || !tables.contains(owner))
+            problems << QStringLiteral("the schema entry of %1 \"%2\" names the table \"%3\"").arg(type, name, owner);
+    }
+    const Version v = databaseVersion();
+    for (const Expected &e : expectedSchema()) {
+        if (!v.lessMajorMinor(Version(e.major, e.minor, 0, 0)))
+            continue;
+        const QString table = QLatin1String(e.table);
+        if (!tables.contains(table)) {
+            problems << QStringLiteral("the table \"%1\" is missing").arg(table);
+            continue;
+        }
+        QStringList present;
+        for (const QSqlRecord &r : readRows(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+            present << r.value(0).toString();
+        for (const QString &c : e.columns)
+            if (!present.contains(c, Qt::CaseInsensitive))
+                problems << QStringLiteral("the table \"%1\" has no column \"%2\"").arg(table, c);
+    }
+    problems.removeDuplicates();
+    return problems.join(QStringLiteral("; "));
+}
+
 // ---- queries --------------------------------------------------------------
 
 std::vector<int> DatabaseUpdater::idsOf(const DatabaseQuery &query)
@@ -329,7 +418,7 @@ std::vector<int> DatabaseUpdater::settingsIdsOfJobTable(const QString &tableName
     if (!t)
         return ids;
     for (int id : allIds(tableName)) {
-        if (!t->selectFirst(kId, id, WHERE_LIKE))
+        if (!t->selectFirst(kId, id, WHERE_EQUAL))
             continue;
         for (int s : JobTable::settingsIdsOfEntry(t->structure()))
             ids.push_back(s);
@@ -359,14 +448,14 @@ std::vector<int> DatabaseUpdater::materialSettingsIds()
 QList<QMap<QString, QString>> DatabaseUpdater::colorMaps(int settingsId)
 {
     return Table::xmlStringToStringMapList(
-        m_executer->getValueWhere(QStringLiteral("ColorSettings"), QStringLiteral("Settings"), kId, settingsId, WHERE_LIKE)
+        m_executer->getValueWhere(QStringLiteral("ColorSettings"), QStringLiteral("Settings"), kId, settingsId, WHERE_EQUAL)
             .toString());
 }
 
 void DatabaseUpdater::setColorMaps(int settingsId, const QList<QMap<QString, QString>> &maps)
 {
     m_executer->setValueWhere(QStringLiteral("ColorSettings"), Table::stringMapListToXmlString(maps),
-                              QStringLiteral("Settings"), kId, settingsId, WHERE_LIKE);
+                              QStringLiteral("Settings"), kId, settingsId, WHERE_EQUAL);
 }
 
 QStringList DatabaseUpdater::colorsOfSettings(int settingsId)
@@ -382,7 +471,7 @@ void DatabaseUpdater::removeJob(int id, const QString &tableName)
     // The job's settings and drawing of this connection (not of the
     // program's singleton), then the job.
     auto jobs = table(tableName);
-    if (!jobs || !jobs->selectFirst(kId, id, WHERE_LIKE))
+    if (!jobs || !jobs->selectFirst(kId, id, WHERE_EQUAL))
         return;
     const EntryStructure job = jobs->structure();
     if (auto settings = table(QStringLiteral("Settings")))
@@ -484,7 +573,7 @@ void DatabaseUpdater::createProgressDialog()
 {
     if (!m_showProgress)
         return;
-    m_dialog = std::make_unique<QProgressDialog>(tr("Updating Database"), tr("Hide"), 0, 100);
+    m_dialog = std::make_unique<QProgressDialog>(QCoreApplication::translate("DatabaseUpdater", "Updating Database"), QCoreApplication::translate("DatabaseUpdater", "Hide"), 0, 100);
     auto *label = new QLabel;
     label->setAlignment(Qt::Alignment(0x41));
     label->setFixedHeight(20);
@@ -555,13 +644,25 @@ void DatabaseUpdater::updateConfigTable(bool isNew)
     if (cfg->selectAllEntries() && cfg->next(true, true))
         return;
     qDebug() << (isNew ? "Brand-spanking new database" : "Updating from 1.3.x or earlier");
+    // The row is added and filled in one transaction: a run killed in between
+    // would leave a row that the next run takes as done, with the values the
+    // adding gave it (empty texts) in place of those copied below.
+    const bool atomic = m_config->transaction();
     const QString version = ProjectVersion::programVersionString();
     cfg->set(QStringLiteral("Version"), version);
     const int configId = cfg->addEntry(false);
     cfg->set(kId, configId);
+    if (checkpoint)
+        checkpoint();
+    auto finish = [this, atomic] {
+        if (atomic && !m_config->commit()) {
+            qCritical() << "Could not store the configuration row:" << m_config->lastError().text();
+            m_config->rollback();
+        }
+    };
     auto main = table(QStringLiteral("Configuration"));
     if (!main)
-        return;
+        return finish();
     if (isNew) {
         // An empty main row is replaced, so a new database has exactly one.
         if (main->selectAllEntries() && main->next(true, true)) {
@@ -571,15 +672,16 @@ void DatabaseUpdater::updateConfigTable(bool isNew)
             main->set(QStringLiteral("Version"), version);
             main->addEntry(false);
         }
-        return;
+        return finish();
     }
     if (!main->selectAllEntries() || !main->next(true, true))
-        return;
+        return finish();
     const EntryStructure old = main->structure();
     for (const EntryColumn &c : cfg->structure())
         if (old.has(c.name) && c.name != kId)
             cfg->set(c.name, old.get(c.name));
     cfg->saveEntry();
+    finish();
 }
 
 void DatabaseUpdater::stampProgramVersion()
@@ -672,10 +774,10 @@ void DatabaseUpdater::updateTo_1_2_0()
     std::set<int> converted; // a row shared by several jobs is converted once
     for (const QSqlRecord &r : readRows(m_main->database(),
                                         QStringLiteral("SELECT ID FROM Jobs WHERE DefaultPrinter = 1 ORDER BY ID"))) {
-        if (!jobs->selectFirst(kId, r.value(0).toInt(), WHERE_LIKE))
+        if (!jobs->selectFirst(kId, r.value(0).toInt(), WHERE_EQUAL))
             continue;
         for (int sid : JobTable::settingsIdsOfEntry(jobs->structure())) {
-            if (!converted.insert(sid).second || !settings->selectFirst(kId, sid, WHERE_LIKE))
+            if (!converted.insert(sid).second || !settings->selectFirst(kId, sid, WHERE_EQUAL))
                 continue;
             auto global = Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString());
             global[QStringLiteral("laserType")] = QStringLiteral("1");
@@ -700,19 +802,19 @@ void DatabaseUpdater::updateTo_1_3_0()
     machines->setFieldValuesToValue(QStringLiteral("SerialNumber"), QString());
 
     const auto mids = machineIds();
-    setProgressText(tr("Updating Machines..."), int(mids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Machines..."), int(mids.size()));
     for (int id : mids)
-        if (machines->selectFirst(kId, id, WHERE_LIKE))
+        if (machines->selectFirst(kId, id, WHERE_EQUAL))
             machines->upgradeLaserColumns();
 
     const auto jids = allIds(QStringLiteral("Jobs"));
-    setProgressText(tr("Updating Jobs Table..."), int(jids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Jobs Table..."), int(jids.size()));
     auto *jobTable = dynamic_cast<JobTable *>(jobs.get());
     for (size_t i = 0; i < jids.size(); ++i) {
-        if (!jobs->selectFirst(kId, jids[i], WHERE_LIKE))
+        if (!jobs->selectFirst(kId, jids[i], WHERE_EQUAL))
             continue;
         const QByteArray xml =
-            m_executer->getValueWhere(QStringLiteral("JobData"), QStringLiteral("Jobs"), kId, jids[i], WHERE_LIKE)
+            m_executer->getValueWhere(QStringLiteral("JobData"), QStringLiteral("Jobs"), kId, jids[i], WHERE_EQUAL)
                 .toByteArray();
         jobData->set(QStringLiteral("JobData"), xml);
         const int dataId = jobData->addEntry(false);
@@ -725,9 +827,9 @@ void DatabaseUpdater::updateTo_1_3_0()
     execSql(m_main->database(), QStringLiteral("UPDATE Jobs SET JobData = ''"));
 
     const auto sids = settingsIds();
-    setProgressText(tr("Updating Settings..."), int(sids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Settings..."), int(sids.size()));
     for (size_t i = 0; i < sids.size(); ++i) {
-        if (!settings->selectFirst(kId, sids[i], WHERE_LIKE))
+        if (!settings->selectFirst(kId, sids[i], WHERE_EQUAL))
             continue;
         const auto global = Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString());
         auto maps = colorMaps(sids[i]);
@@ -745,7 +847,7 @@ void DatabaseUpdater::updateTo_2_0_0()
 {
     createProgressDialog();
     // Phase 1: the settings folder tables get "Name".
-    setProgressText(tr("Updating Settings Folder Table..."), true);
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Settings Folder Table..."), true);
     for (const QString &t : {QStringLiteral("MaterialCategories"), QStringLiteral("MaterialSubCategories")}) {
         const bool hasName = readRows(m_main->database(), QStringLiteral("SELECT name FROM pragma_table_info(?) "
                                                                          "WHERE name = 'Name'"),
@@ -767,10 +869,10 @@ void DatabaseUpdater::updateTo_2_0_0()
 
     // Phase 2: settings rows.
     const auto sids = settingsIds();
-    setProgressText(tr("Updating Settings Table..."), int(sids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Settings Table..."), int(sids.size()));
     for (size_t i = 0; i < sids.size(); ++i) {
         const int id = sids[i];
-        if (!settings->selectFirst(kId, id, WHERE_LIKE))
+        if (!settings->selectFirst(kId, id, WHERE_EQUAL))
             continue;
         auto g = Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString());
         normaliseFlags(g);
@@ -823,10 +925,10 @@ void DatabaseUpdater::updateTo_2_0_0()
     // Phase 3: job settings (a row several jobs share is converted once; the
     // conversion gives the same result each time).
     const auto jids = allIds(QStringLiteral("Jobs"));
-    setProgressText(tr("Updating Job Settings..."), int(jids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Job Settings..."), int(jids.size()));
     std::set<int> converted;
     for (size_t j = 0; j < jids.size(); ++j) {
-        if (!jobs->selectFirst(kId, jids[j], WHERE_LIKE))
+        if (!jobs->selectFirst(kId, jids[j], WHERE_EQUAL))
             continue;
         jobs->set(QStringLiteral("Version"), QStringLiteral("0.0.0"));
         for (int sid : JobTable::settingsIdsOfEntry(jobs->structure())) {
@@ -848,9 +950,9 @@ void DatabaseUpdater::updateTo_2_0_0()
 
     // Phase 6: machines get their destination.
     const auto mids = machineIds();
-    setProgressText(tr("Updating Machines..."), int(mids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Machines..."), int(mids.size()));
     for (size_t m = 0; m < mids.size(); ++m) {
-        if (!machines->selectFirst(kId, mids[m], WHERE_LIKE))
+        if (!machines->selectFirst(kId, mids[m], WHERE_EQUAL))
             continue;
         std::pair<bool, QString> found{false, QString()};
         if (m_printerLookup)
@@ -876,7 +978,7 @@ void DatabaseUpdater::updateJobDrawings(const std::vector<int> &jobIds)
     auto jobData = table(QStringLiteral("JobData"));
     if (!jobs || !jobData)
         return;
-    setProgressText(tr("Updating Job Data..."), int(jobIds.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Job Data..."), int(jobIds.size()));
     // At most (ideal threads - 1) rewrites at once, and at least one, so that
     // a one-core machine goes on instead of waiting for a free thread forever.
     const int limit = std::max(1, QThread::idealThreadCount() - 1);
@@ -885,7 +987,7 @@ void DatabaseUpdater::updateJobDrawings(const std::vector<int> &jobIds)
     std::vector<std::unique_ptr<SvgUpdateRunner>> runners;
     int saved = 0;
     for (size_t k = 0; k < jobIds.size(); ++k) {
-        if (!jobs->selectFirst(kId, jobIds[k], WHERE_LIKE))
+        if (!jobs->selectFirst(kId, jobIds[k], WHERE_EQUAL))
             continue;
         const int dataId = jobs->get(QStringLiteral("JobDataID")).toInt();
         // A job without its drawing row is skipped; never another job's row.
@@ -912,7 +1014,7 @@ void DatabaseUpdater::updateJobDrawings(const std::vector<int> &jobIds)
         }
         setProgressValue(int(k) + 1);
     }
-    setProgressText(tr("Finalizing Job Data..."), false);
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Finalizing Job Data..."), false);
     if (m_dialog)
         m_dialog->setValue(m_dialog->maximum() - 1);
     while (!pool.waitForDone(100)) {
@@ -946,12 +1048,12 @@ void DatabaseUpdater::updateTo_2_1_0()
 void DatabaseUpdater::updateTo_2_1_0_Machines()
 {
     const auto ids = machineIds();
-    setProgressText(tr("Updating Machines..."), int(ids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Machines..."), int(ids.size()));
     for (size_t i = 0; i < ids.size(); ++i) {
         m_executer->setValueWhere(QStringLiteral("DefaultPrintSettings_Global"), QString(), QStringLiteral("Machines"),
-                                  kId, ids[i], WHERE_LIKE);
+                                  kId, ids[i], WHERE_EQUAL);
         m_executer->setValueWhere(QStringLiteral("DefaultPrintSettings_Color"), QString(), QStringLiteral("Machines"),
-                                  kId, ids[i], WHERE_LIKE);
+                                  kId, ids[i], WHERE_EQUAL);
         setProgressValue(int(i) + 1);
     }
 }
@@ -969,12 +1071,12 @@ void DatabaseUpdater::updateTo_2_1_0_Settings()
     if (!settings)
         return;
     const auto ids = settingsIds();
-    setProgressText(tr("Updating Settings..."), int(ids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Settings..."), int(ids.size()));
     static const char *copied[] = {"rasterResolution", "rasterOrder",  "vectorSpeedComp",   "vectorPowerComp",
                                    "stampShoulder",    "stampWidening", "stampFence",       "stampFenceMargins",
                                    "stampProfile"};
     for (size_t i = 0; i < ids.size(); ++i) {
-        if (!settings->selectFirst(kId, ids[i], WHERE_LIKE))
+        if (!settings->selectFirst(kId, ids[i], WHERE_EQUAL))
             continue;
         if (settings->get(QStringLiteral("FolderID")).toInt() == 0)
             settings->set(QStringLiteral("FolderID"), -1);
@@ -1004,7 +1106,7 @@ void DatabaseUpdater::updateTo_2_1_0_Settings()
 void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
 {
     const auto hatch = hatchSettingsIds();
-    setProgressText(tr("Updating Hatch Settings..."), int(hatch.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Hatch Settings..."), int(hatch.size()));
     for (size_t i = 0; i < hatch.size(); ++i) {
         auto maps = colorMaps(hatch[i]);
         for (auto &m : maps)
@@ -1013,7 +1115,7 @@ void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
         setProgressValue(int(i) + 1);
     }
     const auto jobIds = jobSettingsIds();
-    setProgressText(tr("Updating Job Settings..."), int(jobIds.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Job Settings..."), int(jobIds.size()));
     for (size_t j = 0; j < jobIds.size(); ++j) {
         execSql(m_main->database(), QStringLiteral("UPDATE Settings SET Category = '', SubCategory = '' WHERE ID = ?"),
                 {jobIds[j]});
@@ -1024,11 +1126,11 @@ void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
     if (!settings)
         return;
     const auto materialIds = materialSettingsIds();
-    setProgressText(tr("Updating Material Settings..."), int(materialIds.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Material Settings..."), int(materialIds.size()));
     std::vector<std::vector<int>> groups;
     for (size_t p = 0; p < materialIds.size(); ++p) {
         const int id = materialIds[p];
-        if (!settings->selectFirst(kId, id, WHERE_LIKE))
+        if (!settings->selectFirst(kId, id, WHERE_EQUAL))
             continue;
         const EntryStructure row = settings->recordedStructure();
         if (row.get(QStringLiteral("Name")).toString().isEmpty()) {
@@ -1065,15 +1167,15 @@ void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
         setProgressValue(int(p) + 1);
     }
     // Of equal rows of one split only the last stays.
-    setProgressText(tr("Removing Duplicate Material Settings..."), int(groups.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Removing Duplicate Material Settings..."), int(groups.size()));
     for (size_t g = 0; g < groups.size(); ++g) {
         const auto &group = groups[g];
         for (size_t a = 0; a < group.size(); ++a)
             for (size_t b = a + 1; b < group.size(); ++b) {
                 const QVariant ta = m_executer->getValueWhere(QStringLiteral("ColorSettings"), QStringLiteral("Settings"),
-                                                              kId, group[a], WHERE_LIKE);
+                                                              kId, group[a], WHERE_EQUAL);
                 const QVariant tb = m_executer->getValueWhere(QStringLiteral("ColorSettings"), QStringLiteral("Settings"),
-                                                              kId, group[b], WHERE_LIKE);
+                                                              kId, group[b], WHERE_EQUAL);
                 if (ta.isValid() && ta.toString() == tb.toString())
                     settings->remove(group[a]);
             }
@@ -1084,7 +1186,7 @@ void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
 
 void DatabaseUpdater::updateTo_2_1_0_HatchSettings()
 {
-    setProgressText(tr("Updating Hatch Settings..."), true);
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Hatch Settings..."), true);
     const auto galvos = galvoMachineIds();
     if (galvos.empty())
         return;
@@ -1150,7 +1252,7 @@ void DatabaseUpdater::updateTo_2_1_0_HatchSettings()
 void DatabaseUpdater::updateTo_2_1_0_ConvertJobSettings()
 {
     const auto jobIds = allIds(QStringLiteral("Jobs"));
-    setProgressText(tr("Converting Job Settings..."), int(jobIds.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Converting Job Settings..."), int(jobIds.size()));
     // A settings row that several jobs (or one job twice) list is converted
     // once, against the drawing of the first job that lists it: converting
     // it again would read its process list as no colours and empty it.
@@ -1257,7 +1359,7 @@ void DatabaseUpdater::convertJobSettings(int jobId, std::set<int> &convertedSett
                                                               MaterialProcessConverter::kHairlineThreshold);
         });
         m_executer->setValueWhere(QStringLiteral("ColorSettings"), QmlStructureProcess::exportProcessListXml(processes),
-                                  QStringLiteral("Settings"), kId, sid, WHERE_LIKE);
+                                  QStringLiteral("Settings"), kId, sid, WHERE_EQUAL);
     }
 
     SvgCreator creator(doc);
@@ -1277,7 +1379,7 @@ void DatabaseUpdater::updateTo_2_2_0()
 void DatabaseUpdater::updateTo_2_2_0_Renaming()
 {
     const auto ids = settingsIds();
-    setProgressText(tr("Renaming table values..."), int(ids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Renaming table values..."), int(ids.size()));
     qDebug() << "Renaming table columns...";
     const struct {
         const char *table, *to, *from;
@@ -1298,7 +1400,7 @@ void DatabaseUpdater::updateTo_2_2_0_Renaming()
     qDebug() << "Renaming global settings keys...";
     auto settings = table(QStringLiteral("Settings"));
     for (size_t i = 0; settings && i < ids.size(); ++i) {
-        if (settings->selectFirst(kId, ids[i], WHERE_LIKE)) {
+        if (settings->selectFirst(kId, ids[i], WHERE_EQUAL)) {
             QString text = settings->get(QStringLiteral("GlobalSettings")).toString();
             text.replace(QStringLiteral("key=\"Copies\""), QStringLiteral("key=\"copies\""));
             text.replace(QStringLiteral("key=\"CenterEngraving\""), QStringLiteral("key=\"centerEngraving\""));
@@ -1315,14 +1417,14 @@ void DatabaseUpdater::updateTo_2_2_0_Renaming()
 
 void DatabaseUpdater::updateTo_2_2_0_CombineJobSettingsFolders()
 {
-    setProgressText(tr("Updating Job Settings Folders..."), 1);
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Job Settings Folders..."), 1);
     qDebug() << "Combining job settings folders with same name...";
     auto folders = table(QStringLiteral("MaterialFolders"));
     if (!folders)
         return;
     std::map<QString, std::vector<int>> byName; // ordered by the names' character codes
     for (int id : jobSettingsFolderIds())
-        if (folders->selectFirst(kId, id, WHERE_LIKE))
+        if (folders->selectFirst(kId, id, WHERE_EQUAL))
             byName[folders->get(QStringLiteral("Name")).toString()].push_back(id);
     for (const auto &[name, ids] : byName) {
         for (size_t i = 1; i < ids.size(); ++i) {
@@ -1337,11 +1439,11 @@ void DatabaseUpdater::updateTo_2_2_0_CombineJobSettingsFolders()
 void DatabaseUpdater::renameDefaultSettings()
 {
     const auto ids = materialFolderIds();
-    setProgressText(tr("Updating Settings..."), int(ids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Settings..."), int(ids.size()));
     auto folders = table(QStringLiteral("MaterialFolders"));
     const QString suffix = QStringLiteral(" (Talvex)");
     for (size_t i = 0; folders && i < ids.size(); ++i) {
-        if (folders->selectFirst(kId, ids[i], WHERE_LIKE)) {
+        if (folders->selectFirst(kId, ids[i], WHERE_EQUAL)) {
             const QString name = folders->get(QStringLiteral("Name")).toString();
             if (name.endsWith(suffix)) {
                 execSql(m_main->database(), QStringLiteral("UPDATE Settings SET TalvexProvided = '1' WHERE FolderID = ?"),
@@ -1360,14 +1462,14 @@ void DatabaseUpdater::updateTo_2_2_0_ChangeFolderStructure()
     auto subfolders = table(QStringLiteral("JobSubfolders"));
     const auto ids = allIds(QStringLiteral("JobFolders"));
     qDebug() << "Updating job folder structure...";
-    setProgressText(tr("Updating Job Folders..."), int(ids.size()));
+    setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Job Folders..."), int(ids.size()));
     for (size_t i = 0; folders && subfolders && i < ids.size(); ++i) {
-        if (folders->selectFirst(kId, ids[i], WHERE_LIKE)) {
+        if (folders->selectFirst(kId, ids[i], WHERE_EQUAL)) {
             const QString name = folders->get(QStringLiteral("Name")).toString();
             QList<int> subs = Table::xmlStringToIntList(folders->get(QStringLiteral("Subfolders")).toString());
             int found = -1;
             for (int s : subs)
-                if (subfolders->selectFirst(kId, s, WHERE_LIKE)
+                if (subfolders->selectFirst(kId, s, WHERE_EQUAL)
                     && subfolders->get(QStringLiteral("Name")).toString() == name) {
                     found = s;
                     break;

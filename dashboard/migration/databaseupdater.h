@@ -60,6 +60,15 @@ public:
     bool databaseIsNewer();
     bool databaseIsOlder();
     bool isNewDatabase();
+    // Why the job database's version cannot be read (the file was refused
+    // when opened, its Configuration row cannot be read, or its version text
+    // is no version); empty when it can, or when there is none (a new
+    // database). Such a database is neither new nor migrated.
+    QString versionProblem();
+    // Why the job database is not in the form the migration from its version
+    // expects: a table whose schema entry names it otherwise, or a table or
+    // column the steps read that is missing. Empty when it is.
+    QString schemaProblem();
 
     // Row-id queries.
     std::vector<int> allIds(const QString &tableName);

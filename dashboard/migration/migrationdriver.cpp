@@ -1,5 +1,6 @@
 #include "dashboard/migration/migrationdriver.h"
 
+#include "dashboard/migration/databasebackup.h"
 #include "dashboard/migration/databaseupdater.h"
 
 #include <QCoreApplication>
@@ -8,11 +9,6 @@
 #include <QMessageBox>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QmlWindowApplication", text);
-}
 
 QString htmlList(const QString &item)
 {
@@ -30,6 +26,17 @@ MigrationDriver::MigrationDriver(DatabaseUpdater &updater, Hooks hooks, QString 
 
 DatabaseUpdateResult MigrationDriver::checkForUpdates()
 {
+    // A database whose version cannot be read is neither new nor migrated:
+    // the operator may have it backed up and removed, or keep it and quit.
+    if (const QString problem = m_updater.versionProblem(); !problem.isEmpty()) {
+        qCritical().noquote() << "The version of the job database cannot be read:" << problem;
+        const Version previous(m_hooks.configVersion ? m_hooks.configVersion() : QString());
+        return removeDatabase(previous, QCoreApplication::translate("QmlWindowApplication", "Unreadable Database"),
+                              QCoreApplication::translate("QmlWindowApplication", "The version of the database cannot be read, so the database can neither be used "
+                                 "nor updated. To prevent corruption, the existing database will be backed up and "
+                                 "removed.")
+                                  + htmlList(problem) + QCoreApplication::translate("QmlWindowApplication", "Would you like to continue?"));
+    }
     const bool isNew = m_updater.isNewDatabase();
     m_updater.updateConfigTable(isNew);
     if (isNew) {
@@ -46,15 +53,18 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
     qDebug() << "Current version:" << current.toString();
 
     if (m_updater.databaseIsNewer())
-        return removeNewerDatabase(previous);
+        return removeDatabase(previous, QCoreApplication::translate("QmlWindowApplication", "Incompatible Database"),
+                              QCoreApplication::translate("QmlWindowApplication", "A newer database has been detected. To prevent corruption, the existing database "
+                                 "will be backed up and removed.")
+                                  + QStringLiteral("\n\n") + QCoreApplication::translate("QmlWindowApplication", "Would you like to continue?"));
     if (!m_updater.databaseIsOlder()) {
         updateDatabaseVersions();
         return {false, 0, previous};
     }
-    const int answer = m_hooks.ask(Question, tr("Database Backup Request"),
-                                   tr("The database is about to be updated. It is recommended that you backup the "
+    const int answer = m_hooks.ask(Question, QCoreApplication::translate("QmlWindowApplication", "Database Backup Request"),
+                                   QCoreApplication::translate("QmlWindowApplication", "The database is about to be updated. It is recommended that you backup the "
                                       "database.") + QStringLiteral("\n\n")
-                                       + tr("Would you like to backup the database before proceding?"),
+                                       + QCoreApplication::translate("QmlWindowApplication", "Would you like to backup the database before proceding?"),
                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
     QCoreApplication::processEvents();
     if (answer != QMessageBox::Yes && answer != QMessageBox::No)
@@ -65,14 +75,14 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
         QCoreApplication::processEvents();
         const QString error = m_hooks.backupDatabaseToFile(file);
         if (!error.isEmpty()) {
-            m_hooks.ask(Critical, tr("Database Backup Error"),
-                        tr("The database could not be backed up.") + htmlList(error) + tr("Closing the program now."),
+            m_hooks.ask(Critical, QCoreApplication::translate("QmlWindowApplication", "Database Backup Error"),
+                        QCoreApplication::translate("QmlWindowApplication", "The database could not be backed up.") + htmlList(error) + QCoreApplication::translate("QmlWindowApplication", "Closing the program now."),
                         QMessageBox::Ok, QMessageBox::Ok);
             QCoreApplication::processEvents();
             return {true, 1, previous};
         }
     }
-    if (!m_updater.updateMainDatabase())
+    if (!migrate())
         return {true, 0, previous};
     if (m_hooks.reloadConfig)
         m_hooks.reloadConfig();
@@ -80,14 +90,11 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
     return {false, 0, previous};
 }
 
-DatabaseUpdateResult MigrationDriver::removeNewerDatabase(const Version &previous)
+DatabaseUpdateResult MigrationDriver::removeDatabase(const Version &previous, const QString &title,
+                                                     const QString &question)
 {
-    const QString question = tr("A newer database has been detected. To prevent corruption, the existing database "
-                                "will be backed up and removed.")
-                             + QStringLiteral("\n\n") + tr("Would you like to continue?");
     for (;;) {
-        if (m_hooks.ask(Warning, tr("Incompatible Database"), question, QMessageBox::Yes | QMessageBox::No,
-                        QMessageBox::No)
+        if (m_hooks.ask(Warning, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes) {
             m_hooks.exitNow(1);
             return {true, 1, previous};
@@ -99,13 +106,13 @@ DatabaseUpdateResult MigrationDriver::removeNewerDatabase(const Version &previou
             if (m_hooks.closeDatabases)
                 m_hooks.closeDatabases();
             for (const auto &[file, log, text] :
-                 {std::tuple{m_mainFile, "Could not remove database file:", "The main database could not be deleted."},
+                 {std::tuple{m_mainFile, "Could not remove database file:", QT_TRANSLATE_NOOP("QmlWindowApplication", "The main database could not be deleted.")},
                   std::tuple{m_configFile, "Could not remove config database file:",
-                             "The configuration database could not be deleted."}}) {
+                             QT_TRANSLATE_NOOP("QmlWindowApplication", "The configuration database could not be deleted.")}}) {
                 QFile f(file);
                 if (f.exists() && !f.remove()) {
                     qCritical() << log << f.errorString();
-                    m_hooks.ask(Critical, tr("Database Error"), tr(text) + htmlList(f.errorString()),
+                    m_hooks.ask(Critical, QCoreApplication::translate("QmlWindowApplication", "Database Error"), QCoreApplication::translate("QmlWindowApplication", text) + htmlList(f.errorString()),
                                 QMessageBox::Ok, QMessageBox::Ok);
                     removed = false;
                     break;
@@ -115,6 +122,51 @@ DatabaseUpdateResult MigrationDriver::removeNewerDatabase(const Version &previou
         if (removed)
             return {true, -123456789, previous};
     }
+}
+
+bool MigrationDriver::migrate()
+{
+    // A database below 1.0 is refused by the updater without a change.
+    if (m_updater.databaseVersion().lessMajorMinor(Version(1, 0, 0, 0)))
+        return m_updater.updateMainDatabase();
+    auto fail = [this](const QString &text, const QString &problem) {
+        qCritical().noquote() << text << problem;
+        m_hooks.ask(Critical, QCoreApplication::translate("QmlWindowApplication", "Database Update Error"),
+                    text + htmlList(problem) + QCoreApplication::translate("QmlWindowApplication", "Closing the program now."), QMessageBox::Ok, QMessageBox::Ok);
+        QCoreApplication::processEvents();
+        return false;
+    };
+    // The steps read the tables of the database's version: in another form
+    // they would write a damaged database.
+    if (const QString problem = m_updater.schemaProblem(); !problem.isEmpty())
+        return fail(QCoreApplication::translate("QmlWindowApplication", "The database cannot be updated: its tables are not those of its version. It was left as it "
+                       "is."),
+                    problem);
+    // A copy of our own to go back to, whatever the operator chose above.
+    const QString copy = m_mainFile + QStringLiteral(".before-update");
+    if (const QString error = DatabaseBackup::backupDatabaseFile(m_mainFile, copy); !error.isEmpty())
+        return fail(QCoreApplication::translate("QmlWindowApplication", "The database could not be copied before the update. It was left as it is."), error);
+    QString problem;
+    if (!m_updater.updateMainDatabase())
+        problem = QCoreApplication::translate("QmlWindowApplication", "A step of the update failed.");
+    else if (problem = DatabaseBackup::checkDatabaseFile(m_mainFile, DatabaseBackup::Check::Full); problem.isEmpty())
+        problem = m_updater.schemaProblem();
+    if (problem.isEmpty()) {
+        QFile::remove(copy);
+        return true;
+    }
+    // Back to the database as it was before the update.
+    if (m_hooks.closeDatabases)
+        m_hooks.closeDatabases();
+    const QString restoreError = DatabaseBackup::restoreDatabaseFile(copy, m_mainFile);
+    if (!restoreError.isEmpty())
+        return fail(QCoreApplication::translate("QmlWindowApplication", "The database update failed, and the database could not be restored (%1). Its copy from "
+                       "before the update is %2.")
+                        .arg(restoreError, copy),
+                    problem);
+    QFile::remove(copy);
+    return fail(QCoreApplication::translate("QmlWindowApplication", "The database update failed. The database was restored to its state before the update."),
+                problem);
 }
 
 void MigrationDriver::updateDatabaseVersions()

@@ -49,7 +49,12 @@ public:
     void updateDatabaseVersions();
 
 private:
-    DatabaseUpdateResult removeNewerDatabase(const Version &previous);
+    // Asks to back up and remove the job database (and the configuration
+    // database) until that is done or declined; declined ends the process.
+    DatabaseUpdateResult removeDatabase(const Version &previous, const QString &title, const QString &question);
+    // The migration with its checks: the schema before, the integrity and
+    // schema after; a failed migration is undone from a copy made before it.
+    bool migrate();
 
     DatabaseUpdater &m_updater;
     Hooks m_hooks;

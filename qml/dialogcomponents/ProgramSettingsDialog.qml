@@ -23,7 +23,7 @@ DialogTemplate {
             names.push(translator.displayNameFromEnum(i))
         return names
     }
-    readonly property var unitNames: ["Inches", "Centimeters", "Millimeters"]
+    readonly property var unitNames: [qsTr("Inches"), qsTr("Centimeters"), qsTr("Millimeters")]
     readonly property bool languageOrUnitChanged: languageCombo.currentText !== translator.languageName
                                                   || unitCombo.currentIndex !== unitHandler.unitType
     signal restartRequested()
@@ -374,13 +374,13 @@ DialogTemplate {
             configKey: "lineStitchDisabled"
             inverted: true
             visible: manager.advancedMode
-            title: "Line Stitching"
+            title: qsTr("Line Stitching")
         }
         ConfigSwitch {
             objectName: "separateWhitespaceSwitch"
             configKey: "separateWhitespaceFromNewJobs"
             visible: manager.advancedMode
-            title: "Separate Whitespace"
+            title: qsTr("Separate Whitespace")
         }
         ConfigSwitch {
             objectName: "proxySolutionSwitch"

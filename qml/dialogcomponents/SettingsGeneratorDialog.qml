@@ -115,13 +115,13 @@ DialogTemplate {
     }
     readonly property size chosenFieldSize: fieldBox.currentIndex >= 0 && fieldBox.currentIndex < fieldOptions.length
                                             ? fieldOptions[fieldBox.currentIndex].size : fieldSize
-    readonly property bool autoFocusOn: autofocusBox.currentIndex > 0
-    readonly property int autoFocusType: autofocusBox.currentIndex === 2 ? 1 : 0
+    readonly property bool autoFocusOn: autofocusSelect.autoFocusOn
+    readonly property int autoFocusType: autofocusSelect.autoFocusType
     readonly property bool thicknessAutofocus: autoFocusOn && autoFocusType === 0
 
     property string previewSvg: ""
-    readonly property var ditheringNames: [qsTr("None"), qsTr("Standard"), qsTr("Floyd Steinberg"), qsTr("Jarvis"),
-                                           qsTr("Stucki"), qsTr("Bayer"), qsTr("Brighten")]
+    DitheringModel { id: ditheringModel }
+    readonly property var ditheringNames: ditheringModel.getTextArray()
 
     // The process types the machine offers, in their fixed order.
     readonly property var processOptions: {
@@ -415,9 +415,9 @@ DialogTemplate {
                 width: propertyTable.availableWidth
                 columns: 2
                 Label { text: qsTr("Auto Focus") }
-                // Off, thickness autofocus (type 0) or plunger autofocus (type 1).
-                ComboBox { id: autofocusBox; objectName: "autofocusBox"; enabled: dialog.autofocusAllowed
-                           model: [qsTr("Off"), qsTr("Thickness"), qsTr("Plunger")] }
+                // The shared selector: thickness autofocus (type 0), and plunger
+                // autofocus (type 1) on the machines that take the plunger.
+                AutoFocusSelect { id: autofocusSelect; objectName: "autofocusSelect"; enabled: dialog.autofocusAllowed }
                 Label { text: qsTr("Output Position") }
                 ComboBox { id: positionBox; objectName: "positionBox"; model: [qsTr("Center"), qsTr("Top-Left")] }
                 Label { text: qsTr("Field Size"); visible: fieldBox.visible }

@@ -17,6 +17,7 @@ ColumnLayout {
     property real rotaryDiameter: 0
     property int currentLaserType: 0
     property bool nextUpdateForced: false
+    readonly property bool xmlIsBeingForced: nextUpdateForced
     readonly property var machine: typeof machs !== "undefined" && machs ? machs.activeMachine : null
     readonly property int machineType: machine ? machine.type : 0
     signal hatchingPatternAdded()

@@ -12,11 +12,20 @@ Item {
     anchors.fill: parent
 
     property real tabHeight: 45
-    property real tabWidth: 190
+    // Languages with longer texts get wider tabs.
+    readonly property int expansion: typeof translator !== "undefined" && translator ? translator.expandUI : 0
+    property real tabWidth: 190 * (expansion >= 3 ? 1.15 : expansion === 2 ? 1.08 : 1)
     property real tabMargin: tabWidth * 0.17
     property alias currentTab: tabRepeater.currentIndex
     property alias tabCount: tabRepeater.count
     readonly property real searchSortOffsetFromRight: width - (printQueueButton.x + 5)
+    // Titles are kept as their English source texts and translated in this
+    // context where they show, so that they follow a change of language.
+    property string titleContext: ""
+
+    function displayTitle(title) {
+        return titleContext !== "" ? qsTranslate(titleContext, title) : title
+    }
 
     function addTab(title, comp) {
         tabModel.append({ "title": title, "comp": comp })
@@ -32,7 +41,7 @@ Item {
         tabModel.remove(index)
     }
     function titleAt(index) {
-        return index >= 0 && index < tabModel.count ? tabModel.get(index).title : ""
+        return index >= 0 && index < tabModel.count ? displayTitle(tabModel.get(index).title) : ""
     }
     function setTab(index) {
         if (index >= 0 && index < tabModel.count)
@@ -74,7 +83,7 @@ Item {
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    text: title
+                    text: tabView.titleContext !== "" ? qsTranslate(tabView.titleContext, title) : title
                     color: tabItem.isCurrent ? colors.white : colors.talvexBlue
                     pointSize: Global.fontSizeField
                 }
@@ -111,7 +120,8 @@ Item {
         sourceSize: Qt.size(Global.buttonSizeTiny - 5, Global.buttonSizeTiny - 5)
         source: "qrc:/buttons/Diagnostics_Blue.svg"
         background: Rectangle { radius: width / 2; color: colors.lightGrayBlue; visible: troubleshootingButton.containsMouse }
-        toolTipText: qsTr("Troubleshooting")
+        toolTip.text: qsTr("Troubleshooting")
+        toolTip.onLeft: true // at the window's right edge
         onClicked: manager.showTroubleshooting()
     }
     ImageButton {
@@ -125,7 +135,8 @@ Item {
         sourceSize: Qt.size(Global.buttonSizeTiny - 5, Global.buttonSizeTiny - 5)
         source: "qrc:/buttons/Settings_Gear1_Blue.svg"
         background: Rectangle { radius: width / 2; color: colors.lightGrayBlue; visible: settingsButton.containsMouse }
-        toolTipText: qsTr("Talvex Settings")
+        toolTip.text: qsTr("Talvex Settings")
+        toolTip.onLeft: true // at the window's right edge
         onClicked: manager.showProgramSettings()
     }
     ImageButton {
@@ -139,7 +150,8 @@ Item {
         sourceSize: Qt.size(Global.buttonSizeTiny - 5, Global.buttonSizeTiny - 5)
         source: "qrc:/buttons/Print_Blue.svg"
         background: Item {}
-        toolTipText: qsTr("Print Queue")
+        toolTip.text: qsTr("Print Queue")
+        toolTip.onLeft: true // at the window's right edge
         onClicked: manager.showPrintQueue()
         TalvexText {
             objectName: "printQueueCount"

@@ -63,9 +63,9 @@ Item {
     }
     function updateJobTabs() {
         if (machineCount > 0 && !jobTabsPresent) {
-            tabView.insertTab(1, qsTr("JOBS"), jobTabComponent)
-            tabView.insertTab(2, qsTr("MATERIAL SETTINGS"), materialTabComponent)
-            tabView.insertTab(3, qsTr("JOB SETTINGS"), jobSettingsTabComponent)
+            tabView.insertTab(1, QT_TR_NOOP("JOBS"), jobTabComponent)
+            tabView.insertTab(2, QT_TR_NOOP("MATERIAL SETTINGS"), materialTabComponent)
+            tabView.insertTab(3, QT_TR_NOOP("JOB SETTINGS"), jobSettingsTabComponent)
             jobTabsPresent = true
         } else if (machineCount === 0 && jobTabsPresent) {
             if (tabView.tabCount >= 4)
@@ -116,9 +116,10 @@ Item {
         id: tabView
         anchors.fill: parent
         anchors.topMargin: 10
+        titleContext: "MainView"
         onCurrentTabChanged: mainView.qmlTabChanged()
         Component.onCompleted: {
-            addTab(qsTr("LASER SYSTEM"), machineTabComponent)
+            addTab(QT_TR_NOOP("LASER SYSTEM"), machineTabComponent)
             mainView.machineCount = Qt.binding(function() { return machs.count })
             mainView.currentMachineSeries = Qt.binding(function() {
                 return machs.activeMachine ? machs.activeMachine.driver : -1

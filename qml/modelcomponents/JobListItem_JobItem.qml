@@ -2,7 +2,8 @@ import QtQuick 2.15
 
 BasicListItem {
     id: job
-    readonly property int copies: Math.max(1, Number(model ? model.dataAtIndex(listIndex, "Global_copies") : 1) || 1)
+    // Values read from the model follow its updates of this row (revision).
+    readonly property int copies: Math.max(1, Number(model ? (revision, model.dataAtIndex(listIndex, "Global_copies")) : 1) || 1)
     readonly property int machineId: typeof machs !== "undefined" && machs.activeMachine ? machs.activeMachine.id : -1
     readonly property real totalTime: model ? model.getTotalTimeEstimation(colorSettings, 0, machineId, copies) : -1
     readonly property bool timeAllowed: typeof machs !== "undefined" && machs.activeMachine
@@ -14,12 +15,12 @@ BasicListItem {
         return (h > 0 ? h + "h " : "") + m + "m " + (s % 60) + "s"
     }
 
-    colorSettings: model ? String(model.dataAtIndex(listIndex, "Settings_ProcessSettings")) : ""
+    colorSettings: model ? (revision, String(model.dataAtIndex(listIndex, "Settings_ProcessSettings"))) : ""
     showImage: true
     tableRow1: qsTr("Last Printed")
-    tableValue1: model ? model.dateFromInt(Number(model.dataAtIndex(listIndex, "Printed"))) : ""
+    tableValue1: model ? (revision, model.dateFromInt(Number(model.dataAtIndex(listIndex, "Printed")))) : ""
     tableRow2: qsTr("Created")
-    tableValue2: model ? model.dateFromInt(Number(model.dataAtIndex(listIndex, "CreationDate"))) : ""
+    tableValue2: model ? (revision, model.dateFromInt(Number(model.dataAtIndex(listIndex, "CreationDate")))) : ""
     tableRow3: timeAllowed ? qsTr("Run Time") : ""
     tableValue3: totalTime < 0 ? qsTr("Not Calculated") : readableTime(totalTime)
     ProcessSummaryList {

@@ -593,7 +593,8 @@ TEST(MainWindowJMControl, QuitRestartAndLanguageChangeLeaveTheLoopWithTheirCodes
 
     QTimer::singleShot(0, &window(), [] { window().translator()->updateLanguage(QStringLiteral("Deutsch")); });
     EXPECT_EQ(QCoreApplication::exec(), -123456789);
-    EXPECT_TRUE(log.contains(QStringLiteral("Reboot Notification")));
+    // The question is asked in the language just chosen.
+    EXPECT_TRUE(log.contains(QStringLiteral("Neustart erforderlich")));
     EXPECT_EQ(Config::inst().language(), "Deutsch");
     Config::inst().setLanguage(stored);
     window().translator()->changeLanguage(stored);

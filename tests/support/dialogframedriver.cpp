@@ -84,11 +84,8 @@ QStringList qmlProblems(const QStringList &lines)
 {
     QStringList found;
     for (const QString &line : lines)
-        // The machine pictures are drawn apart from the dialogs; until every
-        // model has its own, a missing one is not counted against a dialog.
-        if (line.contains(QLatin1String("Cannot open: qrc:/machines/")))
-            continue;
-        else if (line.contains(QLatin1String(".qml:")) || line.contains(QLatin1String("TypeError"))
+        if (line.contains(QLatin1String(".qml:")) || line.contains(QLatin1String("TypeError"))
+            || line.contains(QLatin1String("Cannot open:"))
             || line.contains(QLatin1String("ReferenceError")) || line.contains(QLatin1String("Unable to assign"))
             || line.contains(QLatin1String("is not a function")) || line.contains(QLatin1String("QML ")))
             found << line;

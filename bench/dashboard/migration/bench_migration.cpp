@@ -2,8 +2,11 @@
 // interface into a file beside the target, quick check, rename) against the
 // backup interface alone, both in-process, on databases of 16 MB to 1 GB;
 // and the full
-// migration of a pre-2.0 database whose jobs hold tiled drawings.
+// migration of a pre-2.0 database whose jobs hold tiled drawings; and the
+// growth of the migration of a 1.1 database with the number of jobs (each
+// job with its own settings row), which looks rows up by key.
 #include "common/database/config.h"
+#include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "dashboard/migration/databasebackup.h"
 #include "dashboard/migration/databaseupdater.h"
@@ -140,11 +143,87 @@ QString oldJobDatabase(int jobs)
     return path;
 }
 
-void BM_MigrateTiledJobs(benchmark::State &state)
+// A 1.1 database of the given number of jobs, each with its own settings
+// row of two colours and a small drawing.
+QString jobsAndSettingsDatabase(int jobs)
+{
+    const QString dir = folder().filePath(QString("growth-%1-%2").arg(jobs).arg(std::rand()));
+    QDir().mkpath(dir);
+    const QString path = dir + "/TalvexJobManagement.db3";
+    QMap<QString, QString> red{{"color", "16711680"}, {"vectorSpeed", "20"}, {"colorLaserType", "1"},
+                               {"laserType", "0"}, {"dithering", "2"}};
+    QMap<QString, QString> rest{{"color", ""}, {"rasterType", "3"}, {"rasterResolution", "600"}, {"rasterSpeed", "50"}};
+    const QByteArray colours = Table::stringMapListToXmlString({red, rest}).toUtf8();
+    const QByteArray global =
+        Table::stringMapToXmlString({{"Copies", "1"}, {"rasterResolution", "600"}, {"width", "7200"}}).toUtf8();
+    const QByteArray drawing = "<job><page x=\"0\" y=\"0\" width=\"1200\" height=\"600\" xAdjust=\"0\" "
+                               "yAdjust=\"0\"><data color=\"#ff0000\"><path d=\"M 1 2 L 3 4 L 50 60\"/></data>"
+                               "</page></job>";
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE Configuration(ID INTEGER PRIMARY KEY AUTOINCREMENT, Version TEXT);"
+                 "INSERT INTO Configuration(Version) VALUES('1.1.0.0');"
+                 "CREATE TABLE Machines(ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Type NUM, PrinterName TEXT,"
+                 " IPAddress TEXT, PrintingType NUM, SerialNumber TEXT, DefaultPrintSettings_Global BLOB,"
+                 " DefaultPrintSettings_Color BLOB, SortID NUM);"
+                 "INSERT INTO Machines(Name,Type,PrinterName,IPAddress,PrintingType) VALUES('Net',21,'P','1.2.3.4',1);"
+                 "CREATE TABLE MaterialCategories(ID INTEGER PRIMARY KEY AUTOINCREMENT, CategoryName TEXT, Name TEXT,"
+                 " MachineID NUM, ForHatching NUM, ForJobSettings TEXT, SortID NUM);"
+                 "INSERT INTO MaterialCategories(CategoryName,Name,MachineID,ForHatching,ForJobSettings,SortID)"
+                 " VALUES('Wood','Wood',1,0,'0',1),('Jobs','Jobs',1,0,'1',2);"
+                 "CREATE TABLE MaterialSubCategories(ID INTEGER PRIMARY KEY AUTOINCREMENT, CategoryName TEXT, Name TEXT);"
+                 "CREATE TABLE Settings(ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Category NUM, SubCategory NUM,"
+                 " MachineID NUM, FolderID NUM, GlobalSettings BLOB, ColorSettings BLOB, OriginalColorSettings BLOB,"
+                 " SortID NUM);"
+                 "CREATE TABLE Jobs(ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, CategoryID NUM, SubCategoryID NUM,"
+                 " JobDataID NUM, SettingsID NUM, SettingsHistory BLOB, Resolution NUM, DefaultPrinter NUM,"
+                 " JobData BLOB, SortID NUM);"
+                 "CREATE TABLE NewJobs(ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, CategoryID NUM,"
+                 " SubCategoryID NUM, JobDataID NUM, SettingsID NUM, SettingsHistory BLOB, Resolution NUM,"
+                 " DefaultPrinter NUM, JobData BLOB, SortID NUM);"
+                 "CREATE TABLE JobData(ID INTEGER PRIMARY KEY AUTOINCREMENT, JobData BLOB);"
+                 "CREATE TABLE JobCategories(ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, SubCategories BLOB,"
+                 " SortID NUM);"
+                 "INSERT INTO JobCategories(Name,SortID) VALUES('Folder',1);"
+                 "CREATE TABLE JobSubCategories(ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, SortID NUM); BEGIN;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt *settings = nullptr, *data = nullptr, *job = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO Settings(Name,Category,SubCategory,MachineID,FolderID,GlobalSettings,"
+                           "ColorSettings,SortID) VALUES('Job',2,0,1,0,?,?,?)", -1, &settings, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO JobData(JobData) VALUES(?)", -1, &data, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO Jobs(Name,CategoryID,SubCategoryID,JobDataID,SettingsID,Resolution,"
+                           "DefaultPrinter,JobData,SortID) VALUES('job',1,0,?,?,600,1,'',?)", -1, &job, nullptr);
+    for (int i = 1; i <= jobs; ++i) {
+        sqlite3_bind_blob(settings, 1, global.constData(), global.size(), SQLITE_STATIC);
+        sqlite3_bind_blob(settings, 2, colours.constData(), colours.size(), SQLITE_STATIC);
+        sqlite3_bind_int(settings, 3, i);
+        sqlite3_step(settings);
+        sqlite3_reset(settings);
+        sqlite3_bind_blob(data, 1, drawing.constData(), drawing.size(), SQLITE_STATIC);
+        sqlite3_step(data);
+        sqlite3_reset(data);
+        sqlite3_bind_int(job, 1, i);
+        sqlite3_bind_int(job, 2, i);
+        sqlite3_bind_int(job, 3, i);
+        sqlite3_step(job);
+        sqlite3_reset(job);
+    }
+    sqlite3_finalize(settings);
+    sqlite3_finalize(data);
+    sqlite3_finalize(job);
+    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return path;
+}
+
+// The whole migration of a database that make(n) builds (untimed) for each
+// iteration.
+void migrate(benchmark::State &state, QString (*make)(int))
 {
     for (auto _ : state) {
         state.PauseTiming();
-        const QString path = oldJobDatabase(int(state.range(0)));
+        const QString path = make(int(state.range(0)));
         state.ResumeTiming();
         DBMain main(path);
         Config config(QFileInfo(path).absolutePath() + "/TalvexJobManagementConfig.db3");
@@ -156,11 +235,23 @@ void BM_MigrateTiledJobs(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_MigrateTiledJobs(benchmark::State &state)
+{
+    migrate(state, oldJobDatabase);
+}
+
+// Time per job should stay about the same from 300 to 3000 jobs.
+void BM_MigrateJobsGrowth(benchmark::State &state)
+{
+    migrate(state, jobsAndSettingsDatabase);
+}
+
 }
 
 BENCHMARK(BM_BackupChecked)->Arg(16)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackupSqliteApi)->Arg(16)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MigrateTiledJobs)->Arg(31)->Arg(125)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MigrateJobsGrowth)->Arg(300)->Arg(1200)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {

@@ -32,6 +32,13 @@ JobGraphicsDisplay::JobGraphicsDisplay(QQuickItem *parent)
             Qt::DirectConnection);
 }
 
+JobGraphicsDisplay::~JobGraphicsDisplay()
+{
+    // The base destructor clears the shared undo stack; its signals must not
+    // reach this part, which is gone by then.
+    disconnect(&UndoRedoManager::inst(), nullptr, this, nullptr);
+}
+
 void JobGraphicsDisplay::setModified(bool modified)
 {
     if (auto doc = info->svgDoc())

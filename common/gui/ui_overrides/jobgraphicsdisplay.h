@@ -16,6 +16,7 @@ class JobGraphicsDisplay : public GraphicsDisplay
 
 public:
     explicit JobGraphicsDisplay(QQuickItem *parent = nullptr);
+    ~JobGraphicsDisplay() override;
 
     QRectF clippingRect() const;
     void setClippingRect(const QRectF &rectInInches);

@@ -11,12 +11,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ProcessCommand", text);
-}
-} // namespace
 
 bool ProcessCommandSplitByColors::prepareSplit(ProcessCommand &command, const std::shared_ptr<QmlProcessModel> &model,
                                                int index, std::set<SNode *> &nodes)
@@ -42,7 +36,7 @@ ProcessCommandSplitByColors::ProcessCommandSplitByColors(const ZUndo::CommandId 
                                                          std::shared_ptr<SvgDoc> doc, int index,
                                                          bool allowUserMessages, bool separateWhite,
                                                          std::shared_ptr<QThreadPool> pool)
-    : ProcessCommand(id, tr("Split by Color"), std::move(model), std::move(doc), index, {}, separateWhite,
+    : ProcessCommand(id, QCoreApplication::translate("ProcessCommand", "Split by Color"), std::move(model), std::move(doc), index, {}, separateWhite,
                      std::move(pool), false)
 {
     if (isObsolete() || !prepareSplit(*this, processModel, processIndex, nodes))
@@ -58,9 +52,9 @@ ProcessCommandSplitByColors::ProcessCommandSplitByColors(const ZUndo::CommandId 
     if (possible)
         return;
     if (allowUserMessages)
-        MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Warning"),
-                                           tr("Unable to split this process by color.") + QStringLiteral("\n\n")
-                                               + tr("Check that there are multiple colors in this process."),
+        MessageDialog::inst()->showMessage(QMessageBox::Warning, QCoreApplication::translate("ProcessCommand", "Warning"),
+                                           QCoreApplication::translate("ProcessCommand", "Unable to split this process by color.") + QStringLiteral("\n\n")
+                                               + QCoreApplication::translate("ProcessCommand", "Check that there are multiple colors in this process."),
                                            false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
     setObsolete(true);
 }

@@ -12,10 +12,6 @@
 #include <QDebug>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ProcessCommand", text);
-}
 
 constexpr int kProcessEngrave = 1;
 constexpr int kProcessVector = 2;
@@ -34,7 +30,7 @@ ProcessCommandSplitByHairlines::ProcessCommandSplitByHairlines(const ZUndo::Comm
                                                                Machine::MachineType machine,
                                                                bool allowUserMessages, bool separateWhite,
                                                                std::shared_ptr<QThreadPool> pool)
-    : ProcessCommand(id, tr("Split by Hairlines"), std::move(model), std::move(doc), index, {}, separateWhite,
+    : ProcessCommand(id, QCoreApplication::translate("ProcessCommand", "Split by Hairlines"), std::move(model), std::move(doc), index, {}, separateWhite,
                      std::move(pool), false),
       machineType(machine)
 {
@@ -56,9 +52,9 @@ ProcessCommandSplitByHairlines::ProcessCommandSplitByHairlines(const ZUndo::Comm
     }
     if (hairlines.empty() || allHairlines) {
         MessageDialog::inst()->showMessage(
-            QMessageBox::Warning, tr("Warning"),
-            tr("Unable to split this process by hairlines.") + QStringLiteral("\n\n")
-                + tr("Check that there are some objects with hairline outlines and some objects with fills or thick "
+            QMessageBox::Warning, QCoreApplication::translate("ProcessCommand", "Warning"),
+            QCoreApplication::translate("ProcessCommand", "Unable to split this process by hairlines.") + QStringLiteral("\n\n")
+                + QCoreApplication::translate("ProcessCommand", "Check that there are some objects with hairline outlines and some objects with fills or thick "
                      "outlines."),
             false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
         setObsolete(true);
@@ -83,7 +79,7 @@ void ProcessCommandSplitByHairlines::doRedo()
     const int fillType = defaultFillType(machineType);
     auto thickQuery = std::make_shared<NodeQueryAttributeStrokeWidth>(NodeQueryBase::Greater);
     if (fillType == kProcessHatching)
-        thickQuery->setCustomName(tr("Hatch"));
+        thickQuery->setCustomName(QCoreApplication::translate("ProcessCommand", "Hatch"));
     auto f = QmlProcessModel::createProcessFromExisting(p, thickQuery, defaultEntries(), threadPool);
     f->set(QStringLiteral("processType"), fillType);
     const auto fillNodes = assignPageNodes(*p, *f, [&](SNode *node) { return remaining.count(node) > 0; });

@@ -14,6 +14,9 @@ class RasterRenderer;
 // step, rendered, dithered, trimmed of blank ends and sent to every output.
 class EngraveLineWorker : public SmartWorker
 {
+    // Texts are the print workers' common ones.
+    Q_DECLARE_TR_FUNCTIONS(DataWorker)
+
 public:
     EngraveLineWorker(DataWorker *parent, int pageIndex, ProcessPtr process, const QPainterPath *fencePath,
                       double fenceMargin);

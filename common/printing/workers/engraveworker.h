@@ -11,6 +11,9 @@ class EngraveLineWorker;
 // stamp fence, then drives the line worker.
 class EngraveWorker : public DataWorker
 {
+    // Texts are the print workers' common ones.
+    Q_DECLARE_TR_FUNCTIONS(DataWorker)
+
 public:
     EngraveWorker(DataWorker *parent, int pageIndex, ProcessPtr process, bool severalProcesses,
                   const QRectF &pageRect, const QPainterPath *fencePath);

@@ -18,6 +18,9 @@ class SNode;
 // scaled from document units to the output resolution at the end.
 class GetPathsWorker : public SmartWorker
 {
+    // Texts are the print workers' common ones.
+    Q_DECLARE_TR_FUNCTIONS(DataWorker)
+
 public:
     enum SelectionMode { VisibleNodes = 0, NodeSet = 1, AllNodes = 2 };
 

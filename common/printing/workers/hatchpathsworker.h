@@ -14,6 +14,9 @@ class RasterRenderer;
 // are recorded, chained into polygons and simplified.
 class HatchPathsWorker : public SmartWorker
 {
+    // Texts are the print workers' common ones.
+    Q_DECLARE_TR_FUNCTIONS(DataWorker)
+
 public:
     HatchPathsWorker(DataWorker *parent, int pageIndex, ProcessPtr process);
     ~HatchPathsWorker() override;

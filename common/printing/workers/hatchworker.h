@@ -9,6 +9,9 @@
 // filled areas are found, then the hatch manager runs the patterns over them.
 class HatchWorker : public SmartWorker
 {
+    // Texts are the print workers' common ones.
+    Q_DECLARE_TR_FUNCTIONS(DataWorker)
+
 public:
     HatchWorker(DataWorker *parent, const QRectF &pageRect, int pageIndex, ProcessPtr process);
     ~HatchWorker() override;

@@ -8,6 +8,9 @@ class PageWorker;
 // that is not ignored.
 class PageLoopWorker : public DataWorker
 {
+    // Texts are the print workers' common ones.
+    Q_DECLARE_TR_FUNCTIONS(DataWorker)
+
 public:
     explicit PageLoopWorker(DataWorker *parent);
     ~PageLoopWorker() override;

@@ -14,6 +14,9 @@ class SNode;
 // part through the two process loops.
 class PageWorker : public DataWorker
 {
+    // Texts are the print workers' common ones.
+    Q_DECLARE_TR_FUNCTIONS(DataWorker)
+
 public:
     // A child of the page loop.
     PageWorker(DataWorker *parent, int processFilter, int pageIndex);

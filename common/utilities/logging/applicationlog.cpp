@@ -161,17 +161,16 @@ QString ApplicationLog::linePrefix(QtMsgType type, const QMessageLogContext &con
 
 QString ApplicationLog::crashMessageText(const QString &crashName, const QString &prefix, const QString &message)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("QTalvexApplication", text); };
     QString text;
-    text += tr("The program has encountered an unexpected error") + QStringLiteral(":") + QStringLiteral("\n\n");
-    text += tr("A crash log has been created") + QStringLiteral(":\n") + crashName + QStringLiteral("\n\n");
+    text += QCoreApplication::translate("QTalvexApplication", "The program has encountered an unexpected error") + QStringLiteral(":") + QStringLiteral("\n\n");
+    text += QCoreApplication::translate("QTalvexApplication", "A crash log has been created") + QStringLiteral(":\n") + crashName + QStringLiteral("\n\n");
     text += rule() + QStringLiteral("\n");
     text += prefix + QStringLiteral("\n") + message + QStringLiteral("\n");
     text += rule() + QStringLiteral("\n\n");
-    text += tr("Use the troubleshooting tools in the Program Settings dialog (by clicking the %1 icon) to report this issue.")
-                .arg(tr("heartbeat"))
+    text += QCoreApplication::translate("QTalvexApplication", "Use the troubleshooting tools in the Program Settings dialog (by clicking the %1 icon) to report this issue.")
+                .arg(QCoreApplication::translate("QTalvexApplication", "heartbeat"))
         + QStringLiteral("\n\n");
-    text += tr("The program will now exit.");
+    text += QCoreApplication::translate("QTalvexApplication", "The program will now exit.");
     return text;
 }
 

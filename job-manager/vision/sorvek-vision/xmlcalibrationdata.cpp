@@ -2,6 +2,7 @@
 
 #include "common/utilities/vision/calibrationparamfields.h"
 #include "common/utilities/vision/imageprocessing.h"
+#include "common/utilities/vision/opencvstoragetext.h"
 #include "job-manager/vision/sorvek-vision/cameradevice.h"
 #include "job-manager/vision/sorvek-vision/opencvcompat.h"
 
@@ -325,8 +326,16 @@ bool XmlCalibrationData::updateData(const QString &text)
     if (text.isEmpty())
         return false;
     qDebug() << "Opening XML file from odroid:";
+    // OpenCV's reader neither survives malformed text nor bounds what a
+    // matrix header asks it to allocate: it gets the checked text only.
+    std::string checked;
+    if (const QString problem = OpenCvStorageText::check(text, checked); !problem.isEmpty()) {
+        qCritical().noquote() << "Unreadable XML calibration text:" << problem;
+        qDebug() << "Invalid XML Calibration File";
+        return false;
+    }
     try {
-        cv::FileStorage fs(text.toStdString(), cv::FileStorage::READ | cv::FileStorage::MEMORY);
+        cv::FileStorage fs(checked, cv::FileStorage::READ | cv::FileStorage::MEMORY);
         if (!fs.isOpened()) {
             qDebug() << "Invalid XML Calibration File";
             return false;

@@ -16,7 +16,12 @@
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgservices.h"
 
+#include "tests/support/logcapture.h"
+#include "tests/support/testenvironment.h"
+
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 namespace {
 using Q = std::shared_ptr<INodeQuery>;
@@ -92,7 +97,8 @@ TEST(SvgNodeQuery, MatchingByColourWidthImageAndGroups)
     EXPECT_TRUE(width(NodeQueryBase::LessOrEqual)->matchingNodes(f.all, f.doc).count(f.thick));
     SvgServices::setHairlineThreshold(nullptr);
 
-    const Q bad = std::make_shared<NodeQueryIsImage>(static_cast<Op>(9));
+    // 7 is within the enumeration's range of values but names no operator.
+    const Q bad = std::make_shared<NodeQueryIsImage>(static_cast<Op>(7));
     EXPECT_TRUE(bad->matchingNodes(f.all, f.doc).empty());
 }
 
@@ -158,6 +164,39 @@ TEST(SvgNodeQuerySerializer, StoredFormRoundTripAndFailures)
         EXPECT_EQ(q != nullptr, c.ok) << c.text;
     }
     EXPECT_TRUE(xml.serialize(nullptr).isEmpty());
+}
+
+// A stored query is read in time linear in its nesting; one nested deeper
+// than the limit is refused, and the reader still ends on the container's
+// end tag, where the caller goes on reading.
+TEST(SvgNodeQuerySerializer, NestingIsLinearAndBounded)
+{
+    NodeQuerySerializerXml xml;
+    auto nested = [](int depth) {
+        QString text = QStringLiteral("<container>");
+        for (int i = 0; i < depth; ++i)
+            text += QStringLiteral("<union operator=\"eq\">");
+        text += QStringLiteral("<all/>");
+        for (int i = 0; i < depth; ++i)
+            text += QStringLiteral("</union>");
+        return text + QStringLiteral("</container>");
+    };
+    const QString deepest = nested(NodeQuerySerializerXml::maxNestingDepth - 2);
+    const Q q = xml.deserialize(deepest);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(xml.serialize(q), deepest);
+
+    QFile fixture(TestEnvironment::sourceDir() + QStringLiteral("/tests/common/svg/fuzz-corpus/query-nested-20000.xml"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    for (const QString &text : {nested(NodeQuerySerializerXml::maxNestingDepth + 1),
+                                QString::fromUtf8(fixture.readAll()) + QStringLiteral("<after/>")}) {
+        LogCapture log;
+        QXmlStreamReader reader(text);
+        EXPECT_EQ(xml.deserialize(reader), nullptr);
+        EXPECT_TRUE(log.contains(QStringLiteral("levels is not read")));
+        EXPECT_TRUE(reader.isEndElement());
+        EXPECT_EQ(reader.name(), QLatin1String("container"));
+    }
 }
 
 TEST(SvgNodeQuerySerializer, QmlTokens)

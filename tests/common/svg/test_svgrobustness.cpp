@@ -10,16 +10,21 @@
 #include "common/svg/svgcreator.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
+#include "common/svg/svgparserthread.h"
 #include "common/svg/svgwriter.h"
 #include "common/svg/tag/tagreader.h"
 #include "common/svg/tag/tagwriter.h"
 #include "tests/common/svg/svgtestsupport.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/testenvironment.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QSignalSpy>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -201,6 +206,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "fill=\"#000\"/>"}),
     [](const testing::TestParamInfo<StableCase> &info) { return std::string(info.param.name); });
 
+// Drawings where the second read-write once changed the sixth digit of a
+// corner radius or a gradient's focal point.
+TEST(SvgStableWriting, StoredDrawingsChangeNoMoreAfterTheFirstWrite)
+{
+    const QDir corpus(TestEnvironment::sourceDir() + QStringLiteral("/tests/common/svg/fuzz-corpus"));
+    const QStringList files = corpus.entryList({QStringLiteral("svg-roundtrip-*.svg")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 3);
+    for (const QString &name : files) {
+        QFile f(corpus.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray once = write(read(f.readAll()));
+        EXPECT_EQ(write(read(once)).toStdString(), once.toStdString()) << qPrintable(name);
+    }
+}
+
 TEST(SvgStableWritingDetails, WhatTheFirstWriteKeeps)
 {
     // The radius taken over from the other side is limited by its own side.
@@ -301,6 +321,99 @@ TEST(SvgImageCap, InlineAndLinkedImagesShareTheSizeCap)
     big.close();
     EXPECT_TRUE(imageOf(doc.get(), big.fileName())->isEmpty());
     EXPECT_TRUE(log.contains(QStringLiteral("Image file too large")));
+}
+
+namespace {
+
+quint32 crc32Of(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (char ch : bytes) {
+        crc ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header claims width x height pixels, followed by a little
+// image data (a decoder would first allocate the whole claimed image).
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    QByteArray png = SvgTestSupport::pngBytes(QImage(4, 4, QImage::Format_RGB32));
+    // The header chunk: length (4), "IHDR" (4), width and height at 16..23,
+    // its CRC over type and data at 29..32.
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = char(width >> (24 - 8 * i));
+        png[20 + i] = char(height >> (24 - 8 * i));
+    }
+    const quint32 crc = crc32Of(png.mid(12, 17));
+    for (int i = 0; i < 4; ++i)
+        png[29 + i] = char(crc >> (24 - 8 * i));
+    return png;
+}
+
+} // namespace
+
+// An image linked by file name is refused by the size in its header, before
+// it is decoded, as an inline one is.
+TEST(SvgImageCap, ImageClaimingTooManyPixelsIsRefusedBeforeDecoding)
+{
+    const QByteArray huge = pngClaiming(65536, 65536);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("huge.png")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(huge);
+    file.close();
+    for (const QString &link : {file.fileName(), QUrl::fromLocalFile(file.fileName()).toString(),
+                                QStringLiteral("data:image/png;base64,") + QString::fromLatin1(huge.toBase64())}) {
+        LogCapture log;
+        QXmlStreamAttributes a;
+        a.append(QStringLiteral("xlink:href"), link);
+        auto doc = std::make_shared<SvgDoc>();
+        auto *node = static_cast<ImageNode *>(SvgParser::createImageNode(doc.get(), a, nullptr));
+        EXPECT_TRUE(node->isEmpty()) << qPrintable(link.left(60));
+        EXPECT_TRUE(log.contains(QStringLiteral("Image too large"))) << qPrintable(link.left(60));
+    }
+}
+
+// A drawing with more elements than the limit is not read: one message, and
+// the parser thread reports it as aborted, not finished. One at the limit is
+// read to its end.
+TEST(SvgElementLimit, DrawingWithTooManyElementsIsRefused)
+{
+    auto drawing = [](int fillers) {
+        QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1in\" height=\"1in\">";
+        svg.reserve(fillers * 4 + 200);
+        for (int i = 0; i < fillers; ++i)
+            svg += "<x/>";
+        return svg + "<rect width=\"5\" height=\"5\" fill=\"#000\"/></svg>";
+    };
+    const QByteArray over = drawing(SvgParser::maxElements - 1);
+    {
+        LogCapture log;
+        auto doc = std::make_shared<SvgDoc>();
+        SvgParser parser(doc);
+        parser.parse(over);
+        EXPECT_TRUE(parser.elementLimitExceeded());
+        EXPECT_TRUE(nodesOfType<RectNode>(doc.get(), SNode::TypeRect).empty());
+        EXPECT_EQ(log.count(QStringLiteral("has more than 500000 elements and is not read")), 1);
+    }
+    {
+        SvgParserThread thread(std::make_shared<SvgDoc>(), over, QTransform());
+        QSignalSpy finished(&thread, &SvgParserThread::parsingFinished);
+        QSignalSpy aborted(&thread, &SvgParserThread::parsingAborted);
+        thread.start();
+        ASSERT_TRUE(thread.wait(120000));
+        EXPECT_EQ(aborted.count(), 1);
+        EXPECT_EQ(finished.count(), 0);
+    }
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser parser(doc);
+    parser.parse(drawing(SvgParser::maxElements - 2));
+    EXPECT_FALSE(parser.elementLimitExceeded());
+    EXPECT_EQ(nodesOfType<RectNode>(doc.get(), SNode::TypeRect).size(), 1u);
 }
 
 TEST(SvgControlCharacters, AttributeValuesAlwaysGiveWellFormedOutput)

@@ -379,6 +379,8 @@ bool migrateInChild(const QString &file, int killAt)
                 if (killAt > 0 && ++count == killAt)
                     raise(SIGKILL);
             };
+            // As the start-up runs it: the configuration rows, then the steps.
+            run.updater.updateConfigTable(run.updater.isNewDatabase());
             run.updater.updateMainDatabase();
         }
         _exit(0);
@@ -402,6 +404,11 @@ TEST_P(KilledMigration, ResumesToTheSameResult)
     EXPECT_EQ(value(file, "PRAGMA integrity_check"), "ok");
     ASSERT_FALSE(migrateInChild(file, 0));
     EXPECT_EQ(MigrationTest::dump(file), expected);
+    // The configuration database too: NULL stays NULL, never ''.
+    auto configOf = [](const QString &main) {
+        return QFileInfo(main).absolutePath() + "/TalvexJobManagementConfig.db3";
+    };
+    EXPECT_EQ(MigrationTest::dump(configOf(file)), MigrationTest::dump(configOf(reference)));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtCheckpoints, KilledMigration, ::testing::Values(1, 3, 8, 14, 20, 27),

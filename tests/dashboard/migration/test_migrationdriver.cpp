@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSqlQuery>
+
+#include <functional>
 
 using DbTest::sqlite;
 
@@ -135,4 +139,138 @@ TEST(MigrationDriver, NewerDatabase)
         EXPECT_FALSE(QFileInfo::exists(s.configFile));
         EXPECT_EQ(sqlite(file + ".taldb", "SELECT Version FROM Configuration"), "2.3.0.0");
     }
+}
+
+namespace {
+
+QByteArray bytesOf(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A copy of a fixture of damaged databases in a fresh folder.
+QString fixtureCopy(const QString &name)
+{
+    const QString file = DbTest::freshPath("TalvexJobManagement.db3");
+    QFile::remove(file);
+    EXPECT_TRUE(QFile::copy(qEnvironmentVariable("TALVEX_SOURCE_DIR") + "/tests/dashboard/migration/fixtures/" + name,
+                            file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    return file;
+}
+
+struct UnreadableCase
+{
+    const char *name;
+    std::function<QString()> make;
+    bool untouched; // refused when opened: not a byte changes
+};
+
+class UnreadableVersion : public ::testing::TestWithParam<UnreadableCase>
+{
+};
+
+} // namespace
+
+// A job database whose version cannot be read is never taken for a new one:
+// the operator is asked to have it backed up and removed; No leaves it as it
+// is and ends the program, Yes backs it up first.
+TEST_P(UnreadableVersion, IsRefusedWithTheBackupOffer)
+{
+    {
+        const QString file = GetParam().make();
+        const QByteArray before = bytesOf(file);
+        Start s(file, {QMessageBox::No});
+        const DatabaseUpdateResult r = s.driver->checkForUpdates();
+        EXPECT_TRUE(r.quit);
+        EXPECT_EQ(s.exitCode, 1);
+        EXPECT_EQ(s.titles, QStringList{"Unreadable Database"});
+        s.main.reset();
+        if (GetParam().untouched)
+            EXPECT_EQ(bytesOf(file), before);
+        EXPECT_EQ(sqlite(s.configFile, "SELECT count(*) FROM Configuration"), "0");
+    }
+    {
+        const QString file = GetParam().make();
+        const QString dumpBefore = sqlite(file, ".dump");
+        Start s(file, {QMessageBox::Yes});
+        const DatabaseUpdateResult r = s.driver->checkForUpdates();
+        EXPECT_TRUE(r.quit);
+        EXPECT_EQ(r.exitCode, -123456789);
+        EXPECT_EQ(s.backups, 1);
+        EXPECT_FALSE(QFileInfo::exists(file));
+        if (GetParam().untouched)
+            EXPECT_EQ(sqlite(file + ".taldb", ".dump"), dumpBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Databases, UnreadableVersion,
+    ::testing::Values(
+        UnreadableCase{"ConfigurationColumnFlipped", [] { return fixtureCopy("migration-config-column-flipped.db3"); },
+                       true},
+        UnreadableCase{"OtherProgramsDatabase",
+                       [] {
+                           const QString file = DbTest::freshPath("TalvexJobManagement.db3");
+                           sqlite(file, "CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT);"
+                                        "INSERT INTO notes(text) VALUES('shopping');");
+                           return file;
+                       },
+                       true},
+        UnreadableCase{"VersionTextIsNoVersion",
+                       [] {
+                           const QString file = MigrationTest::emptyOldDatabase("2.0.1.0");
+                           sqlite(file, "UPDATE Configuration SET Version='two point oh'");
+                           return file;
+                       },
+                       false}),
+    [](const ::testing::TestParamInfo<UnreadableCase> &info) { return std::string(info.param.name); });
+
+// A database whose schema is not that of its version (one table's schema
+// entry names it with other letter cases; SQLite's checks pass) is not
+// migrated: the migration would leave a malformed file behind.
+TEST(MigrationDriver, SchemaNotOfItsVersionIsNotMigrated)
+{
+    const QString file = fixtureCopy("migration-tblname-case-flipped.db3");
+    EXPECT_EQ(sqlite(file, "PRAGMA integrity_check"), "ok");
+    Start s(file, {QMessageBox::No});
+    const DatabaseUpdateResult r = s.driver->checkForUpdates();
+    EXPECT_TRUE(r.quit);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(s.titles, (QStringList{"Database Backup Request", "Database Update Error"}));
+    s.main.reset();
+    EXPECT_EQ(sqlite(file, "SELECT Version FROM Configuration"), "1.1.0.0");
+    EXPECT_EQ(sqlite(file, "PRAGMA quick_check"), "ok");
+    EXPECT_EQ(sqlite(file, "SELECT count(*) FROM MaterialCategories"), "5");
+}
+
+// A migration whose result fails the checks is undone: the database is as
+// before the update, and the program ends with the reason.
+TEST(MigrationDriver, FailedResultIsRestoredFromTheCopyMadeBeforeIt)
+{
+    const QString file = MigrationTest::oldDatabase("2.0.1.0");
+    Start s(file, {QMessageBox::No});
+    bool broken = false;
+    s.updater.checkpoint = [&] {
+        // Once the steps run (the copy to go back to exists).
+        if (broken || !QFileInfo::exists(file + ".before-update"))
+            return;
+        broken = true;
+        QSqlQuery q(s.main->database());
+        EXPECT_TRUE(q.exec("PRAGMA writable_schema=ON"));
+        EXPECT_TRUE(q.exec("UPDATE sqlite_master SET tbl_name='jobdata' WHERE name='JobData'"));
+        q.exec("PRAGMA writable_schema=OFF");
+    };
+    const DatabaseUpdateResult r = s.driver->checkForUpdates();
+    EXPECT_TRUE(broken);
+    EXPECT_TRUE(r.quit);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(s.titles, (QStringList{"Database Backup Request", "Database Update Error"}));
+    s.main.reset();
+    EXPECT_EQ(sqlite(file, "SELECT Version FROM Configuration"), "2.0.1.0");
+    EXPECT_EQ(sqlite(file, "SELECT tbl_name FROM sqlite_master WHERE name='JobData'"), "JobData");
+    EXPECT_EQ(sqlite(file, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(sqlite(file, "SELECT count(*) FROM JobCategories"), "1");
+    EXPECT_FALSE(QFileInfo::exists(file + ".before-update"));
 }

@@ -39,6 +39,16 @@ const std::array<LanguageRow, 17> &languageTable()
     return table;
 }
 
+// Phrases the scene looks up through translate(phrase), which asks the
+// "MainWindow" context: listed here so that the extraction puts them into
+// every translation source.
+[[maybe_unused]] const char *const kMainWindowPhrases[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Save"),
+    QT_TRANSLATE_NOOP("MainWindow", "Cancel"),
+    QT_TRANSLATE_NOOP("MainWindow", "Print"),
+    QT_TRANSLATE_NOOP("MainWindow", "Delete"),
+};
+
 // The row of a position; positions outside the table read as English.
 const LanguageRow &row(int position)
 {

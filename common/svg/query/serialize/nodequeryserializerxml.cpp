@@ -48,13 +48,28 @@ std::shared_ptr<INodeQuery> NodeQuerySerializerXml::deserialize(QXmlStreamReader
 {
     parseStack.clear();
     parseStack.emplace_back();
+    // Elements nested deeper than the limit are counted, not kept: the reader
+    // still ends on the container's end tag, and the query is refused.
+    int skippedDepth = 0;
+    bool tooDeep = false;
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
+            if (skippedDepth > 0 || int(parseStack.size()) > maxNestingDepth) {
+                ++skippedDepth;
+                tooDeep = true;
+                continue;
+            }
             parseStack.back().push_back(infoFromElement(reader));
             parseStack.emplace_back();
         } else if (token == QXmlStreamReader::EndElement) {
-            std::vector<INodeQuery::InfoNode> level = parseStack.back();
+            if (skippedDepth > 0) {
+                --skippedDepth;
+                continue;
+            }
+            // The finished level moves into its parent: a copy would make
+            // the time grow with the square of the nesting.
+            std::vector<INodeQuery::InfoNode> level = std::move(parseStack.back());
             parseStack.pop_back();
             if (parseStack.empty()) {
                 qCritical() << "Did not parse xml query correctly";
@@ -62,8 +77,14 @@ std::shared_ptr<INodeQuery> NodeQuerySerializerXml::deserialize(QXmlStreamReader
             }
             if (!parseStack.back().empty())
                 parseStack.back().back().children = std::move(level);
-            if (reader.name() == QLatin1String("container"))
+            if (reader.name() == QLatin1String("container")) {
+                if (tooDeep) {
+                    qCritical() << "Query nested deeper than" << maxNestingDepth << "levels is not read";
+                    parseStack.clear();
+                    return nullptr;
+                }
                 return createQueryFromInfo(parseStack.back().front());
+            }
         }
     }
     if (reader.hasError())

@@ -10,6 +10,10 @@
 // The stored XML form of a node query, written and read back.
 class NodeQuerySerializerXml : public INodeQuerySerializer {
 public:
+    // Deepest element nesting of a stored query that is read; a deeper query
+    // is refused (null).
+    static constexpr int maxNestingDepth = 256;
+
     QString serialize(const std::shared_ptr<INodeQuery> &query) override;
     void writeQuery(const std::shared_ptr<INodeQuery> &query, QXmlStreamWriter &writer);
     void writeInfo(const INodeQuery::InfoNode &info, QXmlStreamWriter &writer);

@@ -83,7 +83,8 @@ TEST(ApplicationLog, LineFormatTypeLettersAndConsole)
     // An unknown type: a blank letter, nothing on the console.
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    logAt(static_cast<QtMsgType>(42), "a.cpp", 3, QStringLiteral("odd type"));
+    // 7 is within the enumeration's range of values but names no type.
+    logAt(static_cast<QtMsgType>(7), "a.cpp", 3, QStringLiteral("odd type"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(lastLine(programLogText()).startsWith(QStringLiteral("( )[")));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QString>
 
 #include <cmath>
@@ -287,4 +288,72 @@ TEST(XmlCalibrationData, ClearFlagsKeepsTwoGroupsAndSettersCopyDeeply)
     data.setCHi(m);
     EXPECT_EQ(before.m_cHi.at<double>(0, 0), 1.0);
     EXPECT_EQ(data.m_cHi.at<double>(0, 0), 5.0);
+}
+
+// Text that OpenCV's reader would crash on or allocate without bound for is
+// refused before it gets there, and the record stays as it was.
+TEST(XmlCalibrationData, MalformedOrOversizedTextIsRefusedBeforeOpenCv)
+{
+    auto fixture = [](const char *name) {
+        QFile f(qEnvironmentVariable("TALVEX_SOURCE_DIR") + "/tests/job-manager/vision/sorvek-vision/calibration-corpus/" + name);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        return QString::fromUtf8(f.readAll());
+    };
+    auto matrix = [](const char *rows, const char *cols, const char *dt, const char *data) {
+        return document(QStringLiteral("<Image_To_Camera_Mat type_id=\"opencv-matrix\"><rows>%1</rows><cols>%2</cols>"
+                                       "<dt>%3</dt><data>%4</data></Image_To_Camera_Mat>\n")
+                            .arg(rows, cols, dt, data));
+    };
+    const struct
+    {
+        const char *name;
+        QString text;
+    } cases[] = {
+        {"CutDeclaration", fixture("calibration-truncated.xml")},
+        {"BracketInRows", fixture("calibration-huge-matrix.xml")},
+        {"NoRoot", QStringLiteral("<?xml version=\"1.0\"?>\n<other><Table_Height>1.</Table_Height></other>\n")},
+        {"Unclosed", QStringLiteral("<?xml version=\"1.0\"?>\n<opencv_storage><Table_Height>1.")},
+        {"Doctype", QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE opencv_storage [<!ENTITY a \"1.\">]>"
+                                   "<opencv_storage><Table_Height>&a;</Table_Height></opencv_storage>")},
+        {"NestedElement", document("<Table_Height><x>1.</x></Table_Height>\n")},
+        {"WordAsValue", document("<Table_Height>high</Table_Height>\n")},
+        {"OtherAttribute", document("<Table_Height type_id=\"opencv-nd-matrix\">1.</Table_Height>\n")},
+        {"IntegerBeyondRange", document("<Lens_Camera_Settings_gamma>99999999999</Lens_Camera_Settings_gamma>\n")},
+        {"HugeRows", matrix("100000000", "1", "d", "1.")},
+        {"TooManyElements", matrix("65536", "65536", "d", "")},
+        {"NegativeRows", matrix("-3", "1", "d", "1. 2. 3.")},
+        {"FewerNumbersThanCells", matrix("3", "3", "d", "1. 0. 0.")},
+        {"UnknownType", matrix("1", "1", "q", "1.")},
+        {"MissingPart", document("<Image_To_Camera_Mat type_id=\"opencv-matrix\"><rows>1</rows><cols>1</cols>"
+                                 "<data>1.</data></Image_To_Camera_Mat>\n")},
+    };
+    for (const auto &c : cases) {
+        XmlCalibrationData data;
+        data.setTableHeight(3.5);
+        EXPECT_FALSE(data.updateData(c.text)) << c.name;
+        EXPECT_EQ(data.m_tableHeight, 3.5) << c.name;
+        EXPECT_FALSE(data.m_hasLeftDoorCalibration || data.m_hasCHi || data.m_hasLensCameraSettings) << c.name;
+    }
+}
+
+// What OpenCV's writer makes (and older files hold) still reads: comments,
+// quoted multi-channel types, empty matrices, leading zeros, the words for
+// not-a-number and infinity.
+TEST(XmlCalibrationData, WriterFormsPassTheCheck)
+{
+    XmlCalibrationData data;
+    EXPECT_TRUE(data.updateData(document(
+        "<!-- written by the camera server -->\n"
+        "<Camera_To_Image_Mat type_id=\"opencv-matrix\">\n  <rows>1</rows>\n  <cols>2</cols>\n  <dt>\"3f\"</dt>\n"
+        "  <data>\n    1. 2. 3. 4. 5. 6.</data></Camera_To_Image_Mat>\n"
+        "<Image_To_Camera_Mat type_id=\"opencv-matrix\"><rows>0</rows><cols>0</cols><dt>u</dt><data></data>"
+        "</Image_To_Camera_Mat>\n"
+        "<Lens_Camera_Settings_focus>007</Lens_Camera_Settings_focus>\n"
+        "<Lens_Camera_Rotation>-.Inf</Lens_Camera_Rotation>\n")));
+    EXPECT_EQ(data.m_iHc.type(), CV_32FC3);
+    EXPECT_EQ(data.m_iHc.at<cv::Vec3f>(0, 1), cv::Vec3f(4, 5, 6));
+    EXPECT_TRUE(data.m_hasCHi);
+    EXPECT_TRUE(data.m_cHi.empty());
+    EXPECT_EQ(data.m_lensCameraSettings.focusAbsolute, 7);
+    EXPECT_TRUE(std::isinf(data.m_lensCameraRotation));
 }

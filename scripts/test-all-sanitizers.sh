@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# in a build folder of its own (the programs, libraries and tests; no
+# benchmarks). Any sanitizer report ends the test that made it, which then
+# fails. Leak checking is off: the Qt, fontconfig and GL libraries keep
+# allocations for the life of the process that the checker would report.
+# Time limits are four times the normal ones. It compiles with -O1 (the usual
+# level for the sanitizers): at -O2 the generated Thrift sources alone take
+# tens of minutes each.
+#
+#   scripts/test-all-sanitizers.sh [ctest arguments, e.g. -R test_svg]
+#
+# TALVEX_SANITIZE_BUILD_DIR chooses the build folder (default build-sanitize),
+# TALVEX_JOBS the parallel compile and test jobs (default: the core count).
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${TALVEX_SANITIZE_BUILD_DIR:-$top/build-sanitize}"
+jobs="${TALVEX_JOBS:-$(nproc)}"
+export CCACHE_BASEDIR="$top"
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+flags="-fsanitize=address,undefined -fno-omit-frame-pointer"
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVEX_BUILD_BENCH=OFF \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+    -DTALVEX_TEST_TIMEOUT_SCALE=4 \
+    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$flags" -DCMAKE_MODULE_LINKER_FLAGS="$flags"
+fi
+cmake --build "$build" --parallel "$jobs"
+cd "$build"
+export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:strict_string_checks=0
+ctest --output-on-failure --parallel "$jobs" "$@"

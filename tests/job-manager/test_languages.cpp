@@ -1,0 +1,314 @@
+// The job manager's scene in the languages of the language table, in its
+// main window built over private databases: the program's translator loads a
+// language while the scene shows, and the four tabs, the job edit dialog and
+// the program settings window show its texts. The translation sources are the
+// oracle: a visible text that is an English source text with a different
+// translation is a text left behind in English. Screenshots of every screen
+// per language under test-artifacts/languages.
+#include "common/database/machinetable.h"
+#include "common/dialogtypes.h"
+#include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "tests/job-manager/mainwindowprogram.h"
+#include "tests/support/dialogframedriver.h"
+#include "tests/support/eventually.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QQuickItem>
+#include <QSet>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LanguageCase
+{
+    const char *tag;
+    const char *displayName;
+    const char *source; // translation source file, empty for English
+    int expansion;
+    QStringList tabTitles;
+    QString save; // the dialog frame's Save
+};
+
+std::vector<LanguageCase> languageCases()
+{
+    return {
+        {"English", "English", "", 0, {"LASER SYSTEM", "JOBS", "MATERIAL SETTINGS", "JOB SETTINGS"}, "Save"},
+        {"German", "Deutsch", "German", 3,
+         {"LASERSYSTEM", "AUFTRÄGE", QString::fromUtf8("MATERIAL\u00adEINSTELLUNGEN"),
+          QString::fromUtf8("AUFTRAGS\u00adEINSTELLUNGEN")},
+         "Speichern"},
+        {"Japanese", "日本語", "Japanese", 3, {"レーザーシステム", "ジョブ", "素材設定", "ジョブ設定"}, "保存"},
+        // The language of the widest texts.
+        {"Vietnamese", "Tiếng Việt", "Vietnamese", 4,
+         {"HỆ THỐNG LASER", "CÔNG VIỆC", "CÀI ĐẶT VẬT LIỆU", "CÀI ĐẶT CÔNG VIỆC"}, "Lưu"},
+    };
+}
+
+// The finished translations of a translation source by English source text;
+// a source text translated differently in two contexts keeps every form.
+struct Translations
+{
+    QHash<QString, QSet<QString>> bySource;
+    QSet<QString> translated;
+};
+
+Translations readTranslations(const QString &language)
+{
+    Translations result;
+    if (language.isEmpty())
+        return result;
+    QFile file(qEnvironmentVariable("TALVEX_SOURCE_DIR") + "/qml/languages/ts/" + language + ".ts");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool unfinished = xml.attributes().value("type") == QLatin1String("unfinished");
+            const QString text = xml.readElementText();
+            if (!unfinished && !text.isEmpty()) {
+                result.bySource[source].insert(text);
+                result.translated.insert(text);
+            }
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return result;
+}
+
+bool shows(QQuickItem *item)
+{
+    return item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0;
+}
+
+// The visible text items below an item (itself included).
+void collectTexts(QQuickItem *item, QList<QQuickItem *> &out)
+{
+    if (!shows(item))
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+        out.append(item);
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, out);
+}
+
+// The visible texts that stayed English although the language translates
+// them, as "text" lines.
+QStringList leftInEnglish(QQuickItem *from, const Translations &translations)
+{
+    QList<QQuickItem *> items;
+    collectTexts(from, items);
+    QStringList left;
+    for (QQuickItem *item : items) {
+        const QString text = item->property("text").toString();
+        const auto found = translations.bySource.constFind(text);
+        if (found == translations.bySource.constEnd() || found->contains(text) || translations.translated.contains(text))
+            continue;
+        left.append(QStringLiteral("\"%1\" (%2)").arg(text, item->objectName()));
+    }
+    left.removeDuplicates();
+    return left;
+}
+
+// Whether the painted text of an item runs out at the right of the nearest
+// ancestor that clips (lists scroll vertically, so only the width counts).
+bool clippedAtTheRight(QQuickItem *item)
+{
+    const qreal contentWidth = item->property("contentWidth").toReal();
+    const qreal alignedX = item->property("horizontalAlignment").toInt() == Qt::AlignLeft
+                               ? 0 : std::max<qreal>(0, item->width() - contentWidth);
+    const qreal right = item->mapToScene(QPointF(alignedX + contentWidth, 0)).x();
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+        if (up->clip())
+            return right > up->mapToScene(QPointF(up->width(), 0)).x() + 1;
+    return false;
+}
+
+// Visible texts that the item does not have room for: elided, cut after
+// their last allowed line, or running out of a clipping container.
+QStringList cutTexts(QQuickItem *from)
+{
+    QList<QQuickItem *> items;
+    collectTexts(from, items);
+    QStringList cut;
+    for (QQuickItem *item : items)
+        if (item->property("truncated").toBool() || clippedAtTheRight(item))
+            cut.append(item->property("text").toString());
+    cut.removeDuplicates();
+    return cut;
+}
+
+QObject *frame()
+{
+    return root()->property("dialogFrame").value<QObject *>();
+}
+
+QObject *tabView()
+{
+    return root()->property("tabView").value<QObject *>();
+}
+
+// The window with a machine and its job selected, shown once.
+DialogFrameDriver &driver()
+{
+    static std::unique_ptr<DialogFrameDriver> instance;
+    if (instance)
+        return *instance;
+    Program &p = program();
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::No);
+    {
+        QFile drawing(qEnvironmentVariable("TALVEX_SOURCE_DIR") + "/tests/common/gui/fixtures/drawing.svg");
+        EXPECT_TRUE(drawing.open(QIODevice::ReadOnly));
+        const auto data = DBMain::inst().jobDataTable();
+        EXPECT_TRUE(data->selectFirst(QStringLiteral("ID"), p.jobDataId, WHERE_EQUAL));
+        data->set(QStringLiteral("JobData"), drawing.readAll());
+        EXPECT_TRUE(data->saveEntry());
+    }
+    emit window().signal_cancelCurrentDialog();
+    addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"},
+                                           {"Type", int(Machine::SORVEK_32_R7)},
+                                           {"IPAddress", "127.0.0.1"}});
+    window().updateMachineList();
+    Machines::inst().setCurrentIndex(0, true, false);
+    EXPECT_TRUE(QTest::qWaitFor([] { return tabView()->property("tabCount").toInt() == 4; }, 5000));
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *jobs = lists->jobsModel();
+    auto selectJob = [&] {
+        for (int i = 0; i < jobs->count(); ++i)
+            if (!jobs->isFolderRow(i) && jobs->dataAtIndex(i, "ID").toInt() == p.jobId) {
+                jobs->selectItem(i);
+                return true;
+            }
+        return false;
+    };
+    if (!selectJob())
+        for (int g = 0; g < jobs->count(); ++g)
+            if (jobs->isFolderRow(g)) {
+                jobs->selectItem(g);
+                break;
+            }
+    EXPECT_TRUE(selectJob() || jobs->currentItemId() == p.jobId);
+    window().resize(1280, 860);
+    window().showNormal();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window().view()));
+    instance = std::make_unique<DialogFrameDriver>(window().view(), root(), frame());
+    return *instance;
+}
+
+DialogCase dialogCase(int type)
+{
+    for (const DialogCase &c : dialogCases())
+        if (c.type == type)
+            return c;
+    return {};
+}
+
+class JobManagerLanguages : public ::testing::TestWithParam<LanguageCase>
+{
+protected:
+    void TearDown() override
+    {
+        driver().closeAll();
+        window().translator()->changeLanguage(QStringLiteral("English"));
+    }
+};
+
+} // namespace
+
+TEST_P(JobManagerLanguages, ScreensShowTheChosenLanguage)
+{
+    const LanguageCase c = GetParam();
+    DialogFrameDriver &d = driver();
+    const Translations translations = readTranslations(QString::fromUtf8(c.source));
+    if (*c.source)
+        ASSERT_GT(translations.bySource.size(), 500);
+
+    // As the main window loads the configured language at start.
+    QmlTranslator *translator = window().translator();
+    translator->changeLanguage(QString::fromUtf8(c.displayName));
+    EXPECT_EQ(translator->languageName(), QString::fromUtf8(c.displayName));
+    EXPECT_EQ(translator->expandUI(), c.expansion);
+    // The compiled translation is the one of the source.
+    for (const char *text : {"Save", "Cancel", "Print"}) {
+        const QString compiled = translator->translate(QStringLiteral("DialogTemplate"), QString::fromLatin1(text));
+        if (*c.source)
+            EXPECT_TRUE(translations.bySource.value(QString::fromLatin1(text)).contains(compiled)) << text;
+        else
+            EXPECT_TRUE(compiled.isEmpty()) << text;
+    }
+
+    const QString tag = QString::fromLatin1(c.tag);
+    const QStringList names{"laser-system", "jobs", "material-settings", "job-settings"};
+    QStringList cut;
+    for (int i = 0; i < names.size(); ++i) {
+        QVariant title;
+        ASSERT_TRUE(QMetaObject::invokeMethod(tabView(), "titleAt", Q_RETURN_ARG(QVariant, title), Q_ARG(QVariant, i)));
+        EXPECT_EQ(title.toString(), c.tabTitles.at(i));
+        tabView()->setProperty("currentTab", i);
+        QTest::qWait(100);
+        const QStringList left = leftInEnglish(root(), translations);
+        EXPECT_TRUE(left.isEmpty()) << names.at(i).toStdString() << ": " << left.join(", ").toStdString();
+        cut += cutTexts(root());
+        EXPECT_FALSE(d.screenshot(QStringLiteral("languages"), QStringLiteral("%1-tab-%2-%3").arg(tag).arg(i).arg(names.at(i))).isEmpty());
+    }
+
+    // The job edit dialog and the program settings, through the dialog frame.
+    tabView()->setProperty("currentTab", 1);
+    for (const auto &[type, name] : {std::pair{int(DialogTypes::DialogEditJob), "job-edit-dialog"},
+                                     std::pair{int(DialogTypes::DialogProgSettings), "settings"}}) {
+        QString why;
+        QQuickItem *dialog = d.open(dialogCase(type), &why);
+        ASSERT_TRUE(dialog) << why.toStdString();
+        QTest::qWait(200);
+        const QStringList left = leftInEnglish(d.area(false), translations);
+        EXPECT_TRUE(left.isEmpty()) << name << ": " << left.join(", ").toStdString();
+        cut += cutTexts(d.area(false));
+        QQuickItem *save = d.areaButton(false, QStringLiteral("saveButton"));
+        if (save)
+            EXPECT_EQ(save->property("text").toString(), c.save) << name;
+        EXPECT_FALSE(d.screenshot(QStringLiteral("languages"), QStringLiteral("%1-%2").arg(tag, QLatin1String(name))).isEmpty());
+        d.closeAll();
+    }
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << "texts without room: " << cut.join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JobManagerLanguages, ::testing::ValuesIn(languageCases()),
+                         [](const ::testing::TestParamInfo<LanguageCase> &info) { return std::string(info.param.tag); });
+
+// Every row of the language table loads its compiled translation from its
+// resource: the tab titles show the texts of the row's translation source.
+TEST(JobManagerLanguageTable, EveryLanguageLoadsItsTranslation)
+{
+    driver();
+    QmlTranslator *translator = window().translator();
+    for (int i = 1; i < QmlTranslator::LanguageCount; ++i) {
+        const auto language = QmlTranslator::Language(i);
+        const QString file = QFileInfo(translator->fileNameFromEnum(language)).baseName();
+        const Translations translations = readTranslations(file);
+        translator->changeLanguage(translator->displayNameFromEnum(language));
+        EXPECT_EQ(translator->languageIndex(), i);
+        EXPECT_EQ(translator->expandUI(), translator->languageUiExpansion(language));
+        for (int tab = 0; tab < 4; ++tab) {
+            QVariant title;
+            ASSERT_TRUE(QMetaObject::invokeMethod(tabView(), "titleAt", Q_RETURN_ARG(QVariant, title), Q_ARG(QVariant, tab)));
+            const QString source = QStringList{"LASER SYSTEM", "JOBS", "MATERIAL SETTINGS", "JOB SETTINGS"}.at(tab);
+            EXPECT_TRUE(translations.bySource.value(source).contains(title.toString()))
+                << file.toStdString() << ": " << title.toString().toStdString();
+        }
+    }
+    translator->changeLanguage(QStringLiteral("English"));
+}
