@@ -107,8 +107,17 @@ void Config::populateEntry(bool keepRelays)
             std::lock_guard<std::mutex> lock(m_mutex);
             current = m_entry.get(c.name);
         }
-        if (current != c.value)
-            set(c.name, c.value);
+        if (current == c.value)
+            continue;
+        if (c.name == QLatin1String("ID")) {
+            // The row's key: no property follows it and nothing is to be
+            // written back.
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_valid)
+                m_entry.set(c.name, c.value);
+            continue;
+        }
+        set(c.name, c.value);
     }
     if (!keepRelays)
         connectRelays();
