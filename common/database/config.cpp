@@ -109,9 +109,10 @@ void Config::populateEntry(bool keepRelays)
         }
         if (current == c.value)
             continue;
-        if (c.name == QLatin1String("ID")) {
-            // The row's key: no property follows it and nothing is to be
-            // written back.
+        if (keyTable().find(c.name) == keyTable().end()) {
+            // A column no property follows (the row's key and order): there
+            // is nothing to announce, and what was read needs no writing
+            // back.
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_valid)
                 m_entry.set(c.name, c.value);

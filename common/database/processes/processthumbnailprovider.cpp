@@ -34,8 +34,12 @@ QPixmap ProcessThumbnailProvider::requestPixmap(const QString &id, QSize *, cons
     const int index = id.toInt(&ok, 10);
     if (!ok)
         return emptyPixmap();
-    if (index == -1)
-        return QPixmap::fromImage(mainImage(0));
+    if (index == -1) {
+        // Before the first render there is no picture yet: an empty one, as
+        // for an unknown id, rather than a failed request.
+        const QImage job = mainImage(0);
+        return job.isNull() ? emptyPixmap() : QPixmap::fromImage(job);
+    }
     if (index < 0)
         return emptyPixmap();
     const auto it = m_thumbnails.find(std::size_t(index));
