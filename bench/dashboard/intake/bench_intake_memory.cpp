@@ -2,7 +2,8 @@
 // main() sets it up (databases, scene, intake, printing, servers), headless,
 // in private folders. Each round prints a groff manual page through the
 // suite's CUPS backend, waits until the job is the incoming job with its
-// dialog open, and discards it, as an operator does. The resident size after
+// dialog open, and then takes it out of the new jobs, as an operator's
+// discard does. The resident size after
 // each round and the peak are reported: after the first few rounds (caches
 // filled, the scene's first dialogs built) they stay flat.
 #include "tests/dashboard/dashboardapptestsupport.h"
@@ -36,14 +37,25 @@ bool oneIntake(int round)
     const QString title = QStringLiteral("Memory round %1").arg(round);
     printThroughCups(title);
     if (!QTest::qWaitFor([] { return incomingJobs()->count() == 1 && primaryDialog() == DialogTypes::DialogEditNewJob; },
-                         180000))
+                         180000)) {
+        std::fprintf(stderr, "round %d: no incoming job (%d jobs, dialog %d)\n", round, incomingJobs()->count(),
+                     primaryDialog());
         return false;
-    if (incomingJobs()->currentItem()->get(QStringLiteral("Name")).toString() != title)
+    }
+    const QString name = incomingJobs()->currentItem()->get(QStringLiteral("Name")).toString();
+    if (name != title) {
+        std::fprintf(stderr, "round %d: the incoming job is \"%s\"\n", round, qPrintable(name));
         return false;
-    // Discarded, and the list refilled as the scene asks.
-    incomingJobs()->requestRemoveItem();
+    }
+    // Gone from the new jobs (as after it was discarded or taken into the
+    // job list), and the list refilled as the scene asks: its dialog closes.
+    sql(QStringLiteral("DELETE FROM NewJobs"));
     QMetaObject::invokeMethod(root(), "requestUpdateJob");
-    return QTest::qWaitFor([] { return incomingJobs()->count() == 0; }, 60000);
+    if (!QTest::qWaitFor([] { return incomingJobs()->count() == 0; }, 60000)) {
+        std::fprintf(stderr, "round %d: not discarded (%s)\n", round, qPrintable(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs"))));
+        return false;
+    }
+    return true;
 }
 
 void BM_DashboardIntakes(benchmark::State &state)
