@@ -127,7 +127,7 @@ CApiResult prn_gen_get_result(PrnGenHandle* handle)
     try {
         if (!handle)
             return talvex::c_api_result_from_error(kFailedPointer);
-        auto o = gen(handle)->outcome_copy();
+        const auto* o = gen(handle)->outcome();
         if (!o)
             return talvex::c_api_result_from_error("Print file generation not yet complete.");
         return result_of(*o);

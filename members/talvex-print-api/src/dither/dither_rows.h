@@ -9,6 +9,7 @@
 
 #include "members/talvex-print-api/src/dither/ditherer.h"
 #include "members/talvex-print-api/src/generators/helpers/pixmap.h"
+#include "members/talvex-print-api/src/generators/helpers/tile_block_allocator.h"
 
 namespace talvex::raster {
 
@@ -17,29 +18,6 @@ uint8_t darkness_of(const uint8_t* rgba);
 // A pixel with red, green and blue above 249 and alpha not 0 becomes opaque
 // white; every other pixel is returned unchanged.
 void whiten_near_white(uint8_t* rgba);
-
-// Leaves new elements uninitialised: a tile's bytes are all written before
-// they are read, and zeroing megabytes first costs a pass over fresh memory.
-template <class T>
-struct UninitialisedAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = UninitialisedAllocator<U>;
-    };
-    UninitialisedAllocator() = default;
-    template <class U>
-    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
-    template <class U>
-    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>)
-    {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... Args>
-    void construct(U* p, Args&&... args)
-    {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-};
 
 using TileBytes = std::vector<uint8_t, UninitialisedAllocator<uint8_t>>;
 

@@ -31,6 +31,7 @@ bool PrnGen::run_step()
     }
     if (abort_requested_.load(std::memory_order_acquire)) {
         stored_ = Outcome{Outcome::Kind::Aborted, {}, {}};
+        task_.reset();
         return false;
     }
     if (!task_) {
@@ -53,18 +54,21 @@ bool PrnGen::run_step()
         stored_ = Outcome{Outcome::Kind::PrintFile, std::move(outcome).value(), {}};
     else
         stored_ = Outcome{Outcome::Kind::Error, {}, outcome.take_error()};
+    // The finished task still holds the job (drawings, pictures, settings):
+    // only the outcome is needed from here on.
+    task_.reset();
     return false;
 }
 
-PrnGen::Outcome PrnGen::run_to_completion()
+const PrnGen::Outcome& PrnGen::run_to_completion()
 {
     if (!finished()) {
         while (run_step()) {
         }
     }
-    if (finished())
-        return std::get<Outcome>(stored_);
-    return Outcome{Outcome::Kind::Error, {}, "Unable to get generated print file."};
+    if (!finished())
+        stored_ = Outcome{Outcome::Kind::Error, {}, "Unable to get generated print file."};
+    return std::get<Outcome>(stored_);
 }
 
 ProgressRecord PrnGen::progress_snapshot() const
@@ -84,6 +88,11 @@ std::optional<PrnGen::Outcome> PrnGen::outcome_copy() const
     if (!finished())
         return std::nullopt;
     return std::get<Outcome>(stored_);
+}
+
+const PrnGen::Outcome* PrnGen::outcome() const
+{
+    return std::get_if<Outcome>(&stored_);
 }
 
 std::string PrnGen::error_text() const

@@ -27,9 +27,12 @@ public:
     // Empty on success, else the refusal text.
     std::optional<std::string> add_font(Bytes font);
     bool run_step();
-    Outcome run_to_completion();
+    // Runs the generation to its end; the outcome stays with the generator.
+    const Outcome& run_to_completion();
     ProgressRecord progress_snapshot() const;
     std::optional<Outcome> outcome_copy() const;
+    // The outcome once finished, else null; valid while the generator lives.
+    const Outcome* outcome() const;
     std::string error_text() const;
     bool is_finished() const;
     bool has_error() const;

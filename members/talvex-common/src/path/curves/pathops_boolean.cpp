@@ -26,6 +26,46 @@ bool rule_second(std::uint32_t f, bool in_first, bool coincide) {
            ((f & KEEP_SECOND_COINCIDENT) && coincide);
 }
 
+// Whether a place lies in the area that a region operation (union,
+// intersection, difference) produces, from its parities in both operands;
+// none for the clipping operations.
+std::optional<bool> in_region(std::uint32_t f, bool in_first, bool in_second) {
+    switch (f) {
+    case KEEP_FIRST_OUTSIDE | KEEP_SECOND_OUTSIDE: return in_first || in_second;
+    case KEEP_FIRST_INSIDE | KEEP_SECOND_INSIDE: return in_first && in_second;
+    case KEEP_FIRST_OUTSIDE | KEEP_SECOND_INSIDE: return in_first && !in_second;
+    default: return std::nullopt;
+    }
+}
+
+bool same_ends(const PathPiece& a, const PathPiece& b, double w) {
+    auto as = a.path->front().end(), ae = piece_end(*a.path);
+    auto bs = b.path->front().end(), be = piece_end(*b.path);
+    if (!as || !ae || !bs || !be) return false;
+    const double w2 = w * w;
+    return (dist2(*as, *bs) <= w2 && dist2(*ae, *be) <= w2) || (dist2(*as, *be) <= w2 && dist2(*ae, *bs) <= w2);
+}
+
+// Length of the run of crossings from `i` on that is one stretch of outline
+// shared by both operands: crossings next to each other along the ray (within
+// the tolerance) of pieces with the same two ends, from both operands. 1 when
+// crossing `i` stands alone.
+std::size_t shared_run(const std::vector<RayCrossing>& crossings, std::size_t i, const std::vector<PathPiece>& pieces,
+                       double tolerance) {
+    const RayCrossing& c = crossings[i];
+    if (c.marker == 2 || c.piece >= pieces.size()) return 1;
+    std::size_t j = i + 1;
+    bool both = false;
+    for (; j < crossings.size() && tolerance > std::fabs(crossings[j].position - crossings[j - 1].position); ++j) {
+        const RayCrossing& d = crossings[j];
+        if (d.marker == 2 || d.piece >= pieces.size() || d.piece == c.piece ||
+            !same_ends(pieces[c.piece], pieces[d.piece], tolerance))
+            return 1;
+        both = both || ((d.source == 0) != (c.source == 0));
+    }
+    return both ? j - i : 1;
+}
+
 }  // namespace
 
 std::vector<PathPiece> collect_pieces(std::vector<PathPiece> existing, std::uint64_t source,
@@ -89,7 +129,34 @@ Result<BezierPath> reconnect(const std::vector<PathPiece>& pieces, double w) {
 
 bool classify_crossings(const std::vector<RayCrossing>& crossings, WalkState& st, double tolerance,
                         std::uint32_t flags, std::vector<PathPiece>& pieces, bool& newly_met) {
-    for (const RayCrossing& c : crossings) {
+    const bool region = in_region(flags, false, false).has_value();
+    for (std::size_t i = 0; i < crossings.size(); ++i) {
+        const RayCrossing& c = crossings[i];
+        // A stretch that both operands share is one edge of the result or
+        // none: it is classified once, by the area on both of its sides, and
+        // kept once (the first operand's piece).
+        if (std::size_t n = region ? shared_run(crossings, i, pieces, tolerance) : 1; n > 1) {
+            const bool before = *in_region(flags, st.winding[0] % 2 != 0, st.winding[1] % 2 != 0);
+            std::size_t keep = i;
+            for (std::size_t k = i; k < i + n; ++k) {
+                int s = crossings[k].source == 0 ? 0 : 1;
+                st.winding[s] += crossings[k].winding;
+                st.last_position[s] = crossings[k].position;
+                if (s == 0 && crossings[keep].source != 0) keep = k;
+            }
+            const bool edge = before != *in_region(flags, st.winding[0] % 2 != 0, st.winding[1] % 2 != 0);
+            for (std::size_t k = i; k < i + n; ++k) {
+                PathPiece& p = pieces[crossings[k].piece];
+                p.kept = edge && k == keep;
+                if (!p.classified) newly_met = true;
+                p.classified = true;
+            }
+            const RayCrossing& last = crossings[i + n - 1];
+            st.has_previous = true, st.previous_piece = last.piece;
+            st.previous_source = last.source == 0 ? 0 : 1;
+            i += n - 1;
+            continue;
+        }
         int src = c.source == 0 ? 0 : 1;
         st.winding[src] += c.winding;
         st.last_position[src] = c.position;
@@ -132,6 +199,15 @@ Result<BezierPath> path_operation(std::vector<PathPiece>& pieces, const Classifi
         if (it == pieces.end()) return reconnect(pieces, w);
         if (++passes > 1000000) return fail("Unable to do path operation, too many iterations.");
         const Rect& b = it->bounds;
+        // A sliver within the tolerance in both directions (left where both
+        // paths run through one vertex) adds nothing to the outline, and a ray
+        // across it would run through that vertex, where the crossings do not
+        // tell the sides apart: it is left out unless a ray of a piece of
+        // proper size has met it.
+        if (std::fabs(b.x1 - b.x0) < w && std::fabs(b.y1 - b.y0) < w) {
+            it->classified = true;
+            continue;
+        }
         bool horizontal = std::fabs(b.x1 - b.x0) <= std::fabs(b.y1 - b.y0);
         double mn = horizontal ? std::min(b.y0, b.y1) : std::min(b.x0, b.x1);
         double mx = horizontal ? std::max(b.y0, b.y1) : std::max(b.x0, b.x1);

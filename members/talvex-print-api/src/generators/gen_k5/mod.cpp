@@ -72,7 +72,7 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job, const 
     }
     if (auto st = fb::finish_file(w, s.injection, 4096); !st)
         co_return GenerationOutcome::failure(st.error());
-    co_return talvex::Bytes(w.bytes.begin(), w.bytes.end());
+    co_return w.bytes.take_bytes();
 }
 
 } // namespace

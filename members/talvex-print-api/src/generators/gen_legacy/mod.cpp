@@ -98,7 +98,7 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
         const auto* e = std::get_if<EngraveProcessGeneric>(&s.processes[i].value);
         if (!e || !e->enabled)
             continue;
-        std::string out = d.engrave_process_header(jv, i != 0, command_values(*e));
+        fo::PrintFileBuffer out(d.engrave_process_header(jv, i != 0, command_values(*e)));
         if (e->injection && e->injection->start)
             out += talvex::language::pcl_injection_bytes(e->injection->start);
         co_await yg::yield_stage(ys, GenerationStage::process(Kind::EngraveHeaderOutput, i));
@@ -107,10 +107,10 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
         auto rows = co_await fo::engrave_rows(ys, *job.prepared, input, i);
         if (!rows)
             co_return GenerationOutcome::failure(rows.error());
-        out += fo::repeated(*rows, e->cycles);
+        out.append_repeated(std::move(*rows), e->cycles);
         if (e->injection && e->injection->end)
             out += talvex::language::pcl_injection_bytes(e->injection->end);
-        w.bytes += out;
+        w.bytes += std::move(out);
     }
     w.bytes += d.raster_footer(jv, *bounds);
     if (auto st = w.take(talvex::language::switch_language(Lang::HPGL, w.state, s.injection)); !st)
@@ -172,7 +172,7 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
         co_return GenerationOutcome::failure(st.error());
     if (auto st = fb::finish_file(w, s.injection, 4096); !st)
         co_return GenerationOutcome::failure(st.error());
-    co_return talvex::Bytes(w.bytes.begin(), w.bytes.end());
+    co_return w.bytes.take_bytes();
 }
 
 } // namespace

@@ -49,7 +49,7 @@ constexpr std::array<float, 29> kBedHeight{24, 20, 24, 36, 12, 24, 24, 12, 24, 2
 // Plotter units per SVG user unit: 1200 per inch over 96 per inch.
 constexpr double kPlotterPerUserUnit = 12.5;
 using talvex::family_output::kTileLimit;
-using talvex::family_output::repeated;
+using talvex::family_output::PrintFileBuffer;
 
 using fb::graphics_of;
 
@@ -171,7 +171,7 @@ ErrorOr<talvex::StateBytes> job_header(const Job& job)
 }
 
 Task<GenerationOutcome> engrave_process_output(yg::YieldState& ys, Job& job, const EngraveProcessGeneric& p,
-    uint64_t index, std::string& out)
+    uint64_t index, PrintFileBuffer& out)
 {
     out += pcl_processes::engrave_process_header(job.settings(), p, static_cast<int32_t>(std::min<uint64_t>(index, INT32_MAX)));
     if (p.injection && p.injection->start)
@@ -183,8 +183,7 @@ Task<GenerationOutcome> engrave_process_output(yg::YieldState& ys, Job& job, con
     auto rows = co_await talvex::family_output::engrave_rows(ys, *job.base.prepared, input, index);
     if (!rows)
         co_return GenerationOutcome::failure(rows.error());
-    const std::string& data = *rows;
-    out += repeated(data, p.cycles);
+    out.append_repeated(std::move(*rows), p.cycles);
     if (p.injection && p.injection->end)
         out += talvex::language::pcl_injection_bytes(p.injection->end);
     co_return talvex::Bytes{};
@@ -195,14 +194,13 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
     auto head = job_header(job);
     if (!head)
         co_return GenerationOutcome::failure(head.error());
-    std::string file = std::move(head->bytes);
+    PrintFileBuffer file(std::move(head->bytes));
     LanguageState state = head->state;
     const auto& s = job.settings();
     const auto& inj = s.injection;
     const auto bed = bed_size(job.machine_model);
     if (!bed)
         co_return GenerationOutcome::failure(settings::MachineModel::unknown_index_text(static_cast<uint32_t>(job.machine_model)));
-    std::string body;
     for (size_t i = 0; i < s.processes.size(); ++i) {
         const auto& p = s.processes[i];
         if (p.kind() == settings::ProcessKind::Backstop || !p.enabled())
@@ -211,9 +209,9 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
         auto sw = talvex::language::switch_language(target, state, inj);
         if (!sw)
             co_return GenerationOutcome::failure(sw.error());
-        body += sw->bytes;
+        file += sw->bytes;
         state = sw->state;
-        std::string process_buffer;
+        PrintFileBuffer process_buffer;
         GenerationOutcome r = talvex::Bytes{};
         if (const auto* v = std::get_if<VectorProcessGeneric>(&p.value)) {
             auto header = [&](LanguageState st) {
@@ -245,13 +243,12 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
         }
         if (!r)
             co_return r;
-        body += process_buffer;
+        file += std::move(process_buffer);
     }
     fb::Writer w{std::move(file), state};
-    w.bytes += body;
     if (auto st = fb::finish_file(w, inj, 0); !st)
         co_return GenerationOutcome::failure(st.error());
-    co_return talvex::Bytes(w.bytes.begin(), w.bytes.end());
+    co_return w.bytes.take_bytes();
 }
 
 } // namespace

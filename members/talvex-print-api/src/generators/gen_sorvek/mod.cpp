@@ -106,7 +106,7 @@ Task<GenerationOutcome> write_print_file(yg::YieldState& ys, Job& job, const std
         const auto* e = std::get_if<EngraveProcessGeneric>(&output[i].value);
         if (!e)
             continue;
-        std::string out = talvex::gen_sorvek::pcl_sorvek::engrave_process_header(jv, i != 0, command_values(*e), dual);
+        fo::PrintFileBuffer out(talvex::gen_sorvek::pcl_sorvek::engrave_process_header(jv, i != 0, command_values(*e), dual));
         if (e->injection && e->injection->start)
             out += talvex::language::pcl_injection_bytes(e->injection->start);
         co_await yg::yield_stage(ys, GenerationStage::process(Kind::EngraveHeaderOutput, i));
@@ -115,10 +115,10 @@ Task<GenerationOutcome> write_print_file(yg::YieldState& ys, Job& job, const std
         auto rows = co_await fo::engrave_rows(ys, *job.prepared, input, i);
         if (!rows)
             co_return GenerationOutcome::failure(rows.error());
-        out += fo::repeated(*rows, e->cycles);
+        out.append_repeated(std::move(*rows), e->cycles);
         if (e->injection && e->injection->end)
             out += talvex::language::pcl_injection_bytes(e->injection->end);
-        w.bytes += out;
+        w.bytes += std::move(out);
     }
     w.bytes += talvex::gen_sorvek::pcl_sorvek::vector_header(jv, *bounds);
     if (auto st = w.take(talvex::language::switch_language(Lang::HPGL, w.state, s.injection)); !st)
@@ -152,7 +152,7 @@ Task<GenerationOutcome> write_print_file(yg::YieldState& ys, Job& job, const std
     }
     if (auto st = fb::finish_file(w, s.injection, 4096); !st)
         co_return GenerationOutcome::failure(st.error());
-    co_return talvex::Bytes(w.bytes.begin(), w.bytes.end());
+    co_return w.bytes.take_bytes();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "members/talvex-common/src/erroror.h"
 #include "members/talvex-print-api/src/generators/helpers/family_output.h"
 #include "members/talvex-print-api/src/generators/helpers/hpgl_writer.h"
+#include "members/talvex-print-api/src/generators/helpers/print_file_buffer.h"
 #include "members/talvex-print-api/src/language/language.h"
 #include "members/talvex-print-api/src/prn_generation/yielding_generator.h"
 #include "members/talvex-print-api/src/settings/debugoutput.h"
@@ -31,7 +32,7 @@ namespace talvex::family_body {
 
 // The bytes written so far and the language state they end in.
 struct Writer {
-    std::string bytes;
+    family_output::PrintFileBuffer bytes;
     LanguageState state;
     Status take(const StateBytesOr& r)
     {
@@ -183,14 +184,14 @@ struct PathForm {
 // end injection, appended to `out` with its two stages. Nothing for
 // graphics without a visible box.
 template <class Vector>
-Task<Status> vector_process(yielding_generator::YieldState& ys, std::string& out, LanguageState& state,
+Task<Status> vector_process(yielding_generator::YieldState& ys, family_output::PrintFileBuffer& out, LanguageState& state,
     const Vector& v, uint64_t index, const process_svg::SvgPreparation& drawing,
     const std::function<StateBytes(LanguageState)>& header, PathForm form)
 {
     using Kind = GenerationStage::Kind;
     if (!visible(v.filter, drawing))
         co_return Status{};
-    Writer pw{"", state};
+    Writer pw{{}, state};
     pw.take(header(pw.state));
     if (v.injection && v.injection->start)
         pw.bytes += hpgl::normalise_injection(v.injection->start);
@@ -203,11 +204,11 @@ Task<Status> vector_process(yielding_generator::YieldState& ys, std::string& out
     if (!text)
         co_return Status::failure(text.error());
     pw.state = text->state;
-    pw.bytes += v.optimize_cycles ? text->text : family_output::repeated(text->text, v.cycles);
+    pw.bytes.append_repeated(text->text, v.optimize_cycles ? 1 : v.cycles);
     if (v.injection && v.injection->end)
         pw.bytes += hpgl::normalise_injection(v.injection->end);
     co_await yielding_generator::yield_stage(ys, GenerationStage::process(Kind::VectorOutput, index));
-    out += pw.bytes;
+    out += std::move(pw.bytes);
     state = pw.state;
     co_return Status{};
 }
@@ -216,7 +217,7 @@ Task<Status> vector_process(yielding_generator::YieldState& ys, std::string& out
 // enabled pattern (a disabled one is never lased) with its laser commands
 // and lines, the pattern block `cycles` times, end injection; four stages.
 template <class Hatch>
-Task<Status> hatch_process(yielding_generator::YieldState& ys, std::string& out, LanguageState& state,
+Task<Status> hatch_process(yielding_generator::YieldState& ys, family_output::PrintFileBuffer& out, LanguageState& state,
     const Hatch& h, uint64_t index, const process_svg::SvgPreparation& drawing, bool combine,
     const std::function<StateBytes(LanguageState)>& header,
     const std::function<StateBytes(uint64_t, const typename decltype(h.patterns)::value_type&, LanguageState)>& pattern_header,
@@ -225,7 +226,7 @@ Task<Status> hatch_process(yielding_generator::YieldState& ys, std::string& out,
     using Kind = GenerationStage::Kind;
     if (!visible(h.filter, drawing))
         co_return Status{};
-    Writer pw{"", state};
+    Writer pw{{}, state};
     pw.take(header(pw.state));
     if (h.injection && h.injection->start)
         pw.bytes += hpgl::normalise_injection(h.injection->start);
@@ -254,11 +255,11 @@ Task<Status> hatch_process(yielding_generator::YieldState& ys, std::string& out,
         block += written->text;
         pw.state = written->state;
     }
-    pw.bytes += family_output::repeated(block, h.cycles);
+    pw.bytes.append_repeated(block, h.cycles);
     if (h.injection && h.injection->end)
         pw.bytes += hpgl::normalise_injection(h.injection->end);
     co_await yielding_generator::yield_stage(ys, GenerationStage::process(Kind::HatchOutput, index));
-    out += pw.bytes;
+    out += std::move(pw.bytes);
     state = pw.state;
     co_return Status{};
 }

@@ -58,16 +58,6 @@ void append_process_stages(std::vector<GenerationStage>& list, settings::Process
     }
 }
 
-std::string repeated(const std::string& text, uint16_t cycles)
-{
-    const uint16_t n = cycles > 1 ? cycles : 1;
-    std::string out;
-    out.reserve(text.size() * n);
-    for (uint16_t c = 0; c < n; ++c)
-        out += text;
-    return out;
-}
-
 namespace {
 
 ErrorOr<std::vector<path::graphical_path::GraphicalPath>> hpgl_paths(const settings::ProcessTree& tree)
@@ -176,11 +166,11 @@ Task<ErrorOr<std::vector<hatch::ContourGroup>>> hatch_contours(yg::YieldState& y
     co_return std::move(*contours);
 }
 
-Task<ErrorOr<std::string>> engrave_rows(yg::YieldState& ys, svg_prep::PreparedSvg& prepared, EngraveInput in,
+Task<ErrorOr<PrintFileBuffer>> engrave_rows(yg::YieldState& ys, svg_prep::PreparedSvg& prepared, EngraveInput in,
     uint64_t index)
 {
-    using R = ErrorOr<std::string>;
-    std::string data;
+    using R = ErrorOr<PrintFileBuffer>;
+    PrintFileBuffer data;
     const auto* drawing = in.graphics ? drawing_of(*in.graphics) : nullptr;
     if (!drawing)
         co_return data;

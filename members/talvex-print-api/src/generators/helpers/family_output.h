@@ -1,6 +1,6 @@
 // Output steps the generator families share: the ordered path list of a
 // vector process, the raster rows of an engrave process tile by tile, the
-// hatch contours of a process, and repeating a written block per cycle.
+// hatch contours of a process.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "members/talvex-common/src/erroror.h"
 #include "members/talvex-common/src/path/pathelement.h"
 #include "members/talvex-print-api/src/generators/helpers/hatch.h"
+#include "members/talvex-print-api/src/generators/helpers/print_file_buffer.h"
 #include "members/talvex-print-api/src/prn_generation/yielding_generator.h"
 #include "members/talvex-print-api/src/settings/processrecords.h"
 
@@ -33,9 +34,6 @@ std::vector<GenerationStage> preprocessing_stages();
 // one per raster tile, a vector process two, a hatch process four.
 void append_process_stages(std::vector<GenerationStage>& list, settings::ProcessKind kind, uint64_t index,
     const settings::ProcessGraphics* graphics, uint16_t resolution, settings::EngravingDirection direction);
-
-// The text `cycles` times (once for 0 or 1).
-std::string repeated(const std::string& text, uint16_t cycles);
 
 struct VectorPathsInput {
     const settings::ProcessGraphics* graphics = nullptr;
@@ -70,7 +68,7 @@ struct EngraveInput {
     bool unidirectional = false;
 };
 // The raster rows of every tile in engraving order, one stage yield per tile.
-Task<ErrorOr<std::string>> engrave_rows(yielding_generator::YieldState& ys, svg_prep::PreparedSvg& prepared,
+Task<ErrorOr<PrintFileBuffer>> engrave_rows(yielding_generator::YieldState& ys, svg_prep::PreparedSvg& prepared,
     EngraveInput input, uint64_t index);
 
 } // namespace talvex::family_output

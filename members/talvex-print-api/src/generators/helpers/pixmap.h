@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "members/talvex-common/src/erroror.h"
+#include "members/talvex-print-api/src/generators/helpers/tile_block_allocator.h"
 
 namespace talvex {
 
@@ -29,7 +30,7 @@ private:
     Pixmap(uint32_t w, uint32_t h) : width_(w), height_(h), data_(static_cast<size_t>(w) * h * 4, 0) {}
     uint32_t width_ = 0;
     uint32_t height_ = 0;
-    std::vector<uint8_t> data_;
+    std::vector<uint8_t, raster::UninitialisedAllocator<uint8_t>> data_;
 };
 
 namespace pixmap {

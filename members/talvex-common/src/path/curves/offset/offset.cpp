@@ -76,6 +76,29 @@ void offset_cubic(const Segment& c, double d, double tol, std::vector<Segment>& 
     offset_cubic(b, d, tol, out, depth + 1);
 }
 
+// The crossing of two curves refined by Newton steps from the search's
+// estimate, which holds only to the tolerance. Where the estimate is already
+// exact, or the steps do not settle on a nearer point close by, it stays.
+std::pair<double, double> refine_crossing(const Segment& a, double t, const Segment& b, double u, double tolerance) {
+    const Point start = a.point_at(t) - b.point_at(u);
+    const double scale = std::max({std::fabs(a.start().x), std::fabs(a.start().y), 1.0});
+    if (!(length(start) > 1e-12 * scale)) return {t, u};
+    double rt = t, ru = u;
+    Point f = start;
+    for (int k = 0; k < 16 && length(f) > 1e-13 * scale; ++k) {
+        Point da = a.derivative_at(rt), db = b.derivative_at(ru);
+        double det = -cross(da, db);
+        if (!(std::fabs(det) > 1e-12 * length(da) * length(db))) return {t, u};
+        double nt = rt + cross(f, db) / det;
+        double nu = ru - cross(da, f) / det;
+        if (!(nt >= 0 && nt <= 1 && nu >= 0 && nu <= 1)) return {t, u};
+        rt = nt, ru = nu;
+        f = a.point_at(rt) - b.point_at(ru);
+    }
+    if (!(length(f) < length(start)) || length(a.point_at(rt) - a.point_at(t)) > 2 * tolerance) return {t, u};
+    return {rt, ru};
+}
+
 std::vector<SegmentRecord> join_records(const std::vector<Segment>& segs, const std::vector<std::uint64_t>& sources) {
     std::vector<SegmentRecord> out;
     out.reserve(segs.size());
@@ -163,8 +186,12 @@ Result<std::vector<OffsetAction>> joint_actions(std::uint64_t ia, const SegmentR
         const SegmentIntersection& fb = by_b.front();
         if (!curve_intersections::same_point(la.first, fb.first) || !curve_intersections::same_point(la.second, fb.second))
             return fail("Invalid intersection points in path offset.");
-        out.push_back(Trim{ia, 0, la.first.t});
-        out.push_back(Trim{ib, fb.second.t, 1});
+        // Trimmed at the crossing itself: at a sharp corner an end that
+        // reaches past it comes nearer the source than the distance, and the
+        // clean-up would drop the whole contour.
+        auto [ta, tb] = refine_crossing(A.segment, la.first.t, B.segment, fb.second.t, tolerance);
+        out.push_back(Trim{ia, 0, ta});
+        out.push_back(Trim{ib, tb, 1});
         return out;
     }
     Point o = A.end(), t = B.start();
@@ -172,6 +199,24 @@ Result<std::vector<OffsetAction>> joint_actions(std::uint64_t ia, const SegmentR
         out.push_back(Insert{ib, {}});
         return out;
     }
+    // Where a corner turns away from the offset side by a hair, the two
+    // offsets run along each other for a stretch longer than the tolerance:
+    // the second starts on the first, or the first ends on the second, with no
+    // crossing in between. A join there would run back over the first offset
+    // and leave a spur; cutting the first where the second begins (or the
+    // second where the first ends) makes the ends meet.
+    auto touching = records::intersect_records(A, ia, B, ib, tolerance, 2 | 4, false);
+    if (!touching) return touching.take_error();
+    for (const SegmentIntersection& x : *touching)
+        if (!(x.second.t > 0) && x.first.t > 0) {
+            out.push_back(Trim{ia, 0, x.first.t});
+            return out;
+        }
+    for (const SegmentIntersection& x : *touching)
+        if (!(x.first.t < 1) && x.second.t < 1) {
+            out.push_back(Trim{ib, x.second.t, 1});
+            return out;
+        }
     auto ga = segment_end_direction(A.segment, false, tolerance);
     auto gb = segment_end_direction(B.segment, true, tolerance);
     if (!ga || !gb) return fail("Unable to determine tangent directions for round join.");

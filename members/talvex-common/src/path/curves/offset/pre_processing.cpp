@@ -8,6 +8,7 @@
 #include "members/talvex-common/src/path/curves/offset/offset.h"
 #include "members/talvex-common/src/path/curves/offset/records.h"
 #include "members/talvex-common/src/path/curves/pathops.h"
+#include "members/talvex-common/src/path/curves/traversable.h"
 #include "members/talvex-common/src/path/curves/utils.h"
 #include "members/talvex-common/src/path/vector_sort.h"
 
@@ -45,10 +46,63 @@ std::optional<Point> first_start(const BezierPath& p) {
     return seq.front().start();
 }
 
+// Twice the signed area that a closed run of segments encloses (positive when
+// it runs counter-clockwise with y up: the left side, where a positive offset
+// distance goes, is then its inside). Curves are sampled finely enough for the
+// sign, which is all that is read.
+double twice_signed_area(const std::vector<SegmentRecord>& run) {
+    double s = 0;
+    for (const SegmentRecord& r : run) {
+        const Segment& g = r.segment;
+        if (g.kind == Segment::Line) {
+            s += cross(g.p[0], g.p[1]);
+            continue;
+        }
+        constexpr int kSamples = 16;
+        Point prev = g.start();
+        for (int k = 1; k <= kSamples; ++k) {
+            Point q = k == kSamples ? g.end() : g.point_at(double(k) / kSamples);
+            s += cross(prev, q);
+            prev = q;
+        }
+    }
+    if (!run.empty()) s += cross(run.back().end(), run.front().start());
+    return s;
+}
+
 double box_gap(const Rect& ra, const Rect& rb) {
     double dx = std::max({0.0, ra.x0 - rb.x1, rb.x0 - ra.x1});
     double dy = std::max({0.0, ra.y0 - rb.y1, rb.y0 - ra.y1});
     return std::sqrt(dx * dx + dy * dy);
+}
+
+// The kept pieces of one offset joined into a path. Pieces that belong
+// together can end up to twice the tolerance apart: the joints leave gaps
+// below the tolerance, and stubs of the offset that turn back within the
+// tolerance (at cusps) are dropped by the clearance test. A piece starting that
+// near the previous end continues its contour rather than costing a pen-up
+// move. Cuts closer together than the tolerance can leave a sliver of a piece
+// on its own: a contour that stays within the tolerance of a point is no cut.
+BezierPath join_pieces(const std::vector<BezierPath>& pieces, double tolerance) {
+    BezierPath all;
+    for (const BezierPath& p : pieces) all.insert(all.end(), p.begin(), p.end());
+    const BezierPath segments = utils::to_segments(all);
+    BezierPath joined;
+    joined.reserve(segments.size());
+    const double reach = 4 * tolerance * tolerance;
+    std::optional<Point> current;
+    for (const PathElement& e : segments) {
+        if (e.kind == PathElement::Move && current && dist2(e.p[0], *current) <= reach) continue;
+        joined.push_back(e);
+        if (auto q = e.end()) current = q;
+    }
+    BezierPath out;
+    for (BezierPath& sub : traversable::split_subpaths(utils::thin_commands(joined, tolerance))) {
+        const Rect box = bounding_box(sub);
+        if (!(box.x1 - box.x0 > tolerance) && !(box.y1 - box.y0 > tolerance)) continue;
+        out.insert(out.end(), sub.begin(), sub.end());
+    }
+    return out;
 }
 
 }  // namespace
@@ -166,7 +220,7 @@ Result<BezierPath> clean_offset(const CleanContext& ctx, int which) {
         if (!ordered) return ordered.take_error();
         paths = std::move(*ordered);
     }
-    return merge_offset_paths(paths, ctx.tolerance);
+    return join_pieces(paths, ctx.tolerance);
 }
 
 Result<std::optional<BezierPath>> try_side(const CleanContext& ctx, const SubpathItem& item, int wanted, int probe) {
@@ -214,6 +268,19 @@ Result<BezierPath> prepare_subpath(const SubpathItem& item, bool even_depth, con
                   (settings.closed_side == OffsetSide::inside && !even_depth))
                      ? 1
                      : 0;
+    // The side of a closed subpath follows from its direction of travel: a
+    // positive distance goes to the left, which is the inside of a subpath
+    // that runs counter-clockwise. Unlike a point probe at the start of the
+    // offset curve, this holds where the subpath starts at a sharp vertex (the
+    // start of either offset can lie outside it there) and where the inside
+    // offset vanishes (an empty result is then the answer).
+    const double area = twice_signed_area(ctx.source);
+    const Rect box = bounding_box(el);
+    const double span = std::max(box.x1 - box.x0, box.y1 - box.y0);
+    if (std::isfinite(area) && std::fabs(area) > 1e-9 * span * span)
+        return clean_offset(ctx, wanted ^ (area > 0 ? 0 : 1));
+    // A subpath without a clear direction (its loops enclose no net area):
+    // probe which side each offset lies on.
     for (int probe = 0; probe < 2; ++probe) {
         auto r = try_side(ctx, item, wanted, probe);
         if (!r) return r.take_error();
