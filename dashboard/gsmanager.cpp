@@ -3,6 +3,7 @@
 #include "common/messages/messagedialog.h"
 #include "common/utilities/common/appdatafile.h"
 #include "common/utilities/common/file_utils.h"
+#include "dashboard/ghostscript/converterlimits.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -121,7 +122,6 @@ void GSManager::start()
 
 void GSManager::finishSvgProcess(int exitCode, QProcess::ExitStatus exitStatus)
 {
-    Q_UNUSED(exitCode)
     if (exitStatus == QProcess::CrashExit) {
         if (m_cancelled)
             qDebug() << "GS process canceled";
@@ -136,6 +136,16 @@ void GSManager::finishSvgProcess(int exitCode, QProcess::ExitStatus exitStatus)
     while (m_process->bytesAvailable() > 0)
         data += m_process->readAllStandardOutput();
 
+    if (data.isEmpty() && exitCode == ConverterLimits::kTooLargeExitCode) {
+        qWarning() << "GS output over the limit:" << m_process->readAllStandardError().trimmed();
+        const qint64 megabytes = (ConverterLimits::outputLimitBytes() + 1024 * 1024 - 1) / (1024 * 1024);
+        emit signal_error(QStringLiteral("Dashboard Error"),
+                          tr("The job is too large: its drawing would take more than %1 MB.").arg(megabytes)
+                              + QLatin1Char('\n') + discarding());
+        emit signal_terminateJob(m_jobId);
+        releasePermit();
+        return;
+    }
     if (data.isEmpty()) {
         emit signal_error(QStringLiteral("Dashboard Error"), tr("Job data is empty!") + QLatin1Char('\n') + discarding());
         emit signal_terminateJob(m_jobId);

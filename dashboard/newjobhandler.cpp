@@ -10,6 +10,7 @@
 #include "common/project-version/version.h"
 #include "common/utilities/common/appdatafile.h"
 #include "common/utilities/logging/logfolder.h"
+#include "common/utilities/networking/socket.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/printerdata.h"
 
@@ -156,12 +157,20 @@ void NewJobHandler::handlePrinterData(QString dataId, QString command, QByteArra
     setHasIncomingJob(true);
     const QString key = QStringLiteral("%1_%2").arg(0).arg(dataId);
     const auto job = jobInQueueWithId(key);
+    if (job->isFinalized()) {
+        // The job already ended and waits for its conversion: a second end
+        // would convert it twice.
+        qWarning().noquote() << QStringLiteral("Print data after the end of job %1 dropped (%2 bytes)")
+                                    .arg(key)
+                                    .arg(data.size());
+        return;
+    }
     job->appendData(data);
     if (!command.contains(QLatin1String("Data"))) {
         qWarning().noquote() << QStringLiteral("Unkown Command %1").arg(command);
         return;
     }
-    if (data.contains('\x04')) {
+    if (Socket::isRawEndMarker(data)) {
         job->finalize();
         startGhostscript(key);
     }

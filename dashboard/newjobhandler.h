@@ -46,11 +46,15 @@ signals:
     void stateChanged(NewJobStates::State state);
 
 public slots:
+    // One frame of a driver connection. A data frame holding only the byte
+    // 0x04 ends the connection's job; a 0x04 among other bytes is print
+    // data (binary image data, or the end-of-job byte a PostScript driver
+    // appends). Frames after the end of a job are not a job of their own.
     void handlePrinterData(QString dataId, QString command, QByteArray data);
     void popCurrentJobFromQueue();
     void cancelGS();
     // A driver connection ended. A job of it that never received its end
-    // byte is incomplete: it is dropped so that it cannot hold back the jobs
+    // frame is incomplete: it is dropped so that it cannot hold back the jobs
     // behind it.
     void connectionFinished(QString dataId);
 

@@ -8,18 +8,10 @@
 #include <QDir>
 
 #include <algorithm>
-#include <map>
+#include <cstring>
+#include <limits>
 
 namespace {
-
-// The scans read the bytes as Latin-1 so that every offset in the text is
-// the same offset in the bytes, whatever the data holds.
-QString asText(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes);
-}
-
-constexpr auto kPartial = QRegularExpression::PartialPreferCompleteMatch;
 
 void deleteLaterFile(QFile *file)
 {
@@ -27,17 +19,53 @@ void deleteLaterFile(QFile *file)
         file->deleteLater();
 }
 
+// White space as a regular expression's \s reads it in ASCII text.
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
 } // namespace
 
+PrinterData::Literal::Literal(const char *literal) : text(literal), fallback(size_t(text.size()), 0)
+{
+    // For each matched length, the longest proper prefix of the literal that
+    // is also a suffix of what was matched.
+    const char *t = text.constData();
+    for (int i = 1, k = 0; i < text.size(); ++i) {
+        while (k > 0 && t[i] != t[k])
+            k = fallback[size_t(k - 1)];
+        if (t[i] == t[k])
+            ++k;
+        fallback[size_t(i)] = k;
+    }
+}
+
+bool PrinterData::Literal::feed(char byte)
+{
+    const char *t = text.constData();
+    while (matched > 0 && t[matched] != byte)
+        matched = fallback[size_t(matched - 1)];
+    if (t[matched] == byte)
+        ++matched;
+    if (matched < text.size())
+        return false;
+    matched = 0; // matches do not overlap
+    return true;
+}
+
+int PrinterData::Value::toInt() const
+{
+    return digits && !invalid ? int(sign * magnitude) : 0;
+}
+
 PrinterData::PrinterData(const QString &id, Machine::MachineType machineType, const QSizeF &tableSize)
-    : m_file(nullptr, &deleteLaterFile),
-      m_id(id),
-      m_machineType(machineType),
-      m_tableSize(tableSize),
-      m_titlePattern(QStringLiteral("%%Title: (.*)[\r\n]")),
-      m_orientationPattern(QStringLiteral("%%ViewingOrientation: (\\S+) (\\S+) (\\S+) (\\S+)")),
-      m_beginPattern(QStringLiteral("%%BeginDocument: (.*)[\r\n]")),
-      m_endPattern(QStringLiteral("%%EndDocument"))
+    : m_file(nullptr, &deleteLaterFile), m_id(id), m_machineType(machineType), m_tableSize(tableSize)
 {
     const QDir folder = FileUtil::appDataDirectory(spoolFolderName());
     FileUtil::ensurePathExists(folder);
@@ -71,138 +99,233 @@ void PrinterData::appendData(QByteArray chunk)
 {
     if (!m_open)
         return;
-    parseTitle(chunk);
-    parseIncommingDataForDocument(chunk);
-    insertOrientation(chunk);
-    m_bytesWritten += static_cast<int>(chunk.size());
-    if (m_file->write(chunk) != chunk.size())
+    QByteArray out;
+    scan(chunk, out);
+    m_bytesWritten += out.size();
+    if (m_file->write(out) != out.size())
         qCritical() << "Could not write postscript data:" << m_file->errorString();
 }
 
-void PrinterData::parseTitle(const QByteArray &chunk)
+bool PrinterData::scannersIdle() const
 {
-    if (m_titleFound)
-        return;
-    const QByteArray data = m_titleCarry + chunk;
-    const QRegularExpressionMatch m = m_titlePattern.match(asText(data), 0, kPartial);
-    if (m.hasMatch()) {
-        m_title = QString::fromUtf8(data.mid(m.capturedStart(1), m.capturedLength(1)));
-        m_titleFound = true;
-        m_titleCarry.clear();
-    } else if (m.hasPartialMatch()) {
-        m_titleCarry = data.mid(m.capturedStart(0));
-    } else {
-        m_titleCarry.clear();
+    return (m_titleFound || (m_titleReading == Reading::Comment && m_titleComment.idle()))
+           && m_beginReading == Reading::Comment && m_beginComment.idle() && m_endComment.idle()
+           && m_orientationReading == Reading::Comment && m_orientationComment.idle();
+}
+
+bool PrinterData::onlyTitleLineRead() const
+{
+    return !m_titleFound && m_titleReading == Reading::Line && m_beginReading == Reading::Comment
+           && m_beginComment.idle() && m_endComment.idle() && m_orientationReading == Reading::Comment
+           && m_orientationComment.idle();
+}
+
+// Copies the chunk to out, with the orientation commands put in. Every
+// comment starts with "%": while no comment is under way, runs of other
+// bytes are copied at once.
+void PrinterData::scan(const QByteArray &chunk, QByteArray &out)
+{
+    out.reserve(chunk.size());
+    const char *data = chunk.constData();
+    const qsizetype size = chunk.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (scannersIdle()) {
+            const void *percent = std::memchr(data + i, '%', size_t(size - i));
+            const qsizetype next = percent ? static_cast<const char *>(percent) - data : size;
+            out.append(data + i, int(next - i));
+            i = next;
+            if (i == size)
+                break;
+        } else if (onlyTitleLineRead()) {
+            // The title's text up to the end of its line or the next comment.
+            qsizetype next = i;
+            while (next < size && data[next] != '%' && !isLineEnd(data[next]))
+                ++next;
+            m_titleText.append(data + i, int(qMin<qsizetype>(next - i, kMaximumTitleBytes - m_titleText.size())));
+            out.append(data + i, int(next - i));
+            i = next;
+            if (i == size)
+                break;
+        }
+        const char byte = data[i];
+        const qsizetype before = out.size();
+        insertOrientation(byte, out);
+        parseTitle(byte);
+        parseIncommingDataForDocument(byte, m_bytesWritten + out.size(), out.size() - before);
+        out.append(byte);
     }
 }
 
-void PrinterData::parseIncommingDataForDocument(const QByteArray &chunk)
+void PrinterData::parseTitle(char byte)
 {
-    const QByteArray data = m_documentCarry + chunk;
-    const QString text = asText(data);
-    const int carryLength = static_cast<int>(m_documentCarry.size());
-    int cut = static_cast<int>(data.size());
+    if (m_titleFound)
+        return;
+    if (m_titleReading == Reading::Comment) {
+        if (m_titleComment.feed(byte))
+            m_titleReading = Reading::Line;
+        return;
+    }
+    if (!isLineEnd(byte)) {
+        if (m_titleText.size() < kMaximumTitleBytes)
+            m_titleText.append(byte);
+        return;
+    }
+    m_title = titleFromComment(m_titleText);
+    m_titleFound = true;
+    m_titleText = QByteArray();
+}
 
-    struct Event {
-        bool begin;
-        bool eps;
-        int position;
-    };
-    std::multimap<int, Event> events; // by start offset
-
-    auto scan = [&](const QRegularExpression &pattern, bool begin) {
-        QRegularExpressionMatchIterator it = pattern.globalMatch(text, 0, kPartial);
-        while (it.hasNext()) {
-            const QRegularExpressionMatch m = it.next();
-            if (m.hasPartialMatch()) {
-                cut = std::min(cut, static_cast<int>(m.capturedStart(0)));
-            } else if (m.hasMatch()) {
-                const int start = static_cast<int>(m.capturedStart(0));
-                if (begin)
-                    events.emplace(start, Event{true, m.captured(1).trimmed().endsWith(QLatin1String(".eps")), start});
-                else
-                    events.emplace(start, Event{false, false, static_cast<int>(m.capturedEnd(0))});
+QString PrinterData::titleFromComment(const QByteArray &text)
+{
+    // One string in parentheses, nested ones and escapes inside, and
+    // nothing else: its contents.
+    const QByteArray trimmed = text.trimmed();
+    bool oneString = trimmed.size() >= 2 && trimmed.startsWith('(');
+    int depth = 0;
+    for (int i = 0; oneString && i < trimmed.size(); ++i) {
+        const char c = trimmed[i];
+        if (c == '\\')
+            ++i;
+        else if (c == '(')
+            ++depth;
+        else if (c == ')' && --depth == 0)
+            oneString = i == trimmed.size() - 1;
+    }
+    if (!oneString || depth != 0)
+        return QString::fromUtf8(text.constData(), text.size());
+    QByteArray inner;
+    inner.reserve(trimmed.size() - 2);
+    for (int i = 1; i < trimmed.size() - 1; ++i) {
+        char c = trimmed[i];
+        if (c == '\\' && i + 1 < trimmed.size() - 1) {
+            const char next = trimmed[i + 1];
+            if (next == '(' || next == ')' || next == '\\') {
+                c = next;
+                ++i;
             }
         }
-    };
-    scan(m_beginPattern, true);
-    scan(m_endPattern, false);
+        inner.append(c);
+    }
+    return QString::fromUtf8(inner.constData(), inner.size());
+}
 
-    const int base = m_bytesWritten - carryLength;
-    for (const auto &[start, e] : events) {
-        const int absolute = base + e.position;
-        if (e.begin) {
-            auto doc = std::make_shared<PsDoc>();
-            doc->eps = e.eps;
-            doc->start = doc->end = absolute;
-            m_documents.push_back(doc);
-            m_openDocuments.push_back(doc);
-        } else if (m_openDocuments.empty()) {
+// Position: where this byte goes in the spool file; inserted: the length of
+// a command put in right before it.
+void PrinterData::parseIncommingDataForDocument(char byte, qint64 position, qint64 inserted)
+{
+    if (m_endComment.feed(byte)) {
+        if (m_openDocuments.empty()) {
             qCritical() << "Document mismatch in postscript file";
         } else {
-            m_openDocuments.back()->end = absolute;
+            m_openDocuments.back()->end = position + 1;
             m_openDocuments.back()->closed = true;
             m_openDocuments.pop_back();
         }
     }
 
-    if (cut < data.size()) {
-        // A comment that may go on in the next chunk: keep it (with whatever
-        // of it the old carry held), and nothing that was already handled.
-        m_documentCarry = cut < carryLength ? data : chunk.mid(cut - carryLength);
-    } else {
-        m_documentCarry.clear();
+    if (m_beginReading == Reading::Comment) {
+        if (m_beginComment.feed(byte)) {
+            // The comment started this many bytes before, in the data as it
+            // came (a command can be put in only before its closing space).
+            m_beginStart = position + 1 - m_beginComment.text.size() - inserted;
+            m_beginReading = Reading::Line;
+            m_beginNameEnd.clear();
+            m_beginNameGap.clear();
+        }
+        return;
     }
+    if (!isLineEnd(byte)) {
+        // Only whether the name, without the white space around it, ends
+        // with ".eps" counts: its last four bytes are kept.
+        if (isSpace(byte)) {
+            if (m_beginNameGap.size() < 4)
+                m_beginNameGap.append(byte);
+        } else {
+            m_beginNameEnd = (m_beginNameEnd + m_beginNameGap + byte).right(4);
+            m_beginNameGap.clear();
+        }
+        return;
+    }
+    auto doc = std::make_shared<PsDoc>();
+    doc->eps = m_beginNameEnd == ".eps";
+    doc->start = doc->end = m_beginStart;
+    m_documents.push_back(doc);
+    m_openDocuments.push_back(doc);
+    m_beginReading = Reading::Comment;
 }
 
-bool PrinterData::insideEpsDocument(int position) const
+bool PrinterData::insideEpsDocument(qint64 position) const
 {
     return std::any_of(m_documents.begin(), m_documents.end(), [position](const std::shared_ptr<PsDoc> &d) {
         return d->eps && d->start <= position && (d->end > position || !d->closed);
     });
 }
 
-void PrinterData::insertOrientation(QByteArray &chunk)
+void PrinterData::insertOrientation(char byte, QByteArray &out)
 {
-    const int carryLength = static_cast<int>(m_orientationCarry.size());
-    const QByteArray data = m_orientationCarry + chunk;
-    std::map<int, QByteArray> insertions; // by insertion point in the chunk
-
-    m_orientationCarry.clear();
-    QRegularExpressionMatchIterator it = m_orientationPattern.globalMatch(asText(data), 0, kPartial);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.hasPartialMatch()) {
-            m_orientationCarry = data.mid(m.capturedStart(0));
-            continue;
+    switch (m_orientationReading) {
+    case Reading::Comment:
+    case Reading::Line:
+        if (m_orientationComment.feed(byte)) {
+            m_orientationReading = Reading::Value;
+            m_valueIndex = 0;
+            m_valueLength = 0;
+            m_values[0] = Value();
         }
-        if (!m.hasMatch())
-            continue;
-        m_orientationCarry.clear();
-        int v[4];
-        for (int i = 0; i < 4; ++i)
-            v[i] = m.captured(i + 1).toInt(); // not an integer: 0
-        int orientation = -1;
-        if (v[0] == 1 && v[1] == 0 && v[2] == 0 && v[3] == 1)
-            orientation = 0;
-        else if (v[0] == 0 && v[1] == 1 && v[2] == -1 && v[3] == 0)
-            orientation = 3;
-        const int point = std::max(0, static_cast<int>(m.capturedEnd(0)) - carryLength);
-        if (orientation < 0 || insideEpsDocument(m_bytesWritten + point))
-            continue;
-        insertions[point] = QStringLiteral("\r\n<</Orientation %1>> setpagedevice\r\n").arg(orientation).toLatin1();
+        return;
+    case Reading::Separator:
+        // After a value's first byte: more of it, or the one space before
+        // the next value.
+        if (!isSpace(byte)) {
+            break;
+        }
+        if (m_valueIndex == 3) {
+            // The comment is complete; its command goes right after it.
+            int v[4];
+            for (int i = 0; i < 4; ++i)
+                v[i] = m_values[i].toInt();
+            int orientation = -1;
+            if (v[0] == 1 && v[1] == 0 && v[2] == 0 && v[3] == 1)
+                orientation = 0;
+            else if (v[0] == 0 && v[1] == 1 && v[2] == -1 && v[3] == 0)
+                orientation = 3;
+            const qint64 position = m_bytesWritten + out.size();
+            if (orientation >= 0 && !insideEpsDocument(position))
+                out.append(QStringLiteral("\r\n<</Orientation %1>> setpagedevice\r\n").arg(orientation).toLatin1());
+            m_orientationReading = Reading::Comment;
+            return;
+        }
+        if (byte != ' ') {
+            m_orientationReading = Reading::Comment;
+            return;
+        }
+        ++m_valueIndex;
+        m_valueLength = 0;
+        m_values[m_valueIndex] = Value();
+        m_orientationReading = Reading::Value;
+        return;
+    case Reading::Value:
+        if (isSpace(byte)) { // a value has at least one byte
+            m_orientationReading = Reading::Comment;
+            return;
+        }
+        m_orientationReading = Reading::Separator;
+        break;
     }
 
-    for (auto i = insertions.rbegin(); i != insertions.rend(); ++i) {
-        chunk.insert(i->first, i->second);
-        const int absolute = m_bytesWritten + i->first;
-        const int length = static_cast<int>(i->second.size());
-        for (const auto &doc : m_documents) {
-            if (doc->start > absolute)
-                doc->start += length;
-            if (doc->end > absolute)
-                doc->end += length;
-        }
+    // One more byte of the value: read as a decimal integer with a sign.
+    Value &value = m_values[m_valueIndex];
+    if (m_valueLength++ == 0 && (byte == '-' || byte == '+')) {
+        value.sign = byte == '-' ? -1 : 1;
+    } else if (byte >= '0' && byte <= '9' && !value.invalid) {
+        value.digits = true;
+        value.magnitude = value.magnitude * 10 + (byte - '0');
+        if (value.magnitude > qint64(std::numeric_limits<int>::max()) + 1)
+            value.invalid = true; // beyond an int: not an integer
+        else if (value.sign > 0 && value.magnitude > std::numeric_limits<int>::max())
+            value.invalid = true;
+    } else {
+        value.invalid = true;
     }
 }
 
@@ -210,6 +333,7 @@ void PrinterData::finalize()
 {
     qInfo() << "Closing ps file:" << m_fileName;
     m_open = false;
+    m_finalized = true;
     m_file->close();
     LogFolder folder(QStringLiteral("gs-ps"), 10);
     if (!folder.copyFile(m_fileName, *m_file, true))

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
 
@@ -18,15 +17,24 @@
 // cut anywhere). Outside embedded EPS documents a recognised orientation gets
 // a setpagedevice command right after its comment. The spool file goes with
 // the object. Used on the new-job handler's thread only.
+//
+// The comments are read from the bytes as they pass, one byte at a time for
+// each kind of comment, and every decision is taken at a fixed byte of the
+// stream: the spool file and the title do not depend on where the chunks
+// end, and each byte is looked at once, whatever the data holds (NUL bytes,
+// binary image data, lines that never end).
 class PrinterData
 {
 public:
     struct PsDoc {
         bool eps = false;
-        int start = 0;
-        int end = 0;
+        qint64 start = 0;
+        qint64 end = 0;
         bool closed = false;
     };
+
+    // Longest title kept; the rest of a longer title line is read past.
+    static constexpr int kMaximumTitleBytes = 4096;
 
     PrinterData(const QString &id, Machine::MachineType machineType, const QSizeF &tableSize);
     ~PrinterData();
@@ -40,36 +48,76 @@ public:
     const QString &fileName() const { return m_fileName; }
     QString filePath() const;
     bool isOpen() const { return m_open; }
+    // The job's data is complete (finalize ran).
+    bool isFinalized() const { return m_finalized; }
     Machine::MachineType machineType() const { return m_machineType; }
     QSizeF tableSize() const { return m_tableSize; }
     const QString &title() const { return m_title; }
-    int bytesWritten() const { return m_bytesWritten; }
+    qint64 bytesWritten() const { return m_bytesWritten; }
     const std::vector<std::shared_ptr<PsDoc>> &documents() const { return m_documents; }
 
     static QString spoolFolderName() { return QStringLiteral("temp-ps"); }
+    // The job name a title comment's text gives: a text in parentheses
+    // (the comment's string form) without them and its escapes read.
+    static QString titleFromComment(const QByteArray &text);
 
 private:
-    void parseTitle(const QByteArray &chunk);
-    void parseIncommingDataForDocument(const QByteArray &chunk);
-    void insertOrientation(QByteArray &chunk);
-    bool insideEpsDocument(int position) const;
+    // Finds one literal in a byte stream, across chunk borders.
+    struct Literal {
+        explicit Literal(const char *text);
+        bool feed(char byte); // true when the literal ends at this byte
+        void reset() { matched = 0; }
+        bool idle() const { return matched == 0; }
+        QByteArray text;
+        std::vector<int> fallback;
+        int matched = 0;
+    };
+    enum class Reading { Comment, Line, Value, Separator };
+
+    void scan(const QByteArray &chunk, QByteArray &out);
+    void parseTitle(char byte);
+    void parseIncommingDataForDocument(char byte, qint64 position, qint64 inserted);
+    void insertOrientation(char byte, QByteArray &out);
+    bool insideEpsDocument(qint64 position) const;
+    bool scannersIdle() const;
+    bool onlyTitleLineRead() const;
 
     QString m_fileName;
     std::unique_ptr<QFile, void (*)(QFile *)> m_file;
     bool m_open = false;
+    bool m_finalized = false;
     QString m_id;
-    int m_bytesWritten = 0;
+    qint64 m_bytesWritten = 0;
     Machine::MachineType m_machineType;
     QSizeF m_tableSize;
     QString m_title;
+
+    // "%%Title: " up to the end of its line.
     bool m_titleFound = false;
-    QByteArray m_titleCarry;
-    QRegularExpression m_titlePattern;
-    QByteArray m_orientationCarry;
-    QRegularExpression m_orientationPattern;
+    Literal m_titleComment{"%%Title: "};
+    Reading m_titleReading = Reading::Comment;
+    QByteArray m_titleText;
+
+    // "%%BeginDocument: " up to the end of its line, and "%%EndDocument".
     std::deque<std::shared_ptr<PsDoc>> m_openDocuments;
     std::vector<std::shared_ptr<PsDoc>> m_documents;
-    QByteArray m_documentCarry;
-    QRegularExpression m_beginPattern;
-    QRegularExpression m_endPattern;
+    Literal m_beginComment{"%%BeginDocument: "};
+    Reading m_beginReading = Reading::Comment;
+    qint64 m_beginStart = 0;
+    QByteArray m_beginNameEnd;  // last bytes of the name up to its last non-space byte
+    QByteArray m_beginNameGap;  // spaces read after them (at most four kept)
+    Literal m_endComment{"%%EndDocument"};
+
+    // "%%ViewingOrientation: " and four values, one space between them, the
+    // last ended by white space.
+    Literal m_orientationComment{"%%ViewingOrientation: "};
+    Reading m_orientationReading = Reading::Comment;
+    int m_valueIndex = 0;
+    int m_valueLength = 0;
+    struct Value {
+        int sign = 1;
+        qint64 magnitude = 0;
+        bool digits = false, invalid = false;
+        int toInt() const; // as a text's integer reading: 0 when it is none
+    } m_values[4];
 };

@@ -52,6 +52,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QTransform>
 
 namespace {

@@ -246,7 +246,7 @@ bool Config::setCamerasDisabled(bool value)
         return ok;
     // An automatic answer may already be there; handle the answer once.
     auto handled = std::make_shared<std::atomic<bool>>(false);
-    connect(result.data(), &MessageDialogResult::finished, this, [this, handled](MessageDialogResultInfo info) {
+    connect(result.get(), &MessageDialogResult::finished, this, [this, handled](MessageDialogResultInfo info) {
         if (!handled->exchange(true))
             handleProgramRestartQuestion(info);
     });

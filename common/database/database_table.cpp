@@ -295,14 +295,9 @@ int Table::add(EntryStructure entry, bool invertSortId)
     if (id < 0)
         return -1;
     m_lastInsertId = id;
-    const int sortId = invertSortId ? -id : id;
-    if (entry.has(kId))
-        entry.set(kId, id);
-    if (entry.has(kSortId))
-        entry.set(kSortId, sortId);
-    if (!save(entry))
-        return -1;
-    return sortId;
+    // The insert wrote every column and then the sort id: the row is complete,
+    // and writing it again (large SVG columns included) would only repeat it.
+    return invertSortId ? -id : id;
 }
 
 int Table::addEntry(bool invertSortId)

@@ -95,12 +95,13 @@ std::function<bool(bool)> countdownWrite;
 
 void registerTypes()
 {
-    qRegisterMetaType<MessageDialogResultInfo>("MessageDialogResultInfo");
-    qRegisterMetaType<MessageDialogResultPtr>("MessageDialogResultPtr");
-    qRegisterMetaType<QList<QWidget *>>("QList<QWidget*>");
     qRegisterMetaType<MessageDialog::Icon>("MessageDialog::Icon");
-    qRegisterMetaType<MessageDialog::Buttons>("MessageDialog::Buttons");
-    qRegisterMetaType<MessageDialog::Button>("MessageDialog::Button");
+    qRegisterMetaType<QVector<QWidget *>>("QVector<QWidget*>");
+    qRegisterMetaType<QDialogButtonBox::StandardButtons>("QDialogButtonBox::StandardButtons");
+    qRegisterMetaType<QDialogButtonBox::StandardButton>("QDialogButtonBox::StandardButton");
+    qRegisterMetaType<MessageDialogResult *>("MessageDialogResult*");
+    qRegisterMetaType<MessageDialogResultPtr>("std::shared_ptr<MessageDialogResult>");
+    qRegisterMetaType<MessageDialogResultInfo>("MessageDialogResultInfo");
 }
 
 } // namespace
@@ -200,12 +201,12 @@ MessageDialogResultPtr MessageDialog::doShowMessage(Icon icon, const QString &ti
         return result;
 
     if (synchronous && inOwnThread) {
-        showMessagePrivate(icon, title, text, extraWidgets, showNotAgainOption, buttons, defaultButton,
+        showMessagePrivate(icon, title, text, extraWidgets.toVector(), showNotAgainOption, buttons, defaultButton,
                            modal, synchronous, result);
         return result;
     }
 
-    emit doShowMessageSignal(icon, title, text, extraWidgets, showNotAgainOption, buttons, defaultButton,
+    emit doShowMessageSignal(icon, title, text, extraWidgets.toVector(), showNotAgainOption, buttons, defaultButton,
                              modal, synchronous, result);
     if (synchronous) {
         while (!result->isFinished())
@@ -215,11 +216,12 @@ MessageDialogResultPtr MessageDialog::doShowMessage(Icon icon, const QString &ti
 }
 
 void MessageDialog::showMessagePrivate(Icon icon, const QString &title, const QString &text,
-                                       const QList<QWidget *> &extraWidgets, bool showNotAgainOption,
-                                       Buttons buttons, Button defaultButton, bool modal,
-                                       bool synchronous, MessageDialogResultPtr result)
+                                       const QVector<QWidget *> &extraWidgets, bool showNotAgainOption,
+                                       QDialogButtonBox::StandardButtons buttons,
+                                       QDialogButtonBox::StandardButton defaultButton, bool modal, bool synchronous,
+                                       std::shared_ptr<MessageDialogResult> result)
 {
-    MessageDialogPrivate::showMessage(icon, title, text, extraWidgets, showNotAgainOption, buttons,
+    MessageDialogPrivate::showMessage(icon, title, text, extraWidgets.toList(), showNotAgainOption, buttons,
                                       defaultButton, modal, synchronous, result, nullptr);
 }
 
@@ -236,7 +238,7 @@ bool MessageDialog::answerAutomatically(const QString &title, const QString &tex
     }
     result->setFinished();
     qInfo() << "Message answered automatically:" << title << text << "button" << result->info().button;
-    QMetaObject::invokeMethod(result.data(), "emitFinishedSignal", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(result.get(), "emitFinishedSignal", Qt::QueuedConnection);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -106,16 +107,18 @@ public:
     static bool setDoCountdownInMessages(bool on);
 
 signals:
+    // Queued to the GUI thread: the argument types are spelled as they are
+    // registered with the meta-type system.
     void doShowMessageSignal(MessageDialog::Icon icon, const QString &title, const QString &text,
-                             const QList<QWidget *> &extraWidgets, bool showNotAgainOption,
-                             MessageDialog::Buttons buttons, MessageDialog::Button defaultButton,
-                             bool modal, bool synchronous, MessageDialogResultPtr result);
+                             const QVector<QWidget *> &extraWidgets, bool showNotAgainOption,
+                             QDialogButtonBox::StandardButtons buttons, QDialogButtonBox::StandardButton defaultButton,
+                             bool modal, bool synchronous, std::shared_ptr<MessageDialogResult> result);
 
 private slots:
     void showMessagePrivate(MessageDialog::Icon icon, const QString &title, const QString &text,
-                            const QList<QWidget *> &extraWidgets, bool showNotAgainOption,
-                            MessageDialog::Buttons buttons, MessageDialog::Button defaultButton,
-                            bool modal, bool synchronous, MessageDialogResultPtr result);
+                            const QVector<QWidget *> &extraWidgets, bool showNotAgainOption,
+                            QDialogButtonBox::StandardButtons buttons, QDialogButtonBox::StandardButton defaultButton,
+                            bool modal, bool synchronous, std::shared_ptr<MessageDialogResult> result);
 
 private:
     MessageDialog();
@@ -124,4 +127,4 @@ private:
                              Button defaultButton, const MessageDialogResultPtr &result);
 };
 
-Q_DECLARE_METATYPE(QList<QWidget *>)
+Q_DECLARE_METATYPE(QVector<QWidget *>)

@@ -65,9 +65,9 @@ MessageDialogPrivate::MessageDialogPrivate(MessageDialog::Icon icon, const QStri
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &MessageDialogPrivate::setRejected);
     connect(m_notAgainCheckBox, &QCheckBox::stateChanged, this, &MessageDialogPrivate::handleNotAgainChange);
     connect(this, &QDialog::finished, this, &MessageDialogPrivate::setFinished);
-    connect(this, &QDialog::finished, m_result.data(), &MessageDialogResult::emitFinishedSignal,
+    connect(this, &QDialog::finished, m_result.get(), &MessageDialogResult::emitFinishedSignal,
             Qt::QueuedConnection);
-    connect(m_result.data(), &MessageDialogResult::forceClose, this, &QWidget::close, Qt::QueuedConnection);
+    connect(m_result.get(), &MessageDialogResult::forceClose, this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void MessageDialogPrivate::buildForm()

@@ -4,9 +4,10 @@
 
 MessageDialogResult::MessageDialogResult(QObject *parent) : QObject(parent) {}
 
-QSharedPointer<MessageDialogResult> MessageDialogResult::create()
+std::shared_ptr<MessageDialogResult> MessageDialogResult::create()
 {
-    return QSharedPointer<MessageDialogResult>(new MessageDialogResult, &QObject::deleteLater);
+    return std::shared_ptr<MessageDialogResult>(new MessageDialogResult,
+                                                [](MessageDialogResult *result) { result->deleteLater(); });
 }
 
 MessageDialogResultInfo MessageDialogResult::info() const

@@ -4,9 +4,9 @@
 #include <QMetaType>
 #include <QMutex>
 #include <QObject>
-#include <QSharedPointer>
 
 #include <atomic>
+#include <memory>
 
 // The answer to one message window.
 struct MessageDialogResultInfo
@@ -29,7 +29,7 @@ class MessageDialogResult : public QObject
     Q_OBJECT
 
 public:
-    static QSharedPointer<MessageDialogResult> create();
+    static std::shared_ptr<MessageDialogResult> create();
 
     MessageDialogResultInfo info() const;
     bool isFinished() const;
@@ -57,6 +57,6 @@ private:
     std::atomic<bool> m_finished{false};
 };
 
-using MessageDialogResultPtr = QSharedPointer<MessageDialogResult>;
+using MessageDialogResultPtr = std::shared_ptr<MessageDialogResult>;
 
 Q_DECLARE_METATYPE(MessageDialogResultPtr)

@@ -114,7 +114,11 @@ bool QmlJobModel::addItemToDatabase(std::shared_ptr<QmlStructure> row, const QSt
 
 void QmlJobModel::updateCurrentItem(EntryStructure entry)
 {
-    updateItem(currentItemIndex(), entry, entry);
+    // The printed job's row, wherever the list's current row is by now.
+    bool ok = false;
+    const int id = entry.get(QStringLiteral("ID")).toInt(&ok);
+    const int row = ok ? indexOfItemWithId(id) : -1;
+    updateItem(row >= 0 ? row : currentItemIndex(), entry, entry);
 }
 
 // ---- save, add, remove, move ---------------------------------------------------------

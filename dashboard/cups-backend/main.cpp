@@ -8,7 +8,9 @@
 // submitting user before it touches the socket, which only that user may
 // reach. The data goes in frames of an 8-byte little-endian length, the
 // NUL-terminated command "PrintData" and up to 64 KiB of the job; a last
-// frame holding the byte 0x04 ends the job.
+// frame holding only the byte 0x04 ends the job. Every data frame holds at
+// least two bytes, so that no data (a PostScript driver's own end-of-job
+// byte 0x04, for one) is taken for that end.
 #include <cups/backend.h>
 
 #include <cerrno>
@@ -129,18 +131,30 @@ int main(int argc, char *argv[])
     }
     std::fprintf(stderr, "INFO: Sending the job to the Talvex dashboard\n");
 
-    std::vector<char> buffer(kChunk);
+    // What was read goes on at once, but for its last two bytes: they go
+    // with the next read, or in the last frame.
+    constexpr std::size_t kKept = 2;
+    std::vector<char> buffer(kKept + kChunk);
+    std::size_t held = 0;
     for (;;) {
-        const ssize_t n = ::read(input, buffer.data(), buffer.size());
+        const ssize_t n = ::read(input, buffer.data() + held, kChunk);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return failWith(CUPS_BACKEND_FAILED, "Cannot read the print job: %s", std::strerror(errno));
         if (n == 0)
             break;
-        if (!sendFrame(fd, buffer.data(), std::size_t(n)))
+        held += std::size_t(n);
+        if (held < 2 * kKept)
+            continue;
+        if (!sendFrame(fd, buffer.data(), held - kKept))
             return failWith(CUPS_BACKEND_RETRY, "The dashboard closed the connection: %s", std::strerror(errno));
+        std::memmove(buffer.data(), buffer.data() + held - kKept, kKept);
+        held = kKept;
     }
+    // Shorter than two bytes only when the whole job is.
+    if (held > 0 && !sendFrame(fd, buffer.data(), held))
+        return failWith(CUPS_BACKEND_RETRY, "The dashboard closed the connection: %s", std::strerror(errno));
     if (!sendFrame(fd, "\x04", 1))
         return failWith(CUPS_BACKEND_RETRY, "The dashboard closed the connection: %s", std::strerror(errno));
     ::shutdown(fd, SHUT_WR);

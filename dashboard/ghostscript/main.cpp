@@ -3,14 +3,22 @@
 //   -q -dQUIET -dNOPAUSE -dBATCH -dNOCACHE -dSAFER -r1200 -sDEVICE=svg
 //   -sOutputFile=- -sstdout=nul -f <file>
 // and produces that SVG with the system's Ghostscript (PostScript to PDF, in
-// SAFER mode, text as outlines) and poppler's cairo back end (PDF to one SVG
-// document with a page per page). Both run as child processes with argument
-// vectors; the whole run is bounded in time. Exit status 0 with the SVG on
-// standard output, otherwise a non-zero status, a reason on standard error
-// and nothing on standard output (or, when the job failed after it had drawn
-// something, the SVG of what it drew).
+// SAFER mode, text as outlines, on the page size the document asks for) and
+// poppler's cairo back end (PDF to one SVG document with a page per page),
+// whose uses of images and paths are then written out in place (the suite
+// reads no <use>). Both run as child processes with argument vectors; the
+// whole run is bounded in time and the files it makes in size. Exit status 0
+// with the SVG on standard output, otherwise a non-zero status (3: the
+// drawing is too large), a reason on standard error and nothing on standard
+// output (or, when the job failed after it had drawn something, the SVG of
+// what it drew).
+#include "dashboard/ghostscript/converterlimits.h"
+#include "dashboard/ghostscript/postscriptmedia.h"
+#include "dashboard/ghostscript/svguseresolver.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -84,12 +93,17 @@ std::optional<Request> parse(const QStringList &args, QString &error)
     return request;
 }
 
-enum class Step { Done, Failed, Stopped };
+enum class Step { Done, Failed, Stopped, TooLarge };
+
+// How often a running step's output file is measured.
+constexpr int kSizeCheckMilliseconds = 100;
 
 // Runs one program with an argument vector: Stopped with a reason when it
-// cannot start or is ended at the deadline, Failed when it ends with an
-// error.
-Step runStep(const QString &program, const QStringList &args, const QDeadlineTimer &deadline, QString &error)
+// cannot start or is ended at the deadline, TooLarge when the file it
+// writes grows over the limit (it is ended then), Failed when it ends with
+// an error.
+Step runStep(const QString &program, const QStringList &args, const QDeadlineTimer &deadline,
+             const std::function<qint64()> &outputSize, QString &error)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
@@ -100,12 +114,26 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
         error = QStringLiteral("%1 could not be started: %2").arg(program, p.errorString());
         return Step::Stopped;
     }
-    const qint64 left = deadline.remainingTime();
-    if (!p.waitForFinished(left < 0 ? -1 : int(qMax<qint64>(left, 1)))) {
-        p.kill();
-        p.waitForFinished(5000);
-        error = QStringLiteral("%1 exceeded the time limit and was ended").arg(QFileInfo(program).fileName());
-        return Step::Stopped;
+    const qint64 limit = ConverterLimits::outputLimitBytes();
+    const QString name = QFileInfo(program).fileName();
+    for (;;) {
+        const qint64 left = deadline.remainingTime();
+        if (left == 0) {
+            p.kill();
+            p.waitForFinished(5000);
+            error = QStringLiteral("%1 exceeded the time limit and was ended").arg(name);
+            return Step::Stopped;
+        }
+        const bool finished = p.waitForFinished(int(left < 0 ? kSizeCheckMilliseconds
+                                                             : qMin<qint64>(left, kSizeCheckMilliseconds)));
+        if (outputSize() > limit) {
+            p.kill();
+            p.waitForFinished(5000);
+            error = QStringLiteral("the drawing is larger than the limit of %1 bytes (%2 was ended)").arg(limit).arg(name);
+            return Step::TooLarge;
+        }
+        if (finished || p.state() == QProcess::NotRunning)
+            break;
     }
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         const QByteArray err = p.readAllStandardError().left(4000);
@@ -116,6 +144,15 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
         return p.exitStatus() == QProcess::NormalExit ? Step::Failed : Step::Stopped;
     }
     return Step::Done;
+}
+
+// Bytes in the files of a folder (not below it).
+qint64 folderSize(const QString &folder)
+{
+    qint64 total = 0;
+    for (const QFileInfo &f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+        total += f.size();
+    return total;
 }
 
 int timeLimitSeconds()
@@ -151,37 +188,65 @@ int main(int argc, char *argv[])
 
     // The input is read only as the file named here; "-f" keeps a name that
     // starts with a hyphen from being taken as an option.
-    const QStringList gsArgs{QStringLiteral("-q"),
-                             QStringLiteral("-dNOPAUSE"),
-                             QStringLiteral("-dBATCH"),
-                             QStringLiteral("-dSAFER"),
-                             QStringLiteral("-sDEVICE=pdfwrite"),
-                             QStringLiteral("-dNoOutputFonts"),
-                             QStringLiteral("-sstdout=%stderr"),
-                             QStringLiteral("-sOutputFile=") + pdf,
-                             QStringLiteral("-f"),
-                             QFileInfo(request->input).absoluteFilePath()};
+    QStringList gsArgs{QStringLiteral("-q"),
+                       QStringLiteral("-dNOPAUSE"),
+                       QStringLiteral("-dBATCH"),
+                       QStringLiteral("-dSAFER"),
+                       QStringLiteral("-sDEVICE=pdfwrite"),
+                       QStringLiteral("-dNoOutputFonts"),
+                       QStringLiteral("-sstdout=%stderr"),
+                       QStringLiteral("-sOutputFile=") + pdf};
+    // The page the document asks for in its header, not the system's
+    // default paper; a page size the document sets itself still wins.
+    if (const auto page = PostScriptMedia::requestedPageSize(request->input)) {
+        gsArgs << QStringLiteral("-dDEVICEWIDTHPOINTS=%1").arg(page->width())
+               << QStringLiteral("-dDEVICEHEIGHTPOINTS=%1").arg(page->height());
+    }
+    gsArgs << QStringLiteral("-f") << QFileInfo(request->input).absoluteFilePath();
     // A job that stops with an error after some pages (trailing bytes a
     // driver appends, for one) keeps the pages made before it, as a
     // Ghostscript console run does: the SVG of those pages is written and the
     // exit status tells of the error.
     int status = 0;
-    const Step made = runStep(gs, gsArgs, deadline, error);
+    // Ghostscript keeps a page's content in scratch files until the page is
+    // done: they go to the work folder, and count against the limit.
+    qputenv("TMPDIR", QFile::encodeName(work.path()));
+    const Step made = runStep(gs, gsArgs, deadline, [&work] { return folderSize(work.path()); }, error);
+    if (made == Step::TooLarge)
+        return fail(error, ConverterLimits::kTooLargeExitCode);
     if (made == Step::Stopped || (made == Step::Failed && QFileInfo(pdf).size() == 0))
         return fail(error);
     if (made == Step::Failed) {
         std::fprintf(stderr, "converter: %s\n", qPrintable(error));
         status = 1;
     }
-    if (runStep(pdftocairo, {QStringLiteral("-svg"), pdf, svg}, deadline, error) != Step::Done)
+    const Step drawn = runStep(pdftocairo, {QStringLiteral("-svg"), pdf, svg}, deadline,
+                               [&svg] { return QFileInfo(svg).size(); }, error);
+    if (drawn == Step::TooLarge)
+        return fail(error, ConverterLimits::kTooLargeExitCode);
+    if (drawn != Step::Done)
         return fail(error);
 
     QFile out(svg);
     if (!out.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("no SVG produced: %1").arg(out.errorString()));
-    const QByteArray bytes = out.readAll();
+    QByteArray bytes = out.readAll();
     if (bytes.isEmpty())
         return fail(QStringLiteral("empty SVG produced"));
+    QByteArray resolved;
+    switch (SvgUseResolver::resolve(bytes, ConverterLimits::outputLimitBytes(), resolved, error)) {
+    case SvgUseResolver::Result::Resolved:
+        bytes = std::move(resolved);
+        break;
+    case SvgUseResolver::Result::TooLarge:
+        return fail(QStringLiteral("the drawing is larger than the limit of %1 bytes")
+                        .arg(ConverterLimits::outputLimitBytes()),
+                    ConverterLimits::kTooLargeExitCode);
+    case SvgUseResolver::Result::Unreadable:
+        return fail(error);
+    case SvgUseResolver::Result::Unchanged:
+        break;
+    }
     // A failed job that drew nothing before its error gives nothing.
     if (status != 0 && !bytes.contains("<path") && !bytes.contains("<image") && !bytes.contains("<use"))
         return fail(QStringLiteral("the job failed before it drew anything"));

@@ -255,7 +255,11 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
                 qCritical() << "Proxy authentication required:" << proxy;
             }, Qt::DirectConnection);
 
-    socket.connectToHost(ipAddress, m_timing.port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    // Unbuffered: each chunk goes from the page straight to the system, with
+    // no copy into the socket's buffer and no write notifier on the event loop
+    // while the system takes the whole chunk (only a remainder is buffered).
+    socket.connectToHost(ipAddress, m_timing.port, QIODevice::ReadWrite | QIODevice::Unbuffered,
+                         QAbstractSocket::AnyIPProtocol);
     if (!socket.waitForConnected(m_timing.connectTimeoutMs)) {
         qCritical() << "Could not connect to IP address for printing" << m_direct << ipAddress;
         qCritical() << "Socket error:" << socket.error() << socket.errorString();
@@ -272,8 +276,6 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     }
 
     qDebug() << "Connected to" << ipAddress;
-    connect(&socket, &QIODevice::bytesWritten, this, &DataTransmitter::checkDirectPrintProgress,
-            Qt::DirectConnection);
     connect(&socket, &QAbstractSocket::stateChanged, this, &DataTransmitter::handleSocketStateChange,
             Qt::DirectConnection);
     connect(&socket, &QAbstractSocket::disconnected, this, &DataTransmitter::socketDisconnected,
@@ -431,6 +433,9 @@ bool DataTransmitter::writeDataInChunks(QTcpSocket &socket, const QByteArray &da
             });
         if (!written)
             return false;
+        // The unbuffered socket signals bytesWritten only for what it had to
+        // buffer: progress is counted here, once the system has the chunk.
+        checkDirectPrintProgress(chunk.size());
     }
     if (reset)
         qCritical() << "The receiver reset the connection while the data was sent";

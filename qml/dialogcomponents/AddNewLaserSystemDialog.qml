@@ -1,12 +1,25 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/dialogcomponents"
 
 // The wizard that adds a laser system: a machine found on the network in
 // one click, or series, model, lasers and connection chosen by hand; every
 // page writes into the machine list's default item, the name page stores it.
-Item {
+DialogTemplate {
     id: dialog
-    property string title: qsTr("New Laser System")
+    objectName: "addNewLaserSystemDialog"
+    title: qsTr("New Laser System")
+    description: ""
+    saveText: ""
+    saveAsText: ""
+    printText: ""
+    removeText: ""
+    previousText: qsTr("Back")
+    nextText: nextButtonText
+    nextButtonEnabled: nextEnabled
+    previousButtonEnabled: previousEnabled
+    dialogWidth: 640
+    dialogHeight: 560
     readonly property var item: machs.defaultItem
     readonly property var currentPage: stack.currentItem
     readonly property string nextButtonText: currentPage && currentPage.isLastPage ? qsTr("Finish")
@@ -14,16 +27,17 @@ Item {
     readonly property bool nextEnabled: currentPage ? currentPage.canProceed : false
     readonly property bool previousEnabled: stack.depth > 1
     property bool searching: false
-    signal saveRequested()
+    // The machines found on the network (the job manager's list; none elsewhere).
+    readonly property var discovered: typeof mdnsModel !== "undefined" ? mdnsModel : null
 
     // Series and model values.
     readonly property var seriesValue: ({ NONE: -1, SORVEK: 0, QUORVI: 1, ORVATH: 2, PAZU: 3, GALVO: 4, SORVEK_VANTA: 5,
                                           SORVEK_KELTO: 6, SORVEK_DUMO: 7, SORVEK_GALVO: 8, SORVEK_TARVO: 9, SORVEK_LIRRA: 10 })
     readonly property int invalidMachine: -1
 
-    function loaded() { machs.resetDefaultItem(); stack.clear(); stack.push(networkPage); searching = true; searchTimer.restart() }
+    function loaded(data) { machs.resetDefaultItem(); stack.clear(); stack.push(networkPage); searching = true; searchTimer.restart() }
     function cancel() { machs.resetDefaultItem() }
-    function save() { machs.requestDatabaseAddFromQml() }
+    function save() { return machs.requestDatabaseAddFromQml() }
     function next() { if (currentPage) currentPage.next() }
     function previous() { if (stack.depth > 1) stack.pop() }
 
@@ -125,14 +139,14 @@ Item {
 
     // ---- a machine found on the network --------------------------------------
     function applyDiscovered(found) {
-        var type = mdnsModel.mdnsStringToMachineType(found.machineType)
+        var type = discovered.mdnsStringToMachineType(found.machineType)
         item.set("Type", type)
         var lasers = []
         var texts = [found.laserType1, found.laserType2]
         for (var i = 0; i < texts.length; ++i) {
-            var kind = mdnsModel.mdnsStringToLaserType(texts[i])
+            var kind = discovered.mdnsStringToLaserType(texts[i])
             if (kind !== "" && kind !== "Invalid")
-                lasers.push({ type: kind, power: mdnsModel.mdnsStringToLaserWattage(texts[i]) })
+                lasers.push({ type: kind, power: discovered.mdnsStringToLaserWattage(texts[i]) })
         }
         var order = [manager.co2String(), manager.fiberString(), manager.blueString()]
         lasers.sort(function (a, b) { return order.indexOf(a.type) - order.indexOf(b.type) })
@@ -153,31 +167,35 @@ Item {
         stack.push(namePage)
     }
 
+    // The frame saves (and closes) the dialog on request.
     function finish(name) {
         item.set("Name", name)
-        saveRequested()
-        save()
-        mdnsModel.updateModelDelayed(100)
+        requestSave()
+        if (discovered)
+            discovered.updateModelDelayed(100)
     }
 
     Timer { id: searchTimer; interval: 15000; onTriggered: dialog.searching = false }
 
-    StackView { id: stack; anchors.fill: parent }
+    StackView { id: stack; objectName: "addLaserStack"; anchors.fill: parent; anchors.margins: 10 }
 
     Component {
         id: networkPage
         AddNewLaserSystemPage {
+            objectName: "networkPage"
             canProceed: true
             nextButtonText: qsTr("Skip")
             onNextButtonClicked: stack.push(seriesPage)
             Column {
+                width: parent.width
                 spacing: 6
                 Label { text: qsTr("Systems on your network") + ":" }
                 Repeater {
-                    model: mdnsModel
+                    model: dialog.discovered
                     delegate: Button {
+                        objectName: "discoveredMachine_" + index
                         text: _name_ + "  " + _ipAddress_ + (manager.ipv6Enabled ? "  " + _ipAddressAlternative_ : "")
-                        icon.source: machs.imageFromType(mdnsModel.mdnsStringToMachineType(_machineType_))
+                        icon.source: machs.imageFromType(dialog.discovered.mdnsStringToMachineType(_machineType_))
                         onClicked: dialog.applyDiscovered({ name: _name_, ipAddress: _ipAddress_,
                                                             ipAddressAlternative: _ipAddressAlternative_,
                                                             machineType: _machineType_, laserType1: _laserType1_,
@@ -188,7 +206,7 @@ Item {
                 BusyIndicator { visible: dialog.searching; running: visible }
                 Label { visible: dialog.searching; text: qsTr("Searching for systems on your network") + "..." }
                 Label {
-                    visible: !dialog.searching && mdnsModel.rowCount() === 0
+                    visible: !dialog.searching && (!dialog.discovered || dialog.discovered.rowCount() === 0)
                     text: qsTr("No laser systems found on your network!") + "\n"
                           + qsTr("Make sure the engraver is turned on, plugged in via ethernet or USB, and has the latest firmware.") + "\n"
                           + qsTr("This feature does not work for the following types of engravers") + ":\n"
@@ -196,7 +214,7 @@ Item {
                           + [1, 2, 3, 4].map(function (s) { return machs.seriesTextFromSeries(s) }).join(", ") + "\n"
                 }
                 Label { text: qsTr("My system isn't listed") + ":" }
-                Button { text: qsTr("Add Manually"); onClicked: stack.push(seriesPage) }
+                Button { objectName: "addManuallyButton"; text: qsTr("Add Manually"); onClicked: stack.push(seriesPage) }
             }
         }
     }
@@ -205,16 +223,19 @@ Item {
         id: seriesPage
         AddNewLaserSystemPage {
             id: page
+            objectName: "seriesPage"
             canProceed: models.selectedItemValue !== dialog.invalidMachine
             onNextButtonClicked: {
                 dialog.item.set("Type", models.selectedItemValue)
                 stack.push(laserPage, { machineType: models.selectedItemValue })
             }
             Column {
+                width: parent.width
                 spacing: 6
                 Label { text: qsTr("Select the system series") + ":" }
                 AddNewLaserSystemSelection {
                     id: series
+                    objectName: "seriesChoice"
                     model: dialog.seriesChoices()
                     defaultItemValue: dialog.seriesValue.NONE
                     onItemSelected: models.model = dialog.modelChoices(value)
@@ -224,6 +245,7 @@ Item {
                 Label { text: qsTr("Select the model") + ":"; visible: series.itemIsSelected }
                 AddNewLaserSystemSelection {
                     id: models
+                    objectName: "modelChoice"
                     visible: series.itemIsSelected
                     defaultItemValue: dialog.invalidMachine
                     onItemSelected: page.next()
@@ -236,6 +258,7 @@ Item {
         id: laserPage
         AddNewLaserSystemPage {
             id: lp
+            objectName: "laserPage"
             property int machineType: -1
             property var choices: ({})
             readonly property var shown: ({ co2: co2Row.hasItems, fiber: fiberRow.hasItems,
@@ -254,13 +277,14 @@ Item {
                     stack.push(connectionPage, { machineType: machineType })
             }
             Column {
+                width: parent.width
                 spacing: 6
                 Label { visible: co2Row.hasItems; text: qsTr("Select which %1 laser is installed").arg(manager.co2String()) + ":" }
-                AddNewLaserSystemSelection { id: co2Row; model: dialog.laserChoices(manager.co2String(), lp.machineType); onItemSelected: lp.choose("co2", value) }
+                AddNewLaserSystemSelection { id: co2Row; objectName: "co2Choice"; model: dialog.laserChoices(manager.co2String(), lp.machineType); onItemSelected: lp.choose("co2", value) }
                 Label { visible: fiberRow.hasItems; text: qsTr("Select which %1 laser is installed").arg(manager.fiberString()) + ":" }
-                AddNewLaserSystemSelection { id: fiberRow; model: dialog.laserChoices(manager.fiberString(), lp.machineType); onItemSelected: lp.choose("fiber", value) }
+                AddNewLaserSystemSelection { id: fiberRow; objectName: "fiberChoice"; model: dialog.laserChoices(manager.fiberString(), lp.machineType); onItemSelected: lp.choose("fiber", value) }
                 Label { visible: blueRow.visible; text: qsTr("Select which %1 laser is installed").arg(manager.blueString()) + ":" }
-                AddNewLaserSystemSelection { id: blueRow; visible: hasItems && manager.blueLasersEnabled; model: dialog.laserChoices(manager.blueString(), lp.machineType); onItemSelected: lp.choose("blue", value) }
+                AddNewLaserSystemSelection { id: blueRow; objectName: "blueChoice"; visible: hasItems && manager.blueLasersEnabled; model: dialog.laserChoices(manager.blueString(), lp.machineType); onItemSelected: lp.choose("blue", value) }
             }
         }
     }
@@ -269,6 +293,7 @@ Item {
         id: connectionPage
         AddNewLaserSystemPage {
             id: cp
+            objectName: "connectionPage"
             property int machineType: -1
             property bool byDriver: false
             readonly property bool isRpc: machs.isSorvekRpcMachine(machineType)
@@ -287,17 +312,20 @@ Item {
                 stack.push(namePage)
             }
             Column {
+                width: parent.width
                 spacing: 6
                 Label { text: qsTr("Provide printing information") + ":" }
                 TextField {
                     id: ip
+                    objectName: "ipAddressField"
                     visible: !cp.byDriver
                     placeholderText: qsTr("IP Address")
                     text: dialog.item.get("IPAddress")
                     validator: RegularExpressionValidator { regularExpression: /^((25[0-5]|2[0-4][0-9]|1?[0-9]?[0-9])\.){3}(25[0-5]|2[0-4][0-9]|1?[0-9]?[0-9])$/ }
                 }
-                ComboBox { id: printers; visible: cp.byDriver; model: typeof printerModel !== "undefined" ? printerModel : []; textRole: "Name" }
+                ComboBox { id: printers; objectName: "printerChoice"; visible: cp.byDriver; model: typeof printerModel !== "undefined" ? printerModel : []; textRole: "Name" }
                 Button {
+                    objectName: "connectionKindButton"
                     flat: true
                     visible: !cp.isRpc
                     text: qsTr("Choose the %1 instead").arg(cp.byDriver ? qsTr("IP Address") : qsTr("Print Driver"))
@@ -306,6 +334,7 @@ Item {
                 Label { visible: cp.showSerial || cp.showCamera || cp.showFieldSize; text: qsTr("Provide additional information (optional)") + ":" }
                 TextField {
                     id: serial
+                    objectName: "serialNumberField"
                     visible: cp.showSerial
                     placeholderText: qsTr("Serial Number")
                     text: dialog.item.get("SerialNumber")
@@ -314,9 +343,10 @@ Item {
                     ToolTip.text: qsTr("This is the serial number seen in the config menu.") + "\n\n"
                                   + qsTr("This is NOT the serial number printed on the back of the machine.")
                 }
-                CheckBox { id: camera; visible: cp.showCamera; text: qsTr("Pexo System Installed"); checked: Number(dialog.item.get("CameraEnabled")) === 1 }
+                CheckBox { id: camera; objectName: "cameraInstalledBox"; visible: cp.showCamera; text: qsTr("Pexo System Installed"); checked: Number(dialog.item.get("CameraEnabled")) === 1 }
                 ComboBox {
                     id: fieldSize
+                    objectName: "fieldSizeChoice"
                     visible: cp.showFieldSize
                     model: machs.tableSizeOptionsFromType(cp.machineType).map(function (s) {
                         return +(s.width * unitHandler.unitMultiply).toFixed(2) + " x "
@@ -329,15 +359,17 @@ Item {
     Component {
         id: namePage
         AddNewLaserSystemPage {
+            objectName: "namePage"
             isLastPage: true
             canProceed: nameField.text !== "" && !machs.machineHasName(nameField.text)
             onNextButtonClicked: dialog.finish(nameField.text)
             Column {
+                width: parent.width
                 spacing: 6
                 Label { text: qsTr("Give this laser system a name") + ":" }
                 TextField {
                     id: nameField
-                    objectName: "nameField"
+                    objectName: "laserSystemNameField"
                     text: dialog.item.get("Name")
                     validator: RegularExpressionValidator { regularExpression: /[\w\-\.\ ]*/ }
                 }

@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A row of exclusive choice buttons; entries marked isOther go into the
-// "Other" drop-down.
-Row {
+// A row of exclusive choice buttons, wrapped to the width it is given;
+// entries marked isOther go into the "Other" drop-down.
+Flow {
     id: selection
+    width: parent ? parent.width : implicitWidth
     property var model: []
     readonly property bool hasItems: model.length > 0
     property string otherButtonText: qsTr("Other")
@@ -48,6 +49,7 @@ Row {
         id: buttons
         model: selection.mainEntries
         Button {
+            objectName: selection.objectName + "_" + modelData.value
             checkable: true
             text: modelData.displayText
             ButtonGroup.group: group
@@ -56,6 +58,7 @@ Row {
     }
     Button {
         id: otherButton
+        objectName: selection.objectName + "_other"
         visible: selection.otherEntries.length > 0
         text: selection.otherButtonText + " ▼"
         onClicked: otherMenu.open()
@@ -64,6 +67,7 @@ Row {
             Repeater {
                 model: selection.otherEntries
                 MenuItem {
+                    objectName: selection.objectName + "_" + modelData.value
                     text: modelData.displayText
                     onTriggered: {
                         for (var i = 0; i < buttons.count; ++i)

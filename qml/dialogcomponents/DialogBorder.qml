@@ -111,13 +111,14 @@ Item {
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-            TextButton { text: root.removeText; visible: text !== ""; enabled: root.removeButtonEnabled; onClicked: root.removeButtonClicked() }
-            TextButton { text: root.previousText; visible: text !== ""; enabled: root.previousButtonEnabled; onClicked: root.previousButtonClicked() }
-            TextButton { text: root.nextText; visible: text !== ""; enabled: root.nextButtonEnabled; onClicked: root.nextButtonClicked() }
-            TextButton { text: root.cancelText; visible: text !== ""; enabled: root.cancelButtonEnabled; onClicked: root.cancelButtonClicked() }
-            TextButton { text: root.saveAsText; visible: text !== ""; enabled: root.saveAsButtonEnabled && root.saveEnable; onClicked: root.saveAsButtonClicked() }
-            TextButton { text: root.saveText; visible: text !== ""; enabled: root.saveButtonEnabled && root.saveEnable; isAccentedColors: true; onClicked: root.saveButtonClicked() }
+            TextButton { objectName: "removeButton"; text: root.removeText; visible: text !== ""; enabled: root.removeButtonEnabled; onClicked: root.removeButtonClicked() }
+            TextButton { objectName: "previousButton"; text: root.previousText; visible: text !== ""; enabled: root.previousButtonEnabled; onClicked: root.previousButtonClicked() }
+            TextButton { objectName: "nextButton"; text: root.nextText; visible: text !== ""; enabled: root.nextButtonEnabled; onClicked: root.nextButtonClicked() }
+            TextButton { objectName: "cancelButton"; text: root.cancelText; visible: text !== ""; enabled: root.cancelButtonEnabled; onClicked: root.cancelButtonClicked() }
+            TextButton { objectName: "saveAsButton"; text: root.saveAsText; visible: text !== ""; enabled: root.saveAsButtonEnabled && root.saveEnable; onClicked: root.saveAsButtonClicked() }
+            TextButton { objectName: "saveButton"; text: root.saveText; visible: text !== ""; enabled: root.saveButtonEnabled && root.saveEnable; isAccentedColors: true; onClicked: root.saveButtonClicked() }
             TextButton {
+                objectName: "printButton"
                 text: root.printText
                 visible: text !== ""
                 enabled: root.printButtonEnabled && root.printEnable && root.saveEnable

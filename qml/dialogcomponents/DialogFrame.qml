@@ -11,13 +11,80 @@ Item {
     property int primaryDialog: QmlDialogTypes.DialogNone
     property int secondaryDialog: QmlDialogTypes.DialogNone
     property var windowItem: (typeof mainView !== "undefined") ? mainView : null
-    property bool showBackground: primaryLoader.item ? primaryLoader.item.showBackground : true
+    property bool showBackground: true
     readonly property var primaryItem: primaryLoader.item
     readonly property var secondaryItem: secondaryLoader.item
     property var primaryQueue: []
     property var secondaryQueue: []
     property bool primaryLoading: false
     property bool secondaryLoading: false
+    property var primaryConnected: null
+    property var secondaryConnected: null
+
+    // The loaded dialogs' template properties, mirrored. While a dialog
+    // loads they keep the values of the dialog before it.
+    property string primaryTitle: ""
+    property string primaryDescription: ""
+    property int primaryHeaderExtraHeight: 0
+    property string primarySaveText: ""
+    property string primarySaveAsText: ""
+    property string primaryPrintText: ""
+    property string primaryCancelText: ""
+    property string primaryRemoveText: ""
+    property string primaryPreviousText: ""
+    property string primaryNextText: ""
+    property bool primarySaveEnable: true
+    property bool primaryPrintEnable: true
+    property bool primaryPrintLoading: false
+    property bool primaryPreviousEnable: true
+    property bool primaryNextEnable: true
+    property bool primaryCloseAfterSave: true
+    property bool primaryPreventEscape: false
+    property bool primaryFillParent: false
+    property bool primaryAllowSizeAnimation: true
+    property int primaryDialogWidth: 400
+    property int primaryDialogHeight: 500
+    property string secondaryTitle: ""
+    property string secondaryDescription: ""
+    property int secondaryHeaderExtraHeight: 0
+    property string secondarySaveText: ""
+    property string secondarySaveAsText: ""
+    property string secondaryCancelText: ""
+    property string secondaryRemoveText: ""
+    property string secondaryPreviousText: ""
+    property string secondaryNextText: ""
+    property bool secondarySaveEnable: true
+    property bool secondaryPreviousEnable: true
+    property bool secondaryNextEnable: true
+    property bool secondaryCloseAfterSave: true
+    property bool secondaryPreventEscape: false
+    property bool secondaryFillParent: false
+    property bool secondaryAllowSizeAnimation: true
+    property int secondaryDialogWidth: 400
+    property int secondaryDialogHeight: 500
+    readonly property real primaryButtonRowSize: primaryArea.buttonRowSize
+    readonly property int primaryDescriptionWidth: primaryArea.subtitleWidth
+    readonly property int primaryFrameX: primaryArea.x
+    readonly property int primaryFrameY: primaryArea.y
+    readonly property real secondaryButtonRowSize: secondaryArea.buttonRowSize
+    readonly property int secondaryDescriptionWidth: secondaryArea.subtitleWidth
+    readonly property int secondaryFrameX: secondaryArea.x
+    readonly property int secondaryFrameY: secondaryArea.y
+
+    // Template property of a dialog -> mirrored name without the area prefix.
+    readonly property var primaryMirror: [
+        ["title", "Title"], ["description", "Description"], ["extraHeaderHeight", "HeaderExtraHeight"],
+        ["saveText", "SaveText"], ["saveAsText", "SaveAsText"], ["printText", "PrintText"],
+        ["cancelText", "CancelText"], ["removeText", "RemoveText"], ["previousText", "PreviousText"],
+        ["nextText", "NextText"], ["saveEnable", "SaveEnable"], ["printEnable", "PrintEnable"],
+        ["printLoading", "PrintLoading"], ["previousButtonEnabled", "PreviousEnable"],
+        ["nextButtonEnabled", "NextEnable"], ["closeAfterSave", "CloseAfterSave"],
+        ["preventEscape", "PreventEscape"], ["fillParent", "FillParent"],
+        ["allowSizeAnimation", "AllowSizeAnimation"], ["dialogWidth", "DialogWidth"],
+        ["dialogHeight", "DialogHeight"]]
+    readonly property var secondaryMirror: primaryMirror.filter(function(pair) {
+        return pair[0].indexOf("print") !== 0
+    })
 
     signal closePrimaryDialog()
     signal closeSecondaryDialog()
@@ -40,6 +107,9 @@ Item {
         case QmlDialogTypes.DialogUploadPrintFile: return "qrc:/dialogcomponents/PrintFileDialog.qml"
         case QmlDialogTypes.DialogEditJob: return "qrc:/jobMaterialEditDialog/JobEditDialog.qml"
         case QmlDialogTypes.DialogEditNewJob: return "qrc:/jobMaterialEditDialog/NewJobEditDialog.qml"
+        case QmlDialogTypes.DialogCalibration: return "qrc:/dialogcomponents/CalibrationDialog.qml"
+        case QmlDialogTypes.DialogHunting: return "qrc:/vision/HuntingDialog.qml"
+        case QmlDialogTypes.DialogGalvoControl: return "qrc:/dialogcomponents/GalvoControlDialog.qml"
         case QmlDialogTypes.DialogEditMaterialEngrave:
         case QmlDialogTypes.DialogEditMaterialHatching:
         case QmlDialogTypes.DialogEditMaterialVector: return "qrc:/jobMaterialEditDialog/MaterialEditDialog.qml"
@@ -66,6 +136,11 @@ Item {
         case QmlDialogTypes.DialogImportMaterialEngrave:
         case QmlDialogTypes.DialogImportMaterialHatching:
         case QmlDialogTypes.DialogImportMaterialVector: return "qrc:/modelcomponents/ImportMaterial.qml"
+        case QmlDialogTypes.DialogDoorCamCalib:
+        case QmlDialogTypes.DialogLensCamCalib: return "qrc:/dialogcomponents/CamCalibrationDialog.qml"
+        case QmlDialogTypes.DialogOverheadVideo:
+        case QmlDialogTypes.DialogLensVideo: return "qrc:/vision/VideoViewDialog.qml"
+        case QmlDialogTypes.DialogNewHatchAngleArray: return "qrc:/dialogcomponents/NewHatchArrayDialog.qml"
         case QmlDialogTypes.DialogProgSettings: return "qrc:/dialogcomponents/ProgramSettingsDialog.qml"
         case QmlDialogTypes.DialogEditProcessQuery: return "qrc:/jobMaterialEditDialog/ProcessQueryEditDialog.qml"
         case QmlDialogTypes.DialogAddProcessQuery: return "qrc:/jobMaterialEditDialog/ProcessQueryAddDialog.qml"
@@ -108,38 +183,90 @@ Item {
             showSecondaryDialog(QmlDialogTypes.DialogNone, undefined)
     }
 
+    // Each mirrored property keeps its present value and lets go of the
+    // dialog it was bound to.
+    function freezeMirror(primary) {
+        var prefix = primary ? "primary" : "secondary"
+        var pairs = primary ? primaryMirror : secondaryMirror
+        for (var i = 0; i < pairs.length; ++i) {
+            var name = prefix + pairs[i][1]
+            root[name] = root[name]
+        }
+    }
+    function bindMirror(item, primary) {
+        if (primary)
+            showBackground = Qt.binding(function() { return primaryLoader.item ? primaryLoader.item.showBackground : true })
+        var prefix = primary ? "primary" : "secondary"
+        var pairs = primary ? primaryMirror : secondaryMirror
+        for (var i = 0; i < pairs.length; ++i) {
+            if (item[pairs[i][0]] === undefined)
+                continue
+            root[prefix + pairs[i][1]] = Qt.binding(function(from) { return function() { return item[from] } }(pairs[i][0]))
+        }
+        if (item.descriptionWidth === undefined)
+            return
+        item.descriptionWidth = Qt.binding(function() { return primary ? root.primaryDescriptionWidth : root.secondaryDescriptionWidth })
+        item.frameX = Qt.binding(function() { return primary ? root.primaryFrameX : root.secondaryFrameX })
+        item.frameY = Qt.binding(function() { return primary ? root.primaryFrameY : root.secondaryFrameY })
+        item.buttonRowSize = Qt.binding(function() { return primary ? root.primaryButtonRowSize : root.secondaryButtonRowSize })
+    }
+
     function loadRequest(loader, request, primary) {
         var type = request[0]
+        freezeMirror(primary)
         var file = primary ? primaryFile(type) : secondaryFile(type)
+        if (file === "" && type !== QmlDialogTypes.DialogNone) {
+            // A type without a dialog file: the area stays closed, so that
+            // nothing waits for a dialog that never comes.
+            console.warn("No dialog file for dialog type", type)
+            if (primary && primaryDialog === type)
+                primaryDialog = QmlDialogTypes.DialogNone
+            if (!primary && secondaryDialog === type)
+                secondaryDialog = QmlDialogTypes.DialogNone
+        }
         loader.source = file
         var item = loader.item
         if (!item)
             return
-        item.requestClose.connect(primary ? root.closePrimaryDialog : root.closeSecondaryDialog)
-        item.requestSave.connect(root.saveCurrentProcess)
-        if (item.requestUpdate)
-            item.requestUpdate.connect(root.requestUpdate)
+        // The same file again keeps its item and the connections made for it.
+        var connected = primary ? primaryConnected : secondaryConnected
+        if (item !== connected)
+            connectDialog(item, type, primary)
         if (primary)
-            item.requestRemove.connect(root.requestRemove)
+            primaryConnected = item
         else
-            item.performSaveAs.connect(root.performSaveAs)
-        if (primary && (type === QmlDialogTypes.DialogEditNewJob || type === QmlDialogTypes.DialogEmptyJobList
-                        || type === QmlDialogTypes.DialogIncomingJob))
-            item.requestUpdate.connect(root.requestUpdate)
-        if (!primary && type === QmlDialogTypes.DialogImportMaterialEngrave && item.showEngraveMaterials)
-            item.showEngraveMaterials()
-        if (!primary && type === QmlDialogTypes.DialogImportMaterialHatching && item.showHatchingMaterials)
-            item.showHatchingMaterials()
-        if (!primary && type === QmlDialogTypes.DialogImportMaterialVector && item.showVectorMaterials)
-            item.showVectorMaterials()
+            secondaryConnected = item
         if (primary && type === QmlDialogTypes.DialogEditMaterialEngrave && item.forceProcessType)
             item.forceProcessType(QmlProcessTypes.ProcessEngrave)
         if (primary && type === QmlDialogTypes.DialogEditMaterialHatching && item.forceProcessType)
             item.forceProcessType(QmlProcessTypes.ProcessHatching)
         if (primary && type === QmlDialogTypes.DialogEditMaterialVector && item.forceProcessType)
             item.forceProcessType(QmlProcessTypes.ProcessVector)
+        if (!primary && type === QmlDialogTypes.DialogImportMaterialEngrave && item.showEngraveMaterials)
+            item.showEngraveMaterials()
+        if (!primary && type === QmlDialogTypes.DialogImportMaterialHatching && item.showHatchingMaterials)
+            item.showHatchingMaterials()
+        if (!primary && type === QmlDialogTypes.DialogImportMaterialVector && item.showVectorMaterials)
+            item.showVectorMaterials()
+        bindMirror(item, primary)
         if (item.loaded)
             item.loaded(request[1])
+    }
+
+    function connectDialog(item, type, primary) {
+        if (primary && (type === QmlDialogTypes.DialogEditNewJob || type === QmlDialogTypes.DialogEmptyJobList
+                        || type === QmlDialogTypes.DialogIncomingJob))
+            item.requestUpdate.connect(root.requestUpdate)
+        if (primary && type === QmlDialogTypes.DialogCalibration) {
+            item.doorCamCalib.connect(root.openDoorCamCalib)
+            item.lensCamCalib.connect(root.openLensCamCalib)
+        }
+        item.requestClose.connect(primary ? root.closePrimaryDialog : root.closeSecondaryDialog)
+        item.requestSave.connect(root.saveCurrentProcess)
+        if (primary)
+            item.requestRemove.connect(root.requestRemove)
+        else
+            item.performSaveAs.connect(root.performSaveAs)
     }
 
     function currentItem() {
@@ -269,7 +396,7 @@ Item {
         anchors.fill: parent
         color: "black"
         opacity: Global.mediumOpacity
-        visible: !(primaryArea.dialog && primaryArea.dialog.fillParent && !root.secondaryItem)
+        visible: !(primaryArea.dialog && root.primaryFillParent && !root.secondaryItem)
         z: root.secondaryItem ? 2 : 0
         MouseArea {
             anchors.fill: parent
@@ -280,31 +407,41 @@ Item {
 
     DialogBorder {
         id: primaryArea
+        objectName: "primaryArea"
         z: 1
         visible: false
         anchors.centerIn: parent
         readonly property var dialog: primaryLoader.item
-        width: dialog && dialog.fillParent ? root.width : (dialog ? dialog.dialogWidth : 400)
-        height: dialog && dialog.fillParent ? root.height : (dialog ? dialog.dialogHeight + dialog.extraHeaderHeight : 500)
-        Behavior on width { enabled: !root.primaryLoading && !(primaryArea.dialog && primaryArea.dialog.fillParent); NumberAnimation { duration: 200 } }
-        Behavior on height { enabled: !root.primaryLoading && !(primaryArea.dialog && primaryArea.dialog.fillParent); NumberAnimation { duration: 200 } }
-        title: dialog ? dialog.title : ""
-        subtitle: dialog ? dialog.description : ""
-        extraHeaderHeight: dialog ? dialog.extraHeaderHeight : 0
-        saveText: dialog ? dialog.saveText : ""
-        saveAsText: dialog ? dialog.saveAsText : ""
-        printText: dialog ? dialog.printText : ""
-        cancelText: dialog ? dialog.cancelText : ""
-        removeText: dialog ? dialog.removeText : ""
-        previousText: dialog ? dialog.previousText : ""
-        nextText: dialog ? dialog.nextText : ""
-        saveEnable: dialog ? dialog.saveEnable : true
-        printEnable: dialog ? dialog.printEnable : true
-        printLoading: dialog ? dialog.printLoading : false
-        previousButtonEnabled: dialog ? dialog.previousButtonEnabled : true
-        nextButtonEnabled: dialog ? dialog.nextButtonEnabled : true
+        width: root.primaryFillParent ? root.width : root.primaryDialogWidth
+        height: root.primaryFillParent ? root.height : root.primaryDialogHeight + root.primaryHeaderExtraHeight
+        Behavior on width {
+            enabled: !root.primaryLoading && !root.primaryFillParent && root.primaryAllowSizeAnimation
+            NumberAnimation { duration: 200 }
+        }
+        Behavior on height {
+            enabled: !root.primaryLoading && !root.primaryFillParent && root.primaryAllowSizeAnimation
+            NumberAnimation { duration: 200 }
+        }
+        title: root.primaryTitle
+        subtitle: root.primaryDescription
+        extraHeaderHeight: root.primaryHeaderExtraHeight
+        saveText: root.primarySaveText
+        saveAsText: root.primarySaveAsText
+        printText: root.primaryPrintText
+        cancelText: root.primaryCancelText
+        removeText: root.primaryRemoveText
+        previousText: root.primaryPreviousText
+        nextText: root.primaryNextText
+        saveEnable: root.primarySaveEnable
+        printEnable: root.primaryPrintEnable
+        printLoading: root.primaryPrintLoading
+        previousButtonEnabled: root.primaryPreviousEnable
+        nextButtonEnabled: root.primaryNextEnable
         showBackground: root.showBackground
-        onCancelButtonClicked: root.closePrimaryDialog()
+        onCancelButtonClicked: {
+            root.closePrimaryDialog()
+            manager.abortCurrentCameraProcess()
+        }
         onSaveButtonClicked: root.saveCurrentProcess()
         onSaveAsButtonClicked: {
             var type = root.saveAsDialogFor(root.primaryDialog)
@@ -317,29 +454,45 @@ Item {
         onPreviousButtonClicked: { if (dialog && dialog.previous) dialog.previous() }
         Loader {
             id: primaryLoader
+            objectName: "primaryLoader"
             anchors.fill: parent
         }
     }
 
     DialogBorder {
         id: secondaryArea
+        objectName: "secondaryArea"
         z: 3
         visible: false
         anchors.centerIn: parent
         readonly property var dialog: secondaryLoader.item
-        width: dialog ? dialog.dialogWidth : 400
-        height: dialog ? dialog.dialogHeight + dialog.extraHeaderHeight : 500
-        title: dialog ? dialog.title : ""
-        subtitle: dialog ? dialog.description : ""
-        saveText: dialog ? dialog.saveText : ""
-        cancelText: dialog ? dialog.cancelText : ""
-        saveEnable: dialog ? dialog.saveEnable : true
-        saveAsText: dialog ? dialog.saveAsText : ""
-        onCancelButtonClicked: root.closeSecondaryDialog()
+        width: root.secondaryFillParent ? root.width : root.secondaryDialogWidth
+        height: root.secondaryFillParent ? root.height : root.secondaryDialogHeight + root.secondaryHeaderExtraHeight
+        Behavior on width {
+            enabled: !root.secondaryLoading && !root.secondaryFillParent && root.secondaryAllowSizeAnimation
+            NumberAnimation { duration: 200 }
+        }
+        Behavior on height {
+            enabled: !root.secondaryLoading && !root.secondaryFillParent && root.secondaryAllowSizeAnimation
+            NumberAnimation { duration: 200 }
+        }
+        title: root.secondaryTitle
+        subtitle: root.secondaryDescription
+        extraHeaderHeight: root.secondaryHeaderExtraHeight
+        saveText: root.secondarySaveText
+        saveAsText: root.secondarySaveAsText
+        // Only Save, Save As and Cancel have handlers in this area.
+        cancelText: root.secondaryCancelText
+        saveEnable: root.secondarySaveEnable
+        onCancelButtonClicked: {
+            root.closeSecondaryDialog()
+            manager.abortCurrentCameraProcess()
+        }
         onSaveButtonClicked: root.saveCurrentProcess()
         onSaveAsButtonClicked: root.saveAsCurrentProcess()
         Loader {
             id: secondaryLoader
+            objectName: "secondaryLoader"
             anchors.fill: parent
         }
     }

@@ -1,21 +1,34 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/subcomponents"
+import "qrc:/machinetab"
+import "qrc:/dialogcomponents"
+import "qrc:/main/_globals.js" as Global
 
 // Uploads a firmware file to the current machine after checking that the
 // file belongs to it.
-Item {
+DialogTemplate {
     id: dialog
-    property string title: qsTr("Upload Firmware")
+    objectName: "firmwareDialog"
+    title: qsTr("Upload Firmware")
+    description: ""
+    saveText: qsTr("Upload")
+    saveAsText: ""
+    printText: ""
+    removeText: ""
+    previousText: ""
+    nextText: ""
+    dialogWidth: 440
+    dialogHeight: 150 + column.implicitHeight
     property string uploadFileLabel: qsTr("Firmware File") + ":"
     property var nameFilters: [qsTr("Hex files (*.hex)")]
-    property string saveText: qsTr("Upload")
     property string fileLocation: ""
     readonly property bool hasValidFileLocation: fileLocation !== ""
 
-    readonly property var machine: machs.activeMachine
-    readonly property int driver: machine ? machine.driver : -1
-    readonly property int type: machine ? machine.type : -1
-    readonly property string connectionText: machine ? (machine.printingType === 0 ? machine.ipAddress : machine.printerName) : ""
+    readonly property var machine: (typeof machs !== "undefined" && machs) ? machs.activeMachine : null
+    readonly property int driver: machine && machine.driver !== undefined ? machine.driver : -1
+    readonly property int type: machine && machine.type !== undefined ? machine.type : -1
+    readonly property string connectionText: machine ? ((machine.printingType === 0 ? machine.ipAddress : machine.printerName) || "") : ""
     readonly property bool machineHasValidDriver: connectionText !== ""
 
     // Results of the file check.
@@ -25,7 +38,7 @@ Item {
     property bool machineMatch: true
     property string detectedVersion: "0.0.0.0"
     readonly property bool unchecked: driver === 1 || driver === 2 || driver === 3
-    readonly property bool saveEnable: machineHasValidDriver && hasValidFileLocation && fileValid && fileUsable
+    saveEnable: machineHasValidDriver && hasValidFileLocation && fileValid && fileUsable
 
     function checkFile() {
         fileValid = true; fileUsable = true; checksumError = false; machineMatch = true
@@ -43,21 +56,39 @@ Item {
         }
         fileValid = machineMatch && manager.hexutilValid()
     }
+    function loaded(data) {}
+    function cancel() {}
     function save() {
-        if (saveEnable)
-            manager.printFirmwareFile(fileLocation)
+        if (!saveEnable)
+            return false
+        manager.printFirmwareFile(fileLocation)
+        return true
     }
     onFileLocationChanged: checkFile()
 
     Column {
-        spacing: 6
-        Label { text: machine ? machine.name + "  " + (dialog.connectionText !== "" ? dialog.connectionText : qsTr("No driver selected")) : "" }
-        Label { text: dialog.uploadFileLabel }
-        TextField { objectName: "fileField"; text: dialog.fileLocation; onEditingFinished: dialog.fileLocation = text }
-        Label { objectName: "uncheckedNote"; visible: dialog.unchecked; text: qsTr("Be sure that the hex file is intended for the selected machine seen above") }
+        id: column
+        x: 10
+        y: 10
+        width: parent.width - 20
+        spacing: 8
+        TalvexText { text: qsTr("Current Machine") + ":"; color: colors.talvexBlue; pointSize: Global.fontSizeHeader }
+        MachineItemSmall {
+            objectName: "firmwareMachine"
+            title: dialog.machine ? dialog.machine.name : ""
+            bottomText: dialog.connectionText !== "" ? dialog.connectionText : qsTr("No driver selected")
+        }
+        TalvexText { text: dialog.uploadFileLabel; color: colors.talvexBlue; pointSize: Global.fontSizeHeader }
+        TalvexBrowseLocation {
+            objectName: "fileField"
+            width: parent.width
+            text: dialog.fileLocation
+            nameFilters: dialog.nameFilters
+            onFileSelected: dialog.fileLocation = text
+        }
+        Label { objectName: "uncheckedNote"; width: parent.width; wrapMode: Text.WordWrap; visible: dialog.unchecked; text: qsTr("Be sure that the hex file is intended for the selected machine seen above") }
         Label { objectName: "versionLabel"; visible: dialog.detectedVersion !== "0.0.0.0"; text: qsTr("Detected Version:") + " " + dialog.detectedVersion }
         Label { visible: dialog.checksumError; text: qsTr("The checksum does not match! The file is corrupt."); color: "red" }
         Label { objectName: "mismatchLabel"; visible: !dialog.machineMatch; text: qsTr("This hex file does not match the selected machine."); color: "red" }
-        Button { objectName: "uploadButton"; text: dialog.saveText; enabled: dialog.saveEnable; onClicked: dialog.save() }
     }
 }

@@ -12,9 +12,11 @@ import "qrc:/main/_globals.js" as Global
 // incoming any more or the job has arrived in the list of new jobs.
 DialogTemplate {
     id: root
-    readonly property bool hasIncomingJob: new_job_handler.hasIncomingJob && jobs.count < 1
+    // The dashboard's intake; the job manager has none.
+    readonly property var handler: typeof new_job_handler !== "undefined" ? new_job_handler : null
+    readonly property bool hasIncomingJob: !!handler && handler.hasIncomingJob && jobs.count < 1
     readonly property string stateText: {
-        switch (new_job_handler.state) {
+        switch (handler ? handler.state : -1) {
         case QmlNewJobStates.StateGhostscript: return qsTr("Processing job...")
         case QmlNewJobStates.StateSaving: return qsTr("Saving job...")
         default: return qsTr("Incoming data...")
@@ -22,7 +24,7 @@ DialogTemplate {
     }
 
     function checkJobQueue() {
-        if (hasIncomingJob)
+        if (hasIncomingJob || !handler)
             return
         updateTimer.start()
     }
@@ -37,7 +39,8 @@ DialogTemplate {
     saveText: ""
     printText: ""
     saveAsText: ""
-    cancelText: ""
+    // Without an intake nothing can arrive: the dialog can only be closed.
+    cancelText: handler ? "" : qsTr("Close")
     removeText: ""
     previousText: ""
     nextText: ""
@@ -110,8 +113,8 @@ DialogTemplate {
             objectName: "cancelIncomingButton"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Cancel")
-            visible: new_job_handler.allowGSCancel
-            onClicked: new_job_handler.cancelGS()
+            visible: !!root.handler && root.handler.allowGSCancel
+            onClicked: if (root.handler) root.handler.cancelGS()
         }
     }
 }

@@ -1,14 +1,29 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Dialogs 1.3
+import "qrc:/dialogcomponents"
 
 // Backup and restore of a networked machine's configuration and saved jobs,
 // and its screen capture.
-Item {
+DialogTemplate {
     id: dialog
-    property string title: qsTr("Advanced Options")
-    width: 500
-    implicitHeight: column.implicitHeight
+    objectName: "machineAdvancedOptionsDialog"
+    title: qsTr("Advanced Options")
+    description: machine && machine.name !== undefined ? String(machine.name) : ""
+    saveText: ""
+    saveAsText: ""
+    printText: ""
+    removeText: ""
+    previousText: ""
+    nextText: ""
+    cancelText: qsTr("Close")
+    dialogWidth: 420
+    dialogHeight: 120 + column.implicitHeight
+    readonly property var machine: (typeof machs !== "undefined" && machs) ? machs.activeMachine : null
+
+    function loaded(data) {}
+    function cancel() {}
+    function save() { return true }
 
     // File-dialog modes of the advanced actions.
     readonly property int backupConfig: 0
@@ -41,15 +56,17 @@ Item {
 
     Column {
         id: column
+        x: 15
+        y: 10
         spacing: 6
         enabled: !manager.advancedActionRunning
         Label { text: qsTr("Backup and Restore"); font.bold: true }
         Button { objectName: "backupConfigButton"; text: qsTr("Backup Configuration"); onClicked: dialog.choose(dialog.backupConfig, false, "*.zip") }
-        Button { text: qsTr("Restore Configuration"); onClicked: dialog.choose(dialog.restoreConfig, true, "*.zip") }
-        Button { text: qsTr("Backup Saved Jobs"); onClicked: dialog.choose(dialog.backupJobs, false, "*.zip") }
-        Button { text: qsTr("Restore Saved Jobs"); onClicked: dialog.choose(dialog.restoreJobs, true, "*.zip") }
+        Button { objectName: "restoreConfigButton"; text: qsTr("Restore Configuration"); onClicked: dialog.choose(dialog.restoreConfig, true, "*.zip") }
+        Button { objectName: "backupJobsButton"; text: qsTr("Backup Saved Jobs"); onClicked: dialog.choose(dialog.backupJobs, false, "*.zip") }
+        Button { objectName: "restoreJobsButton"; text: qsTr("Restore Saved Jobs"); onClicked: dialog.choose(dialog.restoreJobs, true, "*.zip") }
         Label { text: qsTr("Utilities"); font.bold: true }
-        Button { text: qsTr("Save Machine UI Screenshot"); onClicked: dialog.choose(dialog.saveMachineUIScreenshot, false, "*.png") }
+        Button { objectName: "screenshotButton"; text: qsTr("Save Machine UI Screenshot"); onClicked: dialog.choose(dialog.saveMachineUIScreenshot, false, "*.png") }
     }
     BusyIndicator {
         objectName: "busy"

@@ -8,6 +8,7 @@ DirectPrintDialog {
     id: dialog
     title: qsTr("Upload Print File")
     saveText: qsTr("Upload")
+    cancelText: qsTr("Cancel")
     nameFilters: ["Print files (*.prn)"]
     saveEnable: machineHasValidDriver && hasValidFileLocation && hasValidPrnFile
 

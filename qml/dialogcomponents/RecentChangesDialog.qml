@@ -9,6 +9,8 @@ DialogTemplate {
     readonly property string seriesText: machs.seriesTextFromSeries(QmlMachSeries.SORVEK_VANTA)
 
     function loaded(data) { manager.resetUpdatedFromVersion() }
+    function cancel() {}
+    function save() { return true }
 
     title: qsTr("Recent Changes")
     description: ""
@@ -20,7 +22,9 @@ DialogTemplate {
     nextText: ""
     cancelText: qsTr("Close")
     dialogWidth: 550
-    dialogHeight: Math.max(50, content.implicitHeight + 30)
+    // The frame's height holds its title bar (54) and button row (50) too.
+    readonly property int frameChromeHeight: 54 + 50
+    dialogHeight: Math.max(50, content.implicitHeight + 30) + frameChromeHeight
 
     component Bullet: Row {
         property alias text: bulletText.text
@@ -32,6 +36,7 @@ DialogTemplate {
 
     Column {
         id: content
+        objectName: "recentChangesContent"
         x: 15
         y: 15
         width: parent.width - 30

@@ -115,13 +115,13 @@ DialogTemplate {
     }
     readonly property size chosenFieldSize: fieldBox.currentIndex >= 0 && fieldBox.currentIndex < fieldOptions.length
                                             ? fieldOptions[fieldBox.currentIndex].size : fieldSize
-    readonly property bool autoFocusOn: autofocusBox.currentIndex > 0
-    readonly property int autoFocusType: autofocusBox.currentIndex === 2 ? 1 : 0
+    readonly property bool autoFocusOn: autofocusSelect.autoFocusOn
+    readonly property int autoFocusType: autofocusSelect.autoFocusType
     readonly property bool thicknessAutofocus: autoFocusOn && autoFocusType === 0
 
     property string previewSvg: ""
-    readonly property var ditheringNames: [qsTr("None"), qsTr("Standard"), qsTr("Floyd Steinberg"), qsTr("Jarvis"),
-                                           qsTr("Stucki"), qsTr("Bayer"), qsTr("Brighten")]
+    DitheringModel { id: ditheringModel }
+    readonly property var ditheringNames: ditheringModel.getTextArray()
 
     // The process types the machine offers, in their fixed order.
     readonly property var processOptions: {
@@ -179,7 +179,8 @@ DialogTemplate {
             list.push(entry(qsTr("Dithering"), QmlSettingsGen.Dithering, 0, 0, 0, 0, 0, "",
                             {secondAxisGray: true, list: ditheringNames, type: "dropdown"}))
         if (hatch && hatchType !== QmlHatchTypes.HatchOutline && hatchType !== QmlHatchTypes.HatchNone) {
-            var spacing = settings_gen.defaultValueForVaryType(QmlSettingsGen.HatchSpacing, machineType, processType)
+            var spacing = generator ? generator.defaultValueForVaryType(QmlSettingsGen.HatchSpacing, machineType, processType)
+                                    : 0.002
             list.push(entry(qsTr("Spacing"), QmlSettingsGen.HatchSpacing, 0.00001, 1.0, spacing / 2, spacing * 2, 5, unitText,
                             {adjustForUnits: true}))
             list.push(entry(qsTr("Angle"), QmlSettingsGen.HatchAngle, -360, 360, -90, 90, 2, qsTr("deg."), {}))
@@ -259,9 +260,9 @@ DialogTemplate {
 
     function refreshPreview() {
         var info = generatorInfo()
-        if (info === null)
+        if (info === null || !generator)
             return
-        previewSvg = settings_gen.getArtwork.apply(settings_gen, [machineType].concat(info))
+        previewSvg = generator.getArtwork.apply(generator, [machineType].concat(info))
     }
     function requestPreview(ms) {
         previewTimer.interval = previewTimer.running ? Math.min(previewTimer.interval, ms) : ms
@@ -270,11 +271,11 @@ DialogTemplate {
 
     function save() {
         var info = generatorInfo()
-        if (info === null)
-            return
+        if (info === null || !generator)
+            return false
         var anchor = positionBox.currentIndex === 0 ? QmlOriginCorners.CenterCenter : QmlOriginCorners.TopLeft
         // generate: machine, field, name, autofocus pair, folder, subfolder, anchor, then the rest.
-        settings_gen.generate(machineType, chosenFieldSize, info[0], info[1], info[2], folderId, subfolderId, anchor,
+        generator.generate(machineType, chosenFieldSize, info[0], info[1], info[2], folderId, subfolderId, anchor,
                               info[3], info[4], info[5], info[6], info[7], info[8], info[9], info[10], info[11], info[12],
                               info[13], info[14], info[15], info[16], info[17], info[18], info[19], info[20], info[21], info[22])
     }
@@ -287,7 +288,10 @@ DialogTemplate {
     onXEntryChanged: requestPreview(10)
     onYEntryChanged: requestPreview(10)
 
-    readonly property bool saveEnabled: effectiveName().length > 0 && columnsField.acceptableInput && rowsField.acceptableInput
+    // The job manager's generator; a program without one (the dashboard) can
+    // show the dialog but not generate.
+    readonly property var generator: typeof settings_gen !== "undefined" ? settings_gen : null
+    readonly property bool saveEnabled: !!generator && effectiveName().length > 0 && columnsField.acceptableInput && rowsField.acceptableInput
 
     Timer {
         id: previewTimer
@@ -411,9 +415,9 @@ DialogTemplate {
                 width: propertyTable.availableWidth
                 columns: 2
                 Label { text: qsTr("Auto Focus") }
-                // Off, thickness autofocus (type 0) or plunger autofocus (type 1).
-                ComboBox { id: autofocusBox; objectName: "autofocusBox"; enabled: dialog.autofocusAllowed
-                           model: [qsTr("Off"), qsTr("Thickness"), qsTr("Plunger")] }
+                // The shared selector: thickness autofocus (type 0), and plunger
+                // autofocus (type 1) on the machines that take the plunger.
+                AutoFocusSelect { id: autofocusSelect; objectName: "autofocusSelect"; enabled: dialog.autofocusAllowed }
                 Label { text: qsTr("Output Position") }
                 ComboBox { id: positionBox; objectName: "positionBox"; model: [qsTr("Center"), qsTr("Top-Left")] }
                 Label { text: qsTr("Field Size"); visible: fieldBox.visible }
@@ -503,7 +507,8 @@ DialogTemplate {
                         entry: modelData
                         allowDropdown: true
                         unitMultiply: dialog.unitMultiply
-                        initialValue: settings_gen.defaultValueForVaryType(modelData.value, dialog.machineType, dialog.processType)
+                        initialValue: dialog.generator ? dialog.generator.defaultValueForVaryType(modelData.value, dialog.machineType,
+                                                                                                   dialog.processType) : 0
                         function value() { return input.value() }
                     }
                 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QmlDialogTypes 1.0
 import "hatching.js" as Hatching
 
 // The editable hatch list of a hatch process over its hatch list model (one
@@ -16,6 +17,7 @@ ColumnLayout {
     property real rotaryDiameter: 0
     property int currentLaserType: 0
     property bool nextUpdateForced: false
+    readonly property bool xmlIsBeingForced: nextUpdateForced
     readonly property var machine: typeof machs !== "undefined" && machs ? machs.activeMachine : null
     readonly property int machineType: machine ? machine.type : 0
     signal hatchingPatternAdded()
@@ -88,12 +90,18 @@ ColumnLayout {
         return record
     }
     function openAngleArray() {
-        arrayDialog.template = hatchModel && hatchModel.count > 0 ? patternRecord(hatchModel.count - 1) : {
+        var template = hatchModel && hatchModel.count > 0 ? patternRecord(hatchModel.count - 1) : {
             "name": "", "hatchEnabled": 1, "speed": Number(defaultValue("speed", 100)),
             "power": Number(defaultValue("power", 100)), "frequency": Number(defaultValue("frequency", 1)),
             "pulse": Number(defaultValue("pulse", 10)), "spacing": Number(defaultValue("spacing", 0.001)),
             "angle": 0, "passes": Number(defaultValue("passes", 1)),
             "style": Number(defaultValue("style", Hatching.sweepStyle)) }
+        // In a scene with a dialog frame the array is its secondary dialog.
+        if (typeof mainView !== "undefined" && mainView && typeof mainView.showSecondaryDialog === "function") {
+            mainView.showSecondaryDialog(QmlDialogTypes.DialogNewHatchAngleArray, { hatchModel: hatchModel, template: template })
+            return
+        }
+        arrayDialog.template = template
         arrayDialog.open()
     }
 

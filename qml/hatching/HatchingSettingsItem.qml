@@ -37,6 +37,9 @@ GridLayout {
     Button {
         objectName: "styleButton"
         icon.source: Hatching.stylePicture(item.style)
+        hoverEnabled: true
+        ToolTip.visible: hovered
+        ToolTip.delay: 500
         ToolTip.text: Hatching.styleName(item.style, qsTr)
         onClicked: item.fieldEdited("style", Hatching.nextStyle(item.style, true))
         MouseArea {

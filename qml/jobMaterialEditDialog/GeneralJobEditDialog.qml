@@ -65,8 +65,10 @@ DialogTemplate {
     readonly property int expansion: typeof translator !== "undefined" && translator ? translator.expandUI : 0
     readonly property int wExpansion: expansion === 3 || expansion === 4 ? 95 : (expansion !== 0 ? 60 : 0)
     readonly property real tabScale: expansion === 3 || expansion === 4 ? 1.5 : (expansion === 2 ? 1.1 : 1)
-    readonly property bool hasIncomingJob: (typeof new_job_handler !== "undefined" && new_job_handler
-                                            && new_job_handler.hasIncomingJob) || (model ? model.count > 1 : false)
+    // A queue of new jobs exists only where an intake hands them over (the
+    // dashboard); elsewhere the model is an ordinary job list.
+    readonly property bool hasIncomingJob: typeof new_job_handler !== "undefined" && !!new_job_handler
+                                           && (new_job_handler.hasIncomingJob || (model ? model.count > 1 : false))
     readonly property int currentPage: previewDisplay ? previewDisplay.currentPage : -1
     readonly property bool currentPageIsIgnored: previewDisplay ? previewDisplay.currentPageIgnored : false
     readonly property string ignoredPageTitle: qsTr("This Page is Ignored and Will Not Print")
@@ -83,6 +85,25 @@ DialogTemplate {
     property string createdText: ""
     property string printedText: ""
     property bool loadingValues: false
+    // Unsaved-changes tracking: the form as loaded, operator edits of the
+    // processes, and the editor's undo stack.
+    property bool askBeforeDroppingChanges: !allowRequest
+    property bool closingDecided: false
+    property bool userEdited: false
+    property string loadedFormState: ""
+    // The frame that shows this dialog (the nearest ancestor with a second
+    // dialog area).
+    readonly property var hostFrame: {
+        for (var p = parent; p; p = p.parent)
+            if (p.secondaryItem !== undefined && p.showSecondaryDialog !== undefined)
+                return p
+        return null
+    }
+    readonly property bool secondaryOpen: hostFrame !== null && hostFrame.secondaryItem !== null
+                                          && hostFrame.secondaryItem !== undefined
+    // An Escape that closed the second dialog is not also taken by this one.
+    property bool secondaryJustClosed: false
+    onSecondaryOpenChanged: if (!secondaryOpen) { secondaryJustClosed = true; Qt.callLater(function() { secondaryJustClosed = false }) }
     readonly property var previewDisplay: previewLoader.item ? previewLoader.item.tab.jobDisplay : null
 
     signal updateUnits()
@@ -103,7 +124,9 @@ DialogTemplate {
     dialogHeight: 600
     fillParent: currentEditTab === 0 && allowPreview
     allowSizeAnimation: false
-    preventEscape: previewTab !== null && previewTab.zoomPreventEscape
+    // While no second dialog is open the dialog answers Escape itself (see
+    // escapePressed): a job with changes is not closed without asking.
+    preventEscape: (previewTab !== null && previewTab.zoomPreventEscape) || !secondaryOpen
     saveEnable: nameField.text !== "" && (svgDocLoaded || !allowPreview)
     printEnable: !printLoading && (!allowPreview || svgDocLoaded)
     printLoading: directPrintProcessing || printDelay.running
@@ -201,7 +224,59 @@ DialogTemplate {
         updateHasRegistrationMarks()
         hasLoadedValues = true
         loadingValues = false
+        loadedFormState = formState()
+        userEdited = false
         checkJobQueue()
+    }
+    // Everything of the form that a save stores, as one text.
+    function formState() {
+        return JSON.stringify([nameField.text, notes.editableText, foldersDropdown ? foldersDropdown.currentId : -1,
+                               globalRow.autoFocus, globalRow.autoFocusType, globalRow.resolution, globalRow.rasterOrder,
+                               advanced.engraveType, advanced.vectorGridInstalled, advanced.speedCompEnabled,
+                               advanced.powerCompEnabled, advanced.rotaryEnabled, advanced.rotaryType,
+                               advanced.rotaryDiameter, advanced.pageWidth, advanced.pageHeight, advanced.stampProfile,
+                               advanced.stampShoulder, advanced.stampWidening, advanced.stampFence,
+                               advanced.stampFenceMargins, advanced.copies, advanced.centeringType, advanced.centerX,
+                               advanced.centerY, advanced.centerOffsetX, advanced.centerOffsetY])
+    }
+    function hasUnsavedChanges() {
+        if (!hasLoadedValues)
+            return false
+        var undoable = typeof undo_redo !== "undefined" && undo_redo && undo_redo.allowUndo
+        return userEdited || undoable || formState() !== loadedFormState
+    }
+    // Saves at once, before the dialog goes away.
+    function saveBeforeClosing() {
+        if (!saveEnable)
+            return
+        updateNameAndLocation(forceSaveToTempDirectory)
+        updateValues()
+        if (previewAvailable())
+            docActions.saveItemWithData(model, previewDisplay, QmlJobSaveTypes.Save, moveToNewFolder)
+        else
+            model.requestDatabaseSaveItem(moveToNewFolder, false)
+    }
+    // Escape while no second dialog is open: a job with changes asks first.
+    function escapePressed() {
+        if (secondaryJustClosed || secondaryOpen || (previewTab !== null && previewTab.zoomPreventEscape))
+            return
+        if (askBeforeDroppingChanges && hasUnsavedChanges()) {
+            var answer = docActions.askAboutUnsavedChanges(nameField.text, true)
+            if (answer === 2)
+                return
+            closingDecided = true
+            if (answer === 0) {
+                requestSave()
+                return
+            }
+        }
+        closingDecided = true
+        requestClose()
+    }
+    Connections {
+        target: typeof mainView !== "undefined" && mainView && mainView.qmlEscapePressed_Dialog !== undefined ? mainView : null
+        ignoreUnknownSignals: true
+        function onQmlEscapePressed_Dialog() { root.escapePressed() }
     }
     function copyGlobalValues(from, to) {
         if (!from || !to)
@@ -336,10 +411,10 @@ DialogTemplate {
             if (hasRegistrationMarks && previewTab && instructionStep === QmlManualSteps.StepHunting
                     && typeof printing !== "undefined" && printing && printing.machineCanHunt(machineType)) {
                 // The saved job is looked for on the bed; the dialog stays open.
-                cancel()
+                finishEditing()
                 previewTab.huntForTransformedRegistrationMarks(jobId)
             } else if (closeAfterSave) {
-                cancel()
+                finishEditing()
                 requestClose()
             } else if (allowRequest) {
                 if (typeof mainView !== "undefined" && mainView && mainView.showJobManager
@@ -354,7 +429,7 @@ DialogTemplate {
             if (model.printJob)
                 model.printJob(currentPage)
             if (closeAfterPrint)
-                cancel()
+                finishEditing()
             if (allowRequest && closeAfterPrint) {
                 requestClose()
                 requestUpdate()
@@ -364,12 +439,22 @@ DialogTemplate {
             break
         case QmlJobSaveTypes.SaveAs:
         case QmlJobSaveTypes.SaveAsAsync:
-            cancel()
+            finishEditing()
             requestClose()
             break
         }
     }
+    // The frame's Cancel (and Escape): unsaved changes of the job are never
+    // dropped silently; the operator saves or discards them.
     function cancel() {
+        if (!closingDecided && askBeforeDroppingChanges && hasUnsavedChanges()) {
+            closingDecided = true
+            if (docActions.askAboutUnsavedChanges(nameField.text, false) === 0)
+                saveBeforeClosing()
+        }
+        finishEditing()
+    }
+    function finishEditing() {
         if (previewTab) {
             previewTab.preventPreviewFromShowing = true
             previewTab.cancelPreview()
@@ -380,7 +465,7 @@ DialogTemplate {
     function remove() {
         setItemValue("JobDataID", jobDataId)
         model.requestRemoveItem()
-        cancel()
+        finishEditing()
         requestClose()
         if (allowRequest)
             requestUpdate()
@@ -423,12 +508,16 @@ DialogTemplate {
         if (!showRunTime || !processModel)
             return
         docActions.refreshTimeEstimations(model, previewDisplay, machine,
-                                          !(typeof manager !== "undefined" && manager && manager.noLineStitching))
+                                          !(typeof config !== "undefined" && config && config.lineStitchDisabled))
     }
     function importMaterial() {
         if (typeof library === "undefined" || !library || library.currentItemId <= 0)
             return
         model.importMaterialSettings(library.currentListItem, importMaterialProcessIndex, machineType)
+        // The imported values are the operator's change: the run time is
+        // estimated again.
+        userEdited = true
+        refreshAllTimeEstimations()
     }
     function exportMaterial(name, machineId, folderId) {
         materials.saveProcessSettingsFromJob(importMaterialProcessIndex, name, machineId, folderId)
@@ -470,7 +559,11 @@ DialogTemplate {
         doResetProcessValues = allowResetProcessValues
         resetProcessValues()
     }
-    onProcessValueUpdated: doResetProcessValues = false
+    onProcessValueUpdated: {
+        doResetProcessValues = false
+        userEdited = true
+        refreshAllTimeEstimations()
+    }
     onRequestMaterialImport: {
         importMaterialProcessIndex = index
         showDialog(materialListType === QmlProcessTypes.ProcessEngrave ? QmlDialogTypes.DialogImportMaterialEngrave
@@ -917,17 +1010,20 @@ DialogTemplate {
                 }
                 Row {
                     objectName: "mergeRow"
-                    visible: root.svgDoc !== null && mergeCombo.canMerge
+                    visible: root.svgDoc !== null && mergeCombo.implicitVisible && processList.currentIndex >= 0
                     spacing: 5
                     TalvexText { text: qsTr("Merge with") + ":"; color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
-                    ProcessMergeButton {
+                    ComboSelectButtonMergeProcess {
                         id: mergeCombo
                         objectName: "mergeCombo"
                         itemModel: root.model
                         processModel: root.processModel
-                        display: root.previewDisplay
-                        processIndex: processList.currentIndex
+                        processView: processList
+                        doc: root.previewDisplay
+                        processModelIndex: processList.currentIndex
+                        resetIndexAfterMerge: false
                         separateWhite: root.separateWhite
+                        anchors.verticalCenter: parent.verticalCenter
                     }
                 }
                 ProcessSettingsValues {
@@ -991,9 +1087,13 @@ DialogTemplate {
                         ["Batch Average Preview", "batchAverage"], ["Running Average Preview", "runningAverage"],
                         ["Enable Adaptive Auto Exposure", "enableAdaptiveAutoExposure"],
                         ["Disable Adaptive Auto Exposure", "disableAdaptiveAutoExposure"]]
+                // Signals of the dashboard's window; a window without them
+                // (the job manager's) offers the buttons disabled.
                 TextButton {
+                    objectName: "cameraService_" + modelData[1]
                     text: modelData[0]
-                    onClicked: if (typeof mainView !== "undefined" && mainView && mainView[modelData[1]]) mainView[modelData[1]]()
+                    enabled: typeof mainView !== "undefined" && !!mainView && typeof mainView[modelData[1]] === "function"
+                    onClicked: mainView[modelData[1]]()
                 }
             }
         }
@@ -1057,15 +1157,23 @@ DialogTemplate {
         width: parent.width
         height: visible ? 46 : 0
         color: colors.talvexBlue
+        // The dates are shown only where they fit left of the buttons.
+        readonly property real textRoom: bottomButtons.x - 20
+        readonly property real runTimeWidth: root.showRunTime ? Math.ceil(runTimeLabel.implicitWidth) + 15 : 0
+        readonly property bool showCreated: root.allowDates
+                                            && runTimeWidth + Math.ceil(createdLabel.implicitWidth) <= textRoom
+        readonly property bool showPrinted: showCreated && runTimeWidth + Math.ceil(createdLabel.implicitWidth) + 15
+                                            + Math.ceil(printedLabel.implicitWidth) <= textRoom
         Row {
             x: 10
             anchors.verticalCenter: parent.verticalCenter
             spacing: 15
-            TalvexText { visible: root.showRunTime; text: qsTr("Run Time") + ": " + root.runTimeText; color: "white" }
-            TalvexText { visible: root.allowDates && bottomBar.width > 550; text: qsTr("Created") + ": " + root.createdText; color: "white" }
-            TalvexText { visible: root.allowDates && bottomBar.width > 700; text: qsTr("Printed") + ": " + root.printedText; color: "white" }
+            TalvexText { id: runTimeLabel; visible: root.showRunTime; text: qsTr("Run Time") + ": " + root.runTimeText; color: "white" }
+            TalvexText { id: createdLabel; objectName: "createdLabel"; visible: bottomBar.showCreated; text: qsTr("Created") + ": " + root.createdText; color: "white" }
+            TalvexText { id: printedLabel; objectName: "printedLabel"; visible: bottomBar.showPrinted; text: qsTr("Printed") + ": " + root.printedText; color: "white" }
         }
         Row {
+            id: bottomButtons
             anchors.right: parent.right
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter

@@ -17,28 +17,28 @@ Column {
 
     spacing: 2
 
-    PropertyRow_Combo {
+    PropertyRow_AutoFocusSelect {
         id: focusRow
         objectName: "autoFocusRow"
-        width: root.width
+        width: showDropdown ? root.width : titleRectWidth + 10 + naturalChildWidth
         height: 22
         title: qsTr("Auto Focus")
         titleRectWidth: Math.max(titleRectWidth_Natural, resolutionRow.titleRectWidth_Natural)
-        model: [qsTr("Off"), qsTr("Thickness"), qsTr("Plunger")]
-        currentIndex: root.autoFocus === 0 ? 0 : root.autoFocusType + 1
-        onItemSelected: {
-            root.autoFocus = index === 0 ? 0 : 1
-            if (index > 0)
-                root.autoFocusType = index - 1
-        }
+        // The operator's choice goes back into the job's values; the job's
+        // values (loaded or changed elsewhere) come into the control.
+        onAutoFocusTypeChanged: if (root.autoFocusType !== autoFocusType) root.autoFocusType = autoFocusType
+        onAutoFocusOnChanged: if ((root.autoFocus !== 0) !== autoFocusOn) root.autoFocus = autoFocusOn ? 1 : 0
     }
+    Binding { target: focusRow; property: "autoFocusOn"; value: root.autoFocus !== 0 }
+    Binding { target: focusRow; property: "autoFocusType"; value: root.autoFocusType }
     Row {
         visible: root.showResolution
         spacing: 10
         PropertyRow_TextInput {
             id: resolutionRow
             objectName: "resolutionRow"
-            width: 110 + titleRectWidth + 10
+            // The field gives way where a long title leaves less room.
+            width: Math.max(titleRectWidth + 60, Math.min(110 + titleRectWidth + 10, root.width - 22 - 10))
             height: 22
             title: qsTr("Resolution")
             titleRectWidth: focusRow.titleRectWidth

@@ -23,6 +23,8 @@ GeneralJobEditDialog {
     purpose: QmlModelTypes.ForJobs
     title: ""
     saveText: qsTr("Send to JM")
+    // The frame has no save-as dialog for a new job.
+    saveAsText: ""
     cancelText: ""
     removeText: qsTr("Discard")
     fillParent: true

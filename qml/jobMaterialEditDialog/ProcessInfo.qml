@@ -44,8 +44,9 @@ Item {
     signal requestMaterialImport(int index, int materialListType)
     signal requestMaterialExport(int index, int materialListType)
 
+    // Read afresh whenever the model reports a change (revision).
     function field(name, fallback) {
-        if (!processModel || listIndex < 0 || listIndex >= processModel.count)
+        if (revision < 0 || !processModel || listIndex < 0 || listIndex >= processModel.count)
             return fallback
         var v = processModel.dataAtIndex(listIndex, name)
         return v === undefined || v === null || v === "" ? fallback : v
@@ -134,6 +135,7 @@ Item {
             allowQueryEdit: root.allowQueryEdit
             onRequestQueryEdit: root.editQuery()
             width: parent.width
+            textWidth: parent.width
             processName: ""
             processType: root.processType
             laserType: Number(root.field("laserType", 0))
@@ -159,7 +161,7 @@ Item {
         width: Global.buttonSizeSmall
         height: width
         source: "qrc:/buttons/Trash_Blue.svg"
-        toolTipText: qsTr("Delete %1").arg(qsTr("Process"))
+        toolTip.text: qsTr("Delete %1").arg(qsTr("Process"))
         toggleCheckedOnClick: false
         onClicked: root.deleteProcess()
     }
@@ -178,7 +180,7 @@ Item {
             width: Global.buttonSizeTiny
             height: width
             source: "qrc:/buttons/Import_Folder_Blue.svg"
-            toolTipText: qsTr("Import Material Settings")
+            toolTip.text: qsTr("Import Material Settings")
             toggleCheckedOnClick: false
             onClicked: root.requestMaterialImport(root.listIndex, root.processType)
         }
@@ -188,7 +190,7 @@ Item {
             width: Global.buttonSizeTiny
             height: width
             source: "qrc:/buttons/Export_Folder_Blue.svg"
-            toolTipText: qsTr("Export to Material")
+            toolTip.text: qsTr("Export to Material")
             toggleCheckedOnClick: false
             onClicked: root.requestMaterialExport(root.listIndex, root.processType)
         }
@@ -198,7 +200,7 @@ Item {
             width: Global.buttonSizeTiny
             height: width
             source: "qrc:/buttons/Trash_Blue.svg"
-            toolTipText: qsTr("Delete %1").arg(qsTr("Process"))
+            toolTip.text: qsTr("Delete %1").arg(qsTr("Process"))
             toggleCheckedOnClick: false
             onClicked: root.deleteProcess()
         }

@@ -128,17 +128,19 @@ Item {
             }
             Row {
                 objectName: "mergeRow"
-                visible: mergeButton.canMerge
+                visible: mergeButton.implicitVisible && root.svgDoc !== null && root.listIndex >= 0
                 spacing: 5
                 TalvexText { text: qsTr("Merge with") + ":"; color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
-                ProcessMergeButton {
+                ComboSelectButtonMergeProcess {
                     id: mergeButton
                     objectName: "mergeButton"
                     itemModel: root.itemModel
                     processModel: root.processModel
-                    display: root.svgDoc
-                    processIndex: root.listIndex
+                    processView: root.view
+                    doc: root.svgDoc
+                    processModelIndex: root.listIndex
                     separateWhite: root.separateWhite
+                    anchors.verticalCenter: parent.verticalCenter
                 }
             }
             Rectangle { width: parent.width; height: 1; color: colors.talvexBlue }

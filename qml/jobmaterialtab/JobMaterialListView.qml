@@ -40,7 +40,7 @@ Item {
     readonly property string itemText: listModel && listModel.currentItemName !== "" ? listModel.currentItemName
                                                                                     : qsTr("Select an Item")
     readonly property bool machineCameraOn: typeof machs !== "undefined" && machs.activeMachine
-                                            ? (machs.activeMachine.cameraEnabled === true
+                                            ? (machs.activeMachine.camEnabled === true
                                                || (typeof machs.activeMachine.get === "function"
                                                    && String(machs.activeMachine.get("CameraEnabled")) === "1"))
                                             : false

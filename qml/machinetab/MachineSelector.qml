@@ -23,14 +23,15 @@ ListView {
     }
 
     delegate: MachineItem {
-        readonly property var row: (typeof machs_data !== "undefined" && machs_data) ? machs_data[index] : null
+        // The machine objects' list may lag behind the model by a row.
+        readonly property var row: (typeof machs_data !== "undefined" && machs_data && machs_data[index]) ? machs_data[index] : null
         width: selector.width
         selected: index === machs.currentIndex
-        title: machs.dataAtIndex(index, "Name")
+        title: machs.dataAtIndex(index, "Name") || ""
         bottomText: Number(machs.dataAtIndex(index, "PrintingType")) === 0
-                    ? machs.dataAtIndex(index, "IPAddress")
-                    : (machs.dataAtIndex(index, "PrinterName") !== ""
-                       ? machs.dataAtIndex(index, "PrinterName") : "[" + qsTr("Select a Printer") + "]")
+                    ? (machs.dataAtIndex(index, "IPAddress") || "")
+                    : (machs.dataAtIndex(index, "PrinterName") ? machs.dataAtIndex(index, "PrinterName")
+                                                               : "[" + qsTr("Select a Printer") + "]")
         image: row ? row.image : ""
         laserType1: row ? row.laserType1 : ""
         laserPower1: row ? row.laserPower1 : ""

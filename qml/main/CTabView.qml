@@ -111,7 +111,8 @@ Item {
         sourceSize: Qt.size(Global.buttonSizeTiny - 5, Global.buttonSizeTiny - 5)
         source: "qrc:/buttons/Diagnostics_Blue.svg"
         background: Rectangle { radius: width / 2; color: colors.lightGrayBlue; visible: troubleshootingButton.containsMouse }
-        toolTipText: qsTr("Troubleshooting")
+        toolTip.text: qsTr("Troubleshooting")
+        toolTip.onLeft: true // at the window's right edge
         onClicked: manager.showTroubleshooting()
     }
     ImageButton {
@@ -125,7 +126,8 @@ Item {
         sourceSize: Qt.size(Global.buttonSizeTiny - 5, Global.buttonSizeTiny - 5)
         source: "qrc:/buttons/Settings_Gear1_Blue.svg"
         background: Rectangle { radius: width / 2; color: colors.lightGrayBlue; visible: settingsButton.containsMouse }
-        toolTipText: qsTr("Talvex Settings")
+        toolTip.text: qsTr("Talvex Settings")
+        toolTip.onLeft: true // at the window's right edge
         onClicked: manager.showProgramSettings()
     }
     ImageButton {
@@ -139,7 +141,8 @@ Item {
         sourceSize: Qt.size(Global.buttonSizeTiny - 5, Global.buttonSizeTiny - 5)
         source: "qrc:/buttons/Print_Blue.svg"
         background: Item {}
-        toolTipText: qsTr("Print Queue")
+        toolTip.text: qsTr("Print Queue")
+        toolTip.onLeft: true // at the window's right edge
         onClicked: manager.showPrintQueue()
         TalvexText {
             objectName: "printQueueCount"

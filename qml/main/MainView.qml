@@ -128,6 +128,7 @@ Item {
 
     DialogFrame {
         id: dialogFrame
+        objectName: "dialogFrame"
         anchors.fill: parent
     }
 

@@ -16,8 +16,14 @@ ApplicationWindow {
     visible: false
     width: 400
     minimumWidth: 400
-    minimumHeight: emptyText.height + emptyText.anchors.topMargin
+    // The empty text keeps its margin below as well as above.
+    minimumHeight: emptyText.height + 2 * emptyText.anchors.topMargin
     height: Math.max(minimumHeight, content.height)
+    // Opened in the middle of its screen, not at the screen's corner.
+    Component.onCompleted: {
+        x = screen.virtualX + (screen.width - width) / 2
+        y = screen.virtualY + (screen.height - Math.max(height, 200)) / 2
+    }
 
     property alias toolTipObj: toolTipObj
     property alias backgroundItem: backgroundItem

@@ -114,6 +114,7 @@ Rectangle {
 
         DialogComponents.DialogFrame {
             id: dialog
+            objectName: "dialogFrame"
             anchors.fill: parent
             property bool primaryFillParent: true
             property bool secondaryFillParent: true

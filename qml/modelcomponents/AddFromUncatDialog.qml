@@ -10,9 +10,16 @@ DialogTemplate {
     title: qsTr("Organize Jobs")
     description: qsTr("Select All Jobs to be Moved From Uncategorized Jobs")
     saveText: qsTr("Ok")
+    saveAsText: ""
+    printText: ""
+    removeText: ""
+    previousText: ""
+    nextText: ""
     fillParent: true
 
     Component.onCompleted: uncat.requestRefresh()
+    function loaded(data) {}
+    function cancel() {}
     function save() {
         if (typeof manager !== "undefined" && manager)
             manager.moveJobsFromUncategorized()

@@ -28,7 +28,7 @@ ListItemBase {
     signal itemDoubleClicked()
 
     readonly property var activeMachine: typeof machs !== "undefined" && machs ? machs.activeMachine : null
-    readonly property bool cameraOn: activeMachine ? (activeMachine.cameraEnabled === true
+    readonly property bool cameraOn: activeMachine ? (activeMachine.camEnabled === true
                                                       || (typeof activeMachine.get === "function"
                                                           && String(activeMachine.get("CameraEnabled")) === "1"))
                                                    : false

@@ -16,6 +16,7 @@ DialogTemplate {
 
     // The dialog frame's save: the frame then runs the edit dialog's import.
     function save() { return true }
+    function cancel() {}
     onRequestSave: {
         if (jobSettingsLibrary.currentItemId > 0 && typeof importer === "function")
             importer(jobSettingsLibrary.currentListItem)

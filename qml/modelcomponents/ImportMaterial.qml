@@ -39,6 +39,7 @@ DialogTemplate {
 
     // The dialog frame's save: the frame then runs the edit dialog's import.
     function save() { return true }
+    function cancel() {}
     // The frame opens the dialog on the tab of the process's kind, when shown.
     function showTab(tab) { if (shownTabs.indexOf(tab) >= 0) selectTab(tab) }
     function showEngraveMaterials() { showTab(0) }

@@ -2,7 +2,8 @@ import QtQuick 2.15
 
 BasicListItem {
     id: job
-    readonly property int copies: Math.max(1, Number(model ? model.dataAtIndex(listIndex, "Global_copies") : 1) || 1)
+    // Values read from the model follow its updates of this row (revision).
+    readonly property int copies: Math.max(1, Number(model ? (revision, model.dataAtIndex(listIndex, "Global_copies")) : 1) || 1)
     readonly property int machineId: typeof machs !== "undefined" && machs.activeMachine ? machs.activeMachine.id : -1
     readonly property real totalTime: model ? model.getTotalTimeEstimation(colorSettings, 0, machineId, copies) : -1
     readonly property bool timeAllowed: typeof machs !== "undefined" && machs.activeMachine
@@ -14,14 +15,14 @@ BasicListItem {
         return (h > 0 ? h + "h " : "") + m + "m " + (s % 60) + "s"
     }
 
-    colorSettings: model ? String(model.dataAtIndex(listIndex, "Settings_ProcessSettings")) : ""
+    colorSettings: model ? (revision, String(model.dataAtIndex(listIndex, "Settings_ProcessSettings"))) : ""
     showImage: true
     tableRow1: qsTr("Last Printed")
     // A job that was never printed has no print date.
-    readonly property real printed: model ? Number(model.dataAtIndex(listIndex, "Printed")) || 0 : 0
+    readonly property real printed: model ? (revision, Number(model.dataAtIndex(listIndex, "Printed")) || 0) : 0
     tableValue1: model && printed > 0 ? model.dateFromInt(printed) : ""
     tableRow2: qsTr("Created")
-    tableValue2: model ? model.dateFromInt(Number(model.dataAtIndex(listIndex, "CreationDate"))) : ""
+    tableValue2: model ? (revision, model.dateFromInt(Number(model.dataAtIndex(listIndex, "CreationDate")))) : ""
     tableRow3: timeAllowed ? qsTr("Run Time") : ""
     tableValue3: totalTime < 0 ? qsTr("Not Calculated") : readableTime(totalTime)
     ProcessSummaryList {

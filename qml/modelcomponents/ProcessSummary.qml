@@ -18,6 +18,8 @@ Column {
     property int copies: 1
     property bool fullWidth: false
     property bool isEmpty: false
+    // Where set, the texts wrap at this width instead of being cut.
+    property real textWidth: -1
     // The rule by which the process takes the drawing's objects; with
     // allowQueryEdit a click on it asks for the query dialog.
     property alias queryXml: querySummary.queryXml
@@ -69,7 +71,10 @@ Column {
         ProcessQuerySummary { id: querySummary; objectName: "querySummary" }
     }
     Text {
+        objectName: "speedPowerText"
         visible: summary.processType === 1 || summary.processType === 2
+        width: summary.textWidth > 0 ? summary.textWidth : implicitWidth
+        wrapMode: Text.Wrap
         text: qsTr("Speed") + ": " + summary.speed + "  " + qsTr("Power") + ": " + summary.power
               + (summary.frequency !== "" ? "  " + qsTr("Freq") + ": " + summary.frequency : "")
     }

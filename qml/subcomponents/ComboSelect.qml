@@ -155,6 +155,8 @@ ComboBox {
         multiSelectIndices = []
         multiSelectIndicesUpdated()
     }
+    // The list is as wide as the wider of the combo and its widest entry.
+    popup.width: Math.max(width, getMaxWidth(model, font, true, popup.visible) + 20)
     popup.x: rightJustifyPopup ? width - popup.width : 0
     popup.y: height - 1
     MouseArea {

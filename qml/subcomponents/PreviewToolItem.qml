@@ -104,8 +104,8 @@ Rectangle {
         var l = readNumber(leftField.editableText), r = readNumber(rightField.editableText)
         if (isNaN(t) || isNaN(b) || isNaN(l) || isNaN(r))
             return
-        var offset = info ? info.machineTableOriginOffset : Qt.point(0, 0)
-        jobDisplayPointer.clippingRect = Qt.rect(l / unitMultiply - offset.x, t / unitMultiply - offset.y,
+        // The display takes the rectangle in inches from the table origin.
+        jobDisplayPointer.clippingRect = Qt.rect(l / unitMultiply, t / unitMultiply,
                                                  (r - l) / unitMultiply, (b - t) / unitMultiply)
     }
     function refreshFields() {
@@ -125,12 +125,16 @@ Rectangle {
     function refreshBoundary() {
         if (!jobDisplayPointer || !info)
             return
+        // The clip is in document units; its corners are read in inches from
+        // the table origin as the operator sees it.
         var clip = jobDisplayPointer.clippingRect
         var offset = info.machineTableOriginOffset
-        if (!topField.input.activeFocus) topField.editableText = shown(clip.y + offset.y)
-        if (!leftField.input.activeFocus) leftField.editableText = shown(clip.x + offset.x)
-        if (!bottomField.input.activeFocus) bottomField.editableText = shown(clip.y + clip.height + offset.y)
-        if (!rightField.input.activeFocus) rightField.editableText = shown(clip.x + clip.width + offset.x)
+        var topLeft = jobDisplayPointer.cornerLocation(QmlOriginCorners.TopLeft, clip, offset, 0)
+        var bottomRight = jobDisplayPointer.cornerLocation(QmlOriginCorners.BottomRight, clip, offset, 0)
+        if (!topField.input.activeFocus) topField.editableText = shown(topLeft.y)
+        if (!leftField.input.activeFocus) leftField.editableText = shown(topLeft.x)
+        if (!bottomField.input.activeFocus) bottomField.editableText = shown(bottomRight.y)
+        if (!rightField.input.activeFocus) rightField.editableText = shown(bottomRight.x)
     }
     function revert() {
         if (!jobDisplayPointer || !jobDisplayPointer.askToRevertToOriginalSvg())
@@ -231,7 +235,9 @@ Rectangle {
         clip: true
         Column {
             id: content
-            width: 90
+            // As wide as its widest label needs (in a longer language too).
+            width: Math.max(90, Math.ceil(editButton.implicitWidth), Math.ceil(panButton.implicitWidth),
+                            Math.ceil(boundaryLabel.implicitWidth) + 2)
             spacing: 4
 
             Column {
@@ -284,7 +290,7 @@ Rectangle {
                     objectName: "selectionToolButton"
                     width: Global.buttonSizeTiny; height: width
                     source: "qrc:/buttons/Selection_Tool_Wht.svg"
-                    toolTipText: qsTr("Selection Tool")
+                    toolTip.text: qsTr("Selection Tool")
                     checked: root.selectionTool
                     toggleCheckedOnClick: false
                     onClicked: if (root.info) root.info.tool = QmlPreviewTypes.ToolSelection
@@ -293,7 +299,7 @@ Rectangle {
                     objectName: "constructionToolButton"
                     width: Global.buttonSizeTiny; height: width
                     source: "qrc:/buttons/Construction_Line_Tool_Wht.svg"
-                    toolTipText: qsTr("Construction Line")
+                    toolTip.text: qsTr("Construction Line")
                     checked: root.info ? root.info.tool === QmlPreviewTypes.ToolConstructionLines : false
                     toggleCheckedOnClick: false
                     onClicked: if (root.info) root.info.tool = QmlPreviewTypes.ToolConstructionLines
@@ -309,7 +315,7 @@ Rectangle {
                     objectName: "revertButton"
                     width: Global.buttonSizeTiny; height: width
                     source: "qrc:/buttons/Refresh_Wht.svg"
-                    toolTipText: qsTr("Revert To Original Graphics")
+                    toolTip.text: qsTr("Revert To Original Graphics")
                     enabled: (root.jobDisplayPointer && root.jobDisplayPointer.allowRevert)
                              || (root.processModel !== null && root.processModel.count !== 1)
                     toggleCheckedOnClick: false
@@ -319,7 +325,7 @@ Rectangle {
                     objectName: "undoButton"
                     width: Global.buttonSizeTiny; height: width
                     source: "qrc:/buttons/Undo_Wht.svg"
-                    toolTipText: qsTr("Undo") + " " + undo_redo.undoText
+                    toolTip.text: qsTr("Undo") + " " + undo_redo.undoText
                     enabled: undo_redo.allowUndo
                     toggleCheckedOnClick: false
                     onClicked: undo_redo.doUndo()
@@ -328,7 +334,7 @@ Rectangle {
                     objectName: "redoButton"
                     width: Global.buttonSizeTiny; height: width
                     source: "qrc:/buttons/Redo_Wht.svg"
-                    toolTipText: qsTr("Redo") + " " + undo_redo.redoText
+                    toolTip.text: qsTr("Redo") + " " + undo_redo.redoText
                     enabled: undo_redo.allowRedo
                     toggleCheckedOnClick: false
                     onClicked: undo_redo.doRedo()
@@ -344,7 +350,7 @@ Rectangle {
                     objectName: "groupButton"
                     width: Global.buttonSizeTiny; height: width
                     source: "qrc:/buttons/Group_Wht.svg"
-                    toolTipText: qsTr("Group Items")
+                    toolTip.text: qsTr("Group Items")
                     enabled: root.info ? root.info.canGroup : false
                     toggleCheckedOnClick: false
                     onClicked: root.jobDisplayPointer.groupSelectedItems()
@@ -353,7 +359,7 @@ Rectangle {
                     objectName: "ungroupButton"
                     width: Global.buttonSizeTiny; height: width
                     source: "qrc:/buttons/Ungroup_Wht.svg"
-                    toolTipText: qsTr("Ungroup Items")
+                    toolTip.text: qsTr("Ungroup Items")
                     enabled: root.info ? root.info.canUngroup : false
                     toggleCheckedOnClick: false
                     onClicked: root.jobDisplayPointer.ungroupSelectedItems()
@@ -362,7 +368,7 @@ Rectangle {
                     objectName: "flipHorizontalButton"
                     width: Global.buttonSizeTiny; height: width
                     source: "qrc:/buttons/Flip_Horizontal_White.svg"
-                    toolTipText: qsTr("Flip Horizontally")
+                    toolTip.text: qsTr("Flip Horizontally")
                     toggleCheckedOnClick: false
                     onClicked: root.jobDisplayPointer.flipSelectionHorizontally()
                 }
@@ -370,7 +376,7 @@ Rectangle {
                     objectName: "flipVerticalButton"
                     width: Global.buttonSizeTiny; height: width
                     source: "qrc:/buttons/Flip_Vertical_White.svg"
-                    toolTipText: qsTr("Flip Vertically")
+                    toolTip.text: qsTr("Flip Vertically")
                     toggleCheckedOnClick: false
                     onClicked: root.jobDisplayPointer.flipSelectionVertically()
                 }
@@ -408,7 +414,7 @@ Rectangle {
                     objectName: "linkButton"
                     width: Global.buttonSizeTiny; height: width
                     source: root.linked ? "qrc:/buttons/ParamsLinked_Wht.svg" : "qrc:/buttons/ParamsUnlinked_Wht.svg"
-                    toolTipText: root.linked ? qsTr("Scale width and height proportionally") : qsTr("Scale width and height independently")
+                    toolTip.text: root.linked ? qsTr("Scale width and height proportionally") : qsTr("Scale width and height independently")
                     toggleCheckedOnClick: false
                     onClicked: root.linked = !root.linked
                 }
@@ -425,7 +431,7 @@ Rectangle {
                          && root.jobDisplayPointer !== null && root.jobDisplayPointer.svgLoaded
                 width: parent.width
                 spacing: 3
-                TalvexText { text: qsTr("Boundary"); color: "white" }
+                TalvexText { id: boundaryLabel; text: qsTr("Boundary"); color: "white" }
                 Row {
                     spacing: 2
                     Image { source: "qrc:/buttons/EdgeTop_Wht.svg"; width: 16; height: 16; sourceSize: Qt.size(16, 16); anchors.verticalCenter: parent.verticalCenter }
@@ -472,7 +478,7 @@ Rectangle {
                         width: Global.buttonSizeTiny; height: width
                         anchors.verticalCenter: parent.verticalCenter
                         source: root.showVideoChecked ? "qrc:/images/camera-pause-icon-white.svg" : "qrc:/images/camera-play-icon-white.svg"
-                        toolTipText: root.showVideoChecked ? qsTr("Pause overhead video stream.") : qsTr("Start overhead video stream.")
+                        toolTip.text: root.showVideoChecked ? qsTr("Pause overhead video stream.") : qsTr("Start overhead video stream.")
                         toggleCheckedOnClick: false
                         onClicked: root.showVideoChecked = !root.showVideoChecked
                     }
@@ -483,7 +489,7 @@ Rectangle {
                         width: Global.buttonSizeTiny; height: width
                         anchors.verticalCenter: parent.verticalCenter
                         source: "qrc:/buttons/Refresh_Wht.svg"
-                        toolTipText: qsTr("Reconnect to Vision System")
+                        toolTip.text: qsTr("Reconnect to Vision System")
                         toggleCheckedOnClick: false
                         onClicked: if (typeof vision_refactor !== "undefined" && vision_refactor) vision_refactor.tryReconnect(true)
                     }
@@ -495,7 +501,7 @@ Rectangle {
                         width: Global.buttonSizeTiny; height: width
                         anchors.verticalCenter: parent.verticalCenter
                         source: "qrc:/images/camera-settings-gear-icon-white.svg"
-                        toolTipText: qsTr("%1 Vision Controls").arg("Vuro")
+                        toolTip.text: qsTr("%1 Vision Controls").arg("Vuro")
                         toggleCheckedOnClick: false
                         onClicked: visionControls.visible = !visionControls.visible
                     }

@@ -14,7 +14,9 @@ CItem {
     property real titleTextSize: Global.fontSizeHeader
     property alias titleFont: titleText.font
     property real titleRectWidth: titleRectWidth_Natural
-    readonly property real titleRectWidth_Natural: titleText.implicitWidth
+    // Measured apart from the title item: a text whose width follows its
+    // own natural width keeps an elided layout from an earlier width.
+    readonly property real titleRectWidth_Natural: Math.ceil(titleMetrics.advanceWidth) + 1
                                                    + (titleIcon !== "" ? titleIconSize + 5 : 0)
     property bool showBorder: true
     default property alias childArea: area.data
@@ -40,6 +42,11 @@ CItem {
         height: root.titleIconSize
         sourceSize: Qt.size(width, height)
         anchors.verticalCenter: parent.verticalCenter
+    }
+    TextMetrics {
+        id: titleMetrics
+        font: titleText.font
+        text: root.title
     }
     TalvexText {
         id: titleText

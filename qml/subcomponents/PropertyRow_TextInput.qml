@@ -8,6 +8,9 @@ PropertyRow_Template {
     property bool editable: true
     property alias text: field.editableText
     property alias placeholderText: field.placeholderText
+    property alias showPlaceholderWhenFocused: field.showPlaceholderWhenFocused
+    property alias hTextAlignment: field.horizontalAlignment
+    property alias childFocus: field.childFocus
     property alias textSize: field.pointSize
     property alias units: field.units
     property alias validator: field.validator

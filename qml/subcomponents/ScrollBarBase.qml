@@ -126,8 +126,8 @@ Item {
         backgroundColor: Qt.rgba(colors.talvexBlue.r, colors.talvexBlue.g, colors.talvexBlue.b, Global.veryLowOpacity)
         foregroundColor: "white"
         highlightColor: colors.talvexBlue
-        hoverOpacity: 0.5
-        pressOpacity: 1.0
+        highlightHoverOpacity: 0.5
+        highlightPressOpacity: 1.0
         onPressed: {
             root.nudgeLess()
             repeat.start(function() { root.nudgeLess(); return true })
@@ -222,8 +222,8 @@ Item {
         backgroundColor: lessButton.backgroundColor
         foregroundColor: "white"
         highlightColor: colors.talvexBlue
-        hoverOpacity: 0.5
-        pressOpacity: 1.0
+        highlightHoverOpacity: 0.5
+        highlightPressOpacity: 1.0
         onPressed: {
             root.nudgeMore()
             repeat.start(function() { root.nudgeMore(); return true })

@@ -69,7 +69,7 @@ FocusScope {
             height: 18
             source: "qrc:/search/Search_Sort_Cancel.svg"
             sourceSize: Qt.size(18, 18)
-            toolTipText: qsTr("Cancel Search")
+            toolTip.text: qsTr("Cancel Search")
             onClicked: root.cancelSearch()
         }
     }

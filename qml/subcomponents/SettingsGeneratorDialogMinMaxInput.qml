@@ -20,6 +20,12 @@ RowLayout {
                                    : entry.type === "dropdown" ? (allowDropdown ? "dropdown" : "none") : entry.type
     readonly property real factor: entry !== null && entry.adjustForUnits ? unitMultiply : 1
     visible: kind !== "none"
+    // The value takes the width of its cell: the slider gives way, the field
+    // keeps room for its number.
+    Layout.fillWidth: true
+    Layout.minimumWidth: 0
+    Layout.preferredWidth: 0
+    Layout.maximumWidth: 220
 
     // Shown with the locale's decimal character, without trailing zeros.
     function shown(v) {
@@ -60,6 +66,9 @@ RowLayout {
         to: input.entry ? input.entry.max * input.factor : 1
         stepSize: input.entry && input.entry.step ? input.entry.step : 1
         snapMode: Slider.SnapAlways
+        Layout.fillWidth: true
+        Layout.minimumWidth: 40
+        Layout.preferredWidth: 120
         value: { var v = input.number(field.text); return v === undefined ? from : v }
         onMoved: field.text = input.shown(value)
     }
@@ -67,6 +76,9 @@ RowLayout {
         id: field
         visible: input.kind === "slider" || input.kind === "text"
         selectByMouse: true
+        Layout.preferredWidth: 70
+        Layout.minimumWidth: 50
+        Layout.fillWidth: input.kind === "text"
         validator: DoubleValidator {
             bottom: input.entry ? input.entry.min * input.factor : 0
             top: input.entry ? input.entry.max * input.factor : 0

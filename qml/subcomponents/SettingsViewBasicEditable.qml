@@ -78,6 +78,17 @@ Column {
         }
     }
 
+    // What a row shows for a stored value: a value the row only rounded (or
+    // converted) for showing is not the operator's change, and the stored
+    // value stays as it is.
+    function shownLike(stored, decimals) { return decimals ? stored : Math.round(stored) }
+    function shownFrequency(stored) {
+        var convert = getConvertFrequencyValues(shownDriver)
+        var v = convert ? Number(Global.convertFrequencyFrom1To100(stored, shownDriver, acceptsDecimalFrequency))
+                        : Global.clamp(stored, minFrequency, maxFrequency)
+        return shownLike(v, acceptsDecimalFrequency)
+    }
+
     spacing: 2
     onSetSpeed: { speed_ = speed; speedRow.setValue(speed, acceptsDecimalSpeed) }
     onSetPower: { power_ = power; powerRow.setValue(power, acceptsDecimalPower) }
@@ -92,9 +103,13 @@ Column {
         applyingStoredFrequency = false
     }
     onSetPulse: { waveform_ = pulse; waveRow.setValue(pulse, false) }
+    // A changed limit re-applies the bounds; a stored value beyond the new
+    // limit is stored clamped to it.
     function reapplyFrequencyLimits() {
-        if (frequency_ >= 0 && !getConvertFrequencyValues(shownDriver))
+        if (frequency_ >= 0 && !getConvertFrequencyValues(shownDriver)) {
             setFrequencyValue(frequency_, false, shownDriver)
+            frequency_ = Global.clamp(frequency_, minFrequency, maxFrequency)
+        }
     }
     onMinFrequencyChanged: reapplyFrequencyLimits()
     onMaxFrequencyChanged: reapplyFrequencyLimits()
@@ -125,7 +140,7 @@ Column {
                                + (root.speedUnlimitedForZeroHatch
                                   ? "\n\n" + qsTr("This speed limitation does not apply to hatch patterns with a zero angle.") : "")
                              : ""
-        onValueChanged: if (control.hasSetValue) root.speed_ = value
+        onValueChanged: if (control.hasSetValue && value !== root.shownLike(root.speed_, root.acceptsDecimalSpeed)) root.speed_ = value
     }
     PropertyRow_SliderInput {
         id: powerRow
@@ -138,7 +153,7 @@ Column {
         step: 5
         allowDecimalValues: root.acceptsDecimalPower
         unit: "%"
-        onValueChanged: if (control.hasSetValue) root.power_ = value
+        onValueChanged: if (control.hasSetValue && value !== root.shownLike(root.power_, root.acceptsDecimalPower)) root.power_ = value
     }
     PropertyRow_SliderInput {
         id: frequencyRow
@@ -151,7 +166,8 @@ Column {
         maximumValue: root.maxFrequency
         step: 5
         unit: "%"
-        onValueChanged: if (control.hasSetValue && !root.convertFrequencyValuesChanging && !root.applyingStoredFrequency)
+        onValueChanged: if (control.hasSetValue && !root.convertFrequencyValuesChanging && !root.applyingStoredFrequency
+                                && value !== root.shownFrequency(root.frequency_))
                             root.frequency_ = root.getConvertFrequencyValues(root.shownDriver)
                                               ? Global.convertFrequencyTo1To100(value, root.shownDriver) : value
     }

@@ -6,6 +6,7 @@ FocusScope {
     id: root
     property alias mouseArea: area
     property string text: qsTr("Button")
+    property alias font: label.font
     property real pointSize: Global.fontSizeHeader
     property bool showBorder: true
     property real textVerticalOffset: 0
@@ -16,13 +17,18 @@ FocusScope {
     property bool circular: false
     property alias source: icon.source
     property alias sourceSize: icon.sourceSize
+    property alias fillMode: icon.fillMode
     property string extraText: ""
+    property alias extraTextFont: extraLabel.font
+    property real extraTextPointSize: Global.fontSizeSmall
+    property real extraTextOpacity: 1
+    property real extraTextSpacing: 3
     property bool isAccentedColors: false
     property color backgroundColor: isAccentedColors ? colors.talvexBlue : colors.offWhite
-    property color foregroundColor: isAccentedColors ? colors.white : colors.talvexBlue
-    property color highlightColor: isAccentedColors ? colors.white : colors.talvexBlue
-    property real pressOpacity: 0.3
-    property real hoverOpacity: 0.15
+    property color foregroundColor: isAccentedColors ? colors.offWhite : colors.talvexBlue
+    property color highlightColor: foregroundColor
+    property real highlightHoverOpacity: Global.veryLowOpacity / 2
+    property real highlightPressOpacity: Global.lowOpacity / 2
     signal clicked()
     signal pressed()
     signal pressAndHold()
@@ -45,7 +51,7 @@ FocusScope {
             anchors.fill: parent
             radius: parent.radius
             color: root.highlightColor
-            opacity: !root.enabled || !area.containsMouse ? 0 : (area.pressed ? root.pressOpacity : root.hoverOpacity)
+            opacity: !root.enabled || !area.containsMouse ? 0 : (area.pressed ? root.highlightPressOpacity : root.highlightHoverOpacity)
         }
     }
 
@@ -61,7 +67,7 @@ FocusScope {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 3
+            spacing: root.extraTextSpacing
             TalvexText {
                 id: label
                 text: root.text
@@ -70,10 +76,13 @@ FocusScope {
                 anchors.horizontalCenter: parent.horizontalCenter
             }
             TalvexText {
+                id: extraLabel
+                objectName: "textButtonExtraText"
                 text: root.extraText
                 visible: text !== ""
                 color: root.foregroundColor
-                pointSize: Global.fontSizeSmall
+                opacity: root.extraTextOpacity
+                pointSize: root.extraTextPointSize
                 anchors.horizontalCenter: parent.horizontalCenter
             }
         }

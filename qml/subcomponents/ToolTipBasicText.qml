@@ -31,14 +31,29 @@ Item {
     implicitWidth: forceWidth ? Math.min(nominalWidth, forcedWidthValue) : nominalWidth
     implicitHeight: getHeight()
 
+    // The software renderer draws no shader effects: there the shadow is a
+    // plain offset shape, so the bubble never disappears with its effect.
+    readonly property bool shaderEffects: GraphicsInfo.api !== GraphicsInfo.Software
+                                          && GraphicsInfo.api !== GraphicsInfo.Unknown
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: 1
+        anchors.topMargin: 1
+        anchors.rightMargin: -2
+        anchors.bottomMargin: -2
+        visible: !root.shaderEffects
+        radius: 5
+        color: Qt.rgba(0, 0, 0, 0.25)
+    }
     Rectangle {
         id: background
+        objectName: "toolTipBubble"
         anchors.fill: parent
         color: colors.lightLightBlue
         border.color: colors.talvexLightBlue
         border.width: 2
         radius: 4
-        layer.enabled: true
+        layer.enabled: root.shaderEffects
         layer.effect: DropShadow {
             horizontalOffset: 1
             verticalOffset: 1

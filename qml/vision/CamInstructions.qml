@@ -320,7 +320,7 @@ Rectangle {
                 width: Global.buttonSizeSmall
                 height: Global.buttonSizeSmall
                 source: "qrc:/buttons/Fwd_Blue.svg"
-                toolTipText: qsTr("Proceed")
+                toolTip.text: qsTr("Proceed")
                 toggleCheckedOnClick: false
                 enabled: root.allowNext
                 opacity: enabled ? Global.fullOpacity : Global.veryLowOpacity
@@ -331,7 +331,7 @@ Rectangle {
                 width: Global.buttonSizeSmall
                 height: Global.buttonSizeSmall
                 source: "qrc:/buttons/Back_Blue.svg"
-                toolTipText: qsTr("Previous Step")
+                toolTip.text: qsTr("Previous Step")
                 toggleCheckedOnClick: false
                 enabled: root.allowBack
                 opacity: enabled ? Global.fullOpacity : Global.veryLowOpacity
@@ -342,7 +342,7 @@ Rectangle {
                 width: Global.buttonSizeSmall
                 height: Global.buttonSizeSmall
                 source: "qrc:/buttons/Skip_Fwd_Blue.svg"
-                toolTipText: qsTr("Choose Another Mark")
+                toolTip.text: qsTr("Choose Another Mark")
                 toggleCheckedOnClick: false
                 enabled: root.allowSkip
                 opacity: enabled ? Global.fullOpacity : Global.veryLowOpacity
@@ -353,7 +353,7 @@ Rectangle {
                 width: Global.buttonSizeSmall
                 height: Global.buttonSizeSmall
                 source: root.previewIsShrunk ? "qrc:/buttons/Restore_View_Blue.svg" : "qrc:/buttons/Swap_View_Blue.svg"
-                toolTipText: root.previewIsShrunk ? qsTr("Restore Preview Size") : qsTr("Shrink Preview Size")
+                toolTip.text: root.previewIsShrunk ? qsTr("Restore Preview Size") : qsTr("Shrink Preview Size")
                 toggleCheckedOnClick: false
                 onClicked: root.requestToggleShrinkPreview()
             }

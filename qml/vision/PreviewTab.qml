@@ -165,6 +165,14 @@ Item {
         function onYChanged() { root._followRow() }
     }
 
+    // "To Fit": the job's artwork fills the job display; a shown camera view
+    // fits its own content too.
+    function _fitToContent() {
+        jobDisplay.zoomToFit()
+        if (root.camdisplayVisible) {
+            if (camDisplay.svgLoaded) camDisplay.zoomToFit(); else camDisplay.zoomToNominal()
+        }
+    }
     function _fitDisplays() {
         fitTimer.restart()
     }
@@ -259,14 +267,14 @@ Item {
         spacing: 8
         ImageButton {
             width: 25; height: 25
-            toolTipText: qsTr("Zoom Out")
+            toolTip.text: qsTr("Zoom Out")
             toggleCheckedOnClick: false
             Text { anchors.centerIn: parent; text: "\u2212"; color: colors.talvexBlue; font.pixelSize: 18 }
             onClicked: root._zoomBy(1 / 1.5)
         }
         ImageButton {
             width: 25; height: 25
-            toolTipText: qsTr("Zoom In")
+            toolTip.text: qsTr("Zoom In")
             toggleCheckedOnClick: false
             Text { anchors.centerIn: parent; text: "+"; color: colors.talvexBlue; font.pixelSize: 18 }
             onClicked: root._zoomBy(1.5)
@@ -286,8 +294,9 @@ Item {
             }
         }
         TalvexText { anchors.verticalCenter: parent.verticalCenter; text: "%" }
-        TextButton { text: qsTr("To Fit"); isAccentedColors: true; height: 25; onClicked: root._fitDisplays() }
+        TextButton { objectName: "toFitButton"; text: qsTr("To Fit"); isAccentedColors: true; height: 25; onClicked: root._fitToContent() }
         TextButton {
+            objectName: "toTableButton"
             text: qsTr("To Table"); isAccentedColors: true; height: 25
             onClicked: { jobDisplay.zoomToNominal(); camDisplay.zoomToNominal() }
         }
@@ -525,7 +534,7 @@ Item {
                     objectName: "selectionButton"
                     width: Global.buttonSizeTiny
                     height: Global.buttonSizeTiny
-                    toolTipText: qsTr("Selection")
+                    toolTip.text: qsTr("Selection")
                     toggleCheckedOnClick: false
                     enabled: jobDisplay.info.hasSelectedItems
                     opacity: enabled ? Global.fullOpacity : Global.veryLowOpacity

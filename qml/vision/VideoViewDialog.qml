@@ -56,7 +56,7 @@ DialogTemplate {
                 width: Global.buttonSizeSmall
                 height: Global.buttonSizeSmall
                 source: "qrc:/buttons/image_preview_white.svg"
-                toolTipText: qsTr("Copy Background Image")
+                toolTip.text: qsTr("Copy Background Image")
                 toggleCheckedOnClick: false
                 visible: display.canStream && !!root._machine
                          && ((root._machine.isSorvekRpcMachine && !!root._target && root._target.showControls)
@@ -87,7 +87,7 @@ DialogTemplate {
                 height: Global.buttonSizeSmall
                 visible: root._advanced
                 source: "qrc:/buttons/Ok_Wht.svg"
-                toolTipText: "Accept Auto Focus"
+                toolTip.text: "Accept Auto Focus"
                 toggleCheckedOnClick: false
                 onClicked: preview.requestFocusUpdateXML()
             }

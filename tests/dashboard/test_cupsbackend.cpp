@@ -2,48 +2,22 @@
 // the frames it writes to the user's print-data server, and its answers
 // when no dashboard runs.
 #include "common/utilities/networking/localserver.h"
+#include "common/utilities/networking/socket.h"
 
+#include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/support/eventually.h"
 
 #include <QDataStream>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
 QString userName()
 {
-    return QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
-}
-
-struct BackendRun {
-    int code = -1;
-    QByteArray err, out;
-};
-
-BackendRun runBackend(const QStringList &args, const QByteArray &stdinData = {})
-{
-    QProcess p;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    p.setProcessEnvironment(env);
-    p.start(qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/dashboard/cups-backend/talvex"), args);
-    EXPECT_TRUE(p.waitForStarted(10000));
-    if (!stdinData.isNull()) {
-        p.write(stdinData);
-        p.closeWriteChannel();
-    }
-    // Keep this thread's event loop turning: the server of the test runs on it.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 60000));
-    return {p.exitCode(), p.readAllStandardError(), p.readAllStandardOutput()};
+    return backendUserName();
 }
 
 QByteArray job(int size)
@@ -54,6 +28,20 @@ QByteArray job(int size)
     return b;
 }
 
+// A "TalvexLaser" server of the user, set up as the dashboard's.
+class CupsBackendToServer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        server.setCommandType(1);
+        server.setByteOrder(QDataStream::LittleEndian);
+        server.startServer();
+    }
+    LocalServer server{QStringLiteral("TalvexLaser") + userName()};
+    QTemporaryDir dir;
+};
+
 } // namespace
 
 TEST(CupsBackend, ListsItsDeviceWithoutArguments)
@@ -63,13 +51,8 @@ TEST(CupsBackend, ListsItsDeviceWithoutArguments)
     EXPECT_TRUE(r.out.startsWith("direct talvex ")) << r.out.toStdString();
 }
 
-TEST(CupsBackend, DeliversAFileAndStandardInputInFramesEndedByTheEndByte)
+TEST_F(CupsBackendToServer, DeliversAFileAndStandardInputInFramesEndedByTheEndByte)
 {
-    LocalServer server(QStringLiteral("TalvexLaser") + userName());
-    server.setCommandType(1);
-    server.setByteOrder(QDataStream::LittleEndian);
-    server.startServer();
-    QTemporaryDir dir;
 
     const QByteArray big = job(200000);
     QFile file(dir.filePath(QStringLiteral("job.ps")));
@@ -79,10 +62,8 @@ TEST(CupsBackend, DeliversAFileAndStandardInputInFramesEndedByTheEndByte)
 
     for (bool fromStdin : {false, true}) {
         QSignalSpy blocks(&server, &LocalServer::signal_rawCommandReady);
-        QStringList args{QStringLiteral("17"), userName(), QStringLiteral("Title"), QStringLiteral("1"), QString()};
-        if (!fromStdin)
-            args << file.fileName();
-        const BackendRun r = runBackend(args, fromStdin ? big : QByteArray());
+        const BackendRun r = runBackend(backendJobArguments(QStringLiteral("Title"), fromStdin ? QString() : file.fileName()),
+                                        fromStdin ? big : QByteArray());
         EXPECT_EQ(r.code, 0) << r.err.toStdString();
         QByteArray got;
         ASSERT_EVENTUALLY(!blocks.isEmpty() && blocks.last().at(2).toByteArray().contains('\x04'), 10000);
@@ -109,4 +90,45 @@ TEST(CupsBackend, NoDashboardAndBadArgumentsAreReported)
     EXPECT_EQ(r.code, 1);
     r = runBackend({QStringLiteral("1"), QStringLiteral("2")});
     EXPECT_EQ(r.code, 1);
+}
+
+// Every byte arrives, zeros and 0x04 bytes at the end of the data included,
+// in data frames of at least two bytes; only the last frame is the end frame.
+TEST_F(CupsBackendToServer, DataFramesAreNeverTakenForTheEndFrame)
+{
+
+    const QByteArray ps = job(70000);
+    const struct {
+        const char *name;
+        QByteArray data;
+    } cases[] = {{"end-of-job byte alone", "\x04"},
+                 {"two bytes", "%\x04"},
+                 {"ends with the end-of-job byte", "%!PS\nshowpage\n\x04"},
+                 {"ends with zeros", QByteArray("%!PS\n", 5) + QByteArray(300, '\0')},
+                 {"one frame and one byte", ps.left(65536) + '\x04'},
+                 {"one frame and two bytes", ps.left(65536) + "\0\x04"},
+                 {"one frame exactly", ps.left(65535) + '\x04'}};
+    for (const auto &c : cases) {
+        QFile file(dir.filePath(QStringLiteral("job.ps")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.data);
+        file.close();
+        QSignalSpy blocks(&server, &LocalServer::signal_rawCommandReady);
+        const BackendRun r = runBackend(backendJobArguments(QStringLiteral("t"), file.fileName()));
+        EXPECT_EQ(r.code, 0) << c.name << r.err.toStdString();
+        // All of the data, then the end frame.
+        auto dataFrames = [&blocks] {
+            QByteArray got;
+            for (int i = 0; i + 1 < blocks.size(); ++i)
+                got += blocks[i].at(2).toByteArray();
+            return got;
+        };
+        ASSERT_EVENTUALLY(blocks.size() >= 2 && Socket::isRawEndMarker(blocks.last().at(2).toByteArray())
+                              && dataFrames().size() >= c.data.size(),
+                          10000);
+        const QByteArray got = dataFrames();
+        for (int i = 0; i + 1 < blocks.size(); ++i) // a job of one byte is the only shorter frame
+            EXPECT_TRUE(blocks[i].at(2).toByteArray().size() >= 2 || c.data.size() < 2) << c.name << " frame " << i;
+        EXPECT_TRUE(got == c.data) << c.name << ": " << got.size() << " of " << c.data.size() << " bytes";
+    }
 }

@@ -18,6 +18,9 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <QQuickItem>
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 using DashboardWindowsTest::windows;
@@ -117,6 +120,14 @@ TEST(DashboardScreenshots, PrintQueue)
     auto *window = qobject_cast<QQuickWindow *>(w.printQueueObject());
     ASSERT_TRUE(window);
     save(window, "10-print-queue-empty");
+    // The empty window shows its text with a margin all round, in the middle
+    // of its screen.
+    auto *emptyText = window->findChild<QQuickItem *>(QStringLiteral("printQueueEmptyText"));
+    ASSERT_TRUE(emptyText);
+    EXPECT_GE(window->height(), emptyText->height() + 20);
+    const QRect screen = window->screen()->geometry();
+    EXPECT_NEAR(window->x() + window->width() / 2, screen.center().x(), 2);
+    EXPECT_GT(window->y(), screen.top());
 
     // Four prints in their states: one being sent, one generated with its
     // message open, one waiting and one finished (dimmed).

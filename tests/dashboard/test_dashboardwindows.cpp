@@ -828,7 +828,7 @@ TEST(PrintFileDialog, UploadsTheChosenFileThroughTheManager)
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->property("title").toString(), "Upload Print File");
     EXPECT_EQ(dialog->property("saveText").toString(), "Upload");
-    EXPECT_EQ(dialog->property("cancelText").toString(), "");
+    EXPECT_EQ(dialog->property("cancelText").toString(), "Cancel");
     EXPECT_EQ(dialog->property("nameFilters").toStringList(), QStringList{"Print files (*.prn)"});
     EXPECT_EQ(child(dialog.get(), "uploadFileLabel")->property("text").toString(), "Print File:");
     EXPECT_FALSE(child(dialog.get(), "improperPrintFileWarning")->property("visible").toBool());

@@ -1,6 +1,8 @@
 // The intake's conversion: the converter program on PostScript that groff
 // made, and the conversion runs around it (success, empty output, missing
 // program, cancellation, time limit, SAFER).
+#include "dashboard/ghostscript/converterlimits.h"
+#include "dashboard/ghostscript/svguseresolver.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/printerdata.h"
 
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -243,4 +246,200 @@ TEST_F(GSManagerTest, AViewingOrientationCommentTurnsTheConvertedPage)
     ASSERT_FALSE(plain.isEmpty());
     EXPECT_NE(turned, plain);
     EXPECT_EQ(upright, plain);
+}
+
+namespace {
+
+// A PNG of an SVG drawn by librsvg, the outside reader of SVG.
+QImage renderSvg(const QByteArray &svg, int width, int height)
+{
+    QProcess rsvg;
+    rsvg.start(QStringLiteral("rsvg-convert"), {QStringLiteral("-w"), QString::number(width), QStringLiteral("-h"),
+                                                 QString::number(height), QStringLiteral("-b"), QStringLiteral("white")});
+    rsvg.write(svg);
+    rsvg.closeWriteChannel();
+    EXPECT_TRUE(rsvg.waitForFinished(60000));
+    EXPECT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().toStdString();
+    return QImage::fromData(rsvg.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Mean difference of two grey images of one size, 0..255.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    EXPECT_EQ(a.size(), b.size());
+    if (a.size() != b.size() || a.isNull())
+        return 255;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y)[x]));
+    return sum / (a.width() * a.height());
+}
+
+struct UseCase {
+    const char *name;
+    QByteArray svg;
+};
+
+class SvgUses : public ::testing::TestWithParam<UseCase> {};
+
+const QByteArray kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                         "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100pt\" height=\"100pt\" "
+                         "viewBox=\"0 0 100 100\" version=\"1.2\">\n";
+// A 2 x 2 PNG: black, white / white, black.
+const QByteArray kImage = "<image id=\"image5\" width=\"2\" height=\"2\" xlink:href=\"data:image/png;base64,"
+                          "iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAAAAABX3VL4AAAADElEQVR4nGNg+A+EAAYAAf+T0eSJAAAAAElFTkSuQmCC\"/>";
+
+} // namespace
+
+// Every use is written out in place, and librsvg draws the result as it
+// draws the original.
+TEST_P(SvgUses, AreWrittenOutAsTheyDraw)
+{
+    const QByteArray original = kHead + GetParam().svg + "</svg>\n";
+    QByteArray resolved;
+    QString error;
+    ASSERT_EQ(SvgUseResolver::resolve(original, 1 << 20, resolved, error), SvgUseResolver::Result::Resolved)
+        << error.toStdString();
+    EXPECT_FALSE(resolved.contains("<use")) << resolved.toStdString();
+    EXPECT_LT(meanDifference(renderSvg(original, 100, 100), renderSvg(resolved, 100, 100)), 0.5)
+        << resolved.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SvgUses,
+    ::testing::Values(
+        UseCase{"ImageAsPdftocairoWritesIt",
+                "<defs><clipPath id=\"clip1\"><path d=\"M 10 10 L 90 10 L 90 60 L 10 60 Z\"/></clipPath>" + kImage
+                    + "</defs><g id=\"surface1\"><g clip-path=\"url(#clip1)\" clip-rule=\"nonzero\">"
+                      "<use xlink:href=\"#image5\" transform=\"matrix(40,0,0,-40,10,90)\"/></g></g>"},
+        UseCase{"SymbolWithPlace",
+                "<defs><g><symbol overflow=\"visible\" id=\"glyph0-1\"><path style=\"stroke:none;\" "
+                "d=\"M 0 0 L 10 0 L 10 -20 Z\"/></symbol></g></defs><g fill=\"rgb(0%,0%,100%)\">"
+                "<use xlink:href=\"#glyph0-1\" x=\"20\" y=\"50\"/><use xlink:href=\"#glyph0-1\" x=\"40.5\" y=\"70\"/></g>"},
+        UseCase{"NestedAndStyled",
+                "<defs><path id=\"p\" d=\"M 0 0 L 30 0 L 30 10 Z\"/><g id=\"two\"><use xlink:href=\"#p\"/>"
+                "<use xlink:href=\"#p\" transform=\"translate(0,20)\"/></g></defs>"
+                "<use xlink:href=\"#two\" transform=\"rotate(10) translate(20,20)\" style=\"fill:rgb(100%,0%,0%)\"/>"},
+        UseCase{"KeptWhenOtherwiseReferenced",
+                "<defs><path id=\"c\" d=\"M 20 20 L 80 20 L 80 80 Z\"/><clipPath id=\"k\"><use xlink:href=\"#c\"/>"
+                "</clipPath></defs><rect width=\"100\" height=\"100\" clip-path=\"url(#k)\"/>"
+                "<use xlink:href=\"#c\" x=\"-15\" style=\"fill:none;stroke:black\"/>"},
+        UseCase{"MissingAndSelf",
+                "<g id=\"self\"><path d=\"M 5 5 L 50 5 L 50 50 Z\"/><use xlink:href=\"#self\"/></g>"
+                "<use xlink:href=\"#nothing\"/>"}),
+    [](const ::testing::TestParamInfo<UseCase> &i) { return std::string(i.param.name); });
+
+TEST(SvgUseResolverLimits, NoUseIsUnchangedAndTooManyCopiesStop)
+{
+    QByteArray out;
+    QString error;
+    EXPECT_EQ(SvgUseResolver::resolve(kHead + "<path d=\"M 0 0 L 1 1\"/></svg>", 1 << 20, out, error),
+              SvgUseResolver::Result::Unchanged);
+    EXPECT_EQ(SvgUseResolver::resolve(kHead + "<use xlink:href=\"#a\"", 1 << 20, out, error),
+              SvgUseResolver::Result::Unreadable);
+    // Ten uses of ten uses of ... : 10^8 copies of a path.
+    QByteArray nested = "<defs><path id=\"l0\" d=\"M 0 0 L 1 1\"/>";
+    for (int level = 1; level <= 8; ++level) {
+        nested += "<g id=\"l" + QByteArray::number(level) + "\">";
+        for (int i = 0; i < 10; ++i)
+            nested += "<use xlink:href=\"#l" + QByteArray::number(level - 1) + "\"/>";
+        nested += "</g>";
+    }
+    nested += "</defs><use xlink:href=\"#l8\"/>";
+    EXPECT_EQ(SvgUseResolver::resolve(kHead + nested + "</svg>", 1 << 20, out, error),
+              SvgUseResolver::Result::TooLarge);
+    EXPECT_TRUE(out.isEmpty());
+}
+
+// A page with a photo: the converter's SVG holds the photo as an image the
+// suite reads, and it draws as Ghostscript draws the PostScript.
+TEST_F(GSManagerTest, ConverterWritesPicturesOutInPlace)
+{
+    const QString ps = qEnvironmentVariable("TALVEX_SOURCE_DIR") + QStringLiteral("/tests/dashboard/fixtures/intake/photo.ps");
+    const ConverterRun r = convert(ps);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains("<use"));
+    EXPECT_EQ(r.out.count("<image"), 1);
+    EXPECT_LT(r.out.indexOf("</defs>"), r.out.indexOf("<image"));
+
+    QProcess gs;
+    gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                                    QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pnggray"), QStringLiteral("-r72"),
+                                    QStringLiteral("-sOutputFile=-"), QStringLiteral("-f"), ps});
+    ASSERT_TRUE(gs.waitForFinished(60000));
+    const QImage expected = QImage::fromData(gs.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_EQ(expected.size(), QSize(300, 300));
+    // The two draw edges and scaled pixels a little differently; without
+    // the photo the difference is many times larger.
+    const double withPhoto = meanDifference(renderSvg(r.out, 300, 300), expected);
+    const QByteArray withoutPhoto =
+        QString::fromUtf8(r.out).remove(QRegularExpression(QStringLiteral("<image[^>]*>"))).toUtf8();
+    EXPECT_LT(withPhoto, 10.0);
+    const double photoMissing = meanDifference(renderSvg(withoutPhoto, 300, 300), expected);
+    EXPECT_GT(photoMissing, 4 * withPhoto) << withPhoto << " with the photo";
+}
+
+struct PageCase {
+    const char *name;
+    QByteArray header;
+    const char *size; // the SVG's width and height attributes
+};
+
+class ConverterPage : public ::testing::TestWithParam<PageCase> {};
+
+// The page is the one the document asks for, whatever the system's paper.
+TEST_P(ConverterPage, IsTheDocumentsOwn)
+{
+    QTemporaryDir dir;
+    const QString file = writeFile(QDir(dir.path()), QStringLiteral("page.ps"),
+                                   GetParam().header + "%%EndComments\n72 720 moveto 300 720 lineto stroke showpage\n");
+    const ConverterRun r = convert(file);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(GetParam().size)) << r.out.left(300).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConverterPage,
+    ::testing::Values(
+        PageCase{"DocumentMedia", "%!PS-Adobe-3.0\n%%DocumentMedia: Letter 612 792 0 () ()\n",
+                 "width=\"612pt\" height=\"792pt\""},
+        PageCase{"MediaBeforeBoundingBox",
+                 "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 400 400\n%%DocumentMedia: Legal 612 1008 0 () ()\n",
+                 "width=\"612pt\" height=\"1008pt\""},
+        PageCase{"PaperSizeByName", "%!PS-Adobe-2.0\n%%DocumentPaperSizes: Letter\n", "width=\"612pt\" height=\"792pt\""},
+        PageCase{"BoundingBox", "%!PS-Adobe-3.0\r\n%%BoundingBox: 0 0 612 792\r\n", "width=\"612pt\" height=\"792pt\""},
+        PageCase{"HiResBoundingBoxWhenTheOtherIsAtEnd",
+                 "%!PS-Adobe-3.0\n%%HiResBoundingBox: 0 0 612.00 792.00\n%%BoundingBox: (atend)\n",
+                 "width=\"612pt\" height=\"792pt\""},
+        PageCase{"SetByTheDocumentItself",
+                 "%!PS-Adobe-3.0\n%%DocumentMedia: Letter 612 792 0 () ()\n%%EndComments\n"
+                 "<< /PageSize [300 400] >> setpagedevice\n",
+                 "width=\"300pt\" height=\"400pt\""}),
+    [](const ::testing::TestParamInfo<PageCase> &i) { return std::string(i.param.name); });
+
+// A short loop that draws very much: the converter stops at its size limit,
+// and the operator is told the job is too large.
+TEST_F(GSManagerTest, ALargeDrawingStopsAtTheLimitWithAMessage)
+{
+    const QString loop = writeFile(QDir(dir.path()), QStringLiteral("loop.ps"),
+                                   "%!PS\n0 1 200000 { 1000 mod 72 exch moveto 500 700 lineto stroke } for showpage\n");
+    qputenv("TALVEX_CONVERTER_OUTPUT_LIMIT", "1000000");
+    const ConverterRun r = convert(loop);
+    EXPECT_EQ(r.code, ConverterLimits::kTooLargeExitCode) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains("larger than the limit of 1000000 bytes")) << r.err.toStdString();
+
+    GSManager gs(QStringLiteral("big"), loop);
+    QSignalSpy terminated(&gs, &GSManager::signal_terminateJob), errors(&gs, &GSManager::signal_error),
+        ready(&gs, &GSManager::signal_svgReady);
+    gs.start();
+    const bool ended = terminated.wait(120000);
+    qunsetenv("TALVEX_CONVERTER_OUTPUT_LIMIT");
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ready.size(), 0);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0][1].toString(),
+              QStringLiteral("The job is too large: its drawing would take more than 1 MB.\nDiscarding the job now."));
+    EXPECT_EQ(GSManager::conversionSemaphore().available(), 5);
 }

@@ -58,24 +58,37 @@ TEST_F(NewJobHandlerTest, TwoConnectionsBecomeTwoStoredJobsInOrderOfTheirFirstBl
 {
     NewJobHandler handler;
     QSignalSpy ready(&handler, &NewJobHandler::jobReady), errors(&handler, &NewJobHandler::errorSignal),
-        warnings(&handler, &NewJobHandler::warningSignal);
+        warnings(&handler, &NewJobHandler::warningSignal), states(&handler, &NewJobHandler::stateChanged);
     const int before = sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt();
 
     const QByteArray a = groffPostScript(QStringLiteral("First job")), b = groffPostScript(QStringLiteral("Second"));
-    // Connection 7 starts first; connection 9 ends first.
+    const QByteArray end("\x04");
+    // Connection 7 starts first; connection 9 ends first, and twice (a
+    // PostScript driver's end-of-job byte alone in a frame, then the end).
     handler.handlePrinterData(QStringLiteral("7"), QStringLiteral("PrintData"), a.left(1000));
-    handler.handlePrinterData(QStringLiteral("9"), QStringLiteral("PrintData"), b + '\x04');
+    handler.handlePrinterData(QStringLiteral("9"), QStringLiteral("PrintData"), b);
+    handler.handlePrinterData(QStringLiteral("9"), QStringLiteral("PrintData"), end);
+    handler.handlePrinterData(QStringLiteral("9"), QStringLiteral("PrintData"), end);
     EXPECT_EQ(handler.state(), NewJobStates::State::StateNone); // the first job is not complete yet
     handler.handlePrinterData(QStringLiteral("7"), QStringLiteral("data"), a.mid(1000, 1000)); // logged, written
-    handler.handlePrinterData(QStringLiteral("7"), QStringLiteral("PrintData"), a.mid(2000) + '\x04' + "tail");
+    // A 0x04 among the data is data.
+    handler.handlePrinterData(QStringLiteral("7"), QStringLiteral("PrintData"), a.mid(2000) + end);
+    EXPECT_EQ(handler.state(), NewJobStates::State::StateNone);
+    handler.handlePrinterData(QStringLiteral("7"), QStringLiteral("PrintData"), end);
     EXPECT_EQ(handler.state(), NewJobStates::State::StateGhostscript);
     EXPECT_TRUE(handler.allowGSCancel());
+    handler.handlePrinterData(QStringLiteral("7"), QStringLiteral("PrintData"), end);
 
     ASSERT_EVENTUALLY(ready.size() == 2 || !errors.isEmpty() || !warnings.isEmpty(), 180000);
     ASSERT_TRUE(errors.isEmpty()) << errors[0][1].toString().toStdString();
     ASSERT_TRUE(warnings.isEmpty()) << warnings[0][1].toString().toStdString();
     ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 10000);
     EXPECT_EQ(handler.state(), NewJobStates::State::StateNone);
+    // One conversion per job.
+    int conversions = 0;
+    for (const auto &s : states)
+        conversions += s[0].value<NewJobStates::State>() == NewJobStates::State::StateGhostscript;
+    EXPECT_EQ(conversions, 2);
 
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt(), before + 2);
     EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 2")),
@@ -96,7 +109,8 @@ TEST_F(NewJobHandlerTest, AConnectionThatEndsWithoutItsEndByteHoldsBackNothing)
     QSignalSpy ready(&handler, &NewJobHandler::jobReady);
     const QByteArray ps = groffPostScript(QStringLiteral("After a stall"));
     handler.handlePrinterData(QStringLiteral("3"), QStringLiteral("PrintData"), "%!PS\n% never finished\n");
-    handler.handlePrinterData(QStringLiteral("4"), QStringLiteral("PrintData"), ps + '\x04');
+    handler.handlePrinterData(QStringLiteral("4"), QStringLiteral("PrintData"), ps);
+    handler.handlePrinterData(QStringLiteral("4"), QStringLiteral("PrintData"), QByteArray("\x04"));
     EXPECT_EQ(handler.state(), NewJobStates::State::StateNone); // waiting behind connection 3
     handler.connectionFinished(QStringLiteral("3"));
     ASSERT_TRUE(ready.wait(120000));
@@ -111,7 +125,8 @@ TEST_F(NewJobHandlerTest, CancelAndFailuresRemoveTheJob)
     handler.cancelGS(); // nothing to cancel
     EXPECT_EQ(cancel.size(), 0);
 
-    handler.handlePrinterData(QStringLiteral("5"), QStringLiteral("PrintData"), "%!PS\n{} loop\n\x04");
+    handler.handlePrinterData(QStringLiteral("5"), QStringLiteral("PrintData"), "%!PS\n{} loop\n");
+    handler.handlePrinterData(QStringLiteral("5"), QStringLiteral("PrintData"), QByteArray("\x04"));
     ASSERT_TRUE(handler.allowGSCancel());
     handler.cancelGS();
     EXPECT_EQ(cancel.size(), 1);
@@ -134,8 +149,10 @@ TEST_F(NewJobHandlerTest, TheQmlFaceFollowsTheHandlerOnItsThreadAndCancels)
     face.connectToHandler();
     QSignalSpy state(&face, &NewJobHandlerQml::stateChanged), cancel(&face, &NewJobHandlerQml::allowGSCancelChanged);
 
-    QMetaObject::invokeMethod(&handler, "handlePrinterData", Qt::QueuedConnection, Q_ARG(QString, QStringLiteral("8")),
-                              Q_ARG(QString, QStringLiteral("PrintData")), Q_ARG(QByteArray, QByteArray("%!PS\n{} loop\n\x04")));
+    for (const QByteArray &frame : {QByteArray("%!PS\n{} loop\n"), QByteArray("\x04")})
+        QMetaObject::invokeMethod(&handler, "handlePrinterData", Qt::QueuedConnection,
+                                  Q_ARG(QString, QStringLiteral("8")), Q_ARG(QString, QStringLiteral("PrintData")),
+                                  Q_ARG(QByteArray, frame));
     ASSERT_EVENTUALLY(face.allowGSCancel(), 30000);
     EXPECT_EQ(face.state(), NewJobStates::State::StateGhostscript);
     EXPECT_TRUE(face.hasIncomingJob());

@@ -5,6 +5,7 @@
 
 #include "common/utilities/common/file_utils.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -38,6 +39,39 @@ QList<QByteArray> cut(const QByteArray &data, std::initializer_list<int> at)
     }
     out << data.mid(from);
     return out;
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile f(qEnvironmentVariable("TALVEX_SOURCE_DIR") + QStringLiteral("/tests/dashboard/fixtures/intake/") + name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+    return f.readAll();
+}
+
+// Splits data into chunks of one size.
+QList<QByteArray> chunks(const QByteArray &data, int size)
+{
+    QList<QByteArray> out;
+    for (int at = 0; at < data.size(); at += size)
+        out << data.mid(at, size);
+    return out;
+}
+
+struct Spooled {
+    QByteArray bytes;
+    QString title;
+    QString documents; // each as start-end, eps, closed
+};
+
+Spooled spoolInChunks(const QByteArray &data, int size, const QString &id)
+{
+    PrinterData p(id, Machine::SORVEK_32, QSizeF());
+    Spooled s;
+    s.bytes = spool(p, size > 0 ? chunks(data, size) : QList<QByteArray>{data});
+    s.title = p.title();
+    for (const auto &d : p.documents())
+        s.documents += QStringLiteral("%1-%2%3%4 ").arg(d->start).arg(d->end).arg(d->eps ? " eps" : "").arg(d->closed ? " closed" : "");
+    return s;
 }
 
 struct OrientationCase {
@@ -129,3 +163,77 @@ TEST(PrinterData, FileLifeAndLateChunks)
     }
     EXPECT_FALSE(QFileInfo::exists(path));
 }
+
+// Every input of the intake corpus, and a few made here, give the same spool
+// file, title and documents whole and in chunks of 1, 7 and 4096 bytes.
+TEST(PrinterData, ChunkBordersChangeNothing)
+{
+    QMap<QString, QByteArray> inputs;
+    const QDir corpus(qEnvironmentVariable("TALVEX_SOURCE_DIR") + QStringLiteral("/tests/dashboard/fixtures/intake"));
+    for (const QString &name : corpus.entryList(QDir::Files))
+        inputs[name] = fixture(name);
+    ASSERT_GE(inputs.size(), 9);
+    inputs["title at the end of a CR LF line"] = "%!PS\r\n%%Title: Quarterly\r\nshowpage\r\n";
+    inputs["orientation value long"] = "%%ViewingOrientation: 0 1 -1 00000\n%%ViewingOrientation: 0 1 -1 05\n";
+    inputs["comments inside comments"] = "%%BeginDocument: %%ViewingOrientation: 0 1 -1 %%BeginDocument: x.eps\n"
+                                         "%%ViewingOrientation: 1 0 0 1 \n%%EndDocument%%EndDocument\n";
+    for (auto i = inputs.cbegin(); i != inputs.cend(); ++i) {
+        const Spooled whole = spoolInChunks(i.value(), 0, QStringLiteral("whole"));
+        for (int size : {1, 7, 4096}) {
+            const Spooled cut = spoolInChunks(i.value(), size, QStringLiteral("cut%1").arg(size));
+            EXPECT_TRUE(cut.bytes == whole.bytes) << i.key().toStdString() << " in chunks of " << size;
+            EXPECT_EQ(cut.title, whole.title) << i.key().toStdString() << " in chunks of " << size;
+            EXPECT_EQ(cut.documents, whole.documents) << i.key().toStdString() << " in chunks of " << size;
+        }
+    }
+}
+
+// Comments after NUL bytes and binary data are read like any others: the
+// orientation command goes in and the title is found (before, the scan read
+// the data as text that ended at the first NUL).
+TEST(PrinterData, NulBytesAndBinaryDataHideNoComment)
+{
+    for (const char *name : {"eps-with-binary-header.ps", "nul-in-header.ps", "eps-without-nul.ps"}) {
+        const QByteArray in = fixture(QLatin1String(name));
+        QByteArray expected = in;
+        const QByteArray comment = "%%ViewingOrientation: 0 1 -1 0";
+        expected.insert(in.indexOf(comment) + comment.size(), kLandscape);
+        const Spooled s = spoolInChunks(in, 0, QStringLiteral("nul"));
+        EXPECT_TRUE(s.bytes == expected) << name;
+        EXPECT_EQ(s.title, QStringLiteral("Landscape job")) << name;
+    }
+    // A document's end inside an unfinished document line ends the first
+    // document once.
+    const Spooled twice = spoolInChunks(fixture(QStringLiteral("ps-enddocument-counted-twice.bin")), 1, "twice");
+    EXPECT_EQ(twice.documents.toStdString(), "7-73 closed 30-30 ");
+}
+
+struct TitleCase {
+    const char *name;
+    QByteArray input;
+    QString title;
+};
+
+class PrinterDataTitle : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(PrinterDataTitle, IsTheCommentsText)
+{
+    EXPECT_EQ(spoolInChunks(GetParam().input, 0, QStringLiteral("title")).title, GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrinterDataTitle,
+    ::testing::Values(
+        TitleCase{"Plain", "%%Title: owl.ps\n", "owl.ps"},
+        TitleCase{"CrLf", "%%Title: owl.ps\r\n", "owl.ps"},
+        TitleCase{"Parentheses", "%%Title: (owl.ps)\n", "owl.ps"},
+        TitleCase{"ParenthesesEscaped", "%%Title: (a \\(b\\) c\\\\d)\r\n", "a (b) c\\d"},
+        TitleCase{"TwoStrings", "%%Title: (a) and (b)\n", "(a) and (b)"},
+        TitleCase{"Nested", "%%Title: (a (b) c)\n", "a (b) c"},
+        TitleCase{"OnlyOpening", "%%Title: (owl.ps\n", "(owl.ps"},
+        TitleCase{"Utf8", "%%Title: K\xc3\xa4" "fer\n", QStringLiteral("K\u00e4fer")},
+        TitleCase{"NulInside", QByteArray("%%Title: a\0b\n", 13), QString::fromUtf8("a\0b", 3)},
+        TitleCase{"NeverEnded", "%%Title: owl.ps", ""},
+        TitleCase{"LongIsCut", "%%Title: " + QByteArray(10000, 'x') + "\n",
+                  QString(PrinterData::kMaximumTitleBytes, QLatin1Char('x'))}),
+    [](const ::testing::TestParamInfo<TitleCase> &i) { return std::string(i.param.name); });

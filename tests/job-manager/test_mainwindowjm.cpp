@@ -35,6 +35,7 @@
 #include "job-manager/startupregistrations.h"
 #include "common/svgservicehooks.h"
 #include "job-manager/talvexsplash.h"
+#include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/artefactdir.h"
@@ -54,117 +55,8 @@
 
 #include <memory>
 
+
 namespace {
-
-// One window for the whole program, as one pass of the job manager's loop.
-struct Program
-{
-    std::unique_ptr<LocalServer> dashboard;
-    std::unique_ptr<LogCapture> constructionLog;
-    std::unique_ptr<TalvexSplash> splash;
-    std::unique_ptr<MainWindowJM> window;
-    QStringList splashMessages;
-    int jobId = -1;
-    int jobDataId = -1;
-    int settingsId = -1;
-};
-
-Program *g_program = nullptr;
-
-// The window goes before the application object: its destruction stops its
-// threads and lets go of the scene while events can still be delivered.
-class ProgramTeardown : public ::testing::Environment
-{
-public:
-    void TearDown() override
-    {
-        if (!g_program)
-            return;
-        QPointer<QThread> printing = g_program->window->printThread();
-        QPointer<QThread> serial = g_program->window->serialLinkThread();
-        g_program->window.reset();
-        EXPECT_TRUE(!printing || printing->isFinished());
-        EXPECT_TRUE(!serial || serial->isFinished());
-        g_program->dashboard.reset();
-        delete g_program;
-        g_program = nullptr;
-        MainWindowJM::setMdnsModelFactory({});
-    }
-};
-const auto *programTeardown = ::testing::AddGlobalTestEnvironment(new ProgramTeardown);
-
-int addRow(const std::shared_ptr<Table> &table, const QList<QPair<QString, QVariant>> &values)
-{
-    EntryStructure row = table->structure();
-    row.setAllNull();
-    for (const auto &value : values)
-        row.set(value.first, value.second);
-    return table->add(row, false);
-}
-
-Program &program()
-{
-    if (g_program)
-        return *g_program;
-    g_program = new Program;
-    Program &p = *g_program;
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-    {
-        // The program settings row, before the settings are read first.
-        DatabaseManager store(DatabaseNames::configDatabasePath());
-        const auto table =
-            DatabaseManager::makeTable<ConfigurationTable>(store.database(), QStringLiteral("Configuration"));
-        QSqlQuery query(store.database());
-        query.exec(QStringLiteral("INSERT INTO Configuration (HairlineThreshold) VALUES (0.25)"));
-    }
-    // What the application object installs for the shared libraries.
-    ZGlobal::installLibraryHooks();
-    MachineListAccess::install();
-    SvgServiceHooks::install();
-    PipelineHooks::install();
-    ZGlobal::registerQmlTypes();
-    ZGlobal::registerMetaTypes();
-    ZGlobal::registerQmlVisualTypes();
-    StartupRegistrations::registerVisionMetaTypes();
-
-    // A job with its drawing and settings in the library.
-    DBMain &db = DBMain::inst();
-    p.settingsId = addRow(db.settingsTable(), {{"Name", "Coaster"},
-                                               {"GlobalSettings", Table::stringMapToXmlString({{"autoFocus", "1"}})},
-                                               {"ProcessSettings", "<list/>"}});
-    p.jobDataId = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg/>")}, {"OriginalJobData", QByteArray()}});
-    p.jobId = addRow(db.jobTable(), {{"Name", "Coaster"},
-                                     {"FolderID", 0},
-                                     {"SubFolderID", 0},
-                                     {"SettingsID", p.settingsId},
-                                     {"JobDataID", p.jobDataId}});
-
-    p.dashboard = std::make_unique<LocalServer>(QTalvexApplication::perUserServerName(QStringLiteral("TalvexDriver")));
-    p.dashboard->startServer();
-    // mDNS answers are not part of these tests: a list that does not search.
-    MainWindowJM::setMdnsModelFactory(
-        [] { return std::make_shared<MdnsInfoModel>(std::make_unique<MdnsClient>(), false); });
-
-    p.splash = std::make_unique<TalvexSplash>(QPixmap(16, 16));
-    p.constructionLog = std::make_unique<LogCapture>();
-    p.window = std::make_unique<MainWindowJM>(false, Version(QStringLiteral("2.2.15.2")), p.splash.get());
-    return p;
-}
-
-MainWindowJM &window()
-{
-    return *program().window;
-}
-
-QObject *contextObject(const char *name)
-{
-    return window().view()->rootContext()->contextProperty(QLatin1String(name)).value<QObject *>();
-}
-
-QQuickItem *root()
-{
-    return window().view()->rootObject();
-}
 
 // Waits for the next command the window sends to the dashboard.
 struct DashboardCommands

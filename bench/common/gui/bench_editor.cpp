@@ -1,6 +1,6 @@
 // The editor's hot paths on large drawings: the content layer's repaint of
-// 20,000 paths at 1600 x 1000 beside QSvgRenderer drawing the same SVG at
-// the same size; one step of dragging 5,000 selected items (a move command
+// 20,000 paths at 1600 x 1000, on one painting thread and on eight, beside
+// QSvgRenderer (one thread) drawing the same SVG at the same size; one step of dragging 5,000 selected items (a move command
 // merged into the drag's undo step); a hover hit test among 10,000 items;
 // undo and redo of a process change on a 20,000-node drawing.
 #include "common/database/processes/qmlprocessmodel.h"
@@ -21,6 +21,7 @@
 #include <QThreadPool>
 
 #include "bench/support/benchmarkmain.h"
+#include "bench/support/ratioreporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,13 +106,31 @@ bool lastPaintWas(benchmark::State &state, const Editor &editor, ZContentRenderC
 
 void countThreads(benchmark::State &state)
 {
-    state.counters["threads"] = QThreadPool::globalInstance()->maxThreadCount();
+    // The painting thread works beside the pool's threads.
+    state.counters["threads"] = QThreadPool::globalInstance()->maxThreadCount() + 1;
 }
 
+// Limits the painting to `threads` threads (the caller and threads - 1 of
+// the pool) for the life of the object.
+class PaintThreads
+{
+public:
+    explicit PaintThreads(int threads) : m_saved(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(threads - 1);
+    }
+    ~PaintThreads() { QThreadPool::globalInstance()->setMaxThreadCount(m_saved); }
+
+private:
+    int m_saved;
+};
+
 // A forced repaint of everything: what a pan or a zoom costs, since the
-// whole picture changes then.
+// whole picture changes then. The argument is the number of painting
+// threads.
 void BM_ContentLayerFullRepaint20k(benchmark::State &state)
 {
+    PaintThreads threads(int(state.range(0)));
     Editor editor(drawing(20000));
     QImage image = layerImage();
     paintLayer(editor, image); // the first paint of a fresh drawing (both sides) is not timed
@@ -230,7 +249,7 @@ void BM_DragStep5k(benchmark::State &state)
     }
     undo.clearUndoStack();
 }
-BENCHMARK(BM_DragStep5k)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DragStep5k)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true)->Apply(addMinimum);
 
 void BM_HoverHitTest10k(benchmark::State &state)
 {
@@ -243,7 +262,7 @@ void BM_HoverHitTest10k(benchmark::State &state)
         benchmark::DoNotOptimize(editor.doc->firstChildTouchingRect(hit, -1));
     }
 }
-BENCHMARK(BM_HoverHitTest10k)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HoverHitTest10k)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)->Apply(addMinimum);
 
 // A new process made from half of the drawing's nodes: one undo and one redo.
 void BM_ProcessUndoRedo20k(benchmark::State &state)
@@ -267,17 +286,15 @@ void BM_ProcessUndoRedo20k(benchmark::State &state)
     }
     undo.clearUndoStack();
 }
-BENCHMARK(BM_ProcessUndoRedo20k)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-
-double minimum(const std::vector<double> &v)
-{
-    return *std::min_element(v.begin(), v.end());
-}
+BENCHMARK(BM_ProcessUndoRedo20k)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->Apply(addMinimum);
 
 void registerRepaints()
 {
-    for (auto *b : {benchmark::RegisterBenchmark("BM_ContentLayerFullRepaint20k", BM_ContentLayerFullRepaint20k),
-                    benchmark::RegisterBenchmark("BM_QSvgRendererRender20k", BM_QSvgRendererRender20k),
+    // On one thread and on eight; CPU time of the whole process beside the
+    // wall time, since the reference paints on one thread.
+    auto *full = benchmark::RegisterBenchmark("BM_ContentLayerFullRepaint20k", BM_ContentLayerFullRepaint20k);
+    full->Arg(1)->Arg(8)->MeasureProcessCPUTime();
+    for (auto *b : {full, benchmark::RegisterBenchmark("BM_QSvgRendererRender20k", BM_QSvgRendererRender20k),
                     benchmark::RegisterBenchmark("BM_ContentLayerUnchangedRepaint20k",
                                                  BM_ContentLayerUnchangedRepaint20k),
                     benchmark::RegisterBenchmark("BM_QSvgRendererUnchangedRepaint20k",
@@ -285,8 +302,8 @@ void registerRepaints()
                     benchmark::RegisterBenchmark("BM_ContentLayerSelectionRepaint20k",
                                                  BM_ContentLayerSelectionRepaint20k),
                     benchmark::RegisterBenchmark("BM_ContentLayerSerialPaint20k", BM_ContentLayerSerialPaint20k)}) {
-        b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-        b->ComputeStatistics("min", minimum);
+        b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
+        addMinimum(b);
     }
 }
 
@@ -297,6 +314,12 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     registerRepaints();
-    runBenchmarks(argc, argv);
+    RatioReporter reporter({{"full repaint (arg: painting threads)", "BM_ContentLayerFullRepaint20k",
+                             "BM_QSvgRendererRender20k"},
+                            {"unchanged repaint", "BM_ContentLayerUnchangedRepaint20k",
+                             "BM_QSvgRendererUnchangedRepaint20k"},
+                            {"one-pass paint on one thread", "BM_ContentLayerSerialPaint20k",
+                             "BM_QSvgRendererRender20k"}});
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=5"}, &reporter);
     return 0;
 }

@@ -1,7 +1,25 @@
-// Print generation against the rasterisers of the system: the same 20 x 12 in
-// page (a photo and text) at 600 dpi with Floyd-Steinberg dithering; the time
-// estimate of the same job; the vector extraction of 5,000 paths with 200
-// white knock-outs.
+// Print generation beside the rasterisers of the system called through their
+// libraries in this process: the same 20 x 12 in page (a photo and text) at
+// 600 dpi with Floyd-Steinberg dithering, against
+// - Ghostscript (libgs) writing a 1-bit TIFF with error diffusion and
+//   PackBits (`tiffscaled`, -sCompression=pack): the same work;
+// - Ghostscript writing `pbmraw` (no dithering, no compression) and librsvg
+//   rendering the page to pixels (no dithering, no print file): less work,
+//   shown beside the one that does the same;
+// and, ours alone, the time estimate of the same job and the vector
+// extraction of 5,000 paths with 200 white knock-outs.
+// Ghostscript reads the page as PDF made by librsvg and cairo before any
+// timing. We render on several threads and the references on one: CPU time
+// of the process is reported beside wall time. The sides alternate (random
+// interleaving, 5 repetitions by default); the summary gives min and median
+// of each side and the ratios.
+// GLib before Qt: Qt defines "signals", a name GLib uses.
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <ghostscript/iapi.h>
+#include <ghostscript/ierrors.h>
+#include <librsvg/rsvg.h>
+
 #include "common/database/database_entrystructure.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/printing/printfile.h"
@@ -15,18 +33,22 @@
 #include "common/svg/nodes/pagesetnode.h"
 #include "common/svg/svgdoc.h"
 
+#include "bench/support/benchmarkmain.h"
+#include "bench/support/ratioreporter.h"
+
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -111,6 +133,12 @@ void runTree(const std::shared_ptr<PrintOutput> &output)
     worker.processToEnd();
 }
 
+void fair(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
+    addMinimum(b);
+}
+
 double peakMegabytes()
 {
     rusage usage{};
@@ -131,7 +159,7 @@ void BM_RasterGeneration(benchmark::State &state)
     state.counters["print_file_bytes"] = double(bytes);
     state.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(BM_RasterGeneration)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_RasterGeneration)->Apply(fair);
 
 void BM_TimeEstimate(benchmark::State &state)
 {
@@ -144,61 +172,139 @@ void BM_TimeEstimate(benchmark::State &state)
     }
     state.counters["estimate_s"] = seconds;
 }
-BENCHMARK(BM_TimeEstimate)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_TimeEstimate)->Apply(fair);
 
-// rsvg-convert and Ghostscript as programs on the same artwork; their
-// start-up is a few milliseconds against seconds of rasterising.
-void runProgram(benchmark::State &state, const QString &program, const std::function<QStringList(const QString &)> &args,
-                const QByteArray &input, const QString &inputName)
+// The page's size in points and in pixels at 600 dpi.
+constexpr double kPageWidthPt = 20 * 72, kPageHeightPt = 12 * 72;
+constexpr int kPageWidthPx = 20 * 600, kPageHeightPx = 12 * 600;
+
+// The page as PDF, made by librsvg and cairo once, before any timing.
+const QString &pagePdf()
 {
-    QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath(inputName);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(input);
-    file.close();
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = QDir(dir.path()).filePath("page.pdf");
+        const QByteArray svg = pageSvg();
+        GError *error = nullptr;
+        RsvgHandle *h = rsvg_handle_new_from_data(reinterpret_cast<const guint8 *>(svg.constData()), gsize(svg.size()),
+                                                  &error);
+        if (!h) {
+            g_clear_error(&error);
+            return QString();
+        }
+        cairo_surface_t *s = cairo_pdf_surface_create(file.toLocal8Bit().constData(), kPageWidthPt, kPageHeightPt);
+        cairo_t *cr = cairo_create(s);
+        RsvgRectangle viewport{0, 0, kPageWidthPt, kPageHeightPt};
+        const bool ok = rsvg_handle_render_document(h, cr, &viewport, &error);
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+        g_object_unref(h);
+        g_clear_error(&error);
+        return ok ? file : QString();
+    }();
+    return path;
+}
+
+int quiet(void *, const char *, int length)
+{
+    return length;
+}
+
+// One run of Ghostscript through libgs on the PDF page; the output goes to
+// memory (/dev/shm). Returns an error text, empty on success; a run that
+// wrote next to nothing did no work and fails.
+std::string ghostscript(const char *device, bool packBits, qint64 &written)
+{
+    if (pagePdf().isEmpty())
+        return "the PDF page was not made";
+    void *gs = nullptr;
+    if (gsapi_new_instance(&gs, nullptr) < 0)
+        return "gsapi_new_instance failed";
+    gsapi_set_stdio(gs, nullptr, quiet, quiet);
+    const std::string out = "/dev/shm/talvex-bench-printing-" + std::to_string(getpid()) + ".out";
+    std::vector<std::string> args{"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", std::string("-sDEVICE=") + device,
+                                  "-r600", "-sOutputFile=" + out};
+    if (packBits)
+        args.push_back("-sCompression=pack");
+    args.push_back(pagePdf().toStdString());
+    std::vector<char *> argv;
+    for (std::string &a : args)
+        argv.push_back(a.data());
+    const int code = gsapi_init_with_args(gs, int(argv.size()), argv.data());
+    const int exitCode = gsapi_exit(gs);
+    gsapi_delete_instance(gs);
+    written = QFileInfo(QString::fromStdString(out)).size();
+    std::remove(out.c_str());
+    if (code < 0 && code != gs_error_Quit)
+        return "gsapi_init_with_args failed: " + std::to_string(code);
+    if (exitCode < 0)
+        return "gsapi_exit failed";
+    if (written < 100000)
+        return "Ghostscript wrote only " + std::to_string(written) + " bytes";
+    return {};
+}
+
+void runGhostscript(benchmark::State &state, const char *device, bool packBits)
+{
+    pagePdf();
+    qint64 written = 0;
     for (auto _ : state) {
-        QProcess process;
-        process.start(program, args(dir.path()));
-        if (!process.waitForFinished(600000) || process.exitCode() != 0)
-            state.SkipWithError("the reference program failed");
+        const std::string error = ghostscript(device, packBits, written);
+        if (!error.empty()) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
     }
+    state.counters["output_bytes"] = double(written);
 }
 
-void BM_RsvgConvert600(benchmark::State &state)
+// Error diffusion to one bit and PackBits: the work of our engrave.
+void BM_GhostscriptTiffscaledPack600(benchmark::State &state)
 {
-    runProgram(
-        state, "rsvg-convert",
-        [](const QString &dir) {
-            return QStringList{"-d", "600", "-p", "600", "-o", QDir(dir).filePath("out.png"), QDir(dir).filePath("page.svg")};
-        },
-        pageSvg(), "page.svg");
+    runGhostscript(state, "tiffscaled", true);
 }
-BENCHMARK(BM_RsvgConvert600)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_GhostscriptTiffscaledPack600)->Apply(fair);
 
+// A plain bitmap without dithering or compression: less work.
 void BM_GhostscriptPbm600(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    const QString svg = QDir(dir.path()).filePath("page.svg");
-    QFile file(svg);
-    file.open(QIODevice::WriteOnly);
-    file.write(pageSvg());
-    file.close();
-    QProcess pdf;
-    pdf.start("rsvg-convert", {"-f", "pdf", "-o", QDir(dir.path()).filePath("page.pdf"), svg});
-    pdf.waitForFinished(600000);
-    QFile pdfFile(QDir(dir.path()).filePath("page.pdf"));
-    pdfFile.open(QIODevice::ReadOnly);
-    const QByteArray pdfBytes = pdfFile.readAll();
-    runProgram(
-        state, "gs",
-        [](const QString &d) {
-            return QStringList{"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-r600", "-sDEVICE=pbmraw",
-                               "-sOutputFile=" + QDir(d).filePath("out.pbm"), QDir(d).filePath("page.pdf")};
-        },
-        pdfBytes, "page.pdf");
+    runGhostscript(state, "pbmraw", false);
 }
-BENCHMARK(BM_GhostscriptPbm600)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_GhostscriptPbm600)->Apply(fair);
+
+// librsvg rendering the page at 600 dpi in bands of 1024 rows (no dithering,
+// no print file): less work.
+void BM_LibrsvgRender600(benchmark::State &state)
+{
+    const QByteArray svg = pageSvg();
+    GError *error = nullptr;
+    RsvgHandle *h = rsvg_handle_new_from_data(reinterpret_cast<const guint8 *>(svg.constData()), gsize(svg.size()),
+                                              &error);
+    if (!h) {
+        g_clear_error(&error);
+        state.SkipWithError("librsvg did not load the page");
+        return;
+    }
+    constexpr int kBand = 1024;
+    for (auto _ : state)
+        for (int top = 0; top < kPageHeightPx; top += kBand) {
+            cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPageWidthPx,
+                                                            std::min(kBand, kPageHeightPx - top));
+            cairo_t *cr = cairo_create(s);
+            cairo_translate(cr, 0, -top);
+            RsvgRectangle viewport{0, 0, double(kPageWidthPx), double(kPageHeightPx)};
+            if (!rsvg_handle_render_document(h, cr, &viewport, &error)) {
+                g_clear_error(&error);
+                state.SkipWithError("librsvg failed");
+            }
+            cairo_surface_flush(s);
+            benchmark::DoNotOptimize(cairo_image_surface_get_data(s));
+            cairo_destroy(cr);
+            cairo_surface_destroy(s);
+        }
+    g_object_unref(h);
+}
+BENCHMARK(BM_LibrsvgRender600)->Apply(fair);
 
 void BM_VectorExtraction(benchmark::State &state)
 {
@@ -232,7 +338,7 @@ void BM_VectorExtraction(benchmark::State &state)
     }
     state.counters["groups"] = double(groups);
 }
-BENCHMARK(BM_VectorExtraction)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_VectorExtraction)->Apply(fair);
 
 } // namespace
 
@@ -240,8 +346,12 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    RatioReporter reporter(
+        {{"engrave print file, same work (error diffusion, PackBits)", "BM_RasterGeneration",
+          "BM_GhostscriptTiffscaledPack600"},
+         {"engrave print file against a bitmap without dithering (less work)", "BM_RasterGeneration",
+          "BM_GhostscriptPbm600"},
+         {"engrave print file against rendering alone (less work)", "BM_RasterGeneration", "BM_LibrsvgRender600"}});
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"}, &reporter);
     return 0;
 }

@@ -1,17 +1,15 @@
 // Transmission of a 100 MB print file over raw TCP and LPD on loopback,
-// beside references that send the same bytes to the same kind of receiver:
-// a plain blocking socket writing the whole file at once, the same socket
-// writing it in socat's blocks of 8192 bytes (socat's own read/write loop),
-// and socat itself sending the file from the page cache. The receiver
-// acknowledges every LPD step.
+// beside references in this process that send the same bytes to the same
+// kind of receiver: a plain blocking socket writing the whole file at once,
+// and the same socket writing it in the transmitter's chunks. The receiver
+// acknowledges every LPD step. The sides alternate (random interleaving,
+// repetitions); the summary gives min and median of each side and the ratios.
 #include "dashboard/print-generation/datatransmitter.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
+#include "bench/support/benchmarkmain.h"
+#include "bench/support/ratioreporter.h"
 
-#include <benchmark/benchmark.h>
+#include <QCoreApplication>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -152,43 +150,23 @@ void sendAll(int fd, const char *p, std::size_t left)
 }
 
 
-// socat's loop: the bytes in blocks of 8192, each written before the next.
-void BM_SocatBlocksSocket(benchmark::State &state)
+// The same socket writing the bytes in the transmitter's chunks of 32768
+// bytes, each handed to the system before the next: the same work as ours.
+void BM_PlainSocketChunks(benchmark::State &state)
 {
     Sink sink(false);
     for (auto _ : state) {
         const int c = connectTo(sink.port);
-        for (std::size_t offset = 0; offset < std::size_t(kSize); offset += 8192)
-            sendAll(c, page().constData() + offset, std::min<std::size_t>(8192, kSize - offset));
+        for (std::size_t offset = 0; offset < std::size_t(kSize); offset += DataTransmitter::kChunkSize)
+            sendAll(c, page().constData() + offset,
+                    std::min<std::size_t>(DataTransmitter::kChunkSize, kSize - offset));
         ::close(c);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * kSize);
 }
 
-// socat itself, sending the file from the page cache (its start-up is a few
-// milliseconds of the run).
-void BM_Socat(benchmark::State &state)
-{
-    Sink sink(false);
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("page.prn"));
-    QFile f(file);
-    f.open(QIODevice::WriteOnly);
-    f.write(page());
-    f.close();
-    for (auto _ : state) {
-        QProcess socat;
-        socat.start(QStringLiteral("socat"), {QStringLiteral("-u"), QStringLiteral("FILE:") + file,
-                                              QStringLiteral("TCP:127.0.0.1:%1").arg(sink.port)});
-        if (!socat.waitForFinished(60000) || socat.exitCode() != 0) {
-            state.SkipWithError("socat failed");
-            break;
-        }
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * kSize);
-}
-
-// The strongest reference: a blocking socket writing the same bytes in one loop.
+// The strongest reference: a blocking socket writing the whole file at once
+// (fewer system calls than any chunked sender).
 void BM_PlainSocket(benchmark::State &state)
 {
     Sink sink(false);
@@ -202,16 +180,24 @@ void BM_PlainSocket(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_DataTransmitterRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DataTransmitterLpd)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlainSocket)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SocatBlocksSocket)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Socat)->Unit(benchmark::kMillisecond)->UseRealTime();
+void fair(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+    addMinimum(b);
+}
+
+BENCHMARK(BM_DataTransmitterRaw)->Apply(fair);
+BENCHMARK(BM_DataTransmitterLpd)->Apply(fair);
+BENCHMARK(BM_PlainSocket)->Apply(fair);
+BENCHMARK(BM_PlainSocketChunks)->Apply(fair);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter({{"raw TCP, whole-file reference", "BM_DataTransmitterRaw", "BM_PlainSocket"},
+                            {"raw TCP, same chunks", "BM_DataTransmitterRaw", "BM_PlainSocketChunks"},
+                            {"LPD, whole-file reference", "BM_DataTransmitterLpd", "BM_PlainSocket"},
+                            {"LPD, same chunks", "BM_DataTransmitterLpd", "BM_PlainSocketChunks"}});
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"}, &reporter);
     return 0;
 }

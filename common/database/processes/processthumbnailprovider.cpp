@@ -35,8 +35,9 @@ QPixmap ProcessThumbnailProvider::requestPixmap(const QString &id, QSize *, cons
     if (!ok)
         return emptyPixmap();
     if (index == -1) {
-        // Before the first render there is no picture yet: an empty one, as
-        // for an unknown id, rather than a failed request.
+        // Before the first rendering the job has no picture yet: a blank one,
+        // as for a process without picture, so that the scene shows nothing
+        // rather than failing to load.
         const QImage job = mainImage(0);
         return job.isNull() ? emptyPixmap() : QPixmap::fromImage(job);
     }

@@ -1,5 +1,7 @@
 #include "common/gui/ui_overrides/graphicsdisplay.h"
 
+#include <functional>
+
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/gui/ui_overrides/rulergraphicsview.h"
@@ -734,12 +736,39 @@ bool GraphicsDisplay::routeHoverMove(const QPointF &viewPos)
     return true;
 }
 
-void GraphicsDisplay::routeHoverLeave()
+bool GraphicsDisplay::routeHoverLeave()
 {
-    if (info->stopHover())
+    const bool wasHovering = info->stopHover();
+    if (wasHovering)
         for (ZGraphicsBase *layer : std::initializer_list<ZGraphicsBase *>{overlay, view, background})
             layer->callHoverExitEvent();
     info->clearMousePos();
+    return wasHovering;
+}
+
+bool GraphicsDisplay::routeTouch(QEvent::Type type, const QList<QPointF> &points, Qt::KeyboardModifiers modifiers)
+{
+    bool handled = false;
+    switch (type) {
+    case QEvent::TouchBegin:
+        info->startTouch(points, modifiers);
+        handled = offerToLayers([](ZGraphicsBase *l) { return l->callTouchPressEvent(); });
+        break;
+    case QEvent::TouchUpdate:
+        info->updateTouch(points, modifiers);
+        handled = offerToLayers([](ZGraphicsBase *l) { return l->callTouchMoveEvent(); });
+        if (info->interaction() != GraphicsDisplayInfo::INTERACTION_NONE)
+            info->commitTouch();
+        break;
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        info->stopTouch(points);
+        handled = offerToLayers([](ZGraphicsBase *l) { return l->callTouchReleaseEvent(); });
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 bool GraphicsDisplay::routePress(const QPointF &viewPos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
@@ -800,6 +829,46 @@ bool GraphicsDisplay::passAlongMouseReleaseEvent(const QPointF &position, Qt::Mo
     return routeRelease(toView(position), button, modifiers, mapToGlobal(position).toPoint());
 }
 
+bool GraphicsDisplay::passAlongHoverEnterEvent(const QPointF &position, Qt::KeyboardModifiers modifiers)
+{
+    info->pointer().modifiers = modifiers;
+    return routeHoverEnter(toView(position));
+}
+
+bool GraphicsDisplay::passAlongHoverLeaveEvent()
+{
+    return routeHoverLeave();
+}
+
+// Touch points handed over from QML: points (or anything that converts to
+// one) in the item's coordinates.
+static QList<QPointF> touchPointsFrom(const QVariantList &points, const std::function<QPointF(const QPointF &)> &toView)
+{
+    QList<QPointF> result;
+    for (const QVariant &point : points)
+        if (point.canConvert<QPointF>())
+            result.append(toView(point.toPointF()));
+    return result;
+}
+
+bool GraphicsDisplay::passAlongTouchPressEvent(const QVariantList &points, Qt::KeyboardModifiers modifiers)
+{
+    return routeTouch(QEvent::TouchBegin, touchPointsFrom(points, [this](const QPointF &p) { return toView(p); }),
+                      modifiers);
+}
+
+bool GraphicsDisplay::passAlongTouchMoveEvent(const QVariantList &points, Qt::KeyboardModifiers modifiers)
+{
+    return routeTouch(QEvent::TouchUpdate, touchPointsFrom(points, [this](const QPointF &p) { return toView(p); }),
+                      modifiers);
+}
+
+bool GraphicsDisplay::passAlongTouchReleaseEvent(const QVariantList &points)
+{
+    return routeTouch(QEvent::TouchEnd, touchPointsFrom(points, [this](const QPointF &p) { return toView(p); }),
+                      Qt::NoModifier);
+}
+
 void GraphicsDisplay::hoverEnterEvent(QHoverEvent *event)
 {
     info->pointer().modifiers = event->modifiers();
@@ -840,27 +909,7 @@ void GraphicsDisplay::touchEvent(QTouchEvent *event)
     QList<QPointF> points;
     for (const auto &p : event->touchPoints())
         points.append(toView(p.pos()));
-    bool handled = false;
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-        info->startTouch(points, event->modifiers());
-        handled = offerToLayers([](ZGraphicsBase *l) { return l->callTouchPressEvent(); });
-        break;
-    case QEvent::TouchUpdate:
-        info->updateTouch(points, event->modifiers());
-        handled = offerToLayers([](ZGraphicsBase *l) { return l->callTouchMoveEvent(); });
-        if (info->interaction() != GraphicsDisplayInfo::INTERACTION_NONE)
-            info->commitTouch();
-        break;
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        info->stopTouch(points);
-        handled = offerToLayers([](ZGraphicsBase *l) { return l->callTouchReleaseEvent(); });
-        break;
-    default:
-        break;
-    }
-    event->setAccepted(handled);
+    event->setAccepted(routeTouch(event->type(), points, event->modifiers()));
 }
 
 // ---------------------------------------------------------------- editing
@@ -1010,6 +1059,14 @@ void GraphicsDisplay::pasteFromClipboard(bool pasteInPlace)
         center = SvgDoc::childrenBoundingRect(top, 0).center();
     } else {
         center = info->mapToScene(paddedArea().center());
+        // Outside the page's clip a pasted copy would not be drawn: it then
+        // goes to the middle of the part of the page that is in view, or of
+        // the page.
+        const QRectF clip = info->svgDoc()->getCurrentPageClip();
+        if (!clip.isEmpty() && !clip.contains(center)) {
+            const QRectF seen = info->mapRectToScene(paddedArea()).intersected(clip);
+            center = seen.isEmpty() ? clip.center() : seen.center();
+        }
     }
     auto *command = new PasteCommand(ZUndo::CommandId::unique(), center, pasted, info->svgDoc(), page);
     const auto items = command->pastedNodes();
@@ -1125,6 +1182,12 @@ void GraphicsDisplay::keyPressEvent(QKeyEvent *event)
         return;
     const auto it = shortcutTable().find(sequenceOf(event));
     if (it == shortcutTable().end()) {
+        event->ignore();
+        return;
+    }
+    // Escape with nothing selected is not the editor's: it is left to the
+    // window (which closes a dialog with it).
+    if (it->second == ActionDeselectAll && !info->hasSelectedItems()) {
         event->ignore();
         return;
     }

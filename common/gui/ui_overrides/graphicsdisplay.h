@@ -201,6 +201,13 @@ public slots:
     bool passAlongMouseMoveEvent(const QPointF &position, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     bool passAlongMouseReleaseEvent(const QPointF &position, Qt::MouseButton button,
                                     Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    bool passAlongHoverEnterEvent(const QPointF &position, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // True when a hover was in progress and has now ended.
+    bool passAlongHoverLeaveEvent();
+    // Touch points (positions in the item) of a touch begin, update or end.
+    bool passAlongTouchPressEvent(const QVariantList &points, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    bool passAlongTouchMoveEvent(const QVariantList &points, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    bool passAlongTouchReleaseEvent(const QVariantList &points);
 
     // Editing
     void moveSelectionsInView(double dx, double dy);
@@ -250,7 +257,8 @@ protected:
 private:
     bool routeHoverMove(const QPointF &viewPos);
     bool routeHoverEnter(const QPointF &viewPos);
-    void routeHoverLeave();
+    bool routeHoverLeave();
+    bool routeTouch(QEvent::Type type, const QList<QPointF> &viewPoints, Qt::KeyboardModifiers modifiers);
     bool routePress(const QPointF &viewPos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     bool routeMove(const QPointF &viewPos, Qt::KeyboardModifiers modifiers);
     bool routeRelease(const QPointF &viewPos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,

@@ -1,6 +1,7 @@
 #include "common/gui/ui_overrides/zquickview.h"
 
 #include <QKeyEvent>
+#include <QQuickItem>
 
 ZQuickView::ZQuickView(QQmlEngine *engine, QWindow *parent)
     : QQuickView(engine, parent)
@@ -27,6 +28,9 @@ void ZQuickView::keyPressEvent(QKeyEvent *event)
             shiftHeld ? emit signal_saveAsItems() : emit signal_saveItems();
         break;
     case Qt::Key_Escape:
+        // An editor that used the key (deselecting its artwork) keeps it.
+        if (event->isAccepted() && activeFocusItem() && activeFocusItem()->inherits("GraphicsDisplay"))
+            break;
         if (!controlHeld && !shiftHeld)
             emit signal_escapePressed();
         break;

@@ -239,11 +239,9 @@ bool Socket::readOneFrame(QIODevice *dev)
         if (m_inactivityTimer)
             m_inactivityTimer->start();
         const QString command = readRawCommand(body);
-        QByteArray data = m_rawCommandLength < body.size() ? body.mid(m_rawCommandLength) : QByteArray();
-        while (data.endsWith('\0'))
-            data.chop(1);
+        const QByteArray data = m_rawCommandLength < body.size() ? body.mid(m_rawCommandLength) : QByteArray();
         emit signal_rawCommandReady(m_id, command, data);
-        if (m_inactivityTimer && data.contains('\x04'))
+        if (m_inactivityTimer && isRawEndMarker(data))
             m_inactivityTimer->stop();
     } else {
         qWarning() << "CommandType Unrecognized";

@@ -15,7 +15,9 @@ class QTimer;
 //   (a decimal code), QByteArray of QVariants (default stream version).
 // Command type 1 (raw commands, received only):
 //   quint64 length in the socket's byte order, a NUL-terminated UTF-8
-//   command, then raw bytes; a 0x04 byte in the data ends a transfer.
+//   command, then raw bytes, every one of them delivered (print data may end
+//   with zeros). A frame whose data is the single byte 0x04 ends a transfer;
+//   a 0x04 among other bytes is data.
 //
 // Every frame is read only when all of its bytes have arrived, and is
 // parsed within its own bytes. A frame longer than maximumFrameSize() or
@@ -56,6 +58,8 @@ public:
     // string list, transform); any other type fails the whole list unbuilt.
     static bool deserializeArguments(const QByteArray &data, QVariantList &arguments);
     static bool isAcceptedArgumentType(int typeId);
+    // The data of the raw frame that ends a transfer.
+    static bool isRawEndMarker(const QByteArray &data) { return data.size() == 1 && data.at(0) == '\x04'; }
 
 signals:
     void signal_commandReady(QString id, QString command, QVariantList data);

@@ -209,9 +209,10 @@ bool HuntingRoutineFirmwareIntegrated::checkVisionJobStatus(unsigned generation,
     case VisionJobStatus::FINISHED: {
         BOOST_LOG_TRIVIAL(info) << "Hunting routine finished, id: " << visionJobId;
         const VisionJobTransform t = client->getVisionJobAffineTransform(visionJobId);
+        // The translation comes in inches and goes into drawing units; the
+        // linear and perspective entries have no unit and stay as they are.
         const VisionSystemHuntingRoutineReceiver_I::Transform m{
-            t.m11 * resolutionX, t.m12 * resolutionX, t.m13 * resolutionX, t.m21 * resolutionY, t.m22 * resolutionY,
-            t.m23 * resolutionY, t.m31, t.m32, t.m33};
+            t.m11, t.m12, t.m13 * resolutionX, t.m21, t.m22, t.m23 * resolutionY, t.m31, t.m32, t.m33};
         report([&] { receiver->reportHuntingCompleted(jobId, m); });
         return false;
     }

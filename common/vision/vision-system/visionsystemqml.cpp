@@ -25,7 +25,7 @@ VisionSystemQml::VisionSystemQml()
         // when the vision system stops, so shutdown never waits for the user.
         while (!result->isFinished()) {
             if (abandon.load()) {
-                QMetaObject::invokeMethod(result.data(), "closeDialog", Qt::QueuedConnection);
+                QMetaObject::invokeMethod(result.get(), "closeDialog", Qt::QueuedConnection);
                 return false;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -326,7 +326,7 @@ TEST(ProcessThumbnails, FramesBlanksAndTexts)
     provider.updateThumbnails(nullptr, {});
     EXPECT_EQ(provider.requestPixmap("x", nullptr, {}).size(), QSize(20, 20));
     EXPECT_EQ(provider.requestPixmap("3", nullptr, {}).size(), QSize(20, 20));
-    // The job's picture before the first render: empty, not a failed request.
+    // The job's picture before any rendering.
     EXPECT_EQ(provider.requestPixmap("-1", nullptr, {}).size(), QSize(20, 20));
     EXPECT_EQ(provider.lastPage(-1), -1);
 }

@@ -118,7 +118,7 @@ TEST_F(MessageDialogWindows, ClickedButtonIsReportedThroughResultAndSignal)
     auto result = MessageDialog::inst()->showModalMessage(QMessageBox::Question, "Question", "a\r\nb\nc", true,
                                                           QDialogButtonBox::Yes | QDialogButtonBox::No,
                                                           QDialogButtonBox::No);
-    QSignalSpy finished(result.data(), &MessageDialogResult::finished);
+    QSignalSpy finished(result.get(), &MessageDialogResult::finished);
     MessageDialogPrivate *dialog = waitForWindow();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isModal());
@@ -273,7 +273,7 @@ TEST(MessageDialogAuto, AnswersWithoutAWindow)
 
     MessageDialog::setAutoAnswer(true);
     auto result = MessageDialog::inst()->showMessage(QMessageBox::Information, "I", "x");
-    QSignalSpy finished(result.data(), &MessageDialogResult::finished);
+    QSignalSpy finished(result.get(), &MessageDialogResult::finished);
     EXPECT_TRUE(finished.wait(1000));
     EXPECT_EQ(MessageDialog::showPlainMessageBox(QMessageBox::Critical, "Crash Detected", "x",
                                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok),
@@ -291,4 +291,18 @@ TEST(MessageDialogHtml, Helpers)
     EXPECT_EQ(MessageDialog::htmlUnorderedList({}), "<ul></ul>");
 }
 
+}
+
+// The types that travel in the queued call to the GUI thread are known to
+// the meta-type system under the names other code looks them up by.
+TEST(MessageDialogTypes, AreRegisteredUnderTheirQualifiedNames)
+{
+    MessageDialog::inst();
+    for (const char *name : {"MessageDialog::Icon", "QVector<QWidget*>", "QDialogButtonBox::StandardButtons",
+                             "QDialogButtonBox::StandardButton", "MessageDialogResult*",
+                             "std::shared_ptr<MessageDialogResult>", "MessageDialogResultInfo"})
+        EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
+    EXPECT_EQ(QMetaType::type("std::shared_ptr<MessageDialogResult>"), qMetaTypeId<MessageDialogResultPtr>());
+    EXPECT_EQ(QMetaType::type("QList<QWidget*>"), QMetaType::UnknownType);
+    EXPECT_EQ(QMetaType::type("MessageDialog::Buttons"), QMetaType::UnknownType);
 }

@@ -46,6 +46,7 @@ DEFAULTS = {
     "calibFile": "",       # path whose text readFile answers (empty: "")
     "cameraFile": "",      # path whose text readCameraSpecificFile answers
     "distinctFilters": 0,  # 1: connectCameraToFilter answers 21, 22, ... (else 21 every time)
+    "affine": "1,0,2,0,1,3,0,0,1",  # m11 ... m33 of getVisionJobAffineTransform
 }
 
 lock = threading.Lock()
@@ -211,7 +212,7 @@ class Manager:
         return VisionJobTransform(1, 2, 3, 4, 5, 6, 7, 8, 9)
 
     def getVisionJobAffineTransform(self, a_jobId):
-        return VisionJobTransform(1, 0, 2, 0, 1, 3, 0, 0, 1)
+        return VisionJobTransform(*[float(v) for v in str(self.get("affine")).split(",")])
 
     def getVisionJobStatus(self, a_jobId):
         return int(self.get("jobStatus"))

@@ -196,10 +196,40 @@ TEST_F(SettingsGeneratorDialog, FieldSizeAndAutofocusOfAK5)
     EXPECT_FALSE(dialog->property("fieldRowShown").toBool());
     EXPECT_EQ(dialog->property("chosenFieldSize").toSizeF(), QSizeF(16, 16));
     EXPECT_FALSE(dialog->property("autoFocusOn").toBool());
-    setIndex("autofocusBox", 2);
+    // A K5 takes no plunger: the selector is an on/off switch for thickness
+    // autofocus.
+    QObject *select = dialog->findChild<QObject *>("autofocusSelect");
+    ASSERT_TRUE(select);
+    EXPECT_FALSE(select->property("showDropdown").toBool());
+    QObject *toggle = select->property("item").value<QObject *>();
+    ASSERT_TRUE(toggle);
+    toggle->setProperty("checked", true);
+    QMetaObject::invokeMethod(toggle, "toggled");
+    EXPECT_TRUE(dialog->property("autoFocusOn").toBool());
+    EXPECT_EQ(dialog->property("autoFocusType").toInt(), 0);
+    EXPECT_TRUE(dialog->property("thicknessAutofocus").toBool());
+}
+
+// A machine that takes the plunger: the selector is the drop-down "Off",
+// "Thickness", "Plunger".
+TEST_F(SettingsGeneratorDialog, PlungerMachineOffersThePlungerInTheAutofocusDropDown)
+{
+    Machine machine(MachineTestSupport::machineRow({{"Type", Machine::SORVEK_VANTA_48}, {"LaserType_1", "CO2"},
+                                                    {"LaserPower_1", "60"}}));
+    MachineList machines(&machine);
+    open(&machines);
+    QObject *select = dialog->findChild<QObject *>("autofocusSelect");
+    ASSERT_TRUE(select);
+    EXPECT_TRUE(select->property("showDropdown").toBool());
+    QObject *dropdown = select->property("item").value<QObject *>();
+    ASSERT_TRUE(dropdown);
+    QObject *combo = dropdown->property("combo").value<QObject *>();
+    ASSERT_TRUE(combo);
+    QMetaObject::invokeMethod(combo, "clickEntry", Q_ARG(QVariant, 2));
     EXPECT_TRUE(dialog->property("autoFocusOn").toBool());
     EXPECT_EQ(dialog->property("autoFocusType").toInt(), 1);
-    setIndex("autofocusBox", 1);
+    EXPECT_FALSE(dialog->property("thicknessAutofocus").toBool());
+    QMetaObject::invokeMethod(combo, "clickEntry", Q_ARG(QVariant, 1));
     EXPECT_TRUE(dialog->property("thicknessAutofocus").toBool());
 }
 

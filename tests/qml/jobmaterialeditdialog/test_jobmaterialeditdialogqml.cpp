@@ -1034,10 +1034,13 @@ ListView {
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }
 
-// With more than one job waiting, the incoming-job dialog stores the shown
-// job in the temporary folder as soon as its drawing and values are loaded.
+// With more than one job waiting at the dashboard's intake, the
+// incoming-job dialog stores the shown job in the temporary folder as soon
+// as its drawing and values are loaded.
 TEST_F(JobEditDialogs, IncomingJobGoesToTheTemporaryFolderWhileOthersWait)
 {
+    std::unique_ptr<QObject> intake(make("import QtQuick 2.15\nQtObject { property bool hasIncomingJob: false }"));
+    engine->rootContext()->setContextProperty("new_job_handler", intake.get());
     const int folder = addFolder(unique("Incoming"));
     const int first = addJob("first incoming", folder, 0);
     addJob("second incoming", folder, 0);
@@ -1058,6 +1061,7 @@ TEST_F(JobEditDialogs, IncomingJobGoesToTheTemporaryFolderWhileOthersWait)
     ASSERT_TRUE(saved.wait(15000));
     ASSERT_EVENTUALLY_EQ(sqliteInt(QString("SELECT FolderID FROM Jobs WHERE ID=%1").arg(first)), -2, 10000);
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+    engine->rootContext()->setContextProperty("new_job_handler", static_cast<QObject *>(nullptr));
 }
 
 // The dialog frame: a repeated request loads nothing again, Escape obeys a

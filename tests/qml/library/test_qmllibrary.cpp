@@ -168,7 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
                       QmlFile{"TwoWayBindingSliderInput", "qrc:/subcomponents/TwoWayBindingSliderInput.qml"},
                       QmlFile{"SettingsViewBasicEditable", "qrc:/subcomponents/SettingsViewBasicEditable.qml"},
                       QmlFile{"SettingsViewEditable", "qrc:/subcomponents/SettingsViewEditable.qml"},
-                      QmlFile{"ProcessMergeButton", "qrc:/subcomponents/ProcessMergeButton.qml"},
+                      QmlFile{"ComboSelectButton", "qrc:/subcomponents/ComboSelectButton.qml"},
+                      QmlFile{"ComboSelectButtonMergeProcess", "qrc:/subcomponents/ComboSelectButtonMergeProcess.qml"},
+                      QmlFile{"AutoFocusSelect", "qrc:/subcomponents/AutoFocusSelect.qml"},
+                      QmlFile{"PropertyRow_AutoFocusSelect", "qrc:/subcomponents/PropertyRow_AutoFocusSelect.qml"},
+                      QmlFile{"PropertyRow_TextInput_3", "qrc:/subcomponents/PropertyRow_TextInput_3.qml"},
+                      QmlFile{"PropertyRow_PowerSelect", "qrc:/subcomponents/PropertyRow_PowerSelect.qml"},
+                      QmlFile{"ListItemLinkHatchingList", "qrc:/subcomponents/ListItemLinkHatchingList.qml"},
+                      QmlFile{"DitheringModel", "qrc:/subcomponents/DitheringModel.qml"},
                       QmlFile{"ExclusiveButtonGroup", "qrc:/subcomponents/ExclusiveButtonGroup.qml"},
                       QmlFile{"ImageCheckBox", "qrc:/subcomponents/ImageCheckBox.qml"},
                       QmlFile{"TextRadioButton", "qrc:/subcomponents/TextRadioButton.qml"},
@@ -910,4 +917,195 @@ TEST(QmlResources, EveryPictureTheSceneNamesIsThere)
     }
     EXPECT_GT(files, 100);
     EXPECT_TRUE(missing.isEmpty()) << missing.join("\n").toStdString();
+}
+
+// The auto focus choice follows the machine: a drop-down where the plunger
+// is accepted (its entries set on and the type), an on/off switch that sets
+// the manual type elsewhere; both take later changes of the two values.
+TEST_F(QmlLibrary, AutoFocusChoiceFollowsTheMachine)
+{
+    QQmlComponent machine(engine.get());
+    machine.setData(R"(
+import QtQuick 2.15
+QtObject {
+    property QtObject activeMachine: QtObject {
+        property int type: 13
+        function typeAcceptsAutoFocusPlunger(t) { return t === 13 }
+    }
+}
+)",
+                    QUrl("qrc:/machsfocus.qml"));
+    std::unique_ptr<QObject> machs(machine.create());
+    ASSERT_TRUE(machs) << machine.errorString().toStdString();
+    engine->rootContext()->setContextProperty("machs", machs.get());
+    QObject *active = machs->property("activeMachine").value<QObject *>();
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+PropertyRow_AutoFocusSelect { width: 300; height: 22; title: "Auto Focus" }
+)",
+                      QUrl("qrc:/focustest.qml"));
+    std::unique_ptr<QObject> row(component.create());
+    ASSERT_TRUE(row) << component.errorString().toStdString();
+    auto *select = row->property("select").value<QObject *>();
+    ASSERT_TRUE(select);
+    EXPECT_TRUE(row->property("showDropdown").toBool());
+    auto *dropdown = select->property("item").value<QObject *>();
+    ASSERT_TRUE(dropdown);
+    EXPECT_EQ(dropdown->objectName(), "autoFocusDropdown");
+    EXPECT_EQ(dropdown->property("currentIndex").toInt(), 0);
+    QObject *combo = dropdown->property("combo").value<QObject *>();
+    QMetaObject::invokeMethod(combo, "clickEntry", Q_ARG(QVariant, 2));
+    EXPECT_TRUE(row->property("autoFocusOn").toBool());
+    EXPECT_EQ(row->property("autoFocusType").toInt(), 1);
+    row->setProperty("autoFocusOn", false);
+    EXPECT_EQ(dropdown->property("currentIndex").toInt(), 0);
+
+    // Another machine without the plunger: a switch that writes manual focus.
+    row->setProperty("autoFocusType", 1);
+    active->setProperty("type", 4);
+    EXPECT_FALSE(row->property("showDropdown").toBool());
+    auto *toggle = select->property("item").value<QObject *>();
+    ASSERT_TRUE(toggle);
+    EXPECT_EQ(toggle->objectName(), "autoFocusToggle");
+    EXPECT_FALSE(toggle->property("checked").toBool());
+    toggle->setProperty("checked", true);
+    QMetaObject::invokeMethod(toggle, "toggled");
+    EXPECT_TRUE(row->property("autoFocusOn").toBool());
+    EXPECT_EQ(row->property("autoFocusType").toInt(), 0);
+    row->setProperty("autoFocusOn", false);
+    EXPECT_FALSE(toggle->property("checked").toBool());
+    engine->rootContext()->setContextProperty("machs", nullptr);
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// Merging from the drop-down: the list leaves the current process out, and
+// without resetting the current index moves up past the merged processes
+// that lay above it.
+TEST_F(QmlLibrary, MergeDropDownMapsPositionsAndKeepsTheCurrentProcess)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+Item {
+    property alias merge: merge
+    property alias view: view
+    ListView { id: view; model: 6; currentIndex: 3; delegate: Item {} }
+    ComboSelectButtonMergeProcess { id: merge; processModelIndex: 3; processView: view; resetIndexAfterMerge: false }
+}
+)",
+                      QUrl("qrc:/mergetest.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    auto *merge = o->property("merge").value<QObject *>();
+    for (const auto &[position, process] : {std::pair{0, 0}, {2, 2}, {3, 4}, {4, 5}}) {
+        QVariant mapped;
+        QMetaObject::invokeMethod(merge, "processIndexOf", Q_RETURN_ARG(QVariant, mapped), Q_ARG(QVariant, position));
+        EXPECT_EQ(mapped.toInt(), process) << position;
+    }
+    // Processes 0 and 5 merged into 3: the current one is at 2 afterwards.
+    QVariant index;
+    const QVariant merged = QVariantList{5, 0};
+    QMetaObject::invokeMethod(merge, "indexAfterMerge", Q_RETURN_ARG(QVariant, index), Q_ARG(QVariant, merged));
+    EXPECT_EQ(index.toInt(), 2);
+    merge->setProperty("resetIndexAfterMerge", true);
+    QMetaObject::invokeMethod(merge, "indexAfterMerge", Q_RETURN_ARG(QVariant, index), Q_ARG(QVariant, merged));
+    EXPECT_EQ(index.toInt(), -1);
+    // Without a process model there is nothing to merge, and it is hidden.
+    EXPECT_FALSE(merge->property("implicitVisible").toBool());
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
+}
+
+// The smaller pieces of the library: the dithering names, the power row with
+// one source, the three-field row's Tab order, the image button's label and
+// tip, the text button's highlight opacities and second line.
+TEST_F(QmlLibrary, DitheringPowerThreeFieldsAndButtons)
+{
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+Item {
+    width: 600; height: 400
+    property alias dithering: dithering
+    property alias power: power
+    property alias three: three
+    property alias image: image
+    property alias text: text
+    property alias after: after
+    DitheringModel { id: dithering }
+    PropertyRow_PowerSelect {
+        id: power; width: 300; height: 22; title: "Power"; allowCO2: true
+        co2Model: ListModel { ListElement { text: "30 W"; value: "a" } ListElement { text: "40 W"; value: "b" } }
+    }
+    PropertyRow_TextInput_3 { id: three; y: 30; width: 300; height: 22; title: "Size"; nextTabComponent: after }
+    TextInput { id: after; y: 60; width: 50; height: 20 }
+    ImageButton { id: image; y: 90; text: "Open"; source: "qrc:/buttons/Fwd_Blue.svg"; toolTip.text: "Open it" }
+    TextButton { id: text; y: 130; text: "Save"; extraText: "to the library"; extraTextOpacity: 0.5 }
+}
+)",
+                      QUrl("qrc:/smallpieces.qml"));
+    std::unique_ptr<QObject> o(component.create());
+    ASSERT_TRUE(o) << component.errorString().toStdString();
+    QVariant names;
+    QMetaObject::invokeMethod(o->property("dithering").value<QObject *>(), "getTextArray", Q_RETURN_ARG(QVariant, names));
+    EXPECT_EQ(names.toStringList(), (QStringList{"None", "Standard", "Floyd Steinberg", "Jarvis", "Stucki", "Bayer", "Brighten"}));
+
+    auto *power = o->property("power").value<QQuickItem *>();
+    auto *source = power->findChild<QQuickItem *>("laserSourceCombo");
+    ASSERT_TRUE(source);
+    EXPECT_FALSE(source->isEnabled());
+    EXPECT_TRUE(power->property("usingCO2").toBool());
+    EXPECT_EQ(power->property("currentPowerText").toString(), "30 W");
+    EXPECT_EQ(power->property("currentPowerSymbol").toString(), "a");
+    QMetaObject::invokeMethod(power, "setPowerIndex", Q_ARG(QVariant, 1));
+    EXPECT_EQ(power->property("currentPowerSymbol").toString(), "b");
+    power->setProperty("allowFiber", true);
+    EXPECT_TRUE(source->isEnabled());
+
+    auto *three = o->property("three").value<QQuickItem *>();
+    auto *first = three->property("firstComponent").value<QQuickItem *>();
+    ASSERT_TRUE(first);
+    auto *window = new QQuickWindow;
+    o->setParent(nullptr);
+    qobject_cast<QQuickItem *>(o.get())->setParentItem(window->contentItem());
+    window->resize(600, 400);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    first->forceActiveFocus();
+    QStringList order;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem *focus = window->activeFocusItem();
+        order << (focus == o->property("after").value<QQuickItem *>() ? "after" : focus ? focus->objectName() : "none");
+    }
+    EXPECT_EQ(order.last(), "after") << order.join(",").toStdString();
+
+    auto *image = o->property("image").value<QQuickItem *>();
+    auto *label = image->findChild<QQuickItem *>("imageButtonLabel");
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_GT(image->implicitWidth(), label->width());
+    EXPECT_EQ(image->property("sideMargins").toDouble(), 5.0);
+    auto *tip = image->property("toolTip").value<QObject *>();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->property("text").toString(), "Open it");
+    EXPECT_EQ(tip->property("mouseArea").value<QObject *>(), image->property("mouseArea").value<QObject *>());
+
+    auto *text = o->property("text").value<QQuickItem *>();
+    EXPECT_DOUBLE_EQ(text->property("highlightPressOpacity").toDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(text->property("highlightHoverOpacity").toDouble(), 0.15);
+    auto *extra = text->findChild<QQuickItem *>("textButtonExtraText");
+    ASSERT_TRUE(extra);
+    EXPECT_TRUE(extra->isVisible());
+    EXPECT_DOUBLE_EQ(extra->opacity(), 0.5);
+    text->setProperty("isAccentedColors", true);
+    QObject *colors = engine->rootContext()->contextProperty("colors").value<QObject *>();
+    ASSERT_TRUE(colors);
+    EXPECT_EQ(text->property("foregroundColor").value<QColor>(), colors->property("offWhite").value<QColor>());
+    qobject_cast<QQuickItem *>(o.get())->setParentItem(nullptr);
+    delete window;
+    EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
 }

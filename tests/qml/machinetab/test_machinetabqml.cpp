@@ -327,7 +327,9 @@ TEST_F(QmlMachineTab, AddDialogFillsTheDefaultItem)
 TEST_F(QmlMachineTab, FinishingStoresTheMachineAndRefreshesTheDiscoveredList)
 {
     QObject *dialog = load("dialogcomponents/AddNewLaserSystemDialog.qml");
-    QMetaObject::invokeMethod(dialog, "loaded");
+    QMetaObject::invokeMethod(dialog, "loaded", Q_ARG(QVariant, QVariant()));
+    // Finishing asks the dialog frame to save, which calls the dialog's save.
+    QObject::connect(dialog, SIGNAL(requestSave()), dialog, SLOT(save()));
     auto item = list->defaultItem();
     item->set("Type", static_cast<int>(Machine::SORVEK_TARVO_24));
     item->set("LaserType_1", "CO2");

@@ -3,6 +3,9 @@
 // - clip: our clipPath on Bezier paths, QPainterPath's boolean operations on
 //   the same outlines, and Clipper on polygons that our flattening gives at
 //   the same tolerance (0.2), the flattening of both operands timed with it;
+//   and Clipper again on polygons of as many points as Qt's flattening gives
+//   (curves flattened by tolerance alone, at the tolerance that matches Qt's
+//   point count, found at start-up);
 // - growth: one path holding 16, 64 or 256 lines of text (1x, 4x, 16x) cut
 //   by an ellipse that covers the same share of the block;
 // - flattening: a first pass over 100k cubics (no cached points) beside
@@ -81,11 +84,64 @@ QPainterPath clipShape(int which)
     return p;
 }
 
-enum Side { Ours, Qt, Clipper };
+// ClipperQtDensity: Clipper on polygons with as many points as Qt's own
+// flattening of the same outlines (flattened by tolerance alone, at the
+// tolerance qtDensityFlatness() finds).
+enum Side { Ours, Qt, Clipper, ClipperQtDensity };
 const PathOperator ops[] = {IntersectAreas, SubtractAreas, Unite};
 const char *opNames[] = {"intersect", "subtract", "unite"};
 
 QList<QPolygonF> flattened(const Path &p) { return toPolygons(p, flatness); }
+
+// Polygons of a path flattened by tolerance alone (toPolygons also splits
+// every curve into at least ten pieces).
+QList<QPolygonF> flattenedAdaptive(const Path &path, double tolerance)
+{
+    QList<QPolygonF> out;
+    for (const PathSection &s : path.closedSections)
+        out.append(QPolygonTools::closedPolygon(QPolygonF(s.toPoints(tolerance, true, 0))));
+    for (const PathSection &s : path.openSections)
+        out.append(QPolygonF(s.toPoints(tolerance, true, 0)));
+    return out;
+}
+
+int pointCount(const QList<QPolygonF> &polygons)
+{
+    int n = 0;
+    for (const QPolygonF &p : polygons)
+        n += p.size();
+    return n;
+}
+
+// The flattening tolerance at which our flattening gives the glyph lines and
+// the clip shapes as many points as QPainterPath's (found by bisection).
+double qtDensityFlatness()
+{
+    static const double tolerance = [] {
+        const GlyphSet &g = glyphSet();
+        int qtPoints = 0;
+        std::vector<Path> all = g.paths;
+        for (const QPainterPath &p : g.lines)
+            qtPoints += pointCount(p.toSubpathPolygons());
+        for (int shape = 0; shape < 2; ++shape) {
+            qtPoints += pointCount(clipShape(shape).toSubpathPolygons());
+            all.push_back(fromPainterPath(clipShape(shape)));
+        }
+        auto ours = [&](double t) {
+            int n = 0;
+            for (const Path &p : all)
+                n += pointCount(flattenedAdaptive(Path(p), t));
+            return n;
+        };
+        double lo = 1e-4, hi = 50;
+        for (int i = 0; i < 40; ++i) {
+            const double mid = std::sqrt(lo * hi);
+            (ours(mid) > qtPoints ? lo : hi) = mid;
+        }
+        return hi;
+    }();
+    return tolerance;
+}
 
 // One operation of one side; the inputs are prepared outside the timed region.
 struct Operands
@@ -108,9 +164,11 @@ void runOnce(Side side, int op, const Operands &o)
         else
             benchmark::DoNotOptimize(o.qa.united(o.qb));
         break;
-    case Clipper: {
+    case Clipper:
+    case ClipperQtDensity: {
         // Fresh copies, so that no flattening is taken from a cache.
-        const QList<QPolygonF> pa = flattened(Path(o.a)), pb = flattened(Path(o.b));
+        const QList<QPolygonF> pa = side == Clipper ? flattened(Path(o.a)) : flattenedAdaptive(Path(o.a), qtDensityFlatness());
+        const QList<QPolygonF> pb = side == Clipper ? flattened(Path(o.b)) : flattenedAdaptive(Path(o.b), qtDensityFlatness());
         if (op == 0)
             benchmark::DoNotOptimize(QPolygonTools::intersected(pa, pb, 1));
         else if (op == 1)
@@ -122,7 +180,7 @@ void runOnce(Side side, int op, const Operands &o)
     }
 }
 
-const char *sideNames[] = {"ours", "QPainterPath", "Clipper"};
+const char *sideNames[] = {"ours", "QPainterPath", "Clipper", "Clipper at Qt's density"};
 
 // Fifty one-line paths against the page rectangle or the circle.
 void BM_Clip(benchmark::State &state)
@@ -133,6 +191,16 @@ void BM_Clip(benchmark::State &state)
     std::vector<Operands> operands;
     for (size_t i = 0; i < g.lines.size(); ++i)
         operands.push_back({g.lines[i], clipShape(shape), g.paths[i], fromPainterPath(clipShape(shape))});
+    // The points each side's operands come to.
+    int points = 0;
+    for (const Operands &o : operands)
+        points += side == Qt ? pointCount(o.qa.toSubpathPolygons()) + pointCount(o.qb.toSubpathPolygons())
+              : side == ClipperQtDensity ? pointCount(flattenedAdaptive(Path(o.a), qtDensityFlatness()))
+                                              + pointCount(flattenedAdaptive(Path(o.b), qtDensityFlatness()))
+                                        : pointCount(flattened(Path(o.a))) + pointCount(flattened(Path(o.b)));
+    state.counters["points"] = points;
+    if (side == ClipperQtDensity)
+        state.counters["tolerance"] = qtDensityFlatness();
     for (auto _ : state)
         for (const Operands &o : operands)
             runOnce(side, op, o);
@@ -176,7 +244,7 @@ void clipArgs(benchmark::internal::Benchmark *b)
     b->ArgNames({"side", "op", "circle"});
     for (int op = 0; op < 3; ++op)
         for (int shape = 0; shape < 2; ++shape)
-            for (int side = 0; side < 3; ++side)
+            for (int side = 0; side < 4; ++side)
                 b->Args({side, op, shape});
     repeated(b);
 }
@@ -283,8 +351,8 @@ void BM_SortInsideOut5000(benchmark::State &state)
         benchmark::DoNotOptimize(QPainterPathTools::sortPathsInsideOut(paths, QPointF(0, 0)));
 }
 
-BENCHMARK(BM_SortOptimized5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortInsideOut5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortOptimized5000)->Apply(repeated);
+BENCHMARK(BM_SortInsideOut5000)->Apply(repeated);
 
 } // namespace
 

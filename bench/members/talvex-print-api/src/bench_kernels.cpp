@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/benchmarkmain.h"
+#include "bench/support/ratioreporter.h"
 
 #include "members/talvex-print-api/src/dither/dither_rows.h"
 #include "members/talvex-print-api/src/language/pcl_raster.h"
@@ -173,10 +174,10 @@ void BM_PackBitsLineArtLibtiff(benchmark::State& state)
 {
     tiff_pack_rows(state, line_art_rows());
 }
-BENCHMARK(BM_PackBits)->Repetitions(5);
-BENCHMARK(BM_PackBitsLibtiff)->Repetitions(5);
-BENCHMARK(BM_PackBitsLineArt)->Repetitions(5);
-BENCHMARK(BM_PackBitsLineArtLibtiff)->Repetitions(5);
+BENCHMARK(BM_PackBits)->Repetitions(5)->Apply(addMinimum);
+BENCHMARK(BM_PackBitsLibtiff)->Repetitions(5)->Apply(addMinimum);
+BENCHMARK(BM_PackBitsLineArt)->Repetitions(5)->Apply(addMinimum);
+BENCHMARK(BM_PackBitsLineArtLibtiff)->Repetitions(5)->Apply(addMinimum);
 
 void dither_bench(benchmark::State& state, settings::DitheringType type)
 {
@@ -196,10 +197,10 @@ void BM_DitherBayer(benchmark::State& s) { dither_bench(s, settings::DitheringTy
 void BM_DitherStandard(benchmark::State& s) { dither_bench(s, settings::DitheringType::Standard); }
 void BM_DitherFloydSteinberg(benchmark::State& s) { dither_bench(s, settings::DitheringType::FloydSteinberg); }
 void BM_DitherJarvis(benchmark::State& s) { dither_bench(s, settings::DitheringType::Jarvis); }
-BENCHMARK(BM_DitherBayer)->Repetitions(5);
-BENCHMARK(BM_DitherStandard)->Repetitions(5);
-BENCHMARK(BM_DitherFloydSteinberg)->Repetitions(5);
-BENCHMARK(BM_DitherJarvis)->Repetitions(5);
+BENCHMARK(BM_DitherBayer)->Repetitions(5)->Apply(addMinimum);
+BENCHMARK(BM_DitherStandard)->Repetitions(5)->Apply(addMinimum);
+BENCHMARK(BM_DitherFloydSteinberg)->Repetitions(5)->Apply(addMinimum);
+BENCHMARK(BM_DitherJarvis)->Repetitions(5)->Apply(addMinimum);
 
 } // namespace
 

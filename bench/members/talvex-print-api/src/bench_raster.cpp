@@ -38,6 +38,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/benchmarkmain.h"
+#include "bench/support/ratioreporter.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
 #include "members/talvex-print-api/src/print_engine_exports.h"
 #include "members/talvex-print-api/src/svg_prep/svg_prep.h"
@@ -440,7 +441,7 @@ void register_all(const char* name, F fn, std::initializer_list<int> scales, boo
     b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
     if (process_cpu)
         b->MeasureProcessCPUTime();
-    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    addMinimum(b);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "common/gui/qml-resources/qmlinteractions/jobeditactions.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/gui/ui_overrides/graphicsdisplay.h"
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
@@ -11,6 +14,7 @@
 #include "common/jobsavetypes.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/modeltypes.h"
+#include "common/messages/messagedialog.h"
 #include "common/qmlmodels/qmljobmaterialmodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmlstructure.h"
@@ -125,6 +129,32 @@ bool JobEditActions::mergeProcesses(QObject *itemModel, QObject *display, int so
     return true;
 }
 
+bool JobEditActions::mergeProcessesInto(QObject *itemModel, QObject *display, const QVariantList &sourceIndices,
+                                        int targetIndex, bool separateWhiteNodes)
+{
+    QmlJobMaterialModel *model = modelOf(itemModel);
+    const std::shared_ptr<SvgDoc> doc = documentOf(display);
+    if (!model || !doc || !model->processModel() || sourceIndices.isEmpty())
+        return false;
+    const int count = model->processModel()->count();
+    if (targetIndex < 0 || targetIndex >= count)
+        return false;
+    QVector<int> sources;
+    for (const QVariant &value : sourceIndices) {
+        bool ok = false;
+        const int index = value.toInt(&ok);
+        if (!ok || index < 0 || index >= count || index == targetIndex || sources.contains(index))
+            return false;
+        sources.append(index);
+    }
+    // The merge removes each source as it goes: the highest first keeps the
+    // other indices valid.
+    std::sort(sources.begin(), sources.end(), std::greater<int>());
+    UndoRedoManager::inst().addUndoCommand(new ProcessCommandMerge(ZUndo::CommandId::unique(), model->processModel(),
+                                                                   doc, targetIndex, sources, separateWhiteNodes, pool));
+    return true;
+}
+
 bool JobEditActions::deleteProcess(QObject *itemModel, QObject *display, int processIndex, bool separateWhiteNodes)
 {
     QmlJobMaterialModel *model = modelOf(itemModel);
@@ -179,4 +209,28 @@ bool JobEditActions::refreshTimeEstimations(QObject *itemModel, QObject *display
                                                   target->forcedLaserType(), job && job->isPriorToVersion2(),
                                                   stitchVectors);
     return true;
+}
+
+int JobEditActions::askAboutUnsavedChanges(const QString &jobName, bool allowKeepEditing)
+{
+    const QString text = tr("The job \"%1\" has changes that have not been saved.").arg(jobName) + QStringLiteral("\n\n")
+                         + tr("Do you want to save them?");
+    MessageDialog::Buttons buttons = QDialogButtonBox::Save | QDialogButtonBox::Discard;
+    if (allowKeepEditing)
+        buttons |= QDialogButtonBox::Cancel;
+    const auto result = MessageDialog::inst()->showSynchronousMessage(QMessageBox::Question, tr("Unsaved Changes"), text,
+                                                                      false, buttons, QDialogButtonBox::Save);
+    switch (result.button) {
+    case QDialogButtonBox::Save: return 0;
+    case QDialogButtonBox::Discard: return 1;
+    default: return allowKeepEditing ? 2 : 0;
+    }
+}
+
+QString JobEditActions::currentProcessData(QObject *itemModel) const
+{
+    QmlJobMaterialModel *model = modelOf(itemModel);
+    if (!model || !model->processModel())
+        return QString();
+    return QmlJobMaterialModel::serializeProcesses(model->processModel().get());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantList>
 
 #include <memory>
 
@@ -37,6 +38,10 @@ public:
     // The source process's objects and query join the target process.
     Q_INVOKABLE bool mergeProcesses(QObject *itemModel, QObject *display, int sourceIndex, int targetIndex,
                                     bool separateWhiteNodes);
+    // Several processes (indices in the order given) join the target
+    // process in one undoable step; the target is the one that remains.
+    Q_INVOKABLE bool mergeProcessesInto(QObject *itemModel, QObject *display, const QVariantList &sourceIndices,
+                                        int targetIndex, bool separateWhiteNodes);
     // Without a drawing the process row is removed; the last one stays.
     Q_INVOKABLE bool deleteProcess(QObject *itemModel, QObject *display, int processIndex, bool separateWhiteNodes);
     // The processes of a backup (the item's stored process XML) over the drawing.
@@ -45,6 +50,12 @@ public:
     // the machine (a Machine object); false without drawing or machine.
     Q_INVOKABLE bool refreshTimeEstimations(QObject *itemModel, QObject *display, QObject *machine,
                                             bool stitchVectors);
+    // Asks the operator what becomes of the unsaved changes of a job that is
+    // being closed: 0 save them, 1 discard them, 2 keep editing (offered
+    // only when the caller can stay open).
+    Q_INVOKABLE int askAboutUnsavedChanges(const QString &jobName, bool allowKeepEditing);
+    // The current item's processes as the text they are stored as.
+    Q_INVOKABLE QString currentProcessData(QObject *itemModel) const;
     // Job settings of a library entry applied to the current job's drawing.
     Q_INVOKABLE bool importSettings(QObject *itemModel, QObject *entry, QObject *display, bool separateWhiteNodes);
 

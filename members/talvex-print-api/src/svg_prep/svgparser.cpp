@@ -173,6 +173,8 @@ path::BezierPath parse_path_data(std::string_view d)
             cmd = *c;
         else if (!r.next_is_number() || cmd == 0)
             break;
+        else if (cmd == 'Z' || cmd == 'z')
+            break; // a closepath takes no numbers: the data is in error here
         else if (cmd == 'M')
             cmd = 'L';
         else if (cmd == 'm')

@@ -126,14 +126,15 @@ TEST(SocketFrame, MergedFramesArriveWholeAndInOrder)
     EXPECT_TRUE(nullData.mid(14, 4) == QByteArray::fromHex("ffffffff"));
 }
 
-TEST(SocketFrame, RawFramesLoseTrailingZerosAndKeepTheirOwnBytes)
+TEST(SocketFrame, RawFramesKeepEveryByteOfTheirOwn)
 {
     Connection c(1, 1);
     QSignalSpy raw(&c.server, &LocalServer::signal_rawCommandReady);
+    // Print data may end with zeros (binary image data): they are data.
     c.send(rawFrame(QByteArray("PRINT\0%!PS data\0\0", 18)) + rawFrame("abc"));
     ASSERT_EVENTUALLY_EQ(raw.count(), 2, 10000);
     EXPECT_EQ(raw.at(0).at(1).toString(), "PRINT");
-    EXPECT_EQ(raw.at(0).at(2).toByteArray(), QByteArray("%!PS data"));
+    EXPECT_EQ(raw.at(0).at(2).toByteArray(), QByteArray("%!PS data\0\0\0", 12));
     // A command without its 0x00 ends one byte short and takes no data,
     // and nothing of the next frame.
     EXPECT_EQ(raw.at(1).at(1).toString(), "ab");
@@ -151,20 +152,21 @@ protected:
     void TearDown() override { Socket::setInactivityInterval(Socket::kDefaultInactivityInterval); }
 };
 
-// The connection without a frame, and the one whose frame ended the job, were
-// set up before the one that is cut; had their timers run, they would have
-// been cut first.
+// The connection without a frame, and the one whose end frame ended the job,
+// were set up before the one that is cut; had their timers run, they would
+// have been cut first. A 0x04 among the data is data: it does not keep a
+// silent connection.
 TEST_F(RawInactivity, OnlyASilentConnectionAfterAFrameIsCut)
 {
     Connection noFrame(1, 1);
     Connection endOfJob(1, 1);
     QSignalSpy raw(&endOfJob.server, &LocalServer::signal_rawCommandReady);
-    endOfJob.send(rawFrame(QByteArray("JOB\0last\x04", 9)));
-    ASSERT_EVENTUALLY_EQ(raw.count(), 1, 5000);
+    endOfJob.send(rawFrame(QByteArray("JOB\0last", 8)) + rawFrame(QByteArray("JOB\0\x04", 5)));
+    ASSERT_EVENTUALLY_EQ(raw.count(), 2, 5000);
 
     Connection silent(1, 1);
     QSignalSpy disconnected(&silent.client, &QLocalSocket::disconnected);
-    silent.send(rawFrame(QByteArray("JOB\0part one", 12)));
+    silent.send(rawFrame(QByteArray("JOB\0part\x04one", 12)));
     ASSERT_EVENTUALLY_EQ(disconnected.count(), 1, 10000);
     // The cut connection gives its client slot back.
     ASSERT_EVENTUALLY_EQ(silent.server.freeClientSlots(), LocalServer::kMaximumClients, 5000);

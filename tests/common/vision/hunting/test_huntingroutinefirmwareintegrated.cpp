@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <mutex>
 
 namespace {
@@ -66,9 +67,9 @@ TEST_P(VisionJobEnd, IsReportedOnce)
     if (std::string(row.outcome) == "completed") {
         EXPECT_EQ(hunt.receiver->completedJob, 5);
         const auto &m = hunt.receiver->transform;
-        EXPECT_EQ(m[0], 100.0);
+        EXPECT_EQ(m[0], 1.0);
         EXPECT_EQ(m[2], 200.0);
-        EXPECT_EQ(m[4], 200.0);
+        EXPECT_EQ(m[4], 1.0);
         EXPECT_EQ(m[5], 600.0);
         EXPECT_EQ(m[8], 1.0);
     }
@@ -84,6 +85,50 @@ INSTANTIATE_TEST_SUITE_P(
                     // An unknown id ends the hunt with a report, never silently.
                     EndRow{"InvalidId", 0, 0, "failed", HuntFailure::Unknown}),
     [](const testing::TestParamInfo<EndRow> &info) { return std::string(info.param.name); });
+
+struct PlacementRow
+{
+    const char *name;
+    const char *affine;                  // m11 ... m33 from the camera system, translation in inches
+    std::array<double, 9> placement;     // what the vision system receives (resolutions 100 and 200)
+};
+
+class HuntPlacement : public testing::TestWithParam<PlacementRow>
+{
+};
+
+// Only the translation goes from inches into drawing units; the linear part
+// and the perspective row reach the placement as the camera system found them.
+TEST_P(HuntPlacement, ScalesOnlyTheTranslation)
+{
+    const PlacementRow &row = GetParam();
+    Hunt hunt({"jobStatus=2", std::string("affine=") + row.affine});
+    ASSERT_TRUE(hunt.routine);
+    hunt.begin();
+    ASSERT_EVENTUALLY(!hunt.receiver->result().empty(), 20000);
+    ASSERT_EQ(hunt.receiver->result(), "completed");
+    const auto &m = hunt.receiver->transform;
+    for (size_t i = 0; i < 9; ++i)
+        EXPECT_DOUBLE_EQ(m[i], row.placement[i]) << "entry " << i;
+    // Applied to a point of the drawing (drawing units), as the job is placed.
+    const double x = 250, y = 400, w = m[6] * x + m[7] * y + m[8];
+    const double px = (m[0] * x + m[1] * y + m[2]) / w, py = (m[3] * x + m[4] * y + m[5]) / w;
+    if (std::string(row.name) == "Identity") {
+        EXPECT_DOUBLE_EQ(px, x);
+        EXPECT_DOUBLE_EQ(py, y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, HuntPlacement,
+    testing::Values(PlacementRow{"Identity", "1,0,0,0,1,0,0,0,1", {1, 0, 0, 0, 1, 0, 0, 0, 1}},
+                    // Turned by about 30 degrees, stretched 1 %, sheared a little, moved.
+                    PlacementRow{"RotatedAndScaled",
+                                 "0.8747,-0.505,0.5,0.505,0.8747,-0.25,0,0,1",
+                                 {0.8747, -0.505, 50, 0.505, 0.8747, -50, 0, 0, 1}},
+                    PlacementRow{"PerspectiveRowUnchanged", "1.25,0.125,1,-0.25,0.75,2,0.001,0.002,1",
+                                 {1.25, 0.125, 100, -0.25, 0.75, 400, 0.001, 0.002, 1}}),
+    [](const testing::TestParamInfo<PlacementRow> &info) { return std::string(info.param.name); });
 
 TEST(HuntingRoutineFirmwareIntegrated, CancelEndsTheJobAndALateResultIsNeverReported)
 {

@@ -43,7 +43,8 @@ struct ChessboardScene
         tvec = -R * centre;
     }
 
-    static cv::Mat texture()
+    // With markers = false, a plain chessboard of the same squares.
+    static cv::Mat texture(bool markers = true)
     {
         const int S = kTexturePerUnit, M = kMargin;
         cv::Mat t(( 28 + 2 * M) * S, (40 + 2 * M) * S, CV_8UC1, cv::Scalar(225));
@@ -51,7 +52,7 @@ struct ChessboardScene
             for (int i = 0; i < 40; ++i)
                 if ((i + j) % 2 == 0)
                     cv::rectangle(t, cv::Rect((i + M) * S, (j + M) * S, S, S), cv::Scalar(25), cv::FILLED);
-        for (int id = 0; id < 34; ++id) {
+        for (int id = 0; id < (markers ? 34 : 0); ++id) {
             cv::Point2d corners[4];
             arucoMarkerCorners(id, corners);
             if (corners[0].x < 0)
@@ -78,9 +79,11 @@ struct ChessboardScene
 
     // The camera image: every pixel looks up the target through the lens.
     // planeZ: the target's plane in table coordinates (the table height).
-    cv::Mat render(double brightness = 1.0, unsigned seed = 1, double planeZ = 0.0) const
+    cv::Mat render(double brightness = 1.0, unsigned seed = 1, double planeZ = 0.0, bool markers = true) const
     {
-        static const cv::Mat target = texture();
+        static const cv::Mat withMarkers = texture(true);
+        static const cv::Mat plain = texture(false);
+        const cv::Mat &target = markers ? withMarkers : plain;
         const int step = 4;
         const cv::Size coarse(imageSize.width / step + 1, imageSize.height / step + 1);
         std::vector<cv::Point2f> pixels;

@@ -1,10 +1,19 @@
-// Path geometry against its references, same input on both sides:
-//  - kerf offset plus inside-out ordering of glyph outlines against Clipper's
-//    offset of the same outlines flattened at the offset tolerance;
+// Path geometry against its references, the same input and the same work on
+// both sides:
+//  - kerf offset of glyph outlines (coordinates in plotter units) against
+//    Clipper's offset of the same outlines. Ours offsets the curves at the
+//    tolerance the print generator uses and flattens the result as the print
+//    file writer does (kFlatten); Clipper gets the outlines flattened by the
+//    same flattening at the same tolerance, with that arc tolerance, the
+//    flattening timed with it. Neither side orders the result;
 //  - curve intersection of random cubic pairs against lib2geom;
-//  - erasing stroked paths by white fills against Clipper's difference of the
-//    flattened paths.
-// Run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=5.
+//  - erasing stroked paths by white fills against Clipper's difference, both
+//    ending and starting at the same flattening.
+// The sides alternate (random interleaving, 5 repetitions by default); the
+// summary gives min and median of each side and the ratios.
+#include "bench/support/benchmarkmain.h"
+#include "bench/support/ratioreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <2geom/bezier-curve.h>
@@ -15,7 +24,7 @@
 #include "members/talvex-common/src/path/curves/curve_intersections.h"
 #include "members/talvex-common/src/path/curves/offset/offset.h"
 #include "members/talvex-common/src/path/graphical_path/drawing.h"
-#include "members/talvex-common/src/path/vector_sort.h"
+#include "members/talvex-common/src/path/curves/utils.h"
 #include "tests/members/talvex-common/src/path/test_support.h"
 
 using namespace path;
@@ -23,7 +32,17 @@ using namespace path;
 namespace {
 
 constexpr double kKerf = 0.4;
+// The print generator's offset tolerance (its floor) and the print file
+// writer's flattening tolerance, in plotter units.
 constexpr double kTol = 0.001;
+constexpr double kFlatten = 0.5;
+
+std::size_t point_count(const BezierPath& flat) { return flat.size(); }
+std::size_t point_count(const ClipperLib::Paths& polys) {
+    std::size_t n = 0;
+    for (const auto& p : polys) n += p.size();
+    return n;
+}
 
 const std::vector<BezierPath>& glyphs(int count) {
     static std::map<int, std::vector<BezierPath>> cache;
@@ -45,14 +64,16 @@ const std::vector<BezierPath>& glyphs(int count) {
     return v;
 }
 
-void KerfOffsetInsideOut(benchmark::State& st) {
+void KerfOffset(benchmark::State& st) {
     const auto& in = glyphs(int(st.range(0)));
     std::size_t cubics = 0;
     for (auto& p : in)
         for (auto& e : p) cubics += e.kind == PathElement::Cubic;
+    std::size_t points = 0;
     for (auto _ : st) {
         std::vector<BezierPath> out;
         out.reserve(in.size());
+        points = 0;
         for (const BezierPath& p : in) {
             graphical_path::GraphicalPath g(p);
             offset::OffsetSettings s{kKerf, offset::LineJoin::round, offset::OffsetSide::outside,
@@ -62,29 +83,35 @@ void KerfOffsetInsideOut(benchmark::State& st) {
                 st.SkipWithError(r.error().c_str());
                 return;
             }
-            out.push_back(std::move(*r));
+            out.push_back(utils::flatten_to_segments(*r, kFlatten));
+            points += point_count(out.back());
         }
-        auto sorted = vector_sort::sort_paths(std::move(out), vector_sort::VectorSorting::inside_out);
-        benchmark::DoNotOptimize(sorted);
+        benchmark::DoNotOptimize(out);
     }
     st.counters["cubics"] = double(cubics);
+    st.counters["points_out"] = double(points);
 }
 
 void ClipperKerfOffset(benchmark::State& st) {
     const auto& in = glyphs(int(st.range(0)));
-    std::vector<ClipperLib::Paths> polys;
-    for (const BezierPath& p : in) polys.push_back(pt::to_polygons(p, kTol));
+    std::size_t points_in = 0, points = 0;
     for (auto _ : st) {
         std::vector<ClipperLib::Paths> out;
-        for (const auto& p : polys) {
-            ClipperLib::ClipperOffset co(2.0, kTol * pt::kClipperScale);
+        points_in = points = 0;
+        for (const BezierPath& g : in) {
+            const ClipperLib::Paths p = pt::to_polygons(g, kFlatten);
+            points_in += point_count(p);
+            ClipperLib::ClipperOffset co(2.0, kFlatten * pt::kClipperScale);
             co.AddPaths(p, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
             ClipperLib::Paths sol;
             co.Execute(sol, kKerf * pt::kClipperScale);
+            points += point_count(sol);
             out.push_back(std::move(sol));
         }
         benchmark::DoNotOptimize(out);
     }
+    st.counters["points_in"] = double(points_in);
+    st.counters["points_out"] = double(points);
 }
 
 std::vector<std::pair<Segment, Segment>> cubic_pairs(std::size_t n) {
@@ -142,22 +169,30 @@ const EraseInput& erase_input() {
 
 void EraseByWhiteFills(benchmark::State& st) {
     const auto& in = erase_input();
+    std::size_t points = 0;
     for (auto _ : st) {
         std::vector<graphical_path::GraphicalPath> paths;
         for (const auto& s : in.strokes) paths.emplace_back(s);
         for (const auto& f : in.fills)
             if (auto r = graphical_path::cut_region_from_paths(paths, f); !r.ok()) st.SkipWithError(r.error().c_str());
-        benchmark::DoNotOptimize(paths);
+        std::vector<BezierPath> flat;
+        points = 0;
+        for (const auto& g : paths) {
+            flat.push_back(utils::flatten_to_segments(g.elements(), kFlatten));
+            points += point_count(flat.back());
+        }
+        benchmark::DoNotOptimize(flat);
     }
+    st.counters["points_out"] = double(points);
 }
 
 void ClipperEraseByWhiteFills(benchmark::State& st) {
     const auto& in = erase_input();
-    std::vector<ClipperLib::Paths> strokes, fills;
-    for (const auto& s : in.strokes) strokes.push_back(pt::to_polygons(s, kTol));
-    for (const auto& f : in.fills) fills.push_back(pt::to_polygons(f, kTol));
+    std::size_t points = 0;
     for (auto _ : st) {
-        std::vector<ClipperLib::Paths> paths = strokes;
+        std::vector<ClipperLib::Paths> paths, fills;
+        for (const auto& s : in.strokes) paths.push_back(pt::to_polygons(s, kFlatten));
+        for (const auto& f : in.fills) fills.push_back(pt::to_polygons(f, kFlatten));
         for (const auto& f : fills)
             for (auto& p : paths) {
                 ClipperLib::Clipper c;
@@ -167,16 +202,31 @@ void ClipperEraseByWhiteFills(benchmark::State& st) {
                 c.Execute(ClipperLib::ctDifference, sol, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
                 p = std::move(sol);
             }
+        points = 0;
+        for (const auto& p : paths) points += point_count(p);
         benchmark::DoNotOptimize(paths);
     }
+    st.counters["points_out"] = double(points);
 }
 
 }  // namespace
 
-BENCHMARK(KerfOffsetInsideOut)->Arg(94)->Arg(375)->Arg(1500)->Unit(benchmark::kMillisecond);
-BENCHMARK(ClipperKerfOffset)->Arg(94)->Arg(375)->Arg(1500)->Unit(benchmark::kMillisecond);
-BENCHMARK(CurveIntersection)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Lib2geomIntersection)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(EraseByWhiteFills)->Unit(benchmark::kMillisecond);
-BENCHMARK(ClipperEraseByWhiteFills)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+void fair(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+    addMinimum(b);
+}
+
+BENCHMARK(KerfOffset)->Arg(94)->Arg(375)->Arg(1500)->Apply(fair);
+BENCHMARK(ClipperKerfOffset)->Arg(94)->Arg(375)->Arg(1500)->Apply(fair);
+BENCHMARK(CurveIntersection)->Arg(1000000)->Apply(fair);
+BENCHMARK(Lib2geomIntersection)->Arg(1000000)->Apply(fair);
+BENCHMARK(EraseByWhiteFills)->Apply(fair);
+BENCHMARK(ClipperEraseByWhiteFills)->Apply(fair);
+
+int main(int argc, char** argv) {
+    RatioReporter reporter({{"kerf offset (arg: glyphs)", "KerfOffset", "ClipperKerfOffset"},
+                            {"curve intersection", "CurveIntersection", "Lib2geomIntersection"},
+                            {"erase by white fills", "EraseByWhiteFills", "ClipperEraseByWhiteFills"}});
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"}, &reporter);
+    return 0;
+}

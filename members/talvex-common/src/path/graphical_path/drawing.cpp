@@ -69,14 +69,15 @@ BezierPath elements_from_raster_path(const RasterPath& p) {
 
 Status collect_node_paths(const Node& node, const Transform& g, std::vector<BezierPath>& out) {
     if (auto* grp = std::get_if<Group>(&node.value)) {
+        const Transform tg = Transform::compose(grp->transform, g);
         for (const Node& c : grp->children)
-            if (auto s = collect_node_paths(c, g, out); !s) return s;
+            if (auto s = collect_node_paths(c, tg, out); !s) return s;
     } else if (auto* p = std::get_if<PathNode>(&node.value)) {
-        auto t = transformed(p->data, Transform::compose(g, p->transform));
+        auto t = transformed(p->data, Transform::compose(p->transform, g));
         if (!t) return fail("Node path cannot be transformed.");
         out.push_back(elements_from_raster_path(*t));
     } else if (auto* txt = std::get_if<TextNode>(&node.value)) {
-        Transform tg = Transform::compose(g, txt->transform);
+        Transform tg = Transform::compose(txt->transform, g);
         for (const Node& c : txt->flattened.children)
             if (auto s = collect_node_paths(c, tg, out); !s) return s;
     }
@@ -106,10 +107,14 @@ Status cut_region_from_paths(std::vector<GraphicalPath>& paths, const BezierPath
     return ok_status();
 }
 
-Result<std::optional<BezierPath>> group_clip_region(const Group& group, const std::optional<BezierPath>& incoming,
+Result<std::optional<BezierPath>> group_clip_region(const Group& group, const Transform& accumulated,
+                                                    const std::optional<BezierPath>& incoming,
                                                     const ProcessDocument& document) {
     if (!group.clip_path) return incoming;
-    auto k = clip_region(*group.clip_path, group.transform);
+    // The clip path lies in the group's own coordinates, under its own transform.
+    const Transform to_output =
+        Transform::compose(group.clip_path->transform, Transform::compose(group.transform, accumulated));
+    auto k = clip_region(*group.clip_path, to_output);
     if (!k) return k.take_error();
     if (!*k) return incoming;
     // The region is brought into the output coordinates of the paths it clips.
@@ -123,23 +128,24 @@ Result<std::optional<BezierPath>> group_clip_region(const Group& group, const st
 Status to_hpgl_path(const Node& node, const std::optional<BezierPath>& clip, const Transform& accumulated,
                     ConversionContext& ctx) {
     if (auto* grp = std::get_if<Group>(&node.value)) {
-        auto c = group_clip_region(*grp, clip, *ctx.document);
+        auto c = group_clip_region(*grp, accumulated, clip, *ctx.document);
         if (!c) return c.take_error();
+        const Transform t = Transform::compose(grp->transform, accumulated);
         for (const Node& child : grp->children)
-            if (auto s = to_hpgl_path(child, *c, accumulated, ctx); !s) return s;
+            if (auto s = to_hpgl_path(child, *c, t, ctx); !s) return s;
         return ok_status();
     }
     if (auto* txt = std::get_if<TextNode>(&node.value)) {
-        auto c = group_clip_region(txt->flattened, clip, *ctx.document);
+        const Transform t = Transform::compose(txt->transform, accumulated);
+        auto c = group_clip_region(txt->flattened, t, clip, *ctx.document);
         if (!c) return c.take_error();
-        Transform t = Transform::compose(accumulated, txt->transform);
         for (const Node& child : txt->flattened.children)
             if (auto s = to_hpgl_path(child, *c, t, ctx); !s) return s;
         return ok_status();
     }
     auto* p = std::get_if<PathNode>(&node.value);
     if (!p || !p->visible) return ok_status();
-    auto t = transformed(p->data, Transform::compose(accumulated, p->transform));
+    auto t = transformed(p->data, Transform::compose(p->transform, accumulated));
     if (!t) return fail(kTransformFailed);
     BezierPath P = shifted(elements_from_raster_path(*t), ctx.document->origin_x, ctx.document->origin_y);
     GraphicalPath G(P, !p->fill || !p->fill->even_odd);
@@ -171,19 +177,20 @@ Result<std::vector<GraphicalPath>> group_to_hpgl_paths(const ProcessDocument& do
 
 Status to_mask_path(const Node& node, const Transform& accumulated, std::vector<MaskPath>& out) {
     if (auto* grp = std::get_if<Group>(&node.value)) {
+        const Transform t = Transform::compose(grp->transform, accumulated);
         for (const Node& c : grp->children)
-            if (auto s = to_mask_path(c, accumulated, out); !s) return s;
+            if (auto s = to_mask_path(c, t, out); !s) return s;
         return ok_status();
     }
     if (auto* txt = std::get_if<TextNode>(&node.value)) {
-        Transform t = Transform::compose(accumulated, txt->transform);
+        Transform t = Transform::compose(txt->transform, accumulated);
         for (const Node& c : txt->flattened.children)
             if (auto s = to_mask_path(c, t, out); !s) return s;
         return ok_status();
     }
     auto* p = std::get_if<PathNode>(&node.value);
     if (!p || !p->visible) return ok_status();
-    auto t = transformed(p->data, Transform::compose(accumulated, p->transform));
+    auto t = transformed(p->data, Transform::compose(p->transform, accumulated));
     if (!t) return fail(kTransformFailed);
     if (p->stroke && !white(p->stroke->paint)) out.push_back({std::move(*t), p->fill && p->fill->even_odd});
     return ok_status();

@@ -21,9 +21,12 @@ struct ConversionContext {
 };
 
 Result<std::vector<GraphicalPath>> group_to_hpgl_paths(const ProcessDocument& document);
+// `accumulated` maps the node's parent coordinates to the drawing's.
 Status to_hpgl_path(const Node& node, const std::optional<BezierPath>& clip, const Transform& accumulated,
                     ConversionContext& context);
-Result<std::optional<BezierPath>> group_clip_region(const Group& group, const std::optional<BezierPath>& incoming,
+// `accumulated` maps the group's parent coordinates to the drawing's.
+Result<std::optional<BezierPath>> group_clip_region(const Group& group, const Transform& accumulated,
+                                                    const std::optional<BezierPath>& incoming,
                                                     const ProcessDocument& document);
 BezierPath elements_from_raster_path(const RasterPath& p);
 Result<std::vector<MaskPath>> group_to_mask_paths(const Group& group);

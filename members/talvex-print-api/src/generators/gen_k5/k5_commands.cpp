@@ -38,7 +38,7 @@ StateBytes laser_parameter_commands(const K5LaserParameters& p, LanguageState st
 {
     return {state.with_last_command(LanguageState::Command::None),
         ";ZS" + format::fixed(p.speed, 2) + ";YP" + format::shortest(p.power) + ";XR" + format::fixed(p.frequency, 2)
-            + ";YW" + format::integer(p.waveform)};
+            + (p.waveform ? ";YW" + format::integer(*p.waveform) : std::string())};
 }
 
 StateBytes scaling_commands(uint32_t machine_model, LanguageState state)

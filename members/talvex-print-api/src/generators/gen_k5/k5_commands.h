@@ -13,7 +13,7 @@ struct K5LaserParameters {
     float speed = 0;
     float power = 0;
     float frequency = 0;
-    uint16_t waveform = 0;
+    std::optional<uint16_t> waveform; // no waveform command when absent
 };
 
 // The PCL job header of the K5 family: units, resolution, raster window,

@@ -33,7 +33,7 @@ constexpr double kHatchScale = 10000.0 / 1200.0;
 
 talvex::gen_k5::K5LaserParameters laser(const settings::SpfwK5& s)
 {
-    return {s.speed, static_cast<float>(s.power), s.frequency, s.waveform.value_or(0)};
+    return {s.speed, static_cast<float>(s.power), s.frequency, s.waveform};
 }
 
 using Job = fb::PreparedJob<SettingsGeneric>;

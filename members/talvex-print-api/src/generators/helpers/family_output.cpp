@@ -187,8 +187,6 @@ Task<ErrorOr<PrintFileBuffer>> engrave_rows(yg::YieldState& ys, svg_prep::Prepar
     const bool downward = in.direction == settings::EngravingDirection::Down;
     auto plan = raster::rasterize_process_graphics(in.resolution, downward, ops, in.dithering, in.power, *drawing,
         kTileLimit);
-    if (in.dithering == settings::DitheringType::None)
-        plan.ditherer.reset();
     const int64_t count = static_cast<int64_t>(plan.tiles.size());
     const int64_t step = downward ? 1 : -1;
     uint8_t row_toggle = 1;

@@ -133,6 +133,32 @@ TEST(SvgParser, Errors)
     EXPECT_TRUE(svg::parse_svg(doc(R"X(<g id="a"><use href="#a"/></g>)X")).ok());
 }
 
+// Path data is read up to its first error; a closepath takes no numbers, so
+// a number after one is an error.
+TEST(SvgParser, PathDataEndsAtANumberAfterClosepath)
+{
+    using K = path::PathElement;
+    struct Case {
+        const char* d;
+        std::vector<K::Kind> kinds;
+    };
+    const Case cases[] = {
+        {"M 10,10 L 20,20 z 5", {K::Move, K::Line, K::Close}},
+        {"M 10,10 L 20,20 Z 5 5 L 1 1", {K::Move, K::Line, K::Close}},
+        {"z 5", {}},
+        {"M 0 0 z m 5 5 l 1 1 z", {K::Move, K::Close, K::Move, K::Line, K::Close}},
+    };
+    for (const Case& c : cases) {
+        auto t = svg::parse_svg(doc(std::string("<path stroke=\"#000\" d=\"") + c.d + "\"/>"));
+        ASSERT_TRUE(t.ok()) << t.error();
+        std::vector<K::Kind> kinds;
+        for (const auto& n : leaves(*t))
+            for (const auto& e : n->data)
+                kinds.push_back(e.kind);
+        EXPECT_EQ(kinds, c.kinds) << c.d;
+    }
+}
+
 struct OriginCase {
     const char* name;
     std::string size;

@@ -1,5 +1,7 @@
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +18,30 @@ using Engine = settings_engine_test::SettingsEngineLibrary;
 
 const char *kArtworkRequest = R"({"process_type": "engrave", "speed": {"axis": "x", "values": [10, 20, 30]}, "power": 50,
     "size_x": 10, "size_y": 10, "spacing_x": 5, "spacing_y": 5, "grid_margins": 2})";
+
+// A range ends on the end asked for: power 0 to 1 in 49 steps of whole
+// percents gives 0 for the first 49 cells and 1 for the last, not the 0 that
+// the steps alone reach (49 x 1/49 falls just short of 1 and is truncated).
+TEST(SettingsEngineCApi, RangeEndsOnTheRequestedEnd)
+{
+    std::ifstream in(TALVEX_SETTINGS_FIXTURES_DIR "/legacy_range_request.json", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    const std::string request{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Engine e;
+    auto [json, error] = e.call(e.settings, request.c_str(), 21);
+    ASSERT_EQ(error, "");
+    const auto settings = nlohmann::json::parse(json);
+    std::vector<std::string> powers;
+    for (const auto &p : settings.at("processes"))
+        powers.push_back(p.at("power").get<std::string>());
+    std::vector<std::string> expected(49, "0%");
+    expected.push_back("1%");
+    EXPECT_EQ(powers, expected);
+    auto [svg, svgError] = e.call(e.artwork, request.c_str(), 21);
+    ASSERT_EQ(svgError, "");
+    EXPECT_NE(svg.find(R"(<path id="49-0")"), std::string::npos);
+    EXPECT_EQ(svg.find(R"(<path id="50-0")"), std::string::npos);
+}
 
 TEST(SettingsEngineCApi, ArtworkOfThreeCells)
 {

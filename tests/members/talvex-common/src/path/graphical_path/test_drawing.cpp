@@ -116,6 +116,37 @@ TEST(DrawingConversion, MaskPathsAndImages) {
     EXPECT_EQ((*m)[0].path.points[0].first, 0.0f);  // no origin shift
 }
 
+// Transforms apply from the inside out: the path's own, then each group's up
+// to the root, for the cuts and for the mask paths alike (a turn followed by
+// a move differs from a move followed by a turn).
+TEST(DrawingConversion, NestedGroupTransformsApplyInsideOut) {
+    Node leaf = path_node(raster_rect(0, 0, 10, 5), colour(0, 0, 0));
+    std::get<PathNode>(leaf.value).transform = Transform{2, 0, 0, 2, 0, 0};  // scale 2
+    Group inner;
+    inner.transform = Transform{0, 1, -1, 0, 0, 0};  // a quarter turn
+    inner.children = {leaf};
+    Group outer;
+    outer.transform = Transform{1, 0, 0, 1, 100, 50};  // a move
+    outer.children = {Node{inner}};
+    // (x, y) -> (2x, 2y) -> (-2y, 2x) -> (100 - 2y, 50 + 2x)
+    auto r = group_to_hpgl_paths(doc({Node{outer}}));
+    ASSERT_TRUE(r.ok()) << r.error();
+    ASSERT_EQ(r->size(), 1u);
+    EXPECT_EQ(bounding_box((*r)[0].elements()), (Rect{90, 50, 100, 70}));
+    auto m = group_to_mask_paths(doc({Node{outer}}).root);
+    ASSERT_TRUE(m.ok());
+    ASSERT_EQ(m->size(), 1u);
+    EXPECT_EQ(bounding_box(elements_from_raster_path((*m)[0].path)), (Rect{90, 50, 100, 70}));
+    // A clip path in the turned group is turned and moved with it.
+    inner.clip_path = std::make_shared<Group>();
+    inner.clip_path->children = {path_node(raster_rect(0, 0, 20, 4), std::nullopt, colour(0, 0, 0))};
+    outer.children = {Node{inner}};
+    auto clipped = group_to_hpgl_paths(doc({Node{outer}}));
+    ASSERT_TRUE(clipped.ok()) << clipped.error();
+    ASSERT_EQ(clipped->size(), 1u);
+    EXPECT_EQ(bounding_box((*clipped)[0].elements()), (Rect{96, 50, 100, 70}));
+}
+
 TEST(ClipRegion, UnionOfChildrenAndCut) {
     Group clip;
     clip.children = {path_node(raster_rect(0, 0, 2, 2), std::nullopt), path_node(raster_rect(1, 1, 3, 3), std::nullopt)};

@@ -1,0 +1,115 @@
+#include "dashboard/ghostscript/postscriptmedia.h"
+
+#include <QFile>
+#include <QList>
+
+namespace {
+
+constexpr double kLargestPage = 14400; // 200 inches
+
+std::optional<QSizeF> pageOf(double width, double height)
+{
+    if (!(width >= 1 && width <= kLargestPage && height >= 1 && height <= kLargestPage))
+        return std::nullopt;
+    return QSizeF(width, height);
+}
+
+// "name width height weight (colour) (type)": the first medium.
+std::optional<QSizeF> documentMedia(const QByteArray &value)
+{
+    const QList<QByteArray> fields = value.simplified().split(' ');
+    if (fields.size() < 3)
+        return std::nullopt;
+    bool w = false, h = false;
+    const double width = fields[1].toDouble(&w), height = fields[2].toDouble(&h);
+    return w && h ? pageOf(width, height) : std::nullopt;
+}
+
+std::optional<QSizeF> paperSize(const QByteArray &value)
+{
+    static const struct {
+        const char *name;
+        double width, height;
+    } papers[] = {{"letter", 612, 792}, {"legal", 612, 1008}, {"executive", 522, 756}, {"tabloid", 792, 1224},
+                  {"ledger", 1224, 792}, {"a3", 842, 1191}, {"a4", 595, 842}, {"a5", 420, 595}, {"b5", 499, 709}};
+    const QByteArray name = value.simplified().split(' ').value(0).toLower();
+    for (const auto &p : papers)
+        if (name == p.name)
+            return QSizeF(p.width, p.height);
+    return std::nullopt;
+}
+
+// "llx lly urx ury": the page from the origin to the upper right corner,
+// so that the drawing stays where it is on the page.
+std::optional<QSizeF> boundingBoxPage(const QByteArray &value)
+{
+    const QList<QByteArray> fields = value.simplified().split(' ');
+    if (fields.size() != 4)
+        return std::nullopt;
+    double v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = fields[i].toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    if (v[0] < 0 || v[1] < 0 || v[2] <= v[0] || v[3] <= v[1])
+        return std::nullopt;
+    return pageOf(v[2], v[3]);
+}
+
+} // namespace
+
+std::optional<QSizeF> PostScriptMedia::requestedPageSize(const QByteArray &documentStart)
+{
+    std::optional<QSizeF> media, paper, box, hiResBox;
+    const QByteArray header = documentStart.left(kHeaderBytes);
+    int at = 0;
+    bool first = true;
+    while (at < header.size()) {
+        int end = at;
+        while (end < header.size() && header[end] != '\r' && header[end] != '\n')
+            ++end;
+        if (end == header.size() && end - at > 0 && header.size() == kHeaderBytes)
+            break; // a line cut by the end of what was read
+        const QByteArray line = header.mid(at, end - at);
+        at = end + 1;
+        if (end < header.size() && header[end] == '\r' && at < header.size() && header[at] == '\n')
+            ++at;
+        if (first) {
+            first = false;
+            if (line.startsWith("%!"))
+                continue;
+        }
+        if (line.isEmpty())
+            continue;
+        if (!line.startsWith('%') || line.startsWith("%%EndComments"))
+            break;
+        auto valueOf = [&line](const char *key) -> std::optional<QByteArray> {
+            if (!line.startsWith(key))
+                return std::nullopt;
+            return line.mid(int(qstrlen(key)));
+        };
+        if (auto v = valueOf("%%DocumentMedia:"); v && !media)
+            media = documentMedia(*v);
+        else if (auto v = valueOf("%%DocumentPaperSizes:"); v && !paper)
+            paper = paperSize(*v);
+        else if (auto v = valueOf("%%BoundingBox:"); v && !box)
+            box = boundingBoxPage(*v);
+        else if (auto v = valueOf("%%HiResBoundingBox:"); v && !hiResBox)
+            hiResBox = boundingBoxPage(*v);
+    }
+    if (media)
+        return media;
+    if (paper)
+        return paper;
+    return box ? box : hiResBox;
+}
+
+std::optional<QSizeF> PostScriptMedia::requestedPageSize(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return requestedPageSize(f.read(kHeaderBytes));
+}

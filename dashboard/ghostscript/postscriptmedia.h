@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+
+// The page size a PostScript document asks for in its header comments: its
+// media ("%%DocumentMedia:", or "%%DocumentPaperSizes:" by name), else the
+// page that holds its bounding box from the origin ("%%BoundingBox:", or
+// "%%HiResBoundingBox:"). Sizes in points. A document that sets its page
+// size itself (setpagedevice) overrides what is found here.
+class PostScriptMedia
+{
+public:
+    // The header: the comments up to "%%EndComments" or the first line that
+    // is not a comment, within the first kHeaderBytes bytes.
+    static std::optional<QSizeF> requestedPageSize(const QByteArray &documentStart);
+    static std::optional<QSizeF> requestedPageSize(const QString &file);
+
+    static constexpr int kHeaderBytes = 64 * 1024;
+};

@@ -1,0 +1,73 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/dialogcomponents"
+import "qrc:/hatching/hatching.js" as Hatching
+
+// The angle array of a hatch list as a dialog of the frame: appends Count
+// enabled patterns with increasing angles to the hatch model handed over
+// with the request ({ hatchModel, template }).
+DialogTemplate {
+    id: root
+    objectName: "newHatchArrayFrameDialog"
+    property var hatchModel: null
+    property var template: ({})
+
+    title: qsTr("New Hatch Angle Array")
+    description: ""
+    saveAsText: ""
+    printText: ""
+    removeText: ""
+    previousText: ""
+    nextText: ""
+    dialogWidth: 360
+    dialogHeight: 250
+    saveEnable: acceptable(startField, -360, 360, false) && acceptable(incrementField, -360, 360, false)
+                && acceptable(countField, 2, 100, true)
+
+    // An empty field means its default; anything else must be a number in range.
+    function acceptable(field, low, high, integer) {
+        var t = field.text.trim()
+        if (t === "")
+            return true
+        var v = Number(t.replace(",", "."))
+        return !isNaN(v) && v >= low && v <= high && (!integer || Math.round(v) === v)
+    }
+    function patterns() {
+        var start = Hatching.numberFromText(startField.text, -360, 360, 0)
+        var increment = Hatching.numberFromText(incrementField.text, -360, 360, 45)
+        var count = Math.round(Hatching.numberFromText(countField.text, 2, 100, 4))
+        return Hatching.angleArray(start, increment, count, template,
+                                   function(i) { return qsTr("Hatching Array %1").arg(i) }, qsTr("deg."))
+    }
+    function loaded(data) {
+        hatchModel = data && data.hatchModel ? data.hatchModel : null
+        template = data && data.template ? data.template : ({})
+    }
+    function cancel() {}
+    function save() {
+        if (!saveEnable)
+            return false
+        if (!hatchModel) {
+            console.warn("Cannot add hatch pattern array, no hatch model set.")
+            return false
+        }
+        var list = patterns()
+        for (var i = 0; i < list.length; ++i)
+            hatchModel.append(list[i])
+        return true
+    }
+
+    GridLayout {
+        x: 15
+        y: 15
+        columns: 2
+        columnSpacing: 10
+        Label { text: qsTr("Start") }
+        TextField { id: startField; objectName: "startField"; placeholderText: "0"; selectByMouse: true }
+        Label { text: qsTr("Increment") }
+        TextField { id: incrementField; objectName: "incrementField"; placeholderText: "45"; selectByMouse: true }
+        Label { text: qsTr("Count") }
+        TextField { id: countField; objectName: "countField"; placeholderText: "4"; selectByMouse: true }
+    }
+}

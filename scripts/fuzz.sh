@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds libFuzzer targets with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, in a build folder of their own, and runs each
+# for a while on a copy of its seed corpus.
+#   scripts/fuzz.sh [seconds per target] [target ...]
+# Without targets it runs the engines' C-interface targets. Findings (crash,
+# leak, timeout, out of memory) are left in the run folder and end the script
+# with a failure.
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${TALVEX_FUZZ_BUILD_DIR:-$top/build-fuzz}"
+seconds="${1:-300}"
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_print_engine_capi fuzz_settings_engine_capi)
+declare -A corpus=(
+  [fuzz_print_engine_capi]=tests/members/talvex-print-api/fuzzcorpus-capi
+  [fuzz_settings_engine_capi]=tests/members/talvex-svg-tools/src/settings_generator/fuzzcorpus
+  [fuzz_svgparser]=tests/members/talvex-print-api/src/svg_prep/fuzzcorpus
+  [fuzz_settingsreaders]=tests/members/talvex-print-api/src/settings/fuzzcorpus
+)
+if [ ! -f "$build/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTALVEX_BUILD_FUZZERS=ON -DTALVEX_BUILD_BENCH=OFF
+fi
+cmake --build "$build" --parallel "${TALVEX_JOBS:-$(nproc)}" --target "${targets[@]}"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+status=0
+for t in "${targets[@]}"; do
+  exe="$(find "$build" -type f -name "$t" -perm -u+x | head -n 1)"
+  run="$build/fuzz-runs/$t"
+  mkdir -p "$run/corpus"
+  if [ -n "${corpus[$t]:-}" ]; then cp -n "$top/${corpus[$t]}"/* "$run/corpus/" 2>/dev/null || true; fi
+  echo "== $t for $seconds s"
+  (cd "$run" && "$exe" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -max_len=65536 \
+    -print_final_stats=1 corpus 2>&1 | tail -n 40) || status=1
+done
+exit $status

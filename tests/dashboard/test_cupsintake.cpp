@@ -1,0 +1,196 @@
+// The CUPS road into the intake: print data through the CUPS backend, the
+// per-user print-data server and the new-job handler, wired as the dashboard
+// wires them, into the job database. What comes in is what is stored: the
+// spooled PostScript is every byte the backend read, each job ends once, and
+// its pictures reach the suite's SVG reader.
+#include "dashboard/gsmanager.h"
+#include "dashboard/newjobhandler.h"
+
+#include "common/database/databasenames.h"
+#include "common/svg/nodes/snode.h"
+#include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
+#include "common/utilities/common/appdatafile.h"
+#include "common/utilities/networking/localserver.h"
+
+#include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/support/eventually.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString sql(const QString &query)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath(), query});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile f(qEnvironmentVariable("TALVEX_SOURCE_DIR") + QStringLiteral("/tests/dashboard/fixtures/intake/") + name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+    return f.readAll();
+}
+
+// What the standard PostScript queue of CUPS (the generic PostScript driver
+// of CUPS's samples, as "lpadmin -m drv:///sample.drv/generic.ppd" sets it
+// up) hands its backend for a file: CUPS's own filters, run by cupsfilter.
+QByteArray throughStandardQueue(const QString &file, const QDir &work)
+{
+    QProcess ppdc;
+    ppdc.start(QStringLiteral("ppdc"), {QStringLiteral("-d"), work.filePath(QStringLiteral("ppd")),
+                                        QStringLiteral("/usr/share/cups/drv/sample.drv")});
+    EXPECT_TRUE(ppdc.waitForFinished(60000));
+    EXPECT_EQ(ppdc.exitCode(), 0) << ppdc.readAllStandardError().toStdString();
+    QProcess filter;
+    filter.start(QStringLiteral("cupsfilter"), {QStringLiteral("-p"), work.filePath(QStringLiteral("ppd/generic.ppd")),
+                                                QStringLiteral("-m"), QStringLiteral("printer/talvex"),
+                                                QStringLiteral("-e"), file});
+    EXPECT_TRUE(filter.waitForFinished(120000));
+    EXPECT_EQ(filter.exitCode(), 0) << filter.readAllStandardError().right(2000).toStdString();
+    return filter.readAllStandardOutput();
+}
+
+// Image nodes the suite's reader makes on the pages (not in the definitions).
+int imagesDrawn(const SNode *node)
+{
+    if (node->getType() == SNode::TypeDefs)
+        return 0;
+    int images = node->getType() == SNode::TypeImage;
+    for (const SNode *child : node->childList())
+        images += imagesDrawn(child);
+    return images;
+}
+
+class CupsIntake : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GSManager::setGhostscriptFolder(qEnvironmentVariable("TALVEX_BINARY_DIR")
+                                        + QStringLiteral("/dashboard/ghostscript/"));
+        // The print-data server as the dashboard sets it up.
+        server.setByteOrder(QDataStream::LittleEndian);
+        server.setCommandType(1);
+        QObject::connect(&server, &LocalServer::signal_rawCommandReady, &handler, &NewJobHandler::handlePrinterData);
+        QObject::connect(&server, &LocalServer::signal_socketDisconnected, &handler,
+                         &NewJobHandler::connectionFinished);
+        server.startServer();
+    }
+    void TearDown() override { GSManager::setGhostscriptFolder(QString()); }
+
+    struct Stored {
+        QString name;
+        QByteArray spooled; // the PostScript the converter read
+        QByteArray drawing;
+    };
+
+    // Prints through the backend (the job as a file, or on standard input)
+    // and waits until the job is stored and the handler is idle again.
+    Stored print(const QByteArray &job, const QString &title, bool asFile)
+    {
+        QSignalSpy ready(&handler, &NewJobHandler::jobReady), errors(&handler, &NewJobHandler::errorSignal),
+            warnings(&handler, &NewJobHandler::warningSignal), states(&handler, &NewJobHandler::stateChanged);
+        QString file;
+        if (asFile) {
+            QFile f(dir.filePath(QStringLiteral("job.ps")));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(job);
+            file = f.fileName();
+        }
+        const BackendRun r = runBackend(backendJobArguments(title, file), asFile ? QByteArray() : job);
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        [&] { ASSERT_EVENTUALLY(!ready.isEmpty() || !errors.isEmpty() || !warnings.isEmpty(), 180000); }();
+        [&] { ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 30000); }();
+        for (const auto &e : errors)
+            ADD_FAILURE() << "operator error: " << e[1].toString().toStdString();
+        for (const auto &w : warnings)
+            ADD_FAILURE() << "operator warning: " << w[1].toString().toStdString();
+        EXPECT_EQ(ready.size(), 1);
+        int conversions = 0;
+        for (const auto &s : states)
+            conversions += s[0].value<NewJobStates::State>() == NewJobStates::State::StateGhostscript;
+        EXPECT_EQ(conversions, 1) << "each job is converted once";
+
+        Stored s;
+        s.name = sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 1"));
+        AppDataFile copy(QStringLiteral("job.ps"), QString());
+        if (copy.open(QIODevice::ReadOnly))
+            s.spooled = copy.readAll();
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath(),
+                                            QStringLiteral("SELECT writefile('%1', d.JobData) FROM NewJobs n JOIN "
+                                                           "JobData d ON d.ID = n.JobDataID ORDER BY n.ID DESC LIMIT 1")
+                                                .arg(dir.filePath(QStringLiteral("drawing.svg")))});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        QFile drawing(dir.filePath(QStringLiteral("drawing.svg")));
+        if (drawing.open(QIODevice::ReadOnly))
+            s.drawing = drawing.readAll();
+        return s;
+    }
+
+    static int imagesReadBack(const QByteArray &drawing)
+    {
+        auto doc = std::make_shared<SvgDoc>();
+        SvgParser(doc).parse(drawing);
+        return imagesDrawn(doc.get());
+    }
+
+    QTemporaryDir dir;
+    NewJobHandler handler;
+    LocalServer server{QStringLiteral("TalvexLaser") + backendUserName()};
+};
+
+} // namespace
+
+// Binary image data with 0x04 bytes (the job used to end at the first) and
+// with zeros at the ends of frames (they used to be stripped): every byte
+// is spooled, the end frame's 0x04 after them, and the drawing holds the
+// picture and the vectors after it.
+TEST_F(CupsIntake, BinaryDataArrivesWhole)
+{
+    for (const char *name : {"binary_then_vectors.ps", "nul_across_frame.ps"}) {
+        const QByteArray ps = fixture(QLatin1String(name));
+        for (bool asFile : {true, false}) {
+            const Stored s = print(ps, QStringLiteral("binary"), asFile);
+            EXPECT_EQ(s.spooled.size(), ps.size() + 1) << name;
+            EXPECT_TRUE(s.spooled == ps + '\x04') << name;
+            EXPECT_EQ(imagesReadBack(s.drawing), 1) << name;
+        }
+    }
+    const Stored vectors = print(fixture(QStringLiteral("binary_then_vectors.ps")), QStringLiteral("v"), true);
+    EXPECT_EQ(vectors.name, QStringLiteral("Binary image then vectors"));
+    EXPECT_GE(vectors.drawing.count("<path"), 3) << vectors.drawing.left(400).toStdString();
+}
+
+// A page with a photo, and a PDF with it through CUPS's standard PostScript
+// queue (its filters end the data with their own 0x04): one job each, named
+// after the title without the parentheses of the comment, the photo on the
+// page the suite reads, no use of it left, the page the document asked for.
+TEST_F(CupsIntake, PicturesSurviveTheStandardQueue)
+{
+    const Stored photo = print(fixture(QStringLiteral("photo.ps")), QStringLiteral("photo"), true);
+    EXPECT_EQ(imagesReadBack(photo.drawing), 1);
+    EXPECT_FALSE(photo.drawing.contains("<use"));
+    EXPECT_TRUE(photo.drawing.contains("viewBox=\"0 0 300 300\"")) << photo.drawing.left(300).toStdString();
+
+    const QString pdf = qEnvironmentVariable("TALVEX_SOURCE_DIR") + QStringLiteral("/tests/dashboard/fixtures/intake/photo.pdf");
+    const QByteArray queued = throughStandardQueue(pdf, QDir(dir.path()));
+    ASSERT_TRUE(queued.startsWith("%!PS")) << queued.left(200).toStdString();
+    ASSERT_TRUE(queued.endsWith('\x04')) << "the standard queue's data ends with its own end-of-job byte";
+    const Stored printed = print(queued, QStringLiteral("photo.pdf"), false);
+    EXPECT_EQ(printed.name, QStringLiteral("photo.pdf"));
+    EXPECT_TRUE(printed.spooled == queued + '\x04');
+    EXPECT_EQ(imagesReadBack(printed.drawing), 1);
+    EXPECT_FALSE(printed.drawing.contains("<use"));
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+// The job manager's main window built for real over the test's private
+// databases, with a dashboard command server of the test's own on the
+// "TalvexDriver" socket: one window for the whole test program.
+#include "common/database/config.h"
+#include "common/database/configurationtable.h"
+#include "common/database/databasenames.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobdatatable.h"
+#include "common/database/jobtable.h"
+#include "common/database/settingstable.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/machine-control/machinelist/mdnsinfomodel.h"
+#include "common/machine-control/mdns/mdnsclient.h"
+#include "common/machinelistaccess.h"
+#include "common/messages/messagedialog.h"
+#include "common/printing/pipelinehooks.h"
+#include "common/qtalvexapplication.h"
+#include "common/svgservicehooks.h"
+#include "common/utilities/networking/localserver.h"
+#include "common/zglobal.h"
+#include "job-manager/mainwindowjm.h"
+#include "job-manager/startupregistrations.h"
+#include "job-manager/talvexsplash.h"
+#include "tests/support/logcapture.h"
+
+#include <QPointer>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// One window for the whole program, as one pass of the job manager's loop.
+struct Program
+{
+    std::unique_ptr<LocalServer> dashboard;
+    std::unique_ptr<LogCapture> constructionLog;
+    std::unique_ptr<TalvexSplash> splash;
+    std::unique_ptr<MainWindowJM> window;
+    QStringList splashMessages;
+    int jobId = -1;
+    int jobDataId = -1;
+    int settingsId = -1;
+};
+
+Program *g_program = nullptr;
+
+// The window goes before the application object: its destruction stops its
+// threads and lets go of the scene while events can still be delivered.
+class ProgramTeardown : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        if (!g_program)
+            return;
+        QPointer<QThread> printing = g_program->window->printThread();
+        QPointer<QThread> serial = g_program->window->serialLinkThread();
+        g_program->window.reset();
+        EXPECT_TRUE(!printing || printing->isFinished());
+        EXPECT_TRUE(!serial || serial->isFinished());
+        g_program->dashboard.reset();
+        delete g_program;
+        g_program = nullptr;
+        MainWindowJM::setMdnsModelFactory({});
+    }
+};
+const auto *programTeardown = ::testing::AddGlobalTestEnvironment(new ProgramTeardown);
+
+int addRow(const std::shared_ptr<Table> &table, const QList<QPair<QString, QVariant>> &values)
+{
+    EntryStructure row = table->structure();
+    row.setAllNull();
+    for (const auto &value : values)
+        row.set(value.first, value.second);
+    return table->add(row, false);
+}
+
+Program &program()
+{
+    if (g_program)
+        return *g_program;
+    g_program = new Program;
+    Program &p = *g_program;
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    {
+        // The program settings row, before the settings are read first.
+        DatabaseManager store(DatabaseNames::configDatabasePath());
+        const auto table =
+            DatabaseManager::makeTable<ConfigurationTable>(store.database(), QStringLiteral("Configuration"));
+        QSqlQuery query(store.database());
+        query.exec(QStringLiteral("INSERT INTO Configuration (HairlineThreshold) VALUES (0.25)"));
+    }
+    // What the application object installs for the shared libraries.
+    ZGlobal::installLibraryHooks();
+    MachineListAccess::install();
+    SvgServiceHooks::install();
+    PipelineHooks::install();
+    ZGlobal::registerQmlTypes();
+    ZGlobal::registerMetaTypes();
+    ZGlobal::registerQmlVisualTypes();
+    StartupRegistrations::registerVisionMetaTypes();
+
+    // A job with its drawing and settings in the library.
+    DBMain &db = DBMain::inst();
+    p.settingsId = addRow(db.settingsTable(), {{"Name", "Coaster"},
+                                               {"GlobalSettings", Table::stringMapToXmlString({{"autoFocus", "1"}})},
+                                               {"ProcessSettings", "<list/>"}});
+    p.jobDataId = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg/>")}, {"OriginalJobData", QByteArray()}});
+    p.jobId = addRow(db.jobTable(), {{"Name", "Coaster"},
+                                     {"FolderID", 0},
+                                     {"SubFolderID", 0},
+                                     {"SettingsID", p.settingsId},
+                                     {"JobDataID", p.jobDataId}});
+
+    p.dashboard = std::make_unique<LocalServer>(QTalvexApplication::perUserServerName(QStringLiteral("TalvexDriver")));
+    p.dashboard->startServer();
+    // mDNS answers are not part of these tests: a list that does not search.
+    MainWindowJM::setMdnsModelFactory(
+        [] { return std::make_shared<MdnsInfoModel>(std::make_unique<MdnsClient>(), false); });
+
+    p.splash = std::make_unique<TalvexSplash>(QPixmap(16, 16));
+    p.constructionLog = std::make_unique<LogCapture>();
+    p.window = std::make_unique<MainWindowJM>(false, Version(QStringLiteral("2.2.15.2")), p.splash.get());
+    return p;
+}
+
+MainWindowJM &window()
+{
+    return *program().window;
+}
+
+QObject *contextObject(const char *name)
+{
+    return window().view()->rootContext()->contextProperty(QLatin1String(name)).value<QObject *>();
+}
+
+QQuickItem *root()
+{
+    return window().view()->rootObject();
+}
+
+
+} // namespace

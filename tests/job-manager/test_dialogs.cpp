@@ -1,0 +1,682 @@
+// The job manager's scene as the operator meets it, in its main window built
+// over private databases: every value of the dialog-type enumeration opened
+// through the scene's dialog frame (a visible dialog appears, its Cancel or
+// Close closes it, no QML warning is logged; screenshots under
+// test-artifacts/dialogs), the camera calibration flow from the machine
+// tab's "Camera System" button, the operator's way to add a machine, and a
+// sweep that clicks every enabled control of the four tabs and the job edit
+// dialog's pages.
+#include "common/database/machinetable.h"
+#include "common/dialogtypes.h"
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/serial/k5.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "tests/common/database/databasetestutil.h"
+#include "tests/job-manager/mainwindowprogram.h"
+#include "tests/support/dialogframedriver.h"
+#include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QSet>
+#include <QWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+QObject *frame()
+{
+    return root()->property("dialogFrame").value<QObject *>();
+}
+
+// The window shown with a camera machine and its job selected, once.
+DialogFrameDriver &driver()
+{
+    static std::unique_ptr<DialogFrameDriver> instance;
+    if (instance)
+        return *instance;
+    Program &p = program();
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::No);
+    // The job has a drawing, so that its dialogs have processes to show.
+    {
+        QFile drawing(qEnvironmentVariable("TALVEX_SOURCE_DIR") + "/tests/common/gui/fixtures/drawing.svg");
+        EXPECT_TRUE(drawing.open(QIODevice::ReadOnly));
+        const auto data = DBMain::inst().jobDataTable();
+        EXPECT_TRUE(data->selectFirst(QStringLiteral("ID"), p.jobDataId, WHERE_EQUAL));
+        data->set(QStringLiteral("JobData"), drawing.readAll());
+        EXPECT_TRUE(data->saveEntry());
+    }
+    // The recent-changes notice of the first start is closed.
+    emit window().signal_cancelCurrentDialog();
+    addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"},
+                                           {"Type", int(Machine::SORVEK_32_R7)},
+                                           {"IPAddress", "127.0.0.1"},
+                                           {"CameraEnabled", 1}});
+    window().updateMachineList();
+    Machines::inst().setCurrentIndex(0, true, false);
+    QObject *tabView = root()->property("tabView").value<QObject *>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tabView->property("tabCount").toInt() == 4; }, 5000));
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *jobs = lists->jobsModel();
+    // A closed group lists no items: the group holding the job opens first.
+    auto selectJob = [&] {
+        for (int i = 0; i < jobs->count(); ++i)
+            if (!jobs->isFolderRow(i) && jobs->dataAtIndex(i, "ID").toInt() == p.jobId) {
+                jobs->selectItem(i);
+                return true;
+            }
+        return false;
+    };
+    if (!selectJob())
+        for (int g = 0; g < jobs->count(); ++g)
+            if (jobs->isFolderRow(g)) {
+                jobs->selectItem(g);
+                break;
+            }
+    EXPECT_TRUE(selectJob() || jobs->currentItemId() == p.jobId);
+    window().resize(1280, 860);
+    window().showNormal();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window().view()));
+    instance = std::make_unique<DialogFrameDriver>(window().view(), root(), frame());
+    return *instance;
+}
+
+class JobManagerDialogs : public ::testing::TestWithParam<DialogCase>
+{
+};
+
+} // namespace
+
+TEST_P(JobManagerDialogs, OpensThroughTheFrameShowsADialogAndClosesWithoutWarnings)
+{
+    DialogFrameDriver &d = driver();
+    const DialogCase c = GetParam();
+    d.closeAll();
+    LogCapture log;
+    if (!c.hasFile) {
+        // Nothing to show: the request is dropped and the scene stays usable.
+        QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, c.type), Q_ARG(QVariant, QVariant()));
+        ASSERT_EVENTUALLY(log.contains(QStringLiteral("No dialog file for dialog type")), 3000);
+        EXPECT_EQ(d.shownType(false), DialogTypes::DialogNone);
+        EXPECT_EQ(window().manager()->openDialog(), DialogTypes::DialogNone);
+        EXPECT_FALSE(qobject_cast<QQuickItem *>(frame())->isVisible());
+        // A second request is not taken for one already shown.
+        log.clear();
+        QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, c.type), Q_ARG(QVariant, QVariant()));
+        ASSERT_EVENTUALLY(log.contains(QStringLiteral("No dialog file for dialog type")), 3000);
+        return;
+    }
+    DialogCase request = c;
+    if (c.type == DialogTypes::DialogEditProcessQuery) {
+        // As a process card asks for it: its process is made current first,
+        // and the operator agrees to edit a query that is not a simple one.
+        DialogCase host;
+        host.type = c.host;
+        QString why;
+        ASSERT_TRUE(d.open(host, &why)) << why.toStdString();
+        QQmlExpression ready(window().view()->rootContext(), nullptr,
+                             QStringLiteral("typeof jobSettings_processes !== 'undefined' && jobSettings_processes !== null "
+                                            "&& jobSettings_processes.count > 0"));
+        ASSERT_EVENTUALLY(ready.evaluate().toBool(), 5000);
+        QQmlExpression current(window().view()->rootContext(), nullptr,
+                               QStringLiteral("jobSettings_processes.currentIndex = 0"));
+        current.evaluate();
+        ASSERT_FALSE(current.hasError()) << current.error().toString().toStdString();
+        request.host = 0;
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    }
+    QSignalSpy cancels(&window(), &MainWindowJM::signal_cancelCurrentDialog);
+    QSignalSpy closes(frame(), SIGNAL(closePrimaryDialog()));
+    QSignalSpy types(frame(), SIGNAL(primaryDialogChanged()));
+    QString why;
+    QQuickItem *dialog = d.open(request, &why);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::No);
+    ASSERT_TRUE(dialog) << why.toStdString() << " cancels " << cancels.count() << " closes " << closes.count() << " type changes " << types.count()
+                        << " type " << d.shownType(false) << " item " << (frame()->property("primaryItem").value<QObject *>() != nullptr)
+                        << " area " << d.area(false)->isVisible() << "\n"
+                        << log.lines().join("\n").toStdString();
+    QQuickItem *area = d.area(c.secondary);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_GE(area->width(), 150);
+    EXPECT_GE(area->height(), 100);
+    EXPECT_FALSE(area->property("title").toString().isEmpty() && dialog->property("title").toString().isEmpty()
+                 && !dialog->property("fillParent").toBool())
+        << "a framed dialog without a title";
+    // The frame mirrors the dialog's template properties.
+    const char *mirroredTitle = c.secondary ? "secondaryTitle" : "primaryTitle";
+    const QString title = dialog->property("title").toString();
+    EXPECT_EQ(frame()->property(mirroredTitle).toString(), title);
+    EXPECT_EQ(frame()->property(c.secondary ? "secondaryDialogWidth" : "primaryDialogWidth").toInt(),
+              dialog->property("dialogWidth").toInt());
+    // Every button shown leads somewhere.
+    EXPECT_TRUE(d.deadButtons(c, dialog).isEmpty()) << d.deadButtons(c, dialog).join(", ").toStdString();
+    // The frame told the dialog where it is.
+    EXPECT_EQ(dialog->property("frameX").toInt(), int(area->x()));
+    EXPECT_EQ(dialog->property("frameY").toInt(), int(area->y()));
+    EXPECT_FALSE(d.screenshot(QStringLiteral("dialogs"), QStringLiteral("jobmanager-%1").arg(QString::fromStdString(dialogCaseName(c)))).isEmpty());
+    // The scene reports the open dialog as the main window reads it.
+    EXPECT_EQ(c.secondary ? window().manager()->secondDialog() : window().manager()->openDialog(), c.type);
+    QString how;
+    EXPECT_TRUE(d.close(c.secondary, &how)) << how.toStdString();
+    d.closeAll();
+    EXPECT_EQ(window().manager()->openDialog(), DialogTypes::DialogNone);
+    // Once the dialog is gone its values stay frozen in the frame (the video
+    // view's title follows the area's type, which changes as it closes).
+    if (c.type != DialogTypes::DialogOverheadVideo && c.type != DialogTypes::DialogLensVideo)
+        EXPECT_EQ(frame()->property(mirroredTitle).toString(), title);
+    // The new-job dialog here is an ordinary job's: it leaves the job where it is.
+    if (c.type == DialogTypes::DialogEditNewJob)
+        EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(),
+                                 QStringLiteral("SELECT FolderID FROM Jobs WHERE ID = %1;").arg(program().jobId)),
+                  "0");
+    const QStringList problems = qmlProblems(log.lines());
+    EXPECT_TRUE(problems.isEmpty()) << "closed by " << how.toStdString() << "\n" << problems.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, JobManagerDialogs, ::testing::ValuesIn(dialogCases()),
+                         [](const ::testing::TestParamInfo<DialogCase> &info) { return dialogCaseName(info.param); });
+
+namespace {
+
+QQuickItem *named(const char *name, QQuickItem *from = nullptr)
+{
+    return findItem(from ? from : root(), QString::fromLatin1(name));
+}
+
+// Shows the tab at that index of the main view.
+void showTab(int index)
+{
+    QObject *tabView = root()->property("tabView").value<QObject *>();
+    tabView->setProperty("currentTab", index);
+    QTest::qWaitFor([&] { return tabView->property("currentTab").toInt() == index; }, 2000);
+}
+
+// Clicks the visible, enabled item of that name below `from`.
+void clickNamed(DialogFrameDriver &d, const char *name, QQuickItem *from = nullptr)
+{
+    QQuickItem *item = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        item = named(name, from);
+        return item && item->isVisible() && item->isEnabled() && item->width() > 0;
+    }, 5000)) << name;
+    // Layouts place their items on the next polish: the control is clicked
+    // where it stands once it stops moving.
+    QPointF centre(-1, -1);
+    QTest::qWaitFor([&] {
+        const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        const bool still = now == centre;
+        centre = now;
+        return still;
+    }, 2000);
+    EXPECT_TRUE(QRectF(0, 0, window().view()->width(), window().view()->height()).contains(centre))
+        << name << " lies outside the window at " << centre.x() << "," << centre.y();
+    d.click(item);
+}
+
+void clickAreaButton(DialogFrameDriver &d, bool secondary, const char *name)
+{
+    QQuickItem *button = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (button = d.areaButton(secondary, QString::fromLatin1(name))); }, 5000))
+        << name;
+    d.click(button);
+}
+
+void typeInto(DialogFrameDriver &d, const char *name, const QString &text)
+{
+    QQuickItem *field = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (field = named(name)) && field->isVisible(); }, 5000)) << name;
+    d.click(field);
+    field->setProperty("text", QString());
+    for (const QChar ch : text)
+        QTest::keyClick(window().view(), ch.toLatin1());
+    EXPECT_EQ(field->property("text").toString(), text) << name;
+}
+
+} // namespace
+
+// The machine tab's "Camera System" opens the calibration dialog; each
+// calibration is started there and led on by "Proceed" in the camera
+// calibration dialog on top of it, whose Cancel aborts the camera process.
+TEST(JobManagerCalibration, CameraSystemLeadsThroughBothCalibrations)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    LogCapture log;
+    QmlManager *manager = window().manager();
+    QSignalSpy aborts(manager, &QmlManager::signal_abortCameraProcesses);
+    QSignalSpy lensStarts(manager, &QmlManager::signal_lensCameraCalibration);
+    QSignalSpy prints(manager, &QmlManager::signal_printCalibrationFile);
+    QSignalSpy overheadBegins(manager, &QmlManager::signal_beginOverheadCalibration);
+    showTab(0);
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("flow-00-laser-system"));
+    clickNamed(d, "cameraButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogCalibration && d.area(false)->isVisible(), 5000);
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("flow-01-camera-system"));
+
+    // The lens camera: prepare, the machine, the pattern.
+    clickNamed(d, "calibrateLensButton");
+    EXPECT_EQ(lensStarts.count(), 1);
+    ASSERT_EVENTUALLY(d.shownType(true) == DialogTypes::DialogLensCamCalib && d.area(true)->isVisible(), 5000);
+    EXPECT_EQ(manager->calibrationStep(), 2);
+    EXPECT_EQ(d.area(true)->property("title").toString(), "Lens Camera Calibration");
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("flow-02-lens-prepare"));
+    clickAreaButton(d, true, "saveButton");
+    EXPECT_EQ(manager->calibrationStep(), 3);
+    clickAreaButton(d, true, "saveButton");
+    EXPECT_EQ(manager->calibrationStep(), 4);
+    EXPECT_EQ(prints.count(), 1);
+    // The machine's own progress moves it on from here.
+    EXPECT_FALSE(d.areaButton(true, QStringLiteral("saveButton")));
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("flow-03-lens-pattern-sent"));
+    clickAreaButton(d, true, "cancelButton");
+    ASSERT_EVENTUALLY(d.shownType(true) == DialogTypes::DialogNone && !frame()->property("secondaryItem").value<QObject *>(),
+                      5000);
+    EXPECT_EQ(manager->calibrationStep(), -1);
+    EXPECT_GE(aborts.count(), 1);
+    EXPECT_EQ(d.shownType(false), DialogTypes::DialogCalibration);
+
+    // The overhead cameras: the target, then the calibration runs.
+    clickNamed(d, "calibrateOverheadButton");
+    ASSERT_EVENTUALLY(d.shownType(true) == DialogTypes::DialogDoorCamCalib && d.area(true)->isVisible(), 5000);
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("flow-04-overhead-target"));
+    EXPECT_EQ(manager->calibrationStep(), 0);
+    EXPECT_EQ(d.area(true)->property("title").toString(), "Overhead Camera Calibration");
+    clickAreaButton(d, true, "saveButton");
+    EXPECT_EQ(manager->calibrationStep(), 1);
+    EXPECT_EQ(overheadBegins.count(), 1);
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("flow-05-overhead-running"));
+    // While it runs Escape does not leave it; its end closes both dialogs.
+    d.escape();
+    QTest::qWait(200);
+    EXPECT_EQ(d.shownType(true), DialogTypes::DialogDoorCamCalib);
+    emit window().signal_cancelCurrentDialog();
+    ASSERT_EVENTUALLY(d.shownType(true) == DialogTypes::DialogNone && d.shownType(false) == DialogTypes::DialogNone,
+                      5000);
+    manager->setCalibrationStep(-1);
+    const QStringList problems = qmlProblems(log.lines());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+// "Add Laser System" is the operator's only way to a new machine: clicked
+// through to the end, the machine is in the list and in the database.
+TEST(JobManagerAddMachine, AddLaserSystemStoresTheMachineClickedThrough)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    LogCapture log;
+    showTab(0);
+    const int before = Machines::inst().count();
+    // The wizard's pages slide in: controls are clicked once they stand still.
+    auto settled = [] {
+        QQuickItem *stack = named("addLaserStack");
+        if (stack)
+            QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, 5000);
+    };
+    clickNamed(d, "addButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(), 5000);
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-01-network"));
+    settled(); clickNamed(d, "addManuallyButton");
+    settled(); clickNamed(d, "seriesChoice_9"); // SORVEK_TARVO
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-02-series"));
+    settled(); clickNamed(d, "modelChoice_27"); // SORVEK_TARVO_24: goes on at once
+    ASSERT_EVENTUALLY(named("laserPage") && named("laserPage")->isVisible(), 5000);
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-03-lasers"));
+    // The first CO2 laser offered.
+    QQuickItem *laser = nullptr;
+    std::function<void(QQuickItem *)> firstLaser = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (laser)
+                return;
+            const QString name = child->objectName();
+            if (name.startsWith("co2Choice_") && name != "co2Choice_other" && name != "co2Choice_0" && child->isVisible())
+                laser = child;
+            firstLaser(child);
+        }
+    };
+    settled();
+    firstLaser(named("laserPage"));
+    ASSERT_TRUE(laser);
+    d.click(laser);
+    ASSERT_EVENTUALLY(named("connectionPage") && named("connectionPage")->isVisible(), 5000);
+    settled(); typeInto(d, "ipAddressField", "127.0.0.1");
+    settled(); typeInto(d, "serialNumberField", "4711");
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-04-connection"));
+    settled(); clickAreaButton(d, false, "nextButton");
+    ASSERT_EVENTUALLY(named("namePage") && named("namePage")->isVisible(), 5000);
+    const QString name = QStringLiteral("Clicked Laser");
+    settled(); typeInto(d, "laserSystemNameField", name);
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-05-name"));
+    EXPECT_EQ(d.area(false)->property("nextText").toString(), "Finish");
+    settled(); clickAreaButton(d, false, "nextButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    EXPECT_EQ(Machines::inst().count(), before + 1);
+    EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(),
+                             "SELECT Type || '|' || IPAddress || '|' || SerialNumber FROM Machines WHERE Name = 'Clicked Laser';"),
+              "27|127.0.0.1|4711");
+    const QStringList problems = qmlProblems(log.lines());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+namespace {
+
+// What reacts to a click: an item with a clicked signal (buttons of every
+// kind, mouse areas), shown, enabled and inside the window.
+bool clickable(QQuickItem *item, const QRectF &bounds)
+{
+    if (!item->isVisible() || !item->isEnabled() || item->width() < 2 || item->height() < 2)
+        return false;
+    const QMetaObject *meta = item->metaObject();
+    bool hasClicked = false;
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        if (m.methodType() == QMetaMethod::Signal && m.name() == "clicked") {
+            hasClicked = true;
+            break;
+        }
+    }
+    if (!hasClicked)
+        return false;
+    for (QQuickItem *p = item; p; p = p->parentItem())
+        if (p->opacity() <= 0.01 || !p->isVisible())
+            return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    return bounds.contains(centre);
+}
+
+void collect(QQuickItem *item, const QRectF &bounds, const QSet<QQuickItem *> &skip, QList<QPointer<QQuickItem>> *out)
+{
+    if (skip.contains(item))
+        return;
+    if (clickable(item, bounds))
+        out->append(item);
+    for (QQuickItem *child : item->childItems())
+        collect(child, bounds, skip, out);
+}
+
+// Pop-ups, menus and separate windows a click opened are closed again.
+void dismissExtras(DialogFrameDriver &d)
+{
+    QTest::keyClick(window().view(), Qt::Key_Escape);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && dialog->isVisible())
+            dialog->reject();
+    for (QWindow *other : QGuiApplication::topLevelWindows())
+        if (other != window().view() && other != window().windowHandle() && other->isVisible()
+            && other->transientParent())
+            other->close();
+    Q_UNUSED(d);
+}
+
+// A label for the failure message: the item's class, object name and text.
+QString describe(QQuickItem *item)
+{
+    return QStringLiteral("%1 '%2' \"%3\"")
+        .arg(QString::fromLatin1(item->metaObject()->className()), item->objectName(), item->property("text").toString());
+}
+
+// Clicks every control below `from` once; after each click whatever it
+// opened is closed again (`reset` puts the scene back). The QML problems
+// logged, each with the control that caused it.
+QStringList sweep(DialogFrameDriver &d, const std::function<QQuickItem *()> &area, const QSet<QQuickItem *> &skip,
+                  const std::function<void()> &reset)
+{
+    QStringList problems;
+    const QRectF bounds(0, 0, window().view()->width(), window().view()->height());
+    int clicked = 0;
+    // The controls are counted afresh before each click: a click may have
+    // made the area anew (a dialog closed and opened again).
+    for (int i = 0;; ++i) {
+        QList<QPointer<QQuickItem>> controls;
+        collect(area(), bounds, skip, &controls);
+        if (i >= controls.size())
+            break;
+        QQuickItem *control = controls.at(i);
+        if (!control || !clickable(control, bounds))
+            continue;
+        LogCapture log;
+        const QString what = describe(control);
+        d.click(control);
+        QTest::qWait(0);
+        // A dialog it asked for is loaded and closed again.
+        QTest::qWaitFor([&] {
+            return (d.shownType(false) == DialogTypes::DialogNone || frame()->property("primaryItem").value<QObject *>())
+                   && (d.shownType(true) == DialogTypes::DialogNone || frame()->property("secondaryItem").value<QObject *>());
+        }, 2000);
+        dismissExtras(d);
+        reset();
+        for (const QString &line : qmlProblems(log.lines()))
+            problems << what + ": " + line;
+        ++clicked;
+    }
+    EXPECT_GT(clicked, 0);
+    std::cout << "clicked " << clicked << " controls" << std::endl;
+    return problems;
+}
+
+} // namespace
+
+// Every enabled control of the four tabs and of the job edit dialog's pages
+// is clicked once; none may raise a QML error or call a function that is
+// not there.
+TEST(JobManagerControls, EveryControlOfTheTabsAndTheJobPagesClicksWithoutErrors)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::No);
+    QObject *tabView = root()->property("tabView").value<QObject *>();
+    QStringList problems;
+    for (int tab = 0; tab < 4; ++tab) {
+        showTab(tab);
+        // Deleting the machine would take the other tabs away.
+        QSet<QQuickItem *> skip{named("deleteButton"), qobject_cast<QQuickItem *>(frame())};
+        problems << sweep(d, [] { return root(); }, skip, [&] {
+            d.closeAll();
+            if (tabView->property("currentTab").toInt() != tab)
+                showTab(tab);
+        });
+        d.screenshot(QStringLiteral("dialogs"), QStringLiteral("sweep-tab-%1").arg(tab));
+    }
+
+    // The job edit dialog, page by page; its button row is the frame's.
+    auto openJob = [&]() -> QQuickItem * {
+        if (d.shownType(false) != DialogTypes::DialogEditJob || d.shownType(true) != DialogTypes::DialogNone) {
+            d.closeAll();
+            DialogCase c;
+            c.type = DialogTypes::DialogEditJob;
+            QString why;
+            return d.open(c, &why);
+        }
+        return frame()->property("primaryItem").value<QQuickItem *>();
+    };
+    for (int page = 0; page < 5; ++page) {
+        QQuickItem *dialog = openJob();
+        ASSERT_TRUE(dialog);
+        QQuickItem *pageTab = named(QStringLiteral("editTab%1").arg(page).toLatin1().constData(), dialog);
+        if (!pageTab || !pageTab->isVisible())
+            continue;
+        d.click(pageTab);
+        ASSERT_EVENTUALLY(dialog->property("currentEditTab").toInt() == page, 3000);
+        auto current = [&]() -> QQuickItem * {
+            return frame()->property("primaryItem").value<QQuickItem *>();
+        };
+        problems << sweep(d, current, {}, [&] {
+            if (d.shownType(true) != DialogTypes::DialogNone || frame()->property("secondaryItem").value<QObject *>()) {
+                QMetaObject::invokeMethod(frame(), "closeSecondaryDialog");
+                QTest::qWaitFor([] { return !frame()->property("secondaryItem").value<QObject *>(); }, 5000);
+            }
+            QQuickItem *again = openJob();
+            if (again && again->property("currentEditTab").toInt() != page)
+                again->setProperty("currentEditTab", page);
+        });
+        d.screenshot(QStringLiteral("dialogs"), QStringLiteral("sweep-jobedit-page-%1").arg(page));
+    }
+    d.closeAll();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+// The machine tab's "Control Panel" of a K5 engraver on USB: opening it
+// reads the machine's settings, Save writes them in order, and the panel
+// closes once the machine has taken them.
+TEST(JobManagerK5, ControlPanelReadsAndWritesTheMachineSettings)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    LogCapture log;
+    Machines &machines = Machines::inst();
+    EntryStructure row = DBMain::inst().machineTable()->structure();
+    row.setAllNull();
+    row.set(QStringLiteral("Name"), QStringLiteral("Galvo bench"));
+    row.set(QStringLiteral("Type"), int(Machine::GALVO_24));
+    row.set(QStringLiteral("SerialNumber"), QStringLiteral("1234"));
+    auto k5 = std::make_shared<K5>(row);
+    // A machine made from its row binds itself to its device 100 ms later
+    // (and finds none here); a timer of the same thread started after it
+    // expires after it, so the link is up only from then on.
+    QTest::qWait(150);
+    const int index = machines.appendMachine(k5);
+    machines.setCurrentIndex(index, true, false);
+    k5->setUsbConnected(true);
+    window().manager()->setAdvancedMode(true);
+    QSignalSpy commands(k5.get(), &K5::signal_requestCommand);
+    auto sent = [&] {
+        QStringList list;
+        for (const QList<QVariant> &c : commands)
+            list << c.at(2).toString();
+        return list;
+    };
+
+    showTab(0);
+    clickNamed(d, "controlPanelButton");
+
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogGalvoControl && d.area(false)->isVisible(), 5000);
+    EXPECT_EQ(d.area(false)->property("title").toString(), "K5 Control Panel");
+    EXPECT_EQ(d.area(false)->property("subtitle").toString(), "Configure A K5 Engraver");
+    EXPECT_EQ(sent(), (QStringList{"serialnumber", "ifconfig --address", "ifconfig --netmask", "ifconfig --gateway",
+                                   "alignment 0", "alignment 1", "alignment 2", "laserdelays"}));
+
+    // The machine's answers fill the panel (the angle in mrad).
+    k5->processRequest(1234, "serialnumber", "Serial Number: 1234");
+    k5->processRequest(1234, "ifconfig --address", "127.0.0.20");
+    k5->processRequest(1234, "ifconfig --netmask", "255.0.0.0");
+    k5->processRequest(1234, "ifconfig --gateway", "127.0.0.1");
+    k5->processRequest(1234, "alignment 1", "Alignment[1]: 12 3 -1.5207963267948966");
+    k5->processRequest(1234, "laserdelays", "Jump:100\nLaserOff:50\nLaserOn:60\nMark:70\nPoly:80\n");
+    EXPECT_EQ(named("k5IpAddress")->property("text").toString(), "127.0.0.20");
+    EXPECT_EQ(named("k5Align1X")->property("text").toString(), "12");
+    EXPECT_EQ(named("k5Align1Angle")->property("text").toString(), "50.0");
+    EXPECT_EQ(named("k5DelayJump")->property("text").toString(), "100");
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("k5-control-panel"));
+
+    // An address the machine cannot take keeps Save off.
+    typeInto(d, "k5Gateway", "127.0.0.");
+    EXPECT_FALSE(d.areaButton(false, QStringLiteral("saveButton")));
+    typeInto(d, "k5Gateway", "127.0.0.2");
+    typeInto(d, "k5DelayPoly", "90");
+    commands.clear();
+    clickAreaButton(d, false, "saveButton");
+    EXPECT_EQ(sent(), (QStringList{"ifconfig --address", "ifconfig --netmask", "ifconfig --gateway", "alignment 0",
+                                   "alignment 1", "alignment 2", "laserdelays", "serialnumber"}));
+    for (const QList<QVariant> &c : commands)
+        EXPECT_TRUE(c.at(4).toBool()) << c.at(2).toString().toStdString() << " is not write-only";
+    EXPECT_EQ(commands.at(2).at(3).toStringList(), QStringList{"127.0.0.2"});
+    EXPECT_EQ(commands.at(4).at(3).toStringList(), (QStringList{"12", "3", "-1.5208"}));
+    EXPECT_EQ(commands.at(6).at(3).toStringList(), (QStringList{"100", "50", "60", "70", "90"}));
+    // The link works the queue off (here at once: no device answers); the
+    // panel closes when it is empty.
+    ASSERT_EVENTUALLY(k5->usbQueueEmpty() && d.shownType(false) == DialogTypes::DialogNone, 5000);
+
+    window().manager()->setAdvancedMode(false);
+    for (int i = 0; i < machines.count(); ++i)
+        if (machines.dataAtIndex(i, QStringLiteral("Name")).toString() == QLatin1String("Shop laser"))
+            machines.setCurrentIndex(i, true, false);
+    const QStringList problems = qmlProblems(log.lines());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+// The hatch list's "Hatch Angle Array" opens the frame's array dialog over
+// the material dialog; its Save appends the patterns to that list.
+TEST(JobManagerHatching, AngleArrayOfAHatchListAppendsItsPatterns)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    // Hatch patterns are for galvo machines.
+    Machines &machines = Machines::inst();
+    auto select = [&](const QString &name) {
+        for (int i = 0; i < machines.count(); ++i)
+            if (machines.dataAtIndex(i, QStringLiteral("Name")).toString() == name)
+                machines.setCurrentIndex(i, true, false);
+    };
+    addRow(DBMain::inst().machineTable(), {{"Name", "Hatch galvo"},
+                                           {"Type", int(Machine::SORVEK_GALVO_K700)},
+                                           {"IPAddress", "127.0.0.1"}});
+    window().updateMachineList();
+    select(QStringLiteral("Hatch galvo"));
+    ASSERT_TRUE(machines.currentMachine() && machines.currentMachine()->name() == QLatin1String("Hatch galvo"));
+    LogCapture log;
+    DialogCase host;
+    host.type = DialogTypes::DialogEditMaterialHatching;
+    QString why;
+    QQuickItem *dialog = d.open(host, &why);
+    ASSERT_TRUE(dialog) << why.toStdString();
+    QQuickItem *list = nullptr;
+    ASSERT_EVENTUALLY((list = named("hatchingList", dialog)) && list->isVisible(), 5000);
+    QObject *patterns = list->property("hatchModel").value<QObject *>();
+    ASSERT_TRUE(patterns);
+    ASSERT_EVENTUALLY(patterns->property("count").toInt() > 0, 5000);
+    const int before = patterns->property("count").toInt();
+    QMetaObject::invokeMethod(list, "openAngleArray");
+    ASSERT_EVENTUALLY(d.shownType(true) == DialogTypes::DialogNewHatchAngleArray && d.area(true)->isVisible(), 5000);
+    typeInto(d, "startField", "10");
+    typeInto(d, "incrementField", "30");
+    typeInto(d, "countField", "3");
+    clickAreaButton(d, true, "saveButton");
+    ASSERT_EVENTUALLY(d.shownType(true) == DialogTypes::DialogNone, 5000);
+    ASSERT_EQ(patterns->property("count").toInt(), before + 3);
+    QVariant angle;
+    QMetaObject::invokeMethod(patterns, "dataAtIndex", Q_RETURN_ARG(QVariant, angle), Q_ARG(int, before + 2),
+                              Q_ARG(QString, QStringLiteral("angle")));
+    EXPECT_DOUBLE_EQ(angle.toDouble(), 70.0);
+    d.closeAll();
+    select(QStringLiteral("Shop laser"));
+    const QStringList problems = qmlProblems(log.lines());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+// The job edit dialog's camera page raises signals of the dashboard's
+// window; the job manager's main view has none, so its buttons are offered
+// disabled instead of doing nothing.
+TEST(JobManagerControls, CameraServiceButtonsAreDisabledWithoutTheDashboardsSignals)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    DialogCase job;
+    job.type = DialogTypes::DialogEditJob;
+    QString why;
+    QQuickItem *dialog = d.open(job, &why);
+    ASSERT_TRUE(dialog) << why.toStdString();
+    dialog->setProperty("currentEditTab", 3);
+    for (const char *name : {"connect", "disconnect", "noAverage", "batchAverage", "runningAverage",
+                             "enableAdaptiveAutoExposure", "disableAdaptiveAutoExposure"}) {
+        QQuickItem *button = named(QStringLiteral("cameraService_%1").arg(name).toLatin1().constData(), dialog);
+        ASSERT_TRUE(button) << name;
+        EXPECT_TRUE(button->isVisible()) << name;
+        EXPECT_FALSE(button->isEnabled()) << name;
+    }
+    d.closeAll();
+}

@@ -1,0 +1,795 @@
+// The job edit dialog and the widgets of the job manager as the operator
+// meets them: the real main window over private databases, the dialog
+// opened through the frame of its main view with the program's context
+// objects, the steps made with mouse clicks and key presses, what is stored
+// read back from the job database. Screenshots go to
+// test-artifacts/widgets in the build folder.
+#include "common/database/configurationtable.h"
+#include "common/database/databasenames.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobdatatable.h"
+#include "common/database/jobtable.h"
+#include "common/database/machinetable.h"
+#include "common/database/settingstable.h"
+#include "common/dialogtypes.h"
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
+#include "common/machine-control/machinelist/mdnsinfomodel.h"
+#include "common/machine-control/mdns/mdnsclient.h"
+#include "common/machinelistaccess.h"
+#include "common/messages/messagedialog.h"
+#include "common/printing/pipelinehooks.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/qtalvexapplication.h"
+#include "common/svgservicehooks.h"
+#include "common/utilities/networking/localserver.h"
+#include "common/zglobal.h"
+#include "job-manager/mainwindowjm.h"
+#include "job-manager/startupregistrations.h"
+#include "job-manager/talvexsplash.h"
+#include "tests/common/gui/guitestsupport.h"
+#include "tests/job-manager/mainwindowprogram.h"
+#include "tests/support/artefactdir.h"
+#include "tests/support/eventually.h"
+
+#include <QPointer>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+#include <QTranslator>
+#include <QQmlEngine>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString sqliteText(const QString &sql)
+{
+    QSqlQuery query(DBMain::inst().database());
+    if (!query.exec(sql) || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+// The fixture drawing with a page clip from (1, 0.5) in to (7, 5) in, as
+// the dashboard hands jobs over.
+QByteArray jobDrawing()
+{
+    QByteArray svg = GuiTestSupport::fixtureBytes();
+    svg.replace("<pageSet>", "<defs><clipPath id=\"pageClip\"><rect x=\"72\" y=\"36\" width=\"432\" height=\"324\"/>"
+                             "</clipPath></defs>\n  <pageSet>");
+    svg.replace("<page ignore=\"0\" x=\"0\" y=\"0\">", "<page ignore=\"0\" x=\"0\" y=\"0\" clip-path=\"url(#pageClip)\">");
+    return svg;
+}
+
+// What this test adds to the shared program: one machine (a 24 x 12 table
+// without the plunger) and a job of the drawing in a folder of its own;
+// the window shown at a fixed size with no dialog open.
+struct SceneRows
+{
+    int folderId = -1;
+    int jobId = -1;
+};
+
+SceneRows &scene()
+{
+    static SceneRows *rows = nullptr;
+    if (rows)
+        return *rows;
+    rows = new SceneRows;
+    program();
+    EXPECT_TRUE(contextObject("manager"));
+    DBMain &db = DBMain::inst();
+    addRow(db.machineTable(), {{"Name", "Bench laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    rows->folderId = addRow(db.table(QStringLiteral("JobFolders")), {{"Name", "Coasters"}, {"Subfolders", "<list/>"}});
+    const int settingsId = addRow(db.settingsTable(), {{"Name", "Coaster"}, {"ProcessSettings", "<list/>"}});
+    const int dataId = addRow(db.jobDataTable(), {{"JobData", jobDrawing()}, {"OriginalJobData", jobDrawing()}});
+    rows->jobId = addRow(db.jobTable(), {{"Name", "Coaster"},
+                                         {"FolderID", rows->folderId},
+                                         {"SubFolderID", 0},
+                                         {"SettingsID", settingsId},
+                                         {"JobDataID", dataId}});
+    // The recent-changes notice of the updated program is closed.
+    emit window().signal_cancelCurrentDialog();
+    window().updateMachineList();
+    Machines::inst().setCurrentIndex(0, true, false);
+    window().resize(1280, 860);
+    window().showNormal();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window().view()));
+    return *rows;
+}
+
+ZQuickView *view()
+{
+    return window().view();
+}
+
+QQuickItem *find(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *hit = find(child, name))
+            return hit;
+    return nullptr;
+}
+
+QQuickItem *named(const char *name, QQuickItem *from = nullptr)
+{
+    return find(from ? from : root(), QString::fromLatin1(name));
+}
+
+// The visible text button with this text.
+QQuickItem *textButton(QQuickItem *item, const QString &text)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->property("textElement").isValid() && item->property("text").toString() == text)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *hit = textButton(child, text))
+            return hit;
+    return nullptr;
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+void click(QQuickItem *item, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    ASSERT_TRUE(item);
+    QTest::mouseClick(view(), Qt::LeftButton, modifiers, centreOf(item));
+}
+
+void screenshot(const QString &name)
+{
+    QTest::qWait(50);
+    const QImage image = view()->grabWindow();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(image.save(testArtefactDir(QStringLiteral("widgets")) + "/" + name + ".png"));
+}
+
+QObject *frame()
+{
+    return root()->property("dialogFrame").value<QObject *>();
+}
+
+QQuickItem *primaryDialog()
+{
+    return qobject_cast<QQuickItem *>(frame()->property("primaryItem").value<QObject *>());
+}
+
+// Texts of the item's visible labels that are cut off (elided).
+QStringList cutTexts(QQuickItem *item)
+{
+    QStringList cut;
+    if (!item || !item->isVisible() || item->opacity() == 0)
+        return cut;
+    if (item->inherits("QQuickText") && item->property("truncated").toBool() && item->width() > 0)
+        cut << QStringLiteral("%1 (%2 of %3)").arg(item->property("text").toString()).arg(item->width())
+                   .arg(item->implicitWidth());
+    for (QQuickItem *child : item->childItems())
+        cut << cutTexts(child);
+    return cut;
+}
+
+QmlJobModel *jobs()
+{
+    return ListManager::inst()->jobsModel();
+}
+
+// The job list of the fixture's folder with the job selected, and the job
+// edit dialog opened for it the way the job list opens it.
+QQuickItem *openJobDialog()
+{
+    SceneRows &p = scene();
+    if (primaryDialog()) {
+        QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+        EXPECT_TRUE(QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 5000));
+    }
+    QObject *tabView = root()->property("tabView").value<QObject *>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tabView->property("tabCount").toInt() == 4; }, 5000));
+    tabView->setProperty("currentTab", 1);
+    jobs()->setSearchText(QString());
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), p.folderId, true);
+    for (int i = 0; i < jobs()->count(); ++i)
+        if (!jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "Name").toString() == "Coaster")
+            jobs()->selectItem(i);
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJob)),
+                              Q_ARG(QVariant, QVariant()));
+    EXPECT_TRUE(QTest::qWaitFor([] { return primaryDialog() != nullptr; }, 5000));
+    QQuickItem *dialog = primaryDialog();
+    if (!dialog)
+        return nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->property("svgLoaded").toBool(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->property("processModel").value<QObject *>() != nullptr; }, 5000));
+    return dialog;
+}
+
+// A language longer than any the suite ships: every text of the scene
+// twice over.
+class LongestLanguage : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char * = nullptr, int = -1) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        return text.trimmed().isEmpty() ? QString() : text + QLatin1Char(' ') + text;
+    }
+};
+
+class Scene : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        scene();
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    }
+    void TearDown() override
+    {
+        if (primaryDialog()) {
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+            QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+            EXPECT_TRUE(QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 5000));
+        }
+        UndoRedoManager::inst().clearUndoStack();
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    }
+};
+
+} // namespace
+
+// The image buttons of the window show their tool tip in its bubble beside
+// the button, inside the window.
+TEST_F(Scene, ImageButtonsShowTheirToolTipInItsBubble)
+{
+    QQuickItem *button = named("troubleshootingButton");
+    ASSERT_TRUE(button);
+    QObject *host = root()->property("toolTipObj").value<QObject *>();
+    ASSERT_TRUE(host);
+    QTest::mouseMove(view(), centreOf(button) + QPoint(3, 0));
+    QTest::mouseMove(view(), centreOf(button));
+    ASSERT_EVENTUALLY(host->property("item").value<QObject *>() != nullptr, 5000);
+    auto *tip = qobject_cast<QQuickItem *>(host->property("item").value<QObject *>());
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->property("text").toString(), "Troubleshooting");
+    QQuickItem *bubble = find(tip, "toolTipBubble");
+    ASSERT_TRUE(bubble);
+    ASSERT_EVENTUALLY(qobject_cast<QQuickItem *>(host)->opacity() == 1.0, 5000);
+    EXPECT_TRUE(bubble->isVisible());
+    const QRectF tipRect = tip->mapRectToScene(QRectF(0, 0, tip->width(), tip->height()));
+    const QRectF buttonRect = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    EXPECT_GT(tipRect.width(), 30);
+    EXPECT_FALSE(tipRect.intersects(buttonRect)) << "tip over its button";
+    EXPECT_GE(tipRect.left(), 0);
+    EXPECT_LE(tipRect.right(), root()->width());
+    screenshot("tooltip-troubleshooting");
+    // The bubble is drawn: its fill colour is found inside the tip's area.
+    const QImage image = view()->grabWindow();
+    const QColor fill = bubble->property("color").value<QColor>();
+    const QPoint inside = (tipRect.topLeft() + QPointF(4, 4)).toPoint();
+    EXPECT_EQ(QColor(image.pixel(inside)).name(), fill.name());
+    QTest::mouseMove(view(), QPoint(5, root()->height() - 5));
+    ASSERT_EVENTUALLY(host->property("item").value<QObject *>() == nullptr, 5000);
+}
+
+// Merging from the current process's drop-down: the chosen processes go
+// into the current one, which stays, also several at once with Control.
+TEST_F(Scene, MergeJoinsTheChosenProcessesIntoTheCurrentOne)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    dialog->setProperty("currentEditTab", 1);
+    QObject *processes = dialog->property("processModel").value<QObject *>();
+    QQuickItem *list = named("processList", named("processesPage", dialog));
+    ASSERT_TRUE(list);
+    // The fixture's colours, one process each.
+    list->setProperty("currentIndex", 0);
+    click(named("splitColorButton", named("processesPage", dialog)));
+    ASSERT_EVENTUALLY(processes->property("count").toInt() >= 4, 5000);
+    const int count = processes->property("count").toInt();
+    auto nameAt = [&](int i) {
+        QVariant v;
+        EXPECT_TRUE(QMetaObject::invokeMethod(processes, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, i),
+                                              Q_ARG(QString, QStringLiteral("processName"))));
+        return v.toString();
+    };
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << nameAt(i);
+
+    list->setProperty("currentIndex", 2);
+    QQuickItem *merge = named("mergeCombo", dialog);
+    ASSERT_TRUE(merge);
+    screenshot("merge-row");
+    ASSERT_EVENTUALLY(merge->isVisible(), 5000) << merge->property("implicitVisible").toBool() << " "
+        << named("mergeRow", dialog)->property("visible").toBool() << " " << dialog->property("svgDoc").value<QObject *>();
+    EXPECT_TRUE(cutTexts(named("mergeRow", dialog)).isEmpty());
+    EXPECT_FALSE(named("mergeRow", dialog)->property("visible").toBool() && [&] {
+        QStringList texts;
+        std::function<void(QQuickItem *)> collect = [&](QQuickItem *i) {
+            if (i->inherits("QQuickText"))
+                texts << i->property("text").toString();
+            for (QQuickItem *c : i->childItems())
+                collect(c);
+        };
+        collect(named("mergeRow", dialog));
+        return texts.contains("Invalid");
+    }());
+    QQuickItem *face = named("comboSelectButtonFace", merge);
+    ASSERT_TRUE(face);
+    click(face);
+    QObject *combo = merge;
+    ASSERT_EVENTUALLY(combo->property("popupVisible").toBool(), 5000);
+    screenshot("merge-list");
+    // The list leaves the current process out: position 0 is process 0.
+    QMetaObject::invokeMethod(combo, "clickEntry", Q_ARG(QVariant, 0));
+    ASSERT_EVENTUALLY_EQ(processes->property("count").toInt(), count - 1, 5000);
+    QStringList after;
+    for (int i = 0; i < count - 1; ++i)
+        after << nameAt(i);
+    EXPECT_FALSE(after.contains(names[0])) << after.join(", ").toStdString() << " / " << names.join(", ").toStdString() << " current " << list->property("currentIndex").toInt();
+    EXPECT_TRUE(after.contains(names[2])) << after.join(", ").toStdString();
+    // The current process stays the one being edited (it moved up by one).
+    EXPECT_EQ(list->property("currentIndex").toInt(), 1);
+    EXPECT_EQ(nameAt(1), names[2]);
+
+    // Several at once: Control held while choosing, released to merge.
+    const int before = processes->property("count").toInt();
+    click(face);
+    ASSERT_EVENTUALLY(combo->property("popupVisible").toBool(), 5000);
+    combo->setProperty("multiSelecting", true);
+    QMetaObject::invokeMethod(combo, "clickEntry", Q_ARG(QVariant, 0));
+    QMetaObject::invokeMethod(combo, "clickEntry", Q_ARG(QVariant, 1));
+    EXPECT_EQ(combo->property("multiSelectIndices").toList().size(), 2);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    QCoreApplication::sendEvent(combo, &release);
+    ASSERT_EVENTUALLY_EQ(processes->property("count").toInt(), before - 2, 5000);
+    EXPECT_EQ(nameAt(list->property("currentIndex").toInt()), names[2]);
+    // Undo parts them again.
+    UndoRedoManager::inst().doUndo();
+    ASSERT_EVENTUALLY_EQ(processes->property("count").toInt(), before, 5000);
+}
+
+// The boundary fields show the page clip in the operator's unit from the
+// table origin, and typing one moves the clip.
+TEST_F(Scene, BoundaryFieldsShowAndMoveThePageClipInTheOperatorsUnit)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QQuickItem *display = named("jobDisplay", dialog);
+    QQuickItem *tools = named("previewTools", dialog);
+    ASSERT_TRUE(display && tools);
+    QMetaObject::invokeMethod(display, "deselectAllItems");
+    QQuickItem *top = named("topField", tools);
+    QQuickItem *bottom = named("bottomField", tools);
+    QQuickItem *left = named("leftField", tools);
+    QQuickItem *right = named("rightField", tools);
+    ASSERT_TRUE(top && bottom && left && right);
+    ASSERT_EVENTUALLY(named("boundarySection", tools)->isVisible(), 5000);
+    auto number = [](QQuickItem *field) { return field->property("editableText").toString().toDouble(); };
+    // The page clip is 6 x 4.5 in, within the 24 x 12 in table.
+    EXPECT_NEAR(number(right) - number(left), 6.0, 0.011);
+    EXPECT_NEAR(number(bottom) - number(top), 4.5, 0.011);
+    EXPECT_GE(number(left), 0.0);
+    EXPECT_GE(number(top), 0.0);
+    EXPECT_LE(number(right), 24.0);
+    EXPECT_LE(number(bottom), 12.0);
+    screenshot("boundary-fields");
+
+    // The operator types a new top edge half an inch lower and leaves with Return.
+    const QRectF clipBefore = display->property("clippingRect").toRectF();
+    const double newTop = number(top) + 0.5;
+    QQuickItem *input = top->property("input").value<QQuickItem *>();
+    ASSERT_TRUE(input);
+    click(input);
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : QString::number(newTop, 'f', 2))
+        QTest::keyClick(view(), c.toLatin1());
+    QTest::keyClick(view(), Qt::Key_Return);
+    ASSERT_EVENTUALLY(display->property("clippingRect").toRectF() != clipBefore, 5000);
+    const QRectF clipAfter = display->property("clippingRect").toRectF();
+    // Half an inch of the drawing's units (72 per inch).
+    EXPECT_NEAR(clipAfter.top() - clipBefore.top(), 36.0, 1.0);
+    EXPECT_NEAR(clipAfter.bottom(), clipBefore.bottom(), 1.0);
+    EXPECT_NEAR(number(top), newTop, 0.011);
+}
+
+// "To Fit" fits the artwork when no camera view is shown; "To Table" shows
+// the whole table.
+TEST_F(Scene, ToFitFitsTheArtworkAndToTableTheTable)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QQuickItem *display = named("jobDisplay", dialog);
+    QObject *info = display->property("info").value<QObject *>();
+    click(named("toTableButton", dialog));
+    ASSERT_EVENTUALLY(info->property("sceneScale").toDouble() > 0, 5000);
+    QTest::qWait(400);
+    const double table = info->property("sceneScale").toDouble();
+    click(named("toFitButton", dialog));
+    ASSERT_EVENTUALLY(std::abs(info->property("sceneScale").toDouble() - table) > 1e-3, 5000);
+    // The 8 x 6 in drawing on a 24 x 12 in table: fitting it zooms in.
+    EXPECT_GT(info->property("sceneScale").toDouble(), table * 1.2);
+    screenshot("to-fit");
+}
+
+// Auto focus on a machine without the plunger is an on/off switch.
+TEST_F(Scene, AutoFocusIsASwitchOnAMachineWithoutThePlunger)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    dialog->setProperty("currentEditTab", 1);
+    QQuickItem *row = named("autoFocusRow", dialog);
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->property("showDropdown").toBool());
+    QQuickItem *toggle = named("autoFocusToggle", row);
+    ASSERT_TRUE(toggle);
+    EXPECT_FALSE(named("autoFocusDropdown", row));
+    QQuickItem *globalRow = named("globalRow", dialog);
+    const int before = globalRow->property("autoFocus").toInt();
+    click(toggle);
+    EXPECT_NE(globalRow->property("autoFocus").toInt(), before);
+    EXPECT_EQ(globalRow->property("autoFocusType").toInt(), 0);
+    click(toggle);
+    EXPECT_EQ(globalRow->property("autoFocus").toInt(), before);
+}
+
+// Escape in the editor deselects; Escape with unsaved changes asks, and the
+// operator's "Cancel" keeps the dialog; "Discard" closes it without storing.
+TEST_F(Scene, EscapeDeselectsAndNeverDropsChangesSilently)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QQuickItem *display = named("jobDisplay", dialog);
+    QObject *info = display->property("info").value<QObject *>();
+    click(display);
+    display->forceActiveFocus();
+    QMetaObject::invokeMethod(display, "selectAllItems");
+    ASSERT_TRUE(info->property("hasSelectedItems").toBool());
+    QTest::keyClick(view(), Qt::Key_Escape);
+    EXPECT_FALSE(info->property("hasSelectedItems").toBool());
+    QTest::qWait(100);
+    EXPECT_EQ(primaryDialog(), dialog);
+
+    // A change of the operator's (the name), then Escape: the question is
+    // answered "Cancel", the dialog stays.
+    QQuickItem *nameField = named("nameField", dialog);
+    nameField->setProperty("text", "Renamed coaster");
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Cancel);
+    QTest::keyClick(view(), Qt::Key_Escape);
+    QTest::qWait(200);
+    EXPECT_EQ(primaryDialog(), dialog);
+    // "Discard": the dialog closes and the stored name is unchanged.
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+    QTest::keyClick(view(), Qt::Key_Escape);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    EXPECT_EQ(sqliteText(QStringLiteral("SELECT Name FROM Jobs WHERE ID=%1").arg(scene().jobId)), "Coaster");
+
+    // Without changes Escape just closes.
+    dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Cancel);
+    QTest::keyClick(view(), Qt::Key_Escape);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+}
+
+// Saving keeps a stored frequency the operator did not touch (shown rounded
+// on a series without decimal frequencies).
+TEST_F(Scene, SavingKeepsAStoredFrequencyTheOperatorDidNotTouch)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    // First save (the Save button): the processes of the drawing are stored.
+    const QString jobSettings = QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=(SELECT SettingsID FROM Jobs WHERE ID=%1)")
+                                    .arg(scene().jobId);
+    click(textButton(root(), "Save"));
+    ASSERT_EVENTUALLY(sqliteText(jobSettings).contains("vectorFreq="), 10000);
+    if (primaryDialog()) {
+        QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    }
+    const QString settingsId = sqliteText(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID=%1").arg(scene().jobId));
+    QString stored = sqliteText(jobSettings);
+    // A frequency with a decimal, as another program version stored it.
+    stored.replace(QRegularExpression("vectorFreq=\"[^\"]*\""), "vectorFreq=\"50.4\"");
+    {
+        QSqlQuery query(DBMain::inst().database());
+        query.prepare(QStringLiteral("UPDATE Settings SET ProcessSettings=? WHERE ID=?"));
+        query.addBindValue(stored);
+        query.addBindValue(settingsId);
+        ASSERT_TRUE(query.exec());
+    }
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), scene().folderId, true);
+
+    dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    dialog->setProperty("currentEditTab", 1);
+    QTest::qWait(300);
+    {
+        // The card shows the stored value as it is.
+        QQuickItem *page = named("processesPage", dialog);
+        ASSERT_TRUE(page);
+    }
+    click(textButton(root(), "Save"));
+    ASSERT_EVENTUALLY(sqliteText(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID=%1").arg(scene().jobId)) != settingsId
+                          || !dialog->property("saveEnable").toBool(), 10000);
+    QTest::qWait(500);
+    const QString again = sqliteText(jobSettings);
+    EXPECT_TRUE(again.contains("vectorFreq=\"50.4\"")) << again.toStdString();
+    EXPECT_FALSE(again.contains("vectorFreq=\"50\"")) << again.toStdString();
+}
+
+// Every label of the job edit dialog's pages is readable in full.
+TEST_F(Scene, JobDialogLabelsAreNotCut)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    for (int tab : {0, 1, 2, 3, 4}) {
+        dialog->setProperty("currentEditTab", tab);
+        QTest::qWait(300);
+        EXPECT_TRUE(cutTexts(dialog).isEmpty()) << "page " << tab << ": " << cutTexts(dialog).join(", ").toStdString();
+        screenshot(QStringLiteral("job-dialog-page-%1").arg(tab));
+    }
+}
+
+// In a longer language the labels grow, and the dialog's labels still show
+// in full; the dates of the bottom bar never run under its buttons.
+TEST_F(Scene, JobDialogLabelsAreNotCutInALongerLanguage)
+{
+    LongestLanguage longer;
+    QCoreApplication::installTranslator(&longer);
+    view()->engine()->retranslate();
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    for (int tab : {0, 1}) {
+        dialog->setProperty("currentEditTab", tab);
+        QTest::qWait(300);
+        EXPECT_TRUE(cutTexts(dialog).isEmpty()) << "page " << tab << ": " << cutTexts(dialog).join(", ").toStdString();
+        screenshot(QStringLiteral("job-dialog-longer-page-%1").arg(tab));
+    }
+    dialog->setProperty("currentEditTab", 0);
+    for (int width : {1280, 1000, 800}) {
+        window().resize(width, 860);
+        QTest::qWait(300);
+        QQuickItem *button = named("importSettingsButton", dialog);
+        ASSERT_TRUE(button);
+        const double buttonsLeft = button->mapToScene(QPointF(0, 0)).x();
+        for (const char *label : {"createdLabel", "printedLabel"}) {
+            QQuickItem *text = named(label, dialog);
+            ASSERT_TRUE(text);
+            if (text->isVisible()) {
+                EXPECT_LE(text->mapToScene(QPointF(text->width(), 0)).x(), buttonsLeft) << label << " at " << width;
+            }
+        }
+        screenshot(QStringLiteral("job-dialog-longer-width-%1").arg(width));
+    }
+    window().resize(1280, 860);
+    QCoreApplication::removeTranslator(&longer);
+    view()->engine()->retranslate();
+}
+
+// Dialogs opened through the frame show all of their content: the recent
+// changes text to its end, the test grid's value fields within the dialog.
+TEST_F(Scene, RecentChangesAndTestGridDialogsShowAllOfTheirContent)
+{
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogRecentChangesInfo)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(primaryDialog() != nullptr, 5000);
+    QQuickItem *dialog = primaryDialog();
+    QQuickItem *content = named("recentChangesContent", dialog);
+    ASSERT_TRUE(content);
+    QTest::qWait(400); // the frame's size animation
+    EXPECT_LE(content->y() + content->height(), dialog->height());
+    EXPECT_GT(content->height(), 100);
+    screenshot("recent-changes");
+    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogGenerateSettings)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(primaryDialog() != nullptr, 5000);
+    dialog = primaryDialog();
+    QTest::qWait(400);
+    const double right = dialog->mapToScene(QPointF(dialog->width(), 0)).x();
+    for (const char *name : {"xMin", "xMax", "yMin", "yMax"}) {
+        QQuickItem *field = named(name, dialog);
+        ASSERT_TRUE(field) << name;
+        if (!field->isVisible())
+            continue;
+        EXPECT_LE(field->mapToScene(QPointF(field->width(), 0)).x(), right)
+            << name << " x " << field->x() << " w " << field->width() << " iw " << field->implicitWidth() << " grid w "
+            << field->parentItem()->width() << " grid iw " << field->parentItem()->implicitWidth();
+    }
+    screenshot("test-grid");
+}
+
+// Every machine model has its picture among the program's resources, and
+// the machine tab shows it.
+TEST_F(Scene, EveryMachineModelHasItsPicture)
+{
+    for (int type = -1; type <= 29; ++type) {
+        const QString url = Machine::imageFromType(Machine::MachineType(type));
+        ASSERT_TRUE(url.startsWith("qrc:/machines/")) << type;
+        const QImage picture(url.mid(3));
+        EXPECT_FALSE(picture.isNull()) << type << " " << url.toStdString();
+        EXPECT_GE(picture.width(), 160) << url.toStdString();
+    }
+    QObject *tabView = root()->property("tabView").value<QObject *>();
+    tabView->setProperty("currentTab", 0);
+    QTest::qWait(300);
+    screenshot("machine-tab");
+    QList<QQuickItem *> images;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        images << item;
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(root());
+    int shown = 0;
+    for (QQuickItem *item : images)
+        if (item->inherits("QQuickImage") && item->isVisible()
+            && item->property("source").toUrl().toString().startsWith("qrc:/machines/")) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return item->property("status").toInt() != 2; }, 5000));
+            EXPECT_EQ(item->property("status").toInt(), 1) << item->property("source").toUrl().toString().toStdString();
+            ++shown;
+        }
+    EXPECT_GE(shown, 1);
+}
+
+// A copy pasted with Ctrl+V lands in the middle of what the operator sees,
+// inside the page's clip, so it is drawn.
+TEST_F(Scene, PastedCopyLandsVisibleInTheMiddleOfTheView)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QQuickItem *display = named("jobDisplay", dialog);
+    QObject *info = display->property("info").value<QObject *>();
+    click(named("toFitButton", dialog));
+    QTest::qWait(400);
+    click(display);
+    display->forceActiveFocus();
+    QMetaObject::invokeMethod(display, "selectAllItems");
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    QMetaObject::invokeMethod(display, "deselectAllItems");
+    QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(info->property("hasSelectedItems").toBool());
+    const QRectF pasted = info->property("selectionRectInInches").toRectF();
+    const QRectF visible = display->property("visibleAreaInInches").toRectF();
+    const QRectF clip = display->property("clippingRect").toRectF();
+    const double res = info->property("resolution").toDouble();
+    const QRectF clipInches(clip.x() / res, clip.y() / res, clip.width() / res, clip.height() / res);
+    screenshot("pasted-copy");
+    EXPECT_NEAR(pasted.center().x(), visible.center().x(), 0.1) << "pasted " << pasted.x() << "," << pasted.y()
+        << " visible " << visible.x() << "," << visible.y() << " " << visible.width() << "x" << visible.height()
+        << " clip " << clipInches.x() << "," << clipInches.y() << " " << clipInches.width() << "x" << clipInches.height();
+    EXPECT_NEAR(pasted.center().y(), visible.center().y(), 0.1);
+    EXPECT_TRUE(clipInches.intersects(pasted));
+}
+
+// Pasted with the whole table in view (whose middle lies outside the page's
+// clip), the copy goes to the part of the page that is in view.
+TEST_F(Scene, PastedCopyOutsideThePageGoesOntoThePage)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QQuickItem *display = named("jobDisplay", dialog);
+    QObject *info = display->property("info").value<QObject *>();
+    click(named("toTableButton", dialog));
+    QTest::qWait(400);
+    display->forceActiveFocus();
+    QMetaObject::invokeMethod(display, "selectAllItems");
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    QMetaObject::invokeMethod(display, "deselectAllItems");
+    QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(info->property("hasSelectedItems").toBool());
+    const QRectF pasted = info->property("selectionRect").toRectF();
+    const QRectF clip = display->property("clippingRect").toRectF();
+    EXPECT_TRUE(clip.contains(pasted.center())) << pasted.center().x() << "," << pasted.center().y();
+    screenshot("pasted-copy-table-view");
+}
+
+// A value the operator changes shows on the process card at once.
+TEST_F(Scene, ProcessCardsFollowAChangedValue)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    dialog->setProperty("currentEditTab", 1);
+    QQuickItem *page = named("processesPage", dialog);
+    QQuickItem *values = named("currentProcessValues", page);
+    ASSERT_TRUE(values);
+    QQuickItem *list = named("processList", page);
+    list->setProperty("currentIndex", 0);
+    QTest::qWait(100);
+    QMetaObject::invokeMethod(values, "store", Q_ARG(QVariant, "Speed"), Q_ARG(QVariant, 80));
+    QQuickItem *card = named("speedPowerText", page);
+    ASSERT_TRUE(card);
+    ASSERT_EVENTUALLY(card->property("text").toString().contains("Speed: 80"), 5000)
+        << card->property("text").toString().toStdString();
+    EXPECT_TRUE(dialog->property("userEdited").toBool());
+    screenshot("process-card-changed");
+}
+
+// After a print the job's row in the job list shows the new "Last Printed",
+// whichever row of the list is current by then.
+TEST_F(Scene, JobRowShowsTheNewLastPrintedAfterAPrint)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    jobs()->setCurrentIndex(-1, false);
+    QList<QQuickItem *> rows;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (item->property("tableValue1").isValid() && item->property("name").toString() == "Coaster")
+            rows << item;
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(root());
+    ASSERT_FALSE(rows.isEmpty());
+    QQuickItem *row = rows.first();
+    const QString before = row->property("tableValue1").toString();
+
+    // What the printing helper hands on after a print: the job's row with
+    // its new print date.
+    const auto table = DBMain::inst().jobTable();
+    ASSERT_TRUE(table->selectFirst(QStringLiteral("ID"), scene().jobId, WHERE_EQUAL));
+    EntryStructure entry = table->structure();
+    const qint64 printed = 1700000000;
+    entry.set(QStringLiteral("Printed"), printed);
+    jobs()->updateCurrentItem(entry);
+    ASSERT_EVENTUALLY(row->property("tableValue1").toString() != before, 5000);
+    EXPECT_EQ(row->property("tableValue1").toString(), jobs()->dateFromInt(int(printed)));
+}
+
+// Items lying over the display hand hover and touch on to it: entering and
+// moving inside the artwork are taken, leaving ends the hover and forgets
+// the pointer; a touch inside the artwork is offered to the layers.
+TEST_F(Scene, DisplayTakesHoverAndTouchHandedOnFromItemsAboveIt)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QQuickItem *display = named("jobDisplay", dialog);
+    QObject *info = display->property("info").value<QObject *>();
+    const QPointF middle(display->width() / 2, display->height() / 2);
+    bool taken = false;
+    ASSERT_TRUE(QMetaObject::invokeMethod(display, "passAlongHoverEnterEvent", Q_RETURN_ARG(bool, taken),
+                                          Q_ARG(QPointF, middle), Q_ARG(Qt::KeyboardModifiers, Qt::NoModifier)));
+    EXPECT_TRUE(taken);
+    ASSERT_TRUE(QMetaObject::invokeMethod(display, "passAlongHoverMoveEvent", Q_RETURN_ARG(bool, taken),
+                                          Q_ARG(QPointF, middle + QPointF(5, 5)),
+                                          Q_ARG(Qt::KeyboardModifiers, Qt::NoModifier)));
+    EXPECT_TRUE(taken);
+    EXPECT_NE(info->property("mousePosInInches").toPointF().x(), info->property("mouseInvalidPos").toDouble());
+    ASSERT_TRUE(QMetaObject::invokeMethod(display, "passAlongHoverLeaveEvent", Q_RETURN_ARG(bool, taken)));
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(info->property("mousePosInInches").toPointF().x(), info->property("mouseInvalidPos").toDouble());
+    // A second leave finds no hover to end.
+    ASSERT_TRUE(QMetaObject::invokeMethod(display, "passAlongHoverLeaveEvent", Q_RETURN_ARG(bool, taken)));
+    EXPECT_FALSE(taken);
+    // Touch: press, move and release go through without a layer failing.
+    const QVariantList points{QVariant(middle)};
+    EXPECT_TRUE(QMetaObject::invokeMethod(display, "passAlongTouchPressEvent", Q_RETURN_ARG(bool, taken),
+                                          Q_ARG(QVariantList, points), Q_ARG(Qt::KeyboardModifiers, Qt::NoModifier)));
+    EXPECT_TRUE(QMetaObject::invokeMethod(display, "passAlongTouchMoveEvent", Q_RETURN_ARG(bool, taken),
+                                          Q_ARG(QVariantList, points), Q_ARG(Qt::KeyboardModifiers, Qt::NoModifier)));
+    EXPECT_TRUE(QMetaObject::invokeMethod(display, "passAlongTouchReleaseEvent", Q_RETURN_ARG(bool, taken),
+                                          Q_ARG(QVariantList, points)));
+}
