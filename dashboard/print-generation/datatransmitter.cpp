@@ -88,15 +88,11 @@ bool dropIncoming(QTcpSocket &socket, bool &closed)
 {
     socket.skip(socket.bytesAvailable());
     const int fd = int(socket.socketDescriptor());
-    char scratch[65536];
-    // A bounded amount at a time, so that the waits' time limits still hold
-    // against a receiver that never stops sending.
-    for (int taken = 0; fd >= 0 && !closed && taken < (16 << 20);) {
+    char scratch[4096];
+    while (fd >= 0 && !closed) {
         const ssize_t r = ::recv(fd, scratch, sizeof scratch, MSG_DONTWAIT);
-        if (r > 0) {
-            taken += int(r);
+        if (r > 0)
             continue;
-        }
         if (r == 0)
             closed = true;
         else if (errno == EINTR)
