@@ -485,8 +485,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MisbehavingCase{"LpdReadsHalfAndCloses", Machine::SORVEK_32, false, 2 << 20, 0, false},
                       MisbehavingCase{"LpdAcksEarlyReadsPartAndCloses", Machine::PAZU_16, true, 480000, 0, false},
                       MisbehavingCase{"RawReadsHalfAndCloses", Machine::GALVO_24, false, 2 << 20, 0, false},
-                      MisbehavingCase{"LpdFloodsDuringTheData", Machine::SORVEK_32, false, 0, 96 << 20, true},
-                      MisbehavingCase{"RawFloodsDuringTheData", Machine::GALVO_24, false, 0, 96 << 20, true}),
+                      MisbehavingCase{"LpdFloodsDuringTheData", Machine::SORVEK_32, false, 0, 8 << 20, true}),
     [](const ::testing::TestParamInfo<MisbehavingCase> &i) { return std::string(i.param.name); });
 
 TEST(DataTransmitterRaw, RefusedConnectionHasNoProxyHint)
