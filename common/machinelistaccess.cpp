@@ -22,6 +22,13 @@ void setRpcActive(const std::shared_ptr<Machine> &machine, bool active)
     link->setActive(active);
 }
 
+// A machine of the database, not the list's placeholder.
+bool isStoredMachine(const Machine &machine)
+{
+    const QVariant id = machine.get(QStringLiteral("ID"));
+    return id.isValid() && id.toInt() != -1;
+}
+
 }
 
 namespace MachineListAccess {
@@ -31,9 +38,13 @@ QTalvexApplication::MachineAccess create()
     QTalvexApplication::MachineAccess access;
     access.currentIsRpcCameraMachine = [] { return Machines::inst().currentMachine()->isSorvekRpcMachine(); };
     access.currentRpcEnabled = [] {
-        const auto link = Machines::inst().currentMachine()->rpcManager();
+        const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+        const auto link = machine->rpcManager();
         if (!link) {
-            qCritical() << "Can not get communication enabled: null pointer.";
+            // The list's placeholder (no machine chosen) has no link by
+            // design; only a stored machine without one is a fault.
+            if (isStoredMachine(*machine))
+                qCritical() << "Can not get communication enabled: null pointer.";
             return false;
         }
         return link->isActive();
@@ -44,10 +55,8 @@ QTalvexApplication::MachineAccess create()
     };
     access.enableCurrentRpc = [] {
         const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
-        const QVariant id = machine->get(QStringLiteral("ID"));
-        if (!id.isValid() || id.toInt() == -1)
-            return;
-        setRpcActive(machine, true);
+        if (isStoredMachine(*machine))
+            setRpcActive(machine, true);
     };
     return access;
 }

@@ -280,7 +280,7 @@ void DatabaseMaintenance::removeListOfJobs(const std::shared_ptr<Table> &jobTabl
     const QSet<int> removed(jobIds.begin(), jobIds.end());
     const auto machines = db.machineTable();
     for (EntryStructure &row : allRows(machines)) {
-        auto history = Table::xmlStringToStringTripletList(row.get(kJobHistory).toString());
+        auto history = MachineTable::jobHistory(row.get(kJobHistory).toString());
         const auto before = history.size();
         history.erase(std::remove_if(history.begin(), history.end(),
                                      [&](const auto &t) { return removed.contains(std::get<0>(t).toInt()); }),

@@ -26,23 +26,10 @@ int IncomingJobStore::copyNewJob(const EntryStructure &es)
         return 0;
     }
     const auto jobs = db.jobTable();
-    int settingsId = -1;
-    for (const EntryColumn &c : es) {
+    // The job has not been printed to a machine: its print history starts
+    // empty and it has no print date until it is printed.
+    for (const EntryColumn &c : es)
         jobs->set(c.name, c.value);
-        if (c.name == QLatin1String("SettingsID"))
-            settingsId = c.value.toInt();
-    }
-    const auto settings = db.settingsTable();
-    if (settingsId > 0 && settings->selectFirst(kId, settingsId, WHERE_LIKE)) {
-        EntryStructure copy = settings->structure();
-        copy.set(QStringLiteral("PrintDate"), QString::number(QDateTime::currentSecsSinceEpoch()));
-        // A failed insert (-1) leaves the history alone: it must not name a
-        // row that does not exist.
-        if (settings->add(copy, false) > 0)
-            jobs->set(QStringLiteral("SettingsHistory"),
-                      Table::stringPairListToXmlString(
-                          {{QStringLiteral("-1"), QString::number(settings->getInsertID())}}));
-    }
     if (jobs->addEntry(false) < 1) {
         qWarning() << "Could not move the new job" << es.get(kId).toInt() << "into the job list";
         return -1;

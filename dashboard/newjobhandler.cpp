@@ -16,6 +16,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QTimer>
 #include <QFile>
 
 namespace {
@@ -296,11 +297,40 @@ std::shared_ptr<PrinterData> NewJobHandler::currentJobToSave(const QString &id, 
     return job;
 }
 
+void NewJobHandler::setStoreRetryDelay(int milliseconds)
+{
+    m_storeRetryMs = milliseconds;
+}
+
+void NewJobHandler::keepForRetry(const std::shared_ptr<PrinterData> &job, const QString &table)
+{
+    // The database may be held by another program for longer than the busy
+    // time-out: the job stays first in the queue and is stored once the
+    // database takes it again. The operator hears of it once.
+    if (m_storeAttempts++ == 0) {
+        qCritical() << "Could not store the job" << job->title() << "in" << table << "; trying again";
+        emit warningSignal(tr("Database Error"),
+                           tr("Database could not add item to: %1.").arg(table) + QStringLiteral("\n\n")
+                               + tr("The job \"%1\" is kept and will be stored as soon as the database is available.")
+                                     .arg(job->title()));
+    }
+    const QString id = job->id();
+    QTimer::singleShot(m_storeRetryMs, this, [this, id] { addJobDataToDatabase(id, m_storingSvg); });
+}
+
 void NewJobHandler::addJobDataToDatabase(QString id, QByteArray svgData)
 {
     const auto job = currentJobToSave(id, "save job data");
     if (!job)
         return;
+    if (id != m_storingId)
+        m_storeAttempts = 0;
+    m_storingId = id;
+    m_storingSvg = svgData;
+    if (m_storeAttempts > 0) {
+        addJobDataRows(job);
+        return;
+    }
 
     AppDataFile svgFile(QStringLiteral("job.svg"), QString());
     if (svgFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -312,8 +342,13 @@ void NewJobHandler::addJobDataToDatabase(QString id, QByteArray svgData)
     } else {
         qCritical() << "Cannot save job svg file:" << svgFile.errorString();
     }
+    addJobDataRows(job);
+}
 
-    SvgCorrector corrector(svgData);
+void NewJobHandler::addJobDataRows(const std::shared_ptr<PrinterData> &job)
+{
+    const QString id = job->id();
+    SvgCorrector corrector(m_storingSvg);
     PrintGeneration::recenterPagesForTableChange(corrector.document(), -1, job->machineType(), QSizeF(0, 0),
                                                  job->tableSize());
 
@@ -328,8 +363,7 @@ void NewJobHandler::addJobDataToDatabase(QString id, QByteArray svgData)
     }
     if (jobDataId <= 0) {
         // Without its drawing no job row is added: it would point at nothing.
-        emit warningSignal(tr("Database Error"), tr("Database could not add item to: %1.").arg(tr("Job data")));
-        popCurrentJobFromQueue();
+        keepForRetry(job, tr("Job data"));
         return;
     }
     addJobToDatabase(id, jobDataId);
@@ -358,14 +392,15 @@ void NewJobHandler::addJobToDatabase(QString id, int jobDataId)
         settingsId = settings->add(row, false);
     }
     if (settingsId <= 0) {
-        emit warningSignal(tr("Database Error"), tr("Database could not add item to: %1.").arg(tr("Settings")));
         DBMain::inst().jobDataTable()->remove(jobDataId);
+        keepForRetry(job, tr("Settings"));
+        return;
     } else {
         settingsId = settings->getInsertID();
         EntryStructure row = newJobs->unpackStructure();
         row.setAllNull();
         row.set(QStringLiteral("CreationDate"), now);
-        row.set(QStringLiteral("Printed"), now);
+        // Not printed yet: the job has no print date until it is printed.
         row.set(QStringLiteral("Name"), title);
         row.set(QStringLiteral("SettingsID"), settingsId);
         row.set(QStringLiteral("FolderID"), 0);
@@ -381,11 +416,15 @@ void NewJobHandler::addJobToDatabase(QString id, int jobDataId)
         if (newJobs && newJobs->add(row, false) > 0) {
             emit jobReady();
         } else {
-            emit warningSignal(tr("Database Error"), tr("Database could not add item to: %1.").arg(tr("New jobs")));
             // No rows are left behind that no job refers to.
             settings->remove(settingsId);
             DBMain::inst().jobDataTable()->remove(jobDataId);
+            keepForRetry(job, tr("New jobs"));
+            return;
         }
     }
+    m_storeAttempts = 0;
+    m_storingId.clear();
+    m_storingSvg.clear();
     popCurrentJobFromQueue();
 }

@@ -28,6 +28,9 @@ public:
     static NewJobHandler &inst();
 
     void importPostscriptFile(const QString &filePath);
+    // How long a job that the database refused waits before it is stored
+    // again (5 s; tests shorten it).
+    void setStoreRetryDelay(int milliseconds);
 
     bool allowGSCancel();
     bool hasIncomingJob();
@@ -77,7 +80,17 @@ private:
     // saving; else logged and none.
     std::shared_ptr<PrinterData> currentJobToSave(const QString &id, const char *step);
     void waitForConverterThread();
+    // Adds the current job's rows from its converted drawing.
+    void addJobDataRows(const std::shared_ptr<PrinterData> &job);
+    // Keeps the current job first in the queue and stores it again later.
+    void keepForRetry(const std::shared_ptr<PrinterData> &job, const QString &table);
 
+    // The converted drawing of the job being stored, and how often storing
+    // it has failed.
+    QString m_storingId;
+    QByteArray m_storingSvg;
+    int m_storeAttempts = 0;
+    int m_storeRetryMs = 5000;
     std::mutex m_queueLock;
     std::mutex m_cancelLock;
     std::mutex m_incomingLock;

@@ -735,6 +735,12 @@ void QmlWindowApplication::updateCurrentMachine(int machineIndex)
     Machines &machines = Machines::inst();
     if (machineIndex < 0 && machines.count() > 0)
         return;
+    // A machine the job manager has just added is not in this list yet: the
+    // list is read again first, so that the new machine becomes the current
+    // one here too (and is stored as the configured machine).
+    if (machineIndex >= machines.count())
+        if (ListManager *lists = ListManager::inst())
+            lists->populateMachineList();
     machines.setCurrentIndex(machineIndex, true, false);
 }
 

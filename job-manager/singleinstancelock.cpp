@@ -1,14 +1,15 @@
 #include "job-manager/singleinstancelock.h"
 
+#include "common/utilities/networking/localsocketpath.h"
+
 #include <QDir>
-#include <QStandardPaths>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 SingleInstanceLock::SingleInstanceLock(const QString &name)
-    : m_path(QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).absoluteFilePath(name + QStringLiteral(".lock")))
+    : m_path(QDir(LocalSocketPath::runtimeFolder()).absoluteFilePath(name + QStringLiteral(".lock")))
 {
 }
 

@@ -107,8 +107,18 @@ void Config::populateEntry(bool keepRelays)
             std::lock_guard<std::mutex> lock(m_mutex);
             current = m_entry.get(c.name);
         }
-        if (current != c.value)
-            set(c.name, c.value);
+        if (current == c.value)
+            continue;
+        if (keyTable().find(c.name) == keyTable().end()) {
+            // A column no property follows (the row's key and order): there
+            // is nothing to announce, and what was read needs no writing
+            // back.
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_valid)
+                m_entry.set(c.name, c.value);
+            continue;
+        }
+        set(c.name, c.value);
     }
     if (!keepRelays)
         connectRelays();

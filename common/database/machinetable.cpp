@@ -108,3 +108,16 @@ void MachineTable::upgradeLaserColumns()
     set(kLaserType, stringPairListToXmlString({qMakePair(type, power)}));
     saveEntry();
 }
+
+QList<std::tuple<QString, QString, QString>> MachineTable::jobHistory(const QString &xml)
+{
+    auto history = xmlStringToStringTripletList(xml);
+    for (auto &[first, settingsId, last] : history) {
+        bool firstIsId = false, lastIsId = false;
+        first.toInt(&firstIsId);
+        last.toInt(&lastIsId);
+        if (!firstIsId && lastIsId)
+            std::swap(first, last);
+    }
+    return history;
+}

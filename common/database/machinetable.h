@@ -18,6 +18,11 @@ public:
     static EntryStructure expandLaserColumns(EntryStructure machineRow);
     void setStructure(const EntryStructure &columns);
 
+    // A machine's print history ("JobHistory"): one (job id, printed
+    // settings id, job name) triplet per print, oldest first. Entries that an
+    // earlier version wrote with the name first are read in the same order.
+    static QList<std::tuple<QString, QString, QString>> jobHistory(const QString &xml);
+
 public slots:
     void upgradeLaserColumns();
 };

@@ -11,6 +11,10 @@
 
 namespace {
 std::mutex registryMutex;
+// Clones whose base connection was closed while their thread still runs:
+// only that thread may close them, which it does at its next use (or when
+// it ends). Guarded by registryMutex.
+QSet<QString> staleClones;
 
 QString cloneSeparator()
 {
@@ -38,6 +42,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(registryMutex);
         for (const QString &name : std::as_const(names)) {
+            staleClones.remove(name);
             if (!QSqlDatabase::contains(name))
                 continue; // already removed with its base connection
             closeAndRemove(name);
@@ -71,6 +76,12 @@ QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
                          + QString::number(reinterpret_cast<quintptr>(QThread::currentThread()), 16);
     ThreadClones &clones = clonesOfThisThread();
     std::lock_guard<std::mutex> lock(registryMutex);
+    if (QSqlDatabase::contains(name) && staleClones.remove(name)) {
+        // Its base was closed (and perhaps opened again on another file)
+        // since: this thread, which owns it, lets it go and clones afresh.
+        closeAndRemove(name);
+        clones.names.remove(name);
+    }
     if (QSqlDatabase::contains(name)) {
         if (clones.names.contains(name)) {
             QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -94,9 +105,15 @@ void ThreadConnection::removeClones(const QString &baseName)
 {
     std::lock_guard<std::mutex> lock(registryMutex);
     const QString prefix = baseName + cloneSeparator();
+    const QString own = prefix + QString::number(reinterpret_cast<quintptr>(QThread::currentThread()), 16);
     for (const QString &name : QSqlDatabase::connectionNames()) {
         if (!name.startsWith(prefix))
             continue;
-        closeAndRemove(name);
+        // A connection belongs to the thread that opened it: another
+        // thread's clone is left to that thread.
+        if (name == own)
+            closeAndRemove(name);
+        else
+            staleClones.insert(name);
     }
 }

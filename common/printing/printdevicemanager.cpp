@@ -25,6 +25,10 @@ bool PrintDeviceManager::isListed(const PrinterRecord &printer)
 {
     const QString driver = printer.driver.toUpper();
     const QString port = printer.port.toUpper();
+    // CUPS's raw queues pass a print file on unchanged, as the machines
+    // need it: they are machine queues as much as the suite's own driver's.
+    if (driver == QLatin1String("LOCAL RAW PRINTER"))
+        return true;
     return driver.contains("TALVEX") && !(driver == "TALVEX ENGRAVER DRIVER" && port == "NUL:");
 }
 

@@ -84,8 +84,8 @@ void PrintingHelper::updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> 
     if (auto machines = db.machineTable(); machines && machineId >= 0 &&
                                            machines->selectFirst("ID", machineId, WHERE_EQUAL)) {
         const EntryStructure before = machines->structure();
-        auto jobs = Table::xmlStringToStringTripletList(machines->get("JobHistory").toString());
-        jobs.append({jobName, QString::number(printedSettingsId), QString::number(jobId)});
+        auto jobs = MachineTable::jobHistory(machines->get("JobHistory").toString());
+        jobs.append({QString::number(jobId), QString::number(printedSettingsId), jobName});
         machines->set("JobHistory", Table::stringTripletListToXmlString(jobs));
         machines->saveEntry();
         // The machine list's item of the printing machine shows its new history.

@@ -4,6 +4,7 @@
 #include "common/database/databasenames.h"
 #include "common/database/config.h"
 #include "common/database/dbmain.h"
+#include "common/database/machinetable.h"
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/qmlmodels/listmodelhooks.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
@@ -841,7 +842,7 @@ void ListManager::populateMachineHistoryModel(bool clearList, int maxNewItems)
                               : -1;
     if (!machinesTable->selectFirst(kId, machineId, WHERE_LIKE))
         return;
-    const auto history = Table::xmlStringToStringTripletList(machinesTable->get(QStringLiteral("JobHistory")).toString());
+    const auto history = MachineTable::jobHistory(machinesTable->get(QStringLiteral("JobHistory")).toString());
     if (clearList)
         m_printHistory->clear(true);
     const int existing = m_printHistory->count();

@@ -1017,7 +1017,11 @@ bool QmlJobMaterialModel::createProcessModel(std::shared_ptr<SvgDoc> doc, bool s
     connect(m_processModel.get(), &QmlModel::currentIndexChanged, this,
             &QmlJobMaterialModel::currentColorIndexChanged);
     setProcessStructure(usage);
-    parseProcessXmlData(currentItem()->get(m_columns.processSettings).toString(), doc);
+    // An item without settings columns (none chosen yet) has no processes.
+    const auto item = currentItem();
+    parseProcessXmlData(item->has(m_columns.processSettings) ? item->get(m_columns.processSettings).toString()
+                                                             : QString(),
+                        doc);
     // Machine types 12 (a galvo without engraving) and the galvo drivers.
     constexpr int galvo24 = 12;
     const bool supportsEngrave = machineType != galvo24;
@@ -1540,5 +1544,6 @@ bool QmlJobMaterialModel::settingsHaveRegistrationMarks(const QString &colorSett
 
 bool QmlJobMaterialModel::itemHasRegistrationMarks(QmlStructure *entry) const
 {
-    return entry && settingsHaveRegistrationMarks(entry->get(m_columns.processSettings).toString());
+    return entry && entry->has(m_columns.processSettings)
+           && settingsHaveRegistrationMarks(entry->get(m_columns.processSettings).toString());
 }

@@ -1,6 +1,6 @@
-// CUPS backend "talvex": delivers a print job's PostScript to the
-// submitting user's dashboard over that user's "TalvexLaser" local socket,
-// so that any program can print to the suite.
+// CUPS backend "talvex" (device URI talvex:/): delivers a print job's
+// PostScript to the submitting user's dashboard over that user's
+// "TalvexLaser" local socket, so that any program can print to the suite.
 //
 // CUPS runs it as  talvex job-id user title copies options [file]  (the job
 // on standard input when no file is named), and without arguments to list
@@ -11,6 +11,8 @@
 // frame holding only the byte 0x04 ends the job. Every data frame holds at
 // least two bytes, so that no data (a PostScript driver's own end-of-job
 // byte 0x04, for one) is taken for that end.
+#include "common/utilities/runtime/runtimefolder.h"
+
 #include <cups/backend.h>
 
 #include <cerrno>
@@ -76,14 +78,12 @@ bool becomeUser(const passwd &user)
            && ::getuid() == user.pw_uid;
 }
 
-// The user's runtime folder: the environment's when it is the user's own
-// run, else the system's folder for that user.
+// The user's runtime folder by the programs' own rule: the environment's
+// only when this is the user's own run (CUPS passes the scheduler's
+// environment, not the user's session).
 std::string runtimeFolder(const passwd &user, bool wasUser)
 {
-    const char *xdg = std::getenv("XDG_RUNTIME_DIR");
-    if (wasUser && xdg && *xdg)
-        return xdg;
-    return "/run/user/" + std::to_string(user.pw_uid);
+    return RuntimeFolder::locate(wasUser ? std::getenv("XDG_RUNTIME_DIR") : nullptr, user.pw_uid, user.pw_name);
 }
 
 } // namespace
@@ -91,7 +91,8 @@ std::string runtimeFolder(const passwd &user, bool wasUser)
 int main(int argc, char *argv[])
 {
     if (argc == 1) {
-        std::printf("direct talvex \"Talvex Laser\" \"Talvex Laser (dashboard of the printing user)\"\n");
+        // The device URI is "talvex:/": the scheduler refuses a bare scheme.
+        std::printf("direct talvex:/ \"Talvex Laser\" \"Talvex Laser (dashboard of the printing user)\"\n");
         return CUPS_BACKEND_OK;
     }
     if (argc != 6 && argc != 7) {

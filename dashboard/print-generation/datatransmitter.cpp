@@ -15,6 +15,11 @@
 #include <functional>
 #include <memory>
 
+#include <linux/sockios.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
 namespace {
 
 const char kQueueName[] = "TalQueue";
@@ -59,6 +64,104 @@ bool waitForData(QTcpSocket &socket, int timeoutMs)
     return waitUntil(
         socket, timeoutMs, [&] { return socket.bytesAvailable() > 0; },
         [&](int ms) { return socket.waitForReadyRead(ms); });
+}
+
+// Bytes of ours that the receiver's side has not acknowledged yet.
+int unacknowledged(int fd)
+{
+    int n = 0;
+    return ::ioctl(fd, SIOCOUTQ, &n) == 0 ? qMax(0, n) : 0;
+}
+
+int readable(int fd)
+{
+    int n = 0;
+    return ::ioctl(fd, FIONREAD, &n) == 0 ? qMax(0, n) : 0;
+}
+
+// Reads and drops what the receiver sent while our data goes out, from the
+// socket's buffer and from the system's, without waiting: none of it can
+// answer the data, and keeping it would let a chatty receiver fill the
+// memory. False when the receiver reset the connection; `closed` is set when
+// it shut its side down.
+bool dropIncoming(QTcpSocket &socket, bool &closed)
+{
+    socket.skip(socket.bytesAvailable());
+    const int fd = int(socket.socketDescriptor());
+    char scratch[4096];
+    while (fd >= 0 && !closed) {
+        const ssize_t r = ::recv(fd, scratch, sizeof scratch, MSG_DONTWAIT);
+        if (r > 0)
+            continue;
+        if (r == 0)
+            closed = true;
+        else if (errno == EINTR)
+            continue;
+        else if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return false;
+        break;
+    }
+    return true;
+}
+
+// Waits until the receiver's side has acknowledged every byte written: a
+// receiver that closes or resets the connection before it has all the data
+// fails the page. Bytes that arrive while data is outstanding cannot be the
+// answer to the data file and are dropped, so that an acknowledgement sent
+// early is never taken for the final one.
+bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed)
+{
+    const int fd = int(socket.socketDescriptor());
+    if (fd < 0)
+        return false;
+    QDeadlineTimer deadline(timeoutMs);
+    const auto drop = [fd](int count) {
+        char scratch[4096];
+        while (count > 0) {
+            const ssize_t r = ::recv(fd, scratch, size_t(qMin<int>(count, sizeof scratch)), MSG_DONTWAIT);
+            if (r <= 0)
+                break;
+            count -= int(r);
+        }
+    };
+    for (;;) {
+        // In this order: what is counted here all came while our data was
+        // still outstanding when the second count is not zero.
+        const int pending = readable(fd);
+        if (unacknowledged(fd) == 0) {
+            // An answer is one byte: of what waits now, only the last one
+            // can be it.
+            drop(readable(fd) - 1);
+            return true;
+        }
+        drop(pending);
+        if (deadline.hasExpired()) {
+            qCritical() << "The receiver did not take all of the data in time";
+            return false;
+        }
+        // The receiver's acknowledgement of our data raises no event of its
+        // own: look again after a short while, or as soon as something comes.
+        pollfd p{fd, short(closed ? 0 : POLLIN), 0};
+        const int rc = ::poll(&p, 1, int(qMin<qint64>(20, deadline.remainingTime())));
+        if (rc < 0 && errno != EINTR)
+            return false;
+        if (rc > 0 && (p.revents & (POLLERR | POLLHUP))) {
+            if (unacknowledged(fd) == 0)
+                continue;
+            qCritical() << "The receiver ended the connection before it had all of the data";
+            return false;
+        }
+        if (rc > 0 && (p.revents & POLLIN) && readable(fd) == 0) {
+            char b;
+            const ssize_t r = ::recv(fd, &b, 1, MSG_DONTWAIT | MSG_PEEK);
+            if (r == 0) {
+                closed = true;
+            } else if (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                qCritical() << "The receiver reset the connection before it had all of the data";
+                return false;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -178,12 +281,17 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     connect(&socket, &QAbstractSocket::disconnected, this, &DataTransmitter::socketDisconnected,
             Qt::DirectConnection);
     m_allSent = false;
+    m_receiverClosed = false;
     m_totalBytes = static_cast<qint32>(page.size());
+    // What the receiver sends unasked is dropped; it never piles up here.
+    socket.setReadBufferSize(kIncomingBufferSize);
 
     emit signal_updateMessage(m_printId, pageText() + QLatin1Char('\n')
                                              + tr("Sending %1 KB to %2.").arg(m_totalBytes / 1024).arg(ipAddress));
 
-    const bool sent = useLpd ? lpdToIpAddress(socket, ipAddress, page) : writeDataInChunks(socket, page);
+    const bool sent = useLpd ? lpdToIpAddress(socket, ipAddress, page)
+                             : writeDataInChunks(socket, page)
+                                   && awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed);
 
     socket.disconnectFromHost();
     socket.close();
@@ -243,12 +351,43 @@ bool DataTransmitter::lpdToIpAddress(QTcpSocket &socket, const QString &host, co
     if (!writeCommand(socket, dataCommand, "Problem with LPD Job"))
         return false;
 
-    if (!writeDataInChunks(socket, page))
+    if (!writeDataInChunks(socket, page) || !awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed))
         return false;
 
     // The receiver's word on the data file. Some receivers close or stay
-    // silent without it, which counts as delivered; a refusal does not.
-    return readLpdAcknowledgment(socket, m_timing.finalAckTimeoutMs) != Ack::Invalid;
+    // silent without it, which counts as delivered once they have all of
+    // the data; a refusal or a reset does not.
+    return readFinalAcknowledgment(socket, m_timing.finalAckTimeoutMs) != Ack::Invalid;
+}
+
+DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket, int timeoutMs)
+{
+    // Read straight from the connection: an orderly close and a reset look
+    // alike once the socket has taken them in.
+    const int fd = int(socket.socketDescriptor());
+    if (m_receiverClosed || fd < 0)
+        return Ack::None;
+    pollfd p{fd, POLLIN, 0};
+    int rc;
+    do {
+        rc = ::poll(&p, 1, timeoutMs);
+    } while (rc < 0 && errno == EINTR);
+    if (rc == 0) {
+        qWarning() << "No acknowledgment to read";
+        return Ack::None;
+    }
+    char reply[16];
+    const ssize_t r = rc < 0 ? -1 : ::recv(fd, reply, sizeof reply, MSG_DONTWAIT);
+    if (r == 0)
+        return Ack::None;
+    if (r < 0) {
+        qCritical() << "The receiver reset the connection after the data:" << strerror(errno);
+        return Ack::Invalid;
+    }
+    if (r == 1 && reply[0] == '\0')
+        return Ack::Valid;
+    qWarning() << "Invalid acknowledgment:" << QByteArray(reply, int(r));
+    return Ack::Invalid;
 }
 
 DataTransmitter::Ack DataTransmitter::readLpdAcknowledgment(QTcpSocket &socket, int timeoutMs)
@@ -272,17 +411,35 @@ bool DataTransmitter::getLpdAcknowledgment(QTcpSocket &socket, int timeoutMs)
 bool DataTransmitter::writeDataInChunks(QTcpSocket &socket, const QByteArray &data)
 {
     m_bytesWritten = 0;
-    for (qsizetype offset = 0; offset < data.size(); offset += kChunkSize) {
+    bool reset = false;
+    for (qsizetype offset = 0; offset < data.size() && !reset; offset += kChunkSize) {
         // A view of the page: the socket copies what it buffers.
         const QByteArray chunk = QByteArray::fromRawData(data.constData() + offset,
                                                          int(qMin<qsizetype>(kChunkSize, data.size() - offset)));
-        if (!writeAndWait(socket, chunk, m_timing.chunkTimeoutMs))
+        if (socket.write(chunk) != chunk.size())
+            return false;
+        const bool last = offset + kChunkSize >= data.size();
+        // Short waits, so that what the receiver sends meanwhile is dropped
+        // as it comes rather than stopping the socket's reading. Only while
+        // the receiver cannot have all of the data yet: its answer to the
+        // data file is left for the final acknowledgement.
+        const bool written = waitUntil(
+            socket, m_timing.chunkTimeoutMs, [&] { return socket.bytesToWrite() == 0 || reset; },
+            [&](int ms) {
+                const bool progress = socket.waitForBytesWritten(qMin(ms, 50));
+                if (!last || socket.bytesToWrite() > 0)
+                    reset = !dropIncoming(socket, m_receiverClosed);
+                return progress;
+            });
+        if (!written)
             return false;
         // The unbuffered socket signals bytesWritten only for what it had to
         // buffer: progress is counted here, once the system has the chunk.
         checkDirectPrintProgress(chunk.size());
     }
-    return true;
+    if (reset)
+        qCritical() << "The receiver reset the connection while the data was sent";
+    return !reset;
 }
 
 void DataTransmitter::checkDirectPrintProgress(qlonglong bytes)

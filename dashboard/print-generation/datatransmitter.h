@@ -54,6 +54,8 @@ public:
     static Timing defaultTiming();
 
     static constexpr int kChunkSize = 32768;
+    // At most this much of what a receiver sends is held at a time.
+    static constexpr int kIncomingBufferSize = 65536;
 
 signals:
     void signal_finished();
@@ -77,6 +79,7 @@ public slots:
 private:
     enum class Ack { Valid, Invalid, None };
     Ack readLpdAcknowledgment(QTcpSocket &socket, int timeoutMs);
+    Ack readFinalAcknowledgment(QTcpSocket &socket, int timeoutMs);
     bool writeDataInChunks(QTcpSocket &socket, const QByteArray &data);
     bool writeCommand(QTcpSocket &socket, const QByteArray &command, const char *failureLog);
     QString pageText() const;
@@ -92,5 +95,7 @@ private:
     qint32 m_totalBytes = 0;
     qint32 m_bytesWritten = 0;
     bool m_allSent = false;
+    // The receiver shut its side of the connection down during the page.
+    bool m_receiverClosed = false;
     Timing m_timing;
 };

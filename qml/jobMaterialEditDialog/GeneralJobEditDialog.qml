@@ -733,11 +733,24 @@ DialogTemplate {
             height: 110
             border.color: colors.talvexBlue
             Image {
+                id: jobThumbnail
+                objectName: "jobThumbnail"
                 anchors.fill: parent
                 anchors.margins: 2
                 fillMode: Image.PreserveAspectFit
                 cache: false
                 source: root.allowThumbnail && root.processModel ? "image://process_thumbnail/-1" : ""
+                // Rendered again: read again.
+                Connections {
+                    target: root.processModel
+                    ignoreUnknownSignals: true
+                    function onForceUpdateThumbnails() {
+                        if (!root.allowThumbnail)
+                            return
+                        jobThumbnail.source = ""
+                        jobThumbnail.source = "image://process_thumbnail/-1"
+                    }
+                }
             }
             Image {
                 visible: root.hasRegistrationMarks

@@ -133,6 +133,7 @@ Item {
         power2.currentIndex = indexOfValue(power2.model, laserPower2)
         fieldSize.currentIndex = currentSizeIndex()
         printerBox.currentIndex = printerIndex(printerName)
+        printerBox.placeholderChosen = false
         hasUpdates = false
         loadingNewMachine = false
     }
@@ -158,7 +159,11 @@ Item {
         var row = machs.currentItem
         row.set("Name", machineName)
         row.set("PrintingType", printerType)
-        row.set("PrinterName", printerBox.currentIndex >= 0 ? printerBox.currentText : "")
+        // The placeholder row is no printer: a queue that is not offered
+        // (it is missing, or not a machine queue) keeps its stored name
+        // until another printer is chosen.
+        row.set("PrinterName", printerBox.currentIndex > 0 ? printerBox.currentText
+                                                          : (printerBox.placeholderChosen ? "" : printerName))
         row.set("IPAddress", printerIP)
         row.set("SerialNumber", serialNumber)
         row.set("Type", machineType)
@@ -256,7 +261,8 @@ Item {
                 visible: editor.printerType === 1
                 model: typeof printerModel !== "undefined" ? printerModel : []
                 textRole: "Name"
-                onActivated: editor.markChanged()
+                property bool placeholderChosen: false
+                onActivated: { placeholderChosen = index === 0; editor.markChanged() }
             }
             Label { text: qsTr("Serial Number"); visible: editor.showsSerialNumber; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
             TextField {

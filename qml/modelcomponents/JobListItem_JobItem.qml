@@ -18,7 +18,9 @@ BasicListItem {
     colorSettings: model ? (revision, String(model.dataAtIndex(listIndex, "Settings_ProcessSettings"))) : ""
     showImage: true
     tableRow1: qsTr("Last Printed")
-    tableValue1: model ? (revision, model.dateFromInt(Number(model.dataAtIndex(listIndex, "Printed")))) : ""
+    // A job that was never printed has no print date.
+    readonly property real printed: model ? (revision, Number(model.dataAtIndex(listIndex, "Printed")) || 0) : 0
+    tableValue1: model && printed > 0 ? model.dateFromInt(printed) : ""
     tableRow2: qsTr("Created")
     tableValue2: model ? (revision, model.dateFromInt(Number(model.dataAtIndex(listIndex, "CreationDate")))) : ""
     tableRow3: timeAllowed ? qsTr("Run Time") : ""

@@ -226,6 +226,13 @@ Item {
         target: jobDisplay
         function onSvgChanged() { if (jobDisplay.svgLoaded) loadedTimer.restart() }
     }
+    // The process list asks for its pictures (after a change, or at once):
+    // this view has the document they are rendered from.
+    Connections {
+        target: root.processModel
+        ignoreUnknownSignals: true
+        function onThumbnailTimerTriggered() { tabActions.updateThumbnails() }
+    }
     JobEditActions { id: docActions }
     // Pasted items join the processes, items moved onto a process move in
     // the item model.

@@ -48,7 +48,8 @@ TEST(CupsBackend, ListsItsDeviceWithoutArguments)
 {
     const BackendRun r = runBackend({});
     EXPECT_EQ(r.code, 0);
-    EXPECT_TRUE(r.out.startsWith("direct talvex ")) << r.out.toStdString();
+    // The device URI the scheduler accepts (lpadmin refuses a bare "talvex").
+    EXPECT_TRUE(r.out.startsWith("direct talvex:/ ")) << r.out.toStdString();
 }
 
 TEST_F(CupsBackendToServer, DeliversAFileAndStandardInputInFramesEndedByTheEndByte)

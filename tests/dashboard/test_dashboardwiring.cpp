@@ -7,6 +7,8 @@
 #include "tests/dashboard/dashboardapptestsupport.h"
 
 #include "common/database/config.h"
+#include "common/database/database_table.h"
+#include "common/database/processes/processthumbnailprovider.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
 #include "common/gui/qml-resources/qmlinteractions/unithandler.h"
@@ -52,6 +54,16 @@ TEST(DashboardWiring, PrintedJobBecomesTheIncomingJobAndOpensItsDialogInTheShown
     EXPECT_EQ(item->get(QStringLiteral("Settings_ID")).toInt(),
               sql(QStringLiteral("SELECT SettingsID FROM NewJobs")).toInt());
     EXPECT_GE(opened.size(), 1);
+
+    // The dialog's view renders the job's and the processes' pictures: the
+    // job's picture and its stored text form are not empty.
+    const auto pictures = [] {
+        return dynamic_cast<ProcessThumbnailProvider *>(
+            windows().engine()->imageProvider(QStringLiteral("process_thumbnail")));
+    };
+    ASSERT_EVENTUALLY(pictures() && !pictures()->mainImage(0).isNull(), 30000);
+    EXPECT_GT(pictures()->mainImage(0).width(), 20);
+    EXPECT_FALSE(Table::xmlStringToStringMap(pictures()->mainThumbnailsText()).value(QStringLiteral("0")).isEmpty());
 
     // The scene's own update request refills the list from the database.
     opened.clear();
@@ -147,6 +159,44 @@ TEST(DashboardWiring, SceneAndListModelsTellTheJobManager)
     UnitHandler::inst().setUnit(unit);
     EXPECT_EQ(Config::inst().unitType(), unit);
     ASSERT_EVENTUALLY(jobManager.count(1) > before, 10000);
+}
+
+TEST(DashboardWiring, MachineAddedInTheJobManagerBecomesTheCurrentOneAndIsStored)
+{
+    Peer jobManager("TalvexDriver");
+    ASSERT_TRUE(jobManager.isConnected());
+    Machines &machines = Machines::inst();
+    const int before = machines.count();
+    DashboardWindows &w = windows();
+
+    // "Add Laser System" in the job manager: the row is stored, the job
+    // manager selects it (command 6 with its index) and reports the changed
+    // list (command 19); the dashboard has not loaded the row yet when the
+    // first command comes.
+    sql(QStringLiteral("INSERT INTO Machines(Name, Type, IPAddress, PrintingType, PrinterName, SortID) VALUES "
+                       "('Garage Tiko', 5, '', 1, 'TalQueue', 3);"));
+    const int added = sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Garage Tiko'")).toInt();
+    jobManager.send(6, {before});
+    jobManager.send(19);
+    jobManager.send(17); // commands are handled in order: once this shows, both are done
+    ASSERT_EVENTUALLY(w.programSettingsWindow()->isVisible(), 10000);
+    w.hideProgramSettingsWindow();
+    ASSERT_EQ(machines.count(), before + 1);
+    EXPECT_EQ(machines.currentIndex(), before);
+    EXPECT_EQ(machines.currentMachine()->get(QStringLiteral("ID")).toInt(), added);
+    EXPECT_EQ(Config::inst().machineId(), added);
+    QProcess stored;
+    stored.start(QStringLiteral("sqlite3"),
+                 {DatabaseNames::configDatabasePath(), QStringLiteral("SELECT MachineID FROM Configuration")});
+    ASSERT_TRUE(stored.waitForFinished(30000));
+    EXPECT_EQ(stored.readAllStandardOutput().trimmed().toInt(), added);
+
+    // Back to the first machine for the tests that follow.
+    jobManager.send(6, {0});
+    jobManager.send(17);
+    ASSERT_EVENTUALLY(w.programSettingsWindow()->isVisible(), 10000);
+    w.hideProgramSettingsWindow();
+    EXPECT_EQ(machines.currentIndex(), 0);
 }
 
 TEST(DashboardWiring, SecondInstanceHandshakeShowsTheDashboard)

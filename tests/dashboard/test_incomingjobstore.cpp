@@ -64,7 +64,7 @@ TEST_F(IncomingJobs, SavingWithoutMoveOnlyUpdatesTheNewJob)
     EXPECT_TRUE(sent.isEmpty());
 }
 
-TEST_F(IncomingJobs, MovingCopiesTheSettingsAndTellsTheJobManager)
+TEST_F(IncomingJobs, MovingKeepsAnUnprintedJobUnprintedAndTellsTheJobManager)
 {
     IncomingJobStore store(hooks);
     const int id = store.copyNewJob(newJob(true, "Kept"));
@@ -72,11 +72,11 @@ TEST_F(IncomingJobs, MovingCopiesTheSettingsAndTellsTheJobManager)
     EXPECT_EQ(sqlite(jobFile(), "SELECT Name, FolderID, SubFolderID, JobDataID FROM Jobs"),
               QString("Kept|-2|-2|7"));
     EXPECT_EQ(sqlite(jobFile(), "SELECT count(*) FROM NewJobs"), "0");
-    EXPECT_EQ(sqlite(jobFile(), "SELECT count(*) FROM Settings"), "2");
-    const QString copy = sqlite(jobFile(), "SELECT max(ID) FROM Settings");
-    EXPECT_NE(sqlite(jobFile(), "SELECT PrintDate FROM Settings WHERE ID = " + copy), "");
-    EXPECT_EQ(Table::xmlStringToStringPairList(sqlite(jobFile(), "SELECT SettingsHistory FROM Jobs")),
-              (QList<QPair<QString, QString>>{{"-1", copy}}));
+    // Never printed: no print date, no history entry and no settings copy
+    // for one.
+    EXPECT_EQ(sqlite(jobFile(), "SELECT count(*) FROM Settings"), "1");
+    EXPECT_EQ(sqlite(jobFile(), "SELECT ifnull(Printed, 'none') FROM Jobs"), "none");
+    EXPECT_TRUE(Table::xmlStringToStringPairList(sqlite(jobFile(), "SELECT SettingsHistory FROM Jobs")).isEmpty());
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].first, 2);
     EXPECT_EQ(sent[0].second, QVariantList{id});

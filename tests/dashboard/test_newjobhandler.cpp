@@ -166,3 +166,41 @@ TEST_F(NewJobHandlerTest, TheQmlFaceFollowsTheHandlerOnItsThreadAndCancels)
     thread.quit();
     thread.wait(10000);
 }
+
+TEST_F(NewJobHandlerTest, AJobTheDatabaseRefusesIsKeptToldAboutOnceAndStoredLater)
+{
+    NewJobHandler handler;
+    handler.setStoreRetryDelay(200);
+    QSignalSpy ready(&handler, &NewJobHandler::jobReady), warnings(&handler, &NewJobHandler::warningSignal);
+    const int before = sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt();
+    const QString lastDrawing = sql(QStringLiteral("SELECT ifnull(MAX(ID), 0) FROM JobData"));
+
+    // Another program holds the job database longer than the busy time-out.
+    QProcess holder;
+    holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    ASSERT_EVENTUALLY(holder.readAllStandardOutput().contains("held"), 30000);
+
+    handler.handlePrinterData(QStringLiteral("6"), QStringLiteral("PrintData"),
+                              groffPostScript(QStringLiteral("Kept while locked")) + '\x04');
+    ASSERT_EVENTUALLY(!warnings.isEmpty(), 180000);
+    EXPECT_TRUE(warnings[0][1].toString().contains(QStringLiteral("Kept while locked")))
+        << warnings[0][1].toString().toStdString();
+    EXPECT_TRUE(ready.isEmpty());
+    EXPECT_TRUE(handler.hasIncomingJob()); // still queued, not dropped
+
+    holder.write("COMMIT;\n.quit\n");
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(30000));
+    ASSERT_EVENTUALLY(ready.size() == 1, 120000);
+    EXPECT_EQ(warnings.size(), 1);
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt(), before + 1);
+    EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 1")), QStringLiteral("Kept while locked"));
+    // One job, one drawing and one settings row: the failed attempts left no rows behind.
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM JobData WHERE ID > %1").arg(lastDrawing)), QStringLiteral("1"));
+    // Never printed: no print date.
+    EXPECT_EQ(sql(QStringLiteral("SELECT ifnull(Printed, 'none') FROM NewJobs ORDER BY ID DESC LIMIT 1")),
+              QStringLiteral("none"));
+    ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 10000);
+}

@@ -246,6 +246,8 @@ TEST_P(JobManagerSignal, EndsThroughTheEventLoop)
     const QString log = allLogs();
     EXPECT_TRUE(log.contains(QStringLiteral("Received signal %1").arg(GetParam()))) << log.toStdString();
     EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("End Program 0\\s*\n")))) << log.toStdString();
+    // Asked to end, it is not told that the link to the dashboard broke.
+    EXPECT_FALSE(log.contains(QStringLiteral("Communication Link Error"))) << log.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, JobManagerSignal, testing::Values(SIGTERM, SIGINT),

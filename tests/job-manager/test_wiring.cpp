@@ -105,10 +105,10 @@ int insertJobData(DatabaseManager &database, const QByteArray &current, const QB
 
 }
 
-// The empty default machine (id -1) has no RPC connection: reading it logs
-// the null-pointer line and it is never switched on. Listed machines are
-// switched off together and the current one on again; the print processes
-// see the current machine's model.
+// The empty default machine (id -1) has no RPC connection by design: it is
+// never switched on, and asking about it (as every machine selection does)
+// logs no fault. Listed machines are switched off together and the current
+// one on again; the print processes see the current machine's model.
 TEST(JobManagerWiring, MachineAccessSwitchesTheListedMachines)
 {
     const QTalvexApplication::MachineAccess access = MachineListAccess::create();
@@ -116,7 +116,8 @@ TEST(JobManagerWiring, MachineAccessSwitchesTheListedMachines)
     Machines &machines = Machines::inst();
 
     EXPECT_FALSE(access.currentRpcEnabled());
-    EXPECT_EQ(log.take(), QStringList{QStringLiteral("Can not get communication enabled: null pointer.")});
+    EXPECT_FALSE(access.currentRpcEnabled());
+    EXPECT_TRUE(log.take().isEmpty());
     access.enableCurrentRpc();
     access.disableAllRpc();
     EXPECT_TRUE(log.take().isEmpty());

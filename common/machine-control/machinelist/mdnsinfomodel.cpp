@@ -12,6 +12,7 @@
 #include <arpa/inet.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 // What a discovery task shares with the model: the client, and the model
@@ -24,6 +25,12 @@ struct MdnsInfoModel::Shared
     std::mutex owner;
     MdnsInfoModel *model = nullptr;
     std::atomic<bool> running{false};
+    // After a cycle that could not query at all, the next one waits this
+    // long (or until the model goes).
+    std::mutex pause;
+    std::condition_variable wake;
+    bool stopping = false;
+    std::chrono::milliseconds retryDelay{10000};
 };
 
 namespace {
@@ -53,8 +60,24 @@ MdnsInfoModel::MdnsInfoModel(std::unique_ptr<MdnsClient> client, bool startDisco
 
 MdnsInfoModel::~MdnsInfoModel()
 {
-    std::lock_guard<std::mutex> lock(m_shared->owner);
-    m_shared->model = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_shared->owner);
+        m_shared->model = nullptr;
+    }
+    // A running cycle ends now rather than after its quiet period, so that
+    // the program's end does not wait for it.
+    {
+        std::lock_guard<std::mutex> lock(m_shared->pause);
+        m_shared->stopping = true;
+    }
+    m_shared->wake.notify_all();
+    m_shared->client->stop();
+}
+
+void MdnsInfoModel::setRetryDelay(std::chrono::milliseconds delay)
+{
+    std::lock_guard<std::mutex> lock(m_shared->pause);
+    m_shared->retryDelay = delay;
 }
 
 MdnsClient &MdnsInfoModel::client()
@@ -122,9 +145,16 @@ void MdnsInfoModel::discoverMachines()
         return;
     std::shared_ptr<Shared> shared = m_shared;
     QThreadPool::globalInstance()->start([shared] {
+        bool failed;
         {
             std::lock_guard<std::mutex> cycle(shared->cycle);
             shared->client->discoverEngravers();
+            failed = shared->client->lastDiscoveryFailed();
+        }
+        if (failed) {
+            // Without a socket the next attempt would fail at once again.
+            std::unique_lock<std::mutex> lock(shared->pause);
+            shared->wake.wait_for(lock, shared->retryDelay, [&] { return shared->stopping; });
         }
         shared->running = false;
         std::lock_guard<std::mutex> lock(shared->owner);

@@ -5,6 +5,7 @@
 
 #include <QSizeF>
 
+#include <chrono>
 #include <memory>
 
 class MdnsClient;
@@ -39,6 +40,9 @@ public:
 
     // The client, for feeding it while no cycle runs.
     MdnsClient &client();
+    // The pause before the next cycle after one that found no usable socket
+    // (10 s).
+    void setRetryDelay(std::chrono::milliseconds delay);
     void addMdnsInfo(TalvexEngraverMdnsInfo info);
 
     Q_INVOKABLE QString getIpAddressAt(int row) const;

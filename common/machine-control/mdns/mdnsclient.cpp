@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
+#include <sys/eventfd.h>
 #include <sys/select.h>
 #include <unistd.h>
 
@@ -54,9 +55,23 @@ MdnsClient::MdnsClient()
     m_ipv6Destination.sin6_family = AF_INET6;
     m_ipv6Destination.sin6_port = htons(MdnsPort);
     inet_pton(AF_INET6, "ff02::fb", &m_ipv6Destination.sin6_addr);
+    m_wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 }
 
-MdnsClient::~MdnsClient() = default;
+MdnsClient::~MdnsClient()
+{
+    if (m_wake >= 0)
+        ::close(m_wake);
+}
+
+void MdnsClient::stop()
+{
+    m_stopped = true;
+    if (m_wake >= 0) {
+        const uint64_t one = 1;
+        (void)!::write(m_wake, &one, sizeof one);
+    }
+}
 
 void MdnsClient::setQueryDestinations(const sockaddr_in &ipv4, const sockaddr_in6 &ipv6)
 {
@@ -81,10 +96,16 @@ std::vector<TalvexEngraverMdnsInfo> MdnsClient::discoveredMachines() const
 void MdnsClient::discover(const std::string &service)
 {
     m_machines.clear();
+    if (m_stopped)
+        return;
+    const bool wasFailing = m_failing;
     const int result = sendQuery(service.c_str(), 255);
-    if (result != 0)
+    m_failing = result != 0;
+    if (m_failing && !wasFailing)
         qCritical().noquote() << "Attempt to discover " + qs(service) + " by mDNS failed with return code "
                                      + QString::number(result);
+    else if (!m_failing && wasFailing)
+        qInfo().noquote() << "mDNS discovery works again";
 }
 
 int MdnsClient::openIpv4Socket(const MdnsLocalAddress &local, int port)
@@ -147,8 +168,9 @@ int MdnsClient::openClientSockets(int *sockets, int capacity, int port)
     const std::vector<MdnsLocalAddress> addresses = m_addressLister ? m_addressLister(&ok)
                                                                     : std::vector<MdnsLocalAddress>();
     if (!ok) {
-        qCritical().noquote() << "Failed to get network adapter addresses.  Return value of "
-                                 + QString::number(errno) + " returned from getifaddrs";
+        if (!m_failing)
+            qCritical().noquote() << "Failed to get network adapter addresses.  Return value of "
+                                     + QString::number(errno) + " returned from getifaddrs";
         return 0;
     }
     int count = 0;
@@ -173,7 +195,10 @@ int MdnsClient::sendQuery(const char *service, int recordType)
     int sockets[MaxSockets];
     const int count = openClientSockets(sockets, MaxSockets, 0);
     if (count <= 0) {
-        qCritical() << "Failed to open any client sockets";
+        // Logged once while the failure lasts: discovery tries again and
+        // again on a machine without a multicast socket.
+        if (!m_failing)
+            qCritical() << "Failed to open any client sockets";
         return -1;
     }
     qInfo().noquote() << "Opened " + QString::number(count) + " sockets for mDNS query";
@@ -228,8 +253,12 @@ int MdnsClient::sendQuery(const char *service, int recordType)
             FD_SET(sockets[i], &readable);
             highest = std::max(highest, sockets[i]);
         }
+        if (m_wake >= 0) {
+            FD_SET(m_wake, &readable);
+            highest = std::max(highest, m_wake);
+        }
         const int ready = select(highest + 1, &readable, nullptr, nullptr, &timeout);
-        if (ready <= 0)
+        if (ready <= 0 || m_stopped)
             break;
         for (int i = 0; i < count; ++i) {
             if (!FD_ISSET(sockets[i], &readable))

@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <string>
@@ -30,6 +31,11 @@ public:
     virtual ~MdnsClient();
 
     void discoverEngravers();
+    // Ends a running discovery at once and makes later ones return at once.
+    // Any thread may call it.
+    void stop();
+    // Whether the last discovery could not query at all (no usable socket).
+    bool lastDiscoveryFailed() const { return m_failing; }
     std::vector<TalvexEngraverMdnsInfo> discoveredMachines() const;
     void discover(const std::string &service);
     int sendQuery(const char *service, int recordType);
@@ -72,4 +78,9 @@ private:
     sockaddr_in m_ipv4Destination {};
     sockaddr_in6 m_ipv6Destination {};
     uint16_t m_queryId = 0;
+    // Wakes a waiting discovery when stop() is called.
+    int m_wake = -1;
+    std::atomic<bool> m_stopped{false};
+    // A failure is logged when it starts, not again while it lasts.
+    bool m_failing = false;
 };

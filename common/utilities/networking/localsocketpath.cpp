@@ -1,8 +1,9 @@
 #include "common/utilities/networking/localsocketpath.h"
 
+#include "common/utilities/runtime/runtimefolder.h"
+
 #include <QDebug>
 #include <QDir>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
@@ -13,14 +14,21 @@
 
 namespace LocalSocketPath {
 
+QString runtimeFolder()
+{
+    const std::string folder = RuntimeFolder::ensureForThisProcess();
+    if (folder.empty()) {
+        qWarning() << "No private runtime folder for this user; using the temporary folder";
+        return QDir::tempPath();
+    }
+    return QFile::decodeName(folder.c_str());
+}
+
 QString fullPath(const QString &serverName)
 {
     if (serverName.startsWith(QLatin1Char('/')))
         return serverName;
-    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty())
-        runtime = QDir::tempPath();
-    return runtime + QLatin1Char('/') + serverName;
+    return runtimeFolder() + QLatin1Char('/') + serverName;
 }
 
 bool peerIsSameUser(qintptr descriptor)

@@ -3,9 +3,12 @@
 #include <QString>
 
 // Local-socket servers live as socket files in the user's runtime folder
-// (XDG_RUNTIME_DIR, which only the user can enter). A name that is already
-// an absolute path is taken as it is.
+// (which only the user can enter; found by the rule the CUPS backend shares,
+// RuntimeFolder). A name that is already an absolute path is taken as it is.
 namespace LocalSocketPath {
+
+// The user's runtime folder (made when it is the fallback and missing).
+QString runtimeFolder();
 
 QString fullPath(const QString &serverName);
 

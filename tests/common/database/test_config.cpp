@@ -71,6 +71,25 @@ TEST(Config, UnreadableConfigurationAnswersDefaultsAndRefusesWrites)
     EXPECT_TRUE(log.contains("Cannot modify configuration"));
 }
 
+TEST(Config, ARowThatAppearsLaterIsTakenWithoutAFalseAlarm)
+{
+    // The program reads the configuration before the update step has made
+    // its row, and again after.
+    const QString path = DbTest::freshPath("late.db3");
+    Config config(path);
+    ASSERT_FALSE(config.isValid());
+    sqlite(path, "INSERT INTO Configuration (ID, SortID, Language, MachineID, UnitType) VALUES (7, 1, 'English', 4, 1);");
+    LogCapture log;
+    config.resample();
+    ASSERT_TRUE(config.isValid());
+    EXPECT_EQ(config.machineId(), 4);
+    EXPECT_EQ(config.get("ID").toInt(), 7);
+    EXPECT_FALSE(log.contains("Could not emit update signal")) << log.lines().join('\n').toStdString();
+    // Writing keeps the row's key.
+    EXPECT_TRUE(config.setUnitType(2));
+    EXPECT_EQ(sqlite(path, "SELECT ID, UnitType FROM Configuration;"), "7|2");
+}
+
 TEST(Config, ZoomNotificationStates)
 {
     Config config(configWithRow());

@@ -4,16 +4,22 @@
 #include "common/database/database_manager.h"
 #include "common/database/database_table.h"
 #include "common/database/databasequery.h"
+#include "common/database/threadconnection.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 #include <QTransform>
 #include <QImage>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 using DbTest::LogCapture;
 
@@ -577,4 +583,56 @@ TEST(TableXml, ListCodecs)
     const QList<QImage> junk = Table::xmlStringToImageList("<imagelist><image>notbase64</image></imagelist>");
     ASSERT_EQ(junk.size(), 1);
     EXPECT_TRUE(junk.first().isNull());
+}
+
+// A connection belongs to the thread that opened it. Closing a database
+// while another thread still runs with its own connection to it leaves that
+// connection to its thread: no cross-thread use (Qt's warning), and the
+// thread lets it go at its next use or when it ends.
+TEST(ThreadConnections, ClosingTheBaseLeavesAnotherThreadsConnectionToIt)
+{
+    const QString path = DbTest::freshPath("threads.db3");
+    auto database = std::make_unique<DatabaseManager>(path);
+    const QString base = database->connectionName();
+    const auto clonesOfBase = [&] {
+        int n = 0;
+        for (const QString &name : QSqlDatabase::connectionNames())
+            n += name.startsWith(base + QLatin1Char('@'));
+        return n;
+    };
+    std::mutex lock;
+    std::condition_variable wake;
+    bool opened = false, closed = false;
+    bool queried = false;
+    QThread *worker = QThread::create([&] {
+        {
+            QSqlQuery query(ThreadConnection::forCurrentThread(database->database()));
+            queried = query.exec(QStringLiteral("SELECT 1")) && query.next();
+        }
+        std::unique_lock<std::mutex> l(lock);
+        opened = true;
+        wake.notify_all();
+        wake.wait_for(l, std::chrono::seconds(30), [&] { return closed; });
+    });
+    worker->start();
+    {
+        std::unique_lock<std::mutex> l(lock);
+        ASSERT_TRUE(wake.wait_for(l, std::chrono::seconds(30), [&] { return opened; }));
+    }
+    EXPECT_TRUE(queried);
+    EXPECT_EQ(clonesOfBase(), 1);
+
+    LogCapture log;
+    database->close();
+    EXPECT_FALSE(log.contains("does not belong to the calling thread")) << log.lines().join('\n').toStdString();
+    {
+        std::lock_guard<std::mutex> l(lock);
+        closed = true;
+    }
+    wake.notify_all();
+    ASSERT_TRUE(worker->wait(30000));
+    delete worker;
+    // The thread let its connection go as it ended.
+    EXPECT_EQ(clonesOfBase(), 0);
+    EXPECT_FALSE(log.contains("does not belong to the calling thread"));
 }

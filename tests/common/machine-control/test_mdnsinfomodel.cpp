@@ -3,6 +3,12 @@
 #include "common/machine-control/mdns/mdnsclient.h"
 #include "mdns/mdnstestpackets.h"
 #include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
+
+#include <QElapsedTimer>
+#include <QThreadPool>
+
+#include <cstring>
 
 #include <QSignalSpy>
 
@@ -100,10 +106,61 @@ TEST(MdnsInfoModel, TranslatesModelAndLaserStrings)
 TEST(MdnsInfoModel, CyclesFollowEachOtherAndRebuildTheList)
 {
     MdnsInfoModel model(offlineClient(), false);
+    model.setRetryDelay(std::chrono::milliseconds(10));
     QSignalSpy done(&model, &MdnsInfoModel::discoverProcessDone);
     model.discoverMachines();
     // The next cycle starts by itself; both may end within one turn of the
     // event loop, so count rather than wait for one more signal.
     ASSERT_EVENTUALLY(done.count() >= 2, 30000);
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(MdnsInfoModel, WithoutASocketCyclesPauseAndTheFailureIsLoggedOnce)
+{
+    LogCapture log;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        MdnsInfoModel model(offlineClient(), false);
+        model.setRetryDelay(std::chrono::milliseconds(150));
+        QSignalSpy done(&model, &MdnsInfoModel::discoverProcessDone);
+        model.discoverMachines();
+        ASSERT_EVENTUALLY(done.count() >= 4, 30000);
+    }
+    // Each failed cycle waited before the next one.
+    EXPECT_GE(clock.elapsed(), 4 * 150);
+    EXPECT_EQ(log.count(QStringLiteral("Failed to open any client sockets")), 1) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("by mDNS failed with return code")), 1);
+}
+
+TEST(MdnsInfoModel, GoingAwayEndsARunningCycleAtOnce)
+{
+    // A cycle with a socket, waiting for answers for a minute.
+    auto client = std::make_unique<MdnsClient>();
+    client->setAddressLister([](bool *ok) {
+        *ok = true;
+        MdnsLocalAddress local;
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        inet_pton(AF_INET, "127.0.0.2", &a.sin_addr);
+        std::memcpy(&local.address, &a, sizeof a);
+        local.interfaceName = "lo";
+        return std::vector<MdnsLocalAddress>{local};
+    });
+    sockaddr_in nowhere{};
+    nowhere.sin_family = AF_INET;
+    nowhere.sin_port = htons(9);
+    inet_pton(AF_INET, "127.0.0.4", &nowhere.sin_addr);
+    sockaddr_in6 nowhere6{};
+    nowhere6.sin6_family = AF_INET6;
+    client->setQueryDestinations(nowhere, nowhere6);
+    client->setQuietPeriod(std::chrono::seconds(60));
+    client->setOverallLimit(std::chrono::seconds(120));
+    LogCapture log;
+    auto model = std::make_unique<MdnsInfoModel>(std::move(client), false);
+    model->discoverMachines();
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("Reading mDNS query replies")), 10000);
+    model.reset();
+    // The program's end waits for the pool: it must not wait for the cycle.
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
 }

@@ -507,6 +507,8 @@ TEST_F(Library, PrintHistoryComesInPagesNewestFirst)
         const int settingsId = addSettingsRow(QString("printed %1").arg(i), 0, -1, "1", 1000 + i);
         history.append({"999999", QString::number(settingsId), i == 59 ? QString() : QString("job %1").arg(i)});
     }
+    // The oldest entry as an earlier version wrote it: the name first.
+    history[0] = {"job 0", std::get<1>(history[0]), "999999"};
     machineRow.set("JobHistory", Table::stringTripletListToXmlString(history));
     const int machineId = machinesTable->add(machineRow, false);
 

@@ -19,6 +19,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -84,7 +85,27 @@ public:
         });
     }
 
+    // An LPD receiver (or, with `lpd` false, a raw one) that misbehaves
+    // during the data file: sends all five acknowledgements before reading
+    // anything, closes after `readThenClose` bytes of the data (the system
+    // then resets the connection), or floods the sender with `flood` bytes
+    // between the two halves of the data.
+    void serveMisbehaving(bool lpd, bool acksUpFront, std::size_t readThenClose, std::size_t flood,
+                          std::size_t dataSize)
+    {
+        m_thread = std::thread([=] {
+            const int fd = ::accept(m_listen, nullptr, nullptr);
+            if (fd < 0)
+                return;
+            misbehave(fd, lpd, acksUpFront, readThenClose, flood, dataSize);
+            ::close(fd);
+            ++served;
+        });
+    }
+
     quint16 port = 0;
+    std::size_t dataReceived = 0; // of the data file (read after join)
+    std::size_t flooded = 0;
     std::string bytes; // everything received, in order (read after join)
     std::atomic<int> served{0};
 
@@ -167,6 +188,51 @@ private:
         if (!readExactly(fd, dataSize, bytes))
             return;
         reply(fd, replies[4]);
+    }
+
+    void misbehave(int fd, bool lpd, bool acksUpFront, std::size_t readThenClose, std::size_t flood,
+                   std::size_t dataSize)
+    {
+        if (lpd && acksUpFront) {
+            const char zeros[5] = {};
+            (void)::write(fd, zeros, sizeof zeros);
+        }
+        std::string line, ignored;
+        for (int step = 0; lpd && step < 4; ++step) {
+            if (step == 2 ? !readExactly(fd, std::stoul(line.substr(1)) + 1, ignored) : !readLine(fd, line))
+                return;
+            if (!acksUpFront && !reply(fd, Reply::Ack))
+                return;
+        }
+        std::string data;
+        if (readThenClose) {
+            readExactly(fd, readThenClose, data);
+            dataReceived = data.size();
+            return;
+        }
+        std::atomic<std::size_t> sent{0};
+        std::thread flooder;
+        if (flood) {
+            flooder = std::thread([&] {
+                const std::string junk(65536, '\0');
+                while (sent < flood) {
+                    const ssize_t w = ::send(fd, junk.data(), junk.size(), MSG_NOSIGNAL);
+                    if (w <= 0)
+                        break;
+                    sent += std::size_t(w);
+                }
+            });
+        }
+        readExactly(fd, dataSize / 2, data);
+        if (flooder.joinable())
+            flooder.join();
+        flooded = sent;
+        readExactly(fd, dataSize - data.size(), data);
+        dataReceived = data.size();
+        if (lpd)
+            reply(fd, Reply::Ack);
+        char end;
+        (void)::read(fd, &end, 1);
     }
 
     int m_listen = -1;
@@ -366,6 +432,61 @@ TEST(DataTransmitterRaw, EarlyCloseIsAFailureAndStopsTheJob)
         << r.errors.join('|').toStdString();
     EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
 }
+
+struct MisbehavingCase {
+    const char *name;
+    Machine::MachineType machine;
+    bool acksUpFront;
+    std::size_t readThenClose;
+    std::size_t flood;
+    bool delivered;
+};
+
+class DataTransmitterMisbehavingReceiver : public ::testing::TestWithParam<MisbehavingCase> {};
+
+long peakRssKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_P(DataTransmitterMisbehavingReceiver, OnlyAWholeDeliveryIsASuccessAndNothingPilesUp)
+{
+    const MisbehavingCase &c = GetParam();
+    // Larger than what the two systems' buffers hold, so that the flood
+    // ends before the receiver's side can have all of the data.
+    const QByteArray page = pattern(c.flood ? 32 << 20 : 4 << 20);
+    const bool lpd = DataTransmitter::usesLpd(c.machine);
+    Receiver rx;
+    rx.serveMisbehaving(lpd, c.acksUpFront, c.readThenClose, c.flood, std::size_t(page.size()));
+    const long peakBefore = peakRssKb();
+    LogCapture log;
+    Reports r;
+    transmit(r, c.machine, true, QStringLiteral("127.0.0.1"), {page}, QStringLiteral("M"), rx.port);
+    rx.join();
+    if (c.delivered) {
+        EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join('|').toStdString() << log.lines().join('\n').toStdString();
+        EXPECT_EQ(r.messages.last(), QStringLiteral("Finished sending print file."));
+        EXPECT_EQ(rx.dataReceived, std::size_t(page.size()));
+        EXPECT_EQ(rx.flooded, c.flood);
+        // What the receiver sent was read and dropped, not kept.
+        EXPECT_LT(peakRssKb() - peakBefore, 48L * 1024) << "peak grew with the " << (c.flood >> 20) << " MB flood";
+    } else {
+        EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent")))
+            << "success with " << rx.dataReceived << " of " << page.size() << " bytes delivered";
+        EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
+        EXPECT_LT(rx.dataReceived, std::size_t(page.size()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Receivers, DataTransmitterMisbehavingReceiver,
+    ::testing::Values(MisbehavingCase{"LpdReadsHalfAndCloses", Machine::SORVEK_32, false, 2 << 20, 0, false},
+                      MisbehavingCase{"LpdAcksEarlyReadsPartAndCloses", Machine::PAZU_16, true, 480000, 0, false},
+                      MisbehavingCase{"RawReadsHalfAndCloses", Machine::GALVO_24, false, 2 << 20, 0, false},
+                      MisbehavingCase{"LpdFloodsDuringTheData", Machine::SORVEK_32, false, 0, 8 << 20, true}),
+    [](const ::testing::TestParamInfo<MisbehavingCase> &i) { return std::string(i.param.name); });
 
 TEST(DataTransmitterRaw, RefusedConnectionHasNoProxyHint)
 {

@@ -8,6 +8,8 @@
 #include <QUuid>
 
 #include "common/machine-control/machinelist/machines.h"
+#include "common/printing/printdevicemanager.h"
+#include "common/qmlmodels/qmlmodel.h"
 #include "tests/common/machine-control/machinetestsupport.h"
 
 namespace {
@@ -219,6 +221,33 @@ TEST_F(QmlMachineTab, EditorOfANetworkMachine)
     EXPECT_EQ(list->activeMachine()->laserType2(), "Fiber");
     EXPECT_EQ(list->activeMachine()->laserPower2(), "0");
     EXPECT_TRUE(list->activeMachine()->name().startsWith("Renamed"));
+}
+
+TEST_F(QmlMachineTab, SavingAMachineWhosePrinterIsNotOfferedKeepsItsPrinter)
+{
+    // A spooler machine whose queue the printer list does not offer.
+    QmlModel printers;
+    PrintDeviceManager::populateModelWithPrinters(&printers, {{"Shop", "10.0.0.5", "Talvex Laser Driver", 0}});
+    engine->rootContext()->setContextProperty("printerModel", &printers);
+    auto item = list->defaultItem();
+    item->set("Name", "Spooled " + QUuid::createUuid().toString(QUuid::Id128).left(8));
+    item->set("Type", int(Machine::SORVEK_32));
+    item->set("PrintingType", 1);
+    item->set("PrinterName", "TalQueue");
+    item->set("LaserType_1", "CO2");
+    item->set("LaserPower_1", "");
+    item->set("LaserType_2", "");
+    item->set("LaserPower_2", "");
+    ASSERT_TRUE(list->requestDatabaseAddFromQml());
+    QObject *editor = load("machinetab/MachineEditor.qml");
+    QMetaObject::invokeMethod(editor, "updateMachineInfo");
+    ASSERT_EQ(editor->property("printerType").toInt(), 1);
+
+    // Renamed and saved: the queue's name stays, the placeholder is no name.
+    editor->setProperty("machineName", "Renamed spooled");
+    QMetaObject::invokeMethod(editor, "save");
+    EXPECT_EQ(list->activeMachine()->printerName(), "TalQueue");
+    EXPECT_EQ(list->activeMachine()->name(), "Renamed spooled");
 }
 
 TEST_F(QmlMachineTab, EditorOfAFieldSizeMachineWithoutLasers)

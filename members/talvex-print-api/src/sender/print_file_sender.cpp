@@ -1,11 +1,14 @@
 #include "members/talvex-print-api/src/sender/print_file_sender.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -153,20 +156,149 @@ ErrorOr<std::string> peer_text(int fd)
     return std::string(buf) + ":" + std::to_string(ntohs(a->sin_port));
 }
 
-std::optional<std::string> write_data(int fd, const std::vector<uint8_t>& data)
+// Reads and drops whatever the receiver has sent so far without waiting:
+// nothing a receiver says while the data goes out is an answer to it, and
+// keeping it would let a chatty receiver fill our memory. Sets `closed` when
+// the receiver has shut its side down; gives the error text of a reset.
+std::optional<std::string> drop_incoming(int fd, bool& closed)
 {
-    auto peer = peer_text(fd);
-    if (!peer)
-        return peer.error();
-    size_t offset = 0;
-    while (offset < data.size()) {
-        const size_t n = std::min(kPieceSize, data.size() - offset);
-        if (auto e = write_all(fd, data.data() + offset, n))
-            return "Error writing print data to " + *peer + ": " + *e;
-        print_line("Sent " + std::to_string(n) + " bytes of data to " + *peer + "\n");
-        offset += n;
+    uint8_t scratch[4096];
+    while (!closed) {
+        const ssize_t r = ::recv(fd, scratch, sizeof(scratch), MSG_DONTWAIT);
+        if (r > 0)
+            continue;
+        if (r == 0) {
+            closed = true;
+            break;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            break;
+        return errno_text(errno);
     }
     return std::nullopt;
+}
+
+// Bytes of ours that the receiver's side has not acknowledged yet.
+size_t unacknowledged(int fd)
+{
+    int n = 0;
+    if (::ioctl(fd, SIOCOUTQ, &n) != 0 || n < 0)
+        return 0;
+    return static_cast<size_t>(n);
+}
+
+size_t readable(int fd)
+{
+    int n = 0;
+    if (::ioctl(fd, FIONREAD, &n) != 0 || n < 0)
+        return 0;
+    return static_cast<size_t>(n);
+}
+
+int poll_ms(std::chrono::steady_clock::time_point deadline, std::chrono::milliseconds slice)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<int64_t>(0, std::min(left, slice).count()));
+}
+
+// Writes the print data in pieces, reading and dropping what the receiver
+// sends meanwhile. Each wait for progress is bounded by `timeout`.
+std::optional<std::string> write_data(int fd, const std::string& peer, const std::vector<uint8_t>& data,
+    std::chrono::milliseconds timeout, bool& receiver_closed)
+{
+    const auto failed = [&](const std::string& why) { return "Error writing print data to " + peer + ": " + why; };
+    size_t offset = 0;
+    size_t piece_start = 0;
+    size_t piece_end = std::min(kPieceSize, data.size());
+    while (offset < data.size()) {
+        if (auto e = drop_incoming(fd, receiver_closed))
+            return failed(*e);
+        pollfd p{fd, static_cast<short>(POLLOUT | (receiver_closed ? 0 : POLLIN)), 0};
+        const int rc = ::poll(&p, 1, static_cast<int>(timeout.count()));
+        if (rc < 0) {
+            if (errno == EINTR)
+                continue;
+            return failed(errno_text(errno));
+        }
+        if (rc == 0)
+            return failed(errno_text(ETIMEDOUT));
+        if (!(p.revents & (POLLOUT | POLLERR | POLLHUP)))
+            continue;
+        const ssize_t w = ::send(fd, data.data() + offset, piece_end - offset, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (w < 0) {
+            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
+                continue;
+            return failed(errno_text(errno));
+        }
+        offset += static_cast<size_t>(w);
+        if (offset == piece_end) {
+            print_line("Sent " + std::to_string(piece_end - piece_start) + " bytes of data to " + peer + "\n");
+            piece_start = piece_end;
+            piece_end = std::min(offset + kPieceSize, data.size());
+        }
+    }
+    return std::nullopt;
+}
+
+// Waits until the receiver's side has acknowledged every byte written, so
+// that a receiver that closes or resets the connection before it has all
+// the data is a failure, not a delivery. Bytes that arrive while data is
+// still outstanding cannot answer the data file: they are dropped, so that
+// an acknowledgement sent early is never taken for the final one.
+std::optional<std::string> await_delivery(int fd, const std::string& peer, std::chrono::milliseconds timeout,
+    bool& receiver_closed)
+{
+    const auto failed = [&](int e) { return "Error writing print data to " + peer + ": " + errno_text(e); };
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto drop = [fd](size_t count) {
+        uint8_t scratch[4096];
+        while (count > 0) {
+            const ssize_t r = ::recv(fd, scratch, std::min(count, sizeof(scratch)), MSG_DONTWAIT);
+            if (r <= 0)
+                break;
+            count -= static_cast<size_t>(r);
+        }
+    };
+    for (;;) {
+        // In this order: the bytes counted here all came while our data was
+        // still outstanding when the second count is not zero.
+        const size_t pending = readable(fd);
+        if (unacknowledged(fd) == 0) {
+            // The acknowledgement is one byte: of what waits now, only the
+            // last one can be it.
+            const size_t waiting = readable(fd);
+            drop(waiting > 0 ? waiting - 1 : 0);
+            return std::nullopt;
+        }
+        drop(pending);
+        if (std::chrono::steady_clock::now() >= deadline)
+            return failed(ETIMEDOUT);
+        // The acknowledgement of our data gives no event of its own: look
+        // again after a short while, or at once when something arrives.
+        pollfd p{fd, static_cast<short>(receiver_closed ? 0 : POLLIN), 0};
+        const int rc = ::poll(&p, 1, poll_ms(deadline, std::chrono::milliseconds(20)));
+        if (rc < 0 && errno != EINTR)
+            return failed(errno);
+        if (rc > 0 && (p.revents & (POLLERR | POLLHUP))) {
+            int err = 0;
+            socklen_t len = sizeof(err);
+            getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len);
+            if (unacknowledged(fd) == 0 && err == 0)
+                continue;
+            return failed(err != 0 ? err : ECONNRESET);
+        }
+        if (rc > 0 && (p.revents & POLLIN) && readable(fd) == 0) {
+            // Nothing to read: the receiver shut its side down, or reset.
+            uint8_t b;
+            const ssize_t r = ::recv(fd, &b, 1, MSG_DONTWAIT | MSG_PEEK);
+            if (r == 0)
+                receiver_closed = true;
+            else if (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                return failed(errno);
+        }
+    }
 }
 
 // Reads one acknowledgement byte and checks it.
@@ -195,6 +327,19 @@ std::optional<std::string> shutdown_both(int fd)
     return std::nullopt;
 }
 
+// The print data, and the wait until the receiver's side has all of it.
+std::optional<std::string> send_data(int fd, const std::vector<uint8_t>& data, std::chrono::milliseconds write_timeout,
+    std::chrono::milliseconds delivery_timeout)
+{
+    auto peer = peer_text(fd);
+    if (!peer)
+        return peer.error();
+    bool receiver_closed = false;
+    if (auto e = write_data(fd, *peer, data, write_timeout, receiver_closed))
+        return e;
+    return await_delivery(fd, *peer, delivery_timeout, receiver_closed);
+}
+
 ErrorOr<uint64_t> send_direct(const Address& a, const std::vector<uint8_t>& data, const Options& o)
 {
     auto fd = connect_with_timeout(a, o.connect_timeout);
@@ -202,7 +347,7 @@ ErrorOr<uint64_t> send_direct(const Address& a, const std::vector<uint8_t>& data
         return ErrorOr<uint64_t>::failure("Error connecting to address: " + fd.error());
     Socket s(*fd);
     set_timeout(s.fd(), SO_SNDTIMEO, o.direct_write_timeout);
-    if (auto e = write_data(s.fd(), data))
+    if (auto e = send_data(s.fd(), data, o.direct_write_timeout, o.direct_write_timeout))
         return ErrorOr<uint64_t>::failure(*e);
     if (auto e = shutdown_both(s.fd()))
         return ErrorOr<uint64_t>::failure(*e);
@@ -241,7 +386,7 @@ ErrorOr<uint64_t> send_lpd(const Address& a, const std::vector<uint8_t>& data, b
     }
     if (!set_timeout(s.fd(), SO_RCVTIMEO, o.final_ack_timeout))
         return ErrorOr<uint64_t>::failure("Unable to set acknowledgement timeout: " + errno_text(errno));
-    if (auto e = write_data(s.fd(), data))
+    if (auto e = send_data(s.fd(), data, o.write_timeout, o.final_ack_timeout))
         return ErrorOr<uint64_t>::failure(*e);
     total += data.size();
     if (auto e = read_ack(s.fd(), lenient))

@@ -100,6 +100,7 @@ public:
     static void ack(int fd, uint8_t b) { ::send(fd, &b, 1, MSG_NOSIGNAL); }
 
     std::vector<std::string> received;
+    size_t flooded = 0;
 
 private:
     int fd_ = -1;
@@ -267,5 +268,124 @@ TEST(Lpd, StallAndEarlyCloseGiveErrors)
         EXPECT_EQ(r.error(), "Unable to read lpd acknowledgement: failed to fill whole buffer");
     }
 }
+
+} // namespace
+
+namespace {
+
+// Receivers that misbehave during the data file. Each serves one LPD
+// connection (or, for the direct sender, takes the bytes only).
+struct Misbehaving {
+    // Sends every acknowledgement of the job at once, before reading anything.
+    bool acks_up_front = false;
+    // Reads this much of the data file and then closes (all when 0).
+    size_t read_then_close = 0;
+    // Floods this many bytes at the sender while the data file comes in.
+    size_t flood = 0;
+};
+
+Listener::Script misbehaving_receiver(Misbehaving m, bool lpd, size_t data_size)
+{
+    return [=](int fd, Listener& self) {
+        if (lpd && m.acks_up_front) {
+            const uint8_t zeros[5] = {};
+            ::send(fd, zeros, sizeof zeros, MSG_NOSIGNAL);
+        }
+        if (lpd) {
+            for (int step = 0; step < 4; ++step) {
+                std::string got;
+                if (step == 2)
+                    got = Listener::read_n(fd, std::stoul(self.received.back().substr(1)) + 1);
+                else
+                    got = Listener::read_line(fd);
+                self.received.push_back(got);
+                if (!m.acks_up_front)
+                    Listener::ack(fd, 0);
+            }
+        }
+        if (m.read_then_close) {
+            self.received.push_back(Listener::read_n(fd, m.read_then_close));
+            return; // closes with the rest unread: the system resets the connection
+        }
+        std::thread flood;
+        std::atomic<size_t> flooded{0};
+        if (m.flood) {
+            flood = std::thread([&] {
+                std::vector<uint8_t> junk(65536, 0);
+                while (flooded < m.flood) {
+                    const ssize_t w = ::send(fd, junk.data(), junk.size(), MSG_NOSIGNAL);
+                    if (w <= 0)
+                        break;
+                    flooded += static_cast<size_t>(w);
+                }
+            });
+        }
+        // Half of the data, then the whole flood, then the rest: the sender
+        // has to take the flood in while it still has data to give.
+        std::string data = Listener::read_n(fd, data_size / 2);
+        if (flood.joinable())
+            flood.join();
+        self.flooded = flooded;
+        data += Listener::read_n(fd, data_size - data.size());
+        self.received.push_back(data);
+        if (lpd)
+            Listener::ack(fd, 0);
+        Listener::read_n(fd, 1);
+    };
+}
+
+print_file_sender::Options patient(uint16_t port)
+{
+    print_file_sender::Options o = quick(port);
+    o.write_timeout = 10000ms;
+    o.final_ack_timeout = 10000ms;
+    o.direct_write_timeout = 10000ms;
+    o.header_ack_timeout = 5000ms;
+    return o;
+}
+
+struct ReceiverCase {
+    const char* name;
+    uint32_t model;
+    Misbehaving receiver;
+    bool delivered;
+    size_t file_size = 4u << 20;
+};
+
+class MisbehavingReceiver : public ::testing::TestWithParam<ReceiverCase> {};
+
+TEST_P(MisbehavingReceiver, OnlyAWholeDeliveryIsASuccess)
+{
+    const auto& c = GetParam();
+    const auto file = print_file("Cut1", c.file_size - 29);
+    const bool lpd = c.model >= 16;
+    Listener l(misbehaving_receiver(c.receiver, lpd, file.size()));
+    ASSERT_TRUE(l.ok());
+    auto r = print_file_sender::send(c.model, "127.0.0.1", file, patient(l.port()));
+    l.join();
+    if (c.delivered) {
+        ASSERT_TRUE(r.ok()) << r.error();
+        EXPECT_EQ(l.received.back(), std::string(file.begin(), file.end()));
+        // Over LPD the sender waits for the answer and takes in the whole
+        // flood; a direct sender may leave once its data has arrived.
+        if (lpd)
+            EXPECT_EQ(l.flooded, c.receiver.flood);
+    } else {
+        ASSERT_FALSE(r.ok()) << "success reported with " << l.received.back().size() << " of " << file.size()
+                             << " bytes delivered";
+        EXPECT_LT(l.received.back().size(), file.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Receivers, MisbehavingReceiver,
+    ::testing::Values(ReceiverCase{"lpd_reads_half_and_closes", 16, {false, 2u << 20, 0}, false},
+        ReceiverCase{"lpd_acks_early_reads_part_and_closes", 21, {true, 480000, 0}, false},
+        ReceiverCase{"lpd_acks_early_reads_a_little_and_closes", 16, {true, 2000, 0}, false, 300000},
+        ReceiverCase{"direct_reads_half_and_closes", 3, {false, 2u << 20, 0}, false},
+        // Files larger than what the two systems' buffers hold, so that the
+        // flood ends before the receiver's side can have all of the data.
+        ReceiverCase{"lpd_floods_during_the_data", 16, {false, 0, 64u << 20}, true, 32u << 20},
+        ReceiverCase{"direct_floods_during_the_data", 15, {false, 0, 64u << 20}, true, 32u << 20}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+// A decoder of the print files the suite sends to the machines, written
+// for the tests from the printer languages, not from the suite's writer:
+// PJL lines, PCL raster rows (compression mode 2, PackBits; a negative
+// byte count in "*b#A" marks a row sent right to left) with their cursor
+// positions and resolution, and HP-GL/2 pen strokes scaled by their IP and
+// SC commands (1016 plotter units to the inch).
+#include <QByteArray>
+#include <QPolygonF>
+#include <QRect>
+#include <QStringList>
+
+#include <vector>
+
+namespace PrintFileDecoder {
+
+struct RasterRow {
+    int x = 0; // PCL cursor at the row, in dots
+    int y = 0;
+    QByteArray bits; // unpacked, left to right, one bit per dot, most significant bit first
+};
+
+struct Decoded {
+    QStringList pjl; // "@PJL ..." lines without the line end
+    std::vector<RasterRow> rows;
+    int resolution = 0; // raster dots per inch ("*t#R")
+    std::vector<QPolygonF> strokes; // pen-down paths, in inches
+    QStringList problems; // what could not be decoded
+};
+
+// PackBits (TIFF): a count byte n, then n+1 literal bytes (0..127), one byte
+// repeated 1-n times (-127..-1), or nothing (-128). False on a short input.
+bool unpackBits(const QByteArray &packed, QByteArray *out);
+
+Decoded decode(const QByteArray &file);
+
+// Rows with ink: the box of the set dots (in dots, from the cursor's
+// origin) and their number.
+struct Ink {
+    QRect box;
+    qint64 dots = 0;
+};
+Ink rasterInk(const std::vector<RasterRow> &rows);
+
+} // namespace PrintFileDecoder
