@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>新工作</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>工作「%1」已保留，將於資料庫可用時立即儲存。</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>Nieuwe opdrachten</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>De opdracht "%1" wordt bewaard en wordt opgeslagen zodra de database beschikbaar is.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

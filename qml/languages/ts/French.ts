@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>Nouveaux travaux</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>Le travail « %1 » est conservé et sera enregistré dès que la base de données sera disponible.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

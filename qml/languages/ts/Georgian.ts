@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

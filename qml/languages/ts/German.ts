@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>Neue Aufträge</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>Der Auftrag „%1“ wird aufbewahrt und gespeichert, sobald die Datenbank verfügbar ist.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>Νέες εργασίες</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>Η εργασία «%1» διατηρείται και θα αποθηκευτεί μόλις η βάση δεδομένων γίνει διαθέσιμη.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>Pekerjaan baru</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>Pekerjaan "%1" tetap disimpan sementara dan akan dimasukkan ke basis data segera setelah basis data tersedia.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>Nuovi lavori</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>Il lavoro "%1" viene conservato e sarà salvato non appena il database sarà disponibile.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>新しいジョブ</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>ジョブ「%1」は保持されており、データベースが使用可能になりしだい保存されます。</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

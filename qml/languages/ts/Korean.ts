@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>새 작업</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>작업 "%1"은(는) 보관되며 데이터베이스를 사용할 수 있게 되는 즉시 저장됩니다.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>Novos trabalhos</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>O trabalho "%1" foi mantido e será salvo assim que o banco de dados estiver disponível.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

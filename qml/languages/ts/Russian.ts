@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>Новые задания</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>Задание «%1» не потеряно и будет сохранено, как только база данных станет доступна.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>Nové úlohy</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>Úloha „%1“ sa uchová a uloží sa, hneď ako bude databáza dostupná.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

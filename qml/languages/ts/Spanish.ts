@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>Trabajos nuevos</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>El trabajo "%1" se conserva y se guardará en cuanto la base de datos esté disponible.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

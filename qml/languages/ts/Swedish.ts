@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>Nya jobb</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>Jobbet "%1" behålls och sparas så snart databasen är tillgänglig.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

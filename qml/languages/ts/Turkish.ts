@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>Yeni işler</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>"%1" işi tutuluyor ve veritabanı kullanılabilir olur olmaz kaydedilecek.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

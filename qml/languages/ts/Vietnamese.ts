@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>Công việc mới</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>Công việc "%1" được giữ lại và sẽ được lưu ngay khi cơ sở dữ liệu khả dụng.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

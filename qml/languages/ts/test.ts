@@ -2512,6 +2512,10 @@
             <source>New jobs</source>
             <translation>»New jobs«</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation>»The job "%1" is kept and will be stored as soon as the database is available.«</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
