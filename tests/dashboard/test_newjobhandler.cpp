@@ -183,7 +183,8 @@ TEST_F(NewJobHandlerTest, AJobTheDatabaseRefusesIsKeptToldAboutOnceAndStoredLate
     ASSERT_EVENTUALLY(holder.readAllStandardOutput().contains("held"), 30000);
 
     handler.handlePrinterData(QStringLiteral("6"), QStringLiteral("PrintData"),
-                              groffPostScript(QStringLiteral("Kept while locked")) + '\x04');
+                              groffPostScript(QStringLiteral("Kept while locked")));
+    handler.handlePrinterData(QStringLiteral("6"), QStringLiteral("PrintData"), QByteArray(1, '\x04'));
     ASSERT_EVENTUALLY(!warnings.isEmpty(), 180000);
     EXPECT_TRUE(warnings[0][1].toString().contains(QStringLiteral("Kept while locked")))
         << warnings[0][1].toString().toStdString();
