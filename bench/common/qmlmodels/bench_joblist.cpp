@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include "bench/support/benchmarkmain.h"
 #include <sqlite3.h>
 
 #include <string>
@@ -153,8 +155,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QQmlEngine engine;
     ListManager::inst()->initializeModels(&engine, false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=5"});
     return 0;
 }

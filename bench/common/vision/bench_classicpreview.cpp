@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/benchmarkmain.h"
+
 #include <QTemporaryDir>
 
 #include <opencv2/calib3d.hpp>
@@ -196,4 +198,7 @@ BENCHMARK(BM_BareConvertAndRemap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=5"});
+}

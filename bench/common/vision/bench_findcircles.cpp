@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/benchmarkmain.h"
+
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -67,4 +69,7 @@ BENCHMARK(BM_HoughCircles)->ArgsProduct({{1, 2, 4}, {0, 1}})->Unit(benchmark::kM
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=5"});
+}

@@ -12,6 +12,8 @@
 #include "dashboard/migration/databaseupdater.h"
 
 #include <benchmark/benchmark.h>
+
+#include "bench/support/benchmarkmain.h"
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -257,8 +259,6 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=5"});
     return 0;
 }

@@ -11,6 +11,8 @@
 #include "ImageTransportService.h"
 
 #include <benchmark/benchmark.h>
+
+#include "bench/support/benchmarkmain.h"
 #include <thrift/processor/TMultiplexedProcessor.h>
 #include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/protocol/TMultiplexedProtocol.h>
@@ -161,4 +163,7 @@ void BM_NoOpServer(benchmark::State &state)
 // 10 MB frames for throughput, 4 MB frames for the per-call round trip.
 BENCHMARK(BM_ImageRelay)->Arg(10 << 20)->Arg(4 << 20)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_NoOpServer)->Arg(10 << 20)->Arg(4 << 20)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=5"});
+}

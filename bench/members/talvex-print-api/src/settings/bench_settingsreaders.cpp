@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/benchmarkmain.h"
+
 #include <string>
 
 namespace {
@@ -65,4 +67,7 @@ BENCHMARK(BM_ParseReference)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_Parse)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_ParseAndRead)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_Write)->Arg(1)->Arg(4)->Arg(16);
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=5"});
+}

@@ -2,6 +2,8 @@
 // job manager calls it (library opened by path with RTLD_LOCAL).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/benchmarkmain.h"
+
 #include <dlfcn.h>
 
 #include <cstdint>
@@ -72,4 +74,7 @@ BENCHMARK(BM_Artwork)->Arg(10)->Arg(25)->Arg(101)->Unit(benchmark::kMillisecond)
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=5"});
+}

@@ -4,6 +4,8 @@
 // pixels and then traces and fills them).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/benchmarkmain.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -76,4 +78,7 @@ void BM_RsvgConvert1200(benchmark::State& state)
 
 BENCHMARK(BM_HatchPrintFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RsvgConvert1200)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=5"});
+}
