@@ -34,6 +34,7 @@
 #include "common/svg/svgdoc.h"
 
 #include "bench/support/benchmarkmain.h"
+#include "bench/support/ghostscriptrun.h"
 #include "bench/support/ratioreporter.h"
 
 #include <QBuffer>
@@ -205,43 +206,15 @@ const QString &pagePdf()
     return path;
 }
 
-int quiet(void *, const char *, int length)
-{
-    return length;
-}
-
-// One run of Ghostscript through libgs on the PDF page; the output goes to
-// memory (/dev/shm). Returns an error text, empty on success; a run that
-// wrote next to nothing did no work and fails.
+// One run of Ghostscript through libgs on the PDF page.
 std::string ghostscript(const char *device, bool packBits, qint64 &written)
 {
     if (pagePdf().isEmpty())
         return "the PDF page was not made";
-    void *gs = nullptr;
-    if (gsapi_new_instance(&gs, nullptr) < 0)
-        return "gsapi_new_instance failed";
-    gsapi_set_stdio(gs, nullptr, quiet, quiet);
-    const std::string out = "/dev/shm/talvex-bench-printing-" + std::to_string(getpid()) + ".out";
-    std::vector<std::string> args{"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", std::string("-sDEVICE=") + device,
-                                  "-r600", "-sOutputFile=" + out};
-    if (packBits)
-        args.push_back("-sCompression=pack");
-    args.push_back(pagePdf().toStdString());
-    std::vector<char *> argv;
-    for (std::string &a : args)
-        argv.push_back(a.data());
-    const int code = gsapi_init_with_args(gs, int(argv.size()), argv.data());
-    const int exitCode = gsapi_exit(gs);
-    gsapi_delete_instance(gs);
-    written = QFileInfo(QString::fromStdString(out)).size();
-    std::remove(out.c_str());
-    if (code < 0 && code != gs_error_Quit)
-        return "gsapi_init_with_args failed: " + std::to_string(code);
-    if (exitCode < 0)
-        return "gsapi_exit failed";
-    if (written < 100000)
-        return "Ghostscript wrote only " + std::to_string(written) + " bytes";
-    return {};
+    long long bytes = 0;
+    std::string error = runGhostscriptOnce(pagePdf().toStdString(), device, packBits, bytes);
+    written = bytes;
+    return error;
 }
 
 void runGhostscript(benchmark::State &state, const char *device, bool packBits)

@@ -38,6 +38,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/benchmarkmain.h"
+#include "bench/support/ghostscriptrun.h"
 #include "bench/support/ratioreporter.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
 #include "members/talvex-print-api/src/print_engine_exports.h"
@@ -164,42 +165,11 @@ std::string engine_print_file(int scale, size_t& bytes)
     return error;
 }
 
-int gs_quiet(void*, const char*, int len)
-{
-    return len;
-}
-
 // One run of Ghostscript through libgs on the PDF page.
 std::string ghostscript(const std::string& pdf, const char* device, bool pack)
 {
-    void* gs = nullptr;
-    if (gsapi_new_instance(&gs, nullptr) < 0)
-        return "gsapi_new_instance failed";
-    gsapi_set_stdio(gs, nullptr, gs_quiet, gs_quiet);
-    // In memory, and seekable as TIFF output must be.
-    const std::string out = "/dev/shm/talvex-bench-raster-" + std::to_string(getpid()) + ".out";
-    std::vector<std::string> args{"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", std::string("-sDEVICE=") + device,
-        "-r600", "-sOutputFile=" + out};
-    if (pack)
-        args.push_back("-sCompression=pack");
-    args.push_back(pdf);
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    const int code = gsapi_init_with_args(gs, static_cast<int>(argv.size()), argv.data());
-    const int exit_code = gsapi_exit(gs);
-    gsapi_delete_instance(gs);
-    // A reference that wrote nothing did no work.
-    std::ifstream written(out, std::ios::binary | std::ios::ate);
-    const auto size = written ? static_cast<long long>(written.tellg()) : -1;
-    std::remove(out.c_str());
-    if (code < 0 && code != gs_error_Quit)
-        return "gsapi_init_with_args failed: " + std::to_string(code);
-    if (exit_code < 0)
-        return "gsapi_exit failed";
-    if (size < 100000)
-        return "Ghostscript wrote only " + std::to_string(size) + " bytes";
-    return {};
+    long long written = 0;
+    return runGhostscriptOnce(pdf, device, pack, written);
 }
 
 // Peak memory of one side, each in a fresh process: this program started
