@@ -98,7 +98,7 @@ public:
             return;
         m_thread = std::thread([this] {
             for (;;) {
-                const int c = ::accept(m_fd, nullptr, nullptr);
+                const int c = acceptConnection(m_fd);
                 if (c < 0)
                     return;
                 const std::string got = readUntilClosed(c);

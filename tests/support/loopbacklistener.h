@@ -1,10 +1,13 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdint>
 #include <string>
@@ -31,14 +34,30 @@ inline int listenOnLoopback(std::uint16_t *port, int backlog, int receiveBuffer 
     return fd;
 }
 
+// The next connection on the listening socket fd, or -1 once the socket is
+// shut down. Signals of the process's children and a socket that another
+// part of the process made non-blocking do not end the wait.
+inline int acceptConnection(int fd)
+{
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, -1) < 0 && errno != EINTR)
+            return -1;
+        const int c = ::accept(fd, nullptr, nullptr);
+        if (c >= 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+            return c;
+    }
+}
+
 // Everything a peer sends on a connection until it closes it; closes fd.
 inline std::string readUntilClosed(int fd)
 {
     std::string got;
     char buf[65536];
     ssize_t r;
-    while ((r = ::read(fd, buf, sizeof buf)) > 0)
-        got.append(buf, std::size_t(r));
+    while ((r = ::read(fd, buf, sizeof buf)) > 0 || (r < 0 && errno == EINTR))
+        if (r > 0)
+            got.append(buf, std::size_t(r));
     ::close(fd);
     return got;
 }
