@@ -1,6 +1,7 @@
 // Entry point of the dashboard, the suite's resident program.
 #include "common/commandlineparser.h"
 #include "common/project-version/version.h"
+#include "common/utilities/common/heaprelease.h"
 #include "common/utilities/common/terminationsignals.h"
 #include "common/zglobal.h"
 #include "dashboard/qmlwindow.h"
@@ -26,6 +27,9 @@ QString rule()
 
 int main(int argc, char *argv[])
 {
+    // Before any thread allocates: the memory of each finished job goes back
+    // to the system (see HeapRelease).
+    HeapRelease::limitPools();
     Version fromVersion;
     QmlWindowApplication::setupLogging();
     qDebug().noquote() << rule();

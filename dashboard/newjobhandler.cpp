@@ -9,6 +9,7 @@
 #include "common/printing/svgcorrector.h"
 #include "common/project-version/version.h"
 #include "common/utilities/common/appdatafile.h"
+#include "common/utilities/common/heaprelease.h"
 #include "common/utilities/logging/logfolder.h"
 #include "common/utilities/networking/socket.h"
 #include "dashboard/gsmanager.h"
@@ -273,6 +274,8 @@ void NewJobHandler::resetGSManager()
         return;
     m_gsThread.reset();
     m_gsManager.reset();
+    // The conversion's drawing and the stored copies are gone with it.
+    HeapRelease::returnFreedSoon();
 }
 
 void NewJobHandler::cancelGS()

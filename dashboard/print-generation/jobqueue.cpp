@@ -2,6 +2,8 @@
 
 #include "dashboard/print-generation/pendingjob.h"
 
+#include "common/utilities/common/heaprelease.h"
+
 #include <QDebug>
 
 JobQueue::JobQueue() = default;
@@ -107,6 +109,8 @@ void JobQueue::processCurrentJob()
     emit signal_hideCancelButton(printId);
     qDebug() << "Finished processing job:" << printId;
     m_current.reset();
+    // The job's drawing and its pages are released; its print file travels on.
+    HeapRelease::returnFreedSoon();
 }
 
 bool JobQueue::isAborted(const QString &printId)

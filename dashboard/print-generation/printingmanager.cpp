@@ -9,6 +9,7 @@
 #include "common/qmlmodels/qmlstructure.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparserthread.h"
+#include "common/utilities/common/heaprelease.h"
 #include "common/utilities/debugging/debugsettings.h"
 #include "dashboard/print-generation/datatransmitter.h"
 #include "dashboard/print-generation/jobqueue.h"
@@ -189,6 +190,8 @@ void PrintingManager::transmissionEnded(QString printId, bool succeeded)
     }
     if (succeeded && jobId > 0)
         deleteStoredJob(jobId);
+    // The print file is released with its transmitter.
+    HeapRelease::returnFreedSoon();
 }
 
 void PrintingManager::forgetDeletion(QString printId)

@@ -20,6 +20,7 @@
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
 #include "common/svg/svgparserthread.h"
+#include "common/utilities/common/heaprelease.h"
 #include "common/utilities/common/mathutil.h"
 #include "common/utilities/point/pointcomparison.h"
 
@@ -367,6 +368,8 @@ void GraphicsDisplay::finalizeLoadSvg(std::shared_ptr<SvgDoc> doc, QByteArray ba
     }
     loaded = true;
     emit svgChanged();
+    // The drawing shown before and the parser's working copies are released.
+    HeapRelease::returnFreedSoon();
 }
 
 bool GraphicsDisplay::mayHoldUndoCommands()
