@@ -9,6 +9,7 @@
 #include "tests/dashboard/dashboardapptestsupport.h"
 
 #include "bench/support/benchmarkmain.h"
+#include "common/utilities/common/heaprelease.h"
 
 #include <QFile>
 
@@ -92,6 +93,8 @@ int main(int argc, char **argv)
     ::setenv("TALVEX_SOURCE_DIR", TALVEX_SOURCE_DIR_DEFAULT, 0);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("QT_QUICK_BACKEND", "software", 0);
+    // As the dashboard's main() does before any thread allocates.
+    HeapRelease::limitPools();
     TestEnvironment::isolate();
     ZGlobal::registerQmlTypes();
     ZGlobal::registerMetaTypes();
