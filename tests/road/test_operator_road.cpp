@@ -7,23 +7,33 @@
 //   - PostScript from enscript and groff, a page with a photo, a PDF and
 //     files with binary data printed into it with lp, and the stored jobs
 //     checked in the job database with sqlite3 (pages, size, pictures);
-//   - a machine added as the job manager adds it, and a stored job printed
-//     to a raw TCP listener of the test through a raw queue of the
-//     scheduler; the received print file decoded (PJL, PackBits rows,
-//     HP-GL) and compared with the stored drawing.
+//   - this process is the job manager (its application object, window and
+//     scene, linked to the dashboard over the local sockets): a machine is
+//     added through "Add Laser System" with clicks, printing through a raw
+//     queue of the scheduler to a TCP listener of the test, and becomes the
+//     dashboard's current machine;
+//   - a stored job printed to that machine; the received print file decoded
+//     (PJL, thumbnail, PackBits rows, HP-GL) and compared with the stored
+//     drawing.
 // Screenshots of each step are kept in test-artifacts/road.
 #include "printfiledecoder.h"
 
 #include "common/database/database_table.h"
 #include "common/database/databasenames.h"
 #include "common/database/dbmain.h"
-#include "common/machine-control/machinelist/machines.h"
-#include "common/qmlmodels/qmlstructure.h"
+#include "common/dialogtypes.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/machine-control/machinelist/mdnsinfomodel.h"
+#include "common/machine-control/machines/machine.h"
+#include "common/machine-control/mdns/mdnsclient.h"
+#include "common/project-version/version.h"
 #include "common/utilities/networking/localsocketpath.h"
-#include "common/utilities/networking/socket.h"
+#include "job-manager/jobmanagerapplication.h"
+#include "job-manager/mainwindowjm.h"
 
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/privatecupsd.h"
@@ -32,9 +42,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocalSocket>
 #include <QPixmap>
 #include <QProcess>
+#include <QQuickItem>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -68,14 +78,16 @@ QString userName()
     return QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
 }
 
-// A query on the job database with Debian's sqlite3: the text of the
-// first column of each row, one row per line.
-QString sql(const QString &query)
+// A query on the job database (or another) with Debian's sqlite3: the text
+// of the first column of each row, one row per line.
+QString sql(const QString &query, const QString &database = DatabaseNames::jobDatabasePath())
 {
     QProcess p;
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 20000"),
-                                        DatabaseNames::jobDatabasePath(), query});
+    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 20000"), database, query});
     p.waitForFinished(30000);
+    const QByteArray error = p.readAllStandardError();
+    if (!error.isEmpty())
+        qWarning().noquote() << "sqlite3:" << error;
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
@@ -235,17 +247,6 @@ Road &road()
     ASSERT_EQ(g_road->dashboard.state(), QProcess::Running)                                                        \
         << "the dashboard ended: " << g_road->dashboardOutput().right(3000).toStdString()
 
-// A command to the dashboard as the job manager sends it.
-void sendAsJobManager(const QString &code, const QVariantList &arguments)
-{
-    QLocalSocket socket;
-    socket.connectToServer(LocalSocketPath::fullPath(QStringLiteral("TalvexDriver") + userName()));
-    ASSERT_TRUE(socket.waitForConnected(10000)) << socket.errorString().toStdString();
-    socket.write(Socket::buildFrame(code, Socket::serializeArguments(arguments)));
-    ASSERT_TRUE(socket.waitForBytesWritten(10000));
-    socket.disconnectFromServer();
-}
-
 // ---- Intake --------------------------------------------------------------------
 
 struct StoredJob {
@@ -398,22 +399,224 @@ TEST(OperatorRoad, TheDashboardStartsWithTheMaterialLibraryItShips)
 
 // ---- A machine and a print -------------------------------------------------------
 
+namespace {
+
+// The job manager's window, built once in this process as its main builds
+// it, linked to the road's dashboard over its local sockets.
+MainWindowJM *jobManager()
+{
+    auto *app = qobject_cast<JobManagerApplication *>(QCoreApplication::instance());
+    if (!app)
+        return nullptr;
+    if (!app->mainWindow()) {
+        // The network page searches no real network: only loopback here.
+        MainWindowJM::setMdnsModelFactory(
+            [] { return std::make_shared<MdnsInfoModel>(std::make_unique<MdnsClient>(), false); });
+        app->startDatabaseThread();
+        app->createMainWindow(false, Version());
+        app->createSorvekVision(false);
+        app->connectMachineSignals();
+        if (MainWindowJM *window = app->mainWindow()) {
+            window->resize(1200, 820);
+            window->showNormal();
+            (void)QTest::qWaitForWindowExposed(window->view());
+        }
+    }
+    return app->mainWindow();
+}
+
+QQuickItem *jmRoot()
+{
+    return jobManager()->view()->rootObject();
+}
+
+// The visible, enabled item of that name below `from` (the scene's root by
+// default), once it stands still; null when none shows up.
+QQuickItem *settledItem(const QString &name, QQuickItem *from = nullptr)
+{
+    QQuickItem *item = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                item = findItem(from ? from : jmRoot(), name);
+                return item && item->isVisible() && item->isEnabled() && item->width() > 0;
+            },
+            10000))
+        return nullptr;
+    // The wizard's pages slide in, and layouts place their items on the next
+    // polish: the item is clicked once it stands still.
+    if (QQuickItem *stack = findItem(jmRoot(), QStringLiteral("addLaserStack")))
+        (void)QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, 5000);
+    QPointF centre(-1, -1);
+    (void)QTest::qWaitFor(
+        [&] {
+            const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            const bool still = now == centre;
+            centre = now;
+            return still;
+        },
+        3000);
+    return item;
+}
+
+// A control in a drop-down (menus and combo box lists live in the window's
+// overlay, outside the scene's root): the visible one with that object name
+// or, with an empty name, with that text.
+QQuickItem *popupItem(const QString &name, const QString &text = QString())
+{
+    QQuickItem *found = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (found)
+                return;
+            const bool match = name.isEmpty() ? child->property("text").toString() == text
+                                                    && child->inherits("QQuickAbstractButton")
+                                              : child->objectName() == name;
+            if (match && child->isVisible() && child->width() > 0)
+                found = child;
+            search(child);
+        }
+    };
+    (void)QTest::qWaitFor(
+        [&] {
+            search(jobManager()->view()->contentItem());
+            return found != nullptr;
+        },
+        10000);
+    return found;
+}
+
+int configuredMachineId()
+{
+    return sql(QStringLiteral("SELECT MachineID FROM Configuration LIMIT 1"), DatabaseNames::configDatabasePath()).toInt();
+}
+
+} // namespace
+
 TEST(OperatorRoad, AMachineIsAddedThroughAddLaserSystem)
 {
-    GTEST_SKIP() << "pending: the road's job manager (its scene in this process, linked to the real dashboard's "
-                    "sockets) driving \"Add Laser System\" by clicks; until then the next step stores its machine "
-                    "as the wizard stores it";
-    // The step, against the job manager's dialog frame (tests/support/
-    // dialogframedriver.h) with the controls the wizard names: on the
-    // "Laser System" tab click "addButton", then "addManuallyButton", a
-    // "seriesChoice_<n>" and "modelChoice_<n>" of a raw-TCP series, a laser
-    // choice on "laserPage"; on "connectionPage" switch
-    // "connectionKindButton" to the driver and pick "TalvexRaw" in
-    // "printerChoice" (the destinations of this test's scheduler); name the
-    // machine in "laserSystemNameField" and click the area's "nextButton"
-    // until the dialog closes. Then: the Machines row holds the machine
-    // (sqlite3), the dashboard lists it after the job manager's "19", and it
-    // becomes the dashboard's current machine ("Configuration.MachineID").
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    MainWindowJM *window = jobManager();
+    ASSERT_TRUE(window && window->view() && jmRoot()) << "the job manager's window was not built";
+    QObject *frame = jmRoot()->property("dialogFrame").value<QObject *>();
+    ASSERT_TRUE(frame);
+    DialogFrameDriver d(window->view(), jmRoot(), frame);
+    // The notice of a first start, if any, is closed first.
+    d.closeAll();
+    auto shot = [&](const QString &step) {
+        d.screenshot(QStringLiteral("road"), QStringLiteral("jm-%1").arg(step));
+        r.screenshot(step);
+    };
+    auto click = [&](const QString &name) {
+        QQuickItem *item = settledItem(name);
+        if (item)
+            d.click(item);
+        return item != nullptr;
+    };
+    auto typeInto = [&](const QString &name, const QString &text) {
+        QQuickItem *field = settledItem(name);
+        if (!field)
+            return false;
+        d.click(field);
+        field->setProperty("text", QString());
+        for (const QChar ch : text)
+            QTest::keyClick(window->view(), ch.toLatin1());
+        return field->property("text").toString() == text;
+    };
+    auto pageShown = [&](const char *name) {
+        return QTest::qWaitFor([&] {
+            QQuickItem *page = findItem(jmRoot(), QLatin1String(name));
+            return page && page->isVisible();
+        }, 10000);
+    };
+
+    // The machine tab with no machine yet: its prompt's "Add Laser System".
+    ASSERT_TRUE(click(QStringLiteral("tabArea_0")));
+    shot(QStringLiteral("machine-tab"));
+    QQuickItem *prompt = settledItem(QStringLiteral("emptyPrompt"));
+    ASSERT_TRUE(prompt) << "the machine tab does not prompt for a first machine";
+    QQuickItem *add = nullptr;
+    for (QQuickItem *child : prompt->childItems())
+        if (child->inherits("QQuickAbstractButton"))
+            add = child;
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->property("text").toString(), QStringLiteral("Add Laser System"));
+    d.click(add);
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(),
+                      10000);
+    ASSERT_TRUE(click(QStringLiteral("addManuallyButton")));
+    // A series from the "Other" list, one that prints through a print
+    // queue, and its model.
+    ASSERT_TRUE(click(QStringLiteral("seriesChoice_other")));
+    QQuickItem *series = popupItem(QStringLiteral("seriesChoice_%1").arg(int(Machine::SORVEK)));
+    ASSERT_TRUE(series) << "the series is not offered";
+    shot(QStringLiteral("add-series"));
+    d.click(series);
+    ASSERT_TRUE(click(QStringLiteral("modelChoice_%1").arg(int(Machine::SORVEK_32_R7))));
+    // A CO2 laser; no fiber laser beside it.
+    ASSERT_TRUE(pageShown("laserPage"));
+    QQuickItem *laser = nullptr;
+    std::function<void(QQuickItem *)> firstLaser = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            const QString name = child->objectName();
+            if (!laser && name.startsWith(QLatin1String("co2Choice_")) && name != QLatin1String("co2Choice_other")
+                && name != QLatin1String("co2Choice_0") && child->isVisible())
+                laser = child;
+            firstLaser(child);
+        }
+    };
+    firstLaser(settledItem(QStringLiteral("laserPage")));
+    ASSERT_TRUE(laser) << "no CO2 laser offered";
+    d.click(laser);
+    ASSERT_TRUE(click(QStringLiteral("fiberChoice_0")));
+    shot(QStringLiteral("add-lasers"));
+    // The connection: the scheduler's raw queue to the machine.
+    ASSERT_TRUE(pageShown("connectionPage"));
+    ASSERT_TRUE(click(QStringLiteral("connectionKindButton")));
+    ASSERT_TRUE(click(QStringLiteral("printerChoice")));
+    QQuickItem *queue = popupItem(QString(), QStringLiteral("TalvexRaw"));
+    ASSERT_TRUE(queue) << "the scheduler's raw queue is not offered";
+    d.click(queue);
+    ASSERT_EVENTUALLY(settledItem(QStringLiteral("printerChoice"))->property("currentText").toString()
+                          == QLatin1String("TalvexRaw"),
+                      5000);
+    shot(QStringLiteral("add-connection"));
+    ASSERT_TRUE(click(QStringLiteral("nextButton")));
+    // The name, and Finish.
+    ASSERT_TRUE(pageShown("namePage"));
+    ASSERT_TRUE(typeInto(QStringLiteral("laserSystemNameField"), QStringLiteral("Shop laser")));
+    shot(QStringLiteral("add-name"));
+    QQuickItem *finish = d.areaButton(false, QStringLiteral("nextButton"));
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(d.area(false)->property("nextText").toString(), QStringLiteral("Finish"));
+    d.click(finish);
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 10000);
+
+    // Stored as chosen (the job manager writes on its database thread).
+    QString row;
+    auto stored = [&] {
+        row = sql(QStringLiteral("SELECT ID, Type, PrintingType, PrinterName, LaserType FROM Machines "
+                                 "WHERE Name = 'Shop laser'"));
+        return !row.isEmpty();
+    };
+    ASSERT_EVENTUALLY(stored(), 30000);
+    const QStringList fields = row.split(QLatin1Char('|'));
+    ASSERT_EQ(fields.size(), 5) << row.toStdString();
+    const int machineId = fields[0].toInt();
+    EXPECT_GT(machineId, 0);
+    EXPECT_EQ(fields.mid(1, 3).join(QLatin1Char('|')).toStdString(),
+              QStringLiteral("%1|1|TalvexRaw").arg(int(Machine::SORVEK_32_R7)).toStdString());
+    EXPECT_TRUE(fields[4].contains(QLatin1String("val1=\"CO2\""))) << "lasers: " << fields[4].toStdString();
+    // The dashboard takes it up as its current machine and keeps it so.
+    ASSERT_EVENTUALLY(r.dashboardOutput().contains("Select Machine " + QByteArray::number(machineId)), 30000);
+    ASSERT_EVENTUALLY(configuredMachineId() == machineId, 30000);
+    shot(QStringLiteral("machine-added"));
+    // The dashboard's window, with the job manager's out of the way.
+    window->hide();
+    (void)QTest::qWaitFor([&] { return !window->view()->isExposed(); }, 5000);
+    r.screenshot(QStringLiteral("dashboard-machine"));
+    window->showNormal();
+    (void)QTest::qWaitForWindowExposed(window->view());
 }
 
 namespace {
@@ -543,22 +746,11 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
     ASSERT_FALSE(filled.isEmpty()) << stored.drawing.toStdString();
     ASSERT_FALSE(stroked.isEmpty()) << stored.drawing.toStdString();
 
-    // The machine, stored as the job manager's "Add Laser System" stores it:
-    // printing through the scheduler's raw queue to the listener.
-    Machines &machines = Machines::inst();
-    if (!machines.table())
-        machines.setTable(QStringLiteral("Machines"), QStringLiteral("Name"));
-    auto item = machines.defaultItem();
-    item->set(Machine::KeyName, QStringLiteral("Shop laser"));
-    item->set(Machine::KeyType, int(Machine::SORVEK_VANTA_32));
-    item->set(Machine::KeyLaserType1, QStringLiteral("CO2"));
-    item->set(Machine::KeyLaserPower1, QStringLiteral("40"));
-    item->set(Machine::KeyPrintingType, 1);
-    item->set(Machine::KeyPrinterName, QStringLiteral("TalvexRaw"));
-    ASSERT_TRUE(machines.requestDatabaseAddFromQml());
-    const int machineId = machines.activeMachine()->get(QStringLiteral("ID")).toInt();
-    ASSERT_GT(machineId, 0);
-    sendAsJobManager(QStringLiteral("19"), {});
+    // The machine the operator added through "Add Laser System".
+    const int machineId =
+        sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser' AND PrinterName = 'TalvexRaw'")).toInt();
+    ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
+    ASSERT_TRUE(jobManager());
 
     // The job in the library with an engrave and a vector process, as the
     // job manager saves it, printed as the job manager prints it.
@@ -579,14 +771,11 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
                               {QStringLiteral("JobDataID"), jobDataId},
                               {QStringLiteral("FolderID"), 0},
                               {QStringLiteral("SubFolderID"), 0},
-                              {QStringLiteral("MachineTypeAtLastSave"), int(Machine::SORVEK_VANTA_32)},
+                              {QStringLiteral("MachineTypeAtLastSave"), int(Machine::SORVEK_32_R7)},
                               {QStringLiteral("TableSizeAtLastSave"), stored.tableSize},
                               {QStringLiteral("Version"), QStringLiteral("3.0.0.0")}});
     ASSERT_GT(jobId, 0);
-    // This process lets go of the database, as the job manager's writes
-    // end: an open statement here would hold the dashboard's next writes.
-    DBMain::inst().close();
-    sendAsJobManager(QStringLiteral("8"), {QVariant(jobId), QVariant(machineId), QVariant(QTransform())});
+    jobManager()->printJobToDashboard(jobId, machineId, QTransform());
 
     ASSERT_EVENTUALLY(!r.listener.received().empty(), 120000);
     r.screenshot(QStringLiteral("printed"));
@@ -599,8 +788,9 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
     EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(decoded.pjl.contains(QStringLiteral("@PJL JOB NAME=Square and frame")))
         << decoded.pjl.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(decoded.pjl.contains(QStringLiteral("@PJL PROCESS0=E")));
-    EXPECT_TRUE(decoded.pjl.contains(QStringLiteral("@PJL PROCESS1=V")));
+    // The machine's series takes the older header: no process lines.
+    EXPECT_TRUE(decoded.pjl.filter(QStringLiteral("@PJL PROCESS")).isEmpty())
+        << decoded.pjl.join(QLatin1Char('|')).toStdString();
 
     // The engraved rows cover the filled square of the stored drawing, within
     // a dot, and are solid.
