@@ -788,8 +788,12 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
     EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(decoded.pjl.contains(QStringLiteral("@PJL JOB NAME=Square and frame")))
         << decoded.pjl.join(QLatin1Char('|')).toStdString();
-    // The machine's series takes the older header: no process lines.
+    // The machine's series (one reached through a print queue) takes the
+    // older header: no process or thumbnail lines, which only the networked
+    // series that report they show thumbnails get.
     EXPECT_TRUE(decoded.pjl.filter(QStringLiteral("@PJL PROCESS")).isEmpty())
+        << decoded.pjl.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(decoded.pjl.filter(QStringLiteral("@PJL THUMBNAIL")).isEmpty())
         << decoded.pjl.join(QLatin1Char('|')).toStdString();
 
     // The engraved rows cover the filled square of the stored drawing, within
