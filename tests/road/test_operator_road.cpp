@@ -27,6 +27,9 @@
 #include "common/machine-control/machines/machine.h"
 #include "common/machine-control/mdns/mdnsclient.h"
 #include "common/project-version/version.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "job-manager/jobmanagerapplication.h"
 #include "job-manager/mainwindowjm.h"
@@ -42,6 +45,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QQuickItem>
@@ -728,6 +732,77 @@ QString objectList(const QStringList &ids)
     return list;
 }
 
+// Opens the job in the job manager's job edit dialog and saves it there, as
+// the operator does before printing: the job list is read again, the job
+// selected, its dialog opened through the dialog frame and "Save" clicked.
+bool saveThroughTheJobEditDialog(int jobId, QString *why)
+{
+    MainWindowJM *window = jobManager();
+    QQuickItem *root = window->view()->rootObject();
+    DialogFrameDriver d(window->view(), root, root->property("dialogFrame").value<QObject *>());
+    d.closeAll();
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *jobs = lists->jobsModel();
+    auto selectJob = [&] {
+        for (int i = 0; i < jobs->count(); ++i)
+            if (!jobs->isFolderRow(i) && jobs->dataAtIndex(i, "ID").toInt() == jobId) {
+                jobs->selectItem(i);
+                return true;
+            }
+        return false;
+    };
+    // A closed group lists no items: the groups open first.
+    for (int g = 0; !selectJob() && g < jobs->count(); ++g)
+        if (jobs->isFolderRow(g))
+            jobs->selectItem(g);
+    if (jobs->currentItemId() != jobId) {
+        *why = QStringLiteral("the job is not in the job manager's list");
+        return false;
+    }
+    DialogCase edit;
+    edit.type = DialogTypes::DialogEditJob;
+    edit.name = QStringLiteral("DialogEditJob");
+    if (!d.open(edit, why))
+        return false;
+    d.screenshot(QStringLiteral("road"), QStringLiteral("jm-job-edit"));
+    QQuickItem *save = nullptr;
+    if (!QTest::qWaitFor([&] { return (save = d.areaButton(false, QStringLiteral("saveButton"))); }, 10000)) {
+        *why = QStringLiteral("the job edit dialog shows no Save");
+        return false;
+    }
+    d.click(save);
+    if (!QTest::qWaitFor([&] { return d.shownType(false) == DialogTypes::DialogNone; }, 10000)) {
+        *why = QStringLiteral("the job edit dialog did not close on Save");
+        return false;
+    }
+    return true;
+}
+
+// The box of the dark pixels of a picture.
+QRect inkBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The job thumbnail of the first page, as stored in the job row.
+QImage storedJobThumbnail(int jobId)
+{
+    const QString text = sql(QStringLiteral("SELECT DefaultThumbnail FROM Jobs WHERE ID = %1").arg(jobId));
+    QXmlStreamReader xml(text);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement
+            && xml.attributes().value(QLatin1String("key")) == QLatin1String("0"))
+            return QImage::fromData(QByteArray::fromBase64(xml.attributes().value(QLatin1String("val")).toLatin1()),
+                                    "PNG");
+    return QImage();
+}
+
 } // namespace
 
 TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
@@ -775,6 +850,33 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
                               {QStringLiteral("TableSizeAtLastSave"), stored.tableSize},
                               {QStringLiteral("Version"), QStringLiteral("3.0.0.0")}});
     ASSERT_GT(jobId, 0);
+    // The operator saves the job in the job manager: its thumbnail is made
+    // there, a picture of the job for the list and for the machines that
+    // show it.
+    QString why;
+    EXPECT_TRUE(saveThroughTheJobEditDialog(jobId, &why)) << why.toStdString();
+    QImage thumbnail;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(thumbnail = storedJobThumbnail(jobId)).isNull(); }, 20000))
+        << "no job thumbnail: "
+        << sql(QStringLiteral("SELECT substr(DefaultThumbnail, 1, 300) FROM Jobs WHERE ID = %1").arg(jobId))
+               .toStdString();
+    if (!thumbnail.isNull()) {
+        thumbnail.save(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/square-thumbnail.png"));
+        // A picture of the drawing: its ink spans the drawing's box, the
+        // square is dark and the frame's inside is light.
+        const QRectF square = drawingBounds(stored.drawing, filled);
+        const QRectF content = square.united(drawingBounds(stored.drawing, stroked));
+        const QRect ink = inkBox(thumbnail);
+        ASSERT_FALSE(ink.isEmpty()) << "the job thumbnail is blank";
+        EXPECT_NEAR(double(ink.width()) / ink.height(), content.width() / content.height(), 0.15);
+        const double scale = ink.width() / content.width();
+        auto at = [&](const QPointF &drawn) {
+            const QPointF p = ink.topLeft() + (drawn - content.topLeft()) * scale;
+            return qGray(thumbnail.pixel(p.toPoint()));
+        };
+        EXPECT_LT(at(square.center()), 100) << "the engraved square is not dark in the thumbnail";
+        EXPECT_GT(at(drawingBounds(stored.drawing, stroked).center()), 160) << "the frame is not open";
+    }
     jobManager()->printJobToDashboard(jobId, machineId, QTransform());
 
     ASSERT_EVENTUALLY(!r.listener.received().empty(), 120000);
