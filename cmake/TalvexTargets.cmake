@@ -62,19 +62,13 @@ function(talvex_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=${_platform};QT_QUICK_BACKEND=software;TALVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TALVEX_BINARY_DIR=${CMAKE_BINARY_DIR};${A_ENV}")
 endfunction()
 
-# talvex_window_test(<name> SOURCES <file>... [LIBS <target>...] [TIMEOUT <s>] [ENV <var=value>...] [OWN_MAIN])
+# talvex_window_test(<name> SOURCES <file>... [LIBS <target>...] [TIMEOUT <s>] [ENV <var=value>...])
 # A GoogleTest program with a Qt main that shows real windows (screenshots):
-# run under Xvfb (xcb) when xvfb-run is there, else offscreen. With OWN_MAIN
-# the sources bring the main (a program's own application object) and get
-# only the private application-data folders of tests/support.
+# run under Xvfb (xcb) when xvfb-run is there, else offscreen.
 function(talvex_window_test name)
-  cmake_parse_arguments(A "OWN_MAIN" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  if(A_OWN_MAIN)
-    target_link_libraries(${name} PRIVATE ${A_LIBS} talvex_test_environment GTest::gmock GTest::gtest)
-  else()
-    target_link_libraries(${name} PRIVATE ${A_LIBS} talvex_test_qtmain GTest::gmock GTest::gtest)
-  endif()
+  target_link_libraries(${name} PRIVATE ${A_LIBS} talvex_test_qtmain GTest::gmock GTest::gtest)
   target_precompile_headers(${name} REUSE_FROM talvex_test_pch)
   find_program(XVFB_RUN xvfb-run)
   if(XVFB_RUN)
