@@ -38,6 +38,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
+#include "tests/support/fakecontroller/fakecontroller.h"
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/privatecupsd.h"
 
@@ -107,11 +108,16 @@ int newestId(const QString &table)
 class RawListener
 {
 public:
-    RawListener()
+    // On 127.0.0.1 at a port the system chooses, or on a loopback address
+    // and port of the test's choosing.
+    explicit RawListener(const char *address = "127.0.0.1", std::uint16_t atPort = 0)
     {
-        m_fd = listenOnLoopback(&port, 4);
-        if (m_fd < 0)
+        port = atPort;
+        m_fd = listenOnLoopbackAddress(address, &port, 4);
+        if (m_fd < 0) {
+            port = 0;
             return;
+        }
         m_thread = std::thread([this] {
             for (;;) {
                 const int c = ::accept(m_fd, nullptr, nullptr);
@@ -155,6 +161,10 @@ struct Road {
     QByteArray output; // what the dashboard logged so far
     int shots = 0;
     QString setupError;
+    // The job the print steps print: its id, drawing and stored thumbnail.
+    int jobId = -1;
+    QByteArray drawing;
+    QImage thumbnail;
 
     QByteArray dashboardOutput()
     {
@@ -496,28 +506,26 @@ int configuredMachineId()
 
 } // namespace
 
-TEST(OperatorRoad, AMachineIsAddedThroughAddLaserSystem)
-{
-    ASSERT_ROAD_READY();
-    Road &r = road();
+// The operator at the job manager's window: clicks, typing and screenshots
+// through its dialog frame.
+struct JobManagerOperator {
     MainWindowJM *window = jobManager();
-    ASSERT_TRUE(window && window->view() && jmRoot()) << "the job manager's window was not built";
-    QObject *frame = jmRoot()->property("dialogFrame").value<QObject *>();
-    ASSERT_TRUE(frame);
-    DialogFrameDriver d(window->view(), jmRoot(), frame);
-    // The notice of a first start, if any, is closed first.
-    d.closeAll();
-    auto shot = [&](const QString &step) {
+    DialogFrameDriver d{window->view(), jmRoot(), jmRoot()->property("dialogFrame").value<QObject *>()};
+
+    void shot(const QString &step)
+    {
         d.screenshot(QStringLiteral("road"), QStringLiteral("jm-%1").arg(step));
-        r.screenshot(step);
-    };
-    auto click = [&](const QString &name) {
+        road().screenshot(step);
+    }
+    bool click(const QString &name)
+    {
         QQuickItem *item = settledItem(name);
         if (item)
             d.click(item);
         return item != nullptr;
-    };
-    auto typeInto = [&](const QString &name, const QString &text) {
+    }
+    bool typeInto(const QString &name, const QString &text)
+    {
         QQuickItem *field = settledItem(name);
         if (!field)
             return false;
@@ -526,17 +534,64 @@ TEST(OperatorRoad, AMachineIsAddedThroughAddLaserSystem)
         for (const QChar ch : text)
             QTest::keyClick(window->view(), ch.toLatin1());
         return field->property("text").toString() == text;
-    };
-    auto pageShown = [&](const char *name) {
-        return QTest::qWaitFor([&] {
-            QQuickItem *page = findItem(jmRoot(), QLatin1String(name));
-            return page && page->isVisible();
-        }, 10000);
-    };
+    }
+    bool pageShown(const char *name)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                QQuickItem *page = findItem(jmRoot(), QLatin1String(name));
+                return page && page->isVisible();
+            },
+            10000);
+    }
+    // On the laser page: the first CO2 laser offered.
+    bool chooseFirstCo2Laser()
+    {
+        QQuickItem *laser = nullptr;
+        std::function<void(QQuickItem *)> first = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                const QString name = child->objectName();
+                if (!laser && name.startsWith(QLatin1String("co2Choice_")) && name != QLatin1String("co2Choice_other")
+                    && name != QLatin1String("co2Choice_0") && child->isVisible())
+                    laser = child;
+                first(child);
+            }
+        };
+        if (QQuickItem *page = settledItem(QStringLiteral("laserPage")))
+            first(page);
+        if (laser)
+            d.click(laser);
+        return laser != nullptr;
+    }
+    // On the name page: the name, then Finish; true when the wizard closed.
+    bool finishWithName(const QString &name)
+    {
+        if (!pageShown("namePage") || !typeInto(QStringLiteral("laserSystemNameField"), name))
+            return false;
+        shot(QStringLiteral("add-name-") + name.section(QLatin1Char(' '), 0, 0).toLower());
+        QQuickItem *finish = d.areaButton(false, QStringLiteral("nextButton"));
+        if (!finish || d.area(false)->property("nextText").toString() != QLatin1String("Finish"))
+            return false;
+        d.click(finish);
+        return QTest::qWaitFor([&] { return d.shownType(false) == DialogTypes::DialogNone; }, 10000);
+    }
+};
+
+TEST(OperatorRoad, AMachineIsAddedThroughAddLaserSystem)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    MainWindowJM *window = jobManager();
+    ASSERT_TRUE(window && window->view() && jmRoot()) << "the job manager's window was not built";
+    ASSERT_TRUE(jmRoot()->property("dialogFrame").value<QObject *>());
+    JobManagerOperator op;
+    DialogFrameDriver &d = op.d;
+    // The notice of a first start, if any, is closed first.
+    d.closeAll();
 
     // The machine tab with no machine yet: its prompt's "Add Laser System".
-    ASSERT_TRUE(click(QStringLiteral("tabArea_0")));
-    shot(QStringLiteral("machine-tab"));
+    ASSERT_TRUE(op.click(QStringLiteral("tabArea_0")));
+    op.shot(QStringLiteral("machine-tab"));
     QQuickItem *prompt = settledItem(QStringLiteral("emptyPrompt"));
     ASSERT_TRUE(prompt) << "the machine tab does not prompt for a first machine";
     QQuickItem *add = nullptr;
@@ -548,53 +603,34 @@ TEST(OperatorRoad, AMachineIsAddedThroughAddLaserSystem)
     d.click(add);
     ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(),
                       10000);
-    ASSERT_TRUE(click(QStringLiteral("addManuallyButton")));
+    ASSERT_TRUE(op.click(QStringLiteral("addManuallyButton")));
     // A series from the "Other" list, one that prints through a print
     // queue, and its model.
-    ASSERT_TRUE(click(QStringLiteral("seriesChoice_other")));
+    ASSERT_TRUE(op.click(QStringLiteral("seriesChoice_other")));
     QQuickItem *series = popupItem(QStringLiteral("seriesChoice_%1").arg(int(Machine::SORVEK)));
     ASSERT_TRUE(series) << "the series is not offered";
-    shot(QStringLiteral("add-series"));
+    op.shot(QStringLiteral("add-series"));
     d.click(series);
-    ASSERT_TRUE(click(QStringLiteral("modelChoice_%1").arg(int(Machine::SORVEK_32_R7))));
+    ASSERT_TRUE(op.click(QStringLiteral("modelChoice_%1").arg(int(Machine::SORVEK_32_R7))));
     // A CO2 laser; no fiber laser beside it.
-    ASSERT_TRUE(pageShown("laserPage"));
-    QQuickItem *laser = nullptr;
-    std::function<void(QQuickItem *)> firstLaser = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            const QString name = child->objectName();
-            if (!laser && name.startsWith(QLatin1String("co2Choice_")) && name != QLatin1String("co2Choice_other")
-                && name != QLatin1String("co2Choice_0") && child->isVisible())
-                laser = child;
-            firstLaser(child);
-        }
-    };
-    firstLaser(settledItem(QStringLiteral("laserPage")));
-    ASSERT_TRUE(laser) << "no CO2 laser offered";
-    d.click(laser);
-    ASSERT_TRUE(click(QStringLiteral("fiberChoice_0")));
-    shot(QStringLiteral("add-lasers"));
+    ASSERT_TRUE(op.pageShown("laserPage"));
+    ASSERT_TRUE(op.chooseFirstCo2Laser()) << "no CO2 laser offered";
+    ASSERT_TRUE(op.click(QStringLiteral("fiberChoice_0")));
+    op.shot(QStringLiteral("add-lasers"));
     // The connection: the scheduler's raw queue to the machine.
-    ASSERT_TRUE(pageShown("connectionPage"));
-    ASSERT_TRUE(click(QStringLiteral("connectionKindButton")));
-    ASSERT_TRUE(click(QStringLiteral("printerChoice")));
+    ASSERT_TRUE(op.pageShown("connectionPage"));
+    ASSERT_TRUE(op.click(QStringLiteral("connectionKindButton")));
+    ASSERT_TRUE(op.click(QStringLiteral("printerChoice")));
     QQuickItem *queue = popupItem(QString(), QStringLiteral("TalvexRaw"));
     ASSERT_TRUE(queue) << "the scheduler's raw queue is not offered";
     d.click(queue);
     ASSERT_EVENTUALLY(settledItem(QStringLiteral("printerChoice"))->property("currentText").toString()
                           == QLatin1String("TalvexRaw"),
                       5000);
-    shot(QStringLiteral("add-connection"));
-    ASSERT_TRUE(click(QStringLiteral("nextButton")));
+    op.shot(QStringLiteral("add-connection"));
+    ASSERT_TRUE(op.click(QStringLiteral("nextButton")));
     // The name, and Finish.
-    ASSERT_TRUE(pageShown("namePage"));
-    ASSERT_TRUE(typeInto(QStringLiteral("laserSystemNameField"), QStringLiteral("Shop laser")));
-    shot(QStringLiteral("add-name"));
-    QQuickItem *finish = d.areaButton(false, QStringLiteral("nextButton"));
-    ASSERT_TRUE(finish);
-    EXPECT_EQ(d.area(false)->property("nextText").toString(), QStringLiteral("Finish"));
-    d.click(finish);
-    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 10000);
+    ASSERT_TRUE(op.finishWithName(QStringLiteral("Shop laser")));
 
     // Stored as chosen (the job manager writes on its database thread).
     QString row;
@@ -614,7 +650,7 @@ TEST(OperatorRoad, AMachineIsAddedThroughAddLaserSystem)
     // The dashboard takes it up as its current machine and keeps it so.
     ASSERT_EVENTUALLY(r.dashboardOutput().contains("Select Machine " + QByteArray::number(machineId)), 30000);
     ASSERT_EVENTUALLY(configuredMachineId() == machineId, 30000);
-    shot(QStringLiteral("machine-added"));
+    op.shot(QStringLiteral("machine-added"));
     // The dashboard's window, with the job manager's out of the way.
     window->hide();
     (void)QTest::qWaitFor([&] { return !window->view()->isExposed(); }, 5000);
@@ -860,6 +896,9 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
         << "no job thumbnail: "
         << sql(QStringLiteral("SELECT substr(DefaultThumbnail, 1, 300) FROM Jobs WHERE ID = %1").arg(jobId))
                .toStdString();
+    r.jobId = jobId;
+    r.drawing = stored.drawing;
+    r.thumbnail = thumbnail;
     if (!thumbnail.isNull()) {
         thumbnail.save(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/square-thumbnail.png"));
         // A picture of the drawing: its ink spans the drawing's box, the
@@ -923,6 +962,66 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
     EXPECT_NEAR(bounds.top(), frame.top(), 0.5) << compared("cut", bounds, frame);
     EXPECT_NEAR(bounds.right(), frame.right(), 0.5) << compared("cut", bounds, frame);
     EXPECT_NEAR(bounds.bottom(), frame.bottom(), 0.5) << compared("cut", bounds, frame);
+}
+
+// A networked machine (its controller and its print port on a loopback
+// address of the test's own, at the machine's fixed ports) that reports it
+// shows thumbnails: the print file carries the job's thumbnail.
+TEST(OperatorRoad, ANetworkedMachineGetsTheJobThumbnail)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    ASSERT_GT(r.jobId, 0) << "no job was printed before";
+    ASSERT_FALSE(r.thumbnail.isNull()) << "the job has no thumbnail";
+    const char *address = "127.0.0.2";
+    talvex::test::FakeController controller;
+    RawListener printPort(address, 515);
+    if (printPort.port == 0 || !controller.start(address, 9191))
+        GTEST_SKIP() << "cannot listen on " << address << " at the machine's ports 515 and 9191 "
+                     << "(binding port 515 takes the right to bind privileged ports)";
+    // The controller reports that the machine shows thumbnails.
+
+    JobManagerOperator op;
+    op.d.closeAll();
+    ASSERT_TRUE(op.click(QStringLiteral("tabArea_0")));
+    ASSERT_TRUE(op.click(QStringLiteral("addButton")));
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogAddNewLaserSystem, 10000);
+    ASSERT_TRUE(op.click(QStringLiteral("addManuallyButton")));
+    ASSERT_TRUE(op.click(QStringLiteral("seriesChoice_%1").arg(int(Machine::SORVEK_TARVO))));
+    ASSERT_TRUE(op.click(QStringLiteral("modelChoice_%1").arg(int(Machine::SORVEK_TARVO_24))));
+    ASSERT_TRUE(op.pageShown("laserPage"));
+    ASSERT_TRUE(op.chooseFirstCo2Laser());
+    ASSERT_TRUE(op.pageShown("connectionPage"));
+    ASSERT_TRUE(op.typeInto(QStringLiteral("ipAddressField"), QString::fromLatin1(address)));
+    op.shot(QStringLiteral("add-networked"));
+    ASSERT_TRUE(op.click(QStringLiteral("nextButton")));
+    ASSERT_TRUE(op.finishWithName(QStringLiteral("Networked laser")));
+    int machineId = 0;
+    ASSERT_EVENTUALLY((machineId = sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Networked laser'"))
+                                       .toInt())
+                          > 0,
+                      30000);
+    // The dashboard asks the machine what it can do before it prints.
+    ASSERT_EVENTUALLY(r.dashboardOutput().contains("MachineRpcCapabilities(canSendThumbnails=true"), 60000)
+        << r.dashboardOutput().right(3000).toStdString();
+
+    jobManager()->printJobToDashboard(r.jobId, machineId, QTransform());
+    ASSERT_EVENTUALLY(!printPort.received().empty(), 120000);
+    const QByteArray printFile = QByteArray::fromStdString(printPort.received().front());
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/square-networked.prn"));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(printFile);
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(printFile);
+    const QStringList lines = decoded.pjl.filter(QRegularExpression(QStringLiteral("^@PJL THUMBNAIL_JOB=")));
+    ASSERT_EQ(lines.size(), 1) << decoded.pjl.join(QLatin1Char('|')).left(2000).toStdString();
+    const QByteArray value = lines.front().mid(int(qstrlen("@PJL THUMBNAIL_JOB="))).toLatin1();
+    ASSERT_FALSE(value.isEmpty()) << "the job thumbnail is empty";
+    // The picture of the job (checked when it was saved), as PNG in Base64.
+    const QImage printed = QImage::fromData(QByteArray::fromBase64(value), "PNG");
+    ASSERT_FALSE(printed.isNull()) << "the job thumbnail is no PNG picture";
+    printed.save(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/square-printed-thumbnail.png"));
+    EXPECT_EQ(printed.convertToFormat(QImage::Format_ARGB32), r.thumbnail.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_TRUE(decoded.pjl.contains(QStringLiteral("@PJL JOB NAME=Square and frame")));
 }
 
 // ---- Intake of what other programs print ------------------------------------------
