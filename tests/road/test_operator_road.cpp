@@ -12,9 +12,13 @@
 //     added through "Add Laser System" with clicks, printing through a raw
 //     queue of the scheduler to a TCP listener of the test, and becomes the
 //     dashboard's current machine;
-//   - a stored job printed to that machine; the received print file decoded
-//     (PJL, thumbnail, PackBits rows, HP-GL) and compared with the stored
-//     drawing.
+//   - a stored job saved in the job manager's job edit dialog (its
+//     thumbnail checked) and printed to that machine; the received print
+//     file decoded (PJL, PackBits rows, HP-GL) and compared with the stored
+//     drawing;
+//   - a networked machine added by its address (the fake machine controller
+//     and a print port on the test's own loopback address): its print file
+//     carries the job's thumbnail.
 // Screenshots of each step are kept in test-artifacts/road.
 #include "printfiledecoder.h"
 
@@ -973,7 +977,7 @@ TEST(OperatorRoad, ANetworkedMachineGetsTheJobThumbnail)
     Road &r = road();
     ASSERT_GT(r.jobId, 0) << "no job was printed before";
     ASSERT_FALSE(r.thumbnail.isNull()) << "the job has no thumbnail";
-    const char *address = "127.0.0.2";
+    const char *address = "127.0.0.84"; // this test's own
     talvex::test::FakeController controller;
     RawListener printPort(address, 515);
     if (printPort.port == 0 || !controller.start(address, 9191))
