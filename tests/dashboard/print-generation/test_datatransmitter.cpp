@@ -505,19 +505,19 @@ TEST_P(DataTransmitterMisbehavingReceiver, OnlyAWholeDeliveryIsASuccessAndNothin
         EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join('|').toStdString() << log.lines().join('\n').toStdString();
         EXPECT_EQ(r.messages.last(), QStringLiteral("Finished sending print file."));
         EXPECT_EQ(rx.dataReceived, std::size_t(page.size()));
-        // Everything the receiver sent was taken off the connection and
-        // dropped: the peak grew by the receiver's copy of the page, far
-        // less than the flood.
+        // Everything the receiver sent was taken off the connection.
         EXPECT_EQ(rx.flooded, c.flood);
-        if (c.flood)
-            EXPECT_LT(peakMemoryKb() - before, long(c.flood >> 10) / 4)
-                << "the peak grew with the " << (c.flood >> 20) << " MB flood";
     } else {
         EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent")))
             << "success with " << rx.dataReceived << " of " << page.size() << " bytes delivered";
         EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
         EXPECT_LT(rx.dataReceived, std::size_t(page.size()));
     }
+    // What the receiver sent was dropped, not kept: the peak grew by the
+    // receiver's copy of the page, far less than the flood.
+    if (c.flood)
+        EXPECT_LT(peakMemoryKb() - before, 16L << 10)
+            << "the peak grew with the flood of " << (rx.flooded >> 20) << " MB";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -526,7 +526,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MisbehavingCase{"LpdAcksEarlyReadsPartAndCloses", Machine::PAZU_16, true, 480000, 0, false},
                       MisbehavingCase{"RawReadsHalfAndCloses", Machine::GALVO_24, false, 2 << 20, 0, false},
                       MisbehavingCase{"LpdFloodsDuringTheData", Machine::SORVEK_32, false, 0, 64 << 20, true},
-                      MisbehavingCase{"RawFloodsDuringTheData", Machine::GALVO_24, false, 0, 64 << 20, true}),
+                      MisbehavingCase{"RawFloodsDuringTheData", Machine::GALVO_24, false, 0, 64 << 20, true},
+                      // Floods without end and takes no more data: the page
+                      // fails once the data has made no progress for the
+                      // time-out.
+                      MisbehavingCase{"RawFloodsAndStopsReading", Machine::GALVO_24, false, 0, SIZE_MAX, false}),
     [](const ::testing::TestParamInfo<MisbehavingCase> &i) { return std::string(i.param.name); });
 
 TEST(DataTransmitterRaw, RefusedConnectionHasNoProxyHint)
