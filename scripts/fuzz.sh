@@ -5,7 +5,8 @@
 #   scripts/fuzz.sh [seconds per target] [target ...]
 # Without targets it runs the engines' C-interface targets. Findings (crash,
 # leak, timeout, out of memory) are left in the run folder and end the script
-# with a failure.
+# with a failure, and so does a target whose own code or libraries of ours
+# were compiled without the fuzzer coverage and the sanitizers.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVEX_FUZZ_BUILD_DIR:-$top/build-fuzz}"
@@ -18,13 +19,34 @@ declare -A corpus=(
   [fuzz_settings_engine_capi]=tests/members/talvex-svg-tools/src/settings_generator/fuzzcorpus
   [fuzz_svgparser]=tests/members/talvex-print-api/src/svg_prep/fuzzcorpus
   [fuzz_settingsreaders]=tests/members/talvex-print-api/src/settings/fuzzcorpus
+  [fuzz_calibration_text]=tests/job-manager/vision/sorvek-vision/calibration-corpus
+  [fuzz_intake_printerdata]=tests/dashboard/fixtures/intake
 )
-if [ ! -f "$build/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTALVEX_BUILD_FUZZERS=ON -DTALVEX_BUILD_BENCH=OFF
+# A folder made before with other options (no fuzzers, another compiler)
+# would give replay drivers or uninstrumented libraries: configure every time.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$build/CMakeCache.txt"; then
+  echo "$build was configured with another compiler than clang; remove it or set TALVEX_FUZZ_BUILD_DIR" >&2
+  exit 2
 fi
+CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTALVEX_BUILD_FUZZERS=ON -DTALVEX_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "${TALVEX_JOBS:-$(nproc)}" --target "${targets[@]}"
+
+# Every source a target compiles, its own and those of the libraries of ours
+# it links, carries the coverage and both sanitizers.
+for t in "${targets[@]}"; do
+  bare="$(ninja -C "$build" -t commands "$t" | grep -E ' -c ' \
+    | grep -v -e '-fsanitize=fuzzer-no-link,address,undefined' || true)"
+  if [ -n "$bare" ]; then
+    echo "$t: compiled without fuzzer coverage and sanitizers:" >&2
+    grep -o ' -o [^ ]*' <<<"$bare" >&2
+    exit 2
+  fi
+  echo "$t: $(ninja -C "$build" -t commands "$t" | grep -cE ' -c ') sources, all instrumented"
+done
+
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export QT_QPA_PLATFORM=offscreen
 status=0
 for t in "${targets[@]}"; do
   exe="$(find "$build" -type f -name "$t" -perm -u+x | head -n 1)"

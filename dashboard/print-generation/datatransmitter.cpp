@@ -79,20 +79,20 @@ int readable(int fd)
     return ::ioctl(fd, FIONREAD, &n) == 0 ? qMax(0, n) : 0;
 }
 
-// Reads and drops what the receiver sent while our data goes out, from the
-// socket's buffer and from the system's, without waiting: none of it can
-// answer the data, and keeping it would let a chatty receiver fill the
-// memory. False when the receiver reset the connection; `closed` is set when
-// it shut its side down.
-bool dropIncoming(QTcpSocket &socket, bool &closed)
+// Reads and drops what the receiver has sent so far, straight from the
+// system and without waiting: none of it can answer the data, and keeping it
+// would let a chatty receiver fill the memory. Adds what it dropped to
+// `dropped`. False when the receiver reset the connection; `closed` is set
+// when it shut its side down.
+bool dropIncoming(int fd, bool &closed, qint64 &dropped)
 {
-    socket.skip(socket.bytesAvailable());
-    const int fd = int(socket.socketDescriptor());
-    char scratch[4096];
-    while (fd >= 0 && !closed) {
+    char scratch[16384];
+    while (!closed) {
         const ssize_t r = ::recv(fd, scratch, sizeof scratch, MSG_DONTWAIT);
-        if (r > 0)
+        if (r > 0) {
+            dropped += r;
             continue;
+        }
         if (r == 0)
             closed = true;
         else if (errno == EINTR)
@@ -109,19 +109,20 @@ bool dropIncoming(QTcpSocket &socket, bool &closed)
 // fails the page. Bytes that arrive while data is outstanding cannot be the
 // answer to the data file and are dropped, so that an acknowledgement sent
 // early is never taken for the final one.
-bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed)
+bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &dropped)
 {
     const int fd = int(socket.socketDescriptor());
     if (fd < 0)
         return false;
     QDeadlineTimer deadline(timeoutMs);
-    const auto drop = [fd](int count) {
-        char scratch[4096];
+    const auto drop = [fd, &dropped](int count) {
+        char scratch[16384];
         while (count > 0) {
             const ssize_t r = ::recv(fd, scratch, size_t(qMin<int>(count, sizeof scratch)), MSG_DONTWAIT);
             if (r <= 0)
                 break;
             count -= int(r);
+            dropped += r;
         }
     };
     for (;;) {
@@ -282,6 +283,7 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
             Qt::DirectConnection);
     m_allSent = false;
     m_receiverClosed = false;
+    m_incomingDropped = 0;
     m_totalBytes = static_cast<qint32>(page.size());
     // What the receiver sends unasked is dropped; it never piles up here.
     socket.setReadBufferSize(kIncomingBufferSize);
@@ -291,7 +293,7 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
 
     const bool sent = useLpd ? lpdToIpAddress(socket, ipAddress, page)
                              : writeDataInChunks(socket, page)
-                                   && awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed);
+                                   && awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped);
 
     socket.disconnectFromHost();
     socket.close();
@@ -351,7 +353,7 @@ bool DataTransmitter::lpdToIpAddress(QTcpSocket &socket, const QString &host, co
     if (!writeCommand(socket, dataCommand, "Problem with LPD Job"))
         return false;
 
-    if (!writeDataInChunks(socket, page) || !awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed))
+    if (!writeDataInChunks(socket, page) || !awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped))
         return false;
 
     // The receiver's word on the data file. Some receivers close or stay
@@ -367,26 +369,50 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
     const int fd = int(socket.socketDescriptor());
     if (m_receiverClosed || fd < 0)
         return Ack::None;
-    pollfd p{fd, POLLIN, 0};
-    int rc;
-    do {
-        rc = ::poll(&p, 1, timeoutMs);
-    } while (rc < 0 && errno == EINTR);
-    if (rc == 0) {
+    // A receiver that talked during the data may still have bytes of that on
+    // the way, ahead of its answer: its answer is then the last byte it sends
+    // before it falls silent or closes. Otherwise the first reply is the
+    // answer, as usual.
+    const bool chatty = m_incomingDropped > 0;
+    QDeadlineTimer limit(qint64(timeoutMs) + m_timing.chunkTimeoutMs);
+    int waitMs = timeoutMs;
+    qint64 received = 0;
+    char reply[16384];
+    ssize_t last = 0;
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        int rc;
+        do {
+            rc = ::poll(&p, 1, waitMs);
+        } while (rc < 0 && errno == EINTR);
+        if (rc == 0)
+            break;
+        const ssize_t r = rc < 0 ? -1 : ::recv(fd, reply, sizeof reply, MSG_DONTWAIT);
+        if (r == 0)
+            break;
+        if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            continue;
+        if (r < 0) {
+            qCritical() << "The receiver reset the connection after the data:" << strerror(errno);
+            return Ack::Invalid;
+        }
+        received += r;
+        last = r;
+        if (!chatty)
+            break;
+        if (limit.hasExpired()) {
+            qCritical() << "The receiver kept sending after the data";
+            return Ack::Invalid;
+        }
+        waitMs = kQuietMs;
+    }
+    if (received == 0) {
         qWarning() << "No acknowledgment to read";
         return Ack::None;
     }
-    char reply[16];
-    const ssize_t r = rc < 0 ? -1 : ::recv(fd, reply, sizeof reply, MSG_DONTWAIT);
-    if (r == 0)
-        return Ack::None;
-    if (r < 0) {
-        qCritical() << "The receiver reset the connection after the data:" << strerror(errno);
-        return Ack::Invalid;
-    }
-    if (r == 1 && reply[0] == '\0')
+    if (chatty ? reply[last - 1] == '\0' : (last == 1 && reply[0] == '\0'))
         return Ack::Valid;
-    qWarning() << "Invalid acknowledgment:" << QByteArray(reply, int(r));
+    qWarning() << "Invalid acknowledgment:" << QByteArray(reply, int(qMin<ssize_t>(last, 16)));
     return Ack::Invalid;
 }
 
@@ -396,10 +422,16 @@ DataTransmitter::Ack DataTransmitter::readLpdAcknowledgment(QTcpSocket &socket, 
         qWarning() << "No acknowledgment to read";
         return Ack::None;
     }
-    const QByteArray ack = socket.readAll();
-    if (ack.size() == 1 && ack.at(0) == '\0')
+    // An acknowledgement is one byte; what follows it belongs to the next
+    // step.
+    char ack = 1;
+    if (socket.read(&ack, 1) != 1) {
+        qWarning() << "No acknowledgment to read";
+        return Ack::None;
+    }
+    if (ack == '\0')
         return Ack::Valid;
-    qWarning() << "Invalid acknowledgment:" << ack;
+    qWarning() << "Invalid acknowledgment:" << QByteArray(1, ack);
     return Ack::Invalid;
 }
 
@@ -411,35 +443,51 @@ bool DataTransmitter::getLpdAcknowledgment(QTcpSocket &socket, int timeoutMs)
 bool DataTransmitter::writeDataInChunks(QTcpSocket &socket, const QByteArray &data)
 {
     m_bytesWritten = 0;
-    bool reset = false;
-    for (qsizetype offset = 0; offset < data.size() && !reset; offset += kChunkSize) {
-        // A view of the page: the socket copies what it buffers.
-        const QByteArray chunk = QByteArray::fromRawData(data.constData() + offset,
-                                                         int(qMin<qsizetype>(kChunkSize, data.size() - offset)));
-        if (socket.write(chunk) != chunk.size())
+    const int fd = int(socket.socketDescriptor());
+    if (fd < 0)
+        return false;
+    // The page goes straight to the system, and whatever the receiver sends
+    // meanwhile is read and dropped as it comes, so that a receiver that
+    // talks while it takes the data neither stops the sending nor fills the
+    // memory. What the socket itself took in before is dropped too.
+    m_incomingDropped += socket.skip(socket.bytesAvailable());
+    qsizetype offset = 0;
+    qsizetype reported = 0;
+    QDeadlineTimer stall(m_timing.chunkTimeoutMs);
+    while (offset < data.size()) {
+        pollfd p{fd, short(POLLOUT | (m_receiverClosed ? 0 : POLLIN)), 0};
+        const int rc = ::poll(&p, 1, int(qMax<qint64>(0, stall.remainingTime())));
+        if (rc < 0 && errno == EINTR)
+            continue;
+        if (rc < 0)
             return false;
-        const bool last = offset + kChunkSize >= data.size();
-        // Short waits, so that what the receiver sends meanwhile is dropped
-        // as it comes rather than stopping the socket's reading. Only while
-        // the receiver cannot have all of the data yet: its answer to the
-        // data file is left for the final acknowledgement.
-        const bool written = waitUntil(
-            socket, m_timing.chunkTimeoutMs, [&] { return socket.bytesToWrite() == 0 || reset; },
-            [&](int ms) {
-                const bool progress = socket.waitForBytesWritten(qMin(ms, 50));
-                if (!last || socket.bytesToWrite() > 0)
-                    reset = !dropIncoming(socket, m_receiverClosed);
-                return progress;
-            });
-        if (!written)
+        if (rc == 0) {
+            qCritical() << "The receiver took no data in time";
             return false;
-        // The unbuffered socket signals bytesWritten only for what it had to
-        // buffer: progress is counted here, once the system has the chunk.
-        checkDirectPrintProgress(chunk.size());
+        }
+        if ((p.revents & POLLIN) && !dropIncoming(fd, m_receiverClosed, m_incomingDropped)) {
+            qCritical() << "The receiver reset the connection while the data was sent";
+            return false;
+        }
+        if (!(p.revents & (POLLOUT | POLLERR | POLLHUP)))
+            continue;
+        const qsizetype end = qMin<qsizetype>(data.size(), (offset / kChunkSize + 1) * kChunkSize);
+        const ssize_t w = ::send(fd, data.constData() + offset, size_t(end - offset), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (w < 0) {
+            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
+                continue;
+            qCritical() << "The receiver ended the connection while the data was sent:" << strerror(errno);
+            return false;
+        }
+        offset += w;
+        stall = QDeadlineTimer(m_timing.chunkTimeoutMs);
+        // Progress once per chunk the system has taken.
+        if (offset == end) {
+            checkDirectPrintProgress(offset - reported);
+            reported = offset;
+        }
     }
-    if (reset)
-        qCritical() << "The receiver reset the connection while the data was sent";
-    return !reset;
+    return true;
 }
 
 void DataTransmitter::checkDirectPrintProgress(qlonglong bytes)

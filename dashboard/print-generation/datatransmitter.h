@@ -56,6 +56,9 @@ public:
     static constexpr int kChunkSize = 32768;
     // At most this much of what a receiver sends is held at a time.
     static constexpr int kIncomingBufferSize = 65536;
+    // A receiver that talked during the data has given its answer once it
+    // has been silent this long.
+    static constexpr int kQuietMs = 250;
 
 signals:
     void signal_finished();
@@ -97,5 +100,7 @@ private:
     bool m_allSent = false;
     // The receiver shut its side of the connection down during the page.
     bool m_receiverClosed = false;
+    // Bytes the receiver sent unasked during the page, read and dropped.
+    qint64 m_incomingDropped = 0;
     Timing m_timing;
 };

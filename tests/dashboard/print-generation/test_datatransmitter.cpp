@@ -19,7 +19,6 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -93,6 +92,12 @@ public:
     void serveMisbehaving(bool lpd, bool acksUpFront, std::size_t readThenClose, std::size_t flood,
                           std::size_t dataSize)
     {
+        // A small receive buffer (set before the connection comes), so that
+        // the receiver's side cannot take the rest of the page while it
+        // floods: the flood has to be taken in while data is outstanding.
+        const int receiveBuffer = 128 << 10;
+        if (flood)
+            ::setsockopt(m_listen, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         m_thread = std::thread([=] {
             const int fd = ::accept(m_listen, nullptr, nullptr);
             if (fd < 0)
@@ -198,11 +203,22 @@ private:
             (void)::write(fd, zeros, sizeof zeros);
         }
         std::string line, ignored;
+        std::atomic<std::size_t> sent{0};
+        // Not zero bytes: none of the flood may pass for an acknowledgement.
+        const std::string junk(65536, 'x');
         for (int step = 0; lpd && step < 4; ++step) {
             if (step == 2 ? !readExactly(fd, std::stoul(line.substr(1)) + 1, ignored) : !readLine(fd, line))
                 return;
-            if (!acksUpFront && !reply(fd, Reply::Ack))
+            if (step == 3 && flood) {
+                // The flood begins in the same segment as the answer to the
+                // data command.
+                const std::string first = '\0' + junk.substr(0, 4096);
+                if (::send(fd, first.data(), first.size(), MSG_NOSIGNAL) != ssize_t(first.size()))
+                    return;
+                sent = first.size() - 1;
+            } else if (!acksUpFront && !reply(fd, Reply::Ack)) {
                 return;
+            }
         }
         std::string data;
         if (readThenClose) {
@@ -210,13 +226,11 @@ private:
             dataReceived = data.size();
             return;
         }
-        std::atomic<std::size_t> sent{0};
         std::thread flooder;
         if (flood) {
             flooder = std::thread([&] {
-                const std::string junk(65536, '\0');
                 while (sent < flood) {
-                    const ssize_t w = ::send(fd, junk.data(), junk.size(), MSG_NOSIGNAL);
+                    const ssize_t w = ::send(fd, junk.data(), std::min(junk.size(), flood - sent), MSG_NOSIGNAL);
                     if (w <= 0)
                         break;
                     sent += std::size_t(w);
@@ -444,17 +458,46 @@ struct MisbehavingCase {
 
 class DataTransmitterMisbehavingReceiver : public ::testing::TestWithParam<MisbehavingCase> {};
 
+// The highest resident memory of this process since resetPeakMemory, in KiB.
+long peakMemoryKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+long residentMemoryKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
 
 TEST_P(DataTransmitterMisbehavingReceiver, OnlyAWholeDeliveryIsASuccessAndNothingPilesUp)
 {
     const MisbehavingCase &c = GetParam();
-    // Larger than what the two systems' buffers hold, so that the flood
-    // ends before the receiver's side can have all of the data.
-    const QByteArray page = pattern(c.flood ? 32 << 20 : 4 << 20);
+    const QByteArray page = pattern(4 << 20);
     const bool lpd = DataTransmitter::usesLpd(c.machine);
     Receiver rx;
-    rx.serveMisbehaving(lpd, c.acksUpFront, c.readThenClose, c.flood, std::size_t(page.size()));
     LogCapture log;
+    if (c.flood)
+        ASSERT_TRUE(resetPeakMemory());
+    const long before = residentMemoryKb();
+    rx.serveMisbehaving(lpd, c.acksUpFront, c.readThenClose, c.flood, std::size_t(page.size()));
     Reports r;
     transmit(r, c.machine, true, QStringLiteral("127.0.0.1"), {page}, QStringLiteral("M"), rx.port);
     rx.join();
@@ -470,6 +513,11 @@ TEST_P(DataTransmitterMisbehavingReceiver, OnlyAWholeDeliveryIsASuccessAndNothin
         EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
         EXPECT_LT(rx.dataReceived, std::size_t(page.size()));
     }
+    // What the receiver sent was dropped, not kept: the peak grew by the
+    // receiver's copy of the page, far less than the flood.
+    if (c.flood)
+        EXPECT_LT(peakMemoryKb() - before, 16L << 10)
+            << "the peak grew with the flood of " << (rx.flooded >> 20) << " MB";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -477,7 +525,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MisbehavingCase{"LpdReadsHalfAndCloses", Machine::SORVEK_32, false, 2 << 20, 0, false},
                       MisbehavingCase{"LpdAcksEarlyReadsPartAndCloses", Machine::PAZU_16, true, 480000, 0, false},
                       MisbehavingCase{"RawReadsHalfAndCloses", Machine::GALVO_24, false, 2 << 20, 0, false},
-                      MisbehavingCase{"LpdFloodsDuringTheData", Machine::SORVEK_32, false, 0, 8 << 20, true}),
+                      MisbehavingCase{"LpdFloodsDuringTheData", Machine::SORVEK_32, false, 0, 64 << 20, true},
+                      MisbehavingCase{"RawFloodsDuringTheData", Machine::GALVO_24, false, 0, 64 << 20, true},
+                      // Floods without end and takes no more data: the page
+                      // fails once the data has made no progress for the
+                      // time-out.
+                      MisbehavingCase{"RawFloodsAndStopsReading", Machine::GALVO_24, false, 0, SIZE_MAX, false}),
     [](const ::testing::TestParamInfo<MisbehavingCase> &i) { return std::string(i.param.name); });
 
 TEST(DataTransmitterRaw, RefusedConnectionHasNoProxyHint)

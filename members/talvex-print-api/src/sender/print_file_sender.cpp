@@ -23,6 +23,9 @@ constexpr size_t kPieceSize = 32768;
 constexpr const char* kQueue = "TalQueue";
 constexpr const char* kUser = "TalvexPrintAPI";
 constexpr const char* kJobNumber = "001";
+// A receiver that talked during the data has given its answer once it has
+// been silent this long.
+constexpr std::chrono::milliseconds kQuiet(250);
 
 struct Address {
     sockaddr_storage storage{};
@@ -159,14 +162,17 @@ ErrorOr<std::string> peer_text(int fd)
 // Reads and drops whatever the receiver has sent so far without waiting:
 // nothing a receiver says while the data goes out is an answer to it, and
 // keeping it would let a chatty receiver fill our memory. Sets `closed` when
-// the receiver has shut its side down; gives the error text of a reset.
-std::optional<std::string> drop_incoming(int fd, bool& closed)
+// the receiver has shut its side down and counts what it dropped in
+// `dropped`; gives the error text of a reset.
+std::optional<std::string> drop_incoming(int fd, bool& closed, size_t& dropped)
 {
-    uint8_t scratch[4096];
+    uint8_t scratch[16384];
     while (!closed) {
         const ssize_t r = ::recv(fd, scratch, sizeof(scratch), MSG_DONTWAIT);
-        if (r > 0)
+        if (r > 0) {
+            dropped += static_cast<size_t>(r);
             continue;
+        }
         if (r == 0) {
             closed = true;
             break;
@@ -206,14 +212,14 @@ int poll_ms(std::chrono::steady_clock::time_point deadline, std::chrono::millise
 // Writes the print data in pieces, reading and dropping what the receiver
 // sends meanwhile. Each wait for progress is bounded by `timeout`.
 std::optional<std::string> write_data(int fd, const std::string& peer, const std::vector<uint8_t>& data,
-    std::chrono::milliseconds timeout, bool& receiver_closed)
+    std::chrono::milliseconds timeout, bool& receiver_closed, size_t& dropped)
 {
     const auto failed = [&](const std::string& why) { return "Error writing print data to " + peer + ": " + why; };
     size_t offset = 0;
     size_t piece_start = 0;
     size_t piece_end = std::min(kPieceSize, data.size());
     while (offset < data.size()) {
-        if (auto e = drop_incoming(fd, receiver_closed))
+        if (auto e = drop_incoming(fd, receiver_closed, dropped))
             return failed(*e);
         pollfd p{fd, static_cast<short>(POLLOUT | (receiver_closed ? 0 : POLLIN)), 0};
         const int rc = ::poll(&p, 1, static_cast<int>(timeout.count()));
@@ -248,17 +254,18 @@ std::optional<std::string> write_data(int fd, const std::string& peer, const std
 // still outstanding cannot answer the data file: they are dropped, so that
 // an acknowledgement sent early is never taken for the final one.
 std::optional<std::string> await_delivery(int fd, const std::string& peer, std::chrono::milliseconds timeout,
-    bool& receiver_closed)
+    bool& receiver_closed, size_t& dropped)
 {
     const auto failed = [&](int e) { return "Error writing print data to " + peer + ": " + errno_text(e); };
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    const auto drop = [fd](size_t count) {
-        uint8_t scratch[4096];
+    const auto drop = [fd, &dropped](size_t count) {
+        uint8_t scratch[16384];
         while (count > 0) {
             const ssize_t r = ::recv(fd, scratch, std::min(count, sizeof(scratch)), MSG_DONTWAIT);
             if (r <= 0)
                 break;
             count -= static_cast<size_t>(r);
+            dropped += static_cast<size_t>(r);
         }
     };
     for (;;) {
@@ -320,6 +327,48 @@ std::optional<std::string> read_ack(int fd, bool lenient)
     return "Incorrect value returned during lpd acknowledgement: " + std::to_string(b);
 }
 
+// The answer to the data file from a receiver that talked during the data:
+// bytes of that may still be on the way ahead of the answer, which is then
+// the last byte it sends before it falls silent or closes. Bounded by
+// `limit` in all.
+std::optional<std::string> read_final_ack_after_talk(int fd, bool lenient, std::chrono::milliseconds first_wait,
+    std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + first_wait + limit;
+    auto wait = first_wait;
+    uint8_t scratch[16384];
+    size_t received = 0;
+    uint8_t last = 0;
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        const int rc = ::poll(&p, 1, static_cast<int>(wait.count()));
+        if (rc < 0 && errno == EINTR)
+            continue;
+        if (rc < 0)
+            return "Unable to read lpd acknowledgement: " + errno_text(errno);
+        if (rc == 0)
+            break;
+        const ssize_t r = ::recv(fd, scratch, sizeof(scratch), MSG_DONTWAIT);
+        if (r == 0)
+            break;
+        if (r < 0) {
+            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
+                continue;
+            return "Unable to read lpd acknowledgement: " + errno_text(errno);
+        }
+        received += static_cast<size_t>(r);
+        last = scratch[r - 1];
+        if (std::chrono::steady_clock::now() >= deadline)
+            return std::string("Unable to read lpd acknowledgement: the receiver kept sending after the data");
+        wait = kQuiet;
+    }
+    if (received == 0)
+        return std::string("Unable to read lpd acknowledgement: failed to fill whole buffer");
+    if (last == 0 || (lenient && last == 1))
+        return std::nullopt;
+    return "Incorrect value returned during lpd acknowledgement: " + std::to_string(last);
+}
+
 std::optional<std::string> shutdown_both(int fd)
 {
     if (::shutdown(fd, SHUT_RDWR) != 0)
@@ -328,16 +377,17 @@ std::optional<std::string> shutdown_both(int fd)
 }
 
 // The print data, and the wait until the receiver's side has all of it.
+// `dropped` counts what the receiver sent meanwhile.
 std::optional<std::string> send_data(int fd, const std::vector<uint8_t>& data, std::chrono::milliseconds write_timeout,
-    std::chrono::milliseconds delivery_timeout)
+    std::chrono::milliseconds delivery_timeout, size_t& dropped)
 {
     auto peer = peer_text(fd);
     if (!peer)
         return peer.error();
     bool receiver_closed = false;
-    if (auto e = write_data(fd, *peer, data, write_timeout, receiver_closed))
+    if (auto e = write_data(fd, *peer, data, write_timeout, receiver_closed, dropped))
         return e;
-    return await_delivery(fd, *peer, delivery_timeout, receiver_closed);
+    return await_delivery(fd, *peer, delivery_timeout, receiver_closed, dropped);
 }
 
 ErrorOr<uint64_t> send_direct(const Address& a, const std::vector<uint8_t>& data, const Options& o)
@@ -347,7 +397,8 @@ ErrorOr<uint64_t> send_direct(const Address& a, const std::vector<uint8_t>& data
         return ErrorOr<uint64_t>::failure("Error connecting to address: " + fd.error());
     Socket s(*fd);
     set_timeout(s.fd(), SO_SNDTIMEO, o.direct_write_timeout);
-    if (auto e = send_data(s.fd(), data, o.direct_write_timeout, o.direct_write_timeout))
+    size_t dropped = 0;
+    if (auto e = send_data(s.fd(), data, o.direct_write_timeout, o.direct_write_timeout, dropped))
         return ErrorOr<uint64_t>::failure(*e);
     if (auto e = shutdown_both(s.fd()))
         return ErrorOr<uint64_t>::failure(*e);
@@ -386,10 +437,12 @@ ErrorOr<uint64_t> send_lpd(const Address& a, const std::vector<uint8_t>& data, b
     }
     if (!set_timeout(s.fd(), SO_RCVTIMEO, o.final_ack_timeout))
         return ErrorOr<uint64_t>::failure("Unable to set acknowledgement timeout: " + errno_text(errno));
-    if (auto e = send_data(s.fd(), data, o.write_timeout, o.final_ack_timeout))
+    size_t dropped = 0;
+    if (auto e = send_data(s.fd(), data, o.write_timeout, o.final_ack_timeout, dropped))
         return ErrorOr<uint64_t>::failure(*e);
     total += data.size();
-    if (auto e = read_ack(s.fd(), lenient))
+    if (auto e = dropped > 0 ? read_final_ack_after_talk(s.fd(), lenient, o.final_ack_timeout, o.write_timeout)
+                             : read_ack(s.fd(), lenient))
         return ErrorOr<uint64_t>::failure(*e);
     if (auto e = shutdown_both(s.fd()))
         return ErrorOr<uint64_t>::failure(*e);

@@ -25,9 +25,12 @@ class Listener {
 public:
     using Script = std::function<void(int fd, Listener&)>;
 
-    Listener(Script script, bool v6 = false)
+    // A `receive_buffer` other than 0 sets the connection's receive buffer.
+    Listener(Script script, bool v6 = false, int receive_buffer = 0)
     {
         fd_ = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0);
+        if (receive_buffer > 0)
+            ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof(receive_buffer));
         if (v6) {
             sockaddr_in6 a{};
             a.sin6_family = AF_INET6;
@@ -291,6 +294,9 @@ Listener::Script misbehaving_receiver(Misbehaving m, bool lpd, size_t data_size)
             const uint8_t zeros[5] = {};
             ::send(fd, zeros, sizeof zeros, MSG_NOSIGNAL);
         }
+        std::atomic<size_t> flooded{0};
+        // Not zero bytes: none of the flood may pass for an acknowledgement.
+        const std::vector<uint8_t> junk(65536, 'x');
         if (lpd) {
             for (int step = 0; step < 4; ++step) {
                 std::string got;
@@ -299,8 +305,17 @@ Listener::Script misbehaving_receiver(Misbehaving m, bool lpd, size_t data_size)
                 else
                     got = Listener::read_line(fd);
                 self.received.push_back(got);
-                if (!m.acks_up_front)
+                if (step == 3 && m.flood) {
+                    // The flood begins in the same segment as the answer to
+                    // the data command.
+                    std::vector<uint8_t> first(junk.begin(), junk.begin() + 4096);
+                    first.insert(first.begin(), 0);
+                    if (::send(fd, first.data(), first.size(), MSG_NOSIGNAL) != ssize_t(first.size()))
+                        return;
+                    flooded = first.size() - 1;
+                } else if (!m.acks_up_front) {
                     Listener::ack(fd, 0);
+                }
             }
         }
         if (m.read_then_close) {
@@ -308,12 +323,10 @@ Listener::Script misbehaving_receiver(Misbehaving m, bool lpd, size_t data_size)
             return; // closes with the rest unread: the system resets the connection
         }
         std::thread flood;
-        std::atomic<size_t> flooded{0};
         if (m.flood) {
             flood = std::thread([&] {
-                std::vector<uint8_t> junk(65536, 0);
                 while (flooded < m.flood) {
-                    const ssize_t w = ::send(fd, junk.data(), junk.size(), MSG_NOSIGNAL);
+                    const ssize_t w = ::send(fd, junk.data(), std::min(junk.size(), m.flood - flooded), MSG_NOSIGNAL);
                     if (w <= 0)
                         break;
                     flooded += static_cast<size_t>(w);
@@ -359,17 +372,18 @@ TEST_P(MisbehavingReceiver, OnlyAWholeDeliveryIsASuccess)
     const auto& c = GetParam();
     const auto file = print_file("Cut1", c.file_size - 29);
     const bool lpd = c.model >= 16;
-    Listener l(misbehaving_receiver(c.receiver, lpd, file.size()));
+    // With a flood, a small receive buffer: the receiver's side cannot take
+    // the rest of the file while it floods.
+    Listener l(misbehaving_receiver(c.receiver, lpd, file.size()), false, c.receiver.flood ? 128 << 10 : 0);
     ASSERT_TRUE(l.ok());
     auto r = print_file_sender::send(c.model, "127.0.0.1", file, patient(l.port()));
     l.join();
     if (c.delivered) {
         ASSERT_TRUE(r.ok()) << r.error();
         EXPECT_EQ(l.received.back(), std::string(file.begin(), file.end()));
-        // Over LPD the sender waits for the answer and takes in the whole
-        // flood; a direct sender may leave once its data has arrived.
-        if (lpd)
-            EXPECT_EQ(l.flooded, c.receiver.flood);
+        // The whole flood was taken in before the rest of the file could
+        // arrive.
+        EXPECT_EQ(l.flooded, c.receiver.flood);
     } else {
         ASSERT_FALSE(r.ok()) << "success reported with " << l.received.back().size() << " of " << file.size()
                              << " bytes delivered";
@@ -382,10 +396,10 @@ INSTANTIATE_TEST_SUITE_P(Receivers, MisbehavingReceiver,
         ReceiverCase{"lpd_acks_early_reads_part_and_closes", 21, {true, 480000, 0}, false},
         ReceiverCase{"lpd_acks_early_reads_a_little_and_closes", 16, {true, 2000, 0}, false, 300000},
         ReceiverCase{"direct_reads_half_and_closes", 3, {false, 2u << 20, 0}, false},
-        // Files larger than what the two systems' buffers hold, so that the
-        // flood ends before the receiver's side can have all of the data.
-        ReceiverCase{"lpd_floods_during_the_data", 16, {false, 0, 64u << 20}, true, 32u << 20},
-        ReceiverCase{"direct_floods_during_the_data", 15, {false, 0, 64u << 20}, true, 32u << 20}),
+        // A flood well larger than the file; the receiver's small buffer
+        // makes the sender take it in while data is still outstanding.
+        ReceiverCase{"lpd_floods_during_the_data", 16, {false, 0, 64u << 20}, true},
+        ReceiverCase{"direct_floods_during_the_data", 15, {false, 0, 64u << 20}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
