@@ -41,6 +41,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -213,7 +214,11 @@ public:
     void tearDown()
     {
         if (m_dashboard.state() != QProcess::NotRunning) {
-            m_dashboard.terminate();
+            // Below a tool the dashboard ends first, and the tool with it.
+            if (m_pid > 0 && m_pid != m_dashboard.processId())
+                ::kill(pid_t(m_pid), SIGTERM);
+            else
+                m_dashboard.terminate();
             if (!m_dashboard.waitForFinished(60000))
                 m_dashboard.kill();
             m_dashboard.waitForFinished(5000);
