@@ -239,7 +239,7 @@ public:
                                .captured(1);
         if (id.isEmpty())
             return fail(QStringLiteral("lp refused %1: %2").arg(input.first, m_cupsd.error()));
-        QTest::qWaitFor([&] { return newestId(QStringLiteral("NewJobs")) > before || !running(); }, 180000);
+        (void)QTest::qWaitFor([&] { return newestId(QStringLiteral("NewJobs")) > before || !running(); }, 180000);
         if (newestId(QStringLiteral("NewJobs")) <= before)
             return fail(QStringLiteral("no new job after printing %1").arg(input.first));
         if (!QTest::qWaitFor(
