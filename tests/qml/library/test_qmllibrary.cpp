@@ -1082,6 +1082,20 @@ Item {
         order << (focus == o->property("after").value<QQuickItem *>() ? "after" : focus ? focus->objectName() : "none");
     }
     EXPECT_EQ(order.last(), "after") << order.join(",").toStdString();
+    // The text keeps its inner margins inside each frame: 8 at the sides
+    // (also when it is longer than the field), 3 above and below.
+    three->setProperty("text1", QStringLiteral("1234567890123456789012345678901234567890"));
+    first->setProperty("cursorPosition", 0);
+    QRectF firstChar;
+    QMetaObject::invokeMethod(first, "positionToRectangle", Q_RETURN_ARG(QRectF, firstChar), Q_ARG(int, 0));
+    const QPointF inField = first->mapToItem(first->parentItem(), firstChar.topLeft());
+    EXPECT_GE(inField.x(), 8.0);
+    EXPECT_GE(inField.y(), 3.0);
+    EXPECT_LE(inField.y() + firstChar.height(), first->parentItem()->height() - 3.0 + 0.5);
+    first->setProperty("cursorPosition", 40);
+    QRectF lastChar;
+    QMetaObject::invokeMethod(first, "positionToRectangle", Q_RETURN_ARG(QRectF, lastChar), Q_ARG(int, 40));
+    EXPECT_LE(first->mapToItem(first->parentItem(), lastChar.topLeft()).x(), first->parentItem()->width() - 8.0);
 
     auto *image = o->property("image").value<QQuickItem *>();
     auto *label = image->findChild<QQuickItem *>("imageButtonLabel");
