@@ -399,10 +399,10 @@ TEST_F(Scene, ProcessRowsAreReorderedByDraggingAndKeepTheirButtons)
     ASSERT_EVENTUALLY(third->isVisible() && third->height() > 0, 5000);
     screenshot("process-list-before-drag");
 
-    // Picked up at its left edge (away from its buttons and its name) and
-    // moved in small steps to the middle of the third row.
+    // Picked up low at its left edge (away from its buttons and its name)
+    // and moved in small steps until the row's middle is over the third row.
     const QPoint start = first->mapToScene(QPointF(6, first->height() - 6)).toPoint();
-    const QPoint end = third->mapToScene(QPointF(6, third->height() / 2)).toPoint();
+    const QPoint end = third->mapToScene(QPointF(6, third->height() - 6)).toPoint();
     QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
     for (int step = 1; step <= 20; ++step)
         QTest::mouseMove(view(), start + (end - start) * step / 20);
@@ -728,14 +728,60 @@ QStringList overlappingTexts(QQuickItem *item)
     return hits;
 }
 
-// The preview's side panel at a 1000 pixel wide window, in English and in
-// German: every text of the global settings and of the opened process row
-// shows in full and none is drawn over another.
+// Visible texts of the item that are drawn, wholly or in part, outside the
+// item or outside an item between them that clips its children.
+QStringList textsOutside(QQuickItem *bound)
+{
+    QStringList outside;
+    std::function<void(QQuickItem *)> visit = [&](QQuickItem *i) {
+        if (!i->isVisible() || i->opacity() == 0)
+            return;
+        if (i->inherits("QQuickText") && !i->property("text").toString().trimmed().isEmpty()) {
+            const qreal painted = std::min(i->width(), i->property("contentWidth").toReal());
+            const int align = i->property("effectiveHorizontalAlignment").toInt();
+            const qreal x = align == Qt::AlignRight ? i->width() - painted
+                            : align == Qt::AlignHCenter ? (i->width() - painted) / 2 : 0;
+            const QRectF box = i->mapRectToScene(QRectF(x, 0, painted, i->height()));
+            for (QQuickItem *p = i->parentItem(); p; p = p->parentItem()) {
+                if (p == bound || p->clip()) {
+                    const QRectF limit = p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+                    if (box.left() < limit.left() - 1 || box.right() > limit.right() + 1) {
+                        outside << QStringLiteral("%1 (%2..%3 of %4..%5)").arg(i->property("text").toString())
+                                       .arg(box.left()).arg(box.right()).arg(limit.left()).arg(limit.right());
+                        break;
+                    }
+                }
+                if (p == bound)
+                    break;
+            }
+        }
+        for (QQuickItem *c : i->childItems())
+            visit(c);
+    };
+    visit(bound);
+    return outside;
+}
+
+// The preview's side panel at a 1000 pixel wide window, in every language
+// of the program and in one longer than any: every text of the global
+// settings and of the opened process row shows in full inside the panel,
+// none is drawn over another.
 TEST_F(Scene, PreviewSidePanelTextsAreReadableAtANarrowWindow)
 {
     window().resize(1000, 860);
-    for (const char *language : {"English", "Deutsch"}) {
-        window().translator()->changeLanguage(QString::fromLatin1(language));
+    QmlTranslator *translator = window().translator();
+    LongestLanguage longer;
+    for (int language = 0; language <= QmlTranslator::LanguageCount; ++language) {
+        const bool synthetic = language == QmlTranslator::LanguageCount;
+        const QString name = synthetic ? QStringLiteral("Longer")
+                                       : translator->displayNameFromEnum(QmlTranslator::Language(language));
+        if (synthetic) {
+            translator->changeLanguage(QStringLiteral("English"));
+            QCoreApplication::installTranslator(&longer);
+            view()->engine()->retranslate();
+        } else {
+            translator->changeLanguage(name);
+        }
         QQuickItem *dialog = openJobDialog();
         ASSERT_TRUE(dialog);
         dialog->setProperty("currentEditTab", 0);
@@ -746,23 +792,17 @@ TEST_F(Scene, PreviewSidePanelTextsAreReadableAtANarrowWindow)
         list->setProperty("currentIndex", 0);
         QQuickItem *details = nullptr;
         ASSERT_EVENTUALLY((details = named("details", list)) != nullptr && details->isVisible(), 5000);
-        QTest::qWait(300);
-        EXPECT_TRUE(cutTexts(panel).isEmpty()) << language << ": " << cutTexts(panel).join(", ").toStdString();
-        EXPECT_TRUE(overlappingTexts(panel).isEmpty()) << language << ": " << overlappingTexts(panel).join(", ").toStdString();
-        // The split buttons show their whole caption.
-        for (const char *name : {"splitColorButton", "splitHairlinesButton"}) {
-            QQuickItem *button = named(name, details);
-            ASSERT_TRUE(button) << name;
-            auto *label = button->property("textElement").value<QQuickItem *>();
-            ASSERT_TRUE(label);
-            EXPECT_LE(label->property("contentWidth").toReal(), button->width()) << language << " " << name;
-            const QRectF buttonBox = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
-            const QRectF panelBox = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
-            EXPECT_LE(buttonBox.right(), panelBox.right() + 0.5) << language << " " << name;
-        }
-        screenshot(QStringLiteral("preview-side-panel-1000-%1").arg(QString::fromLatin1(language)));
+        QTest::qWait(200);
+        const std::string tag = name.toStdString();
+        EXPECT_TRUE(cutTexts(panel).isEmpty()) << tag << ": " << cutTexts(panel).join(", ").toStdString();
+        EXPECT_TRUE(textsOutside(panel).isEmpty()) << tag << ": " << textsOutside(panel).join(", ").toStdString();
+        EXPECT_TRUE(overlappingTexts(panel).isEmpty()) << tag << ": " << overlappingTexts(panel).join(", ").toStdString();
+        if (synthetic || name == QLatin1String("English") || name == QLatin1String("Deutsch"))
+            screenshot(QStringLiteral("preview-side-panel-1000-%1").arg(name));
     }
-    window().translator()->changeLanguage(QStringLiteral("English"));
+    QCoreApplication::removeTranslator(&longer);
+    translator->changeLanguage(QStringLiteral("English"));
+    view()->engine()->retranslate();
     window().resize(1280, 860);
 }
 
