@@ -298,8 +298,8 @@ DialogTemplate {
 
     function updateValues() {
         setItemValue("JobDataID", jobDataId)
-        if (processModel && processModel.mainThumbnail !== undefined)
-            setItemValue("DefaultThumbnail", processModel.mainThumbnail)
+        if (processModel && typeof processModel.mainThumbnail === "function")
+            setItemValue("DefaultThumbnail", processModel.mainThumbnail())
         if (machine) {
             setItemValue("MachineTypeAtLastSave", machine.type)
             setItemValue("TableSizeAtLastSave", machine.currentTableSizeString)

@@ -54,10 +54,13 @@ struct Plotter {
     bool relative = false;
     QRectF p1p2{0, 0, 1, 1}; // IP, plotter units
     QRectF scale; // SC, user units; null for plotter units
+    // The older machines' files set no scaling: their HP-GL counts in the
+    // PCL unit of measure ("&u#D") of the file.
+    double unitsPerInch = kPlotterUnitsPerInch;
     QPointF inches(const QPointF &user) const
     {
         if (scale.isNull())
-            return user / kPlotterUnitsPerInch;
+            return user / unitsPerInch;
         const double x = p1p2.left() + (user.x() - scale.left()) * p1p2.width() / scale.width();
         const double y = p1p2.top() + (user.y() - scale.top()) * p1p2.height() / scale.height();
         return QPointF(x, y) / kPlotterUnitsPerInch;
@@ -132,7 +135,10 @@ void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
         } else if (mnemonic == "IN") {
             flush();
             down = false;
+            // IN resets the plotter, not the PCL unit of measure.
+            const double units = plotter.unitsPerInch;
             plotter = Plotter();
+            plotter.unitsPerInch = units;
         } else if (mnemonic == "IP" && numbers.size() >= 4) {
             plotter.p1p2 = QRectF(QPointF(numbers[0], numbers[1]), QPointF(numbers[2], numbers[3]));
         } else if (mnemonic == "SC") {
@@ -244,6 +250,8 @@ Decoded decode(const QByteArray &file)
                 direction = value < 0 ? -1 : 1;
             } else if (c1 == '*' && group == 't' && key == 'R') {
                 out.resolution = int(value);
+            } else if (c1 == '&' && group == 'u' && key == 'D' && value > 0) {
+                plotter.unitsPerInch = value;
             } else if (c1 == '*' && group == 'b' && key == 'Y') {
                 y += int(value);
             } else if (c1 == '*' && group == 'p' && key == 'Y') {

@@ -5,7 +5,8 @@
 // PJL lines, PCL raster rows (compression mode 2, PackBits; a negative
 // byte count in "*b#A" marks a row sent right to left) with their cursor
 // positions and resolution, and HP-GL/2 pen strokes scaled by their IP and
-// SC commands (1016 plotter units to the inch).
+// SC commands (1016 plotter units to the inch; without them, in the PCL unit
+// of measure "&u#D" as the older machines read them).
 #include <QByteArray>
 #include <QPolygonF>
 #include <QRect>

@@ -7,24 +7,42 @@
 //   - PostScript from enscript and groff, a page with a photo, a PDF and
 //     files with binary data printed into it with lp, and the stored jobs
 //     checked in the job database with sqlite3 (pages, size, pictures);
-//   - a machine added as the job manager adds it, and a stored job printed
-//     to a raw TCP listener of the test through a raw queue of the
-//     scheduler; the received print file decoded (PJL, PackBits rows,
-//     HP-GL) and compared with the stored drawing.
+//   - this process is the job manager (its application object, window and
+//     scene, linked to the dashboard over the local sockets): a machine is
+//     added through "Add Laser System" with clicks, printing through a raw
+//     queue of the scheduler to a TCP listener of the test, and becomes the
+//     dashboard's current machine;
+//   - a stored job saved in the job manager's job edit dialog (its
+//     thumbnail checked) and printed to that machine; the received print
+//     file decoded (PJL, PackBits rows, HP-GL) and compared with the stored
+//     drawing;
+//   - a networked machine added by its address (the fake machine controller
+//     and a print port on the test's own loopback address): its print file
+//     carries the job's thumbnail.
 // Screenshots of each step are kept in test-artifacts/road.
 #include "printfiledecoder.h"
 
 #include "common/database/database_table.h"
 #include "common/database/databasenames.h"
 #include "common/database/dbmain.h"
-#include "common/machine-control/machinelist/machines.h"
-#include "common/qmlmodels/qmlstructure.h"
+#include "common/dialogtypes.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/machine-control/machinelist/mdnsinfomodel.h"
+#include "common/machine-control/machines/machine.h"
+#include "common/machine-control/mdns/mdnsclient.h"
+#include "common/project-version/version.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
 #include "common/utilities/networking/localsocketpath.h"
-#include "common/utilities/networking/socket.h"
+#include "job-manager/jobmanagerapplication.h"
+#include "job-manager/mainwindowjm.h"
 
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
+#include "tests/support/fakecontroller/fakecontroller.h"
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/privatecupsd.h"
 
@@ -32,9 +50,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocalSocket>
+#include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QQuickItem>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -68,14 +87,16 @@ QString userName()
     return QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
 }
 
-// A query on the job database with Debian's sqlite3: the text of the
-// first column of each row, one row per line.
-QString sql(const QString &query)
+// A query on the job database (or another) with Debian's sqlite3: the text
+// of the first column of each row, one row per line.
+QString sql(const QString &query, const QString &database = DatabaseNames::jobDatabasePath())
 {
     QProcess p;
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 20000"),
-                                        DatabaseNames::jobDatabasePath(), query});
+    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 20000"), database, query});
     p.waitForFinished(30000);
+    const QByteArray error = p.readAllStandardError();
+    if (!error.isEmpty())
+        qWarning().noquote() << "sqlite3:" << error;
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
@@ -91,11 +112,16 @@ int newestId(const QString &table)
 class RawListener
 {
 public:
-    RawListener()
+    // On 127.0.0.1 at a port the system chooses, or on a loopback address
+    // and port of the test's choosing.
+    explicit RawListener(const char *address = "127.0.0.1", std::uint16_t atPort = 0)
     {
-        m_fd = listenOnLoopback(&port, 4);
-        if (m_fd < 0)
+        port = atPort;
+        m_fd = listenOnLoopbackAddress(address, &port, 4);
+        if (m_fd < 0) {
+            port = 0;
             return;
+        }
         m_thread = std::thread([this] {
             for (;;) {
                 const int c = ::accept(m_fd, nullptr, nullptr);
@@ -139,6 +165,10 @@ struct Road {
     QByteArray output; // what the dashboard logged so far
     int shots = 0;
     QString setupError;
+    // The job the print steps print: its id, drawing and stored thumbnail.
+    int jobId = -1;
+    QByteArray drawing;
+    QImage thumbnail;
 
     QByteArray dashboardOutput()
     {
@@ -234,17 +264,6 @@ Road &road()
     ASSERT_TRUE(g_road && g_road->setupError.isEmpty()) << (g_road ? g_road->setupError.toStdString() : "");   \
     ASSERT_EQ(g_road->dashboard.state(), QProcess::Running)                                                        \
         << "the dashboard ended: " << g_road->dashboardOutput().right(3000).toStdString()
-
-// A command to the dashboard as the job manager sends it.
-void sendAsJobManager(const QString &code, const QVariantList &arguments)
-{
-    QLocalSocket socket;
-    socket.connectToServer(LocalSocketPath::fullPath(QStringLiteral("TalvexDriver") + userName()));
-    ASSERT_TRUE(socket.waitForConnected(10000)) << socket.errorString().toStdString();
-    socket.write(Socket::buildFrame(code, Socket::serializeArguments(arguments)));
-    ASSERT_TRUE(socket.waitForBytesWritten(10000));
-    socket.disconnectFromServer();
-}
 
 // ---- Intake --------------------------------------------------------------------
 
@@ -398,22 +417,250 @@ TEST(OperatorRoad, TheDashboardStartsWithTheMaterialLibraryItShips)
 
 // ---- A machine and a print -------------------------------------------------------
 
+namespace {
+
+// The job manager's window, built once in this process as its main builds
+// it, linked to the road's dashboard over its local sockets.
+MainWindowJM *jobManager()
+{
+    auto *app = qobject_cast<JobManagerApplication *>(QCoreApplication::instance());
+    if (!app)
+        return nullptr;
+    if (!app->mainWindow()) {
+        // The network page searches no real network: only loopback here.
+        MainWindowJM::setMdnsModelFactory(
+            [] { return std::make_shared<MdnsInfoModel>(std::make_unique<MdnsClient>(), false); });
+        app->startDatabaseThread();
+        app->createMainWindow(false, Version());
+        app->createSorvekVision(false);
+        app->connectMachineSignals();
+        if (MainWindowJM *window = app->mainWindow()) {
+            window->resize(1200, 820);
+            window->showNormal();
+            (void)QTest::qWaitForWindowExposed(window->view());
+        }
+    }
+    return app->mainWindow();
+}
+
+QQuickItem *jmRoot()
+{
+    return jobManager()->view()->rootObject();
+}
+
+// The visible, enabled item of that name below `from` (the scene's root by
+// default), once it stands still; null when none shows up.
+QQuickItem *settledItem(const QString &name, QQuickItem *from = nullptr)
+{
+    QQuickItem *item = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                item = findItem(from ? from : jmRoot(), name);
+                return item && item->isVisible() && item->isEnabled() && item->width() > 0;
+            },
+            10000))
+        return nullptr;
+    // The wizard's pages slide in, and layouts place their items on the next
+    // polish: the item is clicked once it stands still.
+    if (QQuickItem *stack = findItem(jmRoot(), QStringLiteral("addLaserStack")))
+        (void)QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, 5000);
+    QPointF centre(-1, -1);
+    (void)QTest::qWaitFor(
+        [&] {
+            const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            const bool still = now == centre;
+            centre = now;
+            return still;
+        },
+        3000);
+    return item;
+}
+
+// A control in a drop-down (menus and combo box lists live in the window's
+// overlay, outside the scene's root): the visible one with that object name
+// or, with an empty name, with that text.
+QQuickItem *popupItem(const QString &name, const QString &text = QString())
+{
+    QQuickItem *found = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (found)
+                return;
+            const bool match = name.isEmpty() ? child->property("text").toString() == text
+                                                    && child->inherits("QQuickAbstractButton")
+                                              : child->objectName() == name;
+            if (match && child->isVisible() && child->width() > 0)
+                found = child;
+            search(child);
+        }
+    };
+    (void)QTest::qWaitFor(
+        [&] {
+            search(jobManager()->view()->contentItem());
+            return found != nullptr;
+        },
+        10000);
+    return found;
+}
+
+int configuredMachineId()
+{
+    return sql(QStringLiteral("SELECT MachineID FROM Configuration LIMIT 1"), DatabaseNames::configDatabasePath()).toInt();
+}
+
+} // namespace
+
+// The operator at the job manager's window: clicks, typing and screenshots
+// through its dialog frame.
+struct JobManagerOperator {
+    MainWindowJM *window = jobManager();
+    DialogFrameDriver d{window->view(), jmRoot(), jmRoot()->property("dialogFrame").value<QObject *>()};
+
+    void shot(const QString &step)
+    {
+        d.screenshot(QStringLiteral("road"), QStringLiteral("jm-%1").arg(step));
+        road().screenshot(step);
+    }
+    bool click(const QString &name)
+    {
+        QQuickItem *item = settledItem(name);
+        if (item)
+            d.click(item);
+        return item != nullptr;
+    }
+    bool typeInto(const QString &name, const QString &text)
+    {
+        QQuickItem *field = settledItem(name);
+        if (!field)
+            return false;
+        d.click(field);
+        field->setProperty("text", QString());
+        for (const QChar ch : text)
+            QTest::keyClick(window->view(), ch.toLatin1());
+        return field->property("text").toString() == text;
+    }
+    bool pageShown(const char *name)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                QQuickItem *page = findItem(jmRoot(), QLatin1String(name));
+                return page && page->isVisible();
+            },
+            10000);
+    }
+    // On the laser page: the first CO2 laser offered.
+    bool chooseFirstCo2Laser()
+    {
+        QQuickItem *laser = nullptr;
+        std::function<void(QQuickItem *)> first = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                const QString name = child->objectName();
+                if (!laser && name.startsWith(QLatin1String("co2Choice_")) && name != QLatin1String("co2Choice_other")
+                    && name != QLatin1String("co2Choice_0") && child->isVisible())
+                    laser = child;
+                first(child);
+            }
+        };
+        if (QQuickItem *page = settledItem(QStringLiteral("laserPage")))
+            first(page);
+        if (laser)
+            d.click(laser);
+        return laser != nullptr;
+    }
+    // On the name page: the name, then Finish; true when the wizard closed.
+    bool finishWithName(const QString &name)
+    {
+        if (!pageShown("namePage") || !typeInto(QStringLiteral("laserSystemNameField"), name))
+            return false;
+        shot(QStringLiteral("add-name-") + name.section(QLatin1Char(' '), 0, 0).toLower());
+        QQuickItem *finish = d.areaButton(false, QStringLiteral("nextButton"));
+        if (!finish || d.area(false)->property("nextText").toString() != QLatin1String("Finish"))
+            return false;
+        d.click(finish);
+        return QTest::qWaitFor([&] { return d.shownType(false) == DialogTypes::DialogNone; }, 10000);
+    }
+};
+
 TEST(OperatorRoad, AMachineIsAddedThroughAddLaserSystem)
 {
-    GTEST_SKIP() << "pending: the road's job manager (its scene in this process, linked to the real dashboard's "
-                    "sockets) driving \"Add Laser System\" by clicks; until then the next step stores its machine "
-                    "as the wizard stores it";
-    // The step, against the job manager's dialog frame (tests/support/
-    // dialogframedriver.h) with the controls the wizard names: on the
-    // "Laser System" tab click "addButton", then "addManuallyButton", a
-    // "seriesChoice_<n>" and "modelChoice_<n>" of a raw-TCP series, a laser
-    // choice on "laserPage"; on "connectionPage" switch
-    // "connectionKindButton" to the driver and pick "TalvexRaw" in
-    // "printerChoice" (the destinations of this test's scheduler); name the
-    // machine in "laserSystemNameField" and click the area's "nextButton"
-    // until the dialog closes. Then: the Machines row holds the machine
-    // (sqlite3), the dashboard lists it after the job manager's "19", and it
-    // becomes the dashboard's current machine ("Configuration.MachineID").
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    MainWindowJM *window = jobManager();
+    ASSERT_TRUE(window && window->view() && jmRoot()) << "the job manager's window was not built";
+    ASSERT_TRUE(jmRoot()->property("dialogFrame").value<QObject *>());
+    JobManagerOperator op;
+    DialogFrameDriver &d = op.d;
+    // The notice of a first start, if any, is closed first.
+    d.closeAll();
+
+    // The machine tab with no machine yet: its prompt's "Add Laser System".
+    ASSERT_TRUE(op.click(QStringLiteral("tabArea_0")));
+    op.shot(QStringLiteral("machine-tab"));
+    QQuickItem *prompt = settledItem(QStringLiteral("emptyPrompt"));
+    ASSERT_TRUE(prompt) << "the machine tab does not prompt for a first machine";
+    QQuickItem *add = nullptr;
+    for (QQuickItem *child : prompt->childItems())
+        if (child->inherits("QQuickAbstractButton"))
+            add = child;
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->property("text").toString(), QStringLiteral("Add Laser System"));
+    d.click(add);
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(),
+                      10000);
+    ASSERT_TRUE(op.click(QStringLiteral("addManuallyButton")));
+    // A series from the "Other" list, one that prints through a print
+    // queue, and its model.
+    ASSERT_TRUE(op.click(QStringLiteral("seriesChoice_other")));
+    QQuickItem *series = popupItem(QStringLiteral("seriesChoice_%1").arg(int(Machine::SORVEK)));
+    ASSERT_TRUE(series) << "the series is not offered";
+    op.shot(QStringLiteral("add-series"));
+    d.click(series);
+    ASSERT_TRUE(op.click(QStringLiteral("modelChoice_%1").arg(int(Machine::SORVEK_32_R7))));
+    // A CO2 laser; no fiber laser beside it.
+    ASSERT_TRUE(op.pageShown("laserPage"));
+    ASSERT_TRUE(op.chooseFirstCo2Laser()) << "no CO2 laser offered";
+    ASSERT_TRUE(op.click(QStringLiteral("fiberChoice_0")));
+    op.shot(QStringLiteral("add-lasers"));
+    // The connection: the scheduler's raw queue to the machine.
+    ASSERT_TRUE(op.pageShown("connectionPage"));
+    ASSERT_TRUE(op.click(QStringLiteral("connectionKindButton")));
+    ASSERT_TRUE(op.click(QStringLiteral("printerChoice")));
+    QQuickItem *queue = popupItem(QString(), QStringLiteral("TalvexRaw"));
+    ASSERT_TRUE(queue) << "the scheduler's raw queue is not offered";
+    d.click(queue);
+    ASSERT_EVENTUALLY(settledItem(QStringLiteral("printerChoice"))->property("currentText").toString()
+                          == QLatin1String("TalvexRaw"),
+                      5000);
+    op.shot(QStringLiteral("add-connection"));
+    ASSERT_TRUE(op.click(QStringLiteral("nextButton")));
+    // The name, and Finish.
+    ASSERT_TRUE(op.finishWithName(QStringLiteral("Shop laser")));
+
+    // Stored as chosen (the job manager writes on its database thread).
+    QString row;
+    auto stored = [&] {
+        row = sql(QStringLiteral("SELECT ID, Type, PrintingType, PrinterName, LaserType FROM Machines "
+                                 "WHERE Name = 'Shop laser'"));
+        return !row.isEmpty();
+    };
+    ASSERT_EVENTUALLY(stored(), 30000);
+    const QStringList fields = row.split(QLatin1Char('|'));
+    ASSERT_EQ(fields.size(), 5) << row.toStdString();
+    const int machineId = fields[0].toInt();
+    EXPECT_GT(machineId, 0);
+    EXPECT_EQ(fields.mid(1, 3).join(QLatin1Char('|')).toStdString(),
+              QStringLiteral("%1|1|TalvexRaw").arg(int(Machine::SORVEK_32_R7)).toStdString());
+    EXPECT_TRUE(fields[4].contains(QLatin1String("val1=\"CO2\""))) << "lasers: " << fields[4].toStdString();
+    // The dashboard takes it up as its current machine and keeps it so.
+    ASSERT_EVENTUALLY(r.dashboardOutput().contains("Select Machine " + QByteArray::number(machineId)), 30000);
+    ASSERT_EVENTUALLY(configuredMachineId() == machineId, 30000);
+    op.shot(QStringLiteral("machine-added"));
+    // The dashboard's window, with the job manager's out of the way.
+    window->hide();
+    (void)QTest::qWaitFor([&] { return !window->view()->isExposed(); }, 5000);
+    r.screenshot(QStringLiteral("dashboard-machine"));
+    window->showNormal();
+    (void)QTest::qWaitForWindowExposed(window->view());
 }
 
 namespace {
@@ -525,6 +772,77 @@ QString objectList(const QStringList &ids)
     return list;
 }
 
+// Opens the job in the job manager's job edit dialog and saves it there, as
+// the operator does before printing: the job list is read again, the job
+// selected, its dialog opened through the dialog frame and "Save" clicked.
+bool saveThroughTheJobEditDialog(int jobId, QString *why)
+{
+    MainWindowJM *window = jobManager();
+    QQuickItem *root = window->view()->rootObject();
+    DialogFrameDriver d(window->view(), root, root->property("dialogFrame").value<QObject *>());
+    d.closeAll();
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *jobs = lists->jobsModel();
+    auto selectJob = [&] {
+        for (int i = 0; i < jobs->count(); ++i)
+            if (!jobs->isFolderRow(i) && jobs->dataAtIndex(i, "ID").toInt() == jobId) {
+                jobs->selectItem(i);
+                return true;
+            }
+        return false;
+    };
+    // A closed group lists no items: the groups open first.
+    for (int g = 0; !selectJob() && g < jobs->count(); ++g)
+        if (jobs->isFolderRow(g))
+            jobs->selectItem(g);
+    if (jobs->currentItemId() != jobId) {
+        *why = QStringLiteral("the job is not in the job manager's list");
+        return false;
+    }
+    DialogCase edit;
+    edit.type = DialogTypes::DialogEditJob;
+    edit.name = QStringLiteral("DialogEditJob");
+    if (!d.open(edit, why))
+        return false;
+    d.screenshot(QStringLiteral("road"), QStringLiteral("jm-job-edit"));
+    QQuickItem *save = nullptr;
+    if (!QTest::qWaitFor([&] { return (save = d.areaButton(false, QStringLiteral("saveButton"))); }, 10000)) {
+        *why = QStringLiteral("the job edit dialog shows no Save");
+        return false;
+    }
+    d.click(save);
+    if (!QTest::qWaitFor([&] { return d.shownType(false) == DialogTypes::DialogNone; }, 10000)) {
+        *why = QStringLiteral("the job edit dialog did not close on Save");
+        return false;
+    }
+    return true;
+}
+
+// The box of the dark pixels of a picture.
+QRect inkBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The job thumbnail of the first page, as stored in the job row.
+QImage storedJobThumbnail(int jobId)
+{
+    const QString text = sql(QStringLiteral("SELECT DefaultThumbnail FROM Jobs WHERE ID = %1").arg(jobId));
+    QXmlStreamReader xml(text);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement
+            && xml.attributes().value(QLatin1String("key")) == QLatin1String("0"))
+            return QImage::fromData(QByteArray::fromBase64(xml.attributes().value(QLatin1String("val")).toLatin1()),
+                                    "PNG");
+    return QImage();
+}
+
 } // namespace
 
 TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
@@ -543,22 +861,11 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
     ASSERT_FALSE(filled.isEmpty()) << stored.drawing.toStdString();
     ASSERT_FALSE(stroked.isEmpty()) << stored.drawing.toStdString();
 
-    // The machine, stored as the job manager's "Add Laser System" stores it:
-    // printing through the scheduler's raw queue to the listener.
-    Machines &machines = Machines::inst();
-    if (!machines.table())
-        machines.setTable(QStringLiteral("Machines"), QStringLiteral("Name"));
-    auto item = machines.defaultItem();
-    item->set(Machine::KeyName, QStringLiteral("Shop laser"));
-    item->set(Machine::KeyType, int(Machine::SORVEK_VANTA_32));
-    item->set(Machine::KeyLaserType1, QStringLiteral("CO2"));
-    item->set(Machine::KeyLaserPower1, QStringLiteral("40"));
-    item->set(Machine::KeyPrintingType, 1);
-    item->set(Machine::KeyPrinterName, QStringLiteral("TalvexRaw"));
-    ASSERT_TRUE(machines.requestDatabaseAddFromQml());
-    const int machineId = machines.activeMachine()->get(QStringLiteral("ID")).toInt();
-    ASSERT_GT(machineId, 0);
-    sendAsJobManager(QStringLiteral("19"), {});
+    // The machine the operator added through "Add Laser System".
+    const int machineId =
+        sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser' AND PrinterName = 'TalvexRaw'")).toInt();
+    ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
+    ASSERT_TRUE(jobManager());
 
     // The job in the library with an engrave and a vector process, as the
     // job manager saves it, printed as the job manager prints it.
@@ -579,14 +886,41 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
                               {QStringLiteral("JobDataID"), jobDataId},
                               {QStringLiteral("FolderID"), 0},
                               {QStringLiteral("SubFolderID"), 0},
-                              {QStringLiteral("MachineTypeAtLastSave"), int(Machine::SORVEK_VANTA_32)},
+                              {QStringLiteral("MachineTypeAtLastSave"), int(Machine::SORVEK_32_R7)},
                               {QStringLiteral("TableSizeAtLastSave"), stored.tableSize},
                               {QStringLiteral("Version"), QStringLiteral("3.0.0.0")}});
     ASSERT_GT(jobId, 0);
-    // This process lets go of the database, as the job manager's writes
-    // end: an open statement here would hold the dashboard's next writes.
-    DBMain::inst().close();
-    sendAsJobManager(QStringLiteral("8"), {QVariant(jobId), QVariant(machineId), QVariant(QTransform())});
+    // The operator saves the job in the job manager: its thumbnail is made
+    // there, a picture of the job for the list and for the machines that
+    // show it.
+    QString why;
+    EXPECT_TRUE(saveThroughTheJobEditDialog(jobId, &why)) << why.toStdString();
+    QImage thumbnail;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(thumbnail = storedJobThumbnail(jobId)).isNull(); }, 20000))
+        << "no job thumbnail: "
+        << sql(QStringLiteral("SELECT substr(DefaultThumbnail, 1, 300) FROM Jobs WHERE ID = %1").arg(jobId))
+               .toStdString();
+    r.jobId = jobId;
+    r.drawing = stored.drawing;
+    r.thumbnail = thumbnail;
+    if (!thumbnail.isNull()) {
+        thumbnail.save(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/square-thumbnail.png"));
+        // A picture of the drawing: its ink spans the drawing's box, the
+        // square is dark and the frame's inside is light.
+        const QRectF square = drawingBounds(stored.drawing, filled);
+        const QRectF content = square.united(drawingBounds(stored.drawing, stroked));
+        const QRect ink = inkBox(thumbnail);
+        ASSERT_FALSE(ink.isEmpty()) << "the job thumbnail is blank";
+        EXPECT_NEAR(double(ink.width()) / ink.height(), content.width() / content.height(), 0.15);
+        const double scale = ink.width() / content.width();
+        auto at = [&](const QPointF &drawn) {
+            const QPointF p = ink.topLeft() + (drawn - content.topLeft()) * scale;
+            return qGray(thumbnail.pixel(p.toPoint()));
+        };
+        EXPECT_LT(at(square.center()), 100) << "the engraved square is not dark in the thumbnail";
+        EXPECT_GT(at(drawingBounds(stored.drawing, stroked).center()), 160) << "the frame is not open";
+    }
+    jobManager()->printJobToDashboard(jobId, machineId, QTransform());
 
     ASSERT_EVENTUALLY(!r.listener.received().empty(), 120000);
     r.screenshot(QStringLiteral("printed"));
@@ -599,8 +933,13 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
     EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(decoded.pjl.contains(QStringLiteral("@PJL JOB NAME=Square and frame")))
         << decoded.pjl.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(decoded.pjl.contains(QStringLiteral("@PJL PROCESS0=E")));
-    EXPECT_TRUE(decoded.pjl.contains(QStringLiteral("@PJL PROCESS1=V")));
+    // The machine's series (one reached through a print queue) takes the
+    // older header: no process or thumbnail lines, which only the networked
+    // series that report they show thumbnails get.
+    EXPECT_TRUE(decoded.pjl.filter(QStringLiteral("@PJL PROCESS")).isEmpty())
+        << decoded.pjl.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(decoded.pjl.filter(QStringLiteral("@PJL THUMBNAIL")).isEmpty())
+        << decoded.pjl.join(QLatin1Char('|')).toStdString();
 
     // The engraved rows cover the filled square of the stored drawing, within
     // a dot, and are solid.
@@ -627,6 +966,66 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
     EXPECT_NEAR(bounds.top(), frame.top(), 0.5) << compared("cut", bounds, frame);
     EXPECT_NEAR(bounds.right(), frame.right(), 0.5) << compared("cut", bounds, frame);
     EXPECT_NEAR(bounds.bottom(), frame.bottom(), 0.5) << compared("cut", bounds, frame);
+}
+
+// A networked machine (its controller and its print port on a loopback
+// address of the test's own, at the machine's fixed ports) that reports it
+// shows thumbnails: the print file carries the job's thumbnail.
+TEST(OperatorRoad, ANetworkedMachineGetsTheJobThumbnail)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    ASSERT_GT(r.jobId, 0) << "no job was printed before";
+    ASSERT_FALSE(r.thumbnail.isNull()) << "the job has no thumbnail";
+    const char *address = "127.0.0.84"; // this test's own
+    talvex::test::FakeController controller;
+    RawListener printPort(address, 515);
+    if (printPort.port == 0 || !controller.start(address, 9191))
+        GTEST_SKIP() << "cannot listen on " << address << " at the machine's ports 515 and 9191 "
+                     << "(binding port 515 takes the right to bind privileged ports)";
+    // The controller reports that the machine shows thumbnails.
+
+    JobManagerOperator op;
+    op.d.closeAll();
+    ASSERT_TRUE(op.click(QStringLiteral("tabArea_0")));
+    ASSERT_TRUE(op.click(QStringLiteral("addButton")));
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogAddNewLaserSystem, 10000);
+    ASSERT_TRUE(op.click(QStringLiteral("addManuallyButton")));
+    ASSERT_TRUE(op.click(QStringLiteral("seriesChoice_%1").arg(int(Machine::SORVEK_TARVO))));
+    ASSERT_TRUE(op.click(QStringLiteral("modelChoice_%1").arg(int(Machine::SORVEK_TARVO_24))));
+    ASSERT_TRUE(op.pageShown("laserPage"));
+    ASSERT_TRUE(op.chooseFirstCo2Laser());
+    ASSERT_TRUE(op.pageShown("connectionPage"));
+    ASSERT_TRUE(op.typeInto(QStringLiteral("ipAddressField"), QString::fromLatin1(address)));
+    op.shot(QStringLiteral("add-networked"));
+    ASSERT_TRUE(op.click(QStringLiteral("nextButton")));
+    ASSERT_TRUE(op.finishWithName(QStringLiteral("Networked laser")));
+    int machineId = 0;
+    ASSERT_EVENTUALLY((machineId = sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Networked laser'"))
+                                       .toInt())
+                          > 0,
+                      30000);
+    // The dashboard asks the machine what it can do before it prints.
+    ASSERT_EVENTUALLY(r.dashboardOutput().contains("MachineRpcCapabilities(canSendThumbnails=true"), 60000)
+        << r.dashboardOutput().right(3000).toStdString();
+
+    jobManager()->printJobToDashboard(r.jobId, machineId, QTransform());
+    ASSERT_EVENTUALLY(!printPort.received().empty(), 120000);
+    const QByteArray printFile = QByteArray::fromStdString(printPort.received().front());
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/square-networked.prn"));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(printFile);
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(printFile);
+    const QStringList lines = decoded.pjl.filter(QRegularExpression(QStringLiteral("^@PJL THUMBNAIL_JOB=")));
+    ASSERT_EQ(lines.size(), 1) << decoded.pjl.join(QLatin1Char('|')).left(2000).toStdString();
+    const QByteArray value = lines.front().mid(int(qstrlen("@PJL THUMBNAIL_JOB="))).toLatin1();
+    ASSERT_FALSE(value.isEmpty()) << "the job thumbnail is empty";
+    // The picture of the job (checked when it was saved), as PNG in Base64.
+    const QImage printed = QImage::fromData(QByteArray::fromBase64(value), "PNG");
+    ASSERT_FALSE(printed.isNull()) << "the job thumbnail is no PNG picture";
+    printed.save(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/square-printed-thumbnail.png"));
+    EXPECT_EQ(printed.convertToFormat(QImage::Format_ARGB32), r.thumbnail.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_TRUE(decoded.pjl.contains(QStringLiteral("@PJL JOB NAME=Square and frame")));
 }
 
 // ---- Intake of what other programs print ------------------------------------------

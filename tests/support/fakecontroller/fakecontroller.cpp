@@ -65,11 +65,14 @@ FakeController::FakeController(Protocol protocol, std::string serviceName)
 
 FakeController::~FakeController() { stop(); }
 
-bool FakeController::start(std::chrono::milliseconds timeout)
+bool FakeController::start(std::chrono::milliseconds timeout) { return start("127.0.0.1", 0, timeout); }
+
+bool FakeController::start(const std::string& host, int port, std::chrono::milliseconds timeout)
 {
     if (m_server)
         return m_port != 0;
-    auto socket = std::make_shared<transport::TServerSocket>("127.0.0.1", 0);
+    m_host = host;
+    auto socket = std::make_shared<transport::TServerSocket>(host, port);
     m_server = std::make_shared<server::TThreadedServer>(
         m_processor, socket, std::make_shared<transport::TBufferedTransportFactory>(),
         std::make_shared<protocol::TBinaryProtocolFactory>());

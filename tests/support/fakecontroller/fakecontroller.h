@@ -35,10 +35,13 @@ public:
 
     // Starts serving; false when the server did not come up in time.
     bool start(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // The same on a loopback address and port of the test's choosing (a
+    // machine's own port on a test's own 127.0.0.N).
+    bool start(const std::string& host, int port, std::chrono::milliseconds timeout = std::chrono::seconds(5));
     // Stops serving and drops every connection; bounded.
     void stop();
     int port() const { return m_port; }
-    std::string host() const { return "127.0.0.1"; }
+    std::string host() const { return m_host; }
 
     FakeMachineHandler& machine() { return *m_handler; }
 
@@ -63,6 +66,7 @@ private:
     std::shared_ptr<apache::thrift::server::TThreadedServer> m_server;
     std::thread m_thread;
     int m_port = 0;
+    std::string m_host = "127.0.0.1";
 };
 
 } // namespace talvex::test
