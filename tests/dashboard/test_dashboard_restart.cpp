@@ -202,14 +202,18 @@ TEST(DashboardRestart, TheRestartedDashboardStartsTheJobManagerAgainAndIsLinkedT
     // The restart: the event loop ends with the restart code, as the
     // program's own restart does after a change of unit or language.
     QProcess gdb;
+    gdb.setProcessChannelMode(QProcess::MergedChannels);
     gdb.start(QStringLiteral("gdb"), {QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-p"),
                                       QString::number(firstPid), QStringLiteral("-ex"),
                                       QStringLiteral("call (void)_ZN16QCoreApplication4exitEi(-123456789)")});
     ASSERT_TRUE(gdb.waitForFinished(60000));
+    const QByteArray gdbOutput = gdb.readAll();
+    if (gdbOutput.contains("ptrace: Operation not permitted"))
+        GTEST_SKIP() << "this machine does not let a debugger attach to the dashboard: " << gdbOutput.toStdString();
     ASSERT_TRUE(first.waitForFinished(120000));
     const QString firstOutput = QString::fromUtf8(first.readAll());
     // -123456789 as an 8-bit exit status.
-    EXPECT_EQ(first.exitCode(), 235) << gdb.readAll().toStdString() << firstOutput.toStdString();
+    EXPECT_EQ(first.exitCode(), 235) << gdbOutput.toStdString() << firstOutput.toStdString();
     EXPECT_TRUE(firstOutput.contains(QStringLiteral("Detached process started: true"))) << firstOutput.toStdString();
 
     // A new dashboard answers on the single-instance name and has started a

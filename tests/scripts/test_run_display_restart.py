@@ -68,14 +68,21 @@ run = subprocess.Popen(
      dashboard, "--ignore-opengl", "--jm"],
     env=env, cwd=os.path.dirname(dashboard), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
     start_new_session=True)
+class NoDebugger(Exception):
+    pass
+
+
 failed = False
+skipped = False
 try:
     first = wait_for(lambda: ours(dashboard), 120, "a dashboard runs")[0]
     first_jm = wait_for(lambda: ours(job_manager), 120, "a job manager runs")[0]
-    subprocess.run(["gdb", "-nx", "-batch", "-p", str(first), "-ex",
-                    "call (void)_ZN20QmlWindowApplication14restartProgramEv("
-                    "*(void**)&_ZN16QCoreApplication4selfE)"],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+    attach = subprocess.run(["gdb", "-nx", "-batch", "-p", str(first), "-ex",
+                             "call (void)_ZN20QmlWindowApplication14restartProgramEv("
+                             "*(void**)&_ZN16QCoreApplication4selfE)"],
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+    if b"ptrace: Operation not permitted" in attach.stdout:
+        raise NoDebugger(attach.stdout.decode(errors="replace"))
     wait_for(lambda: first not in ours(dashboard), 120, "the first dashboard ended")
     second = wait_for(lambda: [p for p in ours(dashboard) if p != first], 120, "a new dashboard runs")
     wait_for(lambda: [p for p in ours(job_manager) if p != first_jm], 120, "a new job manager runs")
@@ -94,6 +101,9 @@ try:
     os.kill(second[0], signal.SIGTERM)
     wait_for(lambda: not ours(dashboard) and not ours(job_manager), 60, "the programs ended")
     run.wait(timeout=60)
+except NoDebugger as refusal:
+    print("skipped: this machine does not let a debugger attach to the dashboard:", refusal)
+    skipped = True
 except BaseException:
     failed = True
     raise
@@ -106,4 +116,6 @@ finally:
         run.wait(timeout=30)
     if not failed:
         shutil.rmtree(home, ignore_errors=True)
+if skipped:
+    sys.exit(77)
 print("ok")
