@@ -305,6 +305,12 @@ void QmlWindowApplication::setupLocalServer()
             &QmlWindowApplication::updateVisionForcedDisconnectFromJM);
     connect(h, &SocketCommandHandler::signal_syncVisionTryConnectingToDashboard, this,
             &QmlWindowApplication::updateVisionTryConnectingFromJM);
+    connect(m_jobManagerServer.get(), &LocalServer::signal_listening, this, [this] {
+        if (!m_jobManagerPending)
+            return;
+        m_jobManagerPending = false;
+        openJobManager(m_pendingJobManagerArguments);
+    });
     m_jobManagerServer->startServer();
     Config &config = Config::inst();
     connect(&config, &Config::valueHasChanged, this, &QmlWindowApplication::syncConfigWithJobManager);
@@ -389,6 +395,14 @@ void QmlWindowApplication::openJobManager(QStringList arguments)
         return;
     }
     m_jobManagerOpened = true;
+    if (m_jobManager->state() == QProcess::NotRunning && m_jobManagerServer && !m_jobManagerServer->isListening()) {
+        // Its link would fail at once (the name may still be held by the
+        // dashboard this one restarts from): start it when the server is up.
+        qDebug() << "Opening the job manager once its link is up";
+        m_pendingJobManagerArguments = arguments;
+        m_jobManagerPending = true;
+        return;
+    }
     if (m_jobManager->state() != QProcess::NotRunning) {
         qDebug() << "Job Manager already open.";
         if (m_jobManagerServer)
@@ -430,6 +444,7 @@ void QmlWindowApplication::dashboardBringToFront()
 void QmlWindowApplication::closeJobManager()
 {
     m_jobManagerOpened = false;
+    m_jobManagerPending = false;
     if (!m_jobManager || m_jobManager->state() == QProcess::NotRunning) {
         qDebug() << "Closing Job Manager: Job Manager not running";
         return;
@@ -569,9 +584,17 @@ void QmlWindowApplication::changeUnits()
 void QmlWindowApplication::closeConnections()
 {
     if (m_loopbackServer)
-        m_loopbackServer->close();
+        m_loopbackServer->stop();
     m_loopbackServer.reset();
     m_loopbackSocket.reset();
+    // The names go with the loopback server's: a dashboard started after
+    // this one (a restart) takes them over at once, and the job manager it
+    // starts links to it, not to this ending process. Links already made
+    // stay up until the process ends.
+    for (LocalServer *server : {m_jobManagerServer.get(), m_printDataServer, m_processServer}) {
+        if (server)
+            server->stop();
+    }
 }
 
 void QmlWindowApplication::deconstruct()
@@ -584,8 +607,6 @@ void QmlWindowApplication::deconstruct()
         DBMain::inst().close();
         Config::inst().close();
     }
-    if (m_printDataServer)
-        m_printDataServer->close();
     for (QThread *thread : {m_newJobThread.get(), m_databaseThread.get()}) {
         if (!thread)
             continue;
@@ -943,10 +964,15 @@ void QmlWindowApplication::populateModelFromTable(QmlModel *model, const QString
     while ((limit < 0 || added < limit) && table->next()) {
         // The job's own columns stay as they are; its settings row's come
         // after them under the settings table's prefix.
+        // A job without a settings row still has every settings column (the
+        // scene reads them), empty rather than those of the row read last.
         const bool hasSettings = settings->selectFirst(QStringLiteral("ID"),
                                                        table->structure().get(QStringLiteral("SettingsID")), WHERE_LIKE);
-        const EntryStructure combined =
-            table->combine(hasSettings ? QList<std::shared_ptr<Table>>{settings} : QList<std::shared_ptr<Table>>{});
+        EntryStructure combined = table->combine({settings});
+        if (!hasSettings) {
+            for (int i = table->unpackStructure().size(); i < combined.size(); ++i)
+                combined[i].value = QVariant();
+        }
         const int index = model->addItem(combined, -1);
         first = first < 0 ? index : std::min(first, index);
         ++added;

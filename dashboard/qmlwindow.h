@@ -181,6 +181,9 @@ private:
     using DeleteLater = void (*)(QObject *);
     bool m_secondInstance = false;
     bool m_jobManagerOpened = false;
+    // A job manager asked for before the command server listened.
+    bool m_jobManagerPending = false;
+    QStringList m_pendingJobManagerArguments;
     bool m_advancedMode = false;
     std::unique_ptr<QThread, DeleteLater> m_newJobThread;
     LocalServer *m_printDataServer = nullptr;

@@ -6,7 +6,9 @@
 # allocations for the life of the process that the checker would report.
 # Time limits are four times the normal ones. It compiles with -O1 (the usual
 # level for the sanitizers): at -O2 the generated Thrift sources alone take
-# tens of minutes each.
+# tens of minutes each. Debug information is line tables only (-g1), which is
+# what the reports' stack traces need: with full debug information the test
+# programs alone take over 50 GB.
 #
 #   scripts/test-all-sanitizers.sh [ctest arguments, e.g. -R test_svg]
 #
@@ -23,7 +25,7 @@ export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_f
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVEX_BUILD_BENCH=OFF \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
     -DTALVEX_TEST_TIMEOUT_SCALE=4 \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
     -DCMAKE_SHARED_LINKER_FLAGS="$flags" -DCMAKE_MODULE_LINKER_FLAGS="$flags"

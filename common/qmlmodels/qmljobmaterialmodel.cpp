@@ -1509,7 +1509,9 @@ void QmlJobMaterialModel::populateHistoryModel(const QList<QPair<QString, QStrin
         // A pair whose settings row is gone shows nothing.
         if (!settings || !settings->selectFirst(kId, settingsId, WHERE_EQUAL))
             continue;
-        EntryStructure copy = settings->structure();
+        // The working form of the row: its global settings as "Global_"
+        // columns, which the history rows show (the copies).
+        EntryStructure copy = settings->unpackStructure();
         QString label;
         if (machineId == -1)
             label = tr("Initial Print");

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/main/_globals.js" as Global
+import TrExpand 1.0
 import "qrc:/subcomponents"
 
 // The framed box of a dialog area: title, subtitle, content and button row.
@@ -37,6 +38,12 @@ Item {
     property int extraHeaderHeight: 0
     property real contentWidth: 300
     property real contentHeight: 300
+
+    // Buttons are at least 100 wide, 140 in the widest languages.
+    readonly property int expansion: typeof translator !== "undefined" && translator ? translator.expandUI : 0
+    function buttonWidth(natural) {
+        return Math.max(natural, expansion === TrExpand.EXPAND_MAX || expansion === TrExpand.EXPAND_FULL ? 140 : 100)
+    }
 
     signal printButtonClicked()
     signal saveButtonClicked()
@@ -105,26 +112,45 @@ Item {
         width: parent.width
         height: root.anyButtonsShown ? 50 : 0
         visible: root.anyButtonsShown
+        // Print, Save, Save As, Cancel, Delete, then Back and Next set apart.
         Row {
             id: buttonRow
+            objectName: "dialogButtonRow"
             anchors.right: parent.right
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
-            TextButton { objectName: "removeButton"; text: root.removeText; visible: text !== ""; enabled: root.removeButtonEnabled; onClicked: root.removeButtonClicked() }
-            TextButton { objectName: "previousButton"; text: root.previousText; visible: text !== ""; enabled: root.previousButtonEnabled; onClicked: root.previousButtonClicked() }
-            TextButton { objectName: "nextButton"; text: root.nextText; visible: text !== ""; enabled: root.nextButtonEnabled; onClicked: root.nextButtonClicked() }
-            TextButton { objectName: "cancelButton"; text: root.cancelText; visible: text !== ""; enabled: root.cancelButtonEnabled; onClicked: root.cancelButtonClicked() }
-            TextButton { objectName: "saveAsButton"; text: root.saveAsText; visible: text !== ""; enabled: root.saveAsButtonEnabled && root.saveEnable; onClicked: root.saveAsButtonClicked() }
-            TextButton { objectName: "saveButton"; text: root.saveText; visible: text !== ""; enabled: root.saveButtonEnabled && root.saveEnable; isAccentedColors: true; onClicked: root.saveButtonClicked() }
-            TextButton {
-                objectName: "printButton"
-                text: root.printText
-                visible: text !== ""
-                enabled: root.printButtonEnabled && root.printEnable && root.saveEnable
-                isAccentedColors: true
-                onClicked: root.printButtonClicked()
+            spacing: 5
+            Item {
+                objectName: "printButtonHolder"
+                visible: root.printText !== ""
+                width: printButton.width
+                height: printButton.height
+                TextButton {
+                    id: printButton
+                    objectName: "printButton"
+                    width: root.buttonWidth(implicitWidth)
+                    text: root.printText
+                    enabled: root.printButtonEnabled && root.printEnable && root.saveEnable
+                    isAccentedColors: true
+                    onClicked: root.printButtonClicked()
+                }
+                LoadIcon {
+                    objectName: "printLoadIcon"
+                    anchors.centerIn: printButton
+                    iconSize: Math.min(printButton.width, printButton.height) - 6
+                    source: "qrc:/images/Loading_Large.svg"
+                    angleIncrement: 60
+                    timerInterval: 150
+                    show: !printButton.enabled && root.printLoading
+                }
             }
+            TextButton { objectName: "saveButton"; width: root.buttonWidth(implicitWidth); text: root.saveText; visible: text !== ""; enabled: root.saveButtonEnabled && root.saveEnable; isAccentedColors: true; onClicked: root.saveButtonClicked() }
+            TextButton { objectName: "saveAsButton"; width: root.buttonWidth(implicitWidth); text: root.saveAsText; visible: text !== ""; enabled: root.saveAsButtonEnabled && root.saveEnable; onClicked: root.saveAsButtonClicked() }
+            TextButton { objectName: "cancelButton"; width: root.buttonWidth(implicitWidth); text: root.cancelText; visible: text !== ""; enabled: root.cancelButtonEnabled; onClicked: root.cancelButtonClicked() }
+            TextButton { objectName: "removeButton"; width: root.buttonWidth(implicitWidth); text: root.removeText; visible: text !== ""; enabled: root.removeButtonEnabled; onClicked: root.removeButtonClicked() }
+            Item { objectName: "stepSpacer"; width: 10; height: 1; visible: root.previousText !== "" || root.nextText !== "" }
+            TextButton { objectName: "previousButton"; width: root.buttonWidth(implicitWidth); text: root.previousText; visible: text !== ""; enabled: root.previousButtonEnabled; onClicked: root.previousButtonClicked() }
+            TextButton { objectName: "nextButton"; width: root.buttonWidth(implicitWidth); text: root.nextText; visible: text !== ""; enabled: root.nextButtonEnabled; onClicked: root.nextButtonClicked() }
         }
     }
 }

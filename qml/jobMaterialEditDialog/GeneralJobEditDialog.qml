@@ -947,34 +947,40 @@ DialogTemplate {
                 currentIndex: root.processModel ? root.processModel.currentIndex : -1
                 onCurrentIndexChanged: if (root.processModel && root.processModel.currentIndex !== currentIndex)
                                            root.processModel.currentIndex = currentIndex
-                delegate: Rectangle {
+                // Rows are put in another order by dragging them; a click selects.
+                delegate: ListItemBaseSimple {
+                    id: processRow
+                    objectName: "processListRow" + index
                     width: processList.width
                     height: info.height
-                    border.color: colors.talvexBlue
-                    border.width: ListView.isCurrentItem ? 2 : 1
-                    radius: 5
-                    ProcessInfo {
-                        id: info
-                        objectName: "processRow"
-                        width: parent.width
-                        itemModel: root.model
-                        processModel: root.processModel
-                        svgDoc: root.svgDoc
-                        listIndex: index
-                        copies: Math.max(1, Number(advanced.copies) || 1)
-                        allowQueryEdit: root.purpose === QmlModelTypes.ForJobSettings
-                        allowEverythingElse: root.purpose === QmlModelTypes.ForJobSettings
-                        queryIsComplex: root.purpose === QmlModelTypes.ForJobSettings && processObject !== null
-                                        && processObject.queryIsComplex === true
-                        alwaysAllowDelete: root.purpose === QmlModelTypes.ForJobSettings
-                        allowNameEdit: processList.currentIndex === index
-                        onRequestMaterialImport: root.requestMaterialImport(index, materialListType)
-                        onRequestMaterialExport: root.requestMaterialExport(index, materialListType)
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        z: -1
-                        onClicked: processList.currentIndex = index
+                    model: root.processModel
+                    view: processList
+                    listIndex: index
+                    onClicked: processList.currentIndex = index
+                    contents: Rectangle {
+                        width: processRow.width
+                        height: processRow.height
+                        border.color: colors.talvexBlue
+                        border.width: processRow.ListView.isCurrentItem ? 2 : 1
+                        radius: 5
+                        ProcessInfo {
+                            id: info
+                            objectName: "processRow"
+                            width: parent.width
+                            itemModel: root.model
+                            processModel: root.processModel
+                            svgDoc: root.svgDoc
+                            listIndex: index
+                            copies: Math.max(1, Number(advanced.copies) || 1)
+                            allowQueryEdit: root.purpose === QmlModelTypes.ForJobSettings
+                            allowEverythingElse: root.purpose === QmlModelTypes.ForJobSettings
+                            queryIsComplex: root.purpose === QmlModelTypes.ForJobSettings && processObject !== null
+                                            && processObject.queryIsComplex === true
+                            alwaysAllowDelete: root.purpose === QmlModelTypes.ForJobSettings
+                            allowNameEdit: processList.currentIndex === index
+                            onRequestMaterialImport: root.requestMaterialImport(index, materialListType)
+                            onRequestMaterialExport: root.requestMaterialExport(index, materialListType)
+                        }
                     }
                 }
             }

@@ -17,13 +17,32 @@ Column {
 
     spacing: 2
 
+    // Where the title and the switch do not fit side by side (a narrow panel,
+    // a long language), the title stands on a line of its own above.
+    readonly property string focusTitle: qsTr("Auto Focus")
+    readonly property real titleColumnWidth: Math.max(Math.ceil(focusTitleMetrics.advanceWidth) + 1,
+                                                      resolutionRow.titleRectWidth_Natural)
+    readonly property bool focusTitleAbove: !focusRow.showDropdown
+                                            && titleColumnWidth + 10 + focusRow.naturalChildWidth > width
+    TextMetrics {
+        id: focusTitleMetrics
+        font: focusRow.titleFont
+        text: root.focusTitle
+    }
+    TalvexText {
+        objectName: "autoFocusTitleAbove"
+        visible: root.focusTitleAbove
+        text: root.focusTitle
+        color: focusRow.titleColor
+        pointSize: Global.fontSizeHeader
+    }
     PropertyRow_AutoFocusSelect {
         id: focusRow
         objectName: "autoFocusRow"
         width: showDropdown ? root.width : titleRectWidth + 10 + naturalChildWidth
         height: 22
-        title: qsTr("Auto Focus")
-        titleRectWidth: Math.max(titleRectWidth_Natural, resolutionRow.titleRectWidth_Natural)
+        title: root.focusTitleAbove ? "" : root.focusTitle
+        titleRectWidth: root.focusTitleAbove ? 0 : root.titleColumnWidth
         // The operator's choice goes back into the job's values; the job's
         // values (loaded or changed elsewhere) come into the control.
         onAutoFocusTypeChanged: if (root.autoFocusType !== autoFocusType) root.autoFocusType = autoFocusType
@@ -41,7 +60,7 @@ Column {
             width: Math.max(titleRectWidth + 60, Math.min(110 + titleRectWidth + 10, root.width - 22 - 10))
             height: 22
             title: qsTr("Resolution")
-            titleRectWidth: focusRow.titleRectWidth
+            titleRectWidth: root.titleColumnWidth
             validator: IntValidator { bottom: 1; top: 10000 }
         }
         ImageCheckBox {

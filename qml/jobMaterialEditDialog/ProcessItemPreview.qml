@@ -26,7 +26,6 @@ Item {
     readonly property bool isCurrentItem: view ? view.currentIndex === listIndex : false
     readonly property bool isEmpty: info.isEmpty
     readonly property bool separateWhite: typeof config !== "undefined" && config ? config.separateWhitespaceFromNewJobs : true
-    readonly property int expansion: typeof translator !== "undefined" && translator ? translator.expandUI : 0
 
     readonly property int machineType: typeof machs !== "undefined" && machs && machs.activeMachine
                                        ? machs.activeMachine.type : -1
@@ -105,20 +104,20 @@ Item {
             width: parent.width - 20
             spacing: 5
             Rectangle { width: parent.width; height: 1; color: colors.talvexBlue }
-            // Three columns, or two when the language needs wider buttons.
-            Grid {
+            // The split buttons follow their label on its line and wrap to
+            // the next line where a language needs wider buttons.
+            Flow {
                 objectName: "splitGrid"
-                columns: root.expansion !== 0 ? 2 : 3
+                width: parent.width
                 spacing: 5
-                verticalItemAlignment: Grid.AlignVCenter
-                TalvexText { text: qsTr("Split by") + ":"; color: colors.talvexBlue }
+                TalvexText { text: qsTr("Split by") + ":"; color: colors.talvexBlue; height: splitColor.height; verticalAlignment: Text.AlignVCenter }
                 TextButton {
+                    id: splitColor
                     objectName: "splitColorButton"
                     text: qsTr("Color")
                     enabled: !root.isEmpty && root.svgDoc !== null
                     onClicked: root.split(true)
                 }
-                Item { visible: root.expansion !== 0; width: 1; height: 1 }
                 TextButton {
                     objectName: "splitHairlinesButton"
                     text: qsTr("Hairlines")

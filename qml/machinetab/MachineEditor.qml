@@ -359,19 +359,15 @@ Item {
             }
         }
 
-        Row {
-            spacing: 6
-            Image {
-                width: 160; height: 120
-                fillMode: Image.PreserveAspectFit
-                source: machs.imageFromType(editor.machineType)
-                asynchronous: true
-            }
-            Column {
-                PowerTag { type_: editor.laserKinds.length > 0 ? editor.laserKinds[kind1.currentIndex] || "" : ""; power_: editor.laserPower1 }
-                PowerTag { type_: editor.isDualSource && editor.secondKinds.length > 0 ? editor.secondKinds[0] : ""; power_: editor.laserPower2 }
-                Label { text: editor.sizeText(editor.tableSize) }
-            }
+        MachineItemSimple {
+            objectName: "machinePictureItem"
+            imageWidth: 160
+            imageHeight: 120
+            image: machs.imageFromType(editor.machineType)
+            laserTypes: [editor.laserKinds.length > 0 ? editor.laserKinds[kind1.currentIndex] || "" : "",
+                         editor.isDualSource && editor.secondKinds.length > 0 ? editor.secondKinds[0] : ""]
+            laserPowers: [editor.laserPower1, editor.laserPower2]
+            extraTag: editor.sizeText(editor.tableSize)
         }
 
         PrintHistoryList {

@@ -51,10 +51,10 @@ Rectangle {
         spacing: 2
         Text { text: item.title; font.bold: true }
         Text { text: item.bottomText; color: "#606060" }
-        Row {
-            spacing: 4
-            PowerTag { type_: item.laserType1; power_: item.laserPower1 }
-            PowerTag { type_: item.laserType2; power_: item.laserPower2 }
+        PowerTagList {
+            objectName: "powerTags"
+            types: [item.laserType1, item.laserType2]
+            powers: [item.laserPower1, item.laserPower2]
         }
     }
     Row {

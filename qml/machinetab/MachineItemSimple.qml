@@ -1,24 +1,44 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 
-// A machine's picture and name.
-Item {
+// A machine's picture beside its name (when given), a tag per laser source
+// and one more tag (the table size, when given).
+Row {
+    id: root
     property string title: ""
     property string image: ""
-    implicitHeight: 48
+    property var laserTypes: []
+    property var laserPowers: []
+    property string extraTag: ""
+    property real imageWidth: 48
+    property real imageHeight: 40
+    spacing: 6
     Image {
         id: picture
-        width: 48; height: 40
-        anchors.verticalCenter: parent.verticalCenter
+        objectName: "machinePicture"
+        width: root.imageWidth
+        height: root.imageHeight
         fillMode: Image.PreserveAspectFit
-        source: parent.image
+        source: root.image
         asynchronous: true
     }
-    Text {
-        anchors.left: picture.right
-        anchors.leftMargin: 6
+    Column {
         anchors.verticalCenter: parent.verticalCenter
-        text: parent.title
-        elide: Text.ElideRight
-        width: parent.width - picture.width - 6
+        spacing: 2
+        Text {
+            visible: root.title !== ""
+            text: root.title
+            font.bold: true
+        }
+        PowerTagList {
+            objectName: "powerTags"
+            types: root.laserTypes
+            powers: root.laserPowers
+        }
+        Label {
+            objectName: "extraTag"
+            visible: root.extraTag !== ""
+            text: root.extraTag
+        }
     }
 }

@@ -1,24 +1,40 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/subcomponents"
+import "qrc:/main/_globals.js" as Global
 
-// The print history of the current machine.
+// The print history of the current machine: a heading, the column header
+// and one row per print, which opens on a click into the processes it was
+// printed with.
 ListView {
     id: history
     readonly property var historyModel: typeof printHistory !== "undefined" ? printHistory : null
     model: historyModel
     clip: true
-    header: Text {
-        text: qsTr("Job Manager Print History")
-        font.bold: true
-        height: implicitHeight + 6
+    header: Column {
+        width: history.width
+        spacing: 3
+        TalvexText {
+            objectName: "historyTitle"
+            text: qsTr("Job Manager Print History")
+            font.bold: true
+            color: colors.talvexBlue
+            pointSize: Global.fontSizeHeader
+        }
+        HistoryHeader {
+            objectName: "historyHeader"
+            width: history.width
+        }
     }
-    delegate: Row {
-        spacing: 12
-        Text { text: Name }
-        Text { text: jobs.dateFromInt(PrintDate) }
-        Text { text: ProcessSettings; elide: Text.ElideRight; width: 200 }
+    delegate: HistoryRow {
+        objectName: "machineHistoryRow" + index
+        width: history.width
+        pName: String(model.Name || "")
+        pLastPrint: typeof jobs !== "undefined" && jobs ? jobs.dateFromInt(Number(model.PrintDate || 0)) : ""
+        pProcessInfo: String(model.ProcessSettings || "")
     }
     footer: Button {
+        objectName: "showMoreButton"
         text: qsTr("Show More")
         visible: history.historyModel !== null && history.historyModel.canLoadMore === true
         onClicked: history.historyModel.requestLoadMore()

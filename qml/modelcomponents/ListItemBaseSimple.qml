@@ -2,18 +2,21 @@ import QtQuick 2.15
 
 // A row that is reordered by dragging it within its own list: the dragged
 // row trades places with each neighbour on the way (moveSimple) and the
-// selection follows it.
+// selection follows it. The row's own press area lies under its contents, so
+// buttons and inputs in the contents keep their clicks; the row is picked up
+// from anywhere else on it.
 Item {
     id: simple
     property var model: null
     property var view: null
     property int listIndex: -1
-    property bool enableDragging: model !== null && view !== null
+    property bool enableDragging: model !== null && model !== undefined && view !== null && view !== undefined
     property bool enableDropping: true
     property Item mouseAreaRegion: simple
     readonly property bool containsMouse: mouse.containsMouse
     readonly property bool containsPress: mouse.pressed
     readonly property bool containsDrag: drop.containsDrag
+    readonly property bool dragging: mouse.drag.active
     property var tokenKeys: ["process"]
     property alias contents: holder.data
 
@@ -41,39 +44,59 @@ Item {
         return at
     }
 
-    Item { id: holder; width: simple.width; height: simple.height }
+    // The dragged row is drawn above its neighbours.
+    z: dragging ? 100 : 0
 
     MouseArea {
         id: mouse
-        anchors.fill: parent
+        objectName: "rowPressArea"
+        x: simple.mouseAreaRegion === simple ? 0 : simple.mouseAreaRegion.mapToItem(simple, 0, 0).x
+        y: simple.mouseAreaRegion === simple ? 0 : simple.mouseAreaRegion.mapToItem(simple, 0, 0).y
+        width: simple.mouseAreaRegion.width
+        height: simple.mouseAreaRegion.height
         hoverEnabled: true
+        // The list is not flicked by a row being dragged.
+        preventStealing: simple.enableDragging
+        drag.target: simple.enableDragging ? holder : null
         drag.axis: Drag.YAxis
-        property real pressY: 0
-        property bool moving: false
-        onPressed: pressY = mouse.y
-        onPositionChanged: {
-            if (pressed && !moving && simple.enableDragging && Math.abs(mouse.y - pressY) > 5) {
-                moving = true
-                if (simple.view) simple.view.highlightMoveDuration = 0
+        drag.threshold: 5
+        drag.onActiveChanged: {
+            if (simple.view)
+                simple.view.highlightMoveDuration = drag.active ? 0 : 250
+            if (drag.active) {
                 simple.pressAndHold()
+            } else {
+                holder.Drag.drop()
+                holder.x = 0
+                holder.y = 0
             }
         }
-        onReleased: {
-            if (moving && simple.view) simple.view.highlightMoveDuration = 250
-            moving = false
-            simple.released()
-        }
+        onReleased: simple.released()
         onClicked: simple.clicked()
         onDoubleClicked: simple.doubleClicked()
+    }
+
+    // The contents, which follow the pointer while the row is dragged.
+    Item {
+        id: holder
+        objectName: "rowContents"
+        width: simple.width
+        height: simple.height
+        Drag.active: mouse.drag.active
+        Drag.source: simple
+        Drag.keys: simple.tokenKeys
+        Drag.hotSpot.x: width / 2
+        Drag.hotSpot.y: height / 2
     }
 
     DropArea {
         id: drop
         anchors.fill: parent
-        enabled: simple.enableDropping
+        enabled: simple.enableDropping && !simple.dragging
         keys: simple.tokenKeys
         onEntered: {
-            if (drag.source && drag.source.model === simple.model && drag.source !== simple)
+            if (drag.source && drag.source !== simple && drag.source.model === simple.model
+                    && drag.source.listIndex !== undefined)
                 simple.reorder(drag.source.listIndex, simple.listIndex)
         }
     }

@@ -18,6 +18,9 @@ PropertyRow_Template {
     readonly property var lastComponent: field3.input
     property var nextTabComponent: null
     property var previousTabComponent: null
+    // The text keeps 8 from the sides of its frame and 3 from top and bottom.
+    readonly property real innerHorizontalMargin: 8
+    readonly property real innerVerticalMargin: 3
 
     function activateFocus() { field1.input.forceActiveFocus() }
     function moveFocus(item) {
@@ -38,6 +41,10 @@ PropertyRow_Template {
             isEditable: root.editable
             pointSize: root.titleTextSize
             horizontalAlignment: TextInput.AlignHCenter
+            input.leftPadding: root.innerHorizontalMargin
+            input.rightPadding: root.innerHorizontalMargin
+            input.topPadding: root.innerVerticalMargin
+            input.bottomPadding: root.innerVerticalMargin
             Keys.onTabPressed: root.moveFocus(field2.input)
             Keys.onBacktabPressed: root.moveFocus(root.previousTabComponent)
         }
@@ -49,6 +56,10 @@ PropertyRow_Template {
             isEditable: root.editable
             pointSize: root.titleTextSize
             horizontalAlignment: TextInput.AlignHCenter
+            input.leftPadding: root.innerHorizontalMargin
+            input.rightPadding: root.innerHorizontalMargin
+            input.topPadding: root.innerVerticalMargin
+            input.bottomPadding: root.innerVerticalMargin
             Keys.onTabPressed: root.moveFocus(field3.input)
             Keys.onBacktabPressed: root.moveFocus(field1.input)
         }
@@ -60,6 +71,10 @@ PropertyRow_Template {
             isEditable: root.editable
             pointSize: root.titleTextSize
             horizontalAlignment: TextInput.AlignHCenter
+            input.leftPadding: root.innerHorizontalMargin
+            input.rightPadding: root.innerHorizontalMargin
+            input.topPadding: root.innerVerticalMargin
+            input.bottomPadding: root.innerVerticalMargin
             Keys.onTabPressed: root.moveFocus(root.nextTabComponent)
             Keys.onBacktabPressed: root.moveFocus(field2.input)
         }

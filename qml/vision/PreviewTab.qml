@@ -487,6 +487,7 @@ Item {
     // of the preview area.
     Item {
         id: processArea
+        objectName: "processArea"
         anchors.right: parent.right
         anchors.top: zoomRow.bottom
         anchors.bottom: parent.bottom

@@ -130,6 +130,9 @@ TEST(DashboardProcess, CupsJobBecomesANewJobAndASecondInstanceHandsOver)
     ASSERT_EVENTUALLY((output += dashboard.readAll()).contains("The file you selected does not exist."), 30000);
     // ... whose error is shown to the operator as an error message.
     EXPECT_TRUE(output.contains("Error message recieved:"));
+    // The new job's row had every column the scene reads (its settings and
+    // their global values among them).
+    EXPECT_FALSE(output.contains("Get: Column")) << output.toStdString();
 
     // A second dashboard of this user forwards its request and ends.
     QProcess second;

@@ -97,6 +97,31 @@ DialogFrameDriver &driver()
     return *instance;
 }
 
+// The frame's buttons an area shows, left to right; the gap before Back or
+// Next is marked "|".
+QStringList shownButtons(QQuickItem *area)
+{
+    QQuickItem *row = findItem(area, QStringLiteral("dialogButtonRow"));
+    if (!row)
+        return {QStringLiteral("no button row")};
+    QList<QPair<double, QString>> shown;
+    for (QQuickItem *child : row->childItems()) {
+        if (!child->isVisible())
+            continue;
+        QString name = child->objectName();
+        if (name == QLatin1String("printButtonHolder"))
+            name = QStringLiteral("printButton");
+        else if (name == QLatin1String("stepSpacer"))
+            name = QStringLiteral("|");
+        shown << qMakePair(child->mapToScene(QPointF(0, 0)).x(), name);
+    }
+    std::sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList names;
+    for (const auto &s : shown)
+        names << s.second;
+    return names;
+}
+
 class JobManagerDialogs : public ::testing::TestWithParam<DialogCase>
 {
 };
@@ -166,6 +191,24 @@ TEST_P(JobManagerDialogs, OpensThroughTheFrameShowsADialogAndClosesWithoutWarnin
               dialog->property("dialogWidth").toInt());
     // Every button shown leads somewhere.
     EXPECT_TRUE(d.deadButtons(c, dialog).isEmpty()) << d.deadButtons(c, dialog).join(", ").toStdString();
+    // The frame's buttons stand in their one order, Back and Next set apart,
+    // each at least 100 wide.
+    {
+        static const QStringList order{"printButton", "saveButton", "saveAsButton", "cancelButton", "removeButton",
+                                       "|", "previousButton", "nextButton"};
+        const QStringList shown = shownButtons(area);
+        int last = -1;
+        for (const QString &name : shown) {
+            const int at = order.indexOf(name);
+            EXPECT_GT(at, last) << shown.join(", ").toStdString();
+            last = at;
+        }
+        EXPECT_EQ(shown.contains("|"), shown.contains("previousButton") || shown.contains("nextButton"))
+            << shown.join(", ").toStdString();
+        for (const QString &name : shown)
+            if (name != "|")
+                EXPECT_GE(d.areaButton(c.secondary, name) ? d.areaButton(c.secondary, name)->width() : 100.0, 100.0) << name.toStdString();
+    }
     // The frame told the dialog where it is.
     EXPECT_EQ(dialog->property("frameX").toInt(), int(area->x()));
     EXPECT_EQ(dialog->property("frameY").toInt(), int(area->y()));

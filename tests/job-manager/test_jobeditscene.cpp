@@ -13,6 +13,7 @@
 #include "common/database/settingstable.h"
 #include "common/dialogtypes.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
+#include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/machine-control/machinelist/machines.h"
@@ -367,6 +368,122 @@ TEST_F(Scene, MergeJoinsTheChosenProcessesIntoTheCurrentOne)
     ASSERT_EVENTUALLY_EQ(processes->property("count").toInt(), before, 5000);
 }
 
+// The process list of the job's Processes page: a row dragged with the
+// mouse trades places with the rows it passes and the selection goes with
+// it; the buttons on a row still take their own clicks.
+TEST_F(Scene, ProcessRowsAreReorderedByDraggingAndKeepTheirButtons)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    dialog->setProperty("currentEditTab", 1);
+    QQuickItem *page = named("processesPage", dialog);
+    QObject *processes = dialog->property("processModel").value<QObject *>();
+    QQuickItem *list = named("processList", page);
+    ASSERT_TRUE(list);
+    list->setProperty("currentIndex", 0);
+    click(named("splitColorButton", page));
+    ASSERT_EVENTUALLY(processes->property("count").toInt() >= 3, 5000);
+    auto nameAt = [&](int i) {
+        QVariant v;
+        QMetaObject::invokeMethod(processes, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, i),
+                                  Q_ARG(QString, QStringLiteral("processName")));
+        return v.toString();
+    };
+    QStringList before;
+    for (int i = 0; i < 3; ++i)
+        before << nameAt(i);
+    list->setProperty("currentIndex", 0);
+    QQuickItem *first = named("processListRow0", list);
+    QQuickItem *third = named("processListRow2", list);
+    ASSERT_TRUE(first && third);
+    ASSERT_EVENTUALLY(third->isVisible() && third->height() > 0, 5000);
+    screenshot("process-list-before-drag");
+
+    // Picked up low at its left edge (away from its buttons and its name)
+    // and moved in small steps until the row's middle is over the third row.
+    const QPoint start = first->mapToScene(QPointF(6, first->height() - 6)).toPoint();
+    const QPoint end = third->mapToScene(QPointF(6, third->height() - 6)).toPoint();
+    QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 20; ++step)
+        QTest::mouseMove(view(), start + (end - start) * step / 20);
+    screenshot("process-list-dragging");
+    QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, end);
+    ASSERT_EVENTUALLY_EQ(nameAt(2), before[0], 5000);
+    EXPECT_EQ(nameAt(0), before[1]);
+    EXPECT_EQ(nameAt(1), before[2]);
+    EXPECT_EQ(processes->property("currentIndex").toInt(), 2);
+    EXPECT_EQ(list->property("currentIndex").toInt(), 2);
+    screenshot("process-list-after-drag");
+
+    // A click on a row selects it; a click on its import button asks for
+    // the material to import into that row.
+    QQuickItem *second = named("processListRow1", list);
+    ASSERT_TRUE(second);
+    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, second->mapToScene(QPointF(6, second->height() - 6)).toPoint());
+    ASSERT_EVENTUALLY_EQ(list->property("currentIndex").toInt(), 1, 5000);
+    QQuickItem *import = named("importButton", second);
+    ASSERT_TRUE(import);
+    ASSERT_TRUE(import->isVisible());
+    click(import);
+    ASSERT_EVENTUALLY(frame()->property("secondaryDialog").toInt() != 0, 5000);
+    EXPECT_EQ(dialog->property("importMaterialProcessIndex").toInt(), 1);
+    screenshot("process-row-import");
+    QMetaObject::invokeMethod(frame(), "closeSecondaryDialog");
+    ASSERT_EVENTUALLY(frame()->property("secondaryDialog").toInt() == 0, 5000);
+    UndoRedoManager::inst().doUndo();
+}
+
+// The machine tab: the editor's picture carries the laser tag and the table
+// size; under it the print history shows its column header and a row per
+// print, which opens on a click into the processes it printed with.
+TEST_F(Scene, MachineTabShowsLaserTagsAndThePrintHistory)
+{
+    scene();
+    DBMain &db = DBMain::inst();
+    const int printed = 1700000000;
+    const int settingsId = addRow(db.settingsTable(), {{"Name", "Coaster"},
+                                                       {"ProcessSettings", "<list/>"},
+                                                       {"PrintDate", printed}});
+    QSqlQuery update(db.database());
+    ASSERT_TRUE(update.exec(QStringLiteral("UPDATE Machines SET JobHistory = '%1' WHERE Name = 'Bench laser'")
+                                .arg(Table::stringTripletListToXmlString(
+                                    {{QString::number(scene().jobId), QString::number(settingsId), "Coaster"}}))));
+    ListManager::inst()->populateMachineHistoryList();
+    QObject *tabView = root()->property("tabView").value<QObject *>();
+    tabView->setProperty("currentTab", 0);
+
+    QQuickItem *picture = nullptr;
+    ASSERT_EVENTUALLY((picture = named("machinePictureItem")) != nullptr && picture->isVisible(), 5000);
+    QQuickItem *tags = named("powerTags", picture);
+    ASSERT_TRUE(tags);
+    QStringList tagTexts;
+    for (QQuickItem *tag : tags->childItems())
+        if (tag->isVisible() && tag->property("tagText").isValid())
+            tagTexts << tag->property("tagText").toString();
+    ASSERT_FALSE(tagTexts.isEmpty());
+    EXPECT_TRUE(tagTexts.first().endsWith("Watt")) << tagTexts.join(", ").toStdString();
+    QQuickItem *size = named("extraTag", picture);
+    ASSERT_TRUE(size);
+    EXPECT_TRUE(size->isVisible());
+    EXPECT_TRUE(size->property("text").toString().contains(" x ")) << size->property("text").toString().toStdString();
+
+    QQuickItem *header = nullptr;
+    ASSERT_EVENTUALLY((header = named("historyHeader")) != nullptr && header->isVisible(), 5000);
+    EXPECT_EQ(named("name", header)->property("text").toString(), "Job Name");
+    EXPECT_EQ(named("lastPrint", header)->property("text").toString(), "Last Printed");
+    EXPECT_TRUE(cutTexts(header).isEmpty()) << cutTexts(header).join(", ").toStdString();
+    QQuickItem *row = nullptr;
+    ASSERT_EVENTUALLY((row = named("machineHistoryRow0")) != nullptr && row->isVisible(), 5000);
+    EXPECT_EQ(row->property("pName").toString(), "Coaster");
+    EXPECT_EQ(row->property("pLastPrint").toString(), jobs()->dateFromInt(printed));
+    click(named("historyRowArea", row));
+    ASSERT_EVENTUALLY(row->property("expanded").toBool(), 5000);
+    EXPECT_TRUE(named("historyDetails", row)->isVisible());
+    screenshot("machine-tab-history");
+    click(named("historyRowArea", row));
+    ASSERT_EVENTUALLY(!row->property("expanded").toBool(), 5000);
+}
+
 // The boundary fields show the page clip in the operator's unit from the
 // table origin, and typing one moves the clip.
 TEST_F(Scene, BoundaryFieldsShowAndMoveThePageClipInTheOperatorsUnit)
@@ -583,6 +700,110 @@ TEST_F(Scene, JobDialogLabelsAreNotCutInALongerLanguage)
     window().resize(1280, 860);
     QCoreApplication::removeTranslator(&longer);
     view()->engine()->retranslate();
+}
+
+// Visible texts of the item whose boxes overlap another visible text.
+QStringList overlappingTexts(QQuickItem *item)
+{
+    QList<QPair<QString, QRectF>> boxes;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *i) {
+        if (!i->isVisible() || i->opacity() == 0)
+            return;
+        if (i->inherits("QQuickText") && !i->property("text").toString().trimmed().isEmpty()) {
+            const QRectF painted(0, 0, std::min(i->width(), i->property("contentWidth").toReal()),
+                                 std::min(i->height(), i->property("contentHeight").toReal()));
+            boxes << qMakePair(i->property("text").toString(), i->mapRectToScene(painted));
+        }
+        for (QQuickItem *c : i->childItems())
+            collect(c);
+    };
+    collect(item);
+    QStringList hits;
+    for (int a = 0; a < boxes.size(); ++a)
+        for (int b = a + 1; b < boxes.size(); ++b) {
+            const QRectF common = boxes[a].second.intersected(boxes[b].second);
+            if (common.width() > 2 && common.height() > 2)
+                hits << boxes[a].first + " / " + boxes[b].first;
+        }
+    return hits;
+}
+
+// Visible texts of the item that are drawn, wholly or in part, outside the
+// item or outside an item between them that clips its children.
+QStringList textsOutside(QQuickItem *bound)
+{
+    QStringList outside;
+    std::function<void(QQuickItem *)> visit = [&](QQuickItem *i) {
+        if (!i->isVisible() || i->opacity() == 0)
+            return;
+        if (i->inherits("QQuickText") && !i->property("text").toString().trimmed().isEmpty()) {
+            const qreal painted = std::min(i->width(), i->property("contentWidth").toReal());
+            const int align = i->property("effectiveHorizontalAlignment").toInt();
+            const qreal x = align == Qt::AlignRight ? i->width() - painted
+                            : align == Qt::AlignHCenter ? (i->width() - painted) / 2 : 0;
+            const QRectF box = i->mapRectToScene(QRectF(x, 0, painted, i->height()));
+            for (QQuickItem *p = i->parentItem(); p; p = p->parentItem()) {
+                if (p == bound || p->clip()) {
+                    const QRectF limit = p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+                    if (box.left() < limit.left() - 1 || box.right() > limit.right() + 1) {
+                        outside << QStringLiteral("%1 (%2..%3 of %4..%5)").arg(i->property("text").toString())
+                                       .arg(box.left()).arg(box.right()).arg(limit.left()).arg(limit.right());
+                        break;
+                    }
+                }
+                if (p == bound)
+                    break;
+            }
+        }
+        for (QQuickItem *c : i->childItems())
+            visit(c);
+    };
+    visit(bound);
+    return outside;
+}
+
+// The preview's side panel at a 1000 pixel wide window, in every language
+// of the program and in one longer than any: every text of the global
+// settings and of the opened process row shows in full inside the panel,
+// none is drawn over another.
+TEST_F(Scene, PreviewSidePanelTextsAreReadableAtANarrowWindow)
+{
+    window().resize(1000, 860);
+    QmlTranslator *translator = window().translator();
+    LongestLanguage longer;
+    for (int language = 0; language <= QmlTranslator::LanguageCount; ++language) {
+        const bool synthetic = language == QmlTranslator::LanguageCount;
+        const QString name = synthetic ? QStringLiteral("Longer")
+                                       : translator->displayNameFromEnum(QmlTranslator::Language(language));
+        if (synthetic) {
+            translator->changeLanguage(QStringLiteral("English"));
+            QCoreApplication::installTranslator(&longer);
+            view()->engine()->retranslate();
+        } else {
+            translator->changeLanguage(name);
+        }
+        QQuickItem *dialog = openJobDialog();
+        ASSERT_TRUE(dialog);
+        dialog->setProperty("currentEditTab", 0);
+        QQuickItem *panel = nullptr;
+        ASSERT_EVENTUALLY((panel = named("processArea", dialog)) != nullptr && panel->isVisible(), 5000);
+        QQuickItem *list = named("processList", panel);
+        ASSERT_TRUE(list);
+        list->setProperty("currentIndex", 0);
+        QQuickItem *details = nullptr;
+        ASSERT_EVENTUALLY((details = named("details", list)) != nullptr && details->isVisible(), 5000);
+        QTest::qWait(200);
+        const std::string tag = name.toStdString();
+        EXPECT_TRUE(cutTexts(panel).isEmpty()) << tag << ": " << cutTexts(panel).join(", ").toStdString();
+        EXPECT_TRUE(textsOutside(panel).isEmpty()) << tag << ": " << textsOutside(panel).join(", ").toStdString();
+        EXPECT_TRUE(overlappingTexts(panel).isEmpty()) << tag << ": " << overlappingTexts(panel).join(", ").toStdString();
+        if (synthetic || name == QLatin1String("English") || name == QLatin1String("Deutsch"))
+            screenshot(QStringLiteral("preview-side-panel-1000-%1").arg(name));
+    }
+    QCoreApplication::removeTranslator(&longer);
+    translator->changeLanguage(QStringLiteral("English"));
+    view()->engine()->retranslate();
+    window().resize(1280, 860);
 }
 
 // Dialogs opened through the frame show all of their content: the recent

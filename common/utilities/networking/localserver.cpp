@@ -18,12 +18,15 @@ LocalServer::LocalServer(const QString &serverName, QObject *parent)
 
 void LocalServer::startServer()
 {
+    if (m_stopped)
+        return;
     const QString path = LocalSocketPath::fullPath(m_serverName);
     // Listening would replace whatever is at the path; only a stale socket
     // file (its server gone) may be replaced.
     const bool occupied = LocalSocketPath::exists(path) && !LocalSocketPath::removeIfStale(path);
     if (!occupied && listen(path)) {
         qDebug() << QStringLiteral("Server: ") + m_serverName + QStringLiteral(" is up and Listening");
+        emit signal_listening();
         return;
     }
     qDebug() << QStringLiteral("Could not start server (") + m_serverName + QStringLiteral("):")
@@ -57,6 +60,12 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
     } catch (...) {
         qCritical("Some really bad happened...");
     }
+}
+
+void LocalServer::stop()
+{
+    m_stopped = true;
+    close();
 }
 
 void LocalServer::refuse(quintptr socketDescriptor)

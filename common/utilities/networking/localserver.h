@@ -29,11 +29,17 @@ public:
 
     int freeClientSlots() const { return m_clientSlots.available(); }
 
+    // Stops listening for good (no retry follows) and frees the name for a
+    // successor; connected clients stay connected.
+    void stop();
+
 signals:
     void signal_commandReady(QString id, QString command, QVariantList data);
     void signal_rawCommandReady(QString id, QString command, QByteArray data);
     void signal_socketDisconnected(QString id);
     void signal_write(QString command, QByteArray data);
+    // The server listens (possibly only after retries).
+    void signal_listening();
 
 public slots:
     void startServer();
@@ -49,4 +55,5 @@ private:
     QString m_serverName;
     int m_byteOrder = 0;
     int m_commandType = 0;
+    bool m_stopped = false;
 };

@@ -24,6 +24,8 @@
 #include <QThreadPool>
 #include <QUuid>
 
+#include "tests/support/logcapture.h"
+
 #include <gtest/gtest.h>
 
 using namespace LibraryTest;
@@ -481,7 +483,8 @@ TEST_F(Library, ImportedSettingsTakeTheirObjectsAndASelectionTakesTheRest)
 
 namespace {
 
-int addSettingsRow(const QString &name, int folderId, int machineId, const QString &processType, qint64 printed = 0)
+int addSettingsRow(const QString &name, int folderId, int machineId, const QString &processType, qint64 printed = 0,
+                   const QString &copies = QString())
 {
     const auto settings = DBMain::inst().table("Settings");
     EntryStructure s = settings->unpackStructure();
@@ -491,6 +494,10 @@ int addSettingsRow(const QString &name, int folderId, int machineId, const QStri
     s.set("MachineID", machineId);
     s.set("PrintDate", QString::number(printed));
     s.set("ProcessSettings", "<list><process processType=\"" + processType + "\"/></list>");
+    if (!copies.isNull()) {
+        s.set("Global_copies", copies);
+        SettingsTable::packGlobalSettings(s, "GlobalSettings");
+    }
     return settings->add(SettingsTable::dropWorkingColumns(s), false);
 }
 
@@ -683,7 +690,7 @@ TEST_F(Library, HatchesJoinTheProcessColoursAreCheckedAndHistoryIsListed)
     machineRow.set("Name", machineName);
     const int machineId = machinesTable->add(machineRow, false);
     const int first = addSettingsRow("first", 0, machineId, "1", 100);
-    const int known = addSettingsRow("known", 0, machineId, "1", 300);
+    const int known = addSettingsRow("known", 0, machineId, "1", 300, "3");
     const int gone = addSettingsRow("gone", 0, machineId, "1", 200);
     const int folder = addFolder(unique("History"));
     addJob("historic", folder, 0);
@@ -696,13 +703,19 @@ TEST_F(Library, HatchesJoinTheProcessColoursAreCheckedAndHistoryIsListed)
                                                                      {QString::number(machineId), QString::number(known)},
                                                                      {"987654", QString::number(gone)},
                                                                      {"-2", "99999999"}}));
+    LogCapture log;
     jobs()->createHistoryModel();
     QmlModel *history = jobs()->historyModel();
     ASSERT_TRUE(history);
-    QStringList labels;
-    for (int i = 0; i < history->count(); ++i)
+    QStringList labels, copies;
+    for (int i = 0; i < history->count(); ++i) {
         labels << history->dataAtIndex(i, "Name").toString();
+        // The history rows show the copies of each print's settings.
+        copies << history->dataAtIndex(i, "Global_copies").toString();
+    }
     EXPECT_EQ(labels, (QStringList{machineName, "Non-Existant Machine", "Initial Print"}));
+    EXPECT_EQ(copies, (QStringList{"3", "", ""}));
+    EXPECT_FALSE(log.contains("does not exist")) << log.lines().join('\n').toStdString();
     QQmlContext *root = sharedLibraryEngine()->rootContext();
     EXPECT_EQ(root->contextProperty(jobs()->modelName() + "_history").value<QObject *>(), history);
     jobs()->destroyHistoryModel();

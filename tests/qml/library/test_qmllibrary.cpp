@@ -1040,7 +1040,7 @@ Item {
         id: power; width: 300; height: 22; title: "Power"; allowCO2: true
         co2Model: ListModel { ListElement { text: "30 W"; value: "a" } ListElement { text: "40 W"; value: "b" } }
     }
-    PropertyRow_TextInput_3 { id: three; y: 30; width: 300; height: 22; title: "Size"; nextTabComponent: after }
+    PropertyRow_TextInput_3 { id: three; y: 30; width: 300; height: 28; title: "Size"; nextTabComponent: after }
     TextInput { id: after; y: 60; width: 50; height: 20 }
     ImageButton { id: image; y: 90; text: "Open"; source: "qrc:/buttons/Fwd_Blue.svg"; toolTip.text: "Open it" }
     TextButton { id: text; y: 130; text: "Save"; extraText: "to the library"; extraTextOpacity: 0.5 }
@@ -1082,7 +1082,21 @@ Item {
         order << (focus == o->property("after").value<QQuickItem *>() ? "after" : focus ? focus->objectName() : "none");
     }
     EXPECT_EQ(order.last(), "after") << order.join(",").toStdString();
-
+    // The text keeps its inner margins inside each frame: 8 at the sides
+    // (also when it is longer than the field), 3 above and below.
+    three->setProperty("text1", QStringLiteral("1234567890123456789012345678901234567890"));
+    auto *inner = first->property("input").value<QQuickItem *>();
+    ASSERT_TRUE(inner);
+    QQuickItem *field = first->parentItem();
+    auto charBox = [&](int position) {
+        inner->setProperty("cursorPosition", position);
+        return inner->mapRectToItem(field, inner->property("cursorRectangle").toRectF());
+    };
+    const QRectF firstChar = charBox(0);
+    EXPECT_GE(firstChar.left(), 8.0);
+    EXPECT_GE(firstChar.top(), 3.0);
+    EXPECT_LE(firstChar.bottom(), field->height() - 3.0);
+    EXPECT_LE(charBox(40).right(), field->width() - 8.0 + 0.5);
     auto *image = o->property("image").value<QQuickItem *>();
     auto *label = image->findChild<QQuickItem *>("imageButtonLabel");
     ASSERT_TRUE(label);

@@ -7,10 +7,13 @@
 #include <QQuickItem>
 #include <QUuid>
 
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/printing/printdevicemanager.h"
 #include "common/qmlmodels/qmlmodel.h"
+#include "common/zglobal.h"
 #include "tests/common/machine-control/machinetestsupport.h"
+#include "tests/support/qmlprogramcontext.h"
 
 namespace {
 
@@ -83,8 +86,16 @@ protected:
 
     void SetUp() override
     {
+        static bool registered = false;
+        if (!registered) {
+            ZGlobal::registerQmlTypes();
+            ZGlobal::registerQmlVisualTypes();
+            registered = true;
+        }
         engine = std::make_unique<QQmlEngine>();
         QQmlContext *root = engine->rootContext();
+        // The program's colours, fonts and units; the tab's own objects below.
+        programManager = registerProgramContext(root);
         list->publishTo(root, "machs");
         root->setContextProperty("mdnsModel", &mdns);
         root->setContextProperty("manager", make(fakeManager));
@@ -96,6 +107,7 @@ protected:
         while (!objects.empty())
             objects.pop_back(); // newest first: the context objects go last
         engine.reset();
+        programManager.reset();
     }
 
     QObject *make(const char *qml)
@@ -111,6 +123,11 @@ protected:
     QObject *load(const QString &file, const QVariantMap &properties = {})
     {
         QQmlComponent component(engine.get(), QUrl("qrc:/" + file));
+        // A component with errors is reported, never created.
+        if (!component.isReady()) {
+            ADD_FAILURE() << file.toStdString() << ": " << component.errorString().toStdString();
+            return nullptr;
+        }
         QObject *object = component.createWithInitialProperties(properties);
         EXPECT_TRUE(object) << file.toStdString() << ": " << component.errorString().toStdString();
         if (object)
@@ -135,6 +152,7 @@ protected:
     static Machines *list;
     FakeMdnsModel mdns;
     std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QmlManager> programManager;
     std::vector<std::unique_ptr<QObject>> objects;
 };
 

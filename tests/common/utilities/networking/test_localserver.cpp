@@ -130,6 +130,48 @@ TEST(LocalServer, StaleSocketFileIsReplacedButALiveServerIsNot)
     EXPECT_TRUE(QFileInfo::exists(other));
 }
 
+// A server handing its name to a successor (a restarting program): stop()
+// frees the name at once and for good, while its connected clients stay
+// linked; the successor that was retrying tells when it listens.
+TEST(LocalServer, StopFreesTheNameForASuccessorAndKeepsItsClients)
+{
+    const QString name = uniqueName();
+    const QString path = LocalSocketPath::fullPath(name);
+    auto server = std::make_unique<LocalServer>(name);
+    QSignalSpy firstListening(server.get(), &LocalServer::signal_listening);
+    server->startServer();
+    ASSERT_TRUE(server->isListening());
+    EXPECT_EQ(firstListening.count(), 1);
+    QLocalSocket client;
+    client.connectToServer(path);
+    ASSERT_TRUE(client.waitForConnected(10000));
+    ASSERT_EVENTUALLY_EQ(server->freeClientSlots(), LocalServer::kMaximumClients - 1, 10000);
+
+    LocalServer successor(name);
+    QSignalSpy listening(&successor, &LocalServer::signal_listening);
+    successor.startServer();
+    EXPECT_FALSE(successor.isListening());
+    EXPECT_EQ(listening.count(), 0);
+
+    server->stop();
+    EXPECT_FALSE(server->isListening());
+    ASSERT_TRUE(listening.wait(10000));
+    EXPECT_TRUE(successor.isListening());
+    // The stopped server's client is still linked to it: its command arrives.
+    QSignalSpy commands(server.get(), &LocalServer::signal_commandReady);
+    client.write(Socket::buildFrame("5", QByteArray()));
+    ASSERT_TRUE(commands.wait(10000));
+    EXPECT_EQ(client.state(), QLocalSocket::ConnectedState);
+    // ... and it never takes the name back, not even by a retry.
+    server->startServer();
+    EXPECT_FALSE(server->isListening());
+    QLocalSocket next;
+    next.connectToServer(path);
+    ASSERT_TRUE(next.waitForConnected(10000));
+    ASSERT_EVENTUALLY_EQ(successor.freeClientSlots(), LocalServer::kMaximumClients - 1, 10000);
+    EXPECT_EQ(firstListening.count(), 1);
+}
+
 TEST(LocalServer, WritesReachEveryClientWorkerAndNobodyWhenEmpty)
 {
     const QString name = uniqueName();

@@ -1,0 +1,243 @@
+// The dashboard restarting itself (the restart code leaving its event loop,
+// as after a change of unit or language) while the job manager it started
+// is open: the real programs, headless, in this test's private folders. The
+// restarted dashboard must come up alone, start the job manager again and
+// be linked to it; no program of the old run may stay behind.
+#include "common/utilities/networking/localsocketpath.h"
+
+#include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace {
+
+QString binary(const QString &relative)
+{
+    return qEnvironmentVariable("TALVEX_BINARY_DIR") + QLatin1Char('/') + relative;
+}
+
+QString dashboardProgram() { return binary(QStringLiteral("dashboard/TalvexDashboard")); }
+QString jobManagerProgram() { return binary(QStringLiteral("job-manager/TalvexJobManager")); }
+
+QString socketPath(const QString &name)
+{
+    return LocalSocketPath::fullPath(name + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name));
+}
+
+// The programs of this test: those run from the given file with this test's
+// runtime folder (other tests and helpers run the same programs).
+QList<qint64> processesOf(const QString &program)
+{
+    const QByteArray runtime = "XDG_RUNTIME_DIR=" + qgetenv("XDG_RUNTIME_DIR");
+    const QString target = QFileInfo(program).canonicalFilePath();
+    QList<qint64> found;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() != target)
+            continue;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!environ.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> variables = environ.readAll().split('\0');
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        const bool zombie = stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z ");
+        if (variables.contains(runtime) && !zombie)
+            found << pid;
+    }
+    return found;
+}
+
+QSet<quint64> socketInodes(qint64 pid)
+{
+    QSet<quint64> inodes;
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System)) {
+        char buffer[64] = {};
+        const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), buffer, sizeof buffer - 1);
+        const QByteArray link(buffer, n > 0 ? int(n) : 0);
+        if (link.startsWith("socket:[") && link.endsWith(']'))
+            inodes.insert(link.mid(8, link.size() - 9).toULongLong());
+    }
+    return inodes;
+}
+
+struct UnixSocket
+{
+    quint64 inode = 0;
+    quint64 peer = 0;
+    quint64 file = 0; // the inode of the socket file it was accepted on
+};
+
+// The connected Unix stream sockets of the machine, from the kernel's
+// socket table as `ss` reports it.
+QList<UnixSocket> connectedSockets()
+{
+    QProcess ss;
+    ss.start(QStringLiteral("ss"), {QStringLiteral("-xeH")});
+    if (!ss.waitForFinished(30000))
+        return {};
+    QList<UnixSocket> sockets;
+    for (const QByteArray &line : ss.readAllStandardOutput().split('\n')) {
+        // u_str state recv-q send-q local-path local-inode peer-path peer-inode [<-> ino:N dev:...]
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() < 8 || f.at(0) != "u_str" || f.at(1) != "ESTAB")
+            continue;
+        UnixSocket socket{f.at(5).toULongLong(), f.at(7).toULongLong(), 0};
+        for (const QByteArray &field : f) {
+            if (field.startsWith("ino:"))
+                socket.file = field.mid(4).toULongLong();
+        }
+        sockets.append(socket);
+    }
+    return sockets;
+}
+
+quint64 fileInode(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? quint64(status.st_ino) : 0;
+}
+
+// True when the job manager holds a connection whose other end is the
+// dashboard's end of its command server "TalvexDriver".
+bool linked(qint64 jobManager, qint64 dashboard)
+{
+    const QSet<quint64> jm = socketInodes(jobManager);
+    const QSet<quint64> db = socketInodes(dashboard);
+    const quint64 driver = fileInode(socketPath(QStringLiteral("TalvexDriver")));
+    const QList<UnixSocket> sockets = connectedSockets();
+    for (const UnixSocket &client : sockets) {
+        if (!jm.contains(client.inode))
+            continue;
+        for (const UnixSocket &server : sockets) {
+            if (server.inode == client.peer && driver != 0 && server.file == driver && db.contains(server.inode))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The process that listens on the dashboard's single-instance name.
+qint64 listeningDashboard()
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath(QStringLiteral("TalvexDashboardService")));
+    if (!socket.waitForConnected(2000))
+        return -1;
+    struct ucred peer {};
+    socklen_t size = sizeof peer;
+    const qint64 pid = ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
+                           ? qint64(peer.pid)
+                           : -1;
+    socket.abort();
+    return pid;
+}
+
+QString logsOf(const QString &folder)
+{
+    QString text;
+    const QDir dir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                   + QStringLiteral("/Talvex Laser/data/") + folder);
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
+
+// Ends, by their ids, the programs of this test still running at its end
+// (the restarted dashboard is no child of the test).
+struct EndLeftovers
+{
+    ~EndLeftovers()
+    {
+        for (const QString &program : {dashboardProgram(), jobManagerProgram()}) {
+            for (qint64 pid : processesOf(program))
+                ::kill(pid_t(pid), SIGKILL);
+        }
+    }
+};
+
+} // namespace
+
+TEST(DashboardRestart, TheRestartedDashboardStartsTheJobManagerAgainAndIsLinkedToIt)
+{
+    EndLeftovers leftovers;
+    ChildProcess first;
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+    first.start(dashboardProgram(), {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
+    ASSERT_TRUE(first.waitForStarted(30000));
+    const qint64 firstPid = first.processId();
+
+    // The job manager it opened is linked to it.
+    qint64 firstJobManager = -1;
+    ASSERT_EVENTUALLY(([&] {
+                          const QList<qint64> jm = processesOf(jobManagerProgram());
+                          firstJobManager = jm.size() == 1 ? jm.first() : -1;
+                          return firstJobManager > 0 && linked(firstJobManager, firstPid);
+                      }()),
+                      120000);
+
+    // The restart: the event loop ends with the restart code, as the
+    // program's own restart does after a change of unit or language.
+    QProcess gdb;
+    gdb.setProcessChannelMode(QProcess::MergedChannels);
+    gdb.start(QStringLiteral("gdb"), {QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-p"),
+                                      QString::number(firstPid), QStringLiteral("-ex"),
+                                      QStringLiteral("call (void)_ZN16QCoreApplication4exitEi(-123456789)")});
+    ASSERT_TRUE(gdb.waitForFinished(60000));
+    const QByteArray gdbOutput = gdb.readAll();
+    if (gdbOutput.contains("ptrace: Operation not permitted"))
+        GTEST_SKIP() << "this machine does not let a debugger attach to the dashboard: " << gdbOutput.toStdString();
+    ASSERT_TRUE(first.waitForFinished(120000));
+    const QString firstOutput = QString::fromUtf8(first.readAll());
+    // -123456789 as an 8-bit exit status.
+    EXPECT_EQ(first.exitCode(), 235) << gdbOutput.toStdString() << firstOutput.toStdString();
+    EXPECT_TRUE(firstOutput.contains(QStringLiteral("Detached process started: true"))) << firstOutput.toStdString();
+
+    // A new dashboard answers on the single-instance name and has started a
+    // new job manager, which is linked to it.
+    qint64 dashboard = -1;
+    ASSERT_EVENTUALLY((dashboard = listeningDashboard()) > 0 && dashboard != firstPid, 120000);
+    qint64 jobManager = -1;
+    ASSERT_EVENTUALLY(([&] {
+                          const QList<qint64> jm = processesOf(jobManagerProgram());
+                          jobManager = jm.size() == 1 ? jm.first() : -1;
+                          return jobManager > 0 && jobManager != firstJobManager && linked(jobManager, dashboard);
+                      }()),
+                      120000);
+    // ... and it stays linked once the old dashboard's last traces are gone.
+    QTest::qWait(3000);
+    EXPECT_TRUE(linked(jobManager, dashboard));
+    EXPECT_EQ(processesOf(dashboardProgram()), QList<qint64>{dashboard});
+    EXPECT_EQ(processesOf(jobManagerProgram()), QList<qint64>{jobManager});
+    const QString jmLogs = logsOf(QStringLiteral("jm-logs"));
+    EXPECT_FALSE(jmLogs.contains(QStringLiteral("Communication Link Error"))) << jmLogs.toStdString();
+
+    // The restarted dashboard ends its job manager with itself.
+    ASSERT_EQ(::kill(pid_t(dashboard), SIGTERM), 0);
+    ASSERT_EVENTUALLY(processesOf(dashboardProgram()).isEmpty() && processesOf(jobManagerProgram()).isEmpty(),
+                      60000);
+    EXPECT_FALSE(logsOf(QStringLiteral("jm-logs")).contains(QStringLiteral("Communication Link Error")));
+}

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""The run command without a display: the real dashboard under Xvfb restarts
+itself (its own restart, set off through the debugger as the settings page's
+restart would) and the restarted dashboard, and the job manager it opens,
+keep running on the same display; when the dashboard ends, the display and
+the run command end too.
+
+Arguments: the source folder and the build folder."""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+source, build = sys.argv[1], sys.argv[2]
+dashboard = os.path.join(build, "dashboard", "TalvexDashboard")
+job_manager = os.path.join(build, "job-manager", "TalvexJobManager")
+home = tempfile.mkdtemp(prefix="talvex-run-restart-")
+env = dict(os.environ)
+for name, sub in (("HOME", ""), ("XDG_DATA_HOME", "data"), ("XDG_CONFIG_HOME", "config"),
+                  ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime")):
+    path = os.path.join(home, sub)
+    os.makedirs(path, mode=0o700, exist_ok=True)
+    env[name] = path
+env.pop("DISPLAY", None)
+env.pop("WAYLAND_DISPLAY", None)
+env.pop("QT_QPA_PLATFORM", None)
+env["QT_QUICK_BACKEND"] = "software"
+env["TALVEX_MESSAGE_AUTOANSWER"] = "1"
+runtime = env["XDG_RUNTIME_DIR"]
+
+
+def ours(program):
+    """Ids of the processes of this test running the given program."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            if os.path.realpath(f"/proc/{entry}/exe") != os.path.realpath(program):
+                continue
+            with open(f"/proc/{entry}/environ", "rb") as f:
+                variables = f.read().split(b"\0")
+            with open(f"/proc/{entry}/stat", "rb") as f:
+                zombie = b") Z " in f.read()
+        except OSError:
+            continue
+        if ("XDG_RUNTIME_DIR=" + runtime).encode() in variables and not zombie:
+            found.append(int(entry))
+    return found
+
+
+def wait_for(condition, seconds, what):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.5)
+    raise AssertionError("still not after %d s: %s" % (seconds, what))
+
+
+run = subprocess.Popen(
+    ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "bash",
+     os.path.join(source, "scripts", "run-dashboard.sh"), "--keep-display",
+     dashboard, "--ignore-opengl", "--jm"],
+    env=env, cwd=os.path.dirname(dashboard), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+    start_new_session=True)
+class NoDebugger(Exception):
+    pass
+
+
+failed = False
+skipped = False
+try:
+    first = wait_for(lambda: ours(dashboard), 120, "a dashboard runs")[0]
+    first_jm = wait_for(lambda: ours(job_manager), 120, "a job manager runs")[0]
+    attach = subprocess.run(["gdb", "-nx", "-batch", "-p", str(first), "-ex",
+                             "call (void)_ZN20QmlWindowApplication14restartProgramEv("
+                             "*(void**)&_ZN16QCoreApplication4selfE)"],
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+    if b"ptrace: Operation not permitted" in attach.stdout:
+        raise NoDebugger(attach.stdout.decode(errors="replace"))
+    wait_for(lambda: first not in ours(dashboard), 120, "the first dashboard ended")
+    second = wait_for(lambda: [p for p in ours(dashboard) if p != first], 120, "a new dashboard runs")
+    wait_for(lambda: [p for p in ours(job_manager) if p != first_jm], 120, "a new job manager runs")
+    # Both stay up on the display the run command made.
+    time.sleep(5)
+    assert ours(dashboard) == second, ours(dashboard)
+    assert len(ours(job_manager)) == 1, ours(job_manager)
+    assert run.poll() is None, "the run command ended with the first dashboard"
+    with open(f"/proc/{second[0]}/environ", "rb") as f:
+        assert any(v.startswith(b"DISPLAY=:") for v in f.read().split(b"\0"))
+    logs = os.path.join(env["XDG_DATA_HOME"], "Talvex Laser", "data", "jm-logs")
+    text = "".join(open(os.path.join(logs, n), errors="replace").read() for n in os.listdir(logs))
+    assert "Communication Link Error" not in text, text[-2000:]
+
+    # The dashboard ends its job manager, and the run command then ends too.
+    os.kill(second[0], signal.SIGTERM)
+    wait_for(lambda: not ours(dashboard) and not ours(job_manager), 60, "the programs ended")
+    run.wait(timeout=60)
+except NoDebugger as refusal:
+    print("skipped: this machine does not let a debugger attach to the dashboard:", refusal)
+    skipped = True
+except BaseException:
+    failed = True
+    raise
+finally:
+    for program in (dashboard, job_manager):
+        for pid in ours(program):
+            os.kill(pid, signal.SIGKILL)
+    if run.poll() is None:
+        os.killpg(run.pid, signal.SIGTERM)
+        run.wait(timeout=30)
+    if not failed:
+        shutil.rmtree(home, ignore_errors=True)
+if skipped:
+    sys.exit(77)
+print("ok")
