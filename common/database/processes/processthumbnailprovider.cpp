@@ -11,9 +11,32 @@
 
 #include <cmath>
 
-ProcessThumbnailProvider::ProcessThumbnailProvider() : QQuickImageProvider(QQuickImageProvider::Pixmap) {}
+ProcessThumbnailProvider::ProcessThumbnailProvider() : ProcessThumbnailProvider(std::make_shared<Pictures>()) {}
+
+ProcessThumbnailProvider::ProcessThumbnailProvider(std::shared_ptr<Pictures> pictures)
+    : QQuickImageProvider(QQuickImageProvider::Pixmap), m_pictures(std::move(pictures))
+{
+}
 
 ProcessThumbnailProvider::~ProcessThumbnailProvider() = default;
+
+ProcessThumbnailProvider *ProcessThumbnailProvider::sharingCopy() const
+{
+    return new ProcessThumbnailProvider(m_pictures);
+}
+
+bool ProcessThumbnailProvider::sharesPicturesWith(const ProcessThumbnailProvider &other) const
+{
+    return m_pictures == other.m_pictures;
+}
+
+ProcessThumbnailProvider::ThumbnailMap ProcessThumbnailProvider::snapshot() const
+{
+    // Images are shared on copy; the map is copied so that no reader holds
+    // the lock while it encodes or converts.
+    std::lock_guard<std::mutex> lock(m_pictures->mutex);
+    return m_pictures->thumbnails;
+}
 
 namespace {
 
@@ -43,19 +66,17 @@ QPixmap ProcessThumbnailProvider::requestPixmap(const QString &id, QSize *, cons
     }
     if (index < 0)
         return emptyPixmap();
-    const auto it = m_thumbnails.find(std::size_t(index));
-    if (it == m_thumbnails.end())
-        return emptyPixmap();
-    return QPixmap::fromImage(it->second[-1]);
+    const QImage process = processImage(index, -1);
+    return process.isNull() ? emptyPixmap() : QPixmap::fromImage(process);
 }
 
 void ProcessThumbnailProvider::updateThumbnails(const std::shared_ptr<SvgDoc> &doc,
                                                 const std::vector<std::shared_ptr<QmlStructureProcess>> &processes)
 {
-    std::unique_lock<std::mutex> lock(m_mutex, std::try_to_lock);
-    if (!lock.owns_lock())
-        return;
-    renderThumbnails(m_thumbnails, doc, processes);
+    ThumbnailMap rendered;
+    renderThumbnails(rendered, doc, processes);
+    std::lock_guard<std::mutex> lock(m_pictures->mutex);
+    m_pictures->thumbnails.swap(rendered);
 }
 
 QImage ProcessThumbnailProvider::imageOf(const ThumbnailMap &store, std::size_t key, int page)
@@ -77,27 +98,30 @@ int ProcessThumbnailProvider::lastPageOf(const ThumbnailMap &store, std::size_t 
 
 QImage ProcessThumbnailProvider::mainImage(int page) const
 {
-    return imageOf(m_thumbnails, jobKey, page);
+    std::lock_guard<std::mutex> lock(m_pictures->mutex);
+    return imageOf(m_pictures->thumbnails, jobKey, page);
 }
 
 QImage ProcessThumbnailProvider::processImage(int processIndex, int page) const
 {
-    return imageOf(m_thumbnails, std::size_t(processIndex), page);
+    std::lock_guard<std::mutex> lock(m_pictures->mutex);
+    return imageOf(m_pictures->thumbnails, std::size_t(processIndex), page);
 }
 
 int ProcessThumbnailProvider::lastPage(int processIndex) const
 {
-    return lastPageOf(m_thumbnails, std::size_t(processIndex));
+    std::lock_guard<std::mutex> lock(m_pictures->mutex);
+    return lastPageOf(m_pictures->thumbnails, std::size_t(processIndex));
 }
 
 QString ProcessThumbnailProvider::mainThumbnailsText() const
 {
-    return thumbnailsText(m_thumbnails, jobKey);
+    return thumbnailsText(snapshot(), jobKey);
 }
 
 QString ProcessThumbnailProvider::processThumbnailsText(int processIndex) const
 {
-    return thumbnailsText(m_thumbnails, std::size_t(processIndex));
+    return thumbnailsText(snapshot(), std::size_t(processIndex));
 }
 
 QString ProcessThumbnailProvider::thumbnailsText(const ThumbnailMap &store, std::size_t key)

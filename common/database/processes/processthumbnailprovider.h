@@ -14,6 +14,10 @@ class SvgDoc;
 // Pictures of a job (key -1) and of each of its processes (key = row), per
 // page, for QML ("image://process_thumbnail/<row or -1>") and for storing as
 // Base64 PNG texts keyed by page.
+//
+// The engine owns and deletes what is registered with it (and replaces the
+// provider of an id registered twice), so a process model keeps its own
+// provider and registers a sharing copy: the pictures live as long as either.
 class ProcessThumbnailProvider : public QQuickImageProvider
 {
 public:
@@ -22,6 +26,10 @@ public:
 
     ProcessThumbnailProvider();
     ~ProcessThumbnailProvider() override;
+
+    // A provider serving the same pictures as this one.
+    ProcessThumbnailProvider *sharingCopy() const;
+    bool sharesPicturesWith(const ProcessThumbnailProvider &other) const;
 
     QPixmap requestPixmap(const QString &id, QSize *size, const QSize &requestedSize) override;
 
@@ -47,6 +55,13 @@ private:
     static QImage imageOf(const ThumbnailMap &store, std::size_t key, int page);
     static int lastPageOf(const ThumbnailMap &store, std::size_t key);
 
-    ThumbnailMap m_thumbnails;
-    std::mutex m_mutex;
+    struct Pictures
+    {
+        ThumbnailMap thumbnails;
+        mutable std::mutex mutex;
+    };
+    explicit ProcessThumbnailProvider(std::shared_ptr<Pictures> pictures);
+    ThumbnailMap snapshot() const;
+
+    std::shared_ptr<Pictures> m_pictures;
 };

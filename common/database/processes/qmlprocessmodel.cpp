@@ -80,9 +80,8 @@ QmlProcessModel::QmlProcessModel(QQmlEngine *engine, const EntryStructure &colum
 
 void QmlProcessModel::init()
 {
-    m_thumbnailProvider = new ProcessThumbnailProvider();
-    if (m_engine)
-        m_engine->addImageProvider(kProviderId, m_thumbnailProvider);
+    m_thumbnailProvider = std::make_unique<ProcessThumbnailProvider>();
+    serveThumbnails();
     m_thumbnailTimer = new QTimer();
     m_thumbnailTimer->setSingleShot(true);
     m_thumbnailTimer->setInterval(500);
@@ -93,10 +92,9 @@ void QmlProcessModel::init()
 QmlProcessModel::~QmlProcessModel()
 {
     m_thumbnailTimer->stop();
-    if (m_engine)
-        m_engine->removeImageProvider(kProviderId); // deletes the provider
-    else
-        delete m_thumbnailProvider;
+    // Another model may serve the pictures by now; its provider stays.
+    if (m_engine && servesThumbnails())
+        m_engine->removeImageProvider(kProviderId);
     m_threadPool.reset();
     m_thumbnailTimer->deleteLater();
 }
@@ -194,9 +192,27 @@ void QmlProcessModel::startThumbnailUpdate(bool doNow)
         m_thumbnailTimer->start();
 }
 
+bool QmlProcessModel::servesThumbnails() const
+{
+    if (!m_engine)
+        return false;
+    const auto *served = dynamic_cast<ProcessThumbnailProvider *>(m_engine->imageProvider(kProviderId));
+    return served && served->sharesPicturesWith(*m_thumbnailProvider);
+}
+
+void QmlProcessModel::serveThumbnails()
+{
+    // The engine drops the provider it held under this id (a request that
+    // is under way keeps its own reference to it).
+    if (m_engine && !servesThumbnails())
+        m_engine->addImageProvider(kProviderId, m_thumbnailProvider->sharingCopy());
+}
+
 void QmlProcessModel::doThumbnailUpdate(std::shared_ptr<SvgDoc> doc)
 {
     m_thumbnailProvider->updateThumbnails(doc, processes());
+    // The model that rendered last is the one on the screen.
+    serveThumbnails();
     emit forceUpdateThumbnails();
 }
 

@@ -109,12 +109,14 @@ public:
                                        bool jobIsPriorToVersion2, bool stitchVectors, int pageNumber);
 
 private:
+    bool servesThumbnails() const;
+    void serveThumbnails();
     void init();
     std::vector<std::shared_ptr<QmlStructureProcess>> processes() const;
     EntryStructure defaultColumns() const;
 
     QPointer<QQmlEngine> m_engine;
-    ProcessThumbnailProvider *m_thumbnailProvider = nullptr;
+    std::unique_ptr<ProcessThumbnailProvider> m_thumbnailProvider;
     QTimer *m_thumbnailTimer = nullptr;
     PreviewTypes::Preview_Types m_previewType;
     std::shared_ptr<QThreadPool> m_threadPool;

@@ -533,6 +533,42 @@ TEST(QmlProcessModel, ConstructorsTakeTheDefaultRowAndRegisterThumbnails)
     EXPECT_TRUE(fromNull.defaultItem()->entries().isEmpty());
 }
 
+TEST(QmlProcessModel, ModelsOnOneEngineKeepTheirPicturesWhicheverEndsFirst)
+{
+    QQmlEngine engine;
+    const EntryStructure columns = QmlStructureProcess::defaultSettingsEntry();
+    auto doc = std::make_shared<SvgDoc>();
+    doc->addPageCount();
+    const auto served = [&engine] {
+        return dynamic_cast<QQuickImageProvider *>(engine.imageProvider("process_thumbnail"));
+    };
+    auto older = std::make_unique<QmlProcessModel>(&engine, columns, nullptr);
+    auto newer = std::make_unique<QmlProcessModel>(&engine, columns, nullptr);
+    newer->resetProcessList(doc);
+    newer->doThumbnailUpdate(doc);
+    const QString pictures = newer->mainThumbnail();
+    EXPECT_NE(pictures, "<map/>");
+
+    // The older model ending takes nothing of the newer one with it.
+    older.reset();
+    ASSERT_NE(served(), nullptr);
+    QSize size;
+    EXPECT_FALSE(served()->requestPixmap("-1", &size, QSize()).isNull());
+    EXPECT_EQ(newer->mainThumbnail(), pictures);
+
+    // A third model serves until the newer one renders again; the third
+    // ending then leaves the newer one's pictures on the screen.
+    auto third = std::make_unique<QmlProcessModel>(&engine, columns, nullptr);
+    newer->doThumbnailUpdate(doc);
+    third.reset();
+    ASSERT_NE(served(), nullptr);
+    EXPECT_FALSE(served()->requestPixmap("-1", &size, QSize()).isNull());
+
+    // The last model ending unregisters its pictures.
+    newer.reset();
+    EXPECT_EQ(served(), nullptr);
+}
+
 TEST(QmlProcessModel, RegistrationCentresOfTheCurrentPage)
 {
     QmlProcessModel model(nullptr, QmlStructureProcess::defaultSettingsEntry(), nullptr);
