@@ -38,6 +38,7 @@
 #include "tests/support/artefactdir.h"
 #include "tests/support/eventually.h"
 
+#include <QJSValue>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -195,6 +196,28 @@ QmlJobModel *jobs()
 
 // The job list of the fixture's folder with the job selected, and the job
 // edit dialog opened for it the way the job list opens it.
+bool primaryQueueEmpty()
+{
+    const QVariant queue = frame()->property("primaryQueue");
+    if (queue.canConvert<QJSValue>())
+        return queue.value<QJSValue>().property(QStringLiteral("length")).toInt() == 0;
+    return queue.toList().isEmpty();
+}
+
+// The main view's tab view with its four tabs: they load after the window
+// is shown.
+QObject *tabView()
+{
+    QObject *tabs = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            tabs = root()->property("tabView").value<QObject *>();
+            return tabs && tabs->property("tabCount").toInt() == 4;
+        },
+        10000));
+    return tabs;
+}
+
 QQuickItem *openJobDialog()
 {
     SceneRows &p = scene();
@@ -202,22 +225,37 @@ QQuickItem *openJobDialog()
         QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
         EXPECT_TRUE(QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 5000));
     }
-    QObject *tabView = root()->property("tabView").value<QObject *>();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tabView->property("tabCount").toInt() == 4; }, 5000));
-    tabView->setProperty("currentTab", 1);
+    QObject *tabs = tabView();
+    if (!tabs)
+        return nullptr;
+    tabs->setProperty("currentTab", 1);
     jobs()->setSearchText(QString());
     ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), p.folderId, true);
-    for (int i = 0; i < jobs()->count(); ++i)
-        if (!jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "Name").toString() == "Coaster")
-            jobs()->selectItem(i);
+    // The folder's rows arrive from the database thread.
+    int row = -1;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int i = 0; i < jobs()->count(); ++i)
+                if (!jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "Name").toString() == "Coaster")
+                    row = i;
+            return row >= 0;
+        },
+        5000));
+    if (row < 0)
+        return nullptr;
+    jobs()->selectItem(row);
     QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJob)),
                               Q_ARG(QVariant, QVariant()));
-    EXPECT_TRUE(QTest::qWaitFor([] { return primaryDialog() != nullptr; }, 5000));
-    QQuickItem *dialog = primaryDialog();
+    // The frame loads requested dialogs one after the other (the notice of
+    // the updated program and its closing may still be queued at start-up).
+    EXPECT_TRUE(QTest::qWaitFor([] { return primaryQueueEmpty() && primaryDialog() != nullptr; }, 5000));
+    QPointer<QQuickItem> dialog = primaryDialog();
     if (!dialog)
         return nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->property("svgLoaded").toBool(); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->property("processModel").value<QObject *>() != nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || dialog->property("svgLoaded").toBool(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !dialog || dialog->property("processModel").value<QObject *>() != nullptr; }, 5000));
+    EXPECT_TRUE(dialog) << "the job dialog closed while it loaded";
     return dialog;
 }
 
@@ -241,6 +279,13 @@ protected:
     {
         scene();
         MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        // Each test starts on the bare window: what the frame still has
+        // queued at start-up is loaded, then closed.
+        EXPECT_TRUE(QTest::qWaitFor([] { return primaryQueueEmpty(); }, 5000));
+        if (primaryDialog()) {
+            QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+            EXPECT_TRUE(QTest::qWaitFor([] { return primaryQueueEmpty() && primaryDialog() == nullptr; }, 5000));
+        }
     }
     void TearDown() override
     {
@@ -449,8 +494,9 @@ TEST_F(Scene, MachineTabShowsLaserTagsAndThePrintHistory)
                                 .arg(Table::stringTripletListToXmlString(
                                     {{QString::number(scene().jobId), QString::number(settingsId), "Coaster"}}))));
     ListManager::inst()->populateMachineHistoryList();
-    QObject *tabView = root()->property("tabView").value<QObject *>();
-    tabView->setProperty("currentTab", 0);
+    QObject *tabs = tabView();
+    ASSERT_TRUE(tabs);
+    tabs->setProperty("currentTab", 0);
 
     QQuickItem *picture = nullptr;
     ASSERT_EVENTUALLY((picture = named("machinePictureItem")) != nullptr && picture->isVisible(), 5000);
@@ -852,8 +898,9 @@ TEST_F(Scene, EveryMachineModelHasItsPicture)
         EXPECT_FALSE(picture.isNull()) << type << " " << url.toStdString();
         EXPECT_GE(picture.width(), 160) << url.toStdString();
     }
-    QObject *tabView = root()->property("tabView").value<QObject *>();
-    tabView->setProperty("currentTab", 0);
+    QObject *tabs = tabView();
+    ASSERT_TRUE(tabs);
+    tabs->setProperty("currentTab", 0);
     QTest::qWait(300);
     screenshot("machine-tab");
     QList<QQuickItem *> images;
