@@ -436,11 +436,13 @@ void DashboardWindows::bringWindowToFront(QWindow *window)
 {
     if (!window)
         return;
-    const Qt::WindowFlags flags = window->flags();
-    window->setFlags(flags | Qt::WindowStaysOnTopHint);
+    // Raised and activated only. Switching the stays-on-top flag on and off
+    // around it would make the X11 platform create the window anew when it
+    // is next shown, and that leaves the dashboard's native child windows
+    // (the container of its QML scene) destroyed under it: an empty grey
+    // window and X errors until a restart.
     window->raise();
     window->requestActivate();
-    window->setFlags(flags);
 }
 
 void DashboardWindows::showReceivingJobMessage(QString jobName)
