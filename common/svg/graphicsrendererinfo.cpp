@@ -25,7 +25,9 @@ void GraphicsRendererInfo::renderNode(SNode *node, std::unique_ptr<GraphicsRende
         return;
     const QRectF rect = nodeRect(node);
     info->setTransform(transform);
-    const QRect device = info->mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2).normalized();
+    // In floating point: a page-sized or unbounded node maps beyond the
+    // range of integer device coordinates.
+    const QRectF device = info->mapRect(rect).adjusted(-2, -2, 2, 2).normalized();
     const bool drawSelf = !device.isEmpty();
     if (!drawSelf && !hasChildren)
         return;

@@ -139,13 +139,15 @@ TEST(DashboardProcess, CupsJobBecomesANewJobAndASecondInstanceHandsOver)
     startDashboard(second);
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_TRUE(second.readAll().contains("The Dashboard is already running"));
+    const QByteArray secondOutput = second.readAll();
+    EXPECT_EQ(second.exitCode(), 0) << secondOutput.right(8000).toStdString();
+    EXPECT_TRUE(secondOutput.contains("The Dashboard is already running"));
     EXPECT_EQ(dashboard.state(), QProcess::Running);
 
     dashboard.terminate();
     ASSERT_TRUE(dashboard.waitForFinished(30000));
-    EXPECT_EQ(dashboard.exitCode(), 0);
-    EXPECT_TRUE(dashboard.readAll().contains("End Program 0"));
+    const QByteArray last = dashboard.readAll();
+    EXPECT_EQ(dashboard.exitCode(), 0) << last.right(8000).toStdString();
+    EXPECT_TRUE(last.contains("End Program 0"));
     EXPECT_FALSE(output.contains("Crash"));
 }
