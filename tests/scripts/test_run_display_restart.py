@@ -83,6 +83,12 @@ try:
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
     if b"ptrace: Operation not permitted" in attach.stdout:
         raise NoDebugger(attach.stdout.decode(errors="replace"))
+    # In an AddressSanitizer build the debugger's call into the program is
+    # cut off ("Quit") before the restart runs.
+    with open(f"/proc/{first}/maps") as maps:
+        sanitized = "libasan" in maps.read()
+    if sanitized and b"Quit" in attach.stdout:
+        raise NoDebugger(attach.stdout.decode(errors="replace"))
     wait_for(lambda: first not in ours(dashboard), 120, "the first dashboard ended")
     second = wait_for(lambda: [p for p in ours(dashboard) if p != first], 120, "a new dashboard runs")
     wait_for(lambda: [p for p in ours(job_manager) if p != first_jm], 120, "a new job manager runs")
@@ -102,7 +108,7 @@ try:
     wait_for(lambda: not ours(dashboard) and not ours(job_manager), 60, "the programs ended")
     run.wait(timeout=60)
 except NoDebugger as refusal:
-    print("skipped: this machine does not let a debugger attach to the dashboard:", refusal)
+    print("skipped: the debugger cannot make this dashboard restart:", refusal)
     skipped = True
 except BaseException:
     failed = True
