@@ -77,19 +77,32 @@ skipped = False
 try:
     first = wait_for(lambda: ours(dashboard), 120, "a dashboard runs")[0]
     first_jm = wait_for(lambda: ours(job_manager), 120, "a job manager runs")[0]
-    attach = subprocess.run(["gdb", "-nx", "-batch", "-p", str(first), "-ex",
-                             "call (void)_ZN20QmlWindowApplication14restartProgramEv("
-                             "*(void**)&_ZN16QCoreApplication4selfE)"],
-                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+    # The restart is asked for through the debugger, which does not get an
+    # AddressSanitizer build of the dashboard to restart: that build only
+    # checks what the other tests run.
+    with open(f"/proc/{first}/maps") as maps:
+        if "libasan" in maps.read():
+            raise NoDebugger("the dashboard is an AddressSanitizer build")
+    # The call is made where the dashboard's main thread delivers its next
+    # event (its timers give it one), not wherever the debugger happens to
+    # stop it.
+    attach = subprocess.Popen(
+        ["gdb", "-nx", "-batch", "-p", str(first),
+         "-ex", "break _ZN16QCoreApplication15notifyInternal2EP7QObjectP6QEvent thread 1",
+         "-ex", "continue", "-ex", "delete",
+         "-ex", "call (void)_ZN20QmlWindowApplication14restartProgramEv("
+                "*(void**)&_ZN16QCoreApplication4selfE)",
+         "-ex", "detach"],
+        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    try:
+        attach.stdout = attach.communicate(timeout=120)[0]
+    except subprocess.TimeoutExpired:
+        attach.kill()
+        raise
     if b"ptrace: Operation not permitted" in attach.stdout:
         raise NoDebugger(attach.stdout.decode(errors="replace"))
-    # In an AddressSanitizer build the debugger's call into the program is
-    # cut off ("Quit") before the restart runs.
-    with open(f"/proc/{first}/maps") as maps:
-        sanitized = "libasan" in maps.read()
-    if sanitized and b"Quit" in attach.stdout:
-        raise NoDebugger(attach.stdout.decode(errors="replace"))
-    wait_for(lambda: first not in ours(dashboard), 120, "the first dashboard ended")
+    wait_for(lambda: first not in ours(dashboard), 120,
+             "the first dashboard ended (debugger: %s)" % attach.stdout.decode(errors="replace")[-600:])
     second = wait_for(lambda: [p for p in ours(dashboard) if p != first], 120, "a new dashboard runs")
     wait_for(lambda: [p for p in ours(job_manager) if p != first_jm], 120, "a new job manager runs")
     # Both stay up on the display the run command made.
