@@ -32,8 +32,10 @@ env["TALVEX_MESSAGE_AUTOANSWER"] = "1"
 runtime = env["XDG_RUNTIME_DIR"]
 
 
-def ours(program):
-    """Ids of the processes of this test running the given program."""
+def ours(program, started=False):
+    """Ids of the processes of this test running the given program; with
+    started, only the job managers the dashboard opened (not the short
+    version queries it makes of the program at start-up)."""
     found = []
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
@@ -45,7 +47,11 @@ def ours(program):
                 variables = f.read().split(b"\0")
             with open(f"/proc/{entry}/stat", "rb") as f:
                 zombie = b") Z " in f.read()
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                arguments = f.read().split(b"\0")
         except OSError:
+            continue
+        if started and b"--start" not in arguments:
             continue
         if ("XDG_RUNTIME_DIR=" + runtime).encode() in variables and not zombie:
             found.append(int(entry))
@@ -76,7 +82,7 @@ failed = False
 skipped = False
 try:
     first = wait_for(lambda: ours(dashboard), 120, "a dashboard runs")[0]
-    first_jm = wait_for(lambda: ours(job_manager), 120, "a job manager runs")[0]
+    first_jm = wait_for(lambda: ours(job_manager, True), 120, "a job manager runs")[0]
     # The restart is asked for through the debugger, which does not get an
     # AddressSanitizer build of the dashboard to restart: that build only
     # checks what the other tests run.
@@ -104,11 +110,11 @@ try:
     wait_for(lambda: first not in ours(dashboard), 120,
              "the first dashboard ended (debugger: %s)" % attach.stdout.decode(errors="replace")[-600:])
     second = wait_for(lambda: [p for p in ours(dashboard) if p != first], 120, "a new dashboard runs")
-    wait_for(lambda: [p for p in ours(job_manager) if p != first_jm], 120, "a new job manager runs")
+    wait_for(lambda: [p for p in ours(job_manager, True) if p != first_jm], 120, "a new job manager runs")
     # Both stay up on the display the run command made.
     time.sleep(5)
     assert ours(dashboard) == second, ours(dashboard)
-    assert len(ours(job_manager)) == 1, ours(job_manager)
+    assert len(ours(job_manager, True)) == 1, ours(job_manager)
     assert run.poll() is None, "the run command ended with the first dashboard"
     with open(f"/proc/{second[0]}/environ", "rb") as f:
         assert any(v.startswith(b"DISPLAY=:") for v in f.read().split(b"\0"))
