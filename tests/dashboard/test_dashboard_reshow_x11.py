@@ -18,9 +18,11 @@ import signal
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from programprocesses import isolated_environment, processes_of  # noqa: E402
 
 build = sys.argv[1]
 dashboard = os.path.join(build, "dashboard", "TalvexDashboard")
@@ -200,13 +202,7 @@ def close_window(window):
 
 # ---- The programs ------------------------------------------------------------------
 
-home = tempfile.mkdtemp(prefix="talvex-reshow-")
-env = dict(os.environ)
-for name, sub in (("HOME", ""), ("XDG_DATA_HOME", "data"), ("XDG_CONFIG_HOME", "config"),
-                  ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime")):
-    path = os.path.join(home, sub)
-    os.makedirs(path, mode=0o700, exist_ok=True)
-    env[name] = path
+home, env = isolated_environment("talvex-reshow-")
 env.pop("WAYLAND_DISPLAY", None)
 env["QT_QPA_PLATFORM"] = "xcb"
 env["QT_QUICK_BACKEND"] = "software"
@@ -217,22 +213,7 @@ log_path = os.path.join(home, "dashboard.log")
 
 def ours(program):
     """Ids of the live processes of this test running the given program."""
-    found = []
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            if os.path.realpath(f"/proc/{entry}/exe") != os.path.realpath(program):
-                continue
-            with open(f"/proc/{entry}/environ", "rb") as f:
-                variables = f.read().split(b"\0")
-            with open(f"/proc/{entry}/stat", "rb") as f:
-                zombie = b") Z " in f.read()
-        except OSError:
-            continue
-        if ("XDG_RUNTIME_DIR=" + env["XDG_RUNTIME_DIR"]).encode() in variables and not zombie:
-            found.append(int(entry))
-    return found
+    return processes_of(program, env["XDG_RUNTIME_DIR"])
 
 
 def dashboard_log():

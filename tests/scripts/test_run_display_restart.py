@@ -11,19 +11,15 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from programprocesses import isolated_environment, processes_of  # noqa: E402
 
 source, build = sys.argv[1], sys.argv[2]
 dashboard = os.path.join(build, "dashboard", "TalvexDashboard")
 job_manager = os.path.join(build, "job-manager", "TalvexJobManager")
-home = tempfile.mkdtemp(prefix="talvex-run-restart-")
-env = dict(os.environ)
-for name, sub in (("HOME", ""), ("XDG_DATA_HOME", "data"), ("XDG_CONFIG_HOME", "config"),
-                  ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime")):
-    path = os.path.join(home, sub)
-    os.makedirs(path, mode=0o700, exist_ok=True)
-    env[name] = path
+home, env = isolated_environment("talvex-run-restart-")
 env.pop("DISPLAY", None)
 env.pop("WAYLAND_DISPLAY", None)
 env.pop("QT_QPA_PLATFORM", None)
@@ -36,26 +32,7 @@ def ours(program, started=False):
     """Ids of the processes of this test running the given program; with
     started, only the job managers the dashboard opened (not the short
     version queries it makes of the program at start-up)."""
-    found = []
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            if os.path.realpath(f"/proc/{entry}/exe") != os.path.realpath(program):
-                continue
-            with open(f"/proc/{entry}/environ", "rb") as f:
-                variables = f.read().split(b"\0")
-            with open(f"/proc/{entry}/stat", "rb") as f:
-                zombie = b") Z " in f.read()
-            with open(f"/proc/{entry}/cmdline", "rb") as f:
-                arguments = f.read().split(b"\0")
-        except OSError:
-            continue
-        if started and b"--start" not in arguments:
-            continue
-        if ("XDG_RUNTIME_DIR=" + runtime).encode() in variables and not zombie:
-            found.append(int(entry))
-    return found
+    return processes_of(program, runtime, "--start" if started else None)
 
 
 def wait_for(condition, seconds, what):
