@@ -56,21 +56,26 @@ Item {
     implicitWidth: contentWidth
     implicitHeight: header.height + contentHeight + (anyButtonsShown ? footer.height : 0)
 
+    // The frame: blue with a black edge around the white content area.
     Rectangle {
+        objectName: "dialogBorderFrame"
         anchors.fill: parent
-        visible: root.showBackground
-        color: "white"
-        border.color: colors.talvexBlue
-        border.width: 2
-        radius: 4
+        color: root.showBackground ? colors.talvexBlue : "transparent"
+        border.color: root.showBackground ? colors.black : "transparent"
+        border.width: 1
     }
 
     Rectangle {
+        objectName: "dialogContentBackground"
+        anchors.fill: contentArea
+        visible: root.showBackground
+        color: "white"
+    }
+
+    Item {
         id: header
         width: parent.width
         height: 54 + root.extraHeaderHeight
-        color: colors.talvexBlue
-        radius: 4
         TalvexText {
             id: titleText
             x: 15

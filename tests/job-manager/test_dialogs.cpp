@@ -26,6 +26,8 @@
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QColor>
+#include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QSet>
@@ -208,6 +210,20 @@ TEST_P(JobManagerDialogs, OpensThroughTheFrameShowsADialogAndClosesWithoutWarnin
         for (const QString &name : shown)
             if (name != "|")
                 EXPECT_GE(d.areaButton(c.secondary, name) ? d.areaButton(c.secondary, name)->width() : 100.0, 100.0) << name.toStdString();
+    }
+    // A framed dialog stands in the blue frame with its black edge, its
+    // content on white.
+    if (QQuickItem *frameRect = findItem(area, QStringLiteral("dialogBorderFrame"));
+        frameRect && frameRect->parentItem()->property("showBackground").toBool()) {
+        const QObject *colors = window().view()->rootContext()->contextProperty("colors").value<QObject *>();
+        ASSERT_TRUE(colors);
+        EXPECT_EQ(frameRect->property("color").value<QColor>(), colors->property("talvexBlue").value<QColor>());
+        EXPECT_EQ(frameRect->property("border").value<QObject *>()->property("color").value<QColor>(),
+                  colors->property("black").value<QColor>());
+        QQuickItem *content = findItem(area, QStringLiteral("dialogContentBackground"));
+        ASSERT_TRUE(content);
+        EXPECT_TRUE(content->isVisible());
+        EXPECT_EQ(content->property("color").value<QColor>(), QColor(Qt::white));
     }
     // The frame told the dialog where it is.
     EXPECT_EQ(dialog->property("frameX").toInt(), int(area->x()));
