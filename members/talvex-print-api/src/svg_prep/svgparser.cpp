@@ -139,6 +139,12 @@ void arc_to_cubics(path::BezierPath& out, Point p0, double rx, double ry, double
     };
     const double theta1 = angle(1, 0, (x1p - cxp) / rx, (y1p - cyp) / ry);
     double dtheta = angle((x1p - cxp) / rx, (y1p - cyp) / ry, (-x1p - cxp) / rx, (-y1p - cyp) / ry);
+    if (!std::isfinite(theta1) || !std::isfinite(dtheta) || !std::isfinite(cx) || !std::isfinite(cy)) {
+        // End points or radii beyond what the arc's arithmetic can hold:
+        // the end point is joined by a line, as for a zero radius.
+        out.push_back(PathElement::line(p1));
+        return;
+    }
     if (!sweep && dtheta > 0)
         dtheta -= 2 * std::numbers::pi;
     else if (sweep && dtheta < 0)

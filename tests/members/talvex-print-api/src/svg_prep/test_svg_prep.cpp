@@ -159,6 +159,21 @@ TEST(SvgParser, PathDataEndsAtANumberAfterClosepath)
     }
 }
 
+// An arc whose end lies beyond what its arithmetic can hold is a line to
+// that end (it gave a curve from undefined values before).
+TEST(SvgParser, ArcsBeyondTheRangeOfTheirArithmeticBecomeLines)
+{
+    using K = path::PathElement;
+    for (const char* d : {"M 0 0 a 4 3 30 1 0 1e200 5", "M 0 0 a 4 3 30 1 0 5 -1e200"}) {
+        auto t = svg::parse_svg(doc(std::string("<path stroke=\"#000\" d=\"") + d + "\"/>"));
+        ASSERT_TRUE(t.ok()) << t.error();
+        for (const auto& n : leaves(*t)) {
+            for (const auto& e : n->data)
+                EXPECT_NE(e.kind, K::Cubic) << d;
+        }
+    }
+}
+
 struct OriginCase {
     const char* name;
     std::string size;
