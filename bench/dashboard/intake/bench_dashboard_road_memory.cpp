@@ -20,6 +20,7 @@
 #include "common/utilities/networking/socket.h"
 
 #include "bench/support/benchmarkmain.h"
+#include "bench/support/processmemory.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/privatecupsd.h"
@@ -129,13 +130,7 @@ private:
 // A field of /proc/<pid>/status, in MB.
 double statusMb(qint64 pid, const char *key)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
+    return processStatusMb(QString::number(pid), key);
 }
 
 // The dashboard's process: `pid` itself, or below it when a tool runs it.

@@ -9,6 +9,7 @@
 #include "tests/dashboard/dashboardapptestsupport.h"
 
 #include "bench/support/benchmarkmain.h"
+#include "bench/support/processmemory.h"
 #include "common/utilities/common/heaprelease.h"
 
 #include <QFile>
@@ -23,13 +24,7 @@ constexpr int kWarmUp = 5;
 // Resident and peak resident size of this process, in MB.
 double statusMb(const char *key)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
+    return processStatusMb(QStringLiteral("self"), key);
 }
 
 bool oneIntake(int round)
