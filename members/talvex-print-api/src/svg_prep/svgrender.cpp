@@ -139,13 +139,20 @@ private:
         }
         if (n.kind != Node::Kind::Path)
             return;
+        // A shape flattened to nothing encloses nothing (and its transform
+        // could not be inverted).
+        const double det = m.a * m.d - m.b * m.c;
+        if (!(std::isfinite(det) && det != 0))
+            return;
+        // Both paths are taken in the clip's own user space: the shape is
+        // built under its transform, and copied once that is undone.
+        cairo_path_t* existing = cairo_copy_path(cr_);
         cairo_save(cr_);
         const cairo_matrix_t cm = to_cairo(m);
         cairo_transform(cr_, &cm);
-        cairo_path_t* existing = cairo_copy_path(cr_);
         build_path(cr_, n.data);
-        cairo_path_t* added = cairo_copy_path(cr_);
         cairo_restore(cr_);
+        cairo_path_t* added = cairo_copy_path(cr_);
         cairo_new_path(cr_);
         cairo_append_path(cr_, existing);
         cairo_append_path(cr_, added);
@@ -224,10 +231,16 @@ private:
         // Placement by preserveAspectRatio (default xMidYMid meet).
         double sx = n.width / img->width, sy = n.height / img->height;
         double ox = n.x, oy = n.y;
+        // The part of the box the picture covers.
+        double cx0 = n.x, cy0 = n.y, cx1 = n.x + n.width, cy1 = n.y + n.height;
         const std::string& par = n.preserve_aspect_ratio;
         if (par.find("none") == std::string::npos) {
             const bool slice = par.find("slice") != std::string::npos;
             const double k = slice ? std::max(sx, sy) : std::min(sx, sy);
+            // Whole inside the box: the side that does not fill it is only
+            // the picture's (its edge pixels are padded up to there, no
+            // further).
+            const bool narrower = !slice && sy < sx, lower = !slice && sx < sy;
             const double w = img->width * k, h = img->height * k;
             double ax = 0.5, ay = 0.5;
             if (par.find("xMin") != std::string::npos) ax = 0;
@@ -237,8 +250,16 @@ private:
             ox += (n.width - w) * ax;
             oy += (n.height - h) * ay;
             sx = sy = k;
+            if (narrower) {
+                cx0 = ox;
+                cx1 = ox + w;
+            }
+            if (lower) {
+                cy0 = oy;
+                cy1 = oy + h;
+            }
         }
-        cairo_rectangle(cr_, n.x, n.y, n.width, n.height);
+        cairo_rectangle(cr_, cx0, cy0, cx1 - cx0, cy1 - cy0);
         cairo_clip(cr_);
         cairo_translate(cr_, ox, oy);
         cairo_scale(cr_, sx, sy);

@@ -1,0 +1,365 @@
+// Clip paths whose shapes carry their own transform, and pictures placed by
+// their aspect ratio, engraved and hatched by every family: the print file
+// the engine writes through its C interface is decoded here (PCL raster rows
+// and HP-GL/2 pen strokes) and laid over librsvg's rendering of the same
+// drawing, made in this process.
+#include "tests/members/talvex-print-api/src/generators/printfilerun.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_fixture(const std::string& name)
+{
+    std::ifstream in(fs::path(TALVEX_FIXTURES_DIR) / "clip-and-image" / name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << name;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Which pixels of a picture of the drawing hold ink; `per_unit` pixels to a
+// drawing unit (1/96 inch), pixel (0, 0) at the drawing's top left corner.
+struct InkMask {
+    int width = 0;
+    int height = 0;
+    double per_unit = 1;
+    std::vector<uint8_t> ink;
+
+    bool at(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && ink[size_t(y) * width + x]; }
+    // Ink at some pixel whose centre lies within `r` units of (x, y).
+    bool near(double x, double y, double r) const
+    {
+        const double px = x * per_unit - 0.5, py = y * per_unit - 0.5, pr = r * per_unit;
+        for (int j = int(std::floor(py - pr)); j <= int(std::ceil(py + pr)); ++j)
+            for (int i = int(std::floor(px - pr)); i <= int(std::ceil(px + pr)); ++i)
+                if ((i - px) * (i - px) + (j - py) * (j - py) <= pr * pr && at(i, j))
+                    return true;
+        return false;
+    }
+    // Ink at every pixel within `r` pixels of pixel (x, y): well inside.
+    bool solid(int x, int y, int r) const
+    {
+        for (int j = y - r; j <= y + r; ++j)
+            for (int i = x - r; i <= x + r; ++i)
+                if (!at(i, j))
+                    return false;
+        return true;
+    }
+};
+
+// librsvg's rendering of the drawing at `per_unit` pixels to the unit:
+// every pixel it covers at all is ink (the engravings below burn every pixel
+// with any darkness).
+InkMask reference(const std::string& svg, double per_unit)
+{
+    InkMask m;
+    GError* error = nullptr;
+    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), gsize(svg.size()), &error);
+    EXPECT_NE(h, nullptr) << (error ? error->message : "");
+    if (!h)
+        return m;
+    gdouble w = 0, hgt = 0;
+    EXPECT_TRUE(rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hgt));
+    m.per_unit = per_unit;
+    m.width = int(std::ceil(w * per_unit));
+    m.height = int(std::ceil(hgt * per_unit));
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m.width, m.height);
+    cairo_t* cr = cairo_create(s);
+    const RsvgRectangle viewport{0, 0, w * per_unit, hgt * per_unit};
+    EXPECT_TRUE(rsvg_handle_render_document(h, cr, &viewport, &error)) << (error ? error->message : "");
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    m.ink.resize(size_t(m.width) * m.height);
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x) {
+            const uint32_t px = *reinterpret_cast<const uint32_t*>(data + size_t(y) * stride + size_t(x) * 4);
+            m.ink[size_t(y) * m.width + x] = (px >> 24) != 0;
+        }
+    cairo_surface_destroy(s);
+    g_object_unref(h);
+    if (error)
+        g_error_free(error);
+    return m;
+}
+
+// PackBits: a header n of 0 to 127 copies n + 1 bytes, 129 to 255 repeats
+// the next byte 257 - n times, 128 does nothing.
+std::vector<uint8_t> unpack_bits(std::string_view in)
+{
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i < in.size();) {
+        const uint8_t h = static_cast<uint8_t>(in[i++]);
+        if (h < 128) {
+            for (size_t k = 0; k <= h && i < in.size(); ++k)
+                out.push_back(static_cast<uint8_t>(in[i++]));
+        } else if (h > 128 && i < in.size()) {
+            out.insert(out.end(), 257 - h, static_cast<uint8_t>(in[i++]));
+        }
+    }
+    return out;
+}
+
+// The burned dots of the one-bit PCL raster rows of a print file, each row
+// at its own cursor position (in dots); a row sent right to left ("*b-#A")
+// carries its bytes last first.
+std::vector<std::pair<long, long>> raster_dots(const std::string& file)
+{
+    std::vector<std::pair<long, long>> dots;
+    static const std::regex row("\x1b\\*b2M\x1b\\*p(-?[0-9]+)X\x1b\\*p(-?[0-9]+)Y\x1b\\*b(-?[0-9]+)A\x1b\\*b([0-9]+)W");
+    for (auto it = std::sregex_iterator(file.begin(), file.end(), row); it != std::sregex_iterator(); ++it) {
+        const auto& m = *it;
+        const long x = std::stol(m[1]), y = std::stol(m[2]), length = std::stol(m[3]);
+        const size_t n = std::stoul(m[4]);
+        auto bytes = unpack_bits(std::string_view(file).substr(size_t(m.position(0) + m.length(0)), n));
+        bytes.resize(std::min<size_t>(bytes.size(), size_t(std::labs(length))));
+        if (length < 0)
+            std::reverse(bytes.begin(), bytes.end());
+        for (size_t i = 0; i < bytes.size(); ++i)
+            for (int bit = 0; bit < 8; ++bit)
+                if (bytes[i] & (0x80 >> bit))
+                    dots.emplace_back(x + long(i * 8 + bit), y);
+    }
+    return dots;
+}
+
+struct Segment {
+    double x0, y0, x1, y1; // drawing units
+};
+
+// The pen-down moves of every HP-GL/2 part of a print file, in drawing units
+// (`units_per_inch` HP-GL units to 96 drawing units).
+std::vector<Segment> hpgl_segments(const std::string& file, double units_per_inch)
+{
+    std::vector<Segment> out;
+    const double scale = 96.0 / units_per_inch;
+    for (size_t at = file.find("\x1b%1B"); at != std::string::npos; at = file.find("\x1b%1B", at + 1)) {
+        size_t end = file.find('\x1b', at + 4);
+        if (end == std::string::npos)
+            end = file.size();
+        std::stringstream commands(file.substr(at + 4, end - at - 4));
+        std::string command;
+        double x = 0, y = 0;
+        while (std::getline(commands, command, ';')) {
+            if (command.size() < 2)
+                continue;
+            const std::string name = command.substr(0, 2);
+            if (name != "PU" && name != "PD")
+                continue;
+            std::vector<double> numbers;
+            std::stringstream args(command.substr(2));
+            std::string n;
+            while (std::getline(args, n, ','))
+                if (!n.empty())
+                    numbers.push_back(std::stod(n));
+            for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
+                if (name == "PD")
+                    out.push_back(Segment{x * scale, y * scale, numbers[i] * scale, numbers[i + 1] * scale});
+                x = numbers[i], y = numbers[i + 1];
+            }
+        }
+    }
+    return out;
+}
+
+struct Box {
+    double left = std::numeric_limits<double>::infinity(), top = left;
+    double right = -left, bottom = -left;
+    void add(double x, double y)
+    {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const Box& b)
+{
+    return os << "(" << b.left << ", " << b.top << ") - (" << b.right << ", " << b.bottom << ")";
+}
+
+Box ink_box(const InkMask& m)
+{
+    Box b;
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x)
+            if (m.at(x, y)) {
+                b.add(x / m.per_unit, y / m.per_unit);
+                b.add((x + 1) / m.per_unit, (y + 1) / m.per_unit);
+            }
+    return b;
+}
+
+void expect_box_near(const Box& got, const Box& want, double tolerance, const std::string& what)
+{
+    EXPECT_NEAR(got.left, want.left, tolerance) << what << ": " << got << " against librsvg's " << want;
+    EXPECT_NEAR(got.top, want.top, tolerance) << what << ": " << got << " against librsvg's " << want;
+    EXPECT_NEAR(got.right, want.right, tolerance) << what << ": " << got << " against librsvg's " << want;
+    EXPECT_NEAR(got.bottom, want.bottom, tolerance) << what << ": " << got << " against librsvg's " << want;
+}
+
+constexpr double kDotsPerInch = 600;
+
+// The engraving at 600 dots to the inch against librsvg's rendering at the
+// same grid: no dot burned more than two dots away from the rendered ink,
+// and no rendered pixel more than two dots inside the ink left unburned.
+void compare_engraving(const std::string& file, const InkMask& ref, const std::string& what)
+{
+    InkMask burned{ref.width, ref.height, ref.per_unit, std::vector<uint8_t>(ref.ink.size(), 0)};
+    const auto dots = raster_dots(file);
+    ASSERT_FALSE(dots.empty()) << what << ": nothing engraved";
+    long stray = 0, missed = 0;
+    Box box;
+    for (const auto& [x, y] : dots) {
+        box.add(x / ref.per_unit, y / ref.per_unit);
+        box.add((x + 1) / ref.per_unit, (y + 1) / ref.per_unit);
+        if (x >= 0 && y >= 0 && x < ref.width && y < ref.height)
+            burned.ink[size_t(y) * ref.width + size_t(x)] = 1;
+        if (!ref.near((x + 0.5) / ref.per_unit, (y + 0.5) / ref.per_unit, 2 / ref.per_unit))
+            ++stray;
+    }
+    for (int y = 0; y < ref.height; ++y)
+        for (int x = 0; x < ref.width; ++x)
+            if (ref.at(x, y) && !burned.at(x, y) && ref.solid(x, y, 2))
+                ++missed;
+    EXPECT_EQ(stray, 0) << what << ": dots burned outside the drawing, of " << dots.size();
+    EXPECT_EQ(missed, 0) << what << ": pixels of the drawing not burned";
+    expect_box_near(box, ink_box(ref), 0.5, what);
+}
+
+// The hatching against librsvg's rendering: every pen-down move lies on the
+// rendered ink (within a unit: the hatch follows the outline of its own
+// raster), every hatch line runs across the whole width of the ink at its
+// height, and the hatching spans what librsvg drew.
+void compare_hatching(const std::string& file, double units_per_inch, const InkMask& ref, const std::string& what)
+{
+    const auto segments = hpgl_segments(file, units_per_inch);
+    ASSERT_FALSE(segments.empty()) << what << ": nothing hatched";
+    long stray = 0, samples = 0, short_lines = 0, lines = 0;
+    Box box;
+    for (const auto& s : segments) {
+        box.add(s.x0, s.y0);
+        box.add(s.x1, s.y1);
+        const double length = std::hypot(s.x1 - s.x0, s.y1 - s.y0);
+        const int steps = std::max(1, int(std::ceil(length / 0.25)));
+        for (int i = 0; i <= steps; ++i) {
+            const double t = double(i) / steps;
+            ++samples;
+            if (!ref.near(s.x0 + t * (s.x1 - s.x0), s.y0 + t * (s.y1 - s.y0), 1.0))
+                ++stray;
+        }
+        // A hatch line (angle 0): the run of ink in its row through its middle
+        // ends where the line ends.
+        if (std::abs(s.y1 - s.y0) > 1e-6 || length < 2)
+            continue;
+        ++lines;
+        const int row = int(s.y0 * ref.per_unit);
+        int from = int((s.x0 + s.x1) / 2 * ref.per_unit), to = from;
+        if (!ref.at(from, row))
+            continue; // counted as stray above when it matters
+        while (ref.at(from - 1, row))
+            --from;
+        while (ref.at(to + 1, row))
+            ++to;
+        const double left = from / ref.per_unit, right = (to + 1) / ref.per_unit;
+        if (std::abs(std::min(s.x0, s.x1) - left) > 1.5 || std::abs(std::max(s.x0, s.x1) - right) > 1.5)
+            ++short_lines;
+    }
+    EXPECT_EQ(stray, 0) << what << ": points of hatch strokes off the drawing, of " << samples;
+    EXPECT_GT(lines, 0) << what;
+    EXPECT_EQ(short_lines, 0) << what << ": hatch lines that do not span the drawing at their height, of " << lines;
+    expect_box_near(box, ink_box(ref), 1.5, what);
+}
+
+// Every element of the drawing selected; the engrave process burns every
+// pixel with any darkness, the hatch sweeps lines 0.01 inch apart across.
+const std::string kAll = R"("filter":{"_of":"all_filter"},"cycles":1,)";
+const std::string kSweep = R"("isolate_shapes":false,"optimize_hatch_sort":false,"patterns":[{"name":"P","pattern_type":)"
+                           R"({"_of":"sweep","spacing":0.254,"angle":0},"passes":1,"speed":20,"power":30,"frequency":40}]})";
+
+struct Family {
+    const char* name;
+    int32_t model;
+    std::string engrave; // settings of a job with one engrave process; empty: the family engraves nothing
+    std::string hatch;   // settings of a job with one hatch process
+    double hpgl_units_per_inch;
+};
+
+const std::string kPlainEngrave = R"({"_of":"engrave_process","name":"E",)" + kAll
+    + R"("dithering":"none","operations":[],"precision_sync":false,"speed":50,"power":40})";
+const std::string kOlderJob = R"({"job_name":"J","copies":1,"autofocus":false,"engrave_resolution":600,)"
+                              R"("engrave_direction":"down",)";
+
+const Family kFamilies[] = {
+    {"Processes", 4,
+        R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)"
+        R"({"_of":"engrave_process","name":"E",)" + kAll
+            + R"("resolution":600,"engrave_direction":"down","dithering":"none","operations":[],)"
+              R"("precision_sync":false,"unidirectional":true,"speed":50,"power":80,"laser_type":"co2"}]})",
+        R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)"
+        R"({"_of":"hatch_process","name":"H","laser_type":"co2",)" + kAll + kSweep + "]}",
+        1200},
+    {"Sorvek", 18,
+        kOlderJob + R"("vector_grid":false,"vector_speed_half":false,"vector_power_comp":false,"processes":[)"
+            + kPlainEngrave + "]}",
+        kOlderJob + R"("vector_grid":false,"vector_speed_half":false,"vector_power_comp":false,"processes":[)"
+            + R"({"_of":"hatch_process","name":"H",)" + kAll + kSweep + "]}",
+        600},
+    {"Legacy", 25, kOlderJob + R"("processes":[)" + kPlainEngrave + "]}",
+        kOlderJob + R"("processes":[{"_of":"hatch_process","name":"H",)" + kAll + kSweep + "]}", 600},
+    // The K5 family has no engrave process.
+    {"K5", 15, "", R"({"job_name":"J","copies":1,"autofocus":false,"processes":[{"_of":"hatch_process","name":"H",)"
+            + kAll + kSweep + "]}",
+        10000},
+};
+
+struct DrawingCase {
+    const char* name;
+    const char* file;
+};
+
+void PrintTo(const Family& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const DrawingCase& d, std::ostream* os) { *os << d.name; }
+
+class ClipAndImage : public printfile_test::PrintFileRun,
+                     public ::testing::WithParamInterface<std::tuple<Family, DrawingCase>> {};
+
+TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
+{
+    const auto& [family, drawing] = GetParam();
+    const std::string svg = read_fixture(drawing.file);
+    const InkMask ref = reference(svg, kDotsPerInch / 96);
+    ASSERT_GT(ref.width, 0);
+    if (!family.engrave.empty()) {
+        const auto engraved = run(family.engrave, svg, family.model);
+        ASSERT_EQ(engraved.error, "");
+        compare_engraving(engraved.bytes, ref, "engrave");
+    }
+    const auto hatched = run(family.hatch, svg, family.model);
+    ASSERT_EQ(hatched.error, "");
+    compare_hatching(hatched.bytes, family.hpgl_units_per_inch, ref, "hatch");
+}
+
+// A square clipped by a square turned by 45 degrees about its centre (a
+// diamond); a 40 x 20 picture in a 200 x 80 box, placed as by default
+// (centred, whole: 180..340 across) and stretched to the box on request.
+INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
+    ::testing::Combine(::testing::ValuesIn(kFamilies),
+        ::testing::Values(DrawingCase{"ClipChildTransform", "clip_child_transform.svg"},
+            DrawingCase{"ImageMeet", "image_meet.svg"}, DrawingCase{"ImageNone", "image_none.svg"})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+} // namespace
