@@ -82,15 +82,16 @@ int readable(int fd)
 // Reads and drops what the receiver has sent so far, straight from the
 // system and without waiting: none of it can answer the data, and keeping it
 // would let a chatty receiver fill the memory. Adds what it dropped to
-// `dropped`. False when the receiver reset the connection; `closed` is set
-// when it shut its side down.
-bool dropIncoming(int fd, bool &closed, qint64 &dropped)
+// `dropped` and keeps the last byte in `last`. False when the receiver reset
+// the connection; `closed` is set when it shut its side down.
+bool dropIncoming(int fd, bool &closed, qint64 &dropped, char &last)
 {
     char scratch[16384];
     while (!closed) {
         const ssize_t r = ::recv(fd, scratch, sizeof scratch, MSG_DONTWAIT);
         if (r > 0) {
             dropped += r;
+            last = scratch[r - 1];
             continue;
         }
         if (r == 0)
@@ -108,14 +109,15 @@ bool dropIncoming(int fd, bool &closed, qint64 &dropped)
 // receiver that closes or resets the connection before it has all the data
 // fails the page. Bytes that arrive while data is outstanding cannot be the
 // answer to the data file and are dropped, so that an acknowledgement sent
-// early is never taken for the final one.
-bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &dropped)
+// early is never taken for the final one; the last of them is kept in
+// `last`.
+bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &dropped, char &last)
 {
     const int fd = int(socket.socketDescriptor());
     if (fd < 0)
         return false;
     QDeadlineTimer deadline(timeoutMs);
-    const auto drop = [fd, &dropped](int count) {
+    const auto drop = [fd, &dropped, &last](int count) {
         char scratch[16384];
         while (count > 0) {
             const ssize_t r = ::recv(fd, scratch, size_t(qMin<int>(count, sizeof scratch)), MSG_DONTWAIT);
@@ -123,6 +125,7 @@ bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &drop
                 break;
             count -= int(r);
             dropped += r;
+            last = scratch[r - 1];
         }
     };
     for (;;) {
@@ -284,6 +287,7 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     m_allSent = false;
     m_receiverClosed = false;
     m_incomingDropped = 0;
+    m_lastDropped = 0;
     m_totalBytes = static_cast<qint32>(page.size());
     // What the receiver sends unasked is dropped; it never piles up here.
     socket.setReadBufferSize(kIncomingBufferSize);
@@ -293,7 +297,7 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
 
     const bool sent = useLpd ? lpdToIpAddress(socket, ipAddress, page)
                              : writeDataInChunks(socket, page)
-                                   && awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped);
+                                   && awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_lastDropped);
 
     socket.disconnectFromHost();
     socket.close();
@@ -353,12 +357,13 @@ bool DataTransmitter::lpdToIpAddress(QTcpSocket &socket, const QString &host, co
     if (!writeCommand(socket, dataCommand, "Problem with LPD Job"))
         return false;
 
-    if (!writeDataInChunks(socket, page) || !awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped))
+    if (!writeDataInChunks(socket, page) || !awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_lastDropped))
         return false;
 
     // The receiver's word on the data file. Some receivers close or stay
     // silent without it, which counts as delivered once they have all of
-    // the data; a refusal or a reset does not.
+    // the data; a refusal (also one given only during the data) or a reset
+    // does not.
     return readFinalAcknowledgment(socket, m_timing.finalAckTimeoutMs) != Ack::Invalid;
 }
 
@@ -367,13 +372,20 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
     // Read straight from the connection: an orderly close and a reset look
     // alike once the socket has taken them in.
     const int fd = int(socket.socketDescriptor());
-    if (m_receiverClosed || fd < 0)
-        return Ack::None;
     // A receiver that talked during the data may still have bytes of that on
     // the way, ahead of its answer: its answer is then the last byte it sends
-    // before it falls silent or closes. Otherwise the first reply is the
-    // answer, as usual.
+    // before it falls silent or closes, which may be the last one it sent
+    // during the data. Otherwise the first reply is the answer, as usual.
     const bool chatty = m_incomingDropped > 0;
+    const auto unanswered = [&] {
+        if (chatty && m_lastDropped != '\0') {
+            qWarning() << "Invalid acknowledgment during the data:" << QByteArray(1, m_lastDropped);
+            return Ack::Invalid;
+        }
+        return Ack::None;
+    };
+    if (m_receiverClosed || fd < 0)
+        return unanswered();
     QDeadlineTimer limit(qint64(timeoutMs) + m_timing.chunkTimeoutMs);
     int waitMs = timeoutMs;
     qint64 received = 0;
@@ -408,7 +420,7 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
     }
     if (received == 0) {
         qWarning() << "No acknowledgment to read";
-        return Ack::None;
+        return unanswered();
     }
     if (chatty ? reply[last - 1] == '\0' : (last == 1 && reply[0] == '\0'))
         return Ack::Valid;
@@ -450,7 +462,10 @@ bool DataTransmitter::writeDataInChunks(QTcpSocket &socket, const QByteArray &da
     // meanwhile is read and dropped as it comes, so that a receiver that
     // talks while it takes the data neither stops the sending nor fills the
     // memory. What the socket itself took in before is dropped too.
-    m_incomingDropped += socket.skip(socket.bytesAvailable());
+    if (const QByteArray early = socket.read(socket.bytesAvailable()); !early.isEmpty()) {
+        m_incomingDropped += early.size();
+        m_lastDropped = early.back();
+    }
     qsizetype offset = 0;
     qsizetype reported = 0;
     QDeadlineTimer stall(m_timing.chunkTimeoutMs);
@@ -465,7 +480,7 @@ bool DataTransmitter::writeDataInChunks(QTcpSocket &socket, const QByteArray &da
             qCritical() << "The receiver took no data in time";
             return false;
         }
-        if ((p.revents & POLLIN) && !dropIncoming(fd, m_receiverClosed, m_incomingDropped)) {
+        if ((p.revents & POLLIN) && !dropIncoming(fd, m_receiverClosed, m_incomingDropped, m_lastDropped)) {
             qCritical() << "The receiver reset the connection while the data was sent";
             return false;
         }

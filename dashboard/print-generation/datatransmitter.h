@@ -102,5 +102,8 @@ private:
     bool m_receiverClosed = false;
     // Bytes the receiver sent unasked during the page, read and dropped.
     qint64 m_incomingDropped = 0;
+    // The last of those bytes: a receiver that gives no answer after the data
+    // has given this one.
+    char m_lastDropped = 0;
     Timing m_timing;
 };

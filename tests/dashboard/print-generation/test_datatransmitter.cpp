@@ -87,22 +87,24 @@ public:
     // An LPD receiver (or, with `lpd` false, a raw one) that misbehaves
     // during the data file: sends all five acknowledgements before reading
     // anything, closes after `readThenClose` bytes of the data (the system
-    // then resets the connection), or floods the sender with `flood` bytes
-    // between the two halves of the data.
+    // then resets the connection), floods the sender with `flood` bytes
+    // between the two halves of the data, or (`refuse`) refuses the data file
+    // between its two halves, takes the rest and closes without an answer.
     void serveMisbehaving(bool lpd, bool acksUpFront, std::size_t readThenClose, std::size_t flood,
-                          std::size_t dataSize)
+                          std::size_t dataSize, bool refuse = false)
     {
         // A small receive buffer (set before the connection comes), so that
         // the receiver's side cannot take the rest of the page while it
-        // floods: the flood has to be taken in while data is outstanding.
+        // floods or refuses: what it sends has to be taken in while data is
+        // outstanding.
         const int receiveBuffer = 128 << 10;
-        if (flood)
+        if (flood || refuse)
             ::setsockopt(m_listen, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         m_thread = std::thread([=] {
             const int fd = ::accept(m_listen, nullptr, nullptr);
             if (fd < 0)
                 return;
-            misbehave(fd, lpd, acksUpFront, readThenClose, flood, dataSize);
+            misbehave(fd, lpd, acksUpFront, readThenClose, flood, dataSize, refuse);
             ::close(fd);
             ++served;
         });
@@ -196,7 +198,7 @@ private:
     }
 
     void misbehave(int fd, bool lpd, bool acksUpFront, std::size_t readThenClose, std::size_t flood,
-                   std::size_t dataSize)
+                   std::size_t dataSize, bool refuse)
     {
         if (lpd && acksUpFront) {
             const char zeros[5] = {};
@@ -241,8 +243,15 @@ private:
         if (flooder.joinable())
             flooder.join();
         flooded = sent;
+        if (refuse) {
+            const char no[] = "\x01\x02";
+            if (::send(fd, no, 2, MSG_NOSIGNAL) != 2)
+                return;
+        }
         readExactly(fd, dataSize - data.size(), data);
         dataReceived = data.size();
+        if (refuse)
+            return; // closes without an answer
         if (lpd)
             reply(fd, Reply::Ack);
         char end;
@@ -454,6 +463,9 @@ struct MisbehavingCase {
     std::size_t readThenClose;
     std::size_t flood;
     bool delivered;
+    // Refuses the data file while it comes in (non-zero bytes), then takes
+    // all of it and closes without an answer.
+    bool refuse = false;
 };
 
 class DataTransmitterMisbehavingReceiver : public ::testing::TestWithParam<MisbehavingCase> {};
@@ -497,7 +509,7 @@ TEST_P(DataTransmitterMisbehavingReceiver, OnlyAWholeDeliveryIsASuccessAndNothin
     if (c.flood)
         ASSERT_TRUE(resetPeakMemory());
     const long before = residentMemoryKb();
-    rx.serveMisbehaving(lpd, c.acksUpFront, c.readThenClose, c.flood, std::size_t(page.size()));
+    rx.serveMisbehaving(lpd, c.acksUpFront, c.readThenClose, c.flood, std::size_t(page.size()), c.refuse);
     Reports r;
     transmit(r, c.machine, true, QStringLiteral("127.0.0.1"), {page}, QStringLiteral("M"), rx.port);
     rx.join();
@@ -511,7 +523,14 @@ TEST_P(DataTransmitterMisbehavingReceiver, OnlyAWholeDeliveryIsASuccessAndNothin
         EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent")))
             << "success with " << rx.dataReceived << " of " << page.size() << " bytes delivered";
         EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
-        EXPECT_LT(rx.dataReceived, std::size_t(page.size()));
+        if (c.refuse) {
+            // All of it arrived, and was refused.
+            EXPECT_EQ(rx.dataReceived, std::size_t(page.size()));
+            EXPECT_TRUE(log.contains(QStringLiteral("Invalid acknowledgment during the data:")))
+                << log.lines().join('\n').toStdString();
+        } else {
+            EXPECT_LT(rx.dataReceived, std::size_t(page.size()));
+        }
     }
     // What the receiver sent was dropped, not kept: the peak grew by the
     // receiver's copy of the page, far less than the flood.
@@ -530,7 +549,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Floods without end and takes no more data: the page
                       // fails once the data has made no progress for the
                       // time-out.
-                      MisbehavingCase{"RawFloodsAndStopsReading", Machine::GALVO_24, false, 0, SIZE_MAX, false}),
+                      MisbehavingCase{"RawFloodsAndStopsReading", Machine::GALVO_24, false, 0, SIZE_MAX, false},
+                      // Answers the data file only with a refusal while it
+                      // comes in, then takes the rest and closes silently.
+                      MisbehavingCase{"LpdRefusesDuringTheDataAndClosesSilently", Machine::SORVEK_32, false, 0, 0,
+                                      false, true}),
     [](const ::testing::TestParamInfo<MisbehavingCase> &i) { return std::string(i.param.name); });
 
 TEST(DataTransmitterRaw, RefusedConnectionHasNoProxyHint)
