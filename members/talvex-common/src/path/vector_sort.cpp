@@ -134,15 +134,38 @@ ContainmentMap prepare_paths(const std::vector<BezierPath>& paths) {
     return m;
 }
 
+// Joins the paths in their order into one path: closing elements become lines
+// back to their subpath's start, and a move or line that ends within the
+// drawing's tolerance of the point before it is dropped. One pass into one
+// buffer; each input path is released once it is copied.
 graphical_path::GraphicalPath keep_order(std::vector<BezierPath> paths) {
     double tol = 0;
-    BezierPath all;
+    std::size_t total = 0;
     for (const BezierPath& p : paths) {
         tol = std::max(tol, relative_tolerance(bounding_box(p)));
-        BezierPath s = utils::to_segments(p);
-        all.insert(all.end(), s.begin(), s.end());
+        total += p.size();
     }
-    return graphical_path::GraphicalPath(utils::thin_commands(all, tol));
+    const double t2 = tol * tol;
+    BezierPath all;
+    all.reserve(total);
+    bool started = false;
+    Point prev{};
+    for (BezierPath& p : paths) {
+        Point start{0, 0};
+        for (const PathElement& e : p) {
+            if (e.kind == PathElement::Move) start = e.p[0];
+            const PathElement c = e.kind == PathElement::Close ? PathElement::line(start) : e;
+            const Point q = c.end().value_or(prev);
+            const bool short_step = (c.kind == PathElement::Move || c.kind == PathElement::Line) && started &&
+                                    (q.x - prev.x) * (q.x - prev.x) + (q.y - prev.y) * (q.y - prev.y) <= t2;
+            prev = q;
+            if (short_step) continue;
+            all.push_back(c);
+            started = true;
+        }
+        BezierPath().swap(p);
+    }
+    return graphical_path::GraphicalPath(std::move(all));
 }
 
 Result<graphical_path::GraphicalPath> sort_paths(std::vector<BezierPath> paths, VectorSorting mode) {
