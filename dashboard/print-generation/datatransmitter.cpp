@@ -511,8 +511,12 @@ void DataTransmitter::checkDirectPrintProgress(qlonglong bytes)
         return;
     m_bytesWritten += static_cast<qint32>(bytes);
     const double fraction = m_totalBytes > 0 ? double(m_bytesWritten) / double(m_totalBytes) : 1.0;
-    qDebug() << "Direct Print: Bytes Written:" << m_bytesWritten << "of" << m_totalBytes << "->"
-             << QString::number(fraction * 100.0, 'g', 6) + QLatin1Char('%');
+    // The operator follows every chunk in the progress bar; the log gets the
+    // count once the page is written (a line per chunk filled the log with
+    // thousands of lines for one large page).
+    if (m_bytesWritten >= m_totalBytes)
+        qDebug() << "Direct Print: Bytes Written:" << m_bytesWritten << "of" << m_totalBytes << "->"
+                 << QString::number(fraction * 100.0, 'g', 6) + QLatin1Char('%');
     emit signal_updateMessage(m_printId, pageText() + QLatin1Char('\n')
                                              + tr("Sent %1 KB of %2 KB.").arg(m_bytesWritten / 1024).arg(m_totalBytes / 1024));
     emit signal_updateProgress(m_printId, fraction);

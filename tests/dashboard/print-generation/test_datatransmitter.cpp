@@ -442,6 +442,22 @@ TEST(DataTransmitterRaw, SendsPagesInOrderSkippingEmptyOnes)
     EXPECT_EQ(r.removed, 1);
 }
 
+TEST(DataTransmitterRaw, LogsTheByteCountOncePerPageNotPerChunk)
+{
+    Receiver rx;
+    rx.serveRaw(2);
+    // 40 and 3 chunks of 32 KiB.
+    const QByteArray a = pattern(40 * 32768 - 5), b = pattern(3 * 32768);
+    LogCapture log;
+    Reports r;
+    transmit(r, Machine::GALVO_24, true, QStringLiteral("127.0.0.1"), {a, b}, QStringLiteral("G"), rx.port);
+    rx.join();
+    ASSERT_EQ(rx.bytes, (a + b).toStdString());
+    EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join('|').toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("Direct Print: Bytes Written:")), 2) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("All data has been sent")), 2);
+}
+
 TEST(DataTransmitterRaw, EarlyCloseIsAFailureAndStopsTheJob)
 {
     Receiver rx;

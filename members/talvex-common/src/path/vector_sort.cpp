@@ -5,6 +5,7 @@
 
 #include "members/talvex-common/src/path/curves/pathops.h"
 #include "members/talvex-common/src/path/curves/utils.h"
+#include "members/talvex-common/src/path/entrypointtree.h"
 
 namespace path::vector_sort {
 
@@ -31,32 +32,6 @@ PathEnds ends_of(const BezierPath& p, bool rotation) {
 PathEnds open_path_ends(const BezierPath& p) { return ends_of(p, false); }
 PathEnds path_entry_points(const BezierPath& p) { return ends_of(p, true); }
 
-std::optional<EntryChoice> nearest_entry(const std::vector<SortEntry>& entries, std::size_t from, Point c,
-                                         const std::vector<bool>& emitted, const ContainmentMap& precedence) {
-    std::optional<EntryChoice> best;
-    double bd = std::numeric_limits<double>::max();
-    for (std::size_t pos = from; pos < entries.size(); ++pos) {
-        const SortEntry& e = entries[pos];
-        if (e.ends.kind == PathEnds::None) continue;
-        if (auto it = precedence.find(e.index); it != precedence.end()) {
-            bool eligible = std::all_of(it->second.begin(), it->second.end(),
-                                        [&](std::uint64_t k) { return k < emitted.size() && emitted[k]; });
-            if (!eligible) continue;
-        }
-        auto consider = [&](Point q, PathOrientation o) {
-            double d = dist2(c, q);
-            if (d < bd) bd = d, best = EntryChoice{pos, o, d};
-        };
-        if (e.ends.kind == PathEnds::Open) {
-            consider(e.ends.start, {PathOrientation::Forward, {}, 0});
-            consider(e.ends.end, {PathOrientation::Reversed, {}, 0});
-        } else {
-            for (const auto& [k, q] : e.ends.candidates) consider(q, {PathOrientation::StartAt, q, k});
-        }
-    }
-    return best;
-}
-
 Result<std::vector<BezierPath>> emit_ordered_paths(std::vector<SortEntry> entries) {
     std::vector<BezierPath> out;
     out.reserve(entries.size());
@@ -70,18 +45,70 @@ Result<std::vector<BezierPath>> emit_ordered_paths(std::vector<SortEntry> entrie
     return out;
 }
 
+// Greedy travel order: from (0, 0), again and again the eligible entry point
+// nearest to where the previous path left off. An entry is eligible once every
+// path it waits for is placed. Ties go to the entry standing first in the
+// list, and within an entry to its first point (start before end).
 Result<std::vector<BezierPath>> optimize_order(const std::vector<BezierPath>& paths, const ContainmentMap& precedence,
                                                bool rotation) {
     const std::size_t n = paths.size();
     std::vector<SortEntry> entries;
     entries.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) entries.push_back({std::nullopt, ends_of(paths[i], rotation), &paths[i], i});
-    std::vector<bool> emitted(n, false);
+    std::vector<PathEnds::Kind> kind(n);
+    std::vector<EntryPointTree::EntryPoint> points;
+    for (std::size_t i = 0; i < n; ++i) {
+        entries.push_back({std::nullopt, ends_of(paths[i], rotation), &paths[i], i});
+        const PathEnds& e = entries.back().ends;
+        kind[i] = e.kind;
+        const auto idx = static_cast<std::uint32_t>(i);
+        if (e.kind == PathEnds::Open) {
+            points.push_back({e.start, idx, 0});
+            points.push_back({e.end, idx, 1});
+        } else if (e.kind == PathEnds::Closed) {
+            for (std::size_t k = 0; k < e.candidates.size(); ++k)
+                points.push_back({e.candidates[k].second, idx, static_cast<std::uint32_t>(k)});
+        }
+    }
+    EntryPointTree tree(std::move(points), n);
+
+    // Eligibility: how many predecessors each entry still waits for; an entry
+    // waiting for an index outside the list never becomes eligible.
+    std::vector<std::uint32_t> waiting(n, 0);
+    std::vector<char> blocked(n, 0);
+    std::vector<std::vector<std::uint32_t>> dependents(n);
+    for (const auto& [key, set] : precedence) {
+        if (key >= n) continue;
+        for (std::uint64_t k : set) {
+            if (k >= n) {
+                blocked[key] = 1;
+            } else {
+                ++waiting[key];
+                dependents[k].push_back(static_cast<std::uint32_t>(key));
+            }
+        }
+    }
+    std::vector<char> emitted(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        if (kind[i] != PathEnds::None && !blocked[i] && waiting[i] == 0)
+            tree.setEnabled(static_cast<std::uint32_t>(i), true);
+
+    std::vector<std::size_t> position(n);
+    for (std::size_t i = 0; i < n; ++i) position[i] = i;
     Point c{0, 0};
     for (std::size_t i = 0; i < n; ++i) {
-        auto choice = nearest_entry(entries, i, c, emitted, precedence);
-        std::size_t taken = choice ? choice->position : i;
-        PathOrientation o = choice ? choice->orientation : PathOrientation{};
+        auto near = tree.nearest(c, position);
+        std::size_t taken = i;
+        PathOrientation o{};
+        if (near) {
+            taken = position[near->entry];
+            const PathEnds& e = entries[taken].ends;
+            if (e.kind == PathEnds::Open) {
+                o.kind = near->rank == 0 ? PathOrientation::Forward : PathOrientation::Reversed;
+            } else {
+                const auto& [k, q] = e.candidates[near->rank];
+                o = PathOrientation{PathOrientation::StartAt, q, k};
+            }
+        }
         SortEntry& e = entries[taken];
         if (e.ends.kind != PathEnds::None) {
             e.orientation = o;
@@ -89,8 +116,14 @@ Result<std::vector<BezierPath>> optimize_order(const std::vector<BezierPath>& pa
                 : o.kind == PathOrientation::Reversed ? e.ends.start
                                                       : o.point;
         }
-        emitted[e.index] = true;
+        const std::size_t placed = e.index;
+        emitted[placed] = 1;
+        tree.setEnabled(static_cast<std::uint32_t>(placed), false);
+        for (std::uint32_t d : dependents[placed])
+            if (--waiting[d] == 0 && !blocked[d] && !emitted[d] && kind[d] != PathEnds::None) tree.setEnabled(d, true);
         std::swap(entries[i], entries[taken]);
+        position[entries[i].index] = i;
+        position[entries[taken].index] = taken;
     }
     return emit_ordered_paths(std::move(entries));
 }
@@ -101,15 +134,38 @@ ContainmentMap prepare_paths(const std::vector<BezierPath>& paths) {
     return m;
 }
 
+// Joins the paths in their order into one path: closing elements become lines
+// back to their subpath's start, and a move or line that ends within the
+// drawing's tolerance of the point before it is dropped. One pass into one
+// buffer; each input path is released once it is copied.
 graphical_path::GraphicalPath keep_order(std::vector<BezierPath> paths) {
     double tol = 0;
-    BezierPath all;
+    std::size_t total = 0;
     for (const BezierPath& p : paths) {
         tol = std::max(tol, relative_tolerance(bounding_box(p)));
-        BezierPath s = utils::to_segments(p);
-        all.insert(all.end(), s.begin(), s.end());
+        total += p.size();
     }
-    return graphical_path::GraphicalPath(utils::thin_commands(all, tol));
+    const double t2 = tol * tol;
+    BezierPath all;
+    all.reserve(total);
+    bool started = false;
+    Point prev{};
+    for (BezierPath& p : paths) {
+        Point start{0, 0};
+        for (const PathElement& e : p) {
+            if (e.kind == PathElement::Move) start = e.p[0];
+            const PathElement c = e.kind == PathElement::Close ? PathElement::line(start) : e;
+            const Point q = c.end().value_or(prev);
+            const bool short_step = (c.kind == PathElement::Move || c.kind == PathElement::Line) && started &&
+                                    (q.x - prev.x) * (q.x - prev.x) + (q.y - prev.y) * (q.y - prev.y) <= t2;
+            prev = q;
+            if (short_step) continue;
+            all.push_back(c);
+            started = true;
+        }
+        BezierPath().swap(p);
+    }
+    return graphical_path::GraphicalPath(std::move(all));
 }
 
 Result<graphical_path::GraphicalPath> sort_paths(std::vector<BezierPath> paths, VectorSorting mode) {

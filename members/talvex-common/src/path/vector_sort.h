@@ -38,16 +38,8 @@ struct SortEntry {
     std::uint64_t index = 0;
 };
 
-struct EntryChoice {
-    std::size_t position;
-    PathOrientation orientation;
-    double distance;
-};
-
 PathEnds open_path_ends(const BezierPath& p);
 PathEnds path_entry_points(const BezierPath& p);
-std::optional<EntryChoice> nearest_entry(const std::vector<SortEntry>& entries, std::size_t from, Point current,
-                                         const std::vector<bool>& emitted, const ContainmentMap& precedence);
 Result<std::vector<BezierPath>> optimize_order(const std::vector<BezierPath>& paths, const ContainmentMap& precedence,
                                                bool rotation);
 Result<std::vector<BezierPath>> emit_ordered_paths(std::vector<SortEntry> entries);

@@ -8,7 +8,10 @@
 //    flattening timed with it. Neither side orders the result;
 //  - curve intersection of random cubic pairs against lib2geom;
 //  - erasing stroked paths by white fills against Clipper's difference, both
-//    ending and starting at the same flattening.
+//    ending and starting at the same flattening;
+//  - growth of the vector ordering ("optimize") with the number of glyph
+//    outlines of a cutting job, beside keeping the order ("off") of the same
+//    paths, which is linear: the two should grow alike.
 // The sides alternate (random interleaving, 5 repetitions by default); the
 // summary gives min and median of each side and the ratios.
 #include "bench/support/benchmarkmain.h"
@@ -25,6 +28,7 @@
 #include "members/talvex-common/src/path/curves/offset/offset.h"
 #include "members/talvex-common/src/path/graphical_path/drawing.h"
 #include "members/talvex-common/src/path/curves/utils.h"
+#include "members/talvex-common/src/path/vector_sort.h"
 #include "tests/members/talvex-common/src/path/test_support.h"
 
 using namespace path;
@@ -211,6 +215,23 @@ void ClipperEraseByWhiteFills(benchmark::State& st) {
 
 }  // namespace
 
+void VectorSortOptimize(benchmark::State& st) {
+    const auto& in = glyphs(int(st.range(0)));
+    for (auto _ : st) {
+        auto r = vector_sort::sort_paths(in, vector_sort::VectorSorting::optimize);
+        if (!r.ok()) st.SkipWithError("ordering failed");
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void VectorSortOff(benchmark::State& st) {
+    const auto& in = glyphs(int(st.range(0)));
+    for (auto _ : st) {
+        auto r = vector_sort::sort_paths(in, vector_sort::VectorSorting::off);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
 void fair(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->UseRealTime();
     addMinimum(b);
@@ -221,12 +242,15 @@ BENCHMARK(ClipperKerfOffset)->Arg(94)->Arg(375)->Arg(1500)->Apply(fair);
 BENCHMARK(CurveIntersection)->Arg(1000000)->Apply(fair);
 BENCHMARK(Lib2geomIntersection)->Arg(1000000)->Apply(fair);
 BENCHMARK(EraseByWhiteFills)->Apply(fair);
+BENCHMARK(VectorSortOptimize)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Apply(fair);
+BENCHMARK(VectorSortOff)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Apply(fair);
 BENCHMARK(ClipperEraseByWhiteFills)->Apply(fair);
 
 int main(int argc, char** argv) {
     RatioReporter reporter({{"kerf offset (arg: glyphs)", "KerfOffset", "ClipperKerfOffset"},
                             {"curve intersection", "CurveIntersection", "Lib2geomIntersection"},
-                            {"erase by white fills", "EraseByWhiteFills", "ClipperEraseByWhiteFills"}});
+                            {"erase by white fills", "EraseByWhiteFills", "ClipperEraseByWhiteFills"},
+                            {"vector ordering optimize : off (arg: glyphs)", "VectorSortOptimize", "VectorSortOff"}});
     runBenchmarks(argc, argv, {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"}, &reporter);
     return 0;
 }

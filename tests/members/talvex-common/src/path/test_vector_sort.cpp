@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
+
 #include "members/talvex-common/src/path/vector_sort.h"
 #include "tests/members/talvex-common/src/path/test_support.h"
 
@@ -89,4 +92,137 @@ TEST(KeepOrder, ClosesAndCoincidentPoints) {
     auto joined = vector_sort::keep_order({{M(0, 0), L(1, 0)}, {M(1, 0), L(2, 0)}, {M(5, 5), L(6, 5)}});
     EXPECT_EQ(describe(joined.elements()), "M0,0 L1,0 L2,0 M5,5 L6,5 ");
     EXPECT_EQ(describe(vector_sort::keep_order({{M(0, 0), L(0, 0), Q(1, 1, 0, 0)}}).elements()), "M0,0 Q1,1,0,0 ");
+}
+
+// The travel order by its plain rule: at every position a scan over the
+// remaining entries, the strictly nearest point winning. The tree search must
+// give exactly this order, ties included.
+namespace {
+std::vector<BezierPath> plain_order(const std::vector<BezierPath>& paths, const vector_sort::ContainmentMap& prec,
+                                    bool rotation) {
+    using vector_sort::PathEnds;
+    std::vector<vector_sort::SortEntry> entries;
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        entries.push_back({std::nullopt,
+                           rotation ? vector_sort::path_entry_points(paths[i]) : vector_sort::open_path_ends(paths[i]),
+                           &paths[i], i});
+    std::vector<bool> emitted(paths.size(), false);
+    Point c{0, 0};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::optional<std::size_t> best;
+        PathOrientation bo{};
+        double bd = std::numeric_limits<double>::max();
+        for (std::size_t pos = i; pos < entries.size(); ++pos) {
+            const auto& e = entries[pos];
+            if (e.ends.kind == PathEnds::None) continue;
+            if (auto it = prec.find(e.index); it != prec.end()) {
+                bool ok = true;
+                for (auto k : it->second) ok = ok && k < emitted.size() && emitted[k];
+                if (!ok) continue;
+            }
+            auto consider = [&](Point q, PathOrientation o) {
+                double d = dist2(c, q);
+                if (d < bd) bd = d, best = pos, bo = o;
+            };
+            if (e.ends.kind == PathEnds::Open) {
+                consider(e.ends.start, {PathOrientation::Forward, {}, 0});
+                consider(e.ends.end, {PathOrientation::Reversed, {}, 0});
+            } else {
+                for (const auto& [k, q] : e.ends.candidates) consider(q, {PathOrientation::StartAt, q, k});
+            }
+        }
+        std::size_t taken = best.value_or(i);
+        auto& e = entries[taken];
+        if (e.ends.kind != PathEnds::None) {
+            e.orientation = bo;
+            c = bo.kind == PathOrientation::Forward ? e.ends.end
+                : bo.kind == PathOrientation::Reversed ? e.ends.start
+                                                       : bo.point;
+        }
+        emitted[e.index] = true;
+        std::swap(entries[i], entries[taken]);
+    }
+    auto r = vector_sort::emit_ordered_paths(std::move(entries));
+    EXPECT_TRUE(r.ok());
+    return r ? *r : std::vector<BezierPath>{};
+}
+
+void expect_same_order(const std::vector<BezierPath>& in, const vector_sort::ContainmentMap& prec, bool rotation) {
+    auto fast = vector_sort::optimize_order(in, prec, rotation);
+    ASSERT_TRUE(fast.ok());
+    auto plain = plain_order(in, prec, rotation);
+    ASSERT_EQ(fast->size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) ASSERT_EQ(describe((*fast)[i]), describe(plain[i])) << "position " << i;
+}
+
+// Random drawings on a coarse grid, so that equal distances and shared end
+// points are common, with closed paths, single points, unusable coordinates
+// and precedence that may wait for a path outside the list.
+std::vector<BezierPath> random_drawing(std::mt19937& rng, int count, int grid) {
+    std::uniform_int_distribution<int> coord(0, grid), shape(0, 9);
+    auto pt = [&] { return Point{double(coord(rng)), double(coord(rng))}; };
+    std::vector<BezierPath> out;
+    for (int i = 0; i < count; ++i) {
+        int s = shape(rng);
+        Point a = pt(), b = pt();
+        if (s < 4) {
+            out.push_back({M(a.x, a.y), L(b.x, b.y)});
+        } else if (s < 7) {
+            out.push_back(rect_path(a.x, a.y, a.x + 1 + coord(rng) % 4, a.y + 1 + coord(rng) % 3));
+        } else if (s == 7) {
+            out.push_back({M(a.x, a.y), C(a.x, b.y, b.x, a.y, b.x, b.y), L(a.x, a.y)});
+        } else if (s == 8) {
+            out.push_back({M(a.x, a.y)});
+        } else {
+            double bad = (coord(rng) % 2) ? std::numeric_limits<double>::quiet_NaN() : 1e308;
+            out.push_back({M(bad, a.y), L(b.x, b.y)});
+        }
+    }
+    return out;
+}
+}  // namespace
+
+TEST(NearestPathOrdering, TreeSearchGivesThePlainRulesOrderOnRandomDrawings) {
+    std::mt19937 rng(20261217);
+    for (int round = 0; round < 40; ++round) {
+        const int count = 20 + round * 15;
+        auto in = random_drawing(rng, count, round % 2 ? 6 : 200);
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        expect_same_order(in, vector_sort::prepare_paths(in), true);
+        expect_same_order(in, vector_sort::prepare_paths(in), false);
+        vector_sort::ContainmentMap prec = vector_sort::prepare_paths(in);
+        std::uniform_int_distribution<int> pick(0, count - 1);
+        for (int k = 0; k < count / 3; ++k) {
+            int a = pick(rng), b = pick(rng);
+            if (a > b) prec[a].insert(b);
+        }
+        prec[pick(rng)].insert(count + 5);  // waits for a path that is not there
+        int a = pick(rng), b = pick(rng);
+        prec[a].insert(b), prec[b].insert(a);  // two paths waiting for each other
+        expect_same_order(in, prec, true);
+    }
+}
+
+TEST(NearestPathOrdering, TreeSearchGivesThePlainRulesOrderOnText) {
+    // Glyph contours of a few lines of text, as a cutting job of letters gives them.
+    std::vector<BezierPath> in;
+    const char* text = "Laser cut letters: the quick brown fox jumps over the lazy dog 0123456789";
+    double x = 0, y = 0;
+    for (int line = 0; line < 4; ++line, y += 60, x = 0) {
+        for (const char* p = text; *p; ++p, x += 30) {
+            BezierPath g = glyph_outline(dejavu(), static_cast<unsigned char>(*p), 40, {x, y});
+            BezierPath sub;
+            for (const auto& e : g) {
+                if (e.kind == PathElement::Move && !sub.empty()) in.push_back(std::move(sub)), sub.clear();
+                sub.push_back(e);
+            }
+            if (!sub.empty()) in.push_back(std::move(sub));
+        }
+    }
+    ASSERT_GT(in.size(), 250u);
+    expect_same_order(in, vector_sort::prepare_paths(in), true);
+    expect_same_order(in, vector_sort::prepare_paths(in), false);
+    auto inside = vector_sort::build_containment_map(in, true);
+    vector_sort::reduce_to_direct_children(inside);
+    expect_same_order(in, inside, true);
 }
