@@ -47,6 +47,10 @@ public:
         int ackTimeoutMs = 5000;
         int finalAckTimeoutMs = 60000;
         int chunkTimeoutMs = 30000;
+        // After a raw page: how long a receiver that took every byte may take
+        // to end the connection, so that one that ends it with data still
+        // unread is found out.
+        int closeGraceMs = 2000;
     };
     void setTiming(const Timing &timing) { m_timing = timing; }
     // The timing new transmitters start with.

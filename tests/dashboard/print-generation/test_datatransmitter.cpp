@@ -19,10 +19,12 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -105,6 +107,34 @@ public:
             if (fd < 0)
                 return;
             misbehave(fd, lpd, acksUpFront, readThenClose, flood, dataSize, refuse);
+            ::close(fd);
+            ++served;
+        });
+    }
+
+    // A raw receiver whose system takes the whole page (every byte
+    // acknowledged) while the receiver itself reads only `readBytes` of it
+    // and then closes, the rest unread: the system resets the connection.
+    void serveRawAcknowledgedButUnread(std::size_t dataSize, std::size_t readBytes)
+    {
+        m_thread = std::thread([=] {
+            const int fd = ::accept(m_listen, nullptr, nullptr);
+            if (fd < 0)
+                return;
+            std::string got;
+            readExactly(fd, readBytes, got);
+            dataReceived = got.size();
+            // Until the rest of the page lies in this side's buffer.
+            for (int i = 0; i < 5000; ++i) {
+                int waiting = 0;
+                ::ioctl(fd, FIONREAD, &waiting);
+                if (std::size_t(waiting) + readBytes >= dataSize)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            // The sender has had every byte acknowledged for a while when the
+            // receiver goes away.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
             ::close(fd);
             ++served;
         });
@@ -277,6 +307,7 @@ DataTransmitter::Timing fastTiming(quint16 port)
     t.ackTimeoutMs = 2000;
     t.finalAckTimeoutMs = 1500;
     t.chunkTimeoutMs = 5000;
+    t.closeGraceMs = 10000;
     return t;
 }
 
@@ -456,6 +487,20 @@ TEST(DataTransmitterRaw, LogsTheByteCountOncePerPageNotPerChunk)
     EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join('|').toStdString();
     EXPECT_EQ(log.count(QStringLiteral("Direct Print: Bytes Written:")), 2) << log.lines().join('\n').toStdString();
     EXPECT_EQ(log.count(QStringLiteral("All data has been sent")), 2);
+}
+
+TEST(DataTransmitterRaw, AReceiverThatClosesWithDataUnreadWasNotDelivered)
+{
+    Receiver rx;
+    // Small enough for the receiving side's buffer.
+    const QByteArray page = pattern(48 << 10);
+    rx.serveRawAcknowledgedButUnread(std::size_t(page.size()), 1000);
+    Reports r;
+    transmit(r, Machine::GALVO_24, true, QStringLiteral("127.0.0.1"), {page}, QStringLiteral("U"), rx.port);
+    rx.join();
+    EXPECT_EQ(rx.dataReceived, 1000u);
+    EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent"))) << r.messages.join('|').toStdString();
+    EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
 }
 
 TEST(DataTransmitterRaw, EarlyCloseIsAFailureAndStopsTheJob)
