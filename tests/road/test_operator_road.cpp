@@ -184,8 +184,18 @@ struct Road {
         QScreen *screen = QGuiApplication::primaryScreen();
         if (!screen)
             return;
-        const QPixmap shot = screen->grabWindow(0);
-        shot.save(testArtefactDir(QStringLiteral("road"))
+        // Only the part of the screen that windows cover: the bare Xvfb
+        // screen around them is black.
+        const QImage shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        QRect used;
+        for (int y = 0; y < shot.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+            for (int x = 0; x < shot.width(); ++x)
+                if ((line[x] & 0xffffff) != 0)
+                    used |= QRect(x, y, 1, 1);
+        }
+        (used.isEmpty() ? shot : shot.copy(used))
+            .save(testArtefactDir(QStringLiteral("road"))
                   + QStringLiteral("/%1-%2.png").arg(++shots, 2, 10, QLatin1Char('0')).arg(step));
     }
 };
