@@ -222,7 +222,7 @@ TEST_F(GSManagerTest, ConverterTakesPostScriptOfAPdfWithTextAndImages)
     ASSERT_EQ(pdftops.exitCode(), 0);
     const ConverterRun r = convert(ps);
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out.count("<page>"), 3);
+    EXPECT_EQ(r.out.count("<page "), 3);
     EXPECT_GT(r.out.count("<path"), 100);
 }
 
@@ -371,11 +371,15 @@ TEST_F(GSManagerTest, ConverterWritesPicturesOutInPlace)
     ASSERT_TRUE(gs.waitForFinished(60000));
     const QImage expected = QImage::fromData(gs.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_Grayscale8);
     ASSERT_EQ(expected.size(), QSize(300, 300));
+    // A viewer skips the page set, the suite's own element, and all in it:
+    // the one page is drawn without it.
+    const QByteArray page =
+        QString::fromUtf8(r.out).remove(QRegularExpression(QStringLiteral("</?page(Set)?(\\s[^>]*)?>"))).toUtf8();
     // The two draw edges and scaled pixels a little differently; without
     // the photo the difference is many times larger.
-    const double withPhoto = meanDifference(renderSvg(r.out, 300, 300), expected);
+    const double withPhoto = meanDifference(renderSvg(page, 300, 300), expected);
     const QByteArray withoutPhoto =
-        QString::fromUtf8(r.out).remove(QRegularExpression(QStringLiteral("<image[^>]*>"))).toUtf8();
+        QString::fromUtf8(page).remove(QRegularExpression(QStringLiteral("<image[^>]*>"))).toUtf8();
     EXPECT_LT(withPhoto, 10.0);
     const double photoMissing = meanDifference(renderSvg(withoutPhoto, 300, 300), expected);
     EXPECT_GT(photoMissing, 4 * withPhoto) << withPhoto << " with the photo";
