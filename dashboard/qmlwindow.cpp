@@ -921,10 +921,13 @@ void QmlWindowApplication::printRecentlyAddedJob(int jobPage)
     const int jobId = moved ? db.jobTable()->getInsertID() : (current ? current->get(QStringLiteral("ID")).toInt() : -1);
     const auto table = moved ? db.jobTable() : db.newJobTable();
     const QString tableName = moved ? QStringLiteral("Jobs") : QStringLiteral("NewJobs");
-    if (PrintingHelper *helper = PrintingHelper::inst())
-        helper->updateJobInfoForPrint(jobId, table, false);
+    // The print starts first, as the job manager's does: the print date and
+    // history are written after it, so a write that has to wait for the
+    // database never holds the print back.
     const auto machine = Machines::inst().currentMachine();
     PrintingManager::inst().printJob(jobId, machine ? machine->databaseId() : -1, QTransform(), tableName);
+    if (PrintingHelper *helper = PrintingHelper::inst())
+        helper->updateJobInfoForPrint(jobId, table, false);
 }
 
 void QmlWindowApplication::updateNewJobItem() { updateNewJobItemAndWindow(true); }

@@ -14,6 +14,7 @@
 // what it drew).
 #include "dashboard/ghostscript/converterlimits.h"
 #include "dashboard/ghostscript/postscriptmedia.h"
+#include "dashboard/ghostscript/svgpageclip.h"
 #include "dashboard/ghostscript/svguseresolver.h"
 
 #include <QCoreApplication>
@@ -247,6 +248,8 @@ int main(int argc, char *argv[])
     case SvgUseResolver::Result::Unchanged:
         break;
     }
+    // Every page is clipped to the page, not to what is drawn on it.
+    bytes = SvgPageClip::apply(bytes);
     // A failed job that drew nothing before its error gives nothing.
     if (status != 0 && !bytes.contains("<path") && !bytes.contains("<image") && !bytes.contains("<use"))
         return fail(QStringLiteral("the job failed before it drew anything"));

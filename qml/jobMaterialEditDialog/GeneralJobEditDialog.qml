@@ -194,7 +194,9 @@ DialogTemplate {
         }
         if (allowDates) {
             createdText = model.dateFromInt(Number(itemValue("CreationDate", 0)))
-            printedText = model.dateFromInt(Number(itemValue("Printed", 0)))
+            // A job that was never printed has no print date.
+            var printed = Number(itemValue("Printed", 0)) || 0
+            printedText = printed > 0 ? model.dateFromInt(printed) : ""
         }
         globalRow.autoFocus = Number(getCurrentItemGlobalSetting("autoFocus")) || 0
         globalRow.autoFocusType = Number(getCurrentItemGlobalSetting("autoFocusType")) || 0
@@ -242,8 +244,27 @@ DialogTemplate {
     function hasUnsavedChanges() {
         if (!hasLoadedValues)
             return false
-        var undoable = typeof undo_redo !== "undefined" && undo_redo && undo_redo.allowUndo
+        // The drawing differs from the stored one while the undo stack is
+        // away from the state of the last save (or of the loading).
+        var undoable = typeof undo_redo !== "undefined" && undo_redo && !undo_redo.clean
         return userEdited || undoable || formState() !== loadedFormState
+    }
+    // What a save that was asked for stores: once the save is reported,
+    // that is the job's saved state and nothing is asked about it.
+    property var pendingSaveState: null
+    function rememberSaveState() {
+        pendingSaveState = { form: formState(),
+                             undoIndex: typeof undo_redo !== "undefined" && undo_redo ? undo_redo.index() : -1 }
+    }
+    function takeSavedState() {
+        if (!pendingSaveState)
+            return
+        loadedFormState = pendingSaveState.form
+        userEdited = false
+        // Edits made while the save ran stay unsaved.
+        if (typeof undo_redo !== "undefined" && undo_redo && undo_redo.index() === pendingSaveState.undoIndex)
+            undo_redo.setClean()
+        pendingSaveState = null
     }
     // Saves at once, before the dialog goes away.
     function saveBeforeClosing() {
@@ -365,6 +386,7 @@ DialogTemplate {
             setItemValue("MoveAfterSave", "1")
         updateNameAndLocation(forceSaveToTempDirectory)
         updateValues()
+        rememberSaveState()
         if (previewAvailable())
             docActions.saveItemWithData(model, previewDisplay, QmlJobSaveTypes.SaveAsync, moveToNewFolder)
         else
@@ -397,6 +419,7 @@ DialogTemplate {
             printDelay.restart()
         }
         saveEnable = false
+        rememberSaveState()
         if (previewAvailable())
             docActions.saveItemWithData(model, previewDisplay, QmlJobSaveTypes.SaveAndPrintAsync, false)
         else
@@ -405,6 +428,8 @@ DialogTemplate {
     }
     function onSaved(saveType) {
         saveEnable = Qt.binding(function() { return nameField.text !== "" && (svgDocLoaded || !allowPreview) })
+        if (saveType !== QmlJobSaveTypes.SaveAs && saveType !== QmlJobSaveTypes.SaveAsAsync)
+            takeSavedState()
         switch (saveType) {
         case QmlJobSaveTypes.Save:
         case QmlJobSaveTypes.SaveAsync:

@@ -2,6 +2,7 @@
 // made, and the conversion runs around it (success, empty output, missing
 // program, cancellation, time limit, SAFER).
 #include "dashboard/ghostscript/converterlimits.h"
+#include "dashboard/ghostscript/svgpageclip.h"
 #include "dashboard/ghostscript/svguseresolver.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/printerdata.h"
@@ -89,7 +90,7 @@ TEST_F(GSManagerTest, ConverterTurnsGroffOutputIntoOneSvgWithAPagePerPage)
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith("<?xml"));
     EXPECT_TRUE(r.out.contains("width=\"595pt\" height=\"842pt\"")) << r.out.left(300).toStdString();
-    EXPECT_EQ(r.out.count("<page>"), 2);
+    EXPECT_EQ(r.out.count("<page "), 2);
     // Text arrives as outlines: many filled paths, no text elements.
     EXPECT_GT(r.out.count("<path"), 200);
     EXPECT_FALSE(r.out.contains("<text"));
@@ -221,7 +222,7 @@ TEST_F(GSManagerTest, ConverterTakesPostScriptOfAPdfWithTextAndImages)
     ASSERT_EQ(pdftops.exitCode(), 0);
     const ConverterRun r = convert(ps);
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out.count("<page>"), 3);
+    EXPECT_EQ(r.out.count("<page "), 3);
     EXPECT_GT(r.out.count("<path"), 100);
 }
 
@@ -370,11 +371,15 @@ TEST_F(GSManagerTest, ConverterWritesPicturesOutInPlace)
     ASSERT_TRUE(gs.waitForFinished(60000));
     const QImage expected = QImage::fromData(gs.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_Grayscale8);
     ASSERT_EQ(expected.size(), QSize(300, 300));
+    // A viewer skips the page set, the suite's own element, and all in it:
+    // the one page is drawn without it.
+    const QByteArray page =
+        QString::fromUtf8(r.out).remove(QRegularExpression(QStringLiteral("</?page(Set)?(\\s[^>]*)?>"))).toUtf8();
     // The two draw edges and scaled pixels a little differently; without
     // the photo the difference is many times larger.
-    const double withPhoto = meanDifference(renderSvg(r.out, 300, 300), expected);
+    const double withPhoto = meanDifference(renderSvg(page, 300, 300), expected);
     const QByteArray withoutPhoto =
-        QString::fromUtf8(r.out).remove(QRegularExpression(QStringLiteral("<image[^>]*>"))).toUtf8();
+        QString::fromUtf8(page).remove(QRegularExpression(QStringLiteral("<image[^>]*>"))).toUtf8();
     EXPECT_LT(withPhoto, 10.0);
     const double photoMissing = meanDifference(renderSvg(withoutPhoto, 300, 300), expected);
     EXPECT_GT(photoMissing, 4 * withPhoto) << withPhoto << " with the photo";
@@ -443,3 +448,81 @@ TEST_F(GSManagerTest, ALargeDrawingStopsAtTheLimitWithAMessage)
               QStringLiteral("The job is too large: its drawing would take more than 1 MB.\nDiscarding the job now."));
     EXPECT_EQ(GSManager::conversionSemaphore().available(), 5);
 }
+
+// Every page the converter writes is clipped to the page the document asks
+// for, a one-page document as well as each page of a longer one: the clip
+// path is the page's rectangle and every page refers to it.
+TEST_F(GSManagerTest, EveryConvertedPageIsClippedToThePage)
+{
+    const QDir d(dir.path());
+    const QString letter = writeFile(d, QStringLiteral("letter.ps"),
+                                     "%!PS-Adobe-3.0\n%%DocumentMedia: Letter 612 792 0 () ()\n%%EndComments\n"
+                                     "newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 rlineto closepath fill\n"
+                                     "showpage\n");
+    struct Case {
+        QString file;
+        int pages;
+        const char *clip;
+    } cases[] = {{letter, 1, "<rect x=\"0\" y=\"0\" width=\"612\" height=\"792\"/>"},
+                 {groffManual(d), 2, "<rect x=\"0\" y=\"0\" width=\"595\" height=\"842\"/>"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const ConverterRun r = convert(c.file);
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        const QRegularExpression page(QStringLiteral("<page clip-path=\"url\\(#page-clip\\)\">"));
+        EXPECT_EQ(QString::fromUtf8(r.out).count(page), c.pages) << r.out.left(600).toStdString();
+        EXPECT_EQ(r.out.count("<page"), c.pages + 1); // and the page set
+        const int defs = r.out.indexOf("<clipPath id=\"page-clip\">");
+        ASSERT_GE(defs, 0);
+        EXPECT_EQ(r.out.indexOf(c.clip), defs + int(qstrlen("<clipPath id=\"page-clip\">")));
+        EXPECT_LT(defs, r.out.indexOf("<page"));
+        // The drawing is still there, inside the page.
+        EXPECT_GT(r.out.indexOf("<path"), r.out.indexOf("<page "));
+    }
+}
+
+struct ClipCase {
+    const char *name;
+    QByteArray in, out;
+};
+
+class SvgPageClips : public ::testing::TestWithParam<ClipCase> {};
+
+TEST_P(SvgPageClips, AreAddedWhereTheyBelong)
+{
+    EXPECT_EQ(SvgPageClip::apply(GetParam().in).toStdString(), GetParam().out.toStdString());
+}
+
+const QByteArray kClipDefs = "\n<defs><clipPath id=\"page-clip\"><rect x=\"0\" y=\"0\" width=\"100\" height=\"50\"/>"
+                             "</clipPath></defs>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SvgPageClips,
+    ::testing::Values(
+        ClipCase{"OnePageIsWrappedAfterItsDefinitions",
+                 "<?xml version=\"1.0\"?>\n<svg viewBox=\"0 0 100 50\"><defs><g id=\"a\"/></defs><g id=\"s\">"
+                 "<path d=\"M 0 0\"/></g></svg>",
+                 "<?xml version=\"1.0\"?>\n<svg viewBox=\"0 0 100 50\">" + kClipDefs
+                     + "<defs><g id=\"a\"/></defs><pageSet><page clip-path=\"url(#page-clip)\">\n<g id=\"s\">"
+                       "<path d=\"M 0 0\"/></g></page></pageSet>\n</svg>"},
+        ClipCase{"EveryPageOfAPageSet",
+                 "<svg viewBox=\"0,0,100,50\"><pageSet><page><g/></page><page/></pageSet></svg>",
+                 "<svg viewBox=\"0,0,100,50\">" + kClipDefs
+                     + "<pageSet><page clip-path=\"url(#page-clip)\"><g/></page><page clip-path=\"url(#page-clip)\"/>"
+                       "</pageSet></svg>"},
+        ClipCase{"APageWithAClipKeepsIt",
+                 "<svg viewBox=\"0 0 100 50\"><pageSet><page clip-path=\"url(#c)\"/></pageSet></svg>",
+                 "<svg viewBox=\"0 0 100 50\">" + kClipDefs + "<pageSet><page clip-path=\"url(#c)\"/></pageSet></svg>"},
+        ClipCase{"QuotedBracketsCommentsAndTakenIds",
+                 "<svg viewBox=\"0 0 100 50\"><!-- <page> --><g id=\"page-clip\" title=\"a > b\"/></svg>",
+                 "<svg viewBox=\"0 0 100 50\">\n<defs><clipPath id=\"page-clip-1\"><rect x=\"0\" y=\"0\" width=\"100\" "
+                 "height=\"50\"/></clipPath></defs><!-- <page> --><pageSet><page clip-path=\"url(#page-clip-1)\">\n"
+                 "<g id=\"page-clip\" title=\"a > b\"/></page></pageSet>\n</svg>"},
+        ClipCase{"NoViewBoxIsLeftAlone", "<svg width=\"10\"><g/></svg>", "<svg width=\"10\"><g/></svg>"},
+        ClipCase{"AnEmptyPageSizeIsLeftAlone", "<svg viewBox=\"0 0 0 50\"><g/></svg>",
+                 "<svg viewBox=\"0 0 0 50\"><g/></svg>"},
+        ClipCase{"ATruncatedDocumentIsLeftAlone", "<svg viewBox=\"0 0 100 50\"><g><path d=\"",
+                 "<svg viewBox=\"0 0 100 50\"><g><path d=\""},
+        ClipCase{"MismatchedTagsAreLeftAlone", "<svg viewBox=\"0 0 100 50\"><g></page></svg>",
+                 "<svg viewBox=\"0 0 100 50\"><g></page></svg>"}),
+    [](const ::testing::TestParamInfo<ClipCase> &i) { return std::string(i.param.name); });

@@ -46,6 +46,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QThread>
+#include <QXmlStreamReader>
 #include <QTranslator>
 #include <QQmlEngine>
 
@@ -1060,4 +1061,143 @@ TEST_F(Scene, DisplayTakesHoverAndTouchHandedOnFromItemsAboveIt)
                                           Q_ARG(QVariantList, points), Q_ARG(Qt::KeyboardModifiers, Qt::NoModifier)));
     EXPECT_TRUE(QMetaObject::invokeMethod(display, "passAlongTouchReleaseEvent", Q_RETURN_ARG(bool, taken),
                                           Q_ARG(QVariantList, points)));
+}
+
+namespace {
+
+// The visible, enabled button of that name in the frame's primary area.
+QQuickItem *areaButton(const char *name)
+{
+    QQuickItem *button = named(name, named("primaryArea", qobject_cast<QQuickItem *>(frame())));
+    return button && button->isVisible() && button->isEnabled() ? button : nullptr;
+}
+
+// The questions answered automatically while the log ran that asked about
+// unsaved changes.
+QStringList unsavedQuestions(const LogCapture &log)
+{
+    return log.lines().filter(QStringLiteral("Message answered automatically:")).filter(QStringLiteral("not been saved"));
+}
+
+// The job's drawing as stored.
+QByteArray storedDrawing()
+{
+    return sqliteText(QStringLiteral("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE j.ID = %1")
+                          .arg(scene().jobId))
+        .toUtf8();
+}
+
+} // namespace
+
+// A job the operator saved is saved: neither the close after Save nor an
+// Escape after a Save that leaves the dialog open asks about unsaved
+// changes, and the drawing stays drawn.
+TEST_F(Scene, ASavedJobAsksNothingAboutUnsavedChanges)
+{
+    Config &config = Config::inst();
+    const bool closeBefore = config.autoCloseAfterSaveJM();
+    for (const bool closeAfterSave : {true, false}) {
+        SCOPED_TRACE(closeAfterSave ? "closing after Save" : "staying open after Save");
+        config.setAutoCloseAfterSaveJM(closeAfterSave);
+        QQuickItem *dialog = openJobDialog();
+        ASSERT_TRUE(dialog);
+        QQuickItem *display = named("jobDisplay", dialog);
+        const QByteArray before = storedDrawing();
+        LogCapture log;
+        // The drawing moved: everything selected, one step to the right.
+        click(display);
+        display->forceActiveFocus();
+        QMetaObject::invokeMethod(display, "selectAllItems");
+        QTest::keyClick(view(), Qt::Key_Right);
+        ASSERT_TRUE(UndoRedoManager::inst().allowUndo());
+        QQuickItem *save = areaButton("saveButton");
+        ASSERT_TRUE(save);
+        click(save);
+        if (closeAfterSave) {
+            ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000);
+        } else {
+            // The save is reported: Save is offered again; then Escape.
+            ASSERT_EVENTUALLY(storedDrawing() != before && areaButton("saveButton") != nullptr, 10000);
+            EXPECT_TRUE(display->property("svgLoaded").toBool());
+            // The first Escape deselects, the second closes.
+            QTest::keyClick(view(), Qt::Key_Escape);
+            QTest::keyClick(view(), Qt::Key_Escape);
+            ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000);
+        }
+        EXPECT_NE(storedDrawing(), before) << "the moved drawing was not stored";
+        EXPECT_TRUE(unsavedQuestions(log).isEmpty()) << unsavedQuestions(log).join("\n").toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("Page set not found")));
+        // A change after the save is still asked about.
+        QQuickItem *again = openJobDialog();
+        ASSERT_TRUE(again);
+        QQuickItem *shown = named("jobDisplay", again);
+        click(shown);
+        shown->forceActiveFocus();
+        QMetaObject::invokeMethod(shown, "selectAllItems");
+        QTest::keyClick(view(), Qt::Key_Left);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+        QTest::keyClick(view(), Qt::Key_Escape);
+        QTest::keyClick(view(), Qt::Key_Escape);
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        EXPECT_EQ(unsavedQuestions(log).size(), 1);
+    }
+    config.setAutoCloseAfterSaveJM(closeBefore);
+}
+
+// Copies pasted twice with Ctrl+V are elements of their own: every element
+// of the stored drawing has an id no other element has, groups included.
+TEST_F(Scene, PastedCopiesGetIdsOfTheirOwn)
+{
+    Config::inst().setAutoCloseAfterSaveJM(true);
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QQuickItem *display = named("jobDisplay", dialog);
+    click(display);
+    display->forceActiveFocus();
+    QMetaObject::invokeMethod(display, "selectAllItems");
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    for (int copy = 0; copy < 2; ++copy) {
+        QMetaObject::invokeMethod(display, "deselectAllItems");
+        QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
+    }
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save);
+    click(save);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000);
+    const QByteArray drawing = storedDrawing();
+    QMap<QString, int> ids;
+    int groups = 0;
+    QXmlStreamReader xml(drawing);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString id = xml.attributes().value(QLatin1String("id")).toString();
+        if (!id.isEmpty())
+            ++ids[id];
+        if (xml.name() == QLatin1String("g") && !id.isEmpty())
+            ++groups;
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    // The fixture's group and its two copies.
+    EXPECT_GE(groups, 3);
+    QStringList shared;
+    for (auto it = ids.cbegin(); it != ids.cend(); ++it)
+        if (it.value() > 1)
+            shared << QStringLiteral("%1 (%2 times)").arg(it.key()).arg(it.value());
+    EXPECT_TRUE(shared.isEmpty()) << shared.join(", ").toStdString();
+}
+
+// A job that was never printed shows no print date, not the start of 1970.
+TEST_F(Scene, ANeverPrintedJobShowsNoPrintDate)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(sqliteText(QStringLiteral("SELECT COALESCE(Printed, 0) FROM Jobs WHERE ID = %1").arg(scene().jobId))
+                    .toInt()
+                <= 0);
+    QQuickItem *printed = named("printedLabel", dialog);
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(printed->property("text").toString(), QStringLiteral("Printed: "));
+    EXPECT_EQ(dialog->property("printedText").toString(), QString());
 }

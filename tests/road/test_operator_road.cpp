@@ -27,6 +27,7 @@
 #include "common/database/dbmain.h"
 #include "common/dialogtypes.h"
 #include "common/gui/ui_overrides/zquickview.h"
+#include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/machine-control/mdns/mdnsclient.h"
@@ -47,6 +48,7 @@
 #include "tests/support/privatecupsd.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -67,6 +69,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -976,6 +980,311 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
     EXPECT_NEAR(bounds.top(), frame.top(), 0.5) << compared("cut", bounds, frame);
     EXPECT_NEAR(bounds.right(), frame.right(), 0.5) << compared("cut", bounds, frame);
     EXPECT_NEAR(bounds.bottom(), frame.bottom(), 0.5) << compared("cut", bounds, frame);
+}
+
+namespace {
+
+// A Letter page with a 2 x 3 inch drawing an inch from its top left corner:
+// a stroked frame to cut and, in its top left corner, a one-inch square to
+// engrave.
+const QByteArray kDrawingOnLetter = "%!PS-Adobe-3.0\n%%Title: Moved drawing\n%%BoundingBox: 0 0 612 792\n"
+                                    "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 1\n%%EndComments\n"
+                                    "%%Page: 1 1\n"
+                                    "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+                                    "0.5 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+                                    "rlineto closepath stroke\nshowpage\n%%EOF\n";
+
+// A job of the library with the drawing, an engrave process for the filled
+// paths and a vector process for the stroked ones.
+int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QStringList &filled,
+                  const QStringList &stroked)
+{
+    const int jobDataId = addRow(QStringLiteral("JobData"), {{QStringLiteral("JobData"), drawing},
+                                                            {QStringLiteral("OriginalJobData"), QByteArray("")}});
+    const QString processes =
+        QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\">"
+                       "<objects><processPage>%1</processPage></objects></process>"
+                       "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+                       "<objects><processPage>%2</processPage></objects></process></list>")
+            .arg(objectList(filled), objectList(stroked));
+    const int settingsId = addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), QString("")},
+                                                              {QStringLiteral("ProcessSettings"), processes},
+                                                              {QStringLiteral("GlobalSettings"), QString("")}});
+    return addRow(QStringLiteral("Jobs"), {{QStringLiteral("Name"), stored.name},
+                                           {QStringLiteral("SettingsID"), settingsId},
+                                           {QStringLiteral("JobDataID"), jobDataId},
+                                           {QStringLiteral("FolderID"), 0},
+                                           {QStringLiteral("SubFolderID"), 0},
+                                           {QStringLiteral("MachineTypeAtLastSave"), int(Machine::SORVEK_32_R7)},
+                                           {QStringLiteral("TableSizeAtLastSave"), stored.tableSize},
+                                           {QStringLiteral("Version"), QStringLiteral("3.0.0.0")}});
+}
+
+// The job selected in the job manager's list and its job edit dialog opened
+// through the dialog frame, with its drawing loaded.
+QQuickItem *openTheJobEditDialog(DialogFrameDriver &d, int jobId, QString *why)
+{
+    d.closeAll();
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *jobs = lists->jobsModel();
+    auto selectJob = [&] {
+        for (int i = 0; i < jobs->count(); ++i)
+            if (!jobs->isFolderRow(i) && jobs->dataAtIndex(i, "ID").toInt() == jobId) {
+                jobs->selectItem(i);
+                return true;
+            }
+        return false;
+    };
+    for (int g = 0; !selectJob() && g < jobs->count(); ++g)
+        if (jobs->isFolderRow(g))
+            jobs->selectItem(g);
+    if (jobs->currentItemId() != jobId) {
+        *why = QStringLiteral("the job is not in the job manager's list");
+        return nullptr;
+    }
+    DialogCase edit;
+    edit.type = DialogTypes::DialogEditJob;
+    edit.name = QStringLiteral("DialogEditJob");
+    QQuickItem *dialog = d.open(edit, why);
+    if (!dialog)
+        return nullptr;
+    if (!QTest::qWaitFor([&] { return dialog->property("svgLoaded").toBool(); }, 30000)) {
+        *why = QStringLiteral("the job's drawing did not load");
+        return nullptr;
+    }
+    return dialog;
+}
+
+// What the listener received after `before` connections, once one more came.
+QByteArray nextPrintFile(size_t before)
+{
+    if (!QTest::qWaitFor([&] { return road().listener.received().size() > before; }, 120000))
+        return QByteArray();
+    return QByteArray::fromStdString(road().listener.received().at(before));
+}
+
+// The engraved rows' box and the cut's box, in points.
+struct Printed {
+    QRectF engraved, cut;
+    qint64 dots = 0, boxDots = 0;
+    size_t strokes = 0;
+    QStringList problems;
+};
+
+Printed printed(const QByteArray &file)
+{
+    Printed p;
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+    p.problems = decoded.problems;
+    const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(decoded.rows);
+    p.dots = ink.dots;
+    p.boxDots = qint64(ink.box.width()) * ink.box.height();
+    if (decoded.resolution > 0 && ink.dots > 0) {
+        const double dot = 72.0 / decoded.resolution;
+        p.engraved = QRectF(ink.box.left() * dot, ink.box.top() * dot, ink.box.width() * dot, ink.box.height() * dot);
+    }
+    p.strokes = decoded.strokes.size();
+    for (const QPolygonF &stroke : decoded.strokes) {
+        const QRectF box(stroke.boundingRect().topLeft() * 72.0, stroke.boundingRect().bottomRight() * 72.0);
+        p.cut = p.cut.isNull() ? box : p.cut.united(box);
+    }
+    return p;
+}
+
+void expectSameBox(const char *what, const QRectF &got, const QRectF &expected, double tolerance)
+{
+    EXPECT_NEAR(got.left(), expected.left(), tolerance) << compared(what, got, expected);
+    EXPECT_NEAR(got.top(), expected.top(), tolerance) << compared(what, got, expected);
+    EXPECT_NEAR(got.right(), expected.right(), tolerance) << compared(what, got, expected);
+    EXPECT_NEAR(got.bottom(), expected.bottom(), tolerance) << compared(what, got, expected);
+}
+
+} // namespace
+
+// A drawing printed in keeps its page: moved and turned by the operator to
+// the far corner of its Letter page in the job edit dialog, it stays drawn
+// there, and Quick Print sends the whole drawing where the editor shows it.
+// A job stored as older intakes stored it (its page clipped to the box of
+// its content) still prints as it did.
+TEST(OperatorRoad, MovedArtworkIsPrintedWhereTheEditorShowsIt)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    QFile file(r.work.filePath(QStringLiteral("moved.ps")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kDrawingOnLetter);
+    file.close();
+    const StoredJob stored = printIntoTheSuite(file.fileName(), QStringLiteral("moved"));
+    checkStoredJob(stored, {QStringLiteral("Moved drawing"), 1, kLetter, false, 2});
+    QStringList filled, stroked;
+    pathIds(stored.drawing, &filled, &stroked);
+    ASSERT_FALSE(filled.isEmpty()) << stored.drawing.toStdString();
+    ASSERT_FALSE(stroked.isEmpty()) << stored.drawing.toStdString();
+    const QRectF square = drawingBounds(stored.drawing, filled);
+    const QRectF frame = drawingBounds(stored.drawing, stroked);
+    ASSERT_NEAR(square.width(), 72.0, 1.0);
+    ASSERT_NEAR(frame.width(), 144.0, 1.0);
+    ASSERT_NEAR(frame.height(), 216.0, 1.0);
+
+    const int machineId =
+        sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser' AND PrinterName = 'TalvexRaw'")).toInt();
+    ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
+    ASSERT_TRUE(jobManager());
+
+    // Older intakes stored the page clipped to the box of the content: such
+    // a job still prints its drawing as before.
+    {
+        QString older = QString::fromUtf8(stored.drawing);
+        static const QRegularExpression clipPath(QStringLiteral("(<clipPath[^>]*>\\s*<path[^>]*\\sd=\")([^\"]*)(\")"));
+        const QRectF box = frame.adjusted(-1, -1, 1, 1);
+        const QString contentBox = QStringLiteral("M %1 %2 L %3 %2 L %3 %4 L %1 %4 Z")
+                                       .arg(box.left()).arg(box.top()).arg(box.right()).arg(box.bottom());
+        ASSERT_TRUE(older.contains(clipPath)) << "the stored page has no clip: " << stored.drawing.left(800).toStdString();
+        older.replace(clipPath, QStringLiteral("\\1") + contentBox + QStringLiteral("\\3"));
+        const int olderJob = addLibraryJob(stored, older.toUtf8(), filled, stroked);
+        ASSERT_GT(olderJob, 0);
+        const size_t before = r.listener.received().size();
+        jobManager()->printJobToDashboard(olderJob, machineId, QTransform());
+        const Printed p = printed(nextPrintFile(before));
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        expectSameBox("engraved (older job)", p.engraved, square, 1.5);
+        expectSameBox("cut (older job)", p.cut, frame, 0.5);
+    }
+
+    // The job as it came in, opened in the job edit dialog: its page is the
+    // Letter page, not the box of the drawing.
+    const int jobId = addLibraryJob(stored, stored.drawing, filled, stroked);
+    ASSERT_GT(jobId, 0);
+    const auto all = Machines::inst().allMachines();
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i]->databaseId() == machineId && Machines::inst().currentMachine() != all[i])
+            Machines::inst().setCurrentIndex(i, true, false);
+    ASSERT_TRUE(Machines::inst().currentMachine() && Machines::inst().currentMachine()->databaseId() == machineId);
+    JobManagerOperator op;
+    QString why;
+    QQuickItem *dialog = openTheJobEditDialog(op.d, jobId, &why);
+    ASSERT_TRUE(dialog) << why.toStdString();
+    QQuickItem *display = findItem(dialog, QStringLiteral("jobDisplay"));
+    QQuickItem *tools = findItem(dialog, QStringLiteral("previewTools"));
+    ASSERT_TRUE(display && tools);
+    QObject *info = display->property("info").value<QObject *>();
+    ASSERT_TRUE(info);
+    const double perInch = info->property("resolution").toDouble();
+    ASSERT_GT(perInch, 0);
+    const QRectF page = display->property("clippingRect").toRectF();
+    EXPECT_NEAR(page.left() / perInch, 0.0, 0.02);
+    EXPECT_NEAR(page.top() / perInch, 0.0, 0.02);
+    EXPECT_NEAR(page.width() / perInch, 8.5, 0.02) << "the page's clip is not the Letter page";
+    EXPECT_NEAR(page.height() / perInch, 11.0, 0.02) << "the page's clip is not the Letter page";
+
+    // Everything selected; turned by 90 degrees and moved to the far corner
+    // of the page by typing into the angle and position fields.
+    op.d.click(display);
+    display->forceActiveFocus();
+    QTest::keyClick(jobManager()->view(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(info->property("hasSelectedItems").toBool(), 5000);
+    auto type = [&](const char *name, double value) {
+        QQuickItem *field = findItem(tools, QLatin1String(name));
+        if (!field || !QTest::qWaitFor([&] { return field->isVisible(); }, 5000))
+            return false;
+        QQuickItem *input = field->property("input").value<QQuickItem *>();
+        op.d.click(input ? input : field);
+        QTest::keyClick(jobManager()->view(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QString::number(value, 'f', 2))
+            QTest::keyClick(jobManager()->view(), c.toLatin1());
+        QTest::keyClick(jobManager()->view(), Qt::Key_Return);
+        return true;
+    };
+    ASSERT_TRUE(type("angleField", 90));
+    // The centre of the turned 3 x 2 inch drawing goes to 6.75, 9.75 in:
+    // its box then lies between 5.25 and 8.25 in across and 8.75 and 10.75
+    // in down the 8.5 x 11 in page.
+    const QPointF target(6.75, 9.75);
+    ASSERT_TRUE(type("xField", target.x()));
+    ASSERT_TRUE(type("yField", target.y()));
+    ASSERT_EVENTUALLY((info->property("selectionRectInInches").toRectF().center() - target).manhattanLength() < 0.05,
+                      5000)
+        << "selection at " << info->property("selectionRectInInches").toRectF().center().x() << ", "
+        << info->property("selectionRectInInches").toRectF().center().y();
+    EXPECT_NEAR(std::fabs(std::remainder(info->property("selectionAngle").toDouble(), M_PI)), M_PI / 2, 0.01);
+    op.shot(QStringLiteral("moved-artwork"));
+
+    // Quick Print: the job is saved and printed to the machine.
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_EVENTUALLY((quickPrint = findItem(dialog, QStringLiteral("quickPrintButton"))) != nullptr
+                          && quickPrint->isVisible() && quickPrint->isEnabled(),
+                      10000);
+    // The dialog closes after the print: what it shows is read now.
+    const QRectF shown = info->property("selectionRectInInches").toRectF();
+    const size_t before = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    const QByteArray printLine = "Print job " + QByteArray::number(jobId) + " ";
+    QElapsedTimer clock;
+    clock.start();
+    op.d.click(quickPrint);
+    ASSERT_EVENTUALLY(r.dashboardOutput().indexOf(printLine, logged) >= 0, 60000);
+    const qint64 untilPrintJob = clock.elapsed();
+    ::testing::Test::RecordProperty("quick_print_to_print_job_ms", int(untilPrintJob));
+    std::printf("Quick Print click to \"Print job\": %lld ms\n", static_cast<long long>(untilPrintJob));
+    const QByteArray printFile = nextPrintFile(before);
+    ASSERT_FALSE(printFile.isEmpty()) << "nothing was printed";
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/moved.prn"));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(printFile);
+
+    // Where the editor shows the drawing: the saved drawing's paths.
+    const QByteArray saved =
+        sql(QStringLiteral("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE j.ID = %1")
+                .arg(jobId))
+            .toUtf8();
+    const QRectF movedSquare = drawingBounds(saved, filled);
+    const QRectF movedFrame = drawingBounds(saved, stroked);
+    EXPECT_NEAR(movedFrame.center().x() / 72.0, shown.center().x(), 0.05);
+    EXPECT_NEAR(movedFrame.center().y() / 72.0, shown.center().y(), 0.05);
+    EXPECT_NEAR(movedFrame.width(), 216.0, 1.0) << "the frame is not turned";
+    EXPECT_NEAR(movedFrame.height(), 144.0, 1.0) << "the frame is not turned";
+    EXPECT_TRUE(QRectF(0, 0, 612, 792).contains(movedFrame));
+
+    // The print file holds the whole drawing there: every row of the square
+    // and the whole frame.
+    const Printed p = printed(printFile);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0) << "no raster rows with ink";
+    EXPECT_EQ(p.dots, p.boxDots) << "the engraved square is not whole";
+    expectSameBox("engraved", p.engraved, movedSquare, 1.5);
+    ASSERT_EQ(p.strokes, 1u) << "HP-GL strokes";
+    expectSameBox("cut", p.cut, movedFrame, 0.5);
+
+    // A copy pasted with Ctrl+V lands in the middle of the view, here the
+    // drawing in its new corner, not in the middle of the first box.
+    QQuickItem *reopened = openTheJobEditDialog(op.d, jobId, &why);
+    ASSERT_TRUE(reopened) << why.toStdString();
+    display = findItem(reopened, QStringLiteral("jobDisplay"));
+    info = display->property("info").value<QObject *>();
+    QQuickItem *fit = findItem(reopened, QStringLiteral("toFitButton"));
+    ASSERT_TRUE(display && info && fit);
+    op.d.click(fit);
+    QRectF visible;
+    ASSERT_EVENTUALLY([&] {
+        const QRectF now = display->property("visibleAreaInInches").toRectF();
+        const bool still = now == visible && now.contains(movedFrame.center() / 72.0);
+        visible = now;
+        QTest::qWait(100);
+        return still;
+    }(), 5000);
+    op.d.click(display);
+    display->forceActiveFocus();
+    QTest::keyClick(jobManager()->view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(jobManager()->view(), Qt::Key_C, Qt::ControlModifier);
+    QMetaObject::invokeMethod(display, "deselectAllItems");
+    QTest::keyClick(jobManager()->view(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(info->property("hasSelectedItems").toBool());
+    const QRectF pasted = info->property("selectionRectInInches").toRectF();
+    op.shot(QStringLiteral("moved-artwork-pasted"));
+    EXPECT_NEAR(pasted.center().x(), visible.center().x(), 0.1);
+    EXPECT_NEAR(pasted.center().y(), visible.center().y(), 0.1);
+    op.d.closeAll();
 }
 
 // A networked machine (its controller and its print port on a loopback

@@ -289,6 +289,28 @@ void QmlProcessModel::resetProcessList(std::shared_ptr<SvgDoc> doc, bool separat
     sort();
 }
 
+namespace {
+
+// The pasted elements that did not get a new id with the artwork (their
+// groups, and everything of a paste of white artwork only) get one too:
+// a second copy never shares an id with the first or with its original.
+void renewPastedIds(const std::unordered_set<SNode *> &items, SvgDoc *doc, const std::set<SNode *> &renewed,
+                    const std::set<SNode *> &renewedWhite)
+{
+    std::vector<SNode *> pending(items.begin(), items.end());
+    while (!pending.empty()) {
+        SNode *node = pending.back();
+        pending.pop_back();
+        if (!node)
+            continue;
+        if (!node->getId().isEmpty() && !renewed.count(node) && !renewedWhite.count(node))
+            node->assignId(doc->getNewObjectId());
+        pending.insert(pending.end(), node->childList().begin(), node->childList().end());
+    }
+}
+
+} // namespace
+
 void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, std::shared_ptr<SvgDoc> doc,
                                              int fromJobDataId, int toJobDataId, bool separateWhiteNodes)
 {
@@ -303,8 +325,10 @@ void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, 
         }
         SNode::allGraphicsNodes(nodes, whiteNodes, separateWhiteNodes, item);
     }
-    if (nodes.empty())
+    if (nodes.empty()) {
+        renewPastedIds(items, doc.get(), nodes, whiteNodes);
         return;
+    }
     if (fromJobDataId == toJobDataId) {
         std::map<QString, std::shared_ptr<QmlStructureProcess>> byId;
         for (const auto &p : processes()) {
@@ -345,6 +369,7 @@ void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, 
         n->assignId(doc->getNewObjectId());
     for (SNode *n : whiteNodes)
         n->assignId(doc->getNewObjectId());
+    renewPastedIds(items, doc.get(), nodes, whiteNodes);
     const auto onPage = doc->graphicsNodesOnPage(page, separateWhiteNodes);
     for (const auto &p : processes())
         p->addWhiteSvgNodes(page, onPage.second);

@@ -8,6 +8,7 @@
 UndoRedoManager::UndoRedoManager()
     : QObject(nullptr)
 {
+    connect(&undoStack, &QUndoStack::cleanChanged, this, &UndoRedoManager::cleanChanged);
 }
 
 UndoRedoManager &UndoRedoManager::inst()

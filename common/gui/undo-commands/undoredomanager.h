@@ -16,6 +16,9 @@ class UndoRedoManager : public QObject
     Q_PROPERTY(bool allowRedo READ allowRedo NOTIFY undoStackChanged)
     Q_PROPERTY(QString undoText READ undoText NOTIFY undoStackChanged)
     Q_PROPERTY(QString redoText READ redoText NOTIFY undoStackChanged)
+    // The stack stands where it stood when it was last marked saved (or
+    // cleared).
+    Q_PROPERTY(bool clean READ isClean NOTIFY cleanChanged)
 
 public:
     static UndoRedoManager &inst();
@@ -33,6 +36,7 @@ signals:
     void didAddUndoCommand(bool isProcessCommand);
     void didClearUndoStack();
     void undoStackChanged(bool isClearing = false);
+    void cleanChanged();
 
 public slots:
     void doUndo();
@@ -46,6 +50,11 @@ public:
     Q_INVOKABLE bool allowRedo() const;
     Q_INVOKABLE QString undoText() const;
     Q_INVOKABLE QString redoText() const;
+    Q_INVOKABLE bool isClean() const { return undoStack.isClean(); }
+    // The position in the stack (the number of commands done).
+    Q_INVOKABLE int index() const { return undoStack.index(); }
+    // Marks the present position as the saved state.
+    Q_INVOKABLE void setClean() { undoStack.setClean(); }
 
 private:
     UndoRedoManager();

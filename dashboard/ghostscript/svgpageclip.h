@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRectF>
+
+// Gives every page of the converter's SVG the whole page as its clip, so
+// that the suite's page is the page the document asked for and not the box
+// of what happens to be drawn on it: a clip path of the page's rectangle
+// (the root's view box) goes into a <defs> right after the root's start
+// tag, and each <page> of the page set refers to it. A one-page document,
+// which is written without a page set, gets its content (everything after
+// its leading definitions) wrapped into one page of a page set.
+//
+// The text is scanned once for its tags and copied with the additions; the
+// rest is left exactly as it was. A document without a usable view box, or
+// one that cannot be scanned, is left unchanged (the intake then falls back
+// to the content's box as before).
+class SvgPageClip
+{
+public:
+    static QByteArray apply(const QByteArray &svg);
+
+    // The rectangle of a view box text ("x y width height", spaces or
+    // commas); a null rectangle when it is not one with a positive size.
+    static QRectF viewBox(const QByteArray &text);
+};
