@@ -6,7 +6,8 @@ The dashboard starts the job manager; while "sqlite3 -readonly" reads the job
 database several times a second and the locks of the file are watched from
 outside, jobs are printed one after the other through the CUPS backend. Every
 job must be stored, no program may meet "database is locked", no message may
-open, and nobody may hold the database for seconds.
+open, and nobody may hold the database for seconds; one look with
+"sqlite3 -readonly" keeps a read open longer than a writer waits.
 
 Then another program holds the database for writing longer than the
 dashboard waits, while a job comes in: the dashboard tells the operator in a
@@ -38,7 +39,7 @@ build = sys.argv[1]
 dashboard = os.path.join(build, "dashboard", "TalvexDashboard")
 job_manager = os.path.join(build, "job-manager", "TalvexJobManager")
 backend = os.path.join(build, "dashboard", "cups-backend", "talvex")
-artefacts = os.path.join(build, "test-artifacts", "shared-database")
+artefacts = os.environ.get("TALVEX_ARTEFACTS") or os.path.join(build, "test-artifacts", "shared-database")
 os.makedirs(artefacts, exist_ok=True)
 for name in os.listdir(artefacts):
     os.remove(os.path.join(artefacts, name))
@@ -50,6 +51,8 @@ if missing:
 from xdisplay import close_window, covered_by, grab, shown_window, top_level_windows  # noqa: E402
 
 JOBS = 4
+# Longer than the dashboard's wait for a busy database.
+LONG_READ_SECONDS = 12
 # Longer than the dashboard's wait for a busy database.
 OUTSIDE_HOLD_SECONDS = 13
 # Holding the database this long between two statements is the fault this
@@ -85,7 +88,10 @@ def wait_for(condition, seconds, what):
         if value:
             return value
         time.sleep(0.2)
-    raise AssertionError("still not after %d s: %s\n%s" % (seconds, what, dashboard_log()[-3000:]))
+    windows = ["%s (%s)" % (title, "shown" if a.map_state == xdisplay.IsViewable else "hidden")
+               for _, title, a in top_level_windows()]
+    raise AssertionError("still not after %d s: %s\nwindows: %s\n%s"
+                         % (seconds, what, windows, dashboard_log()[-3000:]))
 
 
 def print_job(number, title):
@@ -101,17 +107,19 @@ def print_job(number, title):
 
 
 def job_database():
-    found = glob.glob(os.path.join(home, "**", "TalvexJobManagement.db3"), recursive=True)
-    return found[0] if found else None
+    path = os.path.join(env["XDG_DATA_HOME"], "Talvex Laser", "TalvexJobManagement.db3")
+    return path if os.path.exists(path) else None
 
 
-def stored_names(database):
-    """The names in NewJobs, read as an outside program does (it waits for a lock)."""
+def newest_job(database):
+    """The id of the newest new job (0 for none), read as an outside program
+    does (it waits for a lock). The incoming job the operator has not
+    decided on yet gives way to the next one."""
     result = subprocess.run(["sqlite3", "-readonly", "-cmd", ".timeout 30000", database,
-                             "SELECT Name FROM NewJobs ORDER BY ID"],
+                             "SELECT COALESCE(MAX(ID), 0) FROM NewJobs"],
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
     assert result.returncode == 0, result.stderr.decode(errors="replace")
-    return result.stdout.decode().splitlines()
+    return int(result.stdout.decode().strip() or 0)
 
 
 class OutsideReader:
@@ -204,20 +212,43 @@ try:
     database = wait_for(job_database, 60, "the job database is there")
 
     # ---- Both programs and a reader at once ----------------------------------
-    titles = ["Shared job %d" % n for n in range(1, JOBS + 1)]
     watch = WindowWatch()
     reader = OutsideReader(database)
-    with LockProbe(database) as probe:
-        for number, title in enumerate(titles, start=1):
-            print_job(number, title)
-        wait_for(lambda: stored_names(database) == titles, 300, "every printed job is stored")
-        # The job manager hears of the jobs and reads them too.
+    probe = LockProbe(database)
+    probe.__enter__()
+    try:
+        # One after the other, each once the one before is stored: the job
+        # manager hears of each and reads it while the next comes in.
+        for number in range(1, JOBS + 1):
+            before = newest_job(database)
+            long_read = None
+            if number == 2:
+                # Someone looks at the database in the sqlite3 program and
+                # leaves a read open for longer than a writer waits.
+                long_read = subprocess.Popen(["sqlite3", "-readonly", database], stdin=subprocess.PIPE,
+                                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+                long_read.stdin.write(b"BEGIN; SELECT COUNT(*) FROM NewJobs, JobData;\n")
+                long_read.stdin.flush()
+                read_since = time.monotonic()
+            print_job(number, "Shared job %d" % number)
+            try:
+                wait_for(lambda: newest_job(database) > before or (
+                    long_read and time.monotonic() - read_since > LONG_READ_SECONDS), 120,
+                    "job %d is stored" % number)
+            finally:
+                if long_read:
+                    long_read.communicate(b"COMMIT;\n", timeout=60)
+            wait_for(lambda: newest_job(database) > before, 120, "job %d is stored" % number)
         time.sleep(2)
-    reader.stop()
-    watch.stop()
-    names = program_names()
-    figures += ["both programs and a reader:"] + ["  " + line for line in probe.report(names)]
-    figures.append("  outside reader: %d reads, longest %.3f s" % (reader.reads, reader.longest))
+    finally:
+        probe.stop()
+        reader.stop()
+        watch.stop()
+        names = program_names()
+        figures += ["both programs and a reader:"] + ["  " + line for line in probe.report(names)]
+        figures.append("  outside reader: %d reads, longest %.3f s, errors %s"
+                       % (reader.reads, reader.longest, reader.errors[:3]))
+        print("\n".join(figures))
     ours_ = set(ours(dashboard)) | set(ours(job_manager))
     held = probe.longest_of(ours_, {"write transaction", "commit", "log write", "read"})
     assert not reader.errors, "the outside reader met errors: %s" % reader.errors[:5]
@@ -229,6 +260,7 @@ try:
         held, "\n".join(probe.report(names)))
 
     # ---- A message while another program holds the database -------------------
+    before = newest_job(database)
     holder = sqlite3.connect(database, timeout=30, isolation_level=None)
     holder.execute("BEGIN IMMEDIATE")
     held_since = time.monotonic()
@@ -247,7 +279,7 @@ try:
         time.sleep(max(0.0, OUTSIDE_HOLD_SECONDS - (time.monotonic() - held_since)))
     finally:
         release()
-    wait_for(lambda: "Held job" in stored_names(database), 120, "the kept job is stored once the database is free")
+    wait_for(lambda: newest_job(database) > before, 120, "the kept job is stored once the database is free")
     shown = wait_for(lambda: shown_window("Talvex Dashboard"), 60, "the dashboard shows the job")
     # The dashboard has brought its window to the front for the job.
     time.sleep(2)
@@ -261,7 +293,7 @@ try:
     figures.append("outside write lock held %.1f s; the message stayed in front" % released[0])
 
     assert run.poll() is None
-    print("\n".join(figures))
+    print(figures[-1])
 except BaseException:
     failed = True
     raise

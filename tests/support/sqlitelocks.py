@@ -119,13 +119,15 @@ class LockProbe:
             self.samples += 1
             time.sleep(self.interval)
 
-    def report(self, names=None):
-        """Lines "program (pid) kind: seconds", the longest first."""
-        names = names or {}
-        lines = []
-        for (pid, kind), seconds in sorted(self.longest.items(), key=lambda item: -item[1]):
-            lines.append("%s (%d) %s: %.3f s" % (names.get(pid, "pid"), pid, kind, seconds))
-        return lines
+    def report(self, names):
+        """Lines "who kind: seconds", the longest first: the named processes
+        each on their own, all others as "others"."""
+        longest = {}
+        for (pid, kind), seconds in self.longest.items():
+            who = "%s (%d)" % (names[pid], pid) if pid in names else "others"
+            longest[(who, kind)] = max(seconds, longest.get((who, kind), 0.0))
+        return ["%s %s: %.3f s" % (who, kind, seconds)
+                for (who, kind), seconds in sorted(longest.items(), key=lambda item: -item[1])]
 
     def longest_of(self, pids, kinds):
         """The longest hold of the given kinds by the given processes."""
