@@ -232,8 +232,8 @@ try:
                 read_since = time.monotonic()
             print_job(number, "Shared job %d" % number)
             try:
-                wait_for(lambda: newest_job(database) > before or (
-                    long_read and time.monotonic() - read_since > LONG_READ_SECONDS), 120,
+                wait_for(lambda: (long_read and time.monotonic() - read_since > LONG_READ_SECONDS)
+                         or newest_job(database) > before, 120,
                     "job %d is stored" % number)
             finally:
                 if long_read:
