@@ -52,8 +52,6 @@ const std::map<QString, void (Config::*)()> &Config::keyTable()
 Config::Config(const QString &path, QObject *parent) : QObject(parent)
 {
     m_manager = std::shared_ptr<DatabaseManager>(new DatabaseManager(path), [](DatabaseManager *m) { m->deleteLater(); });
-    // Both programs write their settings here while the operator works.
-    m_manager->useWriteAheadLog();
     auto table = DatabaseManager::makeTable<ConfigurationTable>(m_manager->database(), QStringLiteral("Configuration"));
     m_manager->appendTable(table);
     populateEntry(false);

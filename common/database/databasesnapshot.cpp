@@ -1,6 +1,7 @@
 #include "common/database/databasesnapshot.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -50,6 +51,21 @@ QString DatabaseSnapshot::copy(const QString &source, const QString &target)
 
 bool DatabaseSnapshot::isDatabaseFile(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16);
+    // Through SQLite, which shares its file handles among its connections:
+    // a handle of our own on a database in use would, when closed, drop
+    // every lock this process holds on the file (POSIX record locks belong
+    // to the process), and with them the write-ahead log's guard.
+    if (QFileInfo(path).size() < 100)
+        return false; // not even a database header
+    sqlite3 *db = nullptr;
+    bool database = false;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 10000);
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &statement, nullptr) == SQLITE_OK)
+            database = sqlite3_step(statement) == SQLITE_ROW;
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return database;
 }

@@ -14,6 +14,8 @@ public:
     // success, else the reason (and no target is left).
     static QString copy(const QString &source, const QString &target);
 
-    // Whether the file starts with the SQLite header.
+    // Whether SQLite reads the file as a database. Asked through SQLite:
+    // this process must never open and close a database in use with a file
+    // handle of its own (closing it drops the process's locks on the file).
     static bool isDatabaseFile(const QString &path);
 };

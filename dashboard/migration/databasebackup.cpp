@@ -60,12 +60,12 @@ QString checkDatabaseFile(const QString &path)
 
 QString checkDatabaseFile(const QString &path, Check check)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("Cannot read %1: %2").arg(path, f.errorString());
-    if (f.read(16) != QByteArray("SQLite format 3\0", 16))
+    // Asked through SQLite, never by a file handle of our own: closing one
+    // would drop the locks this process holds on a database in use.
+    if (!QFileInfo(path).isReadable())
+        return QStringLiteral("Cannot read %1").arg(path);
+    if (!DatabaseSnapshot::isDatabaseFile(path))
         return QStringLiteral("%1 is not a database file").arg(path);
-    f.close();
     return withConnection(path, true, [&path, check](QSqlDatabase &db) {
         QSqlQuery q(db);
         if (!q.exec(check == Check::Full ? QStringLiteral("PRAGMA integrity_check")
