@@ -274,7 +274,8 @@ try:
 
     try:
         print_job(JOBS + 1, "Held job")
-        message = wait_for(lambda: shown_window("Database Error"), 120,
+        # The dashboard's own writes wait too meanwhile (10 s each).
+        message = wait_for(lambda: shown_window("Database Error"), 300,
                            "the dashboard tells of the database it could not write")
         time.sleep(max(0.0, OUTSIDE_HOLD_SECONDS - (time.monotonic() - held_since)))
     finally:
