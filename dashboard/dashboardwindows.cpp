@@ -7,6 +7,7 @@
 #include "common/gui/qml-resources/qmlinteractions/unithandler.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/messages/messagedialog.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/listmodelhooks.h"
 #include "common/qtalvexapplication.h"
@@ -443,6 +444,9 @@ void DashboardWindows::bringWindowToFront(QWindow *window)
     // window and X errors until a restart.
     window->raise();
     window->requestActivate();
+    // A message the operator has not answered yet stays above the window it
+    // blocks (a click on the window would go nowhere).
+    MessageDialog::raiseOpenMessages();
 }
 
 void DashboardWindows::showReceivingJobMessage(QString jobName)

@@ -136,6 +136,24 @@ void DatabaseManager::open()
         refuse(integrity);
 }
 
+bool DatabaseManager::useWriteAheadLog()
+{
+    if (!m_database.isOpen())
+        return false;
+    QSqlQuery query(m_database);
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next()) {
+        qWarning() << "Could not switch the database to its write-ahead log:" << m_path << query.lastError().text();
+        return false;
+    }
+    const QString mode = query.value(0).toString();
+    query.finish();
+    if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+        qWarning() << "The database keeps its" << mode << "journal:" << m_path;
+        return false;
+    }
+    return true;
+}
+
 bool DatabaseManager::close()
 {
     if (m_connectionName.isEmpty() || m_closed)

@@ -24,6 +24,15 @@ public:
     ~DatabaseManager() override;
 
     bool close();
+    // Switches the file to SQLite's write-ahead log, for a file that the job
+    // manager, the dashboard and outside readers use at once: readers then
+    // never wait for a writer, and a writer waits only for another writer's
+    // commit. The mode is kept in the file. A file that is copied or
+    // replaced as a whole by its path (the material library) keeps the
+    // rollback journal: a log left beside it would be applied to its
+    // successor. False (and the file as it was) when the file cannot take
+    // the log (read only, refused, or on a file system without shared memory).
+    bool useWriteAheadLog();
     // False as well when the file was refused when opened (damaged, or not a
     // database); lastError() then says why.
     bool isOpen() const { return m_database.isOpen(); }

@@ -34,6 +34,8 @@ DBMain::DBMain(const QString &path) : DatabaseManager(path)
                          QStringLiteral("MaterialFolders"), QStringLiteral("MaterialCategories"),
                          QStringLiteral("JobFolders"), QStringLiteral("JobCategories")},
                         QStringLiteral("Configuration"), {QStringLiteral("ID"), QStringLiteral("Version")});
+    // The job manager, the dashboard and outside readers use the file at once.
+    useWriteAheadLog();
     m_configuration = create<ConfigurationTable>(QStringLiteral("Configuration"));
     m_machines = create<MachineTable>(QStringLiteral("Machines"));
     m_settings = create<SettingsTable>(QStringLiteral("Settings"));

@@ -2,6 +2,7 @@
 
 #include "common/messages/messagedialogprivate.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMetaEnum>
@@ -223,6 +224,20 @@ void MessageDialog::showMessagePrivate(Icon icon, const QString &title, const QS
 {
     MessageDialogPrivate::showMessage(icon, title, text, extraWidgets.toList(), showNotAgainOption, buttons,
                                       defaultButton, modal, synchronous, result, nullptr);
+}
+
+void MessageDialog::raiseOpenMessages()
+{
+    MessageDialogPrivate *last = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<MessageDialogPrivate *>(widget);
+        if (!dialog || !dialog->isVisible())
+            continue;
+        dialog->raise();
+        last = dialog;
+    }
+    if (last)
+        last->activateWindow();
 }
 
 bool MessageDialog::answerAutomatically(const QString &title, const QString &text, Buttons buttons,

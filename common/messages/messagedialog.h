@@ -97,6 +97,12 @@ public:
     static void setAutoAnswer(bool enabled, Button button = QDialogButtonBox::NoButton);
     static bool autoAnswerEnabled();
 
+    // Puts the message windows that are open above every other window of
+    // the program, the last opened one active: a program that brings its own
+    // window to the front calls it after, so that an open message is never
+    // left behind the window it blocks.
+    static void raiseOpenMessages();
+
     // The countdown setting ("CountdownMessages") of the program
     // configuration, which lies above this library: the program's start-up
     // passes the accessors in (tests may put others in their place). Without

@@ -217,6 +217,23 @@ MessageDialogPrivate *MessageDialogPrivate::showMessage(MessageDialog::Icon icon
     return dialog;
 }
 
+void MessageDialogPrivate::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A message opens above the program's windows and takes the keyboard,
+    // also when it was made while another window of the program was being
+    // brought to the front (the stays-on-top hint alone is only a wish to
+    // the window manager, and without one it is nothing). Once it is on the
+    // screen, that is when the events queued before it have run.
+    QPointer<MessageDialogPrivate> self = this;
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->isVisible()) {
+            self->raise();
+            self->activateWindow();
+        }
+    });
+}
+
 void MessageDialogPrivate::addExtraWidget(QWidget *widget)
 {
     if (!widget)

@@ -48,6 +48,9 @@ public slots:
     void on_countdownCheckBox_toggled(bool checked);
     void adjustWindowSize();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildForm();
     void setIcon(MessageDialog::Icon icon);

@@ -1,5 +1,7 @@
 #include "dashboard/migration/databasebackup.h"
 
+#include "common/database/databasesnapshot.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -7,8 +9,6 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
-
-#include <sqlite3.h>
 
 #include <cstdio>
 
@@ -40,39 +40,6 @@ QString partName(const QString &target)
     return target + QStringLiteral(".part-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
 }
 
-// SQLite's online backup: a consistent copy of the source page by page, made
-// under one read transaction, so a database in use by another connection or
-// program is copied as of one moment.
-QString copyWithBackupInterface(const QString &source, const QString &target)
-{
-    sqlite3 *from = nullptr;
-    sqlite3 *to = nullptr;
-    QString error;
-    if (sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        error = QString::fromUtf8(sqlite3_errmsg(from));
-    else if (sqlite3_open_v2(QFile::encodeName(target).constData(), &to,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-             != SQLITE_OK)
-        error = QString::fromUtf8(sqlite3_errmsg(to));
-    if (error.isEmpty()) {
-        sqlite3_busy_timeout(from, 10000);
-        sqlite3_backup *backup = sqlite3_backup_init(to, "main", from, "main");
-        if (!backup) {
-            error = QString::fromUtf8(sqlite3_errmsg(to));
-        } else {
-            const int step = sqlite3_backup_step(backup, -1);
-            const int finish = sqlite3_backup_finish(backup);
-            if (step != SQLITE_DONE || finish != SQLITE_OK)
-                error = QString::fromUtf8(sqlite3_errstr(step != SQLITE_DONE ? step : finish));
-        }
-    }
-    sqlite3_close(to);
-    sqlite3_close(from);
-    if (!error.isEmpty())
-        QFile::remove(target);
-    return error;
-}
-
 QString replaceFile(const QString &from, const QString &to)
 {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
@@ -93,12 +60,12 @@ QString checkDatabaseFile(const QString &path)
 
 QString checkDatabaseFile(const QString &path, Check check)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("Cannot read %1: %2").arg(path, f.errorString());
-    if (f.read(16) != QByteArray("SQLite format 3\0", 16))
+    // Asked through SQLite, never by a file handle of our own: closing one
+    // would drop the locks this process holds on a database in use.
+    if (!QFileInfo(path).isReadable())
+        return QStringLiteral("Cannot read %1").arg(path);
+    if (!DatabaseSnapshot::isDatabaseFile(path))
         return QStringLiteral("%1 is not a database file").arg(path);
-    f.close();
     return withConnection(path, true, [&path, check](QSqlDatabase &db) {
         QSqlQuery q(db);
         if (!q.exec(check == Check::Full ? QStringLiteral("PRAGMA integrity_check")
@@ -118,7 +85,7 @@ QString backupDatabaseFile(const QString &source, const QString &target)
     if (!QFileInfo::exists(source))
         return QStringLiteral("The database %1 does not exist").arg(source);
     const QString part = partName(target);
-    QString error = copyWithBackupInterface(source, part);
+    QString error = DatabaseSnapshot::copy(source, part);
     if (error.isEmpty())
         error = checkDatabaseFile(part, Check::Quick);
     if (!error.isEmpty()) {
@@ -134,8 +101,9 @@ QString restoreDatabaseFile(const QString &backup, const QString &target)
     if (!error.isEmpty())
         return error;
     const QString part = partName(target);
-    if (!QFile::copy(backup, part))
-        return QStringLiteral("Could not copy %1").arg(backup);
+    // Through SQLite: a backup in its write-ahead log has pages beside it.
+    if (const QString copyError = DatabaseSnapshot::copy(backup, part); !copyError.isEmpty())
+        return QStringLiteral("Could not copy %1: %2").arg(backup, copyError);
     error = checkDatabaseFile(part);
     if (!error.isEmpty()) {
         QFile::remove(part);

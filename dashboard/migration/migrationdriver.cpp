@@ -117,6 +117,11 @@ DatabaseUpdateResult MigrationDriver::removeDatabase(const Version &previous, co
                     removed = false;
                     break;
                 }
+                // The write-ahead log and its index belong to the removed
+                // file: left there, the new database made at this path
+                // would take their pages.
+                for (const char *companion : {"-wal", "-shm", "-journal"})
+                    QFile::remove(file + QLatin1String(companion));
             }
         }
         if (removed)

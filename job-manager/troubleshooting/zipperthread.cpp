@@ -1,5 +1,6 @@
 #include "zipperthread.h"
 
+#include "common/database/databasesnapshot.h"
 #include "common/machine-control/rpc/client/machinerpcclient.h"
 #include "common/messages/messagedialog.h"
 #include "common/utilities/common/file_utils.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <set>
 #include <string>
@@ -227,6 +229,9 @@ QString ZipperThread::zipPackage()
     ZipArchive archive;
     if (!archive.open(m_packagePath))
         return QStringLiteral("Could not open package for writing.");
+    // The archive reads its files when it is written, at its close.
+    QTemporaryDir snapshots;
+    m_snapshotFolder = snapshots.isValid() ? snapshots.path() : QString();
 
     QString error;
     qDebug() << "Adding files to package...";
@@ -272,7 +277,20 @@ QString ZipperThread::addFileToPackage(ZipArchive &archive, const QString &fileP
         qWarning() << "Skipped file with a name already in the package:" << entryName << filePath;
         return QString();
     }
-    if (!archive.addFile(entryName, filePath)) {
+    QString contentPath = filePath;
+    if (DatabaseSnapshot::isDatabaseFile(filePath)) {
+        // A database in use keeps its latest commits in its write-ahead log
+        // beside the file: the package gets a copy made through SQLite.
+        const QString snapshot = QDir(m_snapshotFolder).filePath(QString(entryName).replace(QLatin1Char('/'), QLatin1Char('_')));
+        const QString error = m_snapshotFolder.isEmpty() ? QStringLiteral("no temporary folder")
+                                                          : DatabaseSnapshot::copy(filePath, snapshot);
+        if (!error.isEmpty()) {
+            qWarning() << "Could not copy the database for the package:" << filePath << error;
+            return QStringLiteral("Could not add file to package.");
+        }
+        contentPath = snapshot;
+    }
+    if (!archive.addFile(entryName, contentPath)) {
         qWarning() << "Failed to add file to package:" << folder << info.fileName() << filePath;
         return QStringLiteral("Could not add file to package.");
     }

@@ -55,6 +55,9 @@ private:
     QString addFilePatternToPackage(ZipArchive &archive, const FilePattern &pattern);
     QString addDirectoryToPackage(ZipArchive &archive, const QString &folderPath, const QString &rootPath);
 
+    // Holds the copies of database files taken for the package until the
+    // package is written.
+    QString m_snapshotFolder;
     QString m_packageFolder;
     QString m_packagePath;
     QString m_emailShorthand;

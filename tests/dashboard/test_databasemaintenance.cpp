@@ -207,7 +207,10 @@ TEST_F(Maintenance, RestoreRefusesAFileThatIsNotADatabase)
     const QString backup = folder + "/restore.taldb";
     ASSERT_EQ(m.backupDatabaseToFile(backup), QString());
     const QString target = folder + "/target.db3";
-    ASSERT_TRUE(QFile::copy(jobFile(), target));
+    // Copied by another program through SQLite: a database in use keeps
+    // its latest commits in its log beside the file.
+    sqlite(jobFile(), ".backup '" + target + "'");
+    ASSERT_TRUE(QFile::exists(target));
     sqlite(target, "DELETE FROM Jobs;");
 
     const QString junk = folder + "/junk.taldb";

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 using DbTest::sqlite;
 
@@ -66,4 +68,38 @@ TEST(DatabaseBackup, RestoreRefusesWhatIsNotASoundDatabase)
     const QString good = MigrationTest::emptyOldDatabase("2.2.0.0");
     EXPECT_EQ(DatabaseBackup::restoreDatabaseFile(good, db), "");
     EXPECT_EQ(sqlite(db, "SELECT Version FROM Configuration"), "2.2.0.0");
+}
+
+// A database in use by a program in its write-ahead log keeps its latest
+// commits in the log beside the file: a backup and a restore from it take
+// them, and give one file that holds everything itself.
+TEST(DatabaseBackup, DatabaseInItsLogIsCopiedWithTheCommitsOfTheLog)
+{
+    const QString live = DbTest::freshPath("live.db3");
+    const QString connection = QStringLiteral("backup-live-database");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(live);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("CREATE TABLE Configuration (ID INTEGER PRIMARY KEY, Version TEXT)"));
+        ASSERT_TRUE(q.exec("INSERT INTO Configuration (Version) VALUES ('in the file')"));
+        ASSERT_TRUE(q.exec("PRAGMA journal_mode=WAL") && q.next());
+        ASSERT_EQ(q.value(0).toString(), QStringLiteral("wal"));
+        ASSERT_TRUE(q.exec("PRAGMA wal_autocheckpoint=0"));
+        ASSERT_TRUE(q.exec("INSERT INTO Configuration (Version) VALUES ('in the log')"));
+        ASSERT_GT(QFileInfo(live + "-wal").size(), 0);
+
+        const QString backup = DbTest::freshPath("live-backup.taldb");
+        EXPECT_EQ(DatabaseBackup::backupDatabaseFile(live, backup), "");
+        EXPECT_EQ(sqlite(backup, "SELECT group_concat(Version, '|') FROM Configuration"), "in the file|in the log");
+        EXPECT_EQ(sqlite(backup, "PRAGMA journal_mode"), "delete");
+
+        const QString restored = DbTest::freshPath("restored.db3");
+        EXPECT_EQ(DatabaseBackup::restoreDatabaseFile(live, restored), "");
+        EXPECT_EQ(sqlite(restored, "SELECT group_concat(Version, '|') FROM Configuration"), "in the file|in the log");
+        EXPECT_EQ(sqlite(restored, "PRAGMA journal_mode"), "delete");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
 }

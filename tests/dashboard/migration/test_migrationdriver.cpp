@@ -132,11 +132,20 @@ TEST(MigrationDriver, NewerDatabase)
     {   // Yes with a backup: both databases removed, restart requested.
         const QString file = MigrationTest::emptyOldDatabase("2.3.0.0");
         Start s(file, {QMessageBox::Yes});
+        // A write-ahead log left beside a removed file would be taken by the
+        // new database made at its path.
+        for (const QString &log : {file + "-wal", file + "-shm", s.configFile + "-wal"}) {
+            QFile f(log);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("pages of the old database");
+        }
         const DatabaseUpdateResult r = s.driver->checkForUpdates();
         EXPECT_TRUE(r.quit);
         EXPECT_EQ(r.exitCode, -123456789);
         EXPECT_FALSE(QFileInfo::exists(file));
         EXPECT_FALSE(QFileInfo::exists(s.configFile));
+        for (const QString &log : {file + "-wal", file + "-shm", s.configFile + "-wal"})
+            EXPECT_FALSE(QFileInfo::exists(log)) << log.toStdString();
         EXPECT_EQ(sqlite(file + ".taldb", "SELECT Version FROM Configuration"), "2.3.0.0");
     }
 }

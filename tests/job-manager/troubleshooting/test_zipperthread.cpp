@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -146,6 +148,47 @@ TEST_F(ZipperThreadTest, PackageThatCannotBeWrittenFailsAfterTheMessage)
     EXPECT_EQ(ready.count(), 0);
     EXPECT_EQ(failed.count(), 1);
     EXPECT_FALSE(QFile::exists(zipper.packagePath()));
+}
+
+TEST_F(ZipperThreadTest, DatabaseInUseGoesInWithTheCommitsOfItsLog)
+{
+    // A program has the database open in its write-ahead log: the latest
+    // commits are in the log beside the file, not yet in the file.
+    const QString database = root + "files/TalvexJobManagementConfig.db3";
+    const QString connection = QStringLiteral("zipper-live-database");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("CREATE TABLE Configuration (ID INTEGER PRIMARY KEY, Value TEXT)"));
+        ASSERT_TRUE(q.exec("INSERT INTO Configuration (Value) VALUES ('in the file')"));
+        ASSERT_TRUE(q.exec("PRAGMA journal_mode=WAL") && q.next());
+        ASSERT_EQ(q.value(0).toString(), QStringLiteral("wal"));
+        ASSERT_TRUE(q.exec("PRAGMA wal_autocheckpoint=0"));
+        ASSERT_TRUE(q.exec("INSERT INTO Configuration (Value) VALUES ('in the log')"));
+        ASSERT_GT(QFileInfo(database + "-wal").size(), 0);
+
+        ZipperThread zipper(packages, QStringLiteral("no-email"), QString(), false, false, {database}, {}, {});
+        QSignalSpy ready(&zipper, &ZipperThread::packageReady);
+        zipper.start();
+        ASSERT_TRUE(zipper.wait(60000));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ready.count(), 1);
+
+        // The packed file on its own, read by the sqlite3 program.
+        const QString unpacked = root + "unpacked.db3";
+        writeFile(unpacked, entryContents(zipper.packagePath(), "TalvexJobManagementConfig.db3"));
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"),
+                     {QStringLiteral("-readonly"), unpacked, QStringLiteral("SELECT Value FROM Configuration ORDER BY ID")});
+        ASSERT_TRUE(sqlite.waitForFinished(10000));
+        EXPECT_EQ(sqlite.readAllStandardOutput(), QByteArray("in the file\nin the log\n"))
+            << sqlite.readAllStandardError().toStdString();
+        EXPECT_FALSE(QFile::exists(unpacked + "-wal"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
 }
 
 }

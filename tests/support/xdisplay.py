@@ -1,0 +1,232 @@
+"""The X server of a test that drives the real programs, through Xlib and
+XTest: the top-level windows with their titles and stacking order, their
+pixels, clicks and the window manager's close request.
+
+Importing it needs a display (DISPLAY) and the X libraries: a test checks
+for them first (available())."""
+import ctypes
+import os
+import struct
+import time
+import zlib
+
+
+try:
+    xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
+    xtest = ctypes.cdll.LoadLibrary("libXtst.so.6")
+    _missing = None if os.environ.get("DISPLAY") else "no X display"
+except OSError as error:
+    xlib = xtest = None
+    _missing = "the X libraries for the clicks are not there: %s" % error
+
+
+def available():
+    """None when a display and the X libraries are there, else why not."""
+    return _missing
+
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("c_class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+                ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+                ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int),
+                ("all_event_masks", ctypes.c_long), ("your_event_mask", ctypes.c_long),
+                ("do_not_propagate_mask", ctypes.c_long), ("override_redirect", ctypes.c_int),
+                ("screen", ctypes.c_void_p)]
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+
+IsViewable = 2
+ZPixmap = 2
+ClientMessage = 33
+
+display = root = None
+
+
+def top_level_windows():
+    """(id, title, attributes) of the root's children that have a title."""
+    found = []
+    root_return, parent = ctypes.c_ulong(), ctypes.c_ulong()
+    children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+    if not xlib.XQueryTree(display, root, ctypes.byref(root_return), ctypes.byref(parent), ctypes.byref(children),
+                           ctypes.byref(count)):
+        return found
+    ids = [children[i] for i in range(count.value)]
+    if children:
+        xlib.XFree(children)
+    for window in ids:
+        name = ctypes.c_char_p()
+        if not xlib.XFetchName(display, window, ctypes.byref(name)) or not name.value:
+            continue
+        title = name.value.decode(errors="replace")
+        xlib.XFree(name)
+        attributes = XWindowAttributes()
+        if xlib.XGetWindowAttributes(display, window, ctypes.byref(attributes)):
+            found.append((window, title, attributes))
+    return found
+
+
+def shown_window(title_start):
+    """The viewable top-level window whose title starts so, or None."""
+    for window, title, attributes in top_level_windows():
+        if title.startswith(title_start) and attributes.map_state == IsViewable:
+            return window, attributes
+    return None
+
+
+def grab(attributes):
+    """The pixels of the window's area of the screen: (width, height, rows of RGB bytes)."""
+    image = xlib.XGetImage(display, root, attributes.x, attributes.y, attributes.width, attributes.height,
+                           ctypes.c_ulong(-1).value, ZPixmap)
+    if not image:
+        raise AssertionError("cannot read the screen")
+    i = image.contents
+    if i.bits_per_pixel != 32:
+        raise AssertionError("a screen of %d bits per pixel" % i.bits_per_pixel)
+    raw = ctypes.string_at(i.data, i.bytes_per_line * i.height)
+    rows = []
+    for y in range(i.height):
+        line = raw[y * i.bytes_per_line:y * i.bytes_per_line + 4 * i.width]
+        rgb = bytearray(3 * i.width)
+        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
+        rows.append(bytes(rgb))
+    width, height = i.width, i.height
+    xlib.XDestroyImage(image)
+    return width, height, rows
+
+
+def colours(shot):
+    return len({row[x:x + 3] for row in shot[2] for x in range(0, len(row), 3)})
+
+
+def save_png(shot, path):
+    width, height, rows = shot
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    body = zlib.compress(b"".join(b"\0" + row for row in rows))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", body) + chunk(b"IEND", b""))
+
+
+def click(x, y):
+    xtest.XTestFakeMotionEvent(display, -1, x, y, 0)
+    xlib.XSync(display, 0)
+    time.sleep(0.3)
+    xtest.XTestFakeButtonEvent(display, 1, 1, 0)
+    xtest.XTestFakeButtonEvent(display, 1, 0, 0)
+    xlib.XSync(display, 0)
+
+
+def close_window(window):
+    """Asks the window's program to close it, as a window manager does."""
+    event = XClientMessageEvent()
+    event.type = ClientMessage
+    event.window = window
+    event.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.format = 32
+    event.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    xlib.XSync(display, 0)
+
+
+def stacking_order():
+    """Ids of the root's viewable children, the bottom-most first."""
+    root_return, parent = ctypes.c_ulong(), ctypes.c_ulong()
+    children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+    if not xlib.XQueryTree(display, root, ctypes.byref(root_return), ctypes.byref(parent), ctypes.byref(children),
+                           ctypes.byref(count)):
+        return []
+    ids = [children[i] for i in range(count.value)]
+    if children:
+        xlib.XFree(children)
+    shown = []
+    for window in ids:
+        attributes = XWindowAttributes()
+        if xlib.XGetWindowAttributes(display, window, ctypes.byref(attributes)) \
+                and attributes.map_state == IsViewable:
+            shown.append(window)
+    return shown
+
+
+def covered_by(window, attributes):
+    """The viewable windows stacked above the given one that overlap it."""
+    order = stacking_order()
+    if window not in order:
+        return []
+    above = []
+    for other in order[order.index(window) + 1:]:
+        a = XWindowAttributes()
+        if not xlib.XGetWindowAttributes(display, other, ctypes.byref(a)):
+            continue
+        if a.x < attributes.x + attributes.width and attributes.x < a.x + a.width \
+                and a.y < attributes.y + attributes.height and attributes.y < a.y + a.height:
+            above.append(other)
+    return above
+
+
+def window_title(window):
+    name = ctypes.c_char_p()
+    if not xlib.XFetchName(display, window, ctypes.byref(name)) or not name.value:
+        return ""
+    title = name.value.decode(errors="replace")
+    xlib.XFree(name)
+    return title
+
+
+def _open():
+    global display, root, ERROR_HANDLER
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                ctypes.POINTER(ctypes.c_uint)]
+    xlib.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
+    xlib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XWindowAttributes)]
+    xlib.XGetImage.restype = ctypes.POINTER(XImage)
+    xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                               ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    xlib.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
+    xlib.XFree.argtypes = [ctypes.c_void_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(XClientMessageEvent)]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XSetErrorHandler.restype = ctypes.c_void_p
+    xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+    xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        raise AssertionError("cannot open the display " + os.environ["DISPLAY"])
+    # A window that goes away between the listing and the look at it is no fault
+    # of this test's: Xlib's default handler would end the process.
+    ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+    xlib.XSetErrorHandler(ERROR_HANDLER)
+    root = xlib.XDefaultRootWindow(display)
+
+
+if _missing is None:
+    _open()
