@@ -33,7 +33,9 @@ QString binary(const QString &relative)
 QString sql(const QString &query)
 {
     QProcess p;
-    p.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath(), query});
+    // The dashboard writes meanwhile: wait for its locks.
+    p.start(QStringLiteral("sqlite3"),
+            {QStringLiteral("-cmd"), QStringLiteral(".timeout 20000"), DatabaseNames::jobDatabasePath(), query});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
@@ -65,10 +67,13 @@ int storedCount(const QStringList &names)
     return n;
 }
 
-// A page that draws the given number of separate lines, named by its title.
-QByteArray linesJob(const QString &title, int lines)
+// A page that draws the given number of separate lines, named by its title
+// (with comment lines up to the given size, so that its connection lasts).
+QByteArray linesJob(const QString &title, int lines, int padding = 0)
 {
     QByteArray ps = "%!PS-Adobe-3.0\n%%Title: " + title.toUtf8() + "\n%%BoundingBox: 0 0 595 842\n%%EndComments\n";
+    while (ps.size() < padding)
+        ps += "% padding that keeps the connection open a little longer, as a larger job does\n";
     for (int i = 0; i < lines; ++i)
         ps += QByteArray::number(72 + 20 * i) + " 100 moveto 0 500 rlineto 2 setlinewidth stroke\n";
     return ps + "showpage\n%%EOF\n";
@@ -121,14 +126,14 @@ protected:
 
     // Sends `count` jobs (job k draws k lines), all at once or back to back,
     // and checks that every one is stored once, with its own drawing.
-    void sendBatch(const QString &name, bool atOnce, int count)
+    void sendBatch(const QString &name, bool atOnce, int count, int padding = 0)
     {
         CupsJobs cups(40);
         QMap<QString, int> lines;
         for (int k = 1; k <= count; ++k) {
             const QString title = QStringLiteral("%1 %2").arg(name).arg(k, 2, 10, QLatin1Char('0'));
             lines.insert(title, k);
-            cups.add(title, writeJob(title + QStringLiteral(".ps"), linesJob(title, k)));
+            cups.add(title, writeJob(title + QStringLiteral(".ps"), linesJob(title, k, padding)));
         }
         const bool settled = cups.runAll(atOnce, 240000);
         int firstRunTaken = 0, taken = 0;
@@ -162,13 +167,13 @@ protected:
 
 } // namespace
 
-// Twenty jobs at once (more than the dashboard takes at a time: the rest are
-// refused and sent again, as CUPS does), then twenty one right after another
+// Twenty jobs of 2 MB at once (more than the dashboard takes at a time: the
+// rest are refused and sent again, as CUPS does), then twenty one right after another
 // (each connection may get the descriptor of the one before it).
 TEST_F(DashboardIntake, JobsAtOnceAndBackToBackAreEachStoredOnceWithTheirOwnContent)
 {
     startDashboard();
-    sendBatch(QStringLiteral("At once"), true, 20);
+    sendBatch(QStringLiteral("At once"), true, 20, 2 << 20);
     sendBatch(QStringLiteral("Back to back"), false, 20);
     EXPECT_FALSE(output().contains("dropped")) << output().right(4000).toStdString();
 }
