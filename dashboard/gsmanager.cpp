@@ -135,12 +135,41 @@ void GSManager::finishSvgProcess(int exitCode, QProcess::ExitStatus exitStatus)
     QByteArray data;
     while (m_process->bytesAvailable() > 0)
         data += m_process->readAllStandardOutput();
+    // The converter's reason goes to the log whenever it did not succeed.
+    const QByteArray reason = m_process->readAllStandardError().trimmed();
+    if (exitCode != 0)
+        qWarning().noquote() << QStringLiteral("Converter ended with status %1:").arg(exitCode)
+                             << QString::fromLocal8Bit(reason);
 
     if (data.isEmpty() && exitCode == ConverterLimits::kTooLargeExitCode) {
-        qWarning() << "GS output over the limit:" << m_process->readAllStandardError().trimmed();
         const qint64 megabytes = (ConverterLimits::outputLimitBytes() + 1024 * 1024 - 1) / (1024 * 1024);
         emit signal_error(QStringLiteral("Dashboard Error"),
                           tr("The job is too large: its drawing would take more than %1 MB.").arg(megabytes)
+                              + QLatin1Char('\n') + discarding());
+        emit signal_terminateJob(m_jobId);
+        releasePermit();
+        return;
+    }
+    if (data.isEmpty() && exitCode == ConverterLimits::kTimeLimitExitCode) {
+        emit signal_error(QStringLiteral("Dashboard Error"),
+                          tr("The job took longer than the converter's time limit of %1 seconds and was stopped.")
+                                  .arg(ConverterLimits::timeLimitSeconds())
+                              + QLatin1Char('\n') + discarding());
+        emit signal_terminateJob(m_jobId);
+        releasePermit();
+        return;
+    }
+    if (data.isEmpty() && exitCode == ConverterLimits::kNotPostScriptExitCode) {
+        emit signal_error(QStringLiteral("Dashboard Error"),
+                          tr("The print data is not PostScript.") + QLatin1Char('\n') + discarding());
+        emit signal_terminateJob(m_jobId);
+        releasePermit();
+        return;
+    }
+    if (data.isEmpty() && exitCode != 0) {
+        emit signal_error(QStringLiteral("Dashboard Error"),
+                          tr("The job could not be converted.")
+                              + MessageDialog::htmlUnorderedList({QString::fromLocal8Bit(reason.right(1000)).toHtmlEscaped()})
                               + QLatin1Char('\n') + discarding());
         emit signal_terminateJob(m_jobId);
         releasePermit();

@@ -11,6 +11,7 @@
 #include "common/utilities/common/appdatafile.h"
 #include "common/utilities/common/heaprelease.h"
 #include "common/utilities/logging/logfolder.h"
+#include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/socket.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/printerdata.h"
@@ -29,6 +30,12 @@ void deleteLaterObject(QObject *object)
 }
 
 std::atomic<int> importCounter{0};
+// Keys of connection jobs: process-wide, so that no two jobs ever share a
+// key or a spool file name.
+std::atomic<quint64> connectionJobCounter{0};
+
+// The longest token a sender may name its job by.
+constexpr int kMaximumTokenBytes = 256;
 
 } // namespace
 
@@ -153,17 +160,62 @@ std::shared_ptr<PrinterData> NewJobHandler::jobInQueueWithId(QString id, bool cr
     return m_queue.back();
 }
 
+void NewJobHandler::attachPrintDataServer(LocalServer &server)
+{
+    connect(&server, &LocalServer::signal_rawCommandReady, this, &NewJobHandler::handlePrinterData);
+    // A driver connection that ends (or is cut for silence) before its end
+    // byte leaves an unfinished job that would hold back every later one.
+    connect(&server, &LocalServer::signal_socketDisconnected, this, &NewJobHandler::connectionFinished);
+    // The answers go out on the server's thread; every connection of the
+    // server hears them and each sender looks for its own token.
+    LocalServer *target = &server;
+    connect(this, &NewJobHandler::jobTaken, target,
+            [target](const QByteArray &token) { target->write(jobTakenCommand(), token); });
+    connect(this, &NewJobHandler::jobRefused, target, [target](const QByteArray &token, const QString &reason) {
+        target->write(jobRefusedCommand(), token + '\n' + reason.toUtf8());
+    });
+}
+
+QString NewJobHandler::newConnectionJobKey()
+{
+    return QStringLiteral("%1_%2").arg(0).arg(connectionJobCounter.fetch_add(1) + 1);
+}
+
 void NewJobHandler::handlePrinterData(QString dataId, QString command, QByteArray data)
 {
     setHasIncomingJob(true);
-    const QString key = QStringLiteral("%1_%2").arg(0).arg(dataId);
-    const auto job = jobInQueueWithId(key);
-    if (job->isFinalized()) {
-        // The job already ended and waits for its conversion: a second end
-        // would convert it twice.
+    std::shared_ptr<PrinterData> job;
+    if (command == jobIdCommand()) {
+        // The first frame of a job: a job of its own, whatever came before
+        // on this connection (an unfinished job before it is incomplete).
+        const auto earlier = jobInQueueWithId(m_connectionJobs.value(dataId), false);
+        if (earlier && earlier->isOpen()) {
+            qWarning() << "A new job began before the end of the last; discarding" << earlier->id();
+            earlier->finalize();
+            removeJob(earlier);
+        }
+        const QString key = newConnectionJobKey();
+        m_connectionJobs.insert(dataId, key);
+        job = jobInQueueWithId(key);
+        job->setSenderToken(data.left(kMaximumTokenBytes));
+        return;
+    }
+    const auto known = m_connectionJobs.constFind(dataId);
+    if (known == m_connectionJobs.cend()) {
+        const QString key = newConnectionJobKey();
+        m_connectionJobs.insert(dataId, key);
+        job = jobInQueueWithId(key);
+    } else {
+        job = jobInQueueWithId(*known, false);
+    }
+    if (!job || job->isFinalized()) {
+        // The job already ended (and waits for its conversion, or is done):
+        // a second end would convert it twice.
         qWarning().noquote() << QStringLiteral("Print data after the end of job %1 dropped (%2 bytes)")
-                                    .arg(key)
+                                    .arg(m_connectionJobs.value(dataId))
                                     .arg(data.size());
+        if (queueIsEmpty())
+            setHasIncomingJob(false);
         return;
     }
     job->appendData(data);
@@ -173,23 +225,61 @@ void NewJobHandler::handlePrinterData(QString dataId, QString command, QByteArra
     }
     if (Socket::isRawEndMarker(data)) {
         job->finalize();
-        startGhostscript(key);
+        jobComplete(job);
     }
 }
 
-void NewJobHandler::connectionFinished(QString dataId)
+void NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
 {
-    const auto job = jobInQueueWithId(QStringLiteral("%1_%2").arg(0).arg(dataId), false);
-    if (!job || !job->isOpen())
+    if (!job->isSpooled()) {
+        // The sender hears nothing and sends the job again later.
+        qCritical() << "The print job could not be spooled; dropping it:" << job->id() << job->title();
+        emit errorSignal(QStringLiteral("Dashboard Error"),
+                         tr("The print job \"%1\" could not be written to the disk.").arg(job->title())
+                             + QLatin1Char('\n') + tr("Discarding the job now."));
+        removeJob(job);
         return;
-    qWarning() << "Print data connection ended before its job was complete; discarding" << job->id();
-    job->finalize();
+    }
+    if (!job->hasContent()) {
+        qWarning() << "The print job is empty; refusing it:" << job->id() << job->title();
+        const QString reason = job->title().isEmpty()
+            ? tr("The print job is empty: it holds no print data.")
+            : tr("The print job \"%1\" is empty: it holds no print data.").arg(job->title());
+        emit errorSignal(QStringLiteral("Dashboard Error"), reason + QLatin1Char('\n') + tr("Discarding the job now."));
+        if (!job->senderToken().isEmpty())
+            emit jobRefused(job->senderToken(), reason);
+        removeJob(job);
+        return;
+    }
+    if (!job->senderToken().isEmpty())
+        emit jobTaken(job->senderToken());
+    startGhostscript(job->id());
+}
+
+void NewJobHandler::removeJob(const std::shared_ptr<PrinterData> &job)
+{
     if (currentJobInQueue() == job) {
         popCurrentJobFromQueue();
         return;
     }
-    std::lock_guard<std::mutex> lock(m_queueLock);
-    m_queue.remove(job);
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        m_queue.remove(job);
+    }
+    if (queueIsEmpty())
+        setHasIncomingJob(false);
+}
+
+void NewJobHandler::connectionFinished(QString dataId)
+{
+    // A later connection under the same name is another job.
+    const QString key = m_connectionJobs.take(dataId);
+    const auto job = key.isEmpty() ? nullptr : jobInQueueWithId(key, false);
+    if (!job || !job->isOpen())
+        return;
+    qWarning() << "Print data connection ended before its job was complete; discarding" << job->id();
+    job->finalize();
+    removeJob(job);
 }
 
 void NewJobHandler::importPostscriptFile(const QString &filePath)
@@ -204,7 +294,7 @@ void NewJobHandler::importPostscriptFile(const QString &filePath)
     const auto job = jobInQueueWithId(key);
     job->appendData(file.readAll());
     job->finalize();
-    startGhostscript(key);
+    jobComplete(job);
 }
 
 void NewJobHandler::waitForConverterThread()

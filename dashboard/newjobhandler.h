@@ -3,6 +3,7 @@
 #include "common/newjobstates.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -13,19 +14,41 @@
 #include <mutex>
 
 class GSManager;
+class LocalServer;
 class PrinterData;
 
 // Collects the printer driver's print data per connection into queued
 // PostScript jobs, converts them one after the other (a GSManager on a
 // thread of its own per job) and stores each converted job as job data,
 // settings and a new-jobs row. Lives on a thread of its own.
+//
+// Each job gets a key of its own that is never used again while the
+// program runs: a connection's job is found through its connection while
+// that connection lasts, so that a connection that reuses the name of an
+// ended one (the socket descriptor) starts a new job.
+//
+// A sender that names its job first (a "PrintJobId" frame with a token) is
+// answered on the print-data server once the job's data is complete: with
+// "PrintJobTaken" and the token when the whole job is spooled, with
+// "PrintJobRefused", the token, a line feed and the reason when the job is
+// refused. Nothing is answered when the job is lost on the way; the sender
+// then tries again later.
 class NewJobHandler : public QObject
 {
     Q_OBJECT
 public:
+    // The frame that names a job, and the answers.
+    static QString jobIdCommand() { return QStringLiteral("PrintJobId"); }
+    static QString jobTakenCommand() { return QStringLiteral("PrintJobTaken"); }
+    static QString jobRefusedCommand() { return QStringLiteral("PrintJobRefused"); }
+
     NewJobHandler();
     ~NewJobHandler() override;
     static NewJobHandler &inst();
+
+    // Takes the print data of the server's connections and answers them on
+    // it (the server lives on another thread than the handler).
+    void attachPrintDataServer(LocalServer &server);
 
     void importPostscriptFile(const QString &filePath);
     // How long a job that the database refused waits before it is stored
@@ -44,12 +67,17 @@ signals:
     void allowGSCancelChanged(bool allowGSCancel);
     void hasIncomingJobChanged(bool hasIncomingJob);
     void stateChanged(NewJobStates::State state);
+    // The whole job named by the token is spooled.
+    void jobTaken(QByteArray token);
+    // The job named by the token was refused for the reason.
+    void jobRefused(QByteArray token, QString reason);
 
 public slots:
     // One frame of a driver connection. A data frame holding only the byte
     // 0x04 ends the connection's job; a 0x04 among other bytes is print
     // data (binary image data, or the end-of-job byte a PostScript driver
-    // appends). Frames after the end of a job are not a job of their own.
+    // appends). Frames after the end of a job are not a job of their own,
+    // but a "PrintJobId" frame always starts a new job.
     void handlePrinterData(QString dataId, QString command, QByteArray data);
     void popCurrentJobFromQueue();
     void cancelGS();
@@ -76,6 +104,11 @@ private slots:
 
 private:
     std::shared_ptr<PrinterData> makeJob(const QString &id);
+    QString newConnectionJobKey();
+    // The job's data is complete: it is refused when it is empty or could
+    // not be spooled, else converted in its turn.
+    void jobComplete(const std::shared_ptr<PrinterData> &job);
+    void removeJob(const std::shared_ptr<PrinterData> &job);
     // The current job when it is the one named, with the state set to
     // saving; else logged and none.
     std::shared_ptr<PrinterData> currentJobToSave(const QString &id, const char *step);
@@ -96,6 +129,8 @@ private:
     std::mutex m_incomingLock;
     std::mutex m_stateLock;
     std::list<std::shared_ptr<PrinterData>> m_queue;
+    // The key of each open connection's latest job (handler thread only).
+    QHash<QString, QString> m_connectionJobs;
     std::unique_ptr<QThread, void (*)(QObject *)> m_gsThread;
     std::unique_ptr<GSManager, void (*)(QObject *)> m_gsManager;
     std::atomic<bool> m_allowGSCancel{false};

@@ -74,6 +74,7 @@ PrinterData::PrinterData(const QString &id, Machine::MachineType machineType, co
     const QString path = folder.absoluteFilePath(m_fileName);
     m_file.reset(new QFile(path));
     m_open = m_file->open(QIODevice::WriteOnly | QIODevice::Truncate);
+    m_spoolOk = m_open;
     if (m_open)
         qInfo() << "Opened ps file for writing:" << path;
     else
@@ -99,11 +100,16 @@ void PrinterData::appendData(QByteArray chunk)
 {
     if (!m_open)
         return;
+    if (!m_hasContent) {
+        m_hasContent = std::any_of(chunk.cbegin(), chunk.cend(), [](char c) { return !isSpace(c) && c != '\x04'; });
+    }
     QByteArray out;
     scan(chunk, out);
     m_bytesWritten += out.size();
-    if (m_file->write(out) != out.size())
+    if (m_file->write(out) != out.size()) {
         qCritical() << "Could not write postscript data:" << m_file->errorString();
+        m_spoolOk = false;
+    }
 }
 
 bool PrinterData::scannersIdle() const
@@ -334,6 +340,10 @@ void PrinterData::finalize()
     qInfo() << "Closing ps file:" << m_fileName;
     m_open = false;
     m_finalized = true;
+    if (m_file->isOpen() && !m_file->flush()) {
+        qCritical() << "Could not write postscript data:" << m_file->errorString();
+        m_spoolOk = false;
+    }
     m_file->close();
     LogFolder folder(QStringLiteral("gs-ps"), 10);
     if (!folder.copyFile(m_fileName, *m_file, true))

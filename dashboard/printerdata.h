@@ -50,6 +50,15 @@ public:
     bool isOpen() const { return m_open; }
     // The job's data is complete (finalize ran).
     bool isFinalized() const { return m_finalized; }
+    // Every byte of the job reached the spool file and the file was closed
+    // without error (known once finalize ran).
+    bool isSpooled() const { return m_finalized && m_spoolOk; }
+    // The job holds more than white space and end-of-job bytes (0x04).
+    bool hasContent() const { return m_hasContent; }
+    // What the sender named the job by, to be told when the job is taken or
+    // refused (empty for senders that do not ask).
+    const QByteArray &senderToken() const { return m_senderToken; }
+    void setSenderToken(const QByteArray &token) { m_senderToken = token; }
     Machine::MachineType machineType() const { return m_machineType; }
     QSizeF tableSize() const { return m_tableSize; }
     const QString &title() const { return m_title; }
@@ -86,6 +95,9 @@ private:
     std::unique_ptr<QFile, void (*)(QFile *)> m_file;
     bool m_open = false;
     bool m_finalized = false;
+    bool m_spoolOk = false;
+    bool m_hasContent = false;
+    QByteArray m_senderToken;
     QString m_id;
     qint64 m_bytesWritten = 0;
     Machine::MachineType m_machineType;

@@ -265,12 +265,7 @@ void QmlWindowApplication::setupPrintDataServer()
     m_printDataServer = new LocalServer(perUserServerName(QStringLiteral("TalvexLaser")), this);
     m_printDataServer->setByteOrder(QDataStream::LittleEndian);
     m_printDataServer->setCommandType(1);
-    NewJobHandler &handler = NewJobHandler::inst();
-    connect(m_printDataServer, &LocalServer::signal_rawCommandReady, &handler, &NewJobHandler::handlePrinterData);
-    // A driver connection that ends (or is cut for silence) before its end
-    // byte leaves an unfinished job that would hold back every later one.
-    connect(m_printDataServer, &LocalServer::signal_socketDisconnected, &handler,
-            &NewJobHandler::connectionFinished);
+    NewJobHandler::inst().attachPrintDataServer(*m_printDataServer);
     m_printDataServer->startServer();
 }
 

@@ -6,24 +6,38 @@
 // on standard input when no file is named), and without arguments to list
 // the device. Installed with mode 0700 it runs as root and becomes the
 // submitting user before it touches the socket, which only that user may
-// reach. The data goes in frames of an 8-byte little-endian length, the
-// NUL-terminated command "PrintData" and up to 64 KiB of the job; a last
-// frame holding only the byte 0x04 ends the job. Every data frame holds at
-// least two bytes, so that no data (a PostScript driver's own end-of-job
-// byte 0x04, for one) is taken for that end.
+// reach. The data goes in frames of an 8-byte little-endian length, a
+// NUL-terminated command and its bytes: first "PrintJobId" with a token that
+// names this delivery, then "PrintData" with up to 64 KiB of the job; a last
+// "PrintData" frame holding only the byte 0x04 ends the job. Every data
+// frame holds at least two bytes, so that no data (a PostScript driver's own
+// end-of-job byte 0x04, for one) is taken for that end.
+//
+// The job is delivered only when the dashboard says so: it answers in the
+// frames of its own sockets (an 8-byte big-endian length, the command as a
+// string of UTF-16 code units after its 4-byte byte count, the data after its
+// 4-byte byte count, all big-endian) with "PrintJobTaken" and the token once
+// the whole job is spooled, or "PrintJobRefused", the token, a line feed and
+// the reason. Every connection of the server hears every answer; only the
+// answer with this delivery's token counts. Without an answer (the dashboard
+// refused the connection, was busy or went away) CUPS is told to try again
+// later and keeps the job; a refused job is cancelled with the reason.
 #include "common/utilities/runtime/runtimefolder.h"
 
 #include <cups/backend.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
 #include <string>
+#include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -32,6 +46,10 @@
 namespace {
 
 constexpr std::size_t kChunk = 65536;
+// How long the dashboard may take to answer once it has the whole job.
+constexpr int kAnswerSeconds = 120;
+// The longest answer frame read; a longer one is not the dashboard's.
+constexpr std::uint64_t kMaximumAnswerBytes = 65536;
 
 int failWith(int code, const char *format, const char *detail)
 {
@@ -55,15 +73,113 @@ bool writeAll(int fd, const char *data, std::size_t size)
     return true;
 }
 
-bool sendFrame(int fd, const char *payload, std::size_t size)
+bool sendFrame(int fd, const char *payload, std::size_t size, const char *command = "PrintData")
 {
-    static const char command[] = "PrintData"; // sent with its NUL
-    const std::uint64_t length = sizeof command + size;
+    const std::size_t commandSize = std::strlen(command) + 1; // sent with its NUL
+    const std::uint64_t length = commandSize + size;
     unsigned char prefix[8];
     for (int i = 0; i < 8; ++i)
         prefix[i] = static_cast<unsigned char>(length >> (8 * i));
     return writeAll(fd, reinterpret_cast<const char *>(prefix), sizeof prefix)
-           && writeAll(fd, command, sizeof command) && writeAll(fd, payload, size);
+           && writeAll(fd, command, commandSize) && writeAll(fd, payload, size);
+}
+
+// A token no other delivery has: the CUPS job, this process and random bytes.
+std::string deliveryToken(const char *jobId)
+{
+    unsigned char random[16] = {};
+    std::size_t got = 0;
+    while (got < sizeof random) {
+        const ssize_t n = ::getrandom(random + got, sizeof random - got, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += std::size_t(n);
+    }
+    std::string token = std::string(jobId).substr(0, 32) + "-" + std::to_string(::getpid()) + "-";
+    static const char hex[] = "0123456789abcdef";
+    for (unsigned char byte : random) {
+        token += hex[byte >> 4];
+        token += hex[byte & 15];
+    }
+    if (got < sizeof random) // no random bytes: the time keeps it apart
+        token += "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    return token;
+}
+
+// Reads exactly size bytes before the deadline.
+bool readAll(int fd, char *data, std::size_t size, std::chrono::steady_clock::time_point deadline)
+{
+    while (size > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd p {fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        const ssize_t n = ::read(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= std::size_t(n);
+    }
+    return true;
+}
+
+std::uint32_t bigEndian32(const unsigned char *b)
+{
+    return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | std::uint32_t(b[3]);
+}
+
+enum class Answer { Taken, Refused, None };
+
+// Waits for the dashboard's answer to this delivery; the reason of a
+// refusal goes to reason.
+Answer awaitAnswer(int fd, const std::string &token, std::string &reason)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kAnswerSeconds);
+    for (;;) {
+        unsigned char prefix[8];
+        if (!readAll(fd, reinterpret_cast<char *>(prefix), sizeof prefix, deadline))
+            return Answer::None;
+        std::uint64_t length = 0;
+        for (unsigned char byte : prefix)
+            length = length << 8 | byte;
+        if (length > kMaximumAnswerBytes)
+            return Answer::None;
+        std::vector<unsigned char> body(length);
+        if (!readAll(fd, reinterpret_cast<char *>(body.data()), body.size(), deadline))
+            return Answer::None;
+        // The command: UTF-16 code units; the answers' commands are ASCII.
+        if (body.size() < 4)
+            continue;
+        const std::uint32_t commandBytes = bigEndian32(body.data());
+        if (commandBytes == 0xFFFFFFFFu || commandBytes % 2 || std::uint64_t(commandBytes) + 8 > body.size())
+            continue;
+        std::string command;
+        for (std::uint32_t i = 0; i < commandBytes; i += 2)
+            command += body[4 + i] == 0 ? char(body[5 + i]) : '?';
+        const std::uint32_t dataBytes = bigEndian32(body.data() + 4 + commandBytes);
+        if (dataBytes == 0xFFFFFFFFu || std::uint64_t(dataBytes) + commandBytes + 8 > body.size())
+            continue;
+        const std::string data(reinterpret_cast<const char *>(body.data()) + 8 + commandBytes, dataBytes);
+        if (command == "PrintJobTaken" && data == token)
+            return Answer::Taken;
+        if (command == "PrintJobRefused" && data.compare(0, token.size() + 1, token + "\n") == 0) {
+            reason = data.substr(token.size() + 1, 1000);
+            for (char &c : reason) {
+                if (static_cast<unsigned char>(c) < 0x20)
+                    c = ' '; // one line in the scheduler's log
+            }
+            return Answer::Refused;
+        }
+    }
 }
 
 // Becomes the user when running as root; a backend run by that user itself
@@ -131,6 +247,9 @@ int main(int argc, char *argv[])
         return CUPS_BACKEND_RETRY;
     }
     std::fprintf(stderr, "INFO: Sending the job to the Talvex dashboard\n");
+    const std::string token = deliveryToken(argv[1]);
+    if (!sendFrame(fd, token.data(), token.size(), "PrintJobId"))
+        return failWith(CUPS_BACKEND_RETRY, "The dashboard closed the connection: %s", std::strerror(errno));
 
     // What was read goes on at once, but for its last two bytes: they go
     // with the next read, or in the last frame.
@@ -158,13 +277,18 @@ int main(int argc, char *argv[])
         return failWith(CUPS_BACKEND_RETRY, "The dashboard closed the connection: %s", std::strerror(errno));
     if (!sendFrame(fd, "\x04", 1))
         return failWith(CUPS_BACKEND_RETRY, "The dashboard closed the connection: %s", std::strerror(errno));
-    ::shutdown(fd, SHUT_WR);
-    // Wait for the dashboard to take the job (it closes its end), bounded.
-    timeval timeout {30, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    char sink[256];
-    while (::read(fd, sink, sizeof sink) > 0) {
-    }
+    // The connection stays open both ways until the answer: the dashboard
+    // answers on it.
+    std::string reason;
+    const Answer answer = awaitAnswer(fd, token, reason);
     ::close(fd);
-    return CUPS_BACKEND_OK;
+    if (answer == Answer::Taken) {
+        std::fprintf(stderr, "INFO: The Talvex dashboard took the job\n");
+        return CUPS_BACKEND_OK;
+    }
+    if (answer == Answer::Refused)
+        return failWith(CUPS_BACKEND_CANCEL, "The Talvex dashboard refused the job: %s", reason.c_str());
+    // Refused for want of room, busy, or gone: the job stays in the queue.
+    return failWith(CUPS_BACKEND_RETRY, "The Talvex dashboard of %s did not take the job; it will be sent again",
+                    argv[2]);
 }

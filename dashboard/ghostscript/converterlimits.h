@@ -4,13 +4,22 @@
 #include <QtGlobal>
 
 // What the PostScript converter and the intake that runs it agree on: how
-// large a converted drawing may get, and the exit status that says it got
-// larger.
+// large a converted drawing may get, how long a run may take, and the exit
+// statuses that tell the intake why a run gave nothing.
 namespace ConverterLimits {
 
 // Exit status of the converter when the drawing is over the limit (nothing
 // is written to standard output then).
 constexpr int kTooLargeExitCode = 3;
+
+// Exit status of the converter when the run was ended at its time limit.
+constexpr int kTimeLimitExitCode = 4;
+// Exit status of the converter when the input is not PostScript (nor PDF)
+// and nothing could be drawn from it.
+constexpr int kNotPostScriptExitCode = 5;
+
+constexpr int kDefaultTimeLimitSeconds = 120;
+constexpr int kMaxTimeLimitSeconds = 3600;
 
 constexpr qint64 kDefaultOutputLimitBytes = 64ll * 1024 * 1024;
 
@@ -21,6 +30,15 @@ inline qint64 outputLimitBytes()
     bool ok = false;
     const qint64 value = qEnvironmentVariable("TALVEX_CONVERTER_OUTPUT_LIMIT").toLongLong(&ok);
     return ok && value > 0 ? value : kDefaultOutputLimitBytes;
+}
+
+// The time limit of a whole run in seconds: TALVEX_CONVERTER_TIME_LIMIT
+// when set to a positive number of seconds up to an hour.
+inline int timeLimitSeconds()
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue("TALVEX_CONVERTER_TIME_LIMIT", &ok);
+    return ok && value > 0 && value <= kMaxTimeLimitSeconds ? value : kDefaultTimeLimitSeconds;
 }
 
 } // namespace ConverterLimits

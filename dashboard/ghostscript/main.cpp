@@ -9,7 +9,8 @@
 // reads no <use>). Both run as child processes with argument vectors; the
 // whole run is bounded in time and the files it makes in size. Exit status 0
 // with the SVG on standard output, otherwise a non-zero status (3: the
-// drawing is too large), a reason on standard error and nothing on standard
+// drawing is too large, 4: the run was ended at its time limit, 5: the input
+// is not PostScript), a reason on standard error and nothing on standard
 // output (or, when the job failed after it had drawn something, the SVG of
 // what it drew).
 #include "dashboard/ghostscript/converterlimits.h"
@@ -27,14 +28,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <optional>
 
 namespace {
-
-constexpr int kDefaultTimeLimitSeconds = 120;
-constexpr int kMaxTimeLimitSeconds = 3600;
 
 struct Request {
     QString input;
@@ -94,13 +93,13 @@ std::optional<Request> parse(const QStringList &args, QString &error)
     return request;
 }
 
-enum class Step { Done, Failed, Stopped, TooLarge };
+enum class Step { Done, Failed, Stopped, TimedOut, TooLarge };
 
 // How often a running step's output file is measured.
 constexpr int kSizeCheckMilliseconds = 100;
 
 // Runs one program with an argument vector: Stopped with a reason when it
-// cannot start or is ended at the deadline, TooLarge when the file it
+// cannot start or crashes, TimedOut when it is ended at the deadline, TooLarge when the file it
 // writes grows over the limit (it is ended then), Failed when it ends with
 // an error.
 Step runStep(const QString &program, const QStringList &args, const QDeadlineTimer &deadline,
@@ -123,7 +122,7 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
             p.kill();
             p.waitForFinished(5000);
             error = QStringLiteral("%1 exceeded the time limit and was ended").arg(name);
-            return Step::Stopped;
+            return Step::TimedOut;
         }
         const bool finished = p.waitForFinished(int(left < 0 ? kSizeCheckMilliseconds
                                                              : qMin<qint64>(left, kSizeCheckMilliseconds)));
@@ -156,11 +155,33 @@ qint64 folderSize(const QString &folder)
     return total;
 }
 
-int timeLimitSeconds()
+// Whether a file starts as PostScript or PDF does: "%!" or "%PDF" (or an
+// EPS file's binary header), after white space, end-of-job bytes and a
+// printer-language header ("\x1b%-12345X" and "@PJL" lines).
+bool startsAsPostScript(const QString &path)
 {
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue("TALVEX_CONVERTER_TIME_LIMIT", &ok);
-    return ok && value > 0 && value <= kMaxTimeLimitSeconds ? value : kDefaultTimeLimitSeconds;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(8192);
+    if (head.startsWith("\xC5\xD0\xD3\xC6"))
+        return true;
+    int i = 0;
+    for (;;) {
+        while (i < head.size() && (std::isspace(static_cast<unsigned char>(head[i])) || head[i] == '\x04'))
+            ++i;
+        const QByteArray rest = head.mid(i, 16);
+        if (rest.startsWith("\x1b%-12345X")) {
+            i += 9;
+        } else if (rest.startsWith("@PJL")) {
+            const int end = head.indexOf('\n', i);
+            if (end < 0)
+                return false;
+            i = end + 1;
+        } else {
+            return rest.startsWith("%!") || rest.startsWith("%PDF");
+        }
+    }
 }
 
 } // namespace
@@ -185,7 +206,7 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("no temporary folder: %1").arg(work.errorString()));
     const QString pdf = work.filePath(QStringLiteral("job.pdf"));
     const QString svg = work.filePath(QStringLiteral("job.svg"));
-    const QDeadlineTimer deadline(qint64(timeLimitSeconds()) * 1000);
+    const QDeadlineTimer deadline(qint64(ConverterLimits::timeLimitSeconds()) * 1000);
 
     // The input is read only as the file named here; "-f" keeps a name that
     // starts with a hyphen from being taken as an option.
@@ -215,8 +236,18 @@ int main(int argc, char *argv[])
     const Step made = runStep(gs, gsArgs, deadline, [&work] { return folderSize(work.path()); }, error);
     if (made == Step::TooLarge)
         return fail(error, ConverterLimits::kTooLargeExitCode);
+    if (made == Step::TimedOut)
+        return fail(error, ConverterLimits::kTimeLimitExitCode);
+    // Data that Ghostscript failed on and that does not start as PostScript
+    // is not PostScript: that, not Ghostscript's error, is what went wrong.
+    const int failedCode = made == Step::Failed && !startsAsPostScript(request->input)
+        ? ConverterLimits::kNotPostScriptExitCode
+        : 1;
+    if (made == Step::Failed && failedCode == ConverterLimits::kNotPostScriptExitCode)
+        error = QStringLiteral("the input is not PostScript (%1)").arg(error);
+    const QString madeError = error;
     if (made == Step::Stopped || (made == Step::Failed && QFileInfo(pdf).size() == 0))
-        return fail(error);
+        return fail(error, failedCode);
     if (made == Step::Failed) {
         std::fprintf(stderr, "converter: %s\n", qPrintable(error));
         status = 1;
@@ -225,8 +256,10 @@ int main(int argc, char *argv[])
                                [&svg] { return QFileInfo(svg).size(); }, error);
     if (drawn == Step::TooLarge)
         return fail(error, ConverterLimits::kTooLargeExitCode);
+    if (drawn == Step::TimedOut)
+        return fail(error, ConverterLimits::kTimeLimitExitCode);
     if (drawn != Step::Done)
-        return fail(error);
+        return fail(failedCode == ConverterLimits::kNotPostScriptExitCode ? madeError : error, failedCode);
 
     QFile out(svg);
     if (!out.open(QIODevice::ReadOnly))
@@ -252,7 +285,10 @@ int main(int argc, char *argv[])
     bytes = SvgPageClip::apply(bytes);
     // A failed job that drew nothing before its error gives nothing.
     if (status != 0 && !bytes.contains("<path") && !bytes.contains("<image") && !bytes.contains("<use"))
-        return fail(QStringLiteral("the job failed before it drew anything"));
+        return fail(failedCode == ConverterLimits::kNotPostScriptExitCode
+                        ? QStringLiteral("the input is not PostScript and nothing was drawn from it")
+                        : QStringLiteral("the job failed before it drew anything"),
+                    failedCode);
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
         || std::fflush(stdout) != 0)
         return fail(QStringLiteral("could not write the SVG"));

@@ -2,9 +2,15 @@
 
 // Runs the CUPS backend as CUPS runs it: its arguments, DEVICE_URI and the
 // test's runtime folder, the job on standard input or as a file.
+#include "tests/support/childprocess.h"
+
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,3 +55,113 @@ inline QStringList backendJobArguments(const QString &title, const QString &file
         args << file;
     return args;
 }
+
+// The exit statuses of the backend that CUPS acts on.
+constexpr int kBackendOk = 0;
+constexpr int kBackendCancel = 5; // the job is cancelled
+constexpr int kBackendRetry = 6;  // the job stays queued and is sent again later
+
+// Jobs of one queue as CUPS runs them: a backend per job, with the job as a
+// file; a job whose backend asks for a retry is run again after a short
+// interval (CUPS's retry interval, shortened), a bounded number of times.
+class CupsJobs
+{
+public:
+    struct Job {
+        QString title, file;
+        std::vector<int> exits; // every run's exit status, in order
+        QByteArray err;         // the standard error of every run
+        bool settled() const { return done; }
+        int lastExit() const { return exits.empty() ? -1 : exits.back(); }
+
+        std::unique_ptr<ChildProcess> process;
+        QDeadlineTimer retryAt;
+        bool done = false;
+        bool started = false;
+    };
+
+    explicit CupsJobs(int maximumRuns = 1, int retryIntervalMs = 250)
+        : m_maximumRuns(maximumRuns), m_retryMs(retryIntervalMs)
+    {
+    }
+
+    Job &add(const QString &title, const QString &file)
+    {
+        m_jobs.push_back(std::make_unique<Job>());
+        m_jobs.back()->title = title;
+        m_jobs.back()->file = file;
+        return *m_jobs.back();
+    }
+    std::vector<std::unique_ptr<Job>> &jobs() { return m_jobs; }
+
+    void start(Job &job)
+    {
+        job.started = true;
+        job.process = std::make_unique<ChildProcess>();
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+        job.process->setProcessEnvironment(env);
+        job.process->start(qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/dashboard/cups-backend/talvex"),
+                           backendJobArguments(job.title, job.file));
+    }
+
+    // Collects ended runs and starts due retries; true when the job is
+    // settled (taken, refused for good, or out of runs).
+    bool poll(Job &job)
+    {
+        if (job.done || !job.started)
+            return job.done;
+        if (job.process) {
+            if (job.process->state() != QProcess::NotRunning)
+                return false;
+            job.process->waitForFinished(0);
+            job.exits.push_back(job.process->exitStatus() == QProcess::NormalExit ? job.process->exitCode() : -1);
+            job.err += job.process->readAllStandardError();
+            job.process.reset();
+            if (job.exits.back() != kBackendRetry || int(job.exits.size()) >= m_maximumRuns) {
+                job.done = true;
+                return true;
+            }
+            job.retryAt = QDeadlineTimer(m_retryMs);
+            return false;
+        }
+        if (job.retryAt.hasExpired())
+            start(job);
+        return false;
+    }
+
+    // Runs every job: all at once, or each one right after the first run of
+    // the one before it ended; waits until every job is settled.
+    bool runAll(bool atOnce, int timeoutMs)
+    {
+        if (atOnce) {
+            for (auto &job : m_jobs)
+                start(*job);
+        }
+        return QTest::qWaitFor(
+            [this, atOnce] {
+                bool all = true;
+                for (size_t i = 0; i < m_jobs.size(); ++i) {
+                    Job &job = *m_jobs[i];
+                    if (!atOnce && !job.started && (i == 0 || !m_jobs[i - 1]->exits.empty()))
+                        start(job);
+                    all = poll(job) && all;
+                }
+                return all;
+            },
+            timeoutMs);
+    }
+
+    int runs() const
+    {
+        int n = 0;
+        for (const auto &job : m_jobs)
+            n += int(job->exits.size());
+        return n;
+    }
+
+private:
+    std::vector<std::unique_ptr<Job>> m_jobs;
+    int m_maximumRuns;
+    int m_retryMs;
+};

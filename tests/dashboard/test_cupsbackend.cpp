@@ -1,15 +1,21 @@
 // The CUPS backend: its argument list and environment as CUPS gives them,
-// the frames it writes to the user's print-data server, and its answers
-// when no dashboard runs.
+// the frames it writes to the user's print-data server, the dashboard's
+// answer it waits for, and its exit status when no dashboard runs or the
+// dashboard does not take the job.
 #include "common/utilities/networking/localserver.h"
+#include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/socket.h"
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/support/eventually.h"
 
 #include <QDataStream>
+#include <QHash>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +34,8 @@ QByteArray job(int size)
     return b;
 }
 
-// A "TalvexLaser" server of the user, set up as the dashboard's.
+// A "TalvexLaser" server of the user, set up as the dashboard's, that
+// answers every named job as taken once its end frame arrived.
 class CupsBackendToServer : public ::testing::Test
 {
 protected:
@@ -36,10 +43,87 @@ protected:
     {
         server.setCommandType(1);
         server.setByteOrder(QDataStream::LittleEndian);
+        QObject::connect(&server, &LocalServer::signal_rawCommandReady,
+                         [this](const QString &id, const QString &command, const QByteArray &data) {
+                             if (command == QLatin1String("PrintJobId"))
+                                 tokens[id] = data;
+                             else if (Socket::isRawEndMarker(data))
+                                 server.write(QStringLiteral("PrintJobTaken"), tokens.value(id));
+                         });
         server.startServer();
     }
+    // The data frames (the frame that names the job left out).
+    static QList<QList<QVariant>> dataFrames(const QSignalSpy &frames)
+    {
+        QList<QList<QVariant>> data;
+        for (const auto &f : frames) {
+            if (f.at(1).toString() != QLatin1String("PrintJobId"))
+                data << f;
+        }
+        return data;
+    }
     LocalServer server{QStringLiteral("TalvexLaser") + userName()};
+    QHash<QString, QByteArray> tokens;
     QTemporaryDir dir;
+};
+
+// A dashboard of the test that reads the backend's frames and, after the
+// end frame, answers as a test case says, then closes the connection.
+class AnsweringServer : public QLocalServer
+{
+public:
+    enum class Reply { Taken, Refused, OtherToken, Nothing };
+    explicit AnsweringServer(Reply reply) : m_reply(reply)
+    {
+        connect(this, &QLocalServer::newConnection, this, [this] {
+            QLocalSocket *s = nextPendingConnection();
+            connect(s, &QLocalSocket::readyRead, this, [this, s] { read(s); });
+        });
+        listen(LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName()));
+    }
+    QByteArray token;
+
+private:
+    void read(QLocalSocket *s)
+    {
+        m_buffer += s->readAll();
+        // Frames: an 8-byte little-endian length, a NUL-ended command, data.
+        while (m_buffer.size() >= 8) {
+            const quint64 length = qFromLittleEndian<quint64>(m_buffer.constData());
+            if (quint64(m_buffer.size()) < 8 + length)
+                return;
+            const QByteArray body = m_buffer.mid(8, int(length));
+            m_buffer.remove(0, int(8 + length));
+            const int nul = body.indexOf('\0');
+            const QByteArray command = body.left(nul), data = body.mid(nul + 1);
+            if (command == "PrintJobId")
+                token = data;
+            else if (data == "\x04")
+                answer(s);
+        }
+    }
+    void answer(QLocalSocket *s)
+    {
+        switch (m_reply) {
+        case Reply::Taken:
+            s->write(Socket::buildFrame(QStringLiteral("PrintJobTaken"), token));
+            break;
+        case Reply::Refused:
+            s->write(Socket::buildFrame(QStringLiteral("PrintJobTaken"), token + "x"));
+            s->write(Socket::buildFrame(QStringLiteral("PrintJobRefused"), token + "\nThe job is empty."));
+            break;
+        case Reply::OtherToken:
+            s->write(Socket::buildFrame(QStringLiteral("PrintJobTaken"), "17-1-0123456789abcdef"));
+            s->write(Socket::buildFrame(QStringLiteral("PrintJobRefused"), token.left(5) + "\nnot this one"));
+            break;
+        case Reply::Nothing:
+            break;
+        }
+        s->flush();
+        s->disconnectFromServer();
+    }
+    Reply m_reply;
+    QByteArray m_buffer;
 };
 
 } // namespace
@@ -68,7 +152,10 @@ TEST_F(CupsBackendToServer, DeliversAFileAndStandardInputInFramesEndedByTheEndBy
         EXPECT_EQ(r.code, 0) << r.err.toStdString();
         QByteArray got;
         ASSERT_EVENTUALLY(!blocks.isEmpty() && blocks.last().at(2).toByteArray().contains('\x04'), 10000);
-        for (const auto &b : blocks) {
+        // The job is named first.
+        EXPECT_EQ(blocks.first().at(1).toString(), QStringLiteral("PrintJobId"));
+        EXPECT_TRUE(blocks.first().at(2).toByteArray().startsWith("17-"));
+        for (const auto &b : dataFrames(blocks)) {
             EXPECT_EQ(b.at(1).toString(), QStringLiteral("PrintData"));
             got += b.at(2).toByteArray();
         }
@@ -114,22 +201,43 @@ TEST_F(CupsBackendToServer, DataFramesAreNeverTakenForTheEndFrame)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(c.data);
         file.close();
-        QSignalSpy blocks(&server, &LocalServer::signal_rawCommandReady);
+        QSignalSpy frames(&server, &LocalServer::signal_rawCommandReady);
         const BackendRun r = runBackend(backendJobArguments(QStringLiteral("t"), file.fileName()));
         EXPECT_EQ(r.code, 0) << c.name << r.err.toStdString();
         // All of the data, then the end frame.
-        auto dataFrames = [&blocks] {
-            QByteArray got;
-            for (int i = 0; i + 1 < blocks.size(); ++i)
-                got += blocks[i].at(2).toByteArray();
-            return got;
-        };
-        ASSERT_EVENTUALLY(blocks.size() >= 2 && Socket::isRawEndMarker(blocks.last().at(2).toByteArray())
-                              && dataFrames().size() >= c.data.size(),
-                          10000);
-        const QByteArray got = dataFrames();
+        ASSERT_EVENTUALLY(frames.size() >= 3 && Socket::isRawEndMarker(frames.last().at(2).toByteArray()), 10000);
+        const auto blocks = dataFrames(frames);
+        QByteArray got;
+        for (int i = 0; i + 1 < blocks.size(); ++i)
+            got += blocks[i].at(2).toByteArray();
         for (int i = 0; i + 1 < blocks.size(); ++i) // a job of one byte is the only shorter frame
             EXPECT_TRUE(blocks[i].at(2).toByteArray().size() >= 2 || c.data.size() < 2) << c.name << " frame " << i;
         EXPECT_TRUE(got == c.data) << c.name << ": " << got.size() << " of " << c.data.size() << " bytes";
+    }
+}
+
+// The backend reports the job delivered only when the dashboard answered
+// with this delivery's token that it took the whole job; a refusal cancels
+// the job with its reason; no answer (or answers for other deliveries) and a
+// closed connection keep the job with CUPS for a retry.
+TEST(CupsBackend, ReportsSuccessOnlyWhenTheDashboardTookTheJob)
+{
+    const struct {
+        const char *name;
+        AnsweringServer::Reply reply;
+        int code;
+        const char *message;
+    } cases[] = {{"taken", AnsweringServer::Reply::Taken, 0, "took the job"},
+                 {"refused", AnsweringServer::Reply::Refused, 5, "refused the job: The job is empty."},
+                 {"answers for other jobs", AnsweringServer::Reply::OtherToken, 6, "did not take the job"},
+                 {"no answer", AnsweringServer::Reply::Nothing, 6, "did not take the job"}};
+    for (const auto &c : cases) {
+        AnsweringServer server(c.reply);
+        ASSERT_TRUE(server.isListening()) << c.name;
+        const BackendRun r = runBackend(backendJobArguments(QStringLiteral("t")), job(100000));
+        EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.message)) << c.name << ": " << r.err.toStdString();
+        EXPECT_FALSE(server.token.isEmpty()) << c.name;
+        server.close();
     }
 }

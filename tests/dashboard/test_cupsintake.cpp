@@ -82,9 +82,7 @@ protected:
         // The print-data server as the dashboard sets it up.
         server.setByteOrder(QDataStream::LittleEndian);
         server.setCommandType(1);
-        QObject::connect(&server, &LocalServer::signal_rawCommandReady, &handler, &NewJobHandler::handlePrinterData);
-        QObject::connect(&server, &LocalServer::signal_socketDisconnected, &handler,
-                         &NewJobHandler::connectionFinished);
+        handler.attachPrintDataServer(server);
         server.startServer();
     }
     void TearDown() override { GSManager::setGhostscriptFolder(QString()); }

@@ -104,7 +104,7 @@ TEST_F(GSManagerTest, ConverterRefusesWhatItCannotDoAndKeepsSafer)
                                    "%!PS\n(/etc/passwd) (r) file 100 string readstring pop pop\n"
                                    "/Helvetica findfont 20 scalefont setfont 72 72 moveto (x) show showpage\n");
     ConverterRun r = convert(evil);
-    EXPECT_NE(r.code, 0);
+    EXPECT_EQ(r.code, 1) << "PostScript that fails is still PostScript";
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_TRUE(r.err.contains("invalidfileaccess")) << r.err.toStdString();
 
@@ -139,9 +139,49 @@ TEST_F(GSManagerTest, ConverterEndsARunawayJobAtTheTimeLimit)
 {
     const QString loop = writeFile(QDir(dir.path()), QStringLiteral("loop.ps"), "%!PS\n{} loop\n");
     const ConverterRun r = convert(loop, {}, 2);
-    EXPECT_NE(r.code, 0);
+    EXPECT_EQ(r.code, ConverterLimits::kTimeLimitExitCode);
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_TRUE(r.err.contains("time limit")) << r.err.toStdString();
+
+    // The intake tells the operator which limit ended the job.
+    qputenv("TALVEX_CONVERTER_TIME_LIMIT", "2");
+    GSManager gs(QStringLiteral("runaway"), loop);
+    QSignalSpy terminated(&gs, &GSManager::signal_terminateJob), errors(&gs, &GSManager::signal_error);
+    gs.start();
+    const bool ended = terminated.wait(60000);
+    qunsetenv("TALVEX_CONVERTER_TIME_LIMIT");
+    ASSERT_TRUE(ended);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0][1].toString(), QStringLiteral("The job took longer than the converter's time limit of 2 "
+                                                      "seconds and was stopped.\nDiscarding the job now."));
+}
+
+// Bytes that are not PostScript: the converter says so with its own status,
+// whatever header-like bytes come first; PostScript behind a printer-language
+// header is still PostScript.
+TEST_F(GSManagerTest, DataThatIsNotPostScriptIsToldApart)
+{
+    const QDir d(dir.path());
+    QByteArray random(3000, '\0');
+    quint32 x = 7;
+    for (char &c : random) {
+        x = x * 1103515245u + 12345u;
+        c = char(x >> 24);
+    }
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        int code;
+    } cases[] = {{"random bytes", random, ConverterLimits::kNotPostScriptExitCode},
+                 {"text", "Dear reader,\nthis is a letter (not a program.\n", ConverterLimits::kNotPostScriptExitCode},
+                 {"PostScript with an error", "%!PS\n/x undefinedname\n", 1},
+                 {"behind a PJL header", "\x1b%-12345X@PJL ENTER LANGUAGE=POSTSCRIPT\n%!PS\n/x undefinedname\n", 1}};
+    for (const auto &c : cases) {
+        const ConverterRun r = convert(writeFile(d, QStringLiteral("case.ps"), c.bytes));
+        EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << c.name;
+        EXPECT_EQ(r.err.contains("not PostScript"), c.code == ConverterLimits::kNotPostScriptExitCode) << c.name;
+    }
 }
 
 TEST_F(GSManagerTest, SuccessfulRunDeliversTheSvgAndKeepsACopyOfThePostScript)
@@ -176,7 +216,7 @@ TEST_F(GSManagerTest, EmptyOutputAndMissingProgramEndTheJob)
         gs.start();
         ASSERT_TRUE(terminated.wait(60000));
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_EQ(errors[0][1].toString(), QStringLiteral("Job data is empty!\nDiscarding the job now."));
+        EXPECT_EQ(errors[0][1].toString(), QStringLiteral("The print data is not PostScript.\nDiscarding the job now."));
         EXPECT_EQ(ready.size(), 0);
     }
     GSManager::setGhostscriptFolder(dir.filePath(QStringLiteral("nowhere/")));

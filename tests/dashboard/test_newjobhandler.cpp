@@ -205,3 +205,57 @@ TEST_F(NewJobHandlerTest, AJobTheDatabaseRefusesIsKeptToldAboutOnceAndStoredLate
               QStringLiteral("none"));
     ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 10000);
 }
+
+// A connection's name (its socket descriptor) is used again by the next
+// connection as soon as the last one closed: that is a new job, not data
+// after the end of the last. A sender that names its job hears that it was
+// taken, or refused when it is empty; an empty file is not stored.
+TEST_F(NewJobHandlerTest, AConnectionNameUsedAgainIsANewJobAndSendersHearOfTheirJobs)
+{
+    NewJobHandler handler;
+    QSignalSpy ready(&handler, &NewJobHandler::jobReady), errors(&handler, &NewJobHandler::errorSignal),
+        taken(&handler, &NewJobHandler::jobTaken), refused(&handler, &NewJobHandler::jobRefused);
+    const int before = sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt();
+    const auto page = [](const char *title) {
+        return QByteArray("%!PS\n%%Title: ") + title + "\n72 72 moveto 300 300 lineto stroke showpage\n";
+    };
+    const QString connection = QStringLiteral("8");
+    const QString data = QStringLiteral("PrintData");
+    const QByteArray end("\x04");
+
+    handler.handlePrinterData(connection, NewJobHandler::jobIdCommand(), "token-a");
+    handler.handlePrinterData(connection, data, page("Named job"));
+    handler.handlePrinterData(connection, data, end);
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0][0].toByteArray(), QByteArray("token-a"));
+    handler.connectionFinished(connection);
+
+    // The next connection under the same name, in the framing without a
+    // job name.
+    handler.handlePrinterData(connection, data, page("Unnamed job"));
+    handler.handlePrinterData(connection, data, end);
+    handler.connectionFinished(connection);
+
+    // An empty job is refused and told about; so is an empty file.
+    handler.handlePrinterData(connection, NewJobHandler::jobIdCommand(), "token-c");
+    handler.handlePrinterData(connection, data, end);
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused[0][0].toByteArray(), QByteArray("token-c"));
+    EXPECT_TRUE(refused[0][1].toString().contains(QStringLiteral("is empty"))) << refused[0][1].toString().toStdString();
+    ASSERT_EQ(errors.size(), 1);
+    QTemporaryDir dir;
+    QFile empty(dir.filePath(QStringLiteral("empty.ps")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    handler.importPostscriptFile(empty.fileName());
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[1][1].toString().contains(QStringLiteral("is empty"))) << errors[1][1].toString().toStdString();
+
+    ASSERT_EVENTUALLY(ready.size() == 2 || errors.size() > 2, 120000);
+    ASSERT_EQ(errors.size(), 2) << errors.last()[1].toString().toStdString();
+    ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 10000);
+    EXPECT_EQ(taken.size(), 1);
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt(), before + 2);
+    EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 2")),
+              QStringLiteral("Unnamed job\nNamed job"));
+}

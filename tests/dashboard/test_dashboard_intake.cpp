@@ -1,0 +1,246 @@
+// Print jobs into the running dashboard through the CUPS backend, run as
+// CUPS runs it: one backend per job, several at once, a job whose backend
+// asks for a retry sent again. Every job is stored once with its own
+// content (checked in the job database with sqlite3), a job the dashboard
+// does not take stays with CUPS, and what the dashboard cannot convert or
+// refuses is told to the operator.
+#include "common/database/databasenames.h"
+#include "common/utilities/networking/localsocketpath.h"
+
+#include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <list>
+
+namespace {
+
+QString binary(const QString &relative)
+{
+    return qEnvironmentVariable("TALVEX_BINARY_DIR") + QLatin1Char('/') + relative;
+}
+
+QString sql(const QString &query)
+{
+    QProcess p;
+    // The dashboard writes meanwhile: wait for its locks.
+    p.start(QStringLiteral("sqlite3"),
+            {QStringLiteral("-cmd"), QStringLiteral(".timeout 20000"), DatabaseNames::jobDatabasePath(), query});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// Every stored job by name, with the lines its drawing strokes: the new
+// jobs, and the jobs the dashboard moved into the job list when the next new
+// job arrived.
+QMultiMap<QString, int> storedJobs()
+{
+    const QStringList rows =
+        sql(QStringLiteral("SELECT n.Name || '|' || ((LENGTH(CAST(d.JobData AS TEXT)) - "
+                           "LENGTH(REPLACE(CAST(d.JobData AS TEXT), 'stroke-width=', ''))) / 13) "
+                           "FROM (SELECT Name, JobDataID FROM NewJobs UNION ALL SELECT Name, JobDataID FROM Jobs) n "
+                           "JOIN JobData d ON d.ID = n.JobDataID"))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QMultiMap<QString, int> jobs;
+    for (const QString &row : rows)
+        jobs.insert(row.section(QLatin1Char('|'), 0, -2), row.section(QLatin1Char('|'), -1).toInt());
+    return jobs;
+}
+
+// How many of the stored jobs have one of the names.
+int storedCount(const QStringList &names)
+{
+    const auto jobs = storedJobs();
+    int n = 0;
+    for (const QString &name : names)
+        n += int(jobs.count(name));
+    return n;
+}
+
+// A page that draws the given number of separate lines, named by its title
+// (with comment lines up to the given size, so that its connection lasts).
+QByteArray linesJob(const QString &title, int lines, int padding = 0)
+{
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: " + title.toUtf8() + "\n%%BoundingBox: 0 0 595 842\n%%EndComments\n";
+    while (ps.size() < padding)
+        ps += "% padding that keeps the connection open a little longer, as a larger job does\n";
+    for (int i = 0; i < lines; ++i)
+        ps += QByteArray::number(72 + 20 * i) + " 100 moveto 0 500 rlineto 2 setlinewidth stroke\n";
+    return ps + "showpage\n%%EOF\n";
+}
+
+class DashboardIntake : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (dashboard.state() != QProcess::NotRunning) {
+            dashboard.terminate();
+            dashboard.waitForFinished(30000);
+        }
+    }
+
+    // Starts the dashboard (converter time limit in seconds when given) and
+    // waits for its print-data server.
+    void startDashboard(int converterSeconds = 0)
+    {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
+        if (converterSeconds > 0)
+            env.insert(QStringLiteral("TALVEX_CONVERTER_TIME_LIMIT"), QString::number(converterSeconds));
+        dashboard.setProcessEnvironment(env);
+        dashboard.setProcessChannelMode(QProcess::MergedChannels);
+        dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+        dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+        ASSERT_TRUE(dashboard.waitForStarted(30000));
+        const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + backendUserName());
+        ASSERT_EVENTUALLY(QFileInfo::exists(laser), 60000);
+        // The job database is made at start-up.
+        ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
+        log.clear();
+    }
+
+    QString writeJob(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        return f.fileName();
+    }
+
+    QByteArray output()
+    {
+        log += dashboard.readAll();
+        return log;
+    }
+
+    // Sends `count` jobs (job k draws k lines), all at once or back to back,
+    // and checks that every one is stored once, with its own drawing.
+    void sendBatch(const QString &name, bool atOnce, int count, int padding = 0)
+    {
+        CupsJobs cups(40);
+        QMap<QString, int> lines;
+        for (int k = 1; k <= count; ++k) {
+            const QString title = QStringLiteral("%1 %2").arg(name).arg(k, 2, 10, QLatin1Char('0'));
+            lines.insert(title, k);
+            cups.add(title, writeJob(title + QStringLiteral(".ps"), linesJob(title, k, padding)));
+        }
+        const bool settled = cups.runAll(atOnce, 240000);
+        int firstRunTaken = 0, taken = 0;
+        for (const auto &job : cups.jobs()) {
+            firstRunTaken += !job->exits.empty() && job->exits.front() == kBackendOk;
+            taken += job->lastExit() == kBackendOk;
+        }
+        // Every job the backend reported delivered is stored.
+        QTest::qWaitFor([&] { return storedCount(lines.keys()) >= taken; }, 180000);
+        const int stored = storedCount(lines.keys());
+        std::cout << "[figures] " << name.toStdString() << ": sent " << count << ", backend runs " << cups.runs()
+                  << ", taken at the first run " << firstRunTaken << ", reported delivered " << taken
+                  << ", stored " << stored << std::endl;
+        ASSERT_TRUE(settled) << "backends still running";
+        for (const auto &job : cups.jobs())
+            EXPECT_EQ(job->lastExit(), kBackendOk) << job->title.toStdString() << ": " << job->err.toStdString();
+        EXPECT_EQ(stored, count) << output().right(4000).toStdString();
+
+        // Each job of the batch is stored once, with its own lines.
+        const auto jobs = storedJobs();
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+            EXPECT_EQ(jobs.count(it.key()), 1) << it.key().toStdString();
+            EXPECT_EQ(jobs.value(it.key()), it.value()) << it.key().toStdString() << " holds another drawing";
+        }
+    }
+
+    QTemporaryDir dir;
+    ChildProcess dashboard;
+    QByteArray log;
+};
+
+} // namespace
+
+// Twenty jobs of 2 MB at once (more than the dashboard takes at a time: the
+// rest are refused and sent again, as CUPS does), then twenty one right after another
+// (each connection may get the descriptor of the one before it).
+TEST_F(DashboardIntake, JobsAtOnceAndBackToBackAreEachStoredOnceWithTheirOwnContent)
+{
+    startDashboard();
+    sendBatch(QStringLiteral("At once"), true, 20, 2 << 20);
+    sendBatch(QStringLiteral("Back to back"), false, 20);
+    EXPECT_FALSE(output().contains("dropped")) << output().right(4000).toStdString();
+}
+
+// A job that the dashboard refuses for want of room is not reported
+// delivered: CUPS keeps it and sends it again, and then it is stored once.
+TEST_F(DashboardIntake, AJobRefusedForWantOfRoomStaysWithCupsAndIsStoredWhenSentAgain)
+{
+    startDashboard();
+    // Connections that hold every client slot of the server.
+    std::list<QLocalSocket> holders;
+    for (int i = 0; i < 10; ++i) {
+        holders.emplace_back();
+        holders.back().connectToServer(LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + backendUserName()));
+        ASSERT_TRUE(holders.back().waitForConnected(10000));
+    }
+    const QString file = writeJob(QStringLiteral("refused.ps"), linesJob(QStringLiteral("Refused at first"), 3));
+    CupsJobs once;
+    CupsJobs::Job &job = once.add(QStringLiteral("Refused at first"), file);
+    ASSERT_TRUE(once.runAll(true, 60000));
+    EXPECT_EQ(job.lastExit(), kBackendRetry) << job.err.toStdString();
+    EXPECT_TRUE(job.err.contains("did not take the job")) << job.err.toStdString();
+
+    holders.clear();
+    CupsJobs retried(40);
+    CupsJobs::Job &again = retried.add(QStringLiteral("Refused at first"), file);
+    ASSERT_TRUE(retried.runAll(true, 120000));
+    EXPECT_EQ(again.lastExit(), kBackendOk) << again.err.toStdString();
+    ASSERT_EVENTUALLY(storedCount({QStringLiteral("Refused at first")}) == 1, 120000);
+    EXPECT_EQ(storedJobs().value(QStringLiteral("Refused at first")), 3);
+}
+
+// A page that runs into the converter's time limit, random bytes and an
+// empty file: the operator hears what happened to each, a job sent while the
+// long one converts is stored, and the empty file is refused (CUPS cancels
+// it with the reason).
+TEST_F(DashboardIntake, FailedConversionsAreExplainedAndAJobBehindThemIsStored)
+{
+    startDashboard(3);
+    QByteArray random(4096, '\0');
+    quint32 x = 12345;
+    for (char &c : random) {
+        x = x * 1103515245u + 12345u;
+        c = char(x >> 24);
+    }
+    CupsJobs cups;
+    cups.add(QStringLiteral("runaway"), writeJob(QStringLiteral("loop.ps"), "%!PS\n%%Title: Runaway\n{} loop\n"));
+    cups.add(QStringLiteral("random"), writeJob(QStringLiteral("random.bin"), random));
+    cups.add(QStringLiteral("behind"), writeJob(QStringLiteral("behind.ps"), linesJob(QStringLiteral("Behind"), 2)));
+    cups.add(QStringLiteral("empty"), writeJob(QStringLiteral("empty.ps"), QByteArray()));
+    ASSERT_TRUE(cups.runAll(false, 120000));
+    const auto &jobs = cups.jobs();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(jobs[i]->lastExit(), kBackendOk) << jobs[i]->title.toStdString() << jobs[i]->err.toStdString();
+    EXPECT_EQ(jobs[3]->lastExit(), kBackendCancel) << jobs[3]->err.toStdString();
+    EXPECT_TRUE(jobs[3]->err.contains("is empty")) << jobs[3]->err.toStdString();
+
+    ASSERT_EVENTUALLY(storedCount({QStringLiteral("Behind")}) == 1, 120000);
+    EXPECT_EQ(storedJobs().value(QStringLiteral("Behind")), 2);
+    ASSERT_EVENTUALLY(output().contains("The print data is not PostScript.")
+                          && output().contains("converter's time limit of 3 seconds"),
+                      60000);
+    const QByteArray log = output();
+    EXPECT_TRUE(log.contains("exceeded the time limit")) << "the converter's reason is logged";
+    EXPECT_TRUE(log.contains("is not PostScript (")) << "the converter's reason is logged";
+    EXPECT_TRUE(log.contains("is empty: it holds no print data")) << log.right(4000).toStdString();
+    EXPECT_FALSE(log.contains("Job data is empty!"));
+    EXPECT_FALSE(log.contains("dropped"));
+    EXPECT_EQ(storedCount({QStringLiteral("Runaway"), QString()}), 0);
+}
