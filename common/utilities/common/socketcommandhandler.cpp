@@ -77,10 +77,5 @@ void SocketCommandHandler::handleCommand(QString id, QString command, QVariantLi
 
 void SocketCommandHandler::localSocketError(QLocalSocket::LocalSocketError error)
 {
-    const QString text = QStringLiteral("LocalSocket Error %1: %2").arg(int(error)).arg(LocalSocket::errorText(error));
-    // The peer closing its end is how every link ends.
-    if (error == QLocalSocket::PeerClosedError)
-        qDebug().noquote() << text;
-    else
-        qWarning().noquote() << text;
+    qWarning().noquote() << QStringLiteral("LocalSocket Error %1: %2").arg(int(error)).arg(LocalSocket::errorText(error));
 }
