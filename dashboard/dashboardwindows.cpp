@@ -171,6 +171,9 @@ void DashboardWindows::setupQML(bool advancedMode)
     }
 
     if (QObject *dialog = troubleshootingDialog()) {
+        // It stays with the main window (the view inside cannot hold it).
+        if (auto *window = qobject_cast<QWindow *>(dialog))
+            window->setTransientParent(m_mainWindow->windowHandle());
         connect(dialog, SIGNAL(includeDatabase(bool)), this, SIGNAL(includeDatabaseChanged(bool)));
         connect(this, &DashboardWindows::includeDatabaseChanged, this, &DashboardWindows::changeIncludeDatabase);
         changeIncludeDatabase(dialog->property("includesDatabase").toBool());

@@ -135,6 +135,20 @@ QStringList QmlWindowApplication::knownJobManagerArguments(const QStringList &ar
     return known;
 }
 
+QStringList QmlWindowApplication::jobManagerCommandLine(const QStringList &requested, bool advancedMode,
+                                                       bool highDpiScaling)
+{
+    QStringList known = knownJobManagerArguments(requested);
+    // One mode flag: the requested arguments usually carry one already.
+    const bool advanced = advancedMode || known.contains(option("advanced"));
+    known.removeAll(option("start"));
+    known.removeAll(option("advanced"));
+    known.prepend(advanced ? option("advanced") : option("start"));
+    if (!highDpiScaling && !known.contains(option("ignore-high-dpi")))
+        known << option("ignore-high-dpi");
+    return known;
+}
+
 QString QmlWindowApplication::jobManagerProgram()
 {
     const QDir own(QCoreApplication::applicationDirPath());
@@ -379,10 +393,8 @@ void QmlWindowApplication::openJobManager(QStringList arguments)
 {
     if (!m_jobManager)
         return;
-    QStringList known = knownJobManagerArguments(arguments);
-    known.prepend(m_advancedMode ? option("advanced") : option("start"));
-    if (!QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling))
-        known << option("ignore-high-dpi");
+    QStringList known = jobManagerCommandLine(arguments, m_advancedMode,
+                                              QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling));
     Troubleshooter::inst().checkForUnconfirmedDumpFiles();
     const QString program = jobManagerProgram();
     if (!QFileInfo::exists(program)) {

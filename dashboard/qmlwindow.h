@@ -36,6 +36,10 @@ public:
     // The arguments of a forwarded request that the job manager knows;
     // anything else is dropped (and logged).
     static QStringList knownJobManagerArguments(const QStringList &arguments);
+    // The job manager's whole command line for the requested arguments: the
+    // known ones, one mode flag (--advanced in advanced mode or when asked
+    // for, else --start) and --ignore-high-dpi without high-DPI scaling.
+    static QStringList jobManagerCommandLine(const QStringList &requested, bool advancedMode, bool highDpiScaling);
     // The job manager program: beside the dashboard, or in the build tree's
     // job-manager folder.
     static QString jobManagerProgram();

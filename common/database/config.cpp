@@ -90,7 +90,11 @@ void Config::populateEntry(bool keepRelays)
         m_table = m_manager->table(QStringLiteral("Configuration"));
         const bool selected = m_table && m_table->selectAllEntries();
         m_valid = selected && m_table->next(true, true);
-        if (!m_valid)
+        // A table without its row yet is how a new database starts (the
+        // database check fills it and reloads): not a fault in itself.
+        if (!m_valid && selected)
+            qDebug() << "Could not get config:" << selected << m_valid;
+        else if (!m_valid)
             qWarning() << "Could not get config:" << selected << m_valid;
         if (m_table)
             source = m_table->structure();

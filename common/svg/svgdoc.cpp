@@ -45,8 +45,8 @@ void SvgDoc::cloneInto(SvgDoc *copy) const
         child->clone(copy);
     if (constructionGroupNode)
         copy->constructionGroupNode.reset(static_cast<GroupNode *>(constructionGroupNode->clone(nullptr)));
-    else
-        qWarning() << "Construction group was null and therefore not cloned.";
+    else // most documents have none
+        qDebug() << "Construction group was null and therefore not cloned.";
     copy->viewBox = viewBox;
     copy->size = size;
     copy->currentPage = currentPage;

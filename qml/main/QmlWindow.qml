@@ -204,7 +204,10 @@ Rectangle {
         id: toolTipObj
     }
 
-    Troubleshooting {
+    // Held by a property rather than among the items: a window declared
+    // there is made transient for the view, which lies inside the main
+    // window and cannot be a transient parent.
+    property Window troubleshootingWindow: Troubleshooting {
         id: troubleshootingDialog
         objectName: "troubleshootingDialog"
     }

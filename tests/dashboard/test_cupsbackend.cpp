@@ -8,11 +8,14 @@
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/support/eventually.h"
+#include "tests/support/privatecupsd.h"
 
 #include <QDataStream>
 #include <QHash>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -240,4 +243,70 @@ TEST(CupsBackend, ReportsSuccessOnlyWhenTheDashboardTookTheJob)
         EXPECT_FALSE(server.token.isEmpty()) << c.name;
         server.close();
     }
+}
+
+// A PDF printed into the suite's queue as it is set up (CUPS's generic
+// PostScript driver) is converted by CUPS onto the queue's Letter page. Made
+// PostScript by the sender with its own page size (poppler's pdftops) and
+// printed raw, it arrives byte for byte: the page the PDF asked for (the
+// PDF's own page size is the oracle) and its vector strokes.
+TEST_F(CupsBackendToServer, APdfKeepsItsPageWhenPrintedAsPostScriptRaw)
+{
+    PrivateCupsd cupsd;
+    cupsd.setEnvironment("XDG_RUNTIME_DIR",
+                         QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toLocal8Bit());
+    ASSERT_TRUE(cupsd.addBackend(QStringLiteral("talvex"),
+                                 qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/dashboard/cups-backend/talvex")));
+    ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+    ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("TalvexLaser"),
+                                                       QStringLiteral("-E"), QStringLiteral("-v"), QStringLiteral("talvex:/"),
+                                                       QStringLiteral("-m"), QStringLiteral("drv:///sample.drv/generic.ppd")})
+                     .isNull())
+        << cupsd.error().toStdString();
+    const QString pdf = qEnvironmentVariable("TALVEX_SOURCE_DIR") + QStringLiteral("/tests/dashboard/fixtures/intake/photo.pdf");
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+(\\d+) x (\\d+) pts"))
+                                             .match(QString::fromLatin1(info.readAllStandardOutput()));
+    ASSERT_TRUE(size.hasMatch());
+    const QByteArray box = QStringLiteral("%%BoundingBox: 0 0 %1 %2").arg(size.captured(1), size.captured(2)).toLatin1();
+
+    auto printed = [&](const QStringList &lpArguments) {
+        QSignalSpy blocks(&server, &LocalServer::signal_rawCommandReady);
+        const QByteArray answer = cupsd.run(QStringLiteral("lp"), QStringList{QStringLiteral("-d"), QStringLiteral("TalvexLaser")}
+                                                                     + lpArguments);
+        EXPECT_FALSE(answer.isNull()) << cupsd.error().toStdString();
+        [&] {
+            ASSERT_EVENTUALLY(!blocks.isEmpty() && Socket::isRawEndMarker(blocks.last().at(2).toByteArray()), 120000)
+                << cupsd.log().toStdString();
+        }();
+        QByteArray got;
+        for (int i = 0; i + 1 < blocks.size(); ++i)
+            got += blocks[i].at(2).toByteArray();
+        return got;
+    };
+
+    // The PDF as it stands: turned onto the queue's Letter page.
+    const QByteArray converted = printed({pdf});
+    ASSERT_TRUE(converted.startsWith("%!PS")) << converted.left(200).toStdString();
+    EXPECT_TRUE(converted.contains("0 0 612.00 792.00")) << converted.left(600).toStdString();
+    EXPECT_FALSE(converted.contains(box));
+
+    // Made PostScript with its own page size, printed raw.
+    const QString ps = dir.filePath(QStringLiteral("photo.ps"));
+    QProcess pdftops;
+    pdftops.start(QStringLiteral("pdftops"), {QStringLiteral("-origpagesizes"), QStringLiteral("-level3"), pdf, ps});
+    ASSERT_TRUE(pdftops.waitForFinished(60000));
+    ASSERT_EQ(pdftops.exitCode(), 0) << pdftops.readAllStandardError().toStdString();
+    QFile made(ps);
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    const QByteArray expected = made.readAll();
+    const QByteArray raw = printed({QStringLiteral("-o"), QStringLiteral("raw"), ps});
+    EXPECT_TRUE(raw == expected) << raw.size() << " of " << expected.size() << " bytes";
+    EXPECT_TRUE(raw.contains(box)) << raw.left(600).toStdString();
+    EXPECT_FALSE(raw.contains("612 792"));
+    // The frame of the drawing is still a stroked path, not a picture.
+    EXPECT_TRUE(raw.contains("7.5 7.5 285 285 re\nS\n"));
 }

@@ -67,6 +67,33 @@ TEST(DashboardArguments, OnlyKnownOptionsReachTheJobManager)
               QStringList{QStringLiteral("--advanced")});
 }
 
+// What the job manager is started with, from what main() and the menu ask
+// for: one mode flag, never --start twice.
+TEST(DashboardArguments, TheJobManagerGetsOneModeFlag)
+{
+    const QString start = QStringLiteral("--start"), advanced = QStringLiteral("--advanced"),
+                  noGl = QStringLiteral("--ignore-opengl"), noDpi = QStringLiteral("--ignore-high-dpi");
+    const Version none;
+    const struct
+    {
+        QStringList requested;
+        bool advancedMode;
+        bool highDpi;
+        QStringList expected;
+    } cases[] = {
+        {QmlWindowApplication::jobManagerArguments(false, false, none), false, true, {start}},
+        {QmlWindowApplication::jobManagerArguments(false, true, Version(QStringLiteral("2.1.0.0"))), false, true,
+         {start, noGl, QStringLiteral("--from-version"), QStringLiteral("2.1.0.0")}},
+        {QmlWindowApplication::jobManagerArguments(true, false, none), false, true, {advanced}},
+        {QmlWindowApplication::jobManagerArguments(false, false, none), true, true, {advanced}},
+        {{}, false, false, {start, noDpi}},
+        {{start, noDpi, start}, false, false, {start, noDpi}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(QmlWindowApplication::jobManagerCommandLine(c.requested, c.advancedMode, c.highDpi), c.expected)
+            << c.requested.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST(DashboardArguments, VersionTextsOfTheJobManagerAndTheConverter)
 {
     EXPECT_EQ(QmlWindowApplication::versionFromAnswer("2.2.18.0\r\n"), QStringLiteral("2.2.18.0"));
@@ -133,6 +160,15 @@ TEST(DashboardProcess, CupsJobBecomesANewJobAndASecondInstanceHandsOver)
     // The new job's row had every column the scene reads (its settings and
     // their global values among them).
     EXPECT_FALSE(output.contains("Get: Column")) << output.toStdString();
+    // The start, a print through the backend and its normal end are normal
+    // events: none of them is logged as a warning or an error.
+    for (const QByteArray &line : output.split('\n')) {
+        if (!line.startsWith("(W)") && !line.startsWith("(C)"))
+            continue;
+        for (const char *normal : {"must be a top level window", "Could not get config", "Construction group was null",
+                                   "Socket Error", "PeerClosedError"})
+            EXPECT_FALSE(line.contains(normal)) << line.toStdString();
+    }
 
     // A second dashboard of this user forwards its request and ends.
     QProcess second;

@@ -76,8 +76,18 @@ TEST(Config, ARowThatAppearsLaterIsTakenWithoutAFalseAlarm)
     // The program reads the configuration before the update step has made
     // its row, and again after.
     const QString path = DbTest::freshPath("late.db3");
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &,
+                                                                const QString &message) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings << message;
+    });
     Config config(path);
+    qInstallMessageHandler(previous);
     ASSERT_FALSE(config.isValid());
+    // That first read finds no row: how every new database starts, no warning.
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     sqlite(path, "INSERT INTO Configuration (ID, SortID, Language, MachineID, UnitType) VALUES (7, 1, 'English', 4, 1);");
     LogCapture log;
     config.resample();
