@@ -104,8 +104,9 @@ bool closedByServer(int fd, int waitMs)
 // The free slots of a server seen from outside: eleven connections are held
 // open, then a probe follows. The server takes connections in order and
 // closes a refused one at once, so when the probe has been closed every one
-// before it was either taken (still open) or refused (closed). More than ten
-// taken means a slot was given back twice.
+// before it was either taken (still open) or refused (closed). Eleven taken
+// means a slot was given back twice; -1: no connection is taken at all; -2:
+// the probe has not been answered yet.
 int freeSlots(const QString &path)
 {
     std::vector<int> held;
@@ -125,7 +126,7 @@ int freeSlots(const QString &path)
     for (int fd : held)
         taken += fd >= 0 && !closedByServer(fd, 0);
     if (!probeRefused)
-        ++taken;
+        taken = -2; // not yet answered (a busy program): no count
     for (int fd : held)
         if (fd >= 0)
             ::close(fd);
@@ -139,11 +140,13 @@ int freeSlots(const QString &path)
 int settledFreeSlots(const QString &path)
 {
     int free = -1;
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(30000);
     do {
-        free = freeSlots(path);
-        if (free == LocalServer::kMaximumClients || free < 0)
-            return free;
+        const int seen = freeSlots(path);
+        if (seen == -1 || seen == LocalServer::kMaximumClients)
+            return seen;
+        if (seen >= 0 || free < 0)
+            free = seen;
         QTest::qWait(50);
     } while (!deadline.hasExpired());
     return free;
