@@ -669,6 +669,16 @@ QString QmlWindowApplication::jobDatabaseFile()
 
 DatabaseUpdateResult QmlWindowApplication::setupDatabaseManager()
 {
+    // Opening the job database adds the program's columns to it: one that
+    // cannot be migrated is refused before that, and stays as it was.
+    if (MigrationDriver::refusedBeforeOpening(jobDatabaseFile(),
+                                              [](MigrationDriver::Icon icon, const QString &title, const QString &text,
+                                                 int buttons, int defaultButton) {
+                                                  return int(askSynchronously(MessageDialog::Icon(icon), title, text,
+                                                                              MessageDialog::Buttons(buttons),
+                                                                              MessageDialog::Button(defaultButton)));
+                                              }))
+        return {true, 0, Version()};
     m_databaseThread.reset(new QThread);
     DBMain &db = DBMain::inst();
     db.moveToThread(m_databaseThread.get());

@@ -24,16 +24,19 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
 #include <QThreadPool>
 
+#include <atomic>
 #include <cmath>
 #include <set>
 
@@ -301,7 +304,42 @@ QString DatabaseUpdater::schemaProblem()
 {
     if (!m_main->isOpen())
         return m_main->lastError().text();
-    const QSqlDatabase db = m_main->database();
+    return schemaProblemOf(m_main->database(), databaseVersion());
+}
+
+QString DatabaseUpdater::schemaProblemBeforeOpening(const QString &file)
+{
+    if (!QFileInfo::exists(file))
+        return QString();
+    static std::atomic<int> serial{0};
+    const QString name = QStringLiteral("schema-check-%1").arg(serial.fetch_add(1));
+    QString problem;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QString text;
+            {
+                QSqlQuery q(db);
+                if (q.exec(QStringLiteral("SELECT Version FROM Configuration ORDER BY ID LIMIT 1")) && q.next())
+                    text = q.value(0).toString();
+            }
+            // Only a database that is to be migrated is checked here; an
+            // unreadable version is the start-up's own question.
+            const Version version = text.isEmpty() ? Version() : Version(text);
+            if (!text.isEmpty() && version.lessMajorMinor(programVersion())
+                && !version.lessMajorMinor(Version(1, 0, 0, 0)))
+                problem = schemaProblemOf(db, version);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return problem;
+}
+
+QString DatabaseUpdater::schemaProblemOf(const QSqlDatabase &db, const Version &v)
+{
     // Each schema entry belongs to a table of exactly its name: SQLite finds
     // tables without regard to case, but drops and renames by the exact name,
     // and a mismatch there leaves a malformed file behind.
@@ -316,7 +354,6 @@ QString DatabaseUpdater::schemaProblem()
         if ((type == QLatin1String("table") && name != owner) || !tables.contains(owner))
             problems << QStringLiteral("the schema entry of %1 \"%2\" names the table \"%3\"").arg(type, name, owner);
     }
-    const Version v = databaseVersion();
     for (const Expected &e : expectedSchema()) {
         if (!v.lessMajorMinor(Version(e.major, e.minor, 0, 0)))
             continue;

@@ -15,6 +15,7 @@
 #include <vector>
 
 class DatabaseManager;
+class QSqlDatabase;
 class QueryExecuter;
 class QProgressDialog;
 class SNode;
@@ -69,6 +70,11 @@ public:
     // expects: a table whose schema entry names it otherwise, or a table or
     // column the steps read that is missing. Empty when it is.
     QString schemaProblem();
+    // The same for a job database file that is not open yet (read only,
+    // nothing is written), when it is one that the start-up would migrate;
+    // empty otherwise. Opening the database adds the program's columns, so
+    // a database that is refused must be refused before that.
+    static QString schemaProblemBeforeOpening(const QString &file);
 
     // Row-id queries.
     std::vector<int> allIds(const QString &tableName);
@@ -135,6 +141,7 @@ public:
     std::function<void()> checkpoint;
 
 private:
+    static QString schemaProblemOf(const QSqlDatabase &db, const Version &version);
     std::shared_ptr<Table> table(const QString &name) const;
     std::vector<int> idsOf(const DatabaseQuery &query);
     QList<QMap<QString, QString>> colorMaps(int settingsId);

@@ -24,6 +24,26 @@ MigrationDriver::MigrationDriver(DatabaseUpdater &updater, Hooks hooks, QString 
 {
 }
 
+bool MigrationDriver::refusedBeforeOpening(const QString &mainDatabaseFile, const decltype(Hooks::ask) &ask)
+{
+    const QString problem = DatabaseUpdater::schemaProblemBeforeOpening(mainDatabaseFile);
+    if (problem.isEmpty())
+        return false;
+    reportUnfitSchema(ask, problem);
+    return true;
+}
+
+void MigrationDriver::reportUnfitSchema(const decltype(Hooks::ask) &ask, const QString &problem)
+{
+    const QString text = QCoreApplication::translate("QmlWindowApplication", "The database cannot be updated: its tables are not those of its version. It was left as it "
+                       "is.");
+    qCritical().noquote() << text << problem;
+    ask(Critical, QCoreApplication::translate("QmlWindowApplication", "Database Update Error"),
+        text + htmlList(problem) + QCoreApplication::translate("QmlWindowApplication", "Closing the program now."),
+        QMessageBox::Ok, QMessageBox::Ok);
+    QCoreApplication::processEvents();
+}
+
 DatabaseUpdateResult MigrationDriver::checkForUpdates()
 {
     // A database whose version cannot be read is neither new nor migrated:
@@ -143,10 +163,10 @@ bool MigrationDriver::migrate()
     };
     // The steps read the tables of the database's version: in another form
     // they would write a damaged database.
-    if (const QString problem = m_updater.schemaProblem(); !problem.isEmpty())
-        return fail(QCoreApplication::translate("QmlWindowApplication", "The database cannot be updated: its tables are not those of its version. It was left as it "
-                       "is."),
-                    problem);
+    if (const QString problem = m_updater.schemaProblem(); !problem.isEmpty()) {
+        reportUnfitSchema(m_hooks.ask, problem);
+        return false;
+    }
     // A copy of our own to go back to, whatever the operator chose above.
     const QString copy = m_mainFile + QStringLiteral(".before-update");
     if (const QString error = DatabaseBackup::backupDatabaseFile(m_mainFile, copy); !error.isEmpty())

@@ -44,11 +44,17 @@ public:
 
     MigrationDriver(DatabaseUpdater &updater, Hooks hooks, QString mainDatabaseFile, QString configDatabaseFile);
 
+    // Before the job database is opened (opening adds the program's columns):
+    // a database to be migrated whose tables are not those of its version is
+    // refused with the reason, and stays as it is. True when refused.
+    static bool refusedBeforeOpening(const QString &mainDatabaseFile, const decltype(Hooks::ask) &ask);
+
     DatabaseUpdateResult checkForUpdates();
     // Writes the program version into both databases.
     void updateDatabaseVersions();
 
 private:
+    static void reportUnfitSchema(const decltype(Hooks::ask) &ask, const QString &problem);
     // Asks to back up and remove the job database (and the configuration
     // database) until that is done or declined; declined ends the process.
     DatabaseUpdateResult removeDatabase(const Version &previous, const QString &title, const QString &question);

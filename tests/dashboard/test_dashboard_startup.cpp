@@ -4,9 +4,11 @@
 // The messages answer themselves (TALVEX_MESSAGE_AUTOANSWER).
 #include "tests/dashboard/migration/migrationfixtures.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -134,4 +136,32 @@ TEST(DashboardStartup, DeclinedNewerDatabaseEndsWithOneAndKeepsTheFile)
     EXPECT_EQ(install.run("No"), 1);
     EXPECT_TRUE(install.output.contains("Incompatible Database"));
     EXPECT_EQ(install.state(), before);
+}
+
+// A database whose tables are not those of its version (one table's schema
+// entry names it with other letter cases) is refused before it is opened:
+// the file stays byte for byte as it was (opening it would have added the
+// program's columns to its tables).
+TEST(DashboardStartup, DatabaseThatCannotBeMigratedIsRefusedUntouched)
+{
+    Installation install("1.1.0.0");
+    ASSERT_TRUE(QFile::remove(install.mainFile()));
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TALVEX_SOURCE_DIR")
+                                + "/tests/dashboard/migration/fixtures/migration-tblname-case-flipped.db3",
+                            install.mainFile()));
+    QFile::setPermissions(install.mainFile(), QFile::ReadOwner | QFile::WriteOwner);
+    auto digest = [&] {
+        QFile f(install.mainFile());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+    };
+    const QByteArray before = digest();
+    const QString schema = DbTest::sqlite(install.mainFile(), "SELECT group_concat(sql, ';') FROM sqlite_master");
+    EXPECT_EQ(install.run("No"), 0);
+    EXPECT_TRUE(install.output.contains("Database Update Error")) << install.output.right(4000).toStdString();
+    EXPECT_TRUE(install.output.contains("It was left as it is."));
+    EXPECT_FALSE(install.output.contains("TalvexDriver"));
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT group_concat(sql, ';') FROM sqlite_master"), schema);
+    EXPECT_EQ(digest(), before);
+    EXPECT_FALSE(QFileInfo::exists(install.mainFile() + ".before-update"));
 }

@@ -8,6 +8,11 @@
 // turned into SVG by the system's converter, made at start-up in a temporary
 // folder), and stored-job drawings of 25k to 400k rectangles (400k, 100k and
 // 25k give the growth at 16x, 4x and 1x).
+// - tag writing: a generic tag tree (as the tag reader builds it) printed with
+//   its indentation, beside libxml2 printing an element tree of the same shape
+//   with its indentation (xmlDocDumpFormatMemory), on groups nested 5,000,
+//   10,000 and 20,000 levels deep (the last is the fuzzer's 64 KB input of
+//   groups never closed, tests/common/svg/fuzz-corpus/deepgroups-64k.svg).
 // Runs are repeated and interleaved at random (unless the command line says
 // otherwise); min and median are reported. Peak memory of each phase is
 // measured once per run in a fresh process of this program (its peak resident
@@ -15,6 +20,7 @@
 #include "common/svg/svgcreator.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
+#include "common/svg/tag/tagreader.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -36,7 +42,9 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -114,6 +122,58 @@ const QByteArray &rectangles(int n)
     return made.emplace(n, svg).first->second;
 }
 
+// Groups nested the given number of levels; 20,000 is the fuzzer's input.
+const QByteArray &nestedGroups(int levels)
+{
+    static std::map<int, QByteArray> made;
+    auto it = made.find(levels);
+    if (it != made.end())
+        return it->second;
+    QByteArray svg;
+    if (levels == 20000) {
+        QFile f(QStringLiteral(TALVEX_SOURCE_DIR_DEFAULT "/tests/common/svg/fuzz-corpus/deepgroups-64k.svg"));
+        if (f.open(QIODevice::ReadOnly))
+            svg = f.readAll();
+    } else {
+        svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1in\" height=\"1in\">";
+        for (int i = 0; i < levels; ++i)
+            svg += "<g>";
+        for (int i = 0; i < levels; ++i)
+            svg += "</g>";
+        svg += "</svg>";
+    }
+    return made.emplace(levels, svg).first->second;
+}
+
+// A tag reader that keeps every element.
+class KeepingTagReader : public TagReader
+{
+public:
+    using TagReader::TagReader;
+
+protected:
+    void beginParse() override {}
+    void processCurrentTag(std::shared_ptr<Tag>) override {}
+};
+
+// The element tree of a tag tree, built by libxml2 (its parser stops at a
+// depth far below these).
+xmlNodePtr xmlTreeOf(const Tag &tag)
+{
+    xmlNodePtr top = xmlNewNode(nullptr, BAD_CAST tag.name.toUtf8().constData());
+    std::vector<std::pair<const Tag *, xmlNodePtr>> pending{{&tag, top}};
+    while (!pending.empty()) {
+        const auto [from, to] = pending.back();
+        pending.pop_back();
+        for (auto it = from->attributes.cbegin(); it != from->attributes.cend(); ++it)
+            xmlNewProp(to, BAD_CAST it.key().toUtf8().constData(), BAD_CAST it.value().toUtf8().constData());
+        for (const auto &child : from->children)
+            if (child)
+                pending.push_back({child.get(), xmlNewChild(to, nullptr, BAD_CAST child->name.toUtf8().constData(), nullptr)});
+    }
+    return top;
+}
+
 const QByteArray &input(int which)
 {
     static const QByteArray empty;
@@ -152,7 +212,7 @@ long statusKiB(const char *key)
 }
 
 // The compared phases. A write phase prints a tree parsed beforehand.
-enum Phase { ParseOurs, ParseQSvgRenderer, ParseLibxml2, WriteOurs, WriteLibxml2 };
+enum Phase { ParseOurs, ParseQSvgRenderer, ParseLibxml2, WriteOurs, WriteLibxml2, WriteTagsOurs, WriteTagsLibxml2 };
 
 int libxml2Dump(xmlDocPtr doc)
 {
@@ -172,6 +232,15 @@ struct Prepared {
             doc = ourParse(svg);
         if (phase == WriteLibxml2)
             xdoc = xmlParse(svg);
+        if (phase == WriteTagsOurs || phase == WriteTagsLibxml2) {
+            tags = std::make_unique<KeepingTagReader>(svg);
+            tags->parse();
+        }
+        if (phase == WriteTagsLibxml2 && tags->rootTag()) {
+            xdoc = xmlNewDoc(BAD_CAST "1.0");
+            xmlDocSetRootElement(xdoc, xmlTreeOf(*tags->rootTag()));
+            tags.reset();
+        }
     }
     ~Prepared() { xmlFreeDoc(xdoc); }
     Prepared(const Prepared &) = delete;
@@ -202,7 +271,10 @@ struct Prepared {
         case WriteOurs:
             return SvgCreator(doc).createSvg().size();
         case WriteLibxml2:
+        case WriteTagsLibxml2:
             return libxml2Dump(xdoc);
+        case WriteTagsOurs:
+            return tags->rootTag() ? tags->rootTag()->serialize(QString()).size() : 0;
         }
         return 0;
     }
@@ -210,6 +282,7 @@ struct Prepared {
     Phase phase;
     const QByteArray &svg;
     std::shared_ptr<SvgDoc> doc;
+    std::unique_ptr<KeepingTagReader> tags;
     xmlDocPtr xdoc = nullptr;
 };
 
@@ -257,7 +330,8 @@ double childPeakMiB(Phase phase, const QByteArray &svg)
 
 void BM_Phase(benchmark::State &state, Phase phase)
 {
-    const QByteArray &svg = input(int(state.range(0)));
+    const bool tagPhase = phase == WriteTagsOurs || phase == WriteTagsLibxml2;
+    const QByteArray &svg = tagPhase ? nestedGroups(int(state.range(0))) : input(int(state.range(0)));
     if (svg.isEmpty()) {
         state.SkipWithError("input missing (pdftocairo not installed?)");
         return;
@@ -294,6 +368,16 @@ void inputs(benchmark::internal::Benchmark *b)
     b->ComputeStatistics("min", minimum);
 }
 
+// Nesting depths of the tag-writing phases.
+void depths(benchmark::internal::Benchmark *b)
+{
+    b->ArgName("levels");
+    for (int n : {5000, 10000, 20000})
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+    b->ComputeStatistics("min", minimum);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_Phase, Parse_Ours, ParseOurs)->Apply(inputs);
@@ -301,6 +385,8 @@ BENCHMARK_CAPTURE(BM_Phase, Parse_QSvgRenderer, ParseQSvgRenderer)->Apply(inputs
 BENCHMARK_CAPTURE(BM_Phase, Parse_Libxml2, ParseLibxml2)->Apply(inputs);
 BENCHMARK_CAPTURE(BM_Phase, Write_Ours, WriteOurs)->Apply(inputs);
 BENCHMARK_CAPTURE(BM_Phase, Write_Libxml2, WriteLibxml2)->Apply(inputs);
+BENCHMARK_CAPTURE(BM_Phase, WriteTags_Ours, WriteTagsOurs)->Apply(depths);
+BENCHMARK_CAPTURE(BM_Phase, WriteTags_Libxml2, WriteTagsLibxml2)->Apply(depths);
 
 int main(int argc, char **argv)
 {

@@ -209,6 +209,11 @@ void Tag::serializeStart(QByteArray &out, const QByteArray &indent) const
     out.append(">\n", 2);
 }
 
+QByteArray Tag::indentOf(int level)
+{
+    return QByteArray(qBound(0, level, kIndentLimit), '\t');
+}
+
 void Tag::serializeInto(QByteArray &out, const QByteArray &baseIndent) const
 {
     // Depth first with an explicit stack: a deep tree must not exhaust the
@@ -217,10 +222,17 @@ void Tag::serializeInto(QByteArray &out, const QByteArray &baseIndent) const
         const Tag *tag;
         int next;
     };
+    static const QByteArray tabs(kIndentLimit, '\t');
+    // Tabs added to the base indent: one per level until the indent reaches
+    // the limit.
+    const int room = qMax(0, kIndentLimit - int(baseIndent.size()));
     std::vector<Frame> stack;
-    QByteArray indent = baseIndent;
+    auto indent = [&] {
+        out.append(baseIndent);
+        out.append(tabs.constData(), qMin(int(stack.size()), room));
+    };
     auto open = [&](const Tag *tag) {
-        out.append(indent);
+        indent();
         tag->appendOpening(out);
         if (tag->children.isEmpty()) {
             out.append("/>\n", 3);
@@ -228,7 +240,6 @@ void Tag::serializeInto(QByteArray &out, const QByteArray &baseIndent) const
         }
         out.append(">\n", 2);
         stack.push_back({tag, 0});
-        indent.append('\t');
     };
     open(this);
     while (!stack.empty()) {
@@ -241,8 +252,7 @@ void Tag::serializeInto(QByteArray &out, const QByteArray &baseIndent) const
         }
         const Tag *tag = frame.tag;
         stack.pop_back();
-        indent.chop(1);
-        out.append(indent);
+        indent();
         out.append("</", 2);
         appendName(out, tag->name);
         out.append(">\n", 2);

@@ -25,9 +25,18 @@ public:
     QString attribute(const QString &name) const;
     void removeAttribute(const QString &name);
     void renameAttribute(const QString &oldName, const QString &newName);
+    // Lines are indented by one tab per level, up to kIndentLimit tabs: deeper
+    // levels stay at that indent, so that printing a deep tree takes time and
+    // memory in proportion to the tree, not to the square of its depth. (No
+    // drawing the SVG reader reads is nested that deep.)
+    static constexpr int kIndentLimit = 256;
+    // The indent of a level (at most kIndentLimit tabs).
+    static QByteArray indentOf(int level);
+
     QByteArray serialize(const QString &indent) const;
     // Prints the tag and its subtree onto out, each line starting with the
-    // given indent and one tab more per level.
+    // given indent and one tab more per level (while the indent is shorter
+    // than kIndentLimit).
     void serializeInto(QByteArray &out, const QByteArray &indent) const;
     // The start tag alone ("<name attributes>" and a line feed) with the indent.
     void serializeStart(QByteArray &out, const QByteArray &indent) const;

@@ -75,7 +75,7 @@ void TagWriter::writeEndElement()
             printOpening(*tag, indent, "/>\n");
         } else {
             printOpening(*tag, indent, ">\n");
-            const QByteArray inner = indent + '\t';
+            const QByteArray inner = Tag::indentOf(tagStack.size() + 1);
             for (const auto &child : tag->children)
                 if (child)
                     child->serializeInto(stream, inner);
@@ -278,8 +278,9 @@ void TagWriter::startParentLine()
 
 const QByteArray &TagWriter::indentFor(int depth)
 {
-    if (indentCache.size() != depth)
-        indentCache = QByteArray(depth, '\t');
+    const int tabs = qBound(0, depth, Tag::kIndentLimit);
+    if (indentCache.size() != tabs)
+        indentCache = QByteArray(tabs, '\t');
     return indentCache;
 }
 
@@ -410,7 +411,7 @@ QByteArray TagWriter::toByteArray() const
     for (const Held &h : places) {
         out.append(stream.constData() + from, h.offset - from);
         from = h.offset;
-        h.tag->serializeInto(out, QByteArray(h.depth, '\t'));
+        h.tag->serializeInto(out, Tag::indentOf(h.depth));
     }
     out.append(stream.constData() + from, stream.size() - from);
     out.append(rest);
@@ -436,7 +437,7 @@ QByteArray TagWriter::takeByteArray()
     std::vector<QByteArray> heldText(places.size());
     qint64 total = qint64(head.size()) + stream.size() + rest.size() + 4 + root->name.toUtf8().size();
     for (size_t i = 0; i < places.size(); ++i) {
-        places[i].tag->serializeInto(heldText[i], QByteArray(places[i].depth, '\t'));
+        places[i].tag->serializeInto(heldText[i], Tag::indentOf(places[i].depth));
         total += heldText[i].size();
     }
     if (total > std::numeric_limits<int>::max() - 64)

@@ -36,6 +36,7 @@ void LocalServer::startServer()
 
 void LocalServer::incomingConnection(quintptr socketDescriptor)
 {
+    bool slotTaken = false;
     try {
         if (!LocalSocketPath::peerIsSameUser(qintptr(socketDescriptor))) {
             qWarning() << "Local Server refused a peer of another user:" << m_serverName;
@@ -47,6 +48,7 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
             refuse(socketDescriptor);
             return;
         }
+        slotTaken = true;
         auto *worker = new LocalSocketWorker;
         worker->setSocketDescriptor(qintptr(socketDescriptor), m_byteOrder, m_commandType);
         connect(worker, &LocalSocketWorker::signal_commandReady, this, &LocalServer::signal_commandReady);
@@ -54,12 +56,17 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
         connect(worker, &LocalSocketWorker::signal_socketFinished, this, &LocalServer::socketFinished);
         connect(this, &LocalServer::signal_write, worker,
                 QOverload<QString, QByteArray>::of(&LocalSocketWorker::write));
+        // The worker tells of the end of its connection (the slot comes back)
+        // before it is done and goes.
         connect(worker, &LocalSocketWorker::signal_socketDone, worker, &QObject::deleteLater);
+        slotTaken = false;
     } catch (const std::exception &e) {
         qCritical("%s{%s}", e.what(), Q_FUNC_INFO);
     } catch (...) {
         qCritical("Some really bad happened...");
     }
+    if (slotTaken)
+        m_clientSlots.release(); // no worker holds it
 }
 
 void LocalServer::stop()

@@ -39,6 +39,9 @@ QIODevice *LocalSocket::device()
                 QOverload<QLocalSocket::LocalSocketError>::of(&LocalSocket::signal_error));
         connect(m_socket, &QLocalSocket::connected, this, &LocalSocket::signal_connected);
         connect(m_socket, &QLocalSocket::disconnected, this, &LocalSocket::signal_disconnected);
+        // A connection that is gone has ended, even where no end of its read
+        // channel was reported.
+        connect(m_socket, &QLocalSocket::disconnected, this, &Socket::readChannelFinished);
     }
     return m_socket;
 }

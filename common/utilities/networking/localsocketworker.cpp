@@ -53,27 +53,38 @@ void LocalSocketWorker::setupSocket(int byteOrder, int commandType)
     connect(this, &LocalSocketWorker::signal_writeCommand, socket, &Socket::write);
     connect(socket, &Socket::signal_commandReady, this, &LocalSocketWorker::signal_commandReady);
     connect(socket, &Socket::signal_rawCommandReady, this, &LocalSocketWorker::signal_rawCommandReady);
-    connect(socket, &Socket::finished, this, &LocalSocketWorker::signal_socketDone);
-    connect(socket, &Socket::finished, thread, &QThread::quit);
+    // The end of the connection reaches this worker as one call, which
+    // relays it and only then lets the worker go: the owner (a server giving
+    // back a client slot) always hears of the end before the worker is gone.
+    connect(socket, &Socket::deviceFinished, this, &LocalSocketWorker::connectionEnded);
+    connect(socket, &Socket::finished, thread, &QThread::quit, Qt::DirectConnection);
+    // The socket (with its timers and its device) is deleted in its own
+    // thread as that thread ends; the thread object then goes in ours.
+    connect(thread, &QThread::finished, socket, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(socket, &Socket::deviceFinished, this, &LocalSocketWorker::signal_socketFinished);
 
     thread->start(QThread::InheritPriority);
 }
 
 void LocalSocketWorker::deleteSocket()
 {
-    if (!m_socket)
-        return;
-    if (m_thread && m_thread->isRunning()) {
-        // The socket goes in its own thread, which then ends (a thread that
-        // ends deletes what was left for deferred deletion).
-        m_socket->deleteLater();
+    // A socket that runs in its thread is deleted there when the thread ends
+    // (the end of the connection has ended it, or it is ended now); it is
+    // never touched from here, where its timers cannot be stopped.
+    if (m_thread) {
         m_thread->quit();
-    } else {
-        // Its thread has ended: nothing would run a deferred deletion.
-        delete m_socket.data();
+        return;
     }
+    delete m_socket.data();
+}
+
+void LocalSocketWorker::connectionEnded(QString id)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    emit signal_socketFinished(id);
+    emit signal_socketDone();
 }
 
 bool LocalSocketWorker::write(QString command, QByteArray data)

@@ -51,9 +51,13 @@ public slots:
 private:
     void setupSocket(int byteOrder, int commandType);
     void deleteSocket();
+    // The socket's connection ended: signal_socketFinished, then
+    // signal_socketDone, once.
+    void connectionEnded(QString id);
 
     int m_lastError = -2;
     bool m_errorMessageShown = false;
+    bool m_ended = false;
     QPointer<LocalSocket> m_socket;
     QPointer<QThread> m_thread;
 };

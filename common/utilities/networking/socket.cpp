@@ -119,6 +119,8 @@ void Socket::connectSocket()
         m_blockSize = 0;
         if (!openDevice()) {
             emit signal_error(QStringLiteral("Cannot Open Device"));
+            // Nothing will ever arrive: the connection has ended.
+            finish();
             return;
         }
         QIODevice *dev = device();
@@ -298,8 +300,19 @@ void Socket::readChannelFinished()
 {
     if (m_finishedEmitted)
         return;
+    // What arrived before the end is read first (a cut while reading it comes
+    // back here, and ends the connection there).
     readyRead();
+    finish();
+}
+
+void Socket::finish()
+{
+    if (m_finishedEmitted)
+        return;
     m_finishedEmitted = true;
+    if (m_inactivityTimer)
+        m_inactivityTimer->stop();
     emit finished();
     emit deviceFinished(m_id);
 }

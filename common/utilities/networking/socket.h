@@ -77,6 +77,9 @@ public slots:
 
 protected:
     void emitCommandReady(const QString &id, const QString &command, const QByteArray &data);
+    // The connection has ended: finished and deviceFinished, exactly once
+    // whatever ended it (the peer, a cut, a device that would not open).
+    void finish();
     // Reads the command of a raw frame from the frame's body; the raw command
     // length counts the bytes it took, the terminating 0x00 included.
     QString readRawCommand(const QByteArray &body);

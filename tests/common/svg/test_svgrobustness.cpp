@@ -154,6 +154,57 @@ TEST(SvgDeepTrees, WalksAndWriterHandleTreesBuiltDeeperThanTheReaderAllows)
     EXPECT_EQ(printable.rootTag()->serialize(QString()).count("<g"), 3000);
 }
 
+namespace {
+// The leading tabs of each line.
+std::vector<int> indents(const QByteArray &text)
+{
+    std::vector<int> out;
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        int tabs = 0;
+        while (tabs < line.size() && line.at(tabs) == '\t')
+            ++tabs;
+        out.push_back(tabs);
+    }
+    return out;
+}
+} // namespace
+
+// A tag tree nested 20,000 levels deep (64 KB of groups that are never
+// closed, from the fuzzer) prints in time and memory in proportion to the
+// tree: each level adds a tab up to the indent limit and no further. Trees
+// within the limit print as always (one tab per level, both ways).
+TEST(SvgDeepTrees, TagTreeIndentStopsGrowingAtItsLimit)
+{
+    QFile fixture(TestEnvironment::sourceDir() + QStringLiteral("/tests/common/svg/fuzz-corpus/deepgroups-64k.svg"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    PlainTagReader tags(fixture.readAll());
+    tags.parse();
+    ASSERT_TRUE(tags.rootTag());
+    const QByteArray deep = tags.rootTag()->serialize(QString());
+    const std::vector<int> deepIndents = indents(deep);
+    const int levels = int(deepIndents.size()) / 2;
+    ASSERT_GE(levels, 20000);
+    EXPECT_LE(deep.size(), qint64(deepIndents.size()) * (Tag::kIndentLimit + 8));
+    for (int i = 0; i < levels; ++i) {
+        const int expected = std::min(i, Tag::kIndentLimit);
+        ASSERT_EQ(deepIndents[size_t(i)], expected) << "opening line " << i;
+        ASSERT_EQ(deepIndents[deepIndents.size() - 1 - size_t(i)], expected) << "closing line " << i;
+    }
+    EXPECT_TRUE(xmlError(deep).isEmpty());
+
+    // Up to the limit: one tab per level all the way in and out.
+    PlainTagReader within(nestedGroups(Tag::kIndentLimit - 1, "<rect/>"));
+    within.parse();
+    const std::vector<int> withinIndents = indents(within.rootTag()->serialize(QString()));
+    ASSERT_EQ(withinIndents.size(), size_t(2 * Tag::kIndentLimit + 1));
+    for (int i = 0; i <= Tag::kIndentLimit; ++i) {
+        EXPECT_EQ(withinIndents[size_t(i)], i);
+        EXPECT_EQ(withinIndents[withinIndents.size() - 1 - size_t(i)], i);
+    }
+}
+
 // One read-write normalises; the next changes nothing, and the first does not
 // move the drawing.
 struct StableCase {

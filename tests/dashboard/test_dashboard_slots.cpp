@@ -1,0 +1,350 @@
+// The client slots of the dashboard's local servers, in the real program over
+// real sockets: every connection that closes gives its slot back, whatever
+// it sent. A thousand connections of each kind (a whole conversation, bytes
+// that are no frames, frames without the end frame, a connection closed in
+// the middle of a frame) go to each server; afterwards every server still
+// has all of its slots free, and a print job through the CUPS backend is
+// still taken and stored.
+#include "common/database/databasenames.h"
+#include "common/utilities/networking/localserver.h"
+#include "common/utilities/networking/localsocketpath.h"
+#include "common/utilities/networking/socket.h"
+
+#include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <poll.h>
+#include <random>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kConnections = 1000;
+// Whole jobs through the backend are each converted and stored by the
+// dashboard: fewer of them keep the test within bounds on a small machine.
+constexpr int kBackendJobs = 100;
+
+QString binary(const QString &relative)
+{
+    return qEnvironmentVariable("TALVEX_BINARY_DIR") + QLatin1Char('/') + relative;
+}
+
+QString sql(const QString &query)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath(), query});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// A connected Unix stream socket (blocking), or -1.
+int connectTo(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return -1;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()) + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    // A server that stops taking connections fails the test, not hangs it.
+    const timeval timeout{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Sends what it can: a server that refused the connection has closed it.
+void sendAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::send(fd, data, size_t(left), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        data += n;
+        left -= n;
+    }
+}
+
+// Whether the server has closed the connection (within the wait).
+bool closedByServer(int fd, int waitMs)
+{
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, waitMs) <= 0)
+        return false;
+    char byte;
+    return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0 || (p.revents & (POLLHUP | POLLERR));
+}
+
+// The free slots of a server seen from outside: eleven connections are held
+// open, then a probe follows. The server takes connections in order and
+// closes a refused one at once, so when the probe has been closed every one
+// before it was either taken (still open) or refused (closed). Eleven taken
+// means a slot was given back twice; -1: no connection is taken at all; -2:
+// the probe has not been answered yet.
+int freeSlots(const QString &path)
+{
+    std::vector<int> held;
+    for (int i = 0; i < LocalServer::kMaximumClients + 1; ++i) {
+        held.push_back(connectTo(path));
+        if (held.back() < 0) {
+            // The server takes no connections at all.
+            for (int fd : held)
+                if (fd >= 0)
+                    ::close(fd);
+            return -1;
+        }
+    }
+    const int probe = connectTo(path);
+    const bool probeRefused = probe >= 0 && closedByServer(probe, 10000);
+    int taken = 0;
+    for (int fd : held)
+        taken += fd >= 0 && !closedByServer(fd, 0);
+    if (!probeRefused)
+        taken = -2; // not yet answered (a busy program): no count
+    for (int fd : held)
+        if (fd >= 0)
+            ::close(fd);
+    if (probe >= 0)
+        ::close(probe);
+    return taken;
+}
+
+// Waits (bounded) until the server has all of its slots free again; the last
+// count seen.
+int settledFreeSlots(const QString &path)
+{
+    int free = -1;
+    const QDeadlineTimer deadline(30000);
+    do {
+        const int seen = freeSlots(path);
+        if (seen == -1 || seen == LocalServer::kMaximumClients)
+            return seen;
+        if (seen >= 0 || free < 0)
+            free = seen;
+        QTest::qWait(50);
+    } while (!deadline.hasExpired());
+    return free;
+}
+
+enum class Kind { Normal, Garbage, NoEndFrame, MidFrame };
+
+const char *kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Normal: return "Normal";
+    case Kind::Garbage: return "Garbage";
+    case Kind::NoEndFrame: return "NoEndFrame";
+    case Kind::MidFrame: return "MidFrame";
+    }
+    return "";
+}
+
+QByteArray smallJob(const QString &title)
+{
+    return "%!PS-Adobe-3.0\n%%Title: " + title.toUtf8()
+           + "\n%%BoundingBox: 0 0 72 72\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n"
+             "newpath 10 10 moveto 60 60 lineto stroke\nshowpage\n%%EOF\n";
+}
+
+// A print-data frame as the backend sends it: little-endian length, the
+// command with its NUL, the bytes.
+QByteArray rawFrame(const QByteArray &data)
+{
+    const QByteArray body = QByteArray("PrintData", 10) + data;
+    char prefix[8];
+    qToLittleEndian<quint64>(quint64(body.size()), prefix);
+    return QByteArray(prefix, 8) + body;
+}
+
+QByteArray garbage(std::mt19937 &random)
+{
+    // Random bytes: their first eight are a length far beyond the limit.
+    QByteArray bytes(64 + int(random() % 200), '\0');
+    for (char &c : bytes)
+        c = char(random());
+    bytes[7] = char(0x40 | (uchar(bytes[7]) & 0x3f));
+    bytes[0] = char(0x40 | (uchar(bytes[0]) & 0x3f));
+    return bytes;
+}
+
+struct Server {
+    const char *name;
+    bool raw; // the print-data server (raw frames, little-endian)
+};
+
+const Server kServers[] = {
+    {"TalvexLaser", true},
+    {"TalvexDriver", false},
+    {"TalvexDashboardService", false},
+    {"TalvexProcess", false},
+};
+
+// What one connection of a kind sends before it closes; a command that no
+// part of the dashboard acts on stands for a conversation on the command
+// servers.
+QByteArray bytesOf(Kind kind, bool raw, std::mt19937 &random)
+{
+    const QByteArray command = Socket::buildFrame(QStringLiteral("5"), Socket::serializeArguments({QVariant(1)}));
+    switch (kind) {
+    case Kind::Normal:
+        return command;
+    case Kind::Garbage:
+        return garbage(random);
+    case Kind::NoEndFrame:
+        // Whole frames, but not the one that ends the job (a command
+        // connection has no such frame: it ends before its first).
+        return raw ? rawFrame(smallJob(QStringLiteral("unfinished")).left(60))
+                         + rawFrame(smallJob(QStringLiteral("unfinished")).mid(60))
+                   : QByteArray();
+    case Kind::MidFrame: {
+        const QByteArray frame = raw ? rawFrame(smallJob(QStringLiteral("cut"))) : command;
+        return frame.left(8 + int(random() % quint32(frame.size() - 9)));
+    }
+    }
+    return {};
+}
+
+// Jobs through the real backend, a few at once as CUPS runs them.
+void printThroughBackend(int jobs, const QString &title)
+{
+    constexpr int kAtOnce = 4;
+    std::vector<std::unique_ptr<QProcess>> running;
+    const QByteArray job = smallJob(title);
+    int started = 0;
+    while (started < jobs || !running.empty()) {
+        while (started < jobs && int(running.size()) < kAtOnce) {
+            auto p = std::make_unique<QProcess>();
+            auto env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+            p->setProcessEnvironment(env);
+            p->start(binary(QStringLiteral("dashboard/cups-backend/talvex")), backendJobArguments(title));
+            if (!p->waitForStarted(10000)) {
+                ADD_FAILURE() << "the backend did not start";
+                return;
+            }
+            p->write(job);
+            p->closeWriteChannel();
+            running.push_back(std::move(p));
+            ++started;
+        }
+        running.front()->waitForFinished(60000);
+        running.erase(running.begin());
+    }
+}
+
+class DashboardSlots : public ::testing::TestWithParam<Kind>
+{
+protected:
+    void SetUp() override
+    {
+        // Its log goes to a file: a pipe nobody reads during a flood would
+        // stop the program.
+        dashboard.setProcessChannelMode(QProcess::MergedChannels);
+        dashboard.setStandardOutputFile(logFile());
+        dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+        dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+        ASSERT_TRUE(dashboard.waitForStarted(30000));
+        for (const Server &s : kServers) {
+            const QString path = LocalSocketPath::fullPath(QLatin1String(s.name) + backendUserName());
+            ASSERT_EVENTUALLY(QFileInfo::exists(path), 60000);
+        }
+    }
+    void TearDown() override
+    {
+        dashboard.terminate();
+        if (!dashboard.waitForFinished(30000))
+            dashboard.kill();
+        dashboard.waitForFinished(10000);
+    }
+
+    QString logFile() const { return dir.filePath(QStringLiteral("dashboard.log")); }
+    QByteArray log() const
+    {
+        QFile f(logFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QString pathOf(const Server &s) const
+    {
+        return LocalSocketPath::fullPath(QLatin1String(s.name) + backendUserName());
+    }
+
+    QTemporaryDir dir;
+    ChildProcess dashboard;
+};
+
+TEST_P(DashboardSlots, EveryClosedConnectionGivesItsSlotBack)
+{
+    const Kind kind = GetParam();
+    std::mt19937 random(42);
+    for (const Server &server : kServers) {
+        const QString path = pathOf(server);
+        EXPECT_EQ(settledFreeSlots(path), LocalServer::kMaximumClients) << server.name << " before";
+        if (kind == Kind::Normal && server.raw) {
+            printThroughBackend(kBackendJobs, QStringLiteral("flood"));
+        } else {
+            for (int i = 0; i < kConnections; ++i) {
+                const int fd = connectTo(path);
+                if (fd < 0) {
+                    ADD_FAILURE() << server.name << " took no connection after " << i << ": " << std::strerror(errno);
+                    break;
+                }
+                sendAll(fd, bytesOf(kind, server.raw, random));
+                ::close(fd);
+            }
+        }
+        const int free = settledFreeSlots(path);
+        std::cout << "[ figures  ] " << server.name << " after "
+                  << (kind == Kind::Normal && server.raw ? kBackendJobs : kConnections) << " connections "
+                  << kindName(kind) << ": " << free << " of " << LocalServer::kMaximumClients << " slots free"
+                  << std::endl;
+        EXPECT_EQ(free, LocalServer::kMaximumClients) << server.name << " after " << kindName(kind);
+    }
+
+    // A job printed now is taken and stored.
+    const QString title = QStringLiteral("After the %1 connections").arg(QLatin1String(kindName(kind)));
+    printThroughBackend(1, title);
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(title)).toInt() == 1,
+                      240000);
+    // A command on the job manager's server is still served.
+    const int fd = connectTo(pathOf(kServers[1]));
+    ASSERT_GE(fd, 0);
+    sendAll(fd, Socket::buildFrame(QStringLiteral("10"),
+                                   Socket::serializeArguments({QVariant(1), QVariant(QStringLiteral("/no/such.prn"))})));
+    ASSERT_EVENTUALLY(log().contains("The file you selected does not exist."), 30000);
+    ::close(fd);
+    EXPECT_FALSE(log().contains("Timers cannot be stopped from another thread"));
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DashboardSlots,
+                         ::testing::Values(Kind::Normal, Kind::Garbage, Kind::NoEndFrame, Kind::MidFrame),
+                         [](const ::testing::TestParamInfo<Kind> &info) { return std::string(kindName(info.param)); });
+
+} // namespace
