@@ -53,9 +53,12 @@ Column {
                                      : processType === 2 ? qsTr("Vector")
                                      : processType === 4 ? qsTr("Hatch") : qsTr("Off")
     spacing: 2
-    Text { objectName: "processName"; text: summary.processName; font.bold: true }
-    Text { visible: summary.isEmpty; text: qsTr("Process is Empty"); font.italic: true }
-    Text { objectName: "processKind"; text: summary.kindText }
+    Text { objectName: "processName"; text: summary.processName; font.bold: true
+           width: summary.textWidth > 0 ? summary.textWidth : implicitWidth; wrapMode: Text.Wrap }
+    Text { visible: summary.isEmpty; text: qsTr("Process is Empty"); font.italic: true
+           width: summary.textWidth > 0 ? summary.textWidth : implicitWidth; wrapMode: Text.Wrap }
+    Text { objectName: "processKind"; text: summary.kindText
+           width: summary.textWidth > 0 ? summary.textWidth : implicitWidth; wrapMode: Text.Wrap }
     Item {
         objectName: "queryRow"
         visible: summary.queryXml !== ""
@@ -81,6 +84,8 @@ Column {
     Text {
         objectName: "runTime"
         visible: summary.showRunTime
+        width: summary.textWidth > 0 ? summary.textWidth : implicitWidth
+        wrapMode: Text.Wrap
         text: summary.timeEstimate < 0 ? qsTr("Calculating run time...")
               : qsTr("Run Time") + ": " + Global.readableTime(summary.timeEstimate)
                 + (summary.copies > 1 ? " (x" + summary.copies + ")" : "")

@@ -7,6 +7,8 @@ Rectangle {
     width: 400
     height: 35
     color: colors.lightLightGray
+    // The date column: wide enough for its heading in every language.
+    readonly property real lastPrintWidth: lastPrint.width
 
     Row {
         anchors.fill: parent
@@ -25,7 +27,7 @@ Rectangle {
         TalvexText {
             id: lastPrint
             objectName: "lastPrint"
-            width: Global.columnSizeLarge
+            width: Math.max(Global.columnSizeLarge, Math.ceil(implicitWidth) + 10)
             height: root.height
             text: qsTr("Last Printed")
             font.bold: true
