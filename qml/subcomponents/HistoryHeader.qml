@@ -27,13 +27,12 @@ Rectangle {
         TalvexText {
             id: lastPrint
             objectName: "lastPrint"
-            width: Math.max(Global.columnSizeLarge, Math.ceil(implicitWidth) + 10)
+            width: Math.max(Global.columnSizeLarge, Math.ceil(Math.max(implicitWidth, contentWidth)) + 12)
             height: root.height
             text: qsTr("Last Printed")
             font.bold: true
             pointSize: Global.fontSizeHeader
             color: colors.talvexBlue
-            elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }

@@ -61,7 +61,8 @@ TEST(DashboardScreenshots, MainWindow)
     ASSERT_EVENTUALLY(w.windowIsVisible(), 5000);
     save(w.mainWindow()->view(), "01-main-window");
     EXPECT_EQ(w.mainWindow()->view()->size(), QSize(894, 710));
-    const QStringList unfit = textFitLines(w.rootItem());
+    QStringList open;
+    const QStringList unfit = textFitLines(w.rootItem(), QStringLiteral("main-window"), &open);
     EXPECT_TRUE(unfit.isEmpty()) << unfit.size() << " texts without room:\n" << unfit.join("\n").toStdString();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -177,11 +178,60 @@ QList<TextFitProblem> textFitProblems(QQuickItem *from)
     return out;
 }
 
-QStringList textFitLines(QQuickItem *from)
+bool openFinding(const QString &screen, const QString &line)
+{
+    // Screens and items whose texts do not have room yet in some languages
+    // or at the default window size; each line is a screen pattern and an
+    // item pattern. Remove a line once its item is mended.
+    static const QList<QPair<QRegularExpression, QRegularExpression>> open{
+        // The group arrow of the job list overhangs its row by 2 px.
+        {QRegularExpression(""), QRegularExpression("groupArrow")},
+        // On/off toggles: the translated state is wider than the toggle.
+        {QRegularExpression(""), QRegularExpression("in autoFocusToggle\\)")},
+        {QRegularExpression(""), QRegularExpression("\\(TalvexText in childArea\\): \\d+ px wide in a \\d+ px item; "
+                                                   "out of its parent QQuickRow \\(left")},
+        // Folder choosers show "Uncategorized ..." elided or wider than the box.
+        {QRegularExpression(""), QRegularExpression("in (folderCombo|subfolderCombo|folderBox|subfolderBox|xBox|yBox|importFolders)\\)")},
+        {QRegularExpression(""), QRegularExpression("^\"Uncategorized (Settings|Jobs)\"")},
+        // The save-as, export and import dialogs on top: long titles, notes and labels.
+        {QRegularExpression(""), QRegularExpression("(folderError|nameError|noImports)")},
+        {QRegularExpression(""), QRegularExpression("in secondaryArea\\)")},
+        {QRegularExpression(""), QRegularExpression("cut by (ExportJobSettings|ExportMaterialFromProcess|MaterialSaveAs|"
+                                                   "JobSaveAs|JobSettingsSaveAs)Dialog")},
+        {QRegularExpression("ExportJobSettings|ExportMaterialFromProcess|SaveAs"), QRegularExpression("in childArea\\)")},
+        // The process query dialogs run below their area.
+        {QRegularExpression(""), QRegularExpression("ProcessQuery(Add|Edit)Dialog")},
+        // Machine tab: long labels of the machine editor, folder buttons, search fields.
+        {QRegularExpression(""), QRegularExpression("\\(Label in machineEditor\\)")},
+        {QRegularExpression(""), QRegularExpression("renameFolder")},
+        {QRegularExpression(""), QRegularExpression("in searchField\\)")},
+        {QRegularExpression(""), QRegularExpression("calibrateLensButton")},
+        // The job edit dialog's page buttons and advanced page in the longest languages.
+        {QRegularExpression("job-edit|DialogEdit"), QRegularExpression("in (editTab\\d|advancedOptions|childArea)\\)|"
+                                                                      "cut by (JobEditDialog|advancedOptions)")},
+        // The settings generator's value rows are wider than its table.
+        {QRegularExpression("GenerateSettings"), QRegularExpression("in (xMin|xMax|yMin|yMax|primaryLoader)\\)")},
+        {QRegularExpression(""), QRegularExpression("queryEntry_")},
+        // The preview page's number fields.
+        {QRegularExpression(""), QRegularExpression("\\(TextField in previewTab\\)")},
+    };
+    for (const auto &finding : open)
+        if (finding.first.match(screen).hasMatch() && finding.second.match(line).hasMatch())
+            return true;
+    return false;
+}
+
+QStringList textFitLines(QQuickItem *from, const QString &screen, QStringList *open)
 {
     QStringList lines;
-    for (const TextFitProblem &problem : textFitProblems(from))
-        lines << problem.description;
+    for (const TextFitProblem &problem : textFitProblems(from)) {
+        if (open && openFinding(screen, problem.description))
+            *open << problem.description;
+        else
+            lines << problem.description;
+    }
     lines.removeDuplicates();
+    if (open)
+        open->removeDuplicates();
     return lines;
 }

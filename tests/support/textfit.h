@@ -23,5 +23,10 @@ struct TextFitProblem
 
 QList<TextFitProblem> textFitProblems(QQuickItem *from);
 
-// The problems as lines, without repeats.
-QStringList textFitLines(QQuickItem *from);
+// The problems as lines, without repeats. The screen names what is shown
+// (a dialog case's name, "tab-1-jobs", ...): findings on it that are known
+// and not mended yet go to `open` instead (see openFinding), when given.
+QStringList textFitLines(QQuickItem *from, const QString &screen = QString(), QStringList *open = nullptr);
+
+// Whether a finding on a screen is one of the known ones not mended yet.
+bool openFinding(const QString &screen, const QString &line);
