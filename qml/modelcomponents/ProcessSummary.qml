@@ -53,12 +53,9 @@ Column {
                                      : processType === 2 ? qsTr("Vector")
                                      : processType === 4 ? qsTr("Hatch") : qsTr("Off")
     spacing: 2
-    Text { objectName: "processName"; text: summary.processName; font.bold: true
-           width: summary.textWidth > 0 ? summary.textWidth : implicitWidth; wrapMode: Text.Wrap }
-    Text { visible: summary.isEmpty; text: qsTr("Process is Empty"); font.italic: true
-           width: summary.textWidth > 0 ? summary.textWidth : implicitWidth; wrapMode: Text.Wrap }
-    Text { objectName: "processKind"; text: summary.kindText
-           width: summary.textWidth > 0 ? summary.textWidth : implicitWidth; wrapMode: Text.Wrap }
+    Text { objectName: "processName"; text: summary.processName; font.bold: true }
+    Text { visible: summary.isEmpty; text: qsTr("Process is Empty"); font.italic: true }
+    Text { objectName: "processKind"; text: summary.kindText }
     Item {
         objectName: "queryRow"
         visible: summary.queryXml !== ""
