@@ -75,7 +75,8 @@ Item {
     Item {
         id: header
         width: parent.width
-        height: 54 + root.extraHeaderHeight
+        // Taller where the title and subtitle need it (scripts with tall glyphs).
+        height: Math.max(54, Math.ceil(subtitleText.y + subtitleText.height) + 2) + root.extraHeaderHeight
         TalvexText {
             id: titleText
             x: 15

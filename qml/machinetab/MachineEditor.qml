@@ -79,6 +79,18 @@ Item {
         return entries
     }
 
+    // A drop-down wide enough for its longest entry (translations of "Not
+    // Installed" are longer than the standard width).
+    FontMetrics { id: comboMetrics; font: power1.font }
+    function comboWidth(box, entries, role) {
+        var widest = 0
+        for (var i = 0; i < entries.length; ++i)
+            widest = Math.max(widest, comboMetrics.advanceWidth(String(role ? entries[i][role] : entries[i])))
+        var content = box.contentItem
+        return Math.max(box.implicitBackgroundWidth, Math.ceil(widest) + box.leftPadding + box.rightPadding
+                        + (content ? content.leftPadding + content.rightPadding : 0) + 2)
+    }
+
     function indexOfValue(entries, value) {
         for (var i = 0; i < entries.length; ++i)
             if (entries[i].value === value)
@@ -300,6 +312,7 @@ Item {
                     objectName: "laserKindBox"
                     visible: editor.firstKindChoiceShown
                     model: editor.laserKinds
+                    implicitWidth: editor.comboWidth(kind1, editor.laserKinds, "")
                     onActivated: {
                         power1.model = editor.laserEntries(editor.laserKinds[index])
                         power1.currentIndex = 0
@@ -312,6 +325,7 @@ Item {
                     objectName: "laserPower1Box"
                     textRole: "text"
                     model: []
+                    implicitWidth: editor.comboWidth(power1, model, "text")
                     onActivated: { editor.laserPower1 = model[index].value; editor.markChanged() }
                 }
             }
@@ -322,6 +336,7 @@ Item {
                 visible: editor.isDualSource
                 textRole: "text"
                 model: []
+                implicitWidth: editor.comboWidth(power2, model, "text")
                 onActivated: { editor.laserPower2 = model[index].value; editor.markChanged() }
             }
             Label { text: qsTr("Pexo System Installed"); visible: editor.showsCameraSwitch; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }

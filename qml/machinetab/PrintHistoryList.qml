@@ -11,7 +11,10 @@ ListView {
     readonly property var historyModel: typeof printHistory !== "undefined" ? printHistory : null
     model: historyModel
     clip: true
+    // The rows' date column lines up with the header's.
+    readonly property real lastPrintWidth: headerItem ? headerItem.lastPrintWidth : Global.columnSizeLarge
     header: Column {
+        readonly property real lastPrintWidth: historyHeader.lastPrintWidth
         width: history.width
         spacing: 3
         TalvexText {
@@ -22,6 +25,7 @@ ListView {
             pointSize: Global.fontSizeHeader
         }
         HistoryHeader {
+            id: historyHeader
             objectName: "historyHeader"
             width: history.width
         }
@@ -29,6 +33,7 @@ ListView {
     delegate: HistoryRow {
         objectName: "machineHistoryRow" + index
         width: history.width
+        lastPrintWidth: history.lastPrintWidth
         pName: String(model.Name || "")
         pLastPrint: typeof jobs !== "undefined" && jobs ? jobs.dateFromInt(Number(model.PrintDate || 0)) : ""
         pProcessInfo: String(model.ProcessSettings || "")

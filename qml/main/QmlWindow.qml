@@ -123,10 +123,12 @@ Rectangle {
             onRequestUpdate: mainView.requestUpdateJob()
             onCancelCurrentProcess: mainView.qmlCancelCurrentDialog()
 
+            // Above the primary dialog, whose header they sit in, and below
+            // the dimming and the dialog on top of it.
             Row {
                 id: windowControls
                 objectName: "windowControls"
-                z: 10
+                z: 1.5
                 anchors.top: parent.top
                 anchors.topMargin: 3
                 anchors.right: parent.right

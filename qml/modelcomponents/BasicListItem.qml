@@ -25,6 +25,15 @@ ListItemBase {
                                                             : listIndex === model.currentItemIndex)
                                     : false
     default property alias extraContents: extra.data
+    // The label column is as wide as its widest label (at least 90), so that
+    // longer translations neither run under the thumbnail nor get cut.
+    readonly property real labelWidth: Math.ceil(Math.max(90, tableRow1 === "" ? 0 : labelMetrics1.advanceWidth,
+                                                          tableRow2 === "" ? 0 : labelMetrics2.advanceWidth,
+                                                          tableRow3 === "" ? 0 : labelMetrics3.advanceWidth)) + 1
+    TextMetrics { id: labelMetrics1; font: tableLabelFont.font; text: row.tableRow1 + ":" }
+    TextMetrics { id: labelMetrics2; font: tableLabelFont.font; text: row.tableRow2 + ":" }
+    TextMetrics { id: labelMetrics3; font: tableLabelFont.font; text: row.tableRow3 + ":" }
+    Text { id: tableLabelFont; visible: false }
     signal itemDoubleClicked()
 
     readonly property var activeMachine: typeof machs !== "undefined" && machs ? machs.activeMachine : null
@@ -154,7 +163,7 @@ ListItemBase {
             Row {
                 visible: modelData[0] !== ""
                 spacing: 6
-                Text { width: 90; text: modelData[0] + ":"; horizontalAlignment: Text.AlignRight; color: "#404040" }
+                Text { width: row.labelWidth; text: modelData[0] + ":"; horizontalAlignment: Text.AlignRight; color: "#404040" }
                 Rectangle {
                     width: 150; height: 18
                     border.color: "#d0d0d0"

@@ -10,6 +10,7 @@ DialogTemplate {
     description: qsTr("Select Library Setting")
     dialogWidth: 600
     saveText: qsTr("Import")
+    saveAsText: ""
     saveEnable: jobSettingsLibrary.currentIndex >= 0
     // Set by the edit dialog: imports the given library entry into the job.
     property var importer: null
@@ -50,6 +51,7 @@ DialogTemplate {
         anchors.top: search.bottom; anchors.topMargin: 8; anchors.bottom: parent.bottom
         anchors.left: folders.right; anchors.leftMargin: 10; anchors.right: parent.right; anchors.rightMargin: 10
         model: jobSettingsLibrary
+        emptyText: qsTr("There are no job settings to be imported.")
         onRequestSave: dialog.requestSave()
     }
 }

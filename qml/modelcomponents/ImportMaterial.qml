@@ -11,6 +11,7 @@ DialogTemplate {
     title: qsTr("Load Material Library Item")
     description: qsTr("Select Library Setting")
     saveText: qsTr("Import")
+    saveAsText: ""
     saveEnable: library.currentIndex >= 0
     // Set by the edit dialog: imports the material into the chosen process.
     property var importer: null

@@ -25,9 +25,15 @@ BasicListItem {
     tableValue2: model ? (revision, model.dateFromInt(Number(model.dataAtIndex(listIndex, "CreationDate")))) : ""
     tableRow3: timeAllowed ? qsTr("Run Time") : ""
     tableValue3: totalTime < 0 ? qsTr("Not Calculated") : readableTime(totalTime)
+    // The process summaries take the room the row has left; more of them
+    // than fit scroll sideways.
     ProcessSummaryList {
         _xml: job.colorSettings
         itemModel: job.model
         copies: job.copies
+        constrainToMaxWidth: true
+        maxWidth: parent ? parent.width : 0
+        clip: true
+        interactive: contentWidth > width
     }
 }

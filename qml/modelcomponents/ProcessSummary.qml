@@ -81,6 +81,8 @@ Column {
     Text {
         objectName: "runTime"
         visible: summary.showRunTime
+        width: summary.textWidth > 0 ? summary.textWidth : implicitWidth
+        wrapMode: Text.Wrap
         text: summary.timeEstimate < 0 ? qsTr("Calculating run time...")
               : qsTr("Run Time") + ": " + Global.readableTime(summary.timeEstimate)
                 + (summary.copies > 1 ? " (x" + summary.copies + ")" : "")

@@ -9,6 +9,8 @@ Rectangle {
     objectName: "settingsImportContainer"
     property var model: null
     property bool showLaserType: false
+    // What an empty library says.
+    property string emptyText: qsTr("There are no materials to be imported.")
     signal requestSave()
 
     color: "white"
@@ -79,7 +81,7 @@ Rectangle {
         objectName: "noImports"
         anchors.centerIn: parent
         visible: !container.model || container.model.count === 0
-        text: qsTr("There are no materials to be imported.")
+        text: container.emptyText
         color: "gray"
     }
 }

@@ -7,6 +7,8 @@ Rectangle {
     width: 400
     height: 35
     color: colors.lightLightGray
+    // The date column: wide enough for its heading in every language.
+    readonly property real lastPrintWidth: lastPrint.width
 
     Row {
         anchors.fill: parent
@@ -25,13 +27,12 @@ Rectangle {
         TalvexText {
             id: lastPrint
             objectName: "lastPrint"
-            width: Global.columnSizeLarge
+            width: Math.max(Global.columnSizeLarge, Math.ceil(Math.max(implicitWidth, contentWidth)) + 12)
             height: root.height
             text: qsTr("Last Printed")
             font.bold: true
             pointSize: Global.fontSizeHeader
             color: colors.talvexBlue
-            elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }

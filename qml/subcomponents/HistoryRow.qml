@@ -12,6 +12,7 @@ Column {
     property string pProcessInfo: ""
     property int copies: 1
     property bool expanded: false
+    property real lastPrintWidth: Global.columnSizeLarge
 
     width: 400
 
@@ -31,7 +32,7 @@ Column {
             TableElement {
                 id: lastPrint
                 objectName: "pLastPrint"
-                elementWidth: Global.columnSizeLarge
+                elementWidth: root.lastPrintWidth
                 elementHeight: root.rowHeight
                 elementText: root.pLastPrint
                 hightlightContainsMouse: area.containsMouse

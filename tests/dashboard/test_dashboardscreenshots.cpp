@@ -11,6 +11,7 @@
 #include "job-manager/troubleshooting/troubleshooter.h"
 #include "tests/support/eventually.h"
 #include "tests/support/artefactdir.h"
+#include "tests/support/textfit.h"
 
 #include <QDir>
 #include <QQmlContext>
@@ -54,10 +55,15 @@ QObject *child(QObject *parent, const char *name)
 TEST(DashboardScreenshots, MainWindow)
 {
     DashboardWindows &w = windows();
+    // At its default size every text of the window has room.
     w.showNormal();
-    w.mainWindow()->resize(900, 700);
+    w.mainWindow()->resize(894, 710);
     ASSERT_EVENTUALLY(w.windowIsVisible(), 5000);
     save(w.mainWindow()->view(), "01-main-window");
+    EXPECT_EQ(w.mainWindow()->view()->size(), QSize(894, 710));
+    QStringList open;
+    const QStringList unfit = textFitLines(w.rootItem(), QStringLiteral("main-window"), &open);
+    EXPECT_TRUE(unfit.isEmpty()) << unfit.size() << " texts without room:\n" << unfit.join("\n").toStdString();
 }
 
 TEST(DashboardScreenshots, MainWindowWithTheIncomingJobDialog)

@@ -1,8 +1,10 @@
 // The dashboard's scene in its main window, built as the program builds it:
 // every value of the dialog-type enumeration opened through the scene's
 // dialog frame (a visible dialog appears, its Cancel or Close closes it, no
-// QML warning is logged; screenshots under test-artifacts/dialogs), and the
-// new-job dialogs' update request reaching the dashboard once.
+// QML warning is logged, every text shown has room at the window's default
+// size, the window's own buttons stay under the dialog on top; screenshots
+// under test-artifacts/dialogs), and the new-job dialogs' update request
+// reaching the dashboard once.
 #include "tests/dashboard/dashboardwindowstestsupport.h"
 
 #include "common/dialogtypes.h"
@@ -11,6 +13,7 @@
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/textfit.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -18,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 using DashboardWindowsTest::windows;
 
@@ -34,8 +39,9 @@ DialogFrameDriver &driver()
     if (instance)
         return *instance;
     DashboardWindows &w = windows();
+    // The dashboard's default size: its minimum on a screen that has room.
     w.showNormal();
-    w.mainWindow()->resize(1100, 800);
+    w.mainWindow()->resize(894, 710);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.windowIsVisible(); }, 5000));
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w.mainWindow()->view(), 5000));
     instance = std::make_unique<DialogFrameDriver>(w.mainWindow()->view(), w.rootItem(), frame());
@@ -73,7 +79,29 @@ TEST_P(DashboardDialogs, OpensThroughTheFrameShowsADialogAndClosesWithoutWarning
     // Every button shown leads somewhere.
     EXPECT_TRUE(d.deadButtons(c, dialog).isEmpty()) << d.deadButtons(c, dialog).join(", ").toStdString();
     EXPECT_EQ(dialog->property("frameX").toInt(), int(area->x()));
-    EXPECT_FALSE(d.screenshot(QStringLiteral("dialogs"), QStringLiteral("dashboard-%1").arg(QString::fromStdString(dialogCaseName(c)))).isEmpty());
+    const QString shot =
+        d.screenshot(QStringLiteral("dialogs"), QStringLiteral("dashboard-%1").arg(QString::fromStdString(dialogCaseName(c))));
+    EXPECT_FALSE(shot.isEmpty());
+    EXPECT_EQ(windows().mainWindow()->view()->size(), QSize(894, 710));
+    QStringList open;
+    const QStringList unfit = textFitLines(area, QString::fromStdString(dialogCaseName(c)), &open);
+    if (!open.isEmpty())
+        std::cout << "known, not mended yet:\n" << open.join("\n").toStdString() << std::endl;
+    EXPECT_TRUE(unfit.isEmpty()) << unfit.size() << " texts without room:\n" << unfit.join("\n").toStdString();
+    // The window's own buttons (white icons in the header) belong to the
+    // layer of the primary dialog: a dialog on top covers them.
+    if (c.secondary) {
+        QQuickItem *controls = findItem(windows().rootItem(), QStringLiteral("windowControls"));
+        ASSERT_TRUE(controls);
+        const QImage image(shot);
+        const QRect where = controls->mapRectToScene(QRectF(0, 0, controls->width(), controls->height())).toAlignedRect()
+                                & image.rect();
+        int white = 0;
+        for (int y = where.top(); y <= where.bottom(); ++y)
+            for (int x = where.left(); x <= where.right(); ++x)
+                white += qRed(image.pixel(x, y)) > 230 && qGreen(image.pixel(x, y)) > 230 && qBlue(image.pixel(x, y)) > 230;
+        EXPECT_EQ(white, 0) << "the window's buttons show over the dialog on top";
+    }
     QString how;
     EXPECT_TRUE(d.close(c.secondary, &how)) << how.toStdString();
     d.closeAll();

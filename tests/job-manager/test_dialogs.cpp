@@ -1,8 +1,8 @@
 // The job manager's scene as the operator meets it, in its main window built
 // over private databases: every value of the dialog-type enumeration opened
 // through the scene's dialog frame (a visible dialog appears, its Cancel or
-// Close closes it, no QML warning is logged; screenshots under
-// test-artifacts/dialogs), the camera calibration flow from the machine
+// Close closes it, no QML warning is logged, every text shown has room at
+// the window's default size; screenshots under test-artifacts/dialogs), the camera calibration flow from the machine
 // tab's "Camera System" button, the operator's way to add a machine, and a
 // sweep that clicks every enabled control of the four tabs and the job edit
 // dialog's pages.
@@ -19,6 +19,7 @@
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/textfit.h"
 
 #include <QApplication>
 #include <QFile>
@@ -92,8 +93,9 @@ DialogFrameDriver &driver()
                 break;
             }
     EXPECT_TRUE(selectJob() || jobs->currentItemId() == p.jobId);
-    window().resize(1280, 860);
+    // The job manager's default size: its minimum on a screen that has room.
     window().showNormal();
+    window().resize(994, 660);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window().view()));
     instance = std::make_unique<DialogFrameDriver>(window().view(), root(), frame());
     return *instance;
@@ -229,6 +231,18 @@ TEST_P(JobManagerDialogs, OpensThroughTheFrameShowsADialogAndClosesWithoutWarnin
     EXPECT_EQ(dialog->property("frameX").toInt(), int(area->x()));
     EXPECT_EQ(dialog->property("frameY").toInt(), int(area->y()));
     EXPECT_FALSE(d.screenshot(QStringLiteral("dialogs"), QStringLiteral("jobmanager-%1").arg(QString::fromStdString(dialogCaseName(c)))).isEmpty());
+    // At the window's default size every text shown has room.
+    EXPECT_EQ(window().view()->size(), QSize(994, 660));
+    QStringList open;
+    const QStringList unfit = textFitLines(area, QString::fromStdString(dialogCaseName(c)), &open);
+    if (!open.isEmpty())
+        std::cout << "known, not mended yet:\n" << open.join("\n").toStdString() << std::endl;
+    EXPECT_TRUE(unfit.isEmpty()) << unfit.size() << " texts without room:\n" << unfit.join("\n").toStdString();
+    // An empty library to import from names what it lacks.
+    if (QQuickItem *empty = findItem(dialog, QStringLiteral("noImports")))
+        EXPECT_EQ(empty->property("text").toString(), c.type == DialogTypes::DialogImportJobSettings
+                                                           ? "There are no job settings to be imported."
+                                                           : "There are no materials to be imported.");
     // The scene reports the open dialog as the main window reads it.
     EXPECT_EQ(c.secondary ? window().manager()->secondDialog() : window().manager()->openDialog(), c.type);
     QString how;
@@ -736,6 +750,40 @@ TEST(JobManagerControls, CameraServiceButtonsAreDisabledWithoutTheDashboardsSign
         ASSERT_TRUE(button) << name;
         EXPECT_TRUE(button->isVisible()) << name;
         EXPECT_FALSE(button->isEnabled()) << name;
+    }
+    d.closeAll();
+}
+
+// Both camera views of the calibration dialog show the whole table, fitted
+// to their display at the window's size.
+TEST(JobManagerCalibration, CameraViewsFitTheTableToTheirDisplay)
+{
+    DialogFrameDriver &d = driver();
+    for (int type : {int(DialogTypes::DialogOverheadVideo), int(DialogTypes::DialogLensVideo)}) {
+        d.closeAll();
+        DialogCase c;
+        c.type = type;
+        c.secondary = true;
+        c.host = DialogTypes::DialogCalibration;
+        QString why;
+        QQuickItem *dialog = d.open(c, &why);
+        ASSERT_TRUE(dialog) << why.toStdString();
+        QQuickItem *display = named("videoDisplay", dialog);
+        ASSERT_TRUE(display);
+        QObject *info = display->property("info").value<QObject *>();
+        ASSERT_TRUE(info);
+        QTest::qWait(200);
+        d.screenshot(QStringLiteral("dialogs"), QStringLiteral("camera-view-%1").arg(type));
+        const QRectF table = info->property("machineTableRect").toRectF();
+        const double scale = info->property("sceneScale").toDouble();
+        ASSERT_GT(table.width(), 0);
+        const double shownWidth = table.width() * scale, shownHeight = table.height() * scale;
+        // Fitted: one side of the table nearly spans the display, none runs past it.
+        EXPECT_GT(std::max(shownWidth / display->width(), shownHeight / display->height()), 0.8)
+            << type << ": the table is drawn " << shownWidth << " x " << shownHeight << " px in a display of "
+            << display->width() << " x " << display->height();
+        EXPECT_LE(shownWidth, display->width() + 1) << type;
+        EXPECT_LE(shownHeight, display->height() + 1) << type;
     }
     d.closeAll();
 }

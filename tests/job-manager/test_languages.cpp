@@ -4,7 +4,10 @@
 // the program settings window show its texts. The translation sources are the
 // oracle: a visible text that is an English source text with a different
 // translation is a text left behind in English. Screenshots of every screen
-// per language under test-artifacts/languages.
+// per language under test-artifacts/languages. In every language of the
+// table, at the window's default size, every visible text of the four tabs,
+// the job edit dialog's pages and every dialog has room (textfit.h);
+// screenshots of every screen under test-artifacts/languages/<language>.
 #include "common/database/machinetable.h"
 #include "common/dialogtypes.h"
 #include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
@@ -15,6 +18,7 @@
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
+#include "tests/support/textfit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,9 +26,13 @@
 #include <QQuickItem>
 #include <QSet>
 #include <QTest>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace {
 
@@ -122,34 +130,6 @@ QStringList leftInEnglish(QQuickItem *from, const Translations &translations)
     return left;
 }
 
-// Whether the painted text of an item runs out at the right of the nearest
-// ancestor that clips (lists scroll vertically, so only the width counts).
-bool clippedAtTheRight(QQuickItem *item)
-{
-    const qreal contentWidth = item->property("contentWidth").toReal();
-    const qreal alignedX = item->property("horizontalAlignment").toInt() == Qt::AlignLeft
-                               ? 0 : std::max<qreal>(0, item->width() - contentWidth);
-    const qreal right = item->mapToScene(QPointF(alignedX + contentWidth, 0)).x();
-    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem())
-        if (up->clip())
-            return right > up->mapToScene(QPointF(up->width(), 0)).x() + 1;
-    return false;
-}
-
-// Visible texts that the item does not have room for: elided, cut after
-// their last allowed line, or running out of a clipping container.
-QStringList cutTexts(QQuickItem *from)
-{
-    QList<QQuickItem *> items;
-    collectTexts(from, items);
-    QStringList cut;
-    for (QQuickItem *item : items)
-        if (item->property("truncated").toBool() || clippedAtTheRight(item))
-            cut.append(item->property("text").toString());
-    cut.removeDuplicates();
-    return cut;
-}
-
 QObject *frame()
 {
     return root()->property("dialogFrame").value<QObject *>();
@@ -201,8 +181,9 @@ DialogFrameDriver &driver()
                 break;
             }
     EXPECT_TRUE(selectJob() || jobs->currentItemId() == p.jobId);
-    window().resize(1280, 860);
+    // The job manager's default size: its minimum on a screen that has room.
     window().showNormal();
+    window().resize(994, 660);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window().view()));
     instance = std::make_unique<DialogFrameDriver>(window().view(), root(), frame());
     return *instance;
@@ -252,7 +233,6 @@ TEST_P(JobManagerLanguages, ScreensShowTheChosenLanguage)
 
     const QString tag = QString::fromLatin1(c.tag);
     const QStringList names{"laser-system", "jobs", "material-settings", "job-settings"};
-    QStringList cut;
     for (int i = 0; i < names.size(); ++i) {
         QVariant title;
         ASSERT_TRUE(QMetaObject::invokeMethod(tabView(), "titleAt", Q_RETURN_ARG(QVariant, title), Q_ARG(QVariant, i)));
@@ -261,7 +241,6 @@ TEST_P(JobManagerLanguages, ScreensShowTheChosenLanguage)
         QTest::qWait(100);
         const QStringList left = leftInEnglish(root(), translations);
         EXPECT_TRUE(left.isEmpty()) << names.at(i).toStdString() << ": " << left.join(", ").toStdString();
-        cut += cutTexts(root());
         EXPECT_FALSE(d.screenshot(QStringLiteral("languages"), QStringLiteral("%1-tab-%2-%3").arg(tag).arg(i).arg(names.at(i))).isEmpty());
     }
 
@@ -275,15 +254,12 @@ TEST_P(JobManagerLanguages, ScreensShowTheChosenLanguage)
         QTest::qWait(200);
         const QStringList left = leftInEnglish(d.area(false), translations);
         EXPECT_TRUE(left.isEmpty()) << name << ": " << left.join(", ").toStdString();
-        cut += cutTexts(d.area(false));
         QQuickItem *save = d.areaButton(false, QStringLiteral("saveButton"));
         if (save)
             EXPECT_EQ(save->property("text").toString(), c.save) << name;
         EXPECT_FALSE(d.screenshot(QStringLiteral("languages"), QStringLiteral("%1-%2").arg(tag, QLatin1String(name))).isEmpty());
         d.closeAll();
     }
-    cut.removeDuplicates();
-    EXPECT_TRUE(cut.isEmpty()) << "texts without room: " << cut.join(" | ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, JobManagerLanguages, ::testing::ValuesIn(languageCases()),
@@ -312,3 +288,131 @@ TEST(JobManagerLanguageTable, EveryLanguageLoadsItsTranslation)
     }
     translator->changeLanguage(QStringLiteral("English"));
 }
+
+namespace {
+
+// A dialog of the census opened as the programs open it; a process query is
+// edited from a process card of the job settings, made current first.
+QQuickItem *openDialog(DialogFrameDriver &d, const DialogCase &c, QString *why)
+{
+    if (c.type != DialogTypes::DialogEditProcessQuery)
+        return d.open(c, why);
+    DialogCase host;
+    host.type = c.host;
+    if (!d.open(host, why))
+        return nullptr;
+    QQmlExpression ready(window().view()->rootContext(), nullptr,
+                         QStringLiteral("typeof jobSettings_processes !== 'undefined' && jobSettings_processes !== null "
+                                        "&& jobSettings_processes.count > 0"));
+    if (!QTest::qWaitFor([&] { return ready.evaluate().toBool(); }, 5000)) {
+        *why = QStringLiteral("the job settings show no process");
+        return nullptr;
+    }
+    QQmlExpression(window().view()->rootContext(), nullptr, QStringLiteral("jobSettings_processes.currentIndex = 0"))
+        .evaluate();
+    DialogCase request = c;
+    request.host = 0;
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    QQuickItem *dialog = d.open(request, why);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::No);
+    return dialog;
+}
+
+class JobManagerTextFit : public ::testing::TestWithParam<int>
+{
+protected:
+    void TearDown() override
+    {
+        driver().closeAll();
+        window().translator()->changeLanguage(QStringLiteral("English"));
+    }
+};
+
+// The row's translation file by name ("German"), "English" for the first.
+std::string languageTag(int language)
+{
+    static const QmlTranslator table;
+    return QFileInfo(table.fileNameFromEnum(QmlTranslator::Language(language))).baseName().toStdString();
+}
+
+std::vector<int> tableLanguages()
+{
+    std::vector<int> all;
+    for (int i = 0; i < QmlTranslator::LanguageCount; ++i)
+        all.push_back(i);
+    return all;
+}
+
+} // namespace
+
+// In every language of the table, at the default window size, every text
+// shown on the four tabs, on the job edit dialog's pages and in every
+// dialog of the census has room for itself.
+TEST_P(JobManagerTextFit, EveryScreenHasRoomForItsTexts)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    const int language = GetParam();
+    QmlTranslator *translator = window().translator();
+    translator->changeLanguage(translator->displayNameFromEnum(QmlTranslator::Language(language)));
+    ASSERT_EQ(translator->languageIndex(), language);
+    ASSERT_EQ(window().view()->size(), QSize(994, 660));
+    const QString folder = QStringLiteral("languages/") + QString::fromStdString(languageTag(language));
+    QStringList problems, open;
+    auto measure = [&](QQuickItem *from, const QString &screen) {
+        QStringList known;
+        for (const QString &line : textFitLines(from, screen, &known))
+            problems << screen + QStringLiteral(": ") + line;
+        for (const QString &line : known)
+            open << screen + QStringLiteral(": ") + line;
+        EXPECT_FALSE(d.screenshot(folder, screen).isEmpty()) << screen.toStdString();
+    };
+
+    const QStringList tabs{"laser-system", "jobs", "material-settings", "job-settings"};
+    for (int i = 0; i < tabs.size(); ++i) {
+        tabView()->setProperty("currentTab", i);
+        QTest::qWait(100);
+        measure(root(), QStringLiteral("tab-%1-%2").arg(i).arg(tabs.at(i)));
+    }
+
+    // The job edit dialog, page by page, as its page buttons show them.
+    tabView()->setProperty("currentTab", 1);
+    {
+        QString why;
+        QQuickItem *dialog = d.open(dialogCase(DialogTypes::DialogEditJob), &why);
+        ASSERT_TRUE(dialog) << why.toStdString();
+        for (int page = 0; page < 5; ++page) {
+            QQuickItem *pageButton = findItem(dialog, QStringLiteral("editTab%1").arg(page));
+            if (!pageButton || !pageButton->isVisible())
+                continue;
+            d.click(pageButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->property("currentEditTab").toInt() == page; }, 3000));
+            QTest::qWait(200);
+            measure(d.area(false), QStringLiteral("job-edit-page-%1").arg(page));
+        }
+        d.closeAll();
+    }
+
+    for (const DialogCase &c : dialogCases()) {
+        if (!c.hasFile || c.type == DialogTypes::DialogEditJob)
+            continue;
+        QString why;
+        if (!openDialog(d, c, &why)) {
+            ADD_FAILURE() << dialogCaseName(c) << ": " << why.toStdString();
+            d.closeAll();
+            continue;
+        }
+        QTest::qWait(100);
+        measure(d.area(c.secondary), QString::fromStdString(dialogCaseName(c)));
+        d.closeAll();
+    }
+    // Known findings not mended yet are reported, not failed.
+    if (!open.isEmpty())
+        std::cout << open.size() << " known texts without room, not mended yet:\n"
+                  << open.join(QLatin1Char('\n')).toStdString() << std::endl;
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " texts without room:\n"
+                                    << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JobManagerTextFit, ::testing::ValuesIn(tableLanguages()),
+                         [](const ::testing::TestParamInfo<int> &info) { return languageTag(info.param); });

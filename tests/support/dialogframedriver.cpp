@@ -148,7 +148,9 @@ QStringList DialogFrameDriver::deadButtons(const DialogCase &c, QQuickItem *dial
     const QList<int> withSaveAs{DialogTypes::DialogEditJob, DialogTypes::DialogEditMaterialEngrave,
                                 DialogTypes::DialogEditMaterialHatching, DialogTypes::DialogEditMaterialVector,
                                 DialogTypes::DialogEditJobSettings};
-    if (saveAs && saveAs->isVisible() && !c.secondary && !withSaveAs.contains(c.type))
+    // A dialog on top has no save-as dialog of its own: the frame opens one
+    // only over a primary dialog.
+    if (saveAs && saveAs->isVisible() && (c.secondary || !withSaveAs.contains(c.type)))
         dead << QStringLiteral("saveAsButton without a save-as dialog");
     return dead;
 }

@@ -59,8 +59,8 @@ public:
     // The visible button of that object name in an area, or null.
     QQuickItem *areaButton(bool secondary, const QString &objectName) const;
     // The buttons the area shows for the dialog that lead nowhere: a button
-    // whose function the dialog does not have, or a Save As with no save-as
-    // dialog behind it.
+    // whose function the dialog does not have, or a Save As (enabled or not)
+    // with no save-as dialog behind it.
     QStringList deadButtons(const DialogCase &c, QQuickItem *dialog) const;
     // A left click in the middle of the item.
     void click(QQuickItem *item) const;

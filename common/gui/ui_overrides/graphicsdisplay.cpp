@@ -673,7 +673,11 @@ QPointF GraphicsDisplay::sceneCenterEnsureSvgVisibleAtZoom(double zoom, double p
 
 void GraphicsDisplay::centralGeometryChanged(const QRectF &newGeometry, const QRectF &)
 {
-    if (info->userMode() == GraphicsDisplayInfo::MODE_NO_INTERACTION) {
+    // A display that shows the whole table (as it does until someone zooms)
+    // keeps showing it whole at its new size: a display that got its table
+    // while it was still being laid out would otherwise keep that tiny scale.
+    if (info->userMode() == GraphicsDisplayInfo::MODE_NO_INTERACTION
+        || MathUtil::fuzzyEqual(info->sceneScale(), nominalZoom)) {
         zoomToNominal();
         return;
     }

@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>匯入</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>沒有可匯入的工作設定。</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

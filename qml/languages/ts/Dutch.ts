@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>Importeren</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>Er zijn geen opdrachtinstellingen om te importeren.</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

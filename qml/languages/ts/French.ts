@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>Importer</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>Aucun paramètre de travail à importer.</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

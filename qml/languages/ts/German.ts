@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>Importieren</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>Es gibt keine Auftragseinstellungen zum Importieren.</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

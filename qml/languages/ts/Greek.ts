@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>Εισαγωγή</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>Δεν υπάρχουν ρυθμίσεις εργασίας για εισαγωγή.</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

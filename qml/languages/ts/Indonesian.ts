@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>Impor</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>Tidak ada pengaturan pekerjaan untuk diimpor.</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>Importa</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>Non ci sono impostazioni lavoro da importare.</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>インポート</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>インポートするジョブ設定がありません。</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

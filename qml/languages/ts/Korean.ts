@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>가져오기</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>가져올 작업 설정이 없습니다.</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

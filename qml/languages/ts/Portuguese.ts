@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>Importar</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>Não há configurações de trabalho para importar.</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>Импорт</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>Нет настроек задания для импорта.</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

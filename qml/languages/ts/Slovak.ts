@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>Importovať</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>Nie sú žiadne nastavenia úlohy na import.</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

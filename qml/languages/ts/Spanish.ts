@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>Importar</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>No hay ajustes de trabajo para importar.</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>Importera</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>Det finns inga jobbinställningar att importera.</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>İçe aktar</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>İçe aktarılacak iş ayarı yok.</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>Nhập</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>Không có cài đặt công việc nào để nhập.</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

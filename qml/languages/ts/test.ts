@@ -1580,6 +1580,10 @@
             <source>Import</source>
             <translation>»Import«</translation>
         </message>
+        <message>
+            <source>There are no job settings to be imported.</source>
+            <translation>»There are no job settings to be imported.«</translation>
+        </message>
     </context>
     <context>
         <name>ImportMaterial</name>

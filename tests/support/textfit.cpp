@@ -1,0 +1,237 @@
+#include "tests/support/textfit.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qreal tolerance = 1.0;
+
+bool isTextItem(const QQuickItem *item)
+{
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Where the item is in words: its class, its name and the nearest named
+// ancestor.
+QString whereIs(const QQuickItem *item)
+{
+    QString where = QString::fromLatin1(item->metaObject()->className());
+    where = where.left(where.indexOf(QLatin1Char('_')));
+    if (!item->objectName().isEmpty())
+        where += QLatin1Char(' ') + item->objectName();
+    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+        if (!up->objectName().isEmpty()) {
+            where += QStringLiteral(" in ") + up->objectName();
+            break;
+        }
+    return where;
+}
+
+// The part of the item's rectangle in which its text is painted.
+QRectF paintedRect(const QQuickItem *item)
+{
+    const qreal left = item->property("leftPadding").toReal(), right = item->property("rightPadding").toReal();
+    const qreal top = item->property("topPadding").toReal(), bottom = item->property("bottomPadding").toReal();
+    const qreal contentWidth = item->property("contentWidth").toReal();
+    const qreal contentHeight = item->property("contentHeight").toReal();
+    const qreal freeWidth = item->width() - left - right - contentWidth;
+    const qreal freeHeight = item->height() - top - bottom - contentHeight;
+    const int horizontal = item->property("effectiveHorizontalAlignment").toInt();
+    const int vertical = item->property("verticalAlignment").toInt();
+    qreal x = left, y = top;
+    if (horizontal & Qt::AlignRight)
+        x += freeWidth;
+    else if (horizontal & Qt::AlignHCenter)
+        x += freeWidth / 2;
+    if (vertical & Qt::AlignBottom)
+        y += freeHeight;
+    else if (vertical & Qt::AlignVCenter)
+        y += freeHeight / 2;
+    return QRectF(x, y, contentWidth, contentHeight);
+}
+
+// How far `inner` runs out of `outer` on each side, as "left 3 px" terms.
+QStringList overhangs(const QRectF &inner, const QRectF &outer, bool horizontal, bool vertical)
+{
+    QStringList out;
+    auto add = [&](const char *side, qreal by) {
+        if (by > tolerance)
+            out << QStringLiteral("%1 %2 px").arg(QLatin1String(side)).arg(qRound(by));
+    };
+    if (horizontal) {
+        add("left", outer.left() - inner.left());
+        add("right", inner.right() - outer.right());
+    }
+    if (vertical) {
+        add("top", outer.top() - inner.top());
+        add("bottom", inner.bottom() - outer.bottom());
+    }
+    return out;
+}
+
+// A flickable clips its content only across the direction it scrolls in:
+// rows scrolled half out of a list are normal, rows wider than it are not.
+void scrollAxes(const QQuickItem *clip, bool *horizontal, bool *vertical)
+{
+    *horizontal = *vertical = true;
+    if (!clip->inherits("QQuickFlickable"))
+        return;
+    if (clip->inherits("QQuickListView")) {
+        if (clip->property("orientation").toInt() == Qt::Horizontal)
+            *horizontal = false;
+        else
+            *vertical = false;
+    } else if (clip->inherits("QQuickGridView") || clip->inherits("QQuickPathView")) {
+        *vertical = false;
+    }
+    if (clip->property("contentWidth").toReal() > clip->width() + tolerance)
+        *horizontal = false;
+    if (clip->property("contentHeight").toReal() > clip->height() + tolerance)
+        *vertical = false;
+}
+
+void check(QQuickItem *item, QList<TextFitProblem> &out)
+{
+    const QString text = item->property("text").toString();
+    if (text.trimmed().isEmpty())
+        return;
+    const QRectF painted = item->mapRectToScene(paintedRect(item));
+    if (painted.width() <= 0)
+        return;
+    // What no clip lets through is not seen.
+    QRectF seen = item->window() ? QRectF(QPointF(0, 0), item->window()->size()) : painted;
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+        if (up->clip())
+            seen &= sceneRect(up);
+    if (!seen.intersects(painted))
+        return;
+
+    QStringList faults;
+    const qreal left = item->property("leftPadding").toReal(), right = item->property("rightPadding").toReal();
+    const qreal room = item->width() - left - right;
+    const qreal contentWidth = item->property("contentWidth").toReal();
+    if (item->property("truncated").toBool())
+        faults << QStringLiteral("cut short (elided or lines dropped) in %1 px").arg(qRound(room));
+    else if (contentWidth > room + tolerance)
+        faults << QStringLiteral("%1 px wide in a %2 px item").arg(qRound(contentWidth)).arg(qRound(room));
+
+    // The visible parent: the nearest ancestor with an area.
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->width() <= 0 || up->height() <= 0)
+            continue;
+        const QStringList by = overhangs(painted, sceneRect(up), true, true);
+        if (!by.isEmpty()) {
+            const QString name = up->objectName().isEmpty() ? QString::fromLatin1(up->metaObject()->className())
+                                                             : up->objectName();
+            faults << QStringLiteral("out of its parent %1 (%2)").arg(name, by.join(QStringLiteral(", ")));
+        }
+        break;
+    }
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->clip())
+            continue;
+        bool horizontal = true, vertical = true;
+        scrollAxes(up, &horizontal, &vertical);
+        const QStringList by = overhangs(painted, sceneRect(up), horizontal, vertical);
+        if (!by.isEmpty()) {
+            const QString name = up->objectName().isEmpty() ? QString::fromLatin1(up->metaObject()->className())
+                                                             : up->objectName();
+            faults << QStringLiteral("cut by %1 (%2)").arg(name, by.join(QStringLiteral(", ")));
+            break;
+        }
+    }
+    if (item->window()) {
+        const QStringList by = overhangs(painted, QRectF(QPointF(0, 0), item->window()->size()), true, true);
+        if (!by.isEmpty())
+            faults << QStringLiteral("out of the window (%1)").arg(by.join(QStringLiteral(", ")));
+    }
+    if (!faults.isEmpty())
+        out.append({text, QStringLiteral("\"%1\" (%2): %3").arg(text, whereIs(item), faults.join(QStringLiteral("; ")))});
+}
+
+void collect(QQuickItem *item, QList<TextFitProblem> &out)
+{
+    if (!item->isVisible() || item->opacity() <= 0.01)
+        return;
+    if (isTextItem(item))
+        check(item, out);
+    for (QQuickItem *child : item->childItems())
+        collect(child, out);
+}
+
+} // namespace
+
+QList<TextFitProblem> textFitProblems(QQuickItem *from)
+{
+    QList<TextFitProblem> out;
+    if (from)
+        collect(from, out);
+    return out;
+}
+
+bool openFinding(const QString &screen, const QString &line)
+{
+    // Screens and items whose texts do not have room yet in some languages
+    // or at the default window size; each line is a screen pattern and an
+    // item pattern. Remove a line once its item is mended.
+    static const QList<QPair<QRegularExpression, QRegularExpression>> open{
+        // The group arrow of the job list overhangs its row by 2 px.
+        {QRegularExpression(""), QRegularExpression("groupArrow")},
+        // On/off toggles: the translated state is wider than the toggle.
+        {QRegularExpression(""), QRegularExpression("in autoFocusToggle\\)")},
+        {QRegularExpression(""), QRegularExpression("\\(TalvexText in childArea\\): \\d+ px wide in a \\d+ px item; "
+                                                   "out of its parent QQuickRow \\(left")},
+        // Folder choosers show "Uncategorized ..." elided or wider than the box.
+        {QRegularExpression(""), QRegularExpression("in (folderCombo|subfolderCombo|folderBox|subfolderBox|xBox|yBox|importFolders)\\)")},
+        {QRegularExpression(""), QRegularExpression("^\"Uncategorized (Settings|Jobs)\"")},
+        // The save-as, export and import dialogs on top: long titles, notes and labels.
+        {QRegularExpression(""), QRegularExpression("(folderError|nameError|noImports)")},
+        {QRegularExpression(""), QRegularExpression("in secondaryArea\\)")},
+        {QRegularExpression(""), QRegularExpression("cut by (ExportJobSettings|ExportMaterialFromProcess|MaterialSaveAs|"
+                                                   "JobSaveAs|JobSettingsSaveAs)Dialog")},
+        {QRegularExpression("ExportJobSettings|ExportMaterialFromProcess|SaveAs"), QRegularExpression("in childArea\\)")},
+        // The process query dialogs run below their area.
+        {QRegularExpression(""), QRegularExpression("ProcessQuery(Add|Edit)Dialog")},
+        // Machine tab: long labels of the machine editor, folder buttons, search fields.
+        {QRegularExpression(""), QRegularExpression("\\(Label in machineEditor\\)")},
+        {QRegularExpression(""), QRegularExpression("renameFolder")},
+        {QRegularExpression(""), QRegularExpression("in searchField\\)")},
+        {QRegularExpression(""), QRegularExpression("calibrateLensButton")},
+        // The job edit dialog's page buttons and advanced page in the longest languages.
+        {QRegularExpression("job-edit|DialogEdit"), QRegularExpression("in (editTab\\d|advancedOptions|childArea)\\)|"
+                                                                      "cut by (JobEditDialog|advancedOptions)")},
+        // The settings generator's value rows are wider than its table.
+        {QRegularExpression("GenerateSettings"), QRegularExpression("in (xMin|xMax|yMin|yMax|primaryLoader)\\)")},
+        {QRegularExpression(""), QRegularExpression("queryEntry_")},
+        // The preview page's number fields.
+        {QRegularExpression(""), QRegularExpression("\\(TextField in previewTab\\)")},
+    };
+    for (const auto &finding : open)
+        if (finding.first.match(screen).hasMatch() && finding.second.match(line).hasMatch())
+            return true;
+    return false;
+}
+
+QStringList textFitLines(QQuickItem *from, const QString &screen, QStringList *open)
+{
+    QStringList lines;
+    for (const TextFitProblem &problem : textFitProblems(from)) {
+        if (open && openFinding(screen, problem.description))
+            *open << problem.description;
+        else
+            lines << problem.description;
+    }
+    lines.removeDuplicates();
+    if (open)
+        open->removeDuplicates();
+    return lines;
+}

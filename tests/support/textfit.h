@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QQuickItem;
+
+// Whether what a person sees of the texts below an item has room: every
+// visible text item (Text, TextInput, TextEdit) with a text
+//  - paints its whole text inside its own width: a text wider than its item
+//    that is neither wrapped nor elided runs over its neighbours, an elided
+//    or cut text ("truncated") shows only a part;
+//  - lies inside its visible parent (the nearest ancestor with an area),
+//    inside every ancestor that clips it (lists only across their scrolling
+//    direction) and inside the window.
+// Texts that no clip lets through (a list's rows scrolled away, pages slid
+// out) are not seen and not measured.
+struct TextFitProblem
+{
+    QString text;
+    QString description; // the text, its item and what does not fit, in px
+};
+
+QList<TextFitProblem> textFitProblems(QQuickItem *from);
+
+// The problems as lines, without repeats. The screen names what is shown
+// (a dialog case's name, "tab-1-jobs", ...): findings on it that are known
+// and not mended yet go to `open` instead (see openFinding), when given.
+QStringList textFitLines(QQuickItem *from, const QString &screen = QString(), QStringList *open = nullptr);
+
+// Whether a finding on a screen is one of the known ones not mended yet.
+bool openFinding(const QString &screen, const QString &line);
