@@ -268,29 +268,50 @@ Result<std::vector<std::array<std::uint64_t, 4>>> intersection_derivatives(
 
 // ---- Self-intersections -----------------------------------------------------
 
-void later_pair_intersections(const std::vector<IndexedEntry>& entries, std::uint64_t i, const SegmentRecord& r,
-                              double tolerance, bool exclude_shared, std::uint64_t first_index,
-                              std::uint64_t last_index, std::vector<SegmentIntersection>& out) {
-    for (const auto& [j, q] : entries) {
+namespace {
+// The later pairs of entry i, against boxes computed once for all entries.
+void later_pairs(const std::vector<IndexedEntry>& entries, const std::vector<offset::records::SegmentBox>& boxes,
+                 std::uint64_t i, const SegmentRecord& r, const offset::records::SegmentBox& rbox, double tolerance,
+                 bool exclude_shared, std::uint64_t first_index, std::uint64_t last_index,
+                 std::vector<SegmentIntersection>& out) {
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const auto& [j, q] = entries[k];
         if (!q || j <= i) continue;
-        if (offset::records::far_apart(r.segment, q->segment, tolerance)) continue;
+        if (offset::records::far_apart(rbox, boxes[k], tolerance)) continue;
         std::uint32_t option = (i == first_index && j == last_index) ? 6 : (j == i + 1) ? 9 : 15;
         auto res = offset::records::intersect_records(r, i, *q, j, tolerance, option, exclude_shared);
         if (res) out.insert(out.end(), res->begin(), res->end());
     }
 }
 
+std::vector<offset::records::SegmentBox> entry_boxes(const std::vector<IndexedEntry>& entries) {
+    std::vector<offset::records::SegmentBox> boxes;
+    boxes.reserve(entries.size());
+    for (const auto& [j, q] : entries) boxes.push_back(q ? offset::records::segment_box(q->segment) : offset::records::SegmentBox{});
+    return boxes;
+}
+}  // namespace
+
+void later_pair_intersections(const std::vector<IndexedEntry>& entries, std::uint64_t i, const SegmentRecord& r,
+                              double tolerance, bool exclude_shared, std::uint64_t first_index,
+                              std::uint64_t last_index, std::vector<SegmentIntersection>& out) {
+    later_pairs(entries, entry_boxes(entries), i, r, offset::records::segment_box(r.segment), tolerance,
+                exclude_shared, first_index, last_index, out);
+}
+
 std::vector<SegmentIntersection> all_segment_intersections(const std::vector<IndexedEntry>& entries,
                                                            double tolerance, bool exclude_shared,
                                                            std::uint64_t first_index, std::uint64_t last_index) {
     std::vector<SegmentIntersection> out;
-    for (const auto& [i, r] : entries) {
+    const std::vector<offset::records::SegmentBox> boxes = entry_boxes(entries);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const auto& [i, r] = entries[k];
         if (!r) continue;
         auto self = cubic_self_intersections(r->segment, tolerance);
         if (!self) continue;
         auto recs = self_intersection_records(i, *self);
         out.insert(out.end(), recs.begin(), recs.end());
-        later_pair_intersections(entries, i, *r, tolerance, exclude_shared, first_index, last_index, out);
+        later_pairs(entries, boxes, i, *r, boxes[k], tolerance, exclude_shared, first_index, last_index, out);
     }
     return out;
 }

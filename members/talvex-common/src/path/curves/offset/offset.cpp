@@ -65,8 +65,8 @@ void offset_cubic(const Segment& c, double d, double tol, std::vector<Segment>& 
     }
     // Fitted well inside the tolerance, so that the clean-up, which drops pieces
     // nearer than the distance less the tolerance, keeps a clear margin.
-    if (!(err > tol * 0.25) || depth >= 12 || c.hull_bounds().x1 - c.hull_bounds().x0 + c.hull_bounds().y1 -
-                                                                 c.hull_bounds().y0 <= tol * 0.5) {
+    const Rect hull = c.hull_bounds();
+    if (!(err > tol * 0.25) || depth >= 12 || hull.x1 - hull.x0 + hull.y1 - hull.y0 <= tol * 0.5) {
         out.push_back(q);
         return;
     }

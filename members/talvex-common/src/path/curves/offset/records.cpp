@@ -8,9 +8,13 @@
 namespace path {
 
 bool SegmentRecord::shares_source(const SegmentRecord& o) const {
-    auto a = offset::records::source_set(*this), b = offset::records::source_set(o);
+    // The source sets without copies: a join's sorted list, else its one index.
+    const std::uint64_t* a = kind == Join ? sources.data() : &index;
+    const std::size_t na = kind == Join ? sources.size() : 1;
+    const std::uint64_t* b = o.kind == Join ? o.sources.data() : &o.index;
+    const std::size_t nb = o.kind == Join ? o.sources.size() : 1;
     std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
+    while (i < na && j < nb) {
         if (a[i] == b[j]) return true;
         if (a[i] < b[j])
             ++i;
@@ -63,30 +67,23 @@ double record_distance(const SegmentRecord& a, const SegmentRecord& b, double to
     return utils::segment_distance(a.segment, b.segment, tolerance, bound);
 }
 
-namespace {
-// Control-point box with the largest absolute coordinate, for the prefilter.
-struct Box {
-    Rect r;
-    double big;
-    bool finite;
-};
-Box box_of(const Segment& s) {
-    Box b{s.hull_bounds(), 0, true};
+SegmentBox segment_box(const Segment& s) {
+    SegmentBox b{s.hull_bounds(), 0, true};
     for (double v : {b.r.x0, b.r.y0, b.r.x1, b.r.y1}) {
         if (!std::isfinite(v)) b.finite = false;
         b.big = std::max(b.big, std::fabs(v));
     }
     return b;
 }
-bool far_apart(const Box& a, const Box& b, double tolerance) {
+
+bool far_apart(const SegmentBox& a, const SegmentBox& b, double tolerance) {
     if (!a.finite || !b.finite) return false;
     double m = 2 * std::max({tolerance, std::max(a.big, b.big) * 1e-10, kEpsilon}) * 1.0001;
     return a.r.x0 > b.r.x1 + m || b.r.x0 > a.r.x1 + m || a.r.y0 > b.r.y1 + m || b.r.y0 > a.r.y1 + m;
 }
-}  // namespace
 
 bool far_apart(const Segment& a, const Segment& b, double tolerance) {
-    return far_apart(box_of(a), box_of(b), tolerance);
+    return far_apart(segment_box(a), segment_box(b), tolerance);
 }
 
 Result<std::vector<SegmentIntersection>> intersect_records(const SegmentRecord& a, std::uint64_t index_a,
@@ -108,12 +105,12 @@ std::vector<SegmentIntersection> intersect_records_all(const std::vector<Indexed
                                                        const std::vector<IndexedRecord>& second, double tolerance,
                                                        bool exclude_shared) {
     std::vector<SegmentIntersection> out;
-    std::vector<Box> boxes;
+    std::vector<SegmentBox> boxes;
     boxes.reserve(second.size());
-    for (auto [j, b] : second) boxes.push_back(b ? box_of(b->segment) : Box{});
+    for (auto [j, b] : second) boxes.push_back(b ? segment_box(b->segment) : SegmentBox{});
     for (auto [i, a] : first) {
         if (!a) continue;
-        Box ba = box_of(a->segment);
+        SegmentBox ba = segment_box(a->segment);
         for (std::size_t k = 0; k < second.size(); ++k) {
             auto [j, b] = second[k];
             if (!b || far_apart(ba, boxes[k], tolerance)) continue;
@@ -127,12 +124,12 @@ std::vector<SegmentIntersection> intersect_records_all(const std::vector<Indexed
 std::vector<SegmentIntersection> intersect_segments_all(const std::vector<IndexedSegment>& first,
                                                         const std::vector<IndexedSegment>& second, double tolerance) {
     std::vector<SegmentIntersection> out;
-    std::vector<Box> boxes;
+    std::vector<SegmentBox> boxes;
     boxes.reserve(second.size());
-    for (auto [j, b] : second) boxes.push_back(b ? box_of(*b) : Box{});
+    for (auto [j, b] : second) boxes.push_back(b ? segment_box(*b) : SegmentBox{});
     for (auto [i, a] : first) {
         if (!a) continue;
-        Box ba = box_of(*a);
+        SegmentBox ba = segment_box(*a);
         for (std::size_t k = 0; k < second.size(); ++k) {
             auto [j, b] = second[k];
             if (!b || far_apart(ba, boxes[k], tolerance)) continue;

@@ -33,4 +33,14 @@ std::vector<SegmentIntersection> intersect_segments_all(const std::vector<Indexe
 // for the intersection search).
 bool far_apart(const Segment& a, const Segment& b, double tolerance);
 
+// Control-point box with the largest absolute coordinate, for the prefilter;
+// computed once per segment where one segment meets many.
+struct SegmentBox {
+    Rect r;
+    double big = 0;
+    bool finite = false;
+};
+SegmentBox segment_box(const Segment& s);
+bool far_apart(const SegmentBox& a, const SegmentBox& b, double tolerance);
+
 }  // namespace path::offset::records
