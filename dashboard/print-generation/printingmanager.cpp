@@ -46,6 +46,9 @@ EntryStructure printQueueColumns()
 PrintingManager::PrintingManager()
     : m_jobQueue(new JobQueue, [](JobQueue *queue) { queue->deleteLater(); })
 {
+    // The calibration pattern lives in this library's resources; a static
+    // library's resources are registered only when asked for.
+    Q_INIT_RESOURCE(calibrationprint);
     connect(this, &PrintingManager::triggerAddQueueEntry, this, &PrintingManager::addQueueEntry,
             Qt::QueuedConnection);
     JobQueue *queue = m_jobQueue.get();
@@ -228,8 +231,8 @@ void PrintingManager::printSorvekCalibrationFile(QString printerName, QString ma
     QFile file(m_calibrationFile);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "Could not read file: " << file.errorString();
-        // The ready-made pattern is not part of every build: the operator
-        // hears of it instead of waiting for a print that never starts.
+        // A build without the pattern among its resources: the operator hears
+        // of it instead of waiting for a print that never starts.
         emit signal_error(tr("Print Error"), tr("The calibration print file is not available in this version."));
         return;
     }
@@ -237,6 +240,7 @@ void PrintingManager::printSorvekCalibrationFile(QString printerName, QString ma
     const QString printId = getPrintId(name);
     emit triggerAddQueueEntry(printId, -1, name, machineName);
     queueDataTransfer(printId, machineType, directPrint, printerName, file.readAll(), name);
+    file.close();
 }
 
 void PrintingManager::printSorvekCalibrationFile(int machineId)

@@ -1233,14 +1233,38 @@ DialogTemplate {
                 }
             }
             TextButton {
+                id: quickPrintButton
                 objectName: "quickPrintButton"
+                readonly property bool printing: typeof manager !== "undefined" && manager !== null
+                                                 && manager.isPrintingJob === true
                 visible: root.allowPrint && !root.allowDirectPrint
                 enabled: root.svgDocLoaded
-                opacity: typeof manager !== "undefined" && manager && manager.isPrintingJob ? Global.veryLowOpacity : 1
+                opacity: printing ? Global.veryLowOpacity : 1
                 text: (root.hasRegistrationMarks ? "Pexo " : "") + qsTr("Quick Print")
                 source: "qrc:/buttons/Print_Wht.svg"
+                // A job with registration marks: the printer shrunk inside the mark.
+                iconItem.scale: root.hasRegistrationMarks ? 0.7 : 1
                 isAccentedColors: true
                 onClicked: root.saveAndPrint()
+                Image {
+                    objectName: "quickPrintMarks"
+                    visible: root.hasRegistrationMarks
+                    x: quickPrintButton.iconItem.parent.x + quickPrintButton.iconItem.x
+                    y: quickPrintButton.iconItem.parent.y + quickPrintButton.iconItem.y
+                    width: quickPrintButton.iconItem.width
+                    height: quickPrintButton.iconItem.height
+                    sourceSize: Qt.size(width, height)
+                    source: "qrc:/buttons/Fiducial_Add_Wht.svg"
+                }
+                // On the bar, not in the dimmed button.
+                LoadIcon {
+                    objectName: "quickPrintSpinner"
+                    parent: bottomBar
+                    iconSize: quickPrintButton.height - 8
+                    x: bottomButtons.x + quickPrintButton.x + (quickPrintButton.width - width) / 2
+                    y: bottomButtons.y + quickPrintButton.y + (quickPrintButton.height - height) / 2
+                    show: quickPrintButton.printing
+                }
             }
         }
     }

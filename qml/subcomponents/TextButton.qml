@@ -16,6 +16,7 @@ FocusScope {
     property alias textElement: label
     property bool circular: false
     property alias source: icon.source
+    property alias iconItem: icon
     property alias sourceSize: icon.sourceSize
     property alias fillMode: icon.fillMode
     property string extraText: ""

@@ -1201,3 +1201,49 @@ TEST_F(Scene, ANeverPrintedJobShowsNoPrintDate)
     EXPECT_EQ(printed->property("text").toString(), QStringLiteral("Printed: "));
     EXPECT_EQ(dialog->property("printedText").toString(), QString());
 }
+
+// "Quick Print" on the preview's bar: a job with registration marks shows the
+// printer shrunk to 0.7 inside the mark; while a job prints the button is
+// dimmed and a spinner turns over it.
+TEST_F(Scene, QuickPrintShowsTheMarksAndASpinnerWhileAJobPrints)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    dialog->setProperty("currentEditTab", 0);
+    QQuickItem *button = named("quickPrintButton", dialog);
+    ASSERT_TRUE(button);
+    ASSERT_EVENTUALLY(button->isVisible() && button->isEnabled(), 10000);
+    // Without registration marks: the printer alone, at full size.
+    EXPECT_EQ(button->property("text").toString(), QStringLiteral("Quick Print"));
+    EXPECT_DOUBLE_EQ(button->property("iconItem").value<QQuickItem *>()->scale(), 1.0);
+    EXPECT_FALSE(named("quickPrintMarks", dialog)->isVisible());
+    // The job turns out to have registration marks (as the dialog learns
+    // when its processes change).
+    dialog->setProperty("hasRegistrationMarks", true);
+    QQuickItem *icon = button->property("iconItem").value<QQuickItem *>();
+    QQuickItem *marks = named("quickPrintMarks", dialog);
+    QQuickItem *spinner = named("quickPrintSpinner", dialog);
+    ASSERT_TRUE(icon && marks && spinner);
+    EXPECT_EQ(button->property("text").toString(), QStringLiteral("Pexo Quick Print"));
+    EXPECT_DOUBLE_EQ(icon->scale(), 0.7);
+    EXPECT_TRUE(marks->isVisible());
+    EXPECT_EQ(marks->property("source").toUrl(), QUrl(QStringLiteral("qrc:/buttons/Fiducial_Add_Wht.svg")));
+    // The mark lies over the printer.
+    EXPECT_EQ(marks->mapToScene(QPointF(marks->width() / 2, marks->height() / 2)),
+              icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2)));
+    EXPECT_FALSE(spinner->isVisible());
+    EXPECT_DOUBLE_EQ(button->opacity(), 1.0);
+
+    QmlManager *manager = window().manager();
+    manager->setIsPrintingJob(true);
+    ASSERT_EVENTUALLY(spinner->isVisible() && spinner->opacity() == 1.0, 5000);
+    EXPECT_LT(button->opacity(), 0.5);
+    // The spinner turns, in the middle of the button.
+    const qreal angle = spinner->rotation();
+    ASSERT_EVENTUALLY(spinner->rotation() != angle, 5000);
+    EXPECT_EQ(spinner->mapToScene(QPointF(spinner->width() / 2, spinner->height() / 2)).toPoint(), centreOf(button));
+    screenshot("quick-print-marks-printing");
+    manager->setIsPrintingJob(false);
+    ASSERT_EVENTUALLY(!spinner->isVisible(), 5000);
+    EXPECT_DOUBLE_EQ(button->opacity(), 1.0);
+}

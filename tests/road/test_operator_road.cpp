@@ -36,7 +36,10 @@
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/utilities/networking/localsocketpath.h"
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
+#include "common/machine-control/hid/sorvek.h"
 #include "job-manager/jobmanagerapplication.h"
+#include "job-manager/machineselection.h"
 #include "job-manager/mainwindowjm.h"
 
 #include "tests/support/artefactdir.h"
@@ -71,6 +74,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -1285,6 +1289,99 @@ TEST(OperatorRoad, MovedArtworkIsPrintedWhereTheEditorShowsIt)
     EXPECT_NEAR(pasted.center().x(), visible.center().x(), 0.1);
     EXPECT_NEAR(pasted.center().y(), visible.center().y(), 0.1);
     op.d.closeAll();
+}
+
+// Step 4 of the lens-camera calibration: the job manager asks the dashboard
+// for the calibration pattern, and the dashboard sends its built-in print file
+// to the machine unchanged. The machine is the one added through "Add Laser
+// System" (printing through the raw queue to the listener), seen by the job
+// manager as a camera machine whose USB link is up.
+TEST(OperatorRoad, TheLensCalibrationPatternReachesTheMachine)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    const int machineId =
+        sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser' AND PrinterName = 'TalvexRaw'")).toInt();
+    ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
+    MainWindowJM *window = jobManager();
+    ASSERT_TRUE(window);
+    auto sorvek = std::make_shared<Sorvek>();
+    sorvek->setState(Sorvek::SystemIdle);
+    struct Restore {
+        MainWindowJM *window;
+        ~Restore()
+        {
+            MachineSelection::setSource({}, {});
+            window->manager()->setCalibrationStep(-1);
+        }
+    } restore{window};
+    MachineSelection::setSource(
+        [&] {
+            SelectedMachine machine;
+            machine.id = machineId;
+            machine.type = 0;
+            machine.isSorvek = true;
+            machine.camEnabled = true;
+            machine.sorvek = sorvek;
+            return machine;
+        },
+        [] { return false; });
+    const std::size_t before = r.listener.received().size();
+    window->manager()->setCalibrationStep(4);
+    ASSERT_EVENTUALLY(r.listener.received().size() > before, 120000) << r.dashboardOutput().right(3000).toStdString();
+    const QByteArray printFile = QByteArray::fromStdString(r.listener.received().back());
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/lens-calibration.prn"));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(printFile);
+
+    // Unchanged: the file built into the print road.
+    Q_INIT_RESOURCE(calibrationprint);
+    QFile builtIn(QStringLiteral(":LensCamCalib.prn"));
+    ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printFile == builtIn.readAll()) << printFile.size() << " bytes arrived";
+
+    // The machine family's trailer after the end of the job, then the job.
+    const QByteArray trailer = QByteArray(4090, ' ') + QByteArray("Sorvek\xd8\x14\x1b" "5\r\n");
+    ASSERT_TRUE(printFile.endsWith(trailer));
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(printFile.chopped(trailer.size()));
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(decoded.pjl, (QStringList{QStringLiteral("@PJL JOB NAME=Camera Calibration Pattern."),
+                                        QStringLiteral("@PJL ENTER LANGUAGE=PCL"), QStringLiteral("@PJL EOJ")}));
+    EXPECT_TRUE(printFile.contains("\x1b*r7200T\x1b*r7200S\x1b*b2M"));
+    EXPECT_EQ(decoded.resolution, 1200);
+    ASSERT_EQ(decoded.rows.size(), 479u);
+
+    // Ink per dot: nine filled circles 1/8 inch across at 1.5, 3 and 4.5
+    // inches, and a bar 1.5 inches long above the middle column near the top.
+    std::map<std::pair<int, int>, qint64> circles;
+    qint64 bar = 0, stray = 0;
+    QRect barBox;
+    for (const PrintFileDecoder::RasterRow &row : decoded.rows)
+        for (int byte = 0; byte < row.bits.size(); ++byte)
+            for (int bit = 0; bit < 8; ++bit) {
+                if (!(static_cast<unsigned char>(row.bits[byte]) & (0x80 >> bit)))
+                    continue;
+                const int x = row.x + byte * 8 + bit, y = row.y;
+                const int cx = (x + 900) / 1800 * 1800, cy = (y + 900) / 1800 * 1800;
+                if (y < 1200) {
+                    ++bar;
+                    barBox |= QRect(x, y, 1, 1);
+                } else if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= 76 * 76 && cx >= 1800 && cx <= 5400
+                           && cy >= 1800 && cy <= 5400) {
+                    ++circles[{cx, cy}];
+                } else {
+                    ++stray;
+                }
+            }
+    EXPECT_EQ(stray, 0);
+    ASSERT_EQ(circles.size(), 9u);
+    const double disc = M_PI * 75 * 75;
+    for (const auto &[centre, dots] : circles)
+        EXPECT_NEAR(double(dots), disc, disc * 0.01) << centre.first << "," << centre.second;
+    EXPECT_EQ(barBox.width(), 1800);
+    EXPECT_NEAR(barBox.center().x(), 3600, 1);
+    EXPECT_NEAR(barBox.height(), 0.027 * 1200, 1);
+    EXPECT_EQ(bar, qint64(barBox.width()) * barBox.height());
 }
 
 // A networked machine (its controller and its print port on a loopback

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <set>
 
@@ -26,6 +27,15 @@ std::atomic<int> s_csvCounter{0};
 std::string prefixOf(const SorvekCalibrationParams &params)
 {
     return params.mp_imageNamePrefix ? *params.mp_imageNamePrefix : std::string("./");
+}
+
+// A debug image's name after the folder prefix, from a printf format.
+template <typename... Args>
+std::string formatName(const char *format, Args... args)
+{
+    char name[512];
+    std::snprintf(name, sizeof name, format, args...);
+    return name;
 }
 
 } // namespace
@@ -266,12 +276,19 @@ cv::Point2f findCircle(cv::Mat image, const SorvekCalibrationParams &params, con
         const int threshold = int(levels.percentile(t) - 1);
         cv::Mat binary;
         cv::threshold(gray, binary, threshold, 255, cv::THRESH_BINARY);
-        writeDebugImage(params, binary, "/threshold_%s_threshVal_%d.edi", n, threshold);
+        const std::string thresholdName = formatName("/threshold_%s_threshVal_%d.edi", n, threshold);
+        qDebug() << "Saving threshold image: " << (prefixOf(params) + thresholdName).c_str();
+        writeDebugImage(params, binary, "%s", thresholdName.c_str());
         cv::medianBlur(binary, binary, params.EngravedNumMedianFilterPasses);
-        writeDebugImage(params, binary, "/median_%d_%s_thresh_%3.2f.edi", params.EngravedNumMedianFilterPasses, n, t);
+        const std::string medianName =
+            formatName("/median_%d_%s_thresh_%3.2f.edi", params.EngravedNumMedianFilterPasses, n, t);
+        qDebug() << "Saving median image: " << (prefixOf(params) + medianName).c_str();
+        writeDebugImage(params, binary, "%s", medianName.c_str());
         cv::erode(binary, binary, kernel, cv::Point(-1, -1), params.EngravedNumErosionPasses, cv::BORDER_CONSTANT,
                   cv::morphologyDefaultBorderValue());
-        writeDebugImage(params, binary, "/erosions_%s_thresh_%3.2f.edi", n, t);
+        const std::string erodedName = formatName("/erosions_%s_thresh_%3.2f.edi", n, t);
+        qDebug() << "Saving eroded image: " << (prefixOf(params) + erodedName).c_str();
+        writeDebugImage(params, binary, "%s", erodedName.c_str());
         std::vector<std::vector<cv::Point>> contours;
         cv::findContours(binary, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
         double bestDistance = 9999;

@@ -134,8 +134,7 @@ void VisionWorker::computeLensCameraToMachineTransform(Sorvek *machine, CameraDe
     m_sorvekCalibrationParams = params;
     m_tableSize = tableSize;
     m_startTime = startTime;
-    if (startTime.isValid())
-        qDebug() << "Lens calibration set up" << startTime.msecsTo(QDateTime::currentDateTime()) << "ms after request";
+    qDebug() << "computeLensCameraToMachineTransform timer: " << startTime.msecsTo(QDateTime::currentDateTime());
     setupUsbDevice(machine);
 }
 

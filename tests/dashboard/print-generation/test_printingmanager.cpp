@@ -139,6 +139,31 @@ TEST(PrintingManager, FileRequestsReportBadFiles)
     EXPECT_EQ(manager.printQueueModelCount(), 0);
 }
 
+// The pattern built into the dashboard goes out as it is: the calibration job
+// of the camera machines, 1200 dots per inch over 6 x 6 inches.
+TEST(PrintingManager, TheBuiltInCalibrationPatternIsSent)
+{
+    SequentialListener listener(1);
+    DataTransmitter::Timing timing;
+    timing.port = listener.port;
+    DataTransmitter::setDefaultTiming(timing);
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    QFile builtIn(QStringLiteral(":LensCamCalib.prn"));
+    ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
+    const QByteArray pattern = builtIn.readAll();
+    EXPECT_TRUE(pattern.startsWith("\x1b%-12345X@PJL JOB NAME=Camera Calibration Pattern.\r\n\x1b" "E"
+                                   "@PJL ENTER LANGUAGE=PCL \r\n\x1b&y130001300003220S"));
+    manager.printSorvekCalibrationFile(QStringLiteral("127.0.0.1"), QStringLiteral("Galvo"), Machine::GALVO_24,
+                                       true);
+    ASSERT_TRUE(manager.waitForTransfers(60000));
+    listener.join();
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    EXPECT_TRUE(errors.isEmpty());
+    ASSERT_EQ(listener.received.size(), 1u);
+    EXPECT_TRUE(listener.received[0] == pattern.toStdString()) << listener.received[0].size() << " bytes arrived";
+}
+
 TEST(PrintingManager, CalibrationFileIsSentUnchangedOrItsAbsenceReported)
 {
     SequentialListener listener(1);

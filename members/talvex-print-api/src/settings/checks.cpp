@@ -171,15 +171,14 @@ std::optional<std::string> check_engrave_frequency(bool frequencyPresent, const 
     return std::nullopt;
 }
 
-std::optional<std::string> check_laser_sources(const std::vector<std::optional<LaserType>> &types, const MachineModel &model)
+std::optional<std::string> check_laser_sources(const std::vector<LaserTypeCode> &codes, const MachineModel &model)
 {
+    auto resolution = resolve_process_laser_types(codes, model);
+    if (auto *msg = std::get_if<std::string>(&resolution))
+        return *msg;
     std::vector<LaserType> resolved;
-    for (const auto &t : types) {
-        auto r = process_laser_type(model, t);
-        if (auto *msg = std::get_if<std::string>(&r))
-            return *msg;
-        resolved.push_back(std::get<LaserType>(r));
-    }
+    for (LaserTypeCode c : std::get<std::vector<LaserTypeCode>>(resolution))
+        resolved.push_back(static_cast<LaserType>(c));
     std::string list = "[";
     for (std::size_t i = 0; i < resolved.size(); ++i) {
         if (i)
@@ -214,6 +213,20 @@ std::optional<std::string> check_rotary(const RotaryType &rotary, const MachineM
     if ((m == 13 || m == 14) && rotary.kind == RotaryType::Kind::Rim)
         return "The rim rotary is not available for the specified machine: " + name;
     return std::nullopt;
+}
+
+std::optional<std::string> check_laser_sources(const std::vector<std::optional<LaserType>> &types, const MachineModel &model)
+{
+    std::vector<LaserTypeCode> codes;
+    codes.reserve(types.size());
+    for (const auto &t : types)
+        codes.push_back(laser_type_code(t));
+    return check_laser_sources(codes, model);
+}
+
+LaserTypeCode laser_type_code(std::optional<LaserType> type)
+{
+    return type ? static_cast<LaserTypeCode>(*type) : kUnspecifiedLaserType;
 }
 
 std::optional<LaserType> laser_type_from_code(LaserTypeCode code)

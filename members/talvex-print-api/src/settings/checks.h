@@ -77,7 +77,6 @@ void validate_hatch_patterns(const std::vector<settings::HatchPatternT<Spf>> &pa
 std::variant<LaserType, std::string> process_laser_type(const MachineModel &model, std::optional<LaserType> processType);
 std::optional<std::string> check_job_laser_type(std::optional<LaserType> processType, const MachineModel &model);
 std::optional<std::string> check_engrave_frequency(bool frequencyPresent, const MachineModel &model, std::optional<LaserType> processType);
-std::optional<std::string> check_laser_sources(const std::vector<std::optional<LaserType>> &types, const MachineModel &model);
 std::optional<std::string> check_rotary(const settings::RotaryType &rotary, const MachineModel &model);
 
 // Laser-type codes of the process lists: 0 CO2, 1 fiber, 2 blue, 3 unspecified.
@@ -87,6 +86,12 @@ std::optional<LaserType> laser_type_from_code(LaserTypeCode code);
 // The resolved codes, or the message of the first code the machine refuses.
 std::variant<std::vector<LaserTypeCode>, std::string> resolve_process_laser_types(const std::vector<LaserTypeCode> &codes,
                                                                                   const MachineModel &model);
+// The code of a process's laser type; unspecified without one.
+LaserTypeCode laser_type_code(std::optional<LaserType> type);
+// Resolves the process codes against the machine, then checks how many
+// sources they use and that the machine has each of them.
+std::optional<std::string> check_laser_sources(const std::vector<LaserTypeCode> &codes, const MachineModel &model);
+std::optional<std::string> check_laser_sources(const std::vector<std::optional<LaserType>> &types, const MachineModel &model);
 
 // Checks against the machine characteristics; nothing when the part they
 // need is absent or the value passes.

@@ -2,6 +2,7 @@
 
 #include "members/talvex-common/src/format/numberformat.h"
 #include "members/talvex-common/src/path/curves/utils.h"
+#include "members/talvex-common/src/path/vector_sort.h"
 
 namespace hatch {
 
@@ -47,8 +48,13 @@ std::vector<std::uint64_t> run_break_positions(const BezierPath &path)
 std::vector<TaggedPoint> segment_points(const BezierPath &contour, double first, double second, const SegmentPointRoutine &routine,
                                         const std::vector<TaggedPoint> &following)
 {
+    return segment_points(path::utils::segment_sequence(contour), first, second, routine, following);
+}
+
+std::vector<TaggedPoint> segment_points(const std::vector<path::Segment> &segments, double first, double second,
+                                        const SegmentPointRoutine &routine, const std::vector<TaggedPoint> &following)
+{
     std::vector<TaggedPoint> out;
-    const auto segments = path::utils::segment_sequence(contour);
     for (std::size_t k = 0; k < segments.size(); ++k)
         for (TaggedPoint p : routine(segments[k], first, second)) {
             p.segment = k;
@@ -69,24 +75,9 @@ std::vector<LineRecord> alternate_span_direction(const std::vector<Span> &spans,
     return out;
 }
 
-namespace {
-std::uint64_t height(const ContourGroups &enclosing, std::uint64_t index, std::uint64_t depth, std::set<std::uint64_t> &onPath)
-{
-    const auto it = enclosing.find(index);
-    if (it == enclosing.end() || it->second.empty() || !onPath.insert(index).second)
-        return depth;
-    std::uint64_t best = depth;
-    for (std::uint64_t member : it->second)
-        best = std::max(best, height(enclosing, member, depth + 1, onPath));
-    onPath.erase(index);
-    return best;
-}
-} // namespace
-
 std::uint64_t containment_height(const ContourGroups &enclosing, std::uint64_t index, std::uint64_t depth)
 {
-    std::set<std::uint64_t> onPath;
-    return height(enclosing, index, depth, onPath);
+    return path::vector_sort::nesting_depth(enclosing, index, depth);
 }
 
 std::vector<FlaggedContour> flag_contours_by_height(const std::vector<BezierPath> &contours, std::uint64_t first, const ContourGroups &enclosing)

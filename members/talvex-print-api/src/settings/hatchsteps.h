@@ -55,6 +55,9 @@ using SegmentPointRoutine = std::function<std::vector<TaggedPoint>(const path::S
 // stage's own points unchanged.
 std::vector<TaggedPoint> segment_points(const BezierPath &contour, double first, double second, const SegmentPointRoutine &routine,
                                         const std::vector<TaggedPoint> &following);
+// The same over the contour's segments made once by the caller.
+std::vector<TaggedPoint> segment_points(const std::vector<path::Segment> &segments, double first, double second,
+                                        const SegmentPointRoutine &routine, const std::vector<TaggedPoint> &following);
 
 struct Span
 {
@@ -87,7 +90,7 @@ struct FlaggedContour
 
 // Containment height of `index`: 0 with an empty set, else one more than the
 // greatest height in its set. An index without a set counts as empty; a
-// cycle ends the chain.
+// cycle ends the chain. (The nesting depth of the path ordering.)
 std::uint64_t containment_height(const ContourGroups &enclosing, std::uint64_t index, std::uint64_t depth = 0);
 
 // Every contour with the flag set when its height (for index first + p) is even.

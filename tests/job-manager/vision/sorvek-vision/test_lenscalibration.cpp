@@ -4,6 +4,7 @@
 #include "job-manager/vision/sorvek-vision/cameradevice.h"
 #include "job-manager/vision/sorvek-vision/imageprocessingsorvek.h"
 #include "job-manager/vision/sorvek-vision/visionworker.h"
+#include "tests/support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,12 @@ TEST(LensCalibrationJob, MeasuresOffsetScaleAndRotation)
     CameraDevice lens(QSize(1600, 1200));
     const bool advanced = false;
     auto *worker = new VisionWorker(advanced);
-    worker->computeLensCameraToMachineTransform(&machine, &lens, params, QSizeF(40, 28), QDateTime());
+    {
+        LogCapture log;
+        worker->computeLensCameraToMachineTransform(&machine, &lens, params, QSizeF(40, 28),
+                                                    QDateTime::currentDateTime());
+        EXPECT_EQ(log.count(QStringLiteral("computeLensCameraToMachineTransform timer: ")), 1);
+    }
     QObject::connect(worker, &VisionWorker::signal_running, worker, &VisionWorker::captureSourceConnected,
                      Qt::DirectConnection);
     QObject source;
@@ -111,7 +117,14 @@ TEST(EngravedCircle, FindsTheCircleNearestTheCentre)
     cv::circle(image, cv::Point(200 * 256, 150 * 256), int(radius * 256), cv::Scalar(235, 235, 235), cv::FILLED,
                cv::LINE_AA, 8);
     SorvekCalibrationParams params;
+    LogCapture log;
     const cv::Point2f centre = findCircle(image, params, "test");
+    // One threshold, median and eroded image per threshold of the percentile band.
+    const int thresholds = log.count(QStringLiteral("Saving threshold image: "));
+    EXPECT_GE(thresholds, 19);
+    EXPECT_EQ(log.count(QStringLiteral("Saving median image: ")), thresholds);
+    EXPECT_EQ(log.count(QStringLiteral("Saving eroded image: ")), thresholds);
+    EXPECT_EQ(log.count(QStringLiteral("test_thresh_")), 2 * thresholds);
     EXPECT_NEAR(centre.x, 851.5, 0.5);
     EXPECT_NEAR(centre.y, 617.25, 0.5);
     // The result circles are drawn into the caller's pixels.

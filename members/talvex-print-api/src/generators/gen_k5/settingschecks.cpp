@@ -37,10 +37,12 @@ std::optional<std::string> processListRule(const SettingsGeneric &s, const setti
             return std::string("Encountered an unexpected process value for focus. When auto focus is turned on, all process focus values must be "
                                "set. Conversely, when auto focus is off, none of the process focus values should be set.");
     }
-    std::vector<std::optional<settings::LaserType>> types;
+    // K5 machines have one fiber source: vector and hatch processes drive it.
+    std::vector<LaserTypeCode> codes;
     for (const auto &p : s.processes)
-        types.push_back(p.kind() == settings::ProcessKind::Backstop ? std::nullopt : std::optional(settings::LaserType::Fiber));
-    return check_laser_sources(types, model);
+        codes.push_back(p.kind() == settings::ProcessKind::Backstop ? kUnspecifiedLaserType
+                                                                     : laser_type_code(settings::LaserType::Fiber));
+    return check_laser_sources(codes, model);
 }
 } // namespace
 

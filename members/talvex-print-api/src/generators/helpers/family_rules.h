@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "members/talvex-print-api/src/settings/checks.h"
+#include "members/talvex-print-api/src/settings/laserlists.h"
 #include "members/talvex-print-api/src/settings/machinemodel.h"
 #include "members/talvex-print-api/src/settings/processrecords.h"
 #include "members/talvex-print-api/src/settings/validationreport.h"
@@ -29,6 +30,16 @@ std::optional<settings::LaserType> laser_type_of(const P& p, const RuleSet& rule
         return rules.process_laser_types ? p.laser_type : std::nullopt;
     else
         return std::nullopt;
+}
+
+// The laser-type codes of a process list, one per process.
+inline std::vector<validation::LaserTypeCode> process_laser_types(const std::vector<::gen_legacy::ProcessGeneric>& processes)
+{
+    return validation::legacy_process_laser_types(processes);
+}
+inline std::vector<validation::LaserTypeCode> process_laser_types(const std::vector<::gen_sorvek::ProcessGeneric>& processes)
+{
+    return validation::sorvek_process_laser_types(processes);
 }
 
 template <class Process>
@@ -90,14 +101,12 @@ std::optional<std::string> process_list_rule(const Settings& s, const settings::
                 + std::string(rules.family_name) + " machines.";
         seen_vector = seen_vector || p.kind() == settings::ProcessKind::Vector || p.kind() == settings::ProcessKind::Hatch;
     }
-    std::vector<std::optional<settings::LaserType>> types;
     for (const auto& p : s.processes) {
         bool has_focus = false;
         std::visit(
             [&](const auto& x) {
                 if constexpr (requires { x.focus; })
                     has_focus = x.focus.has_value();
-                types.push_back(laser_type_of(x, rules));
             },
             p.value);
         if (p.kind() != settings::ProcessKind::Backstop && has_focus != s.autofocus_on)
@@ -105,7 +114,7 @@ std::optional<std::string> process_list_rule(const Settings& s, const settings::
                                "process focus values must be set. Conversely, when auto focus is off, none of the "
                                "process focus values should be set.");
     }
-    return validation::check_laser_sources(types, model);
+    return validation::check_laser_sources(process_laser_types(s.processes), model);
 }
 
 // The job rules of both families, in their order: copies, resolution, job

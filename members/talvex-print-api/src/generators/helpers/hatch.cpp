@@ -11,6 +11,7 @@
 #include "members/talvex-common/src/path/curves/utils.h"
 #include "members/talvex-common/src/path/vector_sort.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
+#include "members/talvex-print-api/src/settings/hatchsteps.h"
 
 namespace talvex::hatch {
 
@@ -162,24 +163,24 @@ std::optional<BezierPath> simplify_path(const BezierPath& path, double tolerance
 {
     if (!(tolerance > 0) || path.size() < 2)
         return std::nullopt;
+    // Runs of lines between the other elements: each run, from the end of the
+    // element before it, is simplified on its own; the other elements stay.
     BezierPath out{path.front()};
+    uint64_t before = 0;
+    Point subpath_start = path.front().end().value_or(Point{});
     std::vector<Point> run;
-    run.push_back(path.front().end().value_or(Point{}));
-    for (size_t i = 1; i < path.size(); ++i) {
-        const auto& e = path[i];
-        if (e.kind == PathElement::Line) {
-            run.push_back(e.p[0]);
-            continue;
-        }
+    for (const uint64_t next : ::hatch::run_break_positions(path)) {
+        run.assign(1, path[before].end().value_or(Point{}));
+        const auto points = ::hatch::element_run_points(path, before + 1, next - before - 1, subpath_start);
+        run.insert(run.end(), points.begin(), points.end());
         simplify_run(run, tolerance, out);
-        out.push_back(e);
-        run.clear();
-        if (auto p = e.end())
-            run.push_back(*p);
-        else if (!out.empty())
-            run.push_back(out[out.size() - 1].end().value_or(Point{}));
+        if (next >= path.size())
+            break;
+        out.push_back(path[next]);
+        if (path[next].kind == PathElement::Move)
+            subpath_start = path[next].p[0];
+        before = next;
     }
-    simplify_run(run, tolerance, out);
     return out;
 }
 
@@ -279,42 +280,37 @@ ErrorOr<std::vector<ContourGroup>> generate_contours(double dx, double dy, std::
         return std::vector<ContourGroup>{std::move(*contours)};
     namespace vs = path::vector_sort;
     const auto& list = *contours;
+    // Outlines at an even nesting depth are outer contours, the others holes.
     const auto containers = vs::build_containment_map(list, false);
-    std::vector<uint64_t> outers, holes;
-    for (uint64_t i = 0; i < list.size(); ++i)
-        (vs::nesting_depth(containers, i, 0) % 2 == 0 ? outers : holes).push_back(i);
-    std::vector<ContourGroup> groups;
+    std::vector<bool> flags;
+    flags.reserve(list.size());
+    for (const auto& flagged : ::hatch::flag_contours_by_height(list, 0, containers))
+        flags.push_back(flagged.flag);
+    const auto [outers, holes] = ::hatch::partition_indices(flags, 0);
+    ::hatch::ContourGroups selected;
     if (combine) {
         std::vector<uint64_t> all = outers;
         all.insert(all.end(), holes.begin(), holes.end());
-        const auto m = vs::containment_between(list, all, all);
+        auto m = vs::containment_between(list, all, all);
         std::set<uint64_t> nested;
         for (const auto& [k, set] : m)
             nested.insert(set.begin(), set.end());
-        for (const auto& [k, set] : m) {
-            if (nested.count(k))
-                continue;
-            ContourGroup g{list[k]};
-            for (uint64_t i : set)
-                g.push_back(list[i]);
-            groups.push_back(std::move(g));
-        }
+        for (auto& [k, set] : m)
+            if (!nested.count(k))
+                selected.emplace(k, std::move(set));
     } else {
-        auto a = vs::containment_between(list, outers, holes);
+        selected = vs::containment_between(list, outers, holes);
         const auto b = vs::containment_between(list, holes, holes);
         for (const auto& [h, inner] : b)
-            for (auto& [o, set] : a)
+            for (auto& [o, set] : selected)
                 if (set.count(h))
                     for (uint64_t x : inner)
                         set.erase(x);
-        for (const auto& [o, set] : a) {
-            ContourGroup g{list[o]};
-            for (uint64_t i : set)
-                g.push_back(list[i]);
-            groups.push_back(std::move(g));
-        }
     }
-    return groups;
+    auto groups = ::hatch::contour_group_paths(list, selected);
+    if (!groups)
+        return R::failure(groups.take_error());
+    return std::move(*groups);
 }
 
 // ---- pattern lines --------------------------------------------------------------
@@ -642,16 +638,23 @@ ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const s
     std::vector<std::pair<double, double>> hits;
     std::vector<LinePoint> points;
     std::vector<LineCrossing> crossings;
+    // The crossings of one segment with the scan line at y (second), up to
+    // x_max (first): x, and the crossing's parameter on the segment.
+    const ::hatch::SegmentPointRoutine crossing_points = [&hits](const path::Segment& segment, double x_limit, double y) {
+        hits.clear();
+        line_crossings(segment, x_limit, y, hits);
+        std::vector<::hatch::TaggedPoint> points;
+        points.reserve(hits.size());
+        for (const auto& [x, t] : hits)
+            points.push_back({x, t, 0});
+        return points;
+    };
     for (uint64_t i = 0; i <= last_line; ++i) {
         const double y = double(i) * pitch + start;
         crossings.clear();
         for (uint64_t c = 0; c < segments.size(); ++c)
-            for (uint64_t s = 0; s < segments[c].size(); ++s) {
-                hits.clear();
-                line_crossings(segments[c][s], x_max, y, hits);
-                for (const auto& [x, t] : hits)
-                    crossings.push_back({c, x, t, s});
-            }
+            for (const auto& p : ::hatch::segment_points(segments[c], x_max, y, crossing_points, {}))
+                crossings.push_back({c, p.x, p.y, p.segment});
         sort_line_crossings(crossings);
         points.clear();
         for (size_t k = 0; k < crossings.size(); ++k)
@@ -671,13 +674,21 @@ ErrorOr<std::vector<BezierPath>> pattern_lines(const std::vector<ContourGroup>& 
     const settings::HatchPatternType& pattern, uint16_t resolution, uint16_t passes)
 {
     using R = ErrorOr<std::vector<BezierPath>>;
-    std::vector<BezierPath> set;
-    for (const auto& g : groups) {
-        auto lines = generate_pattern_lines(g, pattern, resolution);
+    using Lines = ErrorOr<std::optional<std::vector<BezierPath>>>;
+    auto per_group = ::hatch::pattern_lines_per_group(groups, [&](const ContourGroup& group) -> Lines {
+        auto lines = generate_pattern_lines(group, pattern, resolution);
         if (!lines)
-            return R::failure(lines.error());
-        set.push_back(std::move(*lines));
-    }
+            return Lines::failure(lines.error());
+        if (lines->empty())
+            return std::optional<std::vector<BezierPath>>();
+        return std::optional<std::vector<BezierPath>>(std::vector<BezierPath>{std::move(*lines)});
+    });
+    if (!per_group)
+        return R::failure(per_group.take_error());
+    std::vector<BezierPath> set;
+    for (auto& lines : *per_group)
+        for (auto& path : lines)
+            set.push_back(std::move(path));
     std::vector<BezierPath> out;
     out.reserve(set.size() * passes);
     for (uint16_t p = 0; p < passes; ++p)

@@ -33,10 +33,4 @@ private:
     std::vector<uint8_t, raster::UninitialisedAllocator<uint8_t>> data_;
 };
 
-namespace pixmap {
-// Copies a rectangle of `src` into `dst` at (dst_x, dst_y), row by row.
-Status copy_region(const Pixmap& src, int32_t x, int32_t y, uint32_t width, uint32_t height, Pixmap& dst,
-    uint32_t dst_x, uint32_t dst_y);
-} // namespace pixmap
-
 } // namespace talvex

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <span>
 
 #include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
 #include "members/talvex-common/src/format/numberformat.h"
+#include "members/talvex-common/src/path/pixmap.h"
 #include "members/talvex-common/src/libcpp_common.h"
 #include "members/talvex-print-api/src/image_ops/engraveimage.h"
 
@@ -419,8 +421,10 @@ ErrorOr<Pixmap> render_drawing(const svg_prep::Drawing& d, const std::optional<V
     const int32_t x = fit == RenderFit::FitCentred ? format::saturate_i32(format::round_half_away((w - double(pw)) / 2)) : 0;
     const int32_t y = fit == RenderFit::FitCentred ? format::saturate_i32(format::round_half_away((h - double(ph)) / 2)) : 0;
     // Source-over of the rendered pixmap into the empty (transparent) outer one.
-    if (auto s = pixmap::copy_region(*pm, 0, 0, pw, ph, *outer, static_cast<uint32_t>(std::max(0, x)),
-            static_cast<uint32_t>(std::max(0, y)));
+    const path::pixmap::SourcePixmap source{std::span<const uint8_t>(pm->data(), pm->byte_size()), pw, ph};
+    const path::pixmap::DestinationPixmap destination{std::span<uint8_t>(outer->data(), outer->byte_size()), w};
+    if (auto s = path::pixmap::copy_region(source, path::pixmap::Region{0, 0, pw, ph}, destination, std::max(0, x),
+            std::max(0, y));
         !s)
         return R::failure(s.error());
     return std::move(*outer);

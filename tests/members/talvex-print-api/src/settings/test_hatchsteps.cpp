@@ -65,7 +65,24 @@ TEST(HatchSteps, FlagsByContainmentHeight)
     auto outermostFirst = flag_contours_by_height(rings, 0, {{0, {}}, {1, {}}, {2, {}}});
     for (const auto &c : outermostFirst)
         EXPECT_TRUE(c.flag);
-    EXPECT_EQ(containment_height({{0, {1}}, {1, {0}}}, 0), 2u); // a cycle ends the chain
+    // A cycle ends the chain: a contour already on it is not counted again.
+    EXPECT_EQ(containment_height({{0, {1}}, {1, {0}}}, 0), 1u);
+    EXPECT_EQ(containment_height({{0, {1}}, {1, {0}}}, 0, 3), 4u);
+}
+
+// Deeply nested outlines (concentric rings of an engraved target): every ring's
+// set holds all the rings around it, and the height is found once per ring,
+// not once per chain through the sets.
+TEST(HatchSteps, ContainmentHeightOfDeepNesting)
+{
+    ContourGroups enclosing;
+    const std::uint64_t rings = 200;
+    for (std::uint64_t i = 0; i < rings; ++i)
+        for (std::uint64_t j = i + 1; j < rings; ++j)
+            enclosing[i].insert(j);
+    EXPECT_EQ(containment_height(enclosing, 0), rings - 1);
+    EXPECT_EQ(containment_height(enclosing, rings - 2), 1u);
+    EXPECT_EQ(containment_height(enclosing, rings - 1), 0u);
 }
 
 TEST(HatchSteps, ElementRunPoints)

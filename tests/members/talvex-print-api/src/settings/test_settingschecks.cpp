@@ -300,7 +300,7 @@ TEST(ProcessesCapabilities, LaserSourceCounts)
     EXPECT_EQ(check_laser_sources(types({LaserType::CO2, LaserType::Fiber}), model(4)),
               "The process laser types ([CO2, Fiber]) cannot contain more than one source.");
     EXPECT_EQ(check_laser_sources(types({LaserType::CO2, LaserType::Fiber}), model(0)), std::nullopt);
-    EXPECT_EQ(check_laser_sources({}, model(0)), std::nullopt);
+    EXPECT_EQ(check_laser_sources(std::vector<LaserTypeCode>{}, model(0)), std::nullopt);
 }
 
 TEST(ProcessesCapabilities, EngraveRules)
