@@ -250,23 +250,59 @@ std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href)
     return nullptr;
 }
 
-std::shared_ptr<const DecodedImage> shared_data_url_image(std::string_view href)
+namespace {
+
+// The decoded pictures alive, by their data URL. An entry holds the data URL
+// (its key looks into it) and is removed when the last holder of its picture
+// lets go of it.
+struct SharedPicture {
+    std::shared_ptr<const std::string> href;
+    std::weak_ptr<const DecodedImage> image;
+};
+
+// Never destroyed: a picture may be let go of while the program ends.
+std::mutex& g_shared_mutex = *new std::mutex;
+std::unordered_map<std::string_view, SharedPicture>& g_shared = *new std::unordered_map<std::string_view, SharedPicture>;
+
+} // namespace
+
+std::shared_ptr<const DecodedImage> shared_data_url_image(const std::shared_ptr<const std::string>& href)
 {
-    static std::mutex mutex;
-    static std::unordered_map<std::string, std::weak_ptr<const DecodedImage>> decoded;
+    if (!href)
+        return nullptr;
     {
-        std::lock_guard lock(mutex);
-        if (auto it = decoded.find(std::string(href)); it != decoded.end())
-            if (auto img = it->second.lock())
+        std::lock_guard lock(g_shared_mutex);
+        if (auto it = g_shared.find(*href); it != g_shared.end())
+            if (auto img = it->second.image.lock())
                 return img;
     }
-    auto img = decode_data_url(href);
-    if (!img)
-        return img;
-    std::lock_guard lock(mutex);
-    std::erase_if(decoded, [](const auto& entry) { return entry.second.expired(); });
-    decoded.insert_or_assign(std::string(href), img);
-    return img;
+    std::shared_ptr<const DecodedImage> decoded = decode_data_url(*href);
+    if (!decoded)
+        return decoded;
+    const std::string_view key = *href;
+    std::shared_ptr<const DecodedImage> img(decoded.get(), [owner = decoded, href](const DecodedImage*) mutable {
+        {
+            std::lock_guard lock(g_shared_mutex);
+            if (auto it = g_shared.find(*href); it != g_shared.end() && it->second.image.expired())
+                g_shared.erase(it);
+        }
+        owner.reset();
+    });
+    std::shared_ptr<const DecodedImage> earlier; // released after the lock, when another thread was first
+    {
+        std::lock_guard lock(g_shared_mutex);
+        auto it = g_shared.find(key);
+        if (it != g_shared.end())
+            earlier = it->second.image.lock();
+        if (!earlier) {
+            if (it != g_shared.end())
+                g_shared.erase(it);
+            g_shared.emplace(key, SharedPicture{href, img});
+            return img;
+        }
+    }
+    img.reset();
+    return earlier;
 }
 
 } // namespace talvex::svg

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,8 +30,11 @@ std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href);
 
 // decode_data_url() decoding each picture once while anything holds it: the
 // drawings of one job (the page, its processes, the thumbnail) carry the same
-// data URLs, and share their decoded pictures.
-std::shared_ptr<const DecodedImage> shared_data_url_image(std::string_view href);
+// data URLs, and share their decoded pictures. Null for no picture.
+std::shared_ptr<const DecodedImage> shared_data_url_image(const std::shared_ptr<const std::string>& href);
+
+// Bytes held by a decoded picture.
+inline size_t decoded_bytes(const DecodedImage& image) { return size_t(image.stride) * size_t(image.height); }
 
 // Lenient base64 (blanks skipped, padding optional) as data URLs carry it.
 bool decode_base64_lenient(std::string_view text, std::vector<uint8_t>& out);

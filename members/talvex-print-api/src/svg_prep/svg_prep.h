@@ -30,6 +30,10 @@ ErrorOr<PreparedSvg> prepare_svg(int32_t machine_model, std::string_view svg_tex
 OffsetSvgText offset_svg_text(const svg::Tree& tree);
 ErrorOr<Drawing> load_drawing(const OffsetSvgText& text, const FontFileList& fonts,
     const settings::GenericFontFamilies& families);
+// The drawing of a tree as load_drawing(offset_svg_text(tree)) makes it (the
+// tree's text read back, texts as outlines), with the pictures handed over
+// by reference instead of through the text.
+ErrorOr<Drawing> load_tree(const svg::Tree& tree, const FontFileList& fonts, const settings::GenericFontFamilies& families);
 ErrorOr<Drawing> load_all_graphics(const PreparedSvg& prepared);
 ErrorOr<Drawing> load_tree_graphics(const PreparedSvg& prepared, const svg::Tree& tree);
 PreparedSvg prepared_from_tree(const PreparedSvg& prepared, const svg::Tree& tree);

@@ -314,6 +314,7 @@ Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings
     if (!all)
         co_return GenerationOutcome::failure(all.error());
     job.job_graphics = std::move(*all);
+    job.base.prepared->full_tree = {}; // nothing reads the untouched copy after this
     co_return fb::finish_outcome(co_await generate_print_file(ys, job), debug);
 }
 

@@ -132,7 +132,7 @@ Task<ErrorOr<PreparedJob<Settings>>> prepare_job(yielding_generator::YieldState&
     if (!prepared)
         co_return R::failure(prepared.error());
     job.prepared = std::make_shared<svg_prep::PreparedSvg>(std::move(*prepared));
-    job.adapter = std::make_shared<svg_prep::PreparedSvgAdapter>(job.prepared);
+    job.adapter = std::make_shared<svg_prep::PreparedSvgAdapter>(job.prepared, debug != nullptr);
     auto ready = prepare(std::move(checked), *job.adapter);
     if (!ready)
         co_return R::failure(ready.error());
