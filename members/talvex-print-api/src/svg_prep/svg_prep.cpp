@@ -65,7 +65,7 @@ bool valid_rect(float l, float t, float r, float b)
 } // namespace
 
 ErrorOr<PreparedSvg> prepare_svg(int32_t model, std::string_view svg_text, const settings::SvgOrigin& origin,
-    const FontFileList& fonts, settings::GenericFontFamilies families)
+    const FontFileList& fonts, settings::GenericFontFamilies families, bool keep_full_tree)
 {
     using R = ErrorOr<PreparedSvg>;
     auto parsed = svg::parse_svg(svg_text);
@@ -95,7 +95,8 @@ ErrorOr<PreparedSvg> prepare_svg(int32_t model, std::string_view svg_text, const
     }
     PreparedSvg p;
     p.font_families = std::move(families);
-    p.full_tree = tree.deep_copied();
+    if (keep_full_tree)
+        p.full_tree = tree.deep_copied();
     p.tree = std::move(tree);
     p.fonts = &fonts;
     return p;

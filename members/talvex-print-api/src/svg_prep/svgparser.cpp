@@ -298,6 +298,7 @@ path::BezierPath parse_path_data(std::string_view d)
             break;
         prev = up;
     }
+    out.shrink_to_fit(); // drawings hold many paths: no spare room in each
     return out;
 }
 

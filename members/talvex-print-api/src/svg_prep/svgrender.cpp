@@ -14,38 +14,30 @@ std::shared_ptr<const DecodedImage> ImageCache::get(const Node& node)
     const std::string* key = node.href.get();
     if (!key)
         return nullptr;
+    std::shared_ptr<const DecodedImage> img;
     {
         std::lock_guard lock(mutex_);
         if (auto it = images_.find(key); it != images_.end()) {
-            it->second.used = ++clock_;
-            return it->second.image;
+            if (it->second.broken)
+                return nullptr;
+            img = it->second.image.lock();
         }
+        if (!img)
+            ++fetches_;
     }
-    auto img = shared_data_url_image(node.href);
-    std::vector<std::shared_ptr<const DecodedImage>> dropped; // let go of after the lock
-    std::lock_guard lock(mutex_);
-    auto [it, inserted] = images_.try_emplace(key, Entry{img, 0});
-    it->second.used = ++clock_;
-    if (!inserted || !img)
-        return it->second.image;
-    bytes_ += decoded_bytes(*img);
-    while (bytes_ > budget_ && images_.size() > 1) {
-        auto oldest = images_.end();
-        for (auto e = images_.begin(); e != images_.end(); ++e)
-            if (e != it && (oldest == images_.end() || e->second.used < oldest->second.used))
-                oldest = e;
-        if (oldest->second.image)
-            bytes_ -= decoded_bytes(*oldest->second.image);
-        dropped.push_back(std::move(oldest->second.image));
-        images_.erase(oldest);
+    if (!img) {
+        img = shared_data_url_image(node.href);
+        std::lock_guard lock(mutex_);
+        images_[key] = Entry{img, !img};
     }
+    keep_picture(img);
     return img;
 }
 
-size_t ImageCache::held_bytes()
+size_t ImageCache::fetches()
 {
     std::lock_guard lock(mutex_);
-    return bytes_;
+    return fetches_;
 }
 
 namespace {

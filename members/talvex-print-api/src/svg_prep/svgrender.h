@@ -14,28 +14,23 @@
 namespace talvex::svg {
 
 // Decoded pictures of one drawing, shared by the threads that render its
-// strips. It keeps the pictures used last up to a budget of decoded bytes
-// and lets go of the others (tiles are rendered band after band, so what a
-// band no longer draws is seldom drawn again); a picture let go of is
-// decoded again when it is drawn again.
+// strips. It does not hold them: the decoder keeps what was used last within
+// its budget (see set_picture_budget), and a picture let go of is decoded
+// again when it is drawn again.
 class ImageCache {
 public:
-    static constexpr size_t kDefaultBudget = size_t(128) << 20;
-    explicit ImageCache(size_t budget = kDefaultBudget) : budget_(budget) {}
     std::shared_ptr<const DecodedImage> get(const Node& node);
-    // Decoded bytes the cache holds now.
-    size_t held_bytes();
+    // How many times a picture of the drawing was decoded or looked up anew.
+    size_t fetches();
 
 private:
     struct Entry {
-        std::shared_ptr<const DecodedImage> image;
-        uint64_t used = 0;
+        std::weak_ptr<const DecodedImage> image;
+        bool broken = false;
     };
     std::mutex mutex_;
     std::map<const std::string*, Entry> images_; // by the shared data URL
-    uint64_t clock_ = 0;
-    size_t bytes_ = 0;
-    size_t budget_;
+    size_t fetches_ = 0;
 };
 
 struct RgbaColor {

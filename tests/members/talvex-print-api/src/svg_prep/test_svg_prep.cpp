@@ -450,7 +450,7 @@ TEST(LoadDrawing, PicturesAreHandedOverNotCopied)
     EXPECT_EQ(leaves(*beyond).size(), 1u);
 }
 
-TEST(Pictures, CacheKeepsToItsBudgetAndDecodesOnlyWhatIsDrawn)
+TEST(Pictures, KeptToTheBudgetAndDecodedOnlyWhereDrawn)
 {
     // Three pictures side by side, each under its own data URL.
     std::string body;
@@ -459,23 +459,32 @@ TEST(Pictures, CacheKeepsToItsBudgetAndDecodesOnlyWhatIsDrawn)
             + two_by_two_png(size_t(10 + i)) + "\"/>";
     auto d = load_drawing(OffsetSvgText{doc(body), 0, 0}, kNoFonts, {});
     ASSERT_TRUE(d.ok()) << d.error();
-    auto whole = *Pixmap::create(90, 30), small = *Pixmap::create(90, 30);
-    svg::ImageCache unbounded(size_t(1) << 30), tiny(1);
-    ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix{}, whole, unbounded, std::nullopt).ok());
-    ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix{}, small, tiny, std::nullopt).ok());
-    EXPECT_EQ(std::memcmp(whole.data(), small.data(), whole.byte_size()), 0);
+    const size_t one = 2 * 2 * 4; // decoded bytes of one picture
+    auto whole = *Pixmap::create(90, 30), tight = *Pixmap::create(90, 30);
+    svg::set_picture_budget(size_t(1) << 30);
+    svg::ImageCache kept;
+    ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix{}, whole, kept, std::nullopt).ok());
+    EXPECT_GE(svg::kept_picture_bytes(), 3 * one);
     EXPECT_EQ(whole.pixel(85, 5)[3], 255);
-    EXPECT_EQ(unbounded.held_bytes(), 3u * 2 * 2 * 4);
-    EXPECT_EQ(tiny.held_bytes(), 2u * 2 * 4); // only the last picture drawn
-    // A region beside the pictures decodes none of them; one over the middle
+    // Within a budget that holds none, every picture is let go of after its
+    // use, and the drawing comes out the same.
+    svg::set_picture_budget(1);
+    EXPECT_EQ(svg::kept_picture_bytes(), 0u);
+    svg::ImageCache none;
+    ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix{}, tight, none, std::nullopt).ok());
+    EXPECT_EQ(std::memcmp(whole.data(), tight.data(), whole.byte_size()), 0);
+    EXPECT_EQ(none.fetches(), 3u);
+    EXPECT_EQ(svg::kept_picture_bytes(), 0u);
+    svg::set_picture_budget(svg::kDefaultPictureBudget);
+    // A region beside the pictures fetches none of them; one over the middle
     // picture only that one.
-    svg::ImageCache fresh(size_t(1) << 30);
+    svg::ImageCache fresh;
     auto beside = *Pixmap::create(10, 10);
     ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix::translate(0, -40), beside, fresh, std::nullopt).ok());
-    EXPECT_EQ(fresh.held_bytes(), 0u);
+    EXPECT_EQ(fresh.fetches(), 0u);
     auto middle = *Pixmap::create(10, 10);
     ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix::translate(-40, -10), middle, fresh, std::nullopt).ok());
-    EXPECT_EQ(fresh.held_bytes(), 2u * 2 * 4);
+    EXPECT_EQ(fresh.fetches(), 1u);
     EXPECT_EQ(middle.pixel(5, 5)[3], 255);
 }
 
