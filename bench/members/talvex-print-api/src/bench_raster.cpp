@@ -428,14 +428,22 @@ void report_peak(benchmark::State& state, const std::string& side, const std::st
     state.counters["peak_MiB"] = p.peak;
 }
 
-double rss_mib()
+// A figure of /proc/self/status in MiB ("VmRSS:" now, "VmHWM:" its peak).
+// The peak is this program's own since it was started: unlike the rusage
+// maximum, it is not carried over from the process that forked it.
+double status_mib(const char* key)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(key, 0) == 0)
+            return std::stod(line.substr(std::strlen(key))) / 1024.0;
     return -1;
+}
+
+double rss_mib()
+{
+    return status_mib("VmRSS:");
 }
 
 // The child's side of run_peak_child: "engrave" and "vector" run the engine
@@ -458,9 +466,7 @@ int peak_main(const std::string& key)
         start = rss_mib();
         error = ghostscript(file, side.c_str(), side != "ljet4");
     }
-    struct rusage use {};
-    getrusage(RUSAGE_SELF, &use);
-    std::printf("\npeak %.1f %.1f\n", start, error.empty() ? double(use.ru_maxrss) / 1024.0 : -1.0);
+    std::printf("\npeak %.1f %.1f\n", start, error.empty() ? status_mib("VmHWM:") : -1.0);
     return error.empty() ? 0 : 1;
 }
 
