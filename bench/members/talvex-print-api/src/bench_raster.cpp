@@ -13,20 +13,37 @@
 //
 // The photograph is Debian's python3-skimage "coffee.png" (or the PNG named
 // by TALVEX_BENCH_PHOTO).
+//
+// Pages that grow as real pages grow (more pictures and paths, not one
+// picture stretched over a bigger page), engine against Ghostscript
+// (`tiffscaled`, PackBits) on the same page:
+// - BM_*GrowingPage/1, /4, /16: 4, 16 and 64 different 2000 x 1500 JPEG
+//   photos, each with 64 paths and a caption in its 75 x 50 mm cell, on a
+//   page of 150 x 100, 300 x 200 and 600 x 400 mm;
+// - BM_*Paths/1000 .. /100000: that many stroked and filled paths on a
+//   300 x 200 mm page, engraved (and, engine only, cut as a vector process).
+// Each side's peak memory is taken in a process of its own that does only
+// that side's work on an input made beforehand (the engine reads the SVG
+// file, Ghostscript the PDF that librsvg made in the parent).
+// TALVEX_BENCH_ENGINE names another build of the print engine library.
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <dlfcn.h>
 #include <ghostscript/gdevdsp.h>
 #include <ghostscript/iapi.h>
 #include <ghostscript/ierrors.h>
+#include <cstdio> // jpeglib.h needs FILE
+#include <jpeglib.h>
 #include <librsvg/rsvg.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -102,18 +119,17 @@ const std::string& page(int scale)
     return it->second;
 }
 
-// The same page as PDF, made by librsvg and cairo before any timing.
-std::string page_pdf(int scale)
+// An SVG page as PDF of `w_mm` x `h_mm`, made by librsvg and cairo before
+// any timing, at `path`; the path, or empty on failure.
+std::string svg_pdf(const std::string& svg, double w_mm, double h_mm, const std::string& path)
 {
-    const std::string path = "/tmp/talvex-bench-raster-" + std::to_string(getpid()) + "-" + std::to_string(scale) + ".pdf";
-    const std::string& svg = page(scale);
     GError* error = nullptr;
     RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
     if (!h) {
         g_clear_error(&error);
         return {};
     }
-    const double w_pt = 300.0 * scale / 25.4 * 72, h_pt = 200.0 * scale / 25.4 * 72;
+    const double w_pt = w_mm / 25.4 * 72, h_pt = h_mm / 25.4 * 72;
     cairo_surface_t* s = cairo_pdf_surface_create(path.c_str(), w_pt, h_pt);
     cairo_t* cr = cairo_create(s);
     RsvgRectangle viewport{0, 0, w_pt, h_pt};
@@ -125,6 +141,17 @@ std::string page_pdf(int scale)
     return ok ? path : std::string{};
 }
 
+std::string temp_path(const std::string& name)
+{
+    return "/tmp/talvex-bench-raster-" + std::to_string(getpid()) + "-" + name;
+}
+
+// The photo page as PDF.
+std::string page_pdf(int scale)
+{
+    return svg_pdf(page(scale), 300.0 * scale, 200.0 * scale, temp_path(std::to_string(scale) + ".pdf"));
+}
+
 const char* kEngraveSettings = R"({"job_name":"Bench","firmware_version":"1.0","copies":1,"autofocus":"off",
  "processes":[{"_of":"engrave_process","name":"E","filter":{"_of":"all_filter"},"cycles":1,"resolution":600,
  "engrave_direction":"down","dithering":"floyd_steinberg","operations":[],"precision_sync":false,"unidirectional":true,
@@ -132,7 +159,8 @@ const char* kEngraveSettings = R"({"job_name":"Bench","firmware_version":"1.0","
 
 // The print engine bound as a program binds it: by path, with RTLD_LOCAL.
 struct PrintEngine {
-    void* handle = dlopen(TALVEX_PRINT_ENGINE_SO, RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(std::getenv("TALVEX_BENCH_ENGINE") ? std::getenv("TALVEX_BENCH_ENGINE") : TALVEX_PRINT_ENGINE_SO,
+        RTLD_NOW | RTLD_LOCAL);
     template <class F>
     F* fn(const char* name) const
     {
@@ -150,19 +178,30 @@ const PrintEngine& engine()
     return e;
 }
 
-// One print file of the page; its size, or an error text.
-std::string engine_print_file(int scale, size_t& bytes)
+const char* kVectorSettings = R"({"job_name":"Bench","firmware_version":"1.0","copies":1,"autofocus":"off",
+ "processes":[{"_of":"vector_process","name":"V","filter":{"_of":"all_filter"},"cycles":1,"vector_sorting":"off",
+ "beziers":false,"speed":50,"power":50,"frequency":50,"laser_type":"co2"}]})";
+
+// One print file of an SVG page; its size, or an error text.
+std::string engine_run(const char* settings, const std::string& svg, size_t& bytes)
 {
     const auto& e = engine();
     if (!e.gen_new || !e.run)
         return "print engine not loaded";
-    PrnGenHandle* g = e.gen_new(kEngraveSettings, page(scale).c_str(), 4);
+    PrnGenHandle* g = e.gen_new(settings, svg.c_str(), 4);
     CApiResult r = e.run(g);
     std::string error = r.error && *r.error ? r.error : "";
     bytes = r.len;
     e.free_result(r);
     e.free_gen(g);
+    if (error.empty() && bytes < 1000)
+        error = "the engine wrote only " + std::to_string(bytes) + " bytes";
     return error;
+}
+
+std::string engine_print_file(int scale, size_t& bytes)
+{
+    return engine_run(kEngraveSettings, page(scale), bytes);
 }
 
 // One run of Ghostscript through libgs on the PDF page.
@@ -172,25 +211,193 @@ std::string ghostscript(const std::string& pdf, const char* device, bool pack)
     return runGhostscriptOnce(pdf, device, pack, written);
 }
 
+// ---- pages that grow with their content ------------------------------------------
+
+// RGB bytes as a JPEG file (quality 90).
+std::string jpeg_of(const std::vector<uint8_t>& rgb, int w, int h)
+{
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = static_cast<JDIMENSION>(w);
+    c.image_height = static_cast<JDIMENSION>(h);
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 90, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + size_t(c.next_scanline) * size_t(w) * 3);
+        jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::string file(reinterpret_cast<const char*>(out), size);
+    std::free(out);
+    return file;
+}
+
+// Photo `index`: a 2000 x 1500 JPEG of the photograph, each index a
+// different part of it at a different size and tint, so that no two photos
+// of a page are the same file.
+std::string photo_jpeg(int index)
+{
+    static cairo_surface_t* source = nullptr;
+    if (!source) {
+        const char* given = std::getenv("TALVEX_BENCH_PHOTO");
+        source = cairo_image_surface_create_from_png(given ? given : "/usr/lib/python3/dist-packages/skimage/data/coffee.png");
+        if (cairo_surface_status(source) != CAIRO_STATUS_SUCCESS)
+            return {};
+    }
+    const int w = 2000, h = 1500;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(s);
+    const double sw = cairo_image_surface_get_width(source), sh = cairo_image_surface_get_height(source);
+    const double zoom = 1.0 + 0.15 * (index % 5);
+    cairo_scale(cr, w / sw * zoom, h / sh * zoom);
+    cairo_translate(cr, -sw * 0.03 * (index % 4), -sh * 0.03 * ((index / 4) % 4));
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_paint(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_rgba(cr, (index % 3) / 2.0, ((index / 3) % 3) / 2.0, 0.5, 0.15);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    std::vector<uint8_t> rgb(size_t(w) * h * 3);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t px;
+            std::memcpy(&px, data + size_t(y) * stride + size_t(x) * 4, 4);
+            uint8_t* o = rgb.data() + (size_t(y) * w + x) * 3;
+            o[0] = uint8_t(px >> 16);
+            o[1] = uint8_t(px >> 8);
+            o[2] = uint8_t(px);
+        }
+    cairo_surface_destroy(s);
+    return jpeg_of(rgb, w, h);
+}
+
+// A star of five points at (cx, cy) with radius r, as path data.
+std::string star_path(double cx, double cy, double r, int turn)
+{
+    std::string d;
+    for (int k = 0; k < 10; ++k) {
+        const double a = (k * 36 + turn * 7) * 3.14159265358979 / 180, rr = k % 2 ? r * 0.45 : r;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%c%.3f %.3f ", k ? 'L' : 'M', cx + rr * std::sin(a), cy - rr * std::cos(a));
+        d += buf;
+    }
+    return d + "Z";
+}
+
+// The growing page: `growth` 1, 4 or 16 times 150 x 100 mm, with four
+// 75 x 50 mm cells per 150 x 100 mm, each a photo, 64 paths and a caption.
+std::string growing_page_svg(int growth, double& w_mm, double& h_mm)
+{
+    const int side = growth == 1 ? 1 : growth == 4 ? 2 : 4;
+    const int cols = 2 * side, rows = 2 * side;
+    w_mm = 150.0 * side;
+    h_mm = 100.0 * side;
+    std::string body;
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
+            const int index = row * cols + col;
+            const std::string jpeg = photo_jpeg(index);
+            if (jpeg.empty())
+                return {};
+            const double x = col * 75.0, y = row * 50.0;
+            char img[160];
+            std::snprintf(img, sizeof img, "<image x=\"%.1f\" y=\"%.1f\" width=\"48\" height=\"36\" preserveAspectRatio=\"none\" ",
+                x + 2, y + 2);
+            body += std::string(img) + "href=\"data:image/jpeg;base64," + base64(jpeg) + "\"/>";
+            for (int k = 0; k < 64; ++k) {
+                const double cx = x + 53 + (k % 4) * 5.5, cy = y + 4 + (k / 4) * 2.8;
+                body += "<path d=\"" + star_path(cx, cy, 1.3, index + k) + "\" fill=\"" + (k % 3 ? "#404040" : "none")
+                    + "\" stroke=\"#000\" stroke-width=\"0.2\"/>";
+            }
+            body += "<text x=\"" + std::to_string(x + 2) + "\" y=\"" + std::to_string(y + 45) +
+                "\" font-family=\"DejaVu Sans\" font-size=\"4\">Photo " + std::to_string(index + 1) + "</text>";
+        }
+    char head[256];
+    std::snprintf(head, sizeof head, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%gmm\" height=\"%gmm\" viewBox=\"0 0 %g %g\">",
+        w_mm, h_mm, w_mm, h_mm);
+    return head + body + "</svg>";
+}
+
+// `n` stars, stroked and (two in three) filled, on a 300 x 200 mm page.
+std::string paths_page_svg(int n)
+{
+    const int cols = static_cast<int>(std::ceil(std::sqrt(n * 1.5))), rows = (n + cols - 1) / cols;
+    const double step = std::min(295.0 / cols, 195.0 / rows);
+    std::string body;
+    for (int k = 0; k < n; ++k) {
+        const double cx = 2.5 + (k % cols + 0.5) * step, cy = 2.5 + (k / cols + 0.5) * step;
+        body += "<path d=\"" + star_path(cx, cy, step * 0.45, k) + "\" fill=\"" + (k % 3 ? "#606060" : "none")
+            + "\" stroke=\"#000\" stroke-width=\"0.2\"/>";
+    }
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300mm\" height=\"200mm\" viewBox=\"0 0 300 200\">" + body
+        + "</svg>";
+}
+
+// A page of the comparisons below: its SVG (kept), and its SVG and PDF
+// files for the peak-memory processes.
+struct Page {
+    std::string svg, svg_file, pdf_file;
+};
+
+const Page& made_page(const std::string& name)
+{
+    static std::map<std::string, Page> pages;
+    if (auto it = pages.find(name); it != pages.end())
+        return it->second;
+    Page p;
+    double w = 300, h = 200;
+    if (name.rfind("growing", 0) == 0)
+        p.svg = growing_page_svg(std::atoi(name.c_str() + 7), w, h);
+    else
+        p.svg = paths_page_svg(std::atoi(name.c_str() + 5));
+    if (!p.svg.empty()) {
+        p.svg_file = temp_path(name + ".svg");
+        std::ofstream(p.svg_file, std::ios::binary) << p.svg;
+        p.pdf_file = svg_pdf(p.svg, w, h, temp_path(name + ".pdf"));
+    }
+    return pages.emplace(name, std::move(p)).first->second;
+}
+
+void remove_made_pages()
+{
+    for (const char* name : {"growing1", "growing4", "growing16", "paths1000", "paths10000", "paths100000"}) {
+        std::remove(temp_path(std::string(name) + ".svg").c_str());
+        std::remove(temp_path(std::string(name) + ".pdf").c_str());
+    }
+}
+
 // Peak memory of one side, each in a fresh process: this program started
-// again with "--peak=<side>:<scale>" runs that side once and prints the
-// memory it held once its input was ready and its peak. Measured once per
-// side and scale; the repetitions reuse the figures.
+// again with "--peak=<side>:<input file>" does that side's work once and
+// prints the memory it held once its input was ready and its peak. Measured
+// once per side and input; the repetitions reuse the figures.
 std::string g_self;
 
 struct Peak {
     double start = -1, peak = -1;
 };
 
-Peak run_peak_child(const std::string& side, int scale)
+Peak run_peak_child(const std::string& side, const std::string& file)
 {
     static std::map<std::string, Peak> measured;
-    const std::string key = side + ":" + std::to_string(scale);
+    const std::string key = side + ":" + file;
     if (auto it = measured.find(key); it != measured.end())
         return it->second;
     Peak p;
     int fds[2];
-    if (g_self.empty() || pipe(fds) != 0)
+    if (g_self.empty() || file.empty() || pipe(fds) != 0)
         return p;
     const pid_t pid = fork();
     if (pid == 0) {
@@ -214,47 +421,66 @@ Peak run_peak_child(const std::string& side, int scale)
     return p;
 }
 
-void report_peak(benchmark::State& state, const std::string& side, int scale)
+void report_peak(benchmark::State& state, const std::string& side, const std::string& file)
 {
-    const Peak p = run_peak_child(side, scale);
+    const Peak p = run_peak_child(side, file);
     state.counters["start_MiB"] = p.start;
     state.counters["peak_MiB"] = p.peak;
 }
 
-double rss_mib()
+// A figure of /proc/self/status in MiB ("VmRSS:" now, "VmHWM:" its peak).
+// The peak is this program's own since it was started: unlike the rusage
+// maximum, it is not carried over from the process that forked it.
+double status_mib(const char* key)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(key, 0) == 0)
+            return std::stod(line.substr(std::strlen(key))) / 1024.0;
     return -1;
 }
 
-// The child's side of run_peak_child.
+double rss_mib()
+{
+    return status_mib("VmRSS:");
+}
+
+// The child's side of run_peak_child: "engrave" and "vector" run the engine
+// on the SVG file, a Ghostscript device name runs Ghostscript on the PDF.
 int peak_main(const std::string& key)
 {
     const size_t colon = key.find(':');
     const std::string side = key.substr(0, colon);
-    const int scale = std::atoi(key.substr(colon + 1).c_str());
+    const std::string file = key.substr(colon + 1);
     std::string error;
     double start = -1;
-    if (side == "engine") {
+    if (side == "engrave" || side == "vector") {
         (void)engine();
-        (void)page(scale);
+        std::ifstream in(file, std::ios::binary);
+        const std::string svg{std::istreambuf_iterator<char>(in), {}};
         start = rss_mib();
         size_t bytes = 0;
-        error = engine_print_file(scale, bytes);
+        error = engine_run(side == "vector" ? kVectorSettings : kEngraveSettings, svg, bytes);
     } else {
-        const std::string pdf = page_pdf(scale);
         start = rss_mib();
-        error = pdf.empty() ? "no pdf" : ghostscript(pdf, side == "ljet4" ? "ljet4" : "tiffscaled", side != "ljet4");
-        std::remove(pdf.c_str());
+        error = ghostscript(file, side.c_str(), side != "ljet4");
     }
-    struct rusage use {};
-    getrusage(RUSAGE_SELF, &use);
-    std::printf("\npeak %.1f %.1f\n", start, error.empty() ? double(use.ru_maxrss) / 1024.0 : -1.0);
+    std::printf("\npeak %.1f %.1f\n", start, error.empty() ? status_mib("VmHWM:") : -1.0);
     return error.empty() ? 0 : 1;
+}
+
+// The photo page's input files for the peak processes, made once.
+std::string photo_page_file(int scale, bool pdf)
+{
+    static std::map<int, std::pair<std::string, std::string>> files;
+    auto it = files.find(scale);
+    if (it == files.end()) {
+        const std::string svg_file = temp_path(std::to_string(scale) + ".svg");
+        std::ofstream(svg_file, std::ios::binary) << page(scale);
+        it = files.emplace(scale, std::make_pair(svg_file, page_pdf(scale))).first;
+    }
+    return pdf ? it->second.second : it->second.first;
 }
 
 void BM_EnginePrintFile(benchmark::State& state)
@@ -271,17 +497,17 @@ void BM_EnginePrintFile(benchmark::State& state)
             return;
         }
     state.counters["file_MB"] = double(bytes) / 1e6;
-    report_peak(state, "engine", scale);
+    report_peak(state, "engrave", photo_page_file(scale, false));
 }
 
-void gs_bench(benchmark::State& state, const char* device, bool pack, const char* side)
+void gs_bench(benchmark::State& state, const char* device, bool pack)
 {
     const int scale = static_cast<int>(state.range(0));
     if (page(scale).empty()) {
         state.SkipWithError("no photograph (install python3-skimage or set TALVEX_BENCH_PHOTO)");
         return;
     }
-    const std::string pdf = page_pdf(scale);
+    const std::string pdf = photo_page_file(scale, true);
     if (pdf.empty()) {
         state.SkipWithError("the page could not be made a PDF");
         return;
@@ -291,18 +517,76 @@ void gs_bench(benchmark::State& state, const char* device, bool pack, const char
             state.SkipWithError(error.c_str());
             return;
         }
-    std::remove(pdf.c_str());
-    report_peak(state, side, scale);
+    report_peak(state, device, pdf);
 }
 
 void BM_GhostscriptTiffscaledPack(benchmark::State& state)
 {
-    gs_bench(state, "tiffscaled", true, "tiffscaled");
+    gs_bench(state, "tiffscaled", true);
 }
 
 void BM_GhostscriptLjet4(benchmark::State& state)
 {
-    gs_bench(state, "ljet4", false, "ljet4");
+    gs_bench(state, "ljet4", false);
+}
+
+// The engine on a made page: `kind` "engrave" or "vector".
+void engine_on_page(benchmark::State& state, const std::string& name, const char* kind)
+{
+    const Page& p = made_page(name);
+    if (p.svg.empty()) {
+        state.SkipWithError("no photograph (install python3-skimage or set TALVEX_BENCH_PHOTO)");
+        return;
+    }
+    size_t bytes = 0;
+    for (auto _ : state)
+        if (auto error = engine_run(std::string(kind) == "vector" ? kVectorSettings : kEngraveSettings, p.svg, bytes);
+            !error.empty()) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    state.counters["file_MB"] = double(bytes) / 1e6;
+    report_peak(state, kind, p.svg_file);
+}
+
+void gs_on_page(benchmark::State& state, const std::string& name)
+{
+    const Page& p = made_page(name);
+    if (p.pdf_file.empty()) {
+        state.SkipWithError("the page could not be made");
+        return;
+    }
+    for (auto _ : state)
+        if (auto error = ghostscript(p.pdf_file, "tiffscaled", true); !error.empty()) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    report_peak(state, "tiffscaled", p.pdf_file);
+}
+
+void BM_EngineGrowingPage(benchmark::State& state)
+{
+    engine_on_page(state, "growing" + std::to_string(state.range(0)), "engrave");
+}
+
+void BM_GhostscriptGrowingPage(benchmark::State& state)
+{
+    gs_on_page(state, "growing" + std::to_string(state.range(0)));
+}
+
+void BM_EngineEngravePaths(benchmark::State& state)
+{
+    engine_on_page(state, "paths" + std::to_string(state.range(0)), "engrave");
+}
+
+void BM_GhostscriptPaths(benchmark::State& state)
+{
+    gs_on_page(state, "paths" + std::to_string(state.range(0)));
+}
+
+void BM_EngineVectorPaths(benchmark::State& state)
+{
+    engine_on_page(state, "paths" + std::to_string(state.range(0)), "vector");
 }
 
 // The page's raster plan at 600 dpi, as the engrave process makes it.
@@ -430,5 +714,20 @@ int main(int argc, char** argv)
     register_all("BM_RasterStageOurs", BM_RasterStageOurs, {1}, true);
     register_all("BM_RasterStageOursOneThread", BM_RasterStageOursOneThread, {1}, true);
     register_all("BM_RasterStageLibrsvg", BM_RasterStageLibrsvg, {1}, true);
-    runBenchmarks(argc, argv, {"--benchmark_repetitions=5"});
+    // Growth of the content: 1x, 4x and 16x the pictures, paths and area.
+    register_all("BM_EngineGrowingPage", BM_EngineGrowingPage, {1, 4, 16}, true);
+    register_all("BM_GhostscriptGrowingPage", BM_GhostscriptGrowingPage, {1, 4, 16}, true);
+    register_all("BM_EngineEngravePaths", BM_EngineEngravePaths, {1000, 10000, 100000}, true);
+    register_all("BM_GhostscriptPaths", BM_GhostscriptPaths, {1000, 10000, 100000}, true);
+    register_all("BM_EngineVectorPaths", BM_EngineVectorPaths, {1000, 10000, 100000}, true);
+    RatioReporter reporter({{"photo page, engine against Ghostscript tiffscaled/PackBits", "BM_EnginePrintFile",
+                                "BM_GhostscriptTiffscaledPack"},
+        {"growing page (arg: growth)", "BM_EngineGrowingPage", "BM_GhostscriptGrowingPage"},
+        {"engraved paths (arg: paths)", "BM_EngineEngravePaths", "BM_GhostscriptPaths"}});
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=5"}, &reporter);
+    remove_made_pages();
+    for (int scale : {1, 2, 4}) {
+        std::remove(temp_path(std::to_string(scale) + ".svg").c_str());
+        std::remove(temp_path(std::to_string(scale) + ".pdf").c_str());
+    }
 }

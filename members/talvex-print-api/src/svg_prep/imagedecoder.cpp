@@ -3,6 +3,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <list>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -250,23 +252,115 @@ std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href)
     return nullptr;
 }
 
-std::shared_ptr<const DecodedImage> shared_data_url_image(std::string_view href)
+namespace {
+
+// The decoded pictures alive, by their data URL. An entry holds the data URL
+// (its key looks into it) and is removed when the last holder of its picture
+// lets go of it.
+struct SharedPicture {
+    std::shared_ptr<const std::string> href;
+    std::weak_ptr<const DecodedImage> image;
+};
+
+// Never destroyed: a picture may be let go of while the program ends.
+std::mutex& g_shared_mutex = *new std::mutex;
+std::unordered_map<std::string_view, SharedPicture>& g_shared = *new std::unordered_map<std::string_view, SharedPicture>;
+
+// The pictures used last, most recent first, held within the budget.
+struct KeptPictures {
+    std::mutex mutex;
+    std::list<std::shared_ptr<const DecodedImage>> order;
+    std::unordered_map<const DecodedImage*, std::list<std::shared_ptr<const DecodedImage>>::iterator> where;
+    size_t bytes = 0;
+    size_t budget = kDefaultPictureBudget;
+};
+
+KeptPictures& g_kept = *new KeptPictures;
+
+// Takes pictures off the end of the list until the budget holds; they are
+// let go of by the caller, after the lock.
+void trim_kept(std::vector<std::shared_ptr<const DecodedImage>>& dropped)
 {
-    static std::mutex mutex;
-    static std::unordered_map<std::string, std::weak_ptr<const DecodedImage>> decoded;
+    while (g_kept.bytes > g_kept.budget && !g_kept.order.empty()) {
+        auto last = std::prev(g_kept.order.end());
+        g_kept.bytes -= decoded_bytes(**last);
+        g_kept.where.erase(last->get());
+        dropped.push_back(std::move(*last));
+        g_kept.order.erase(last);
+    }
+}
+
+} // namespace
+
+void set_picture_budget(size_t bytes)
+{
+    std::vector<std::shared_ptr<const DecodedImage>> dropped;
+    std::lock_guard lock(g_kept.mutex);
+    g_kept.budget = bytes;
+    trim_kept(dropped);
+}
+
+size_t kept_picture_bytes()
+{
+    std::lock_guard lock(g_kept.mutex);
+    return g_kept.bytes;
+}
+
+void keep_picture(const std::shared_ptr<const DecodedImage>& image)
+{
+    if (!image)
+        return;
+    std::vector<std::shared_ptr<const DecodedImage>> dropped; // let go of after the lock
+    std::lock_guard lock(g_kept.mutex);
+    if (auto it = g_kept.where.find(image.get()); it != g_kept.where.end()) {
+        g_kept.order.splice(g_kept.order.begin(), g_kept.order, it->second);
+        return;
+    }
+    g_kept.order.push_front(image);
+    g_kept.where[image.get()] = g_kept.order.begin();
+    g_kept.bytes += decoded_bytes(*image);
+    trim_kept(dropped);
+    // The picture just used stays even beyond the budget while it is drawn:
+    // its holders keep it.
+}
+
+std::shared_ptr<const DecodedImage> shared_data_url_image(const std::shared_ptr<const std::string>& href)
+{
+    if (!href)
+        return nullptr;
     {
-        std::lock_guard lock(mutex);
-        if (auto it = decoded.find(std::string(href)); it != decoded.end())
-            if (auto img = it->second.lock())
+        std::lock_guard lock(g_shared_mutex);
+        if (auto it = g_shared.find(*href); it != g_shared.end())
+            if (auto img = it->second.image.lock())
                 return img;
     }
-    auto img = decode_data_url(href);
-    if (!img)
-        return img;
-    std::lock_guard lock(mutex);
-    std::erase_if(decoded, [](const auto& entry) { return entry.second.expired(); });
-    decoded.insert_or_assign(std::string(href), img);
-    return img;
+    std::shared_ptr<const DecodedImage> decoded = decode_data_url(*href);
+    if (!decoded)
+        return decoded;
+    const std::string_view key = *href;
+    std::shared_ptr<const DecodedImage> img(decoded.get(), [owner = decoded, href](const DecodedImage*) mutable {
+        {
+            std::lock_guard lock(g_shared_mutex);
+            if (auto it = g_shared.find(*href); it != g_shared.end() && it->second.image.expired())
+                g_shared.erase(it);
+        }
+        owner.reset();
+    });
+    std::shared_ptr<const DecodedImage> earlier; // released after the lock, when another thread was first
+    {
+        std::lock_guard lock(g_shared_mutex);
+        auto it = g_shared.find(key);
+        if (it != g_shared.end())
+            earlier = it->second.image.lock();
+        if (!earlier) {
+            if (it != g_shared.end())
+                g_shared.erase(it);
+            g_shared.emplace(key, SharedPicture{href, img});
+            return img;
+        }
+    }
+    img.reset();
+    return earlier;
 }
 
 } // namespace talvex::svg

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "members/talvex-print-api/src/generators/helpers/tile_block_allocator.h"
 
 namespace talvex::svg {
 
@@ -13,7 +16,8 @@ struct DecodedImage {
     int width = 0;
     int height = 0;
     int stride = 0;
-    std::vector<uint8_t> pixels;
+    // Mapped directly when large: a picture let go of returns its memory.
+    std::vector<uint8_t, raster::UninitialisedAllocator<uint8_t>> pixels;
     // Set instead of `pixels` when the pixels stay in the decoder's own buffer.
     std::shared_ptr<const uint8_t> decoder_pixels;
     const uint8_t* data() const { return decoder_pixels ? decoder_pixels.get() : pixels.data(); }
@@ -29,8 +33,22 @@ std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href);
 
 // decode_data_url() decoding each picture once while anything holds it: the
 // drawings of one job (the page, its processes, the thumbnail) carry the same
-// data URLs, and share their decoded pictures.
-std::shared_ptr<const DecodedImage> shared_data_url_image(std::string_view href);
+// data URLs, and share their decoded pictures. Null for no picture.
+std::shared_ptr<const DecodedImage> shared_data_url_image(const std::shared_ptr<const std::string>& href);
+
+// Decoded pictures are kept for a while after their last use: those used
+// last, up to this many decoded bytes in all (tiles are rendered band after
+// band, so what a band no longer draws is seldom drawn again). A picture
+// that nothing else holds is then let go of, and decoded again when it is
+// drawn again. The budget may be changed (tests); the bytes kept are reported.
+inline constexpr size_t kDefaultPictureBudget = size_t(192) << 20;
+void set_picture_budget(size_t bytes);
+size_t kept_picture_bytes();
+// Marks a picture as just used (it is kept as long as the budget allows).
+void keep_picture(const std::shared_ptr<const DecodedImage>& image);
+
+// Bytes held by a decoded picture.
+inline size_t decoded_bytes(const DecodedImage& image) { return size_t(image.stride) * size_t(image.height); }
 
 // Lenient base64 (blanks skipped, padding optional) as data URLs carry it.
 bool decode_base64_lenient(std::string_view text, std::vector<uint8_t>& out);

@@ -1,19 +1,22 @@
 #include "members/talvex-print-api/src/svg_prep/preparedsvgadapter.h"
 
+#include "members/talvex-print-api/src/svg_prep/svgwriter.h"
+
 namespace talvex::svg_prep {
 
 namespace {
 
-ErrorOr<settings::ProcessTree> to_process_tree(const PreparedSvg& prepared, const OffsetSvgText& text)
+ErrorOr<settings::ProcessTree> to_process_tree(const PreparedSvg& prepared, const svg::Tree& tree, bool keep_text)
 {
-    static const FontFileList kNone;
-    auto drawing = load_drawing(text, prepared.fonts ? *prepared.fonts : kNone, prepared.font_families);
+    auto drawing = load_tree_graphics(prepared, tree);
     if (!drawing)
         return ErrorOr<settings::ProcessTree>::failure(drawing.error());
     settings::ProcessTree t;
-    t.origin_x = text.origin_x;
-    t.origin_y = text.origin_y;
-    t.svg = text.svg_text;
+    const auto [ox, oy] = origin_offset_of(tree);
+    t.origin_x = ox;
+    t.origin_y = oy;
+    if (keep_text)
+        t.svg = svg::write_svg(tree);
     t.tree = std::make_shared<const Drawing>(std::move(drawing).value());
     return t;
 }
@@ -23,10 +26,10 @@ ErrorOr<settings::ProcessTree> to_process_tree(const PreparedSvg& prepared, cons
 ErrorOr<settings::ProcessTree> PreparedSvgAdapter::load_process_graphics(const settings::Filter& filter,
     process_svg::TreeFlags flags) const
 {
-    auto text = filtered_graphics_text(*prepared_, filter, flags.includeFills, flags.keepWhite);
-    if (!text)
-        return ErrorOr<settings::ProcessTree>::failure(text.error());
-    return to_process_tree(*prepared_, *text);
+    auto tree = filter_tree(*prepared_, filter, flags.includeFills, flags.keepWhite);
+    if (!tree)
+        return ErrorOr<settings::ProcessTree>::failure(tree.error());
+    return to_process_tree(*prepared_, *tree, keep_texts_);
 }
 
 ErrorOr<std::shared_ptr<const process_svg::SvgPreparation>> PreparedSvgAdapter::restricted(const settings::Filter& filter,
@@ -37,7 +40,7 @@ ErrorOr<std::shared_ptr<const process_svg::SvgPreparation>> PreparedSvgAdapter::
     if (!tree)
         return R::failure(tree.error());
     auto own = std::make_shared<PreparedSvg>(prepared_from_tree(*prepared_, *tree));
-    return std::shared_ptr<const process_svg::SvgPreparation>(std::make_shared<PreparedSvgAdapter>(own));
+    return std::shared_ptr<const process_svg::SvgPreparation>(std::make_shared<PreparedSvgAdapter>(own, keep_texts_));
 }
 
 ErrorOr<settings::ProcessTree> PreparedSvgAdapter::empty_tree() const
@@ -47,7 +50,7 @@ ErrorOr<settings::ProcessTree> PreparedSvgAdapter::empty_tree() const
     t.width = prepared_->tree.width;
     t.height = prepared_->tree.height;
     t.view_box = prepared_->tree.view_box;
-    return to_process_tree(*prepared_, offset_svg_text(t));
+    return to_process_tree(*prepared_, t, keep_texts_);
 }
 
 const Drawing* PreparedSvgAdapter::drawing_of(const settings::ProcessTree& tree)

@@ -9,10 +9,15 @@ namespace talvex::svg_prep {
 
 // The SVG preparation as the settings' process preparation uses it: process
 // trees are loaded drawings (their `tree` holds the Drawing), taken from the
-// prepared drawing's source tree.
+// prepared drawing's source tree. A process tree keeps its SVG text only
+// with `keep_texts` (the debug document shows it); otherwise the text is
+// left empty.
 class PreparedSvgAdapter final : public process_svg::SvgPreparation {
 public:
-    explicit PreparedSvgAdapter(std::shared_ptr<PreparedSvg> prepared) : prepared_(std::move(prepared)) {}
+    explicit PreparedSvgAdapter(std::shared_ptr<PreparedSvg> prepared, bool keep_texts = false)
+        : prepared_(std::move(prepared)), keep_texts_(keep_texts)
+    {
+    }
 
     ErrorOr<settings::ProcessTree> load_process_graphics(const settings::Filter& filter,
         process_svg::TreeFlags flags) const override;
@@ -26,6 +31,7 @@ public:
 
 private:
     std::shared_ptr<PreparedSvg> prepared_;
+    bool keep_texts_;
 };
 
 } // namespace talvex::svg_prep

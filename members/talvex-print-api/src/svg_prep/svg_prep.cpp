@@ -65,7 +65,7 @@ bool valid_rect(float l, float t, float r, float b)
 } // namespace
 
 ErrorOr<PreparedSvg> prepare_svg(int32_t model, std::string_view svg_text, const settings::SvgOrigin& origin,
-    const FontFileList& fonts, settings::GenericFontFamilies families)
+    const FontFileList& fonts, settings::GenericFontFamilies families, bool keep_full_tree)
 {
     using R = ErrorOr<PreparedSvg>;
     auto parsed = svg::parse_svg(svg_text);
@@ -95,7 +95,8 @@ ErrorOr<PreparedSvg> prepare_svg(int32_t model, std::string_view svg_text, const
     }
     PreparedSvg p;
     p.font_families = std::move(families);
-    p.full_tree = tree.deep_copied();
+    if (keep_full_tree)
+        p.full_tree = tree.deep_copied();
     p.tree = std::move(tree);
     p.fonts = &fonts;
     return p;
@@ -107,32 +108,54 @@ OffsetSvgText offset_svg_text(const svg::Tree& tree)
     return OffsetSvgText{svg::write_svg(tree), ox, oy};
 }
 
-ErrorOr<Drawing> load_drawing(const OffsetSvgText& text, const FontFileList& fonts,
-    const settings::GenericFontFamilies& families)
+namespace {
+
+ErrorOr<Drawing> drawing_of_text(std::string_view text, const svg::PictureList* pictures, float origin_x, float origin_y,
+    const FontFileList& fonts, const settings::GenericFontFamilies& families)
 {
     using R = ErrorOr<Drawing>;
-    auto parsed = svg::parse_svg(text.svg_text);
+    auto parsed = svg::parse_svg(text, pictures);
     if (!parsed)
         return R::failure(parsed.error());
     Drawing d;
     d.tree = std::move(parsed).value();
     if (auto s = convert_texts(d.tree, fonts, families); !s)
         return R::failure(s.error());
-    d.origin_x = text.origin_x;
-    d.origin_y = text.origin_y;
+    d.origin_x = origin_x;
+    d.origin_y = origin_y;
     return d;
+}
+
+const FontFileList& fonts_of(const PreparedSvg& prepared)
+{
+    static const FontFileList kNone;
+    return prepared.fonts ? *prepared.fonts : kNone;
+}
+
+} // namespace
+
+ErrorOr<Drawing> load_drawing(const OffsetSvgText& text, const FontFileList& fonts,
+    const settings::GenericFontFamilies& families)
+{
+    return drawing_of_text(text.svg_text, nullptr, text.origin_x, text.origin_y, fonts, families);
+}
+
+ErrorOr<Drawing> load_tree(const svg::Tree& tree, const FontFileList& fonts, const settings::GenericFontFamilies& families)
+{
+    const auto [ox, oy] = origin_offset_of(tree);
+    svg::PictureList pictures;
+    const std::string text = svg::write_svg(tree, &pictures);
+    return drawing_of_text(text, &pictures, ox, oy, fonts, families);
 }
 
 ErrorOr<Drawing> load_all_graphics(const PreparedSvg& prepared)
 {
-    static const FontFileList kNone;
-    return load_drawing(offset_svg_text(prepared.full_tree), prepared.fonts ? *prepared.fonts : kNone, prepared.font_families);
+    return load_tree(prepared.full_tree, fonts_of(prepared), prepared.font_families);
 }
 
 ErrorOr<Drawing> load_tree_graphics(const PreparedSvg& prepared, const svg::Tree& tree)
 {
-    static const FontFileList kNone;
-    return load_drawing(offset_svg_text(tree), prepared.fonts ? *prepared.fonts : kNone, prepared.font_families);
+    return load_tree(tree, fonts_of(prepared), prepared.font_families);
 }
 
 PreparedSvg prepared_from_tree(const PreparedSvg& prepared, const svg::Tree& tree)
@@ -407,11 +430,10 @@ ErrorOr<OffsetSvgText> filtered_graphics_text(PreparedSvg& prepared, const setti
 ErrorOr<Drawing> load_process_graphics(PreparedSvg& prepared, const settings::Filter& filter, bool include_fills,
     bool keep_white)
 {
-    auto text = filtered_graphics_text(prepared, filter, include_fills, keep_white);
-    if (!text)
-        return ErrorOr<Drawing>::failure(text.error());
-    static const FontFileList kNone;
-    return load_drawing(*text, prepared.fonts ? *prepared.fonts : kNone, prepared.font_families);
+    auto tree = filter_tree(prepared, filter, include_fills, keep_white);
+    if (!tree)
+        return ErrorOr<Drawing>::failure(tree.error());
+    return load_tree(*tree, fonts_of(prepared), prepared.font_families);
 }
 
 std::optional<path::Rect> group_bounding_box(const Drawing& d)

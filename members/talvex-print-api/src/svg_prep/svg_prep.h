@@ -24,12 +24,18 @@ inline bool is_galvo_model(int32_t model) { return model == 13 || model == 14; }
 
 ErrorOr<std::pair<float, float>> origin_shift(int32_t machine_model, const settings::SvgOrigin& origin,
     const svg::ViewBoxRect& view_box, float width, float height);
+// Without `keep_full_tree` the untouched copy is left empty (for a caller
+// that loads what it needs of the whole drawing before filtering).
 ErrorOr<PreparedSvg> prepare_svg(int32_t machine_model, std::string_view svg_text, const settings::SvgOrigin& origin,
-    const FontFileList& fonts, settings::GenericFontFamilies font_families);
+    const FontFileList& fonts, settings::GenericFontFamilies font_families, bool keep_full_tree = true);
 
 OffsetSvgText offset_svg_text(const svg::Tree& tree);
 ErrorOr<Drawing> load_drawing(const OffsetSvgText& text, const FontFileList& fonts,
     const settings::GenericFontFamilies& families);
+// The drawing of a tree as load_drawing(offset_svg_text(tree)) makes it (the
+// tree's text read back, texts as outlines), with the pictures handed over
+// by reference instead of through the text.
+ErrorOr<Drawing> load_tree(const svg::Tree& tree, const FontFileList& fonts, const settings::GenericFontFamilies& families);
 ErrorOr<Drawing> load_all_graphics(const PreparedSvg& prepared);
 ErrorOr<Drawing> load_tree_graphics(const PreparedSvg& prepared, const svg::Tree& tree);
 PreparedSvg prepared_from_tree(const PreparedSvg& prepared, const svg::Tree& tree);

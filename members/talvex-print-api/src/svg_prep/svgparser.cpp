@@ -1,4 +1,5 @@
 #include "members/talvex-print-api/src/svg_prep/svgparser.h"
+#include "members/talvex-print-api/src/svg_prep/svgwriter.h"
 
 #include <algorithm>
 #include <charconv>
@@ -297,6 +298,7 @@ path::BezierPath parse_path_data(std::string_view d)
             break;
         prev = up;
     }
+    out.shrink_to_fit(); // drawings hold many paths: no spare room in each
     return out;
 }
 
@@ -747,7 +749,7 @@ std::optional<Style> element_style(const std::map<std::string, std::string>& pro
 
 class Parser {
 public:
-    explicit Parser(const pugi::xml_document& doc) : doc_(doc) {}
+    Parser(const pugi::xml_document& doc, const PictureList* pictures) : doc_(doc), pictures_(pictures) {}
 
     ErrorOr<Tree> run()
     {
@@ -1185,10 +1187,23 @@ private:
             return;
         }
         if (name == "image") {
-            std::string href = e.attribute("xlink:href") ? e.attribute("xlink:href").value() : e.attribute("href").value();
-            // Only embedded pictures: a file or remote reference is never read.
-            if (trim(href).substr(0, 5) != "data:")
+            const std::string_view href
+                = trim(e.attribute("xlink:href") ? e.attribute("xlink:href").value() : e.attribute("href").value());
+            // Only embedded pictures: a file or remote reference is never
+            // read. Text this process wrote for itself names its pictures.
+            std::shared_ptr<const std::string> picture;
+            if (pictures_ && href.substr(0, kPictureReference.size()) == kPictureReference) {
+                size_t index = 0;
+                const std::string_view digits = href.substr(kPictureReference.size());
+                const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+                if (ec != std::errc() || end != digits.data() + digits.size() || index >= pictures_->size())
+                    return;
+                picture = (*pictures_)[index];
+            } else if (href.substr(0, 5) == "data:") {
+                picture = std::make_shared<const std::string>(href);
+            } else {
                 return;
+            }
             auto n = std::make_shared<Node>(Node::Kind::Image);
             n->id = own_id;
             n->transform = transform;
@@ -1196,7 +1211,7 @@ private:
             n->y = attr_length(props, "y", st, 100);
             n->width = attr_length(props, "width", st, 100);
             n->height = attr_length(props, "height", st, 100);
-            n->href = std::string(trim(href));
+            n->href = std::move(picture);
             if (auto p = props.find("preserveAspectRatio"); p != props.end())
                 n->preserve_aspect_ratio = p->second;
             if (!st.visible)
@@ -1315,6 +1330,7 @@ private:
     }
 
     const pugi::xml_document& doc_;
+    const PictureList* pictures_;
     std::unordered_map<std::string, pugi::xml_node> ids_;
     std::set<std::string> using_;
     StyleSheet sheet_;
@@ -1328,14 +1344,14 @@ private:
 
 } // namespace
 
-ErrorOr<Tree> parse_svg(std::string_view text)
+ErrorOr<Tree> parse_svg(std::string_view text, const PictureList* pictures)
 {
     pugi::xml_document doc;
     const auto r = doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!r)
         return ErrorOr<Tree>::failure(std::string("SVG data parsing failed cause ") + r.description() + " at offset "
             + std::to_string(r.offset));
-    return Parser(doc).run();
+    return Parser(doc, pictures).run();
 }
 
 } // namespace talvex::svg

@@ -16,7 +16,8 @@ inline constexpr int kMaxDepth = 256;
 // Parses SVG text into the drawing tree: shapes become paths, `use`
 // references are resolved, styles are resolved into each node's paint, texts
 // keep their spans. Images are taken only from data URLs; other references
-// are never read.
-ErrorOr<Tree> parse_svg(std::string_view text);
+// are never read. With `pictures`, the picture references that write_svg
+// wrote with that list are read as its pictures.
+ErrorOr<Tree> parse_svg(std::string_view text, const PictureList* pictures = nullptr);
 
 } // namespace talvex::svg

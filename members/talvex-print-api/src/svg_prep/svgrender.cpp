@@ -1,5 +1,6 @@
 #include "members/talvex-print-api/src/svg_prep/svgrender.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -10,15 +11,33 @@ namespace talvex::svg {
 
 std::shared_ptr<const DecodedImage> ImageCache::get(const Node& node)
 {
+    const std::string* key = node.href.get();
+    if (!key)
+        return nullptr;
+    std::shared_ptr<const DecodedImage> img;
     {
         std::lock_guard lock(mutex_);
-        if (auto it = images_.find(&node); it != images_.end())
-            return it->second;
+        if (auto it = images_.find(key); it != images_.end()) {
+            if (it->second.broken)
+                return nullptr;
+            img = it->second.image.lock();
+        }
+        if (!img)
+            ++fetches_;
     }
-    auto img = shared_data_url_image(node.href);
-    std::lock_guard lock(mutex_);
-    images_.emplace(&node, img);
+    if (!img) {
+        img = shared_data_url_image(node.href);
+        std::lock_guard lock(mutex_);
+        images_[key] = Entry{img, !img};
+    }
+    keep_picture(img);
     return img;
+}
+
+size_t ImageCache::fetches()
+{
+    std::lock_guard lock(mutex_);
+    return fetches_;
 }
 
 namespace {
@@ -221,7 +240,7 @@ private:
 
     void image(const Node& n)
     {
-        if (!cache_ || !(n.width > 0) || !(n.height > 0))
+        if (!cache_ || !(n.width > 0) || !(n.height > 0) || !may_touch_target(n.x, n.y, n.width, n.height))
             return;
         auto img = cache_->get(n);
         if (!img)
@@ -268,6 +287,28 @@ private:
         cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
         cairo_paint(cr_);
         cairo_surface_destroy(s);
+    }
+
+    // Whether the rectangle (user space) may cover a pixel inside the current
+    // clip: its device box against the clip's, with a pixel to spare. A
+    // picture outside draws nothing, and is then neither decoded nor drawn.
+    bool may_touch_target(double x, double y, double w, double h)
+    {
+        double cx0, cy0, cx1, cy1;
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_clip_extents(cr_, &cx0, &cy0, &cx1, &cy1);
+        cairo_restore(cr_);
+        double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        const double xs[4] = {x, x + w, x, x + w}, ys[4] = {y, y, y + h, y + h};
+        for (int i = 0; i < 4; ++i) {
+            double px = xs[i], py = ys[i];
+            cairo_user_to_device(cr_, &px, &py);
+            if (!std::isfinite(px) || !std::isfinite(py))
+                return true;
+            x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+        }
+        return !(x1 < cx0 - 1 || x0 > cx1 + 1 || y1 < cy0 - 1 || y0 > cy1 + 1);
     }
 
     cairo_t* cr_;

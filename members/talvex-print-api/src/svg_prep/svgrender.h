@@ -14,14 +14,23 @@
 namespace talvex::svg {
 
 // Decoded pictures of one drawing, shared by the threads that render its
-// strips.
+// strips. It does not hold them: the decoder keeps what was used last within
+// its budget (see set_picture_budget), and a picture let go of is decoded
+// again when it is drawn again.
 class ImageCache {
 public:
     std::shared_ptr<const DecodedImage> get(const Node& node);
+    // How many times a picture of the drawing was decoded or looked up anew.
+    size_t fetches();
 
 private:
+    struct Entry {
+        std::weak_ptr<const DecodedImage> image;
+        bool broken = false;
+    };
     std::mutex mutex_;
-    std::map<const Node*, std::shared_ptr<const DecodedImage>> images_;
+    std::map<const std::string*, Entry> images_; // by the shared data URL
+    size_t fetches_ = 0;
 };
 
 struct RgbaColor {

@@ -127,9 +127,10 @@ public:
     std::optional<Fill> fill;
     std::optional<Stroke> stroke;
 
-    // image: a data URL drawn into (x, y, width, height)
+    // image: a data URL drawn into (x, y, width, height); the text is shared
+    // by every copy of the node and every drawing made from it
     float x = 0, y = 0, width = 0, height = 0;
-    std::string href;
+    std::shared_ptr<const std::string> href;
     std::string preserve_aspect_ratio;
 
     // text
@@ -139,6 +140,11 @@ public:
 };
 
 using NodePtr = std::shared_ptr<Node>;
+
+// The data URLs of the pictures of a tree written as text for this
+// process's own reading: the text names each picture by its place here
+// instead of holding its data.
+using PictureList = std::vector<std::shared_ptr<const std::string>>;
 
 // Makes `child` the last child of `parent` (detaching it from where it was).
 void append(const NodePtr& parent, const NodePtr& child);

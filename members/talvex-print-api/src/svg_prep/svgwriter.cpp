@@ -21,10 +21,8 @@ std::string number_text(double v)
 
 namespace {
 
-std::string escape(const std::string& s)
+void append_escaped(std::string& out, std::string_view s)
 {
-    std::string out;
-    out.reserve(s.size());
     for (char c : s) {
         switch (c) {
         case '&': out += "&amp;"; break;
@@ -34,6 +32,13 @@ std::string escape(const std::string& s)
         default: out.push_back(c);
         }
     }
+}
+
+std::string escape(const std::string& s)
+{
+    std::string out;
+    out.reserve(s.size());
+    append_escaped(out, s);
     return out;
 }
 
@@ -113,6 +118,7 @@ public:
     std::string out;
     std::string defs;
     int clip_count = 0;
+    PictureList* pictures = nullptr;
     std::map<const Gradient*, std::string>* gradient_ids = nullptr;
     std::string* gradient_defs = nullptr;
 
@@ -162,6 +168,7 @@ public:
                 const std::string id = "talvex-clip-" + std::to_string(++clip_count);
                 Writer w;
                 w.clip_count = clip_count * 1000;
+                w.pictures = pictures;
                 w.gradient_ids = gradient_ids;
                 w.gradient_defs = gradient_defs;
                 for (const auto& c : n.clip_path->children)
@@ -192,7 +199,16 @@ public:
                 + number_text(n.width) + "\" height=\"" + number_text(n.height) + "\"";
             if (!n.preserve_aspect_ratio.empty())
                 out += " preserveAspectRatio=\"" + escape(n.preserve_aspect_ratio) + "\"";
-            out += " xlink:href=\"" + escape(n.href) + "\"/>\n";
+            out += " xlink:href=\"";
+            if (pictures && n.href) {
+                out += kPictureReference;
+                out += std::to_string(pictures->size());
+                pictures->push_back(n.href);
+            } else if (n.href) {
+                out.reserve(out.size() + n.href->size() + 8);
+                append_escaped(out, *n.href);
+            }
+            out += "\"/>\n";
             return;
         case Node::Kind::Text: {
             out += ind + "<text" + common + " xml:space=\"preserve\">";
@@ -243,11 +259,12 @@ std::string paint_text(Writer& w, const Paint& p)
 
 } // namespace
 
-std::string write_svg(const Tree& tree)
+std::string write_svg(const Tree& tree, PictureList* pictures)
 {
     std::map<const Gradient*, std::string> gradient_ids;
     std::string gradient_defs;
     Writer w;
+    w.pictures = pictures;
     w.gradient_ids = &gradient_ids;
     w.gradient_defs = &gradient_defs;
     if (tree.root)
@@ -265,6 +282,7 @@ std::string write_svg(const Tree& tree)
     if (tree.root && !tree.root->transform.is_identity()) {
         s += "    <g transform=\"" + matrix_text(tree.root->transform) + "\">\n";
         Writer inner;
+        inner.pictures = pictures;
         inner.gradient_ids = &gradient_ids;
         inner.gradient_defs = &gradient_defs;
         for (const auto& c : tree.root->children)

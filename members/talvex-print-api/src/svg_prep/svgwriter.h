@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "members/talvex-print-api/src/svg_prep/svgtree.h"
 
@@ -9,7 +10,12 @@ namespace talvex::svg {
 // Writes a tree back to SVG text: double quotes, children indented by four
 // blanks, 12 significant digits for coordinates and transforms. The parser
 // reads the text back into the same tree.
-std::string write_svg(const Tree& tree);
+// With `pictures`, pictures are written as references to that list (see
+// parse_svg), not as their data URLs.
+std::string write_svg(const Tree& tree, PictureList* pictures = nullptr);
+
+// How a picture reference of write_svg begins; its place in the list follows.
+inline constexpr std::string_view kPictureReference = "talvex-picture:";
 
 // A number with up to 12 significant digits, without exponent noise.
 std::string number_text(double v);

@@ -304,16 +304,17 @@ Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings
         return process_svg::prepare_processes(std::move(s), d, process_svg::processes_rules());
     };
     auto prepared = co_await fb::prepare_job(ys, std::move(*checked), svg, fonts, machine_model, prepare,
-        [](const SettingsGeneric& s) { return build_stage_list(s); }, debug, serialize);
+        [](const SettingsGeneric& s) { return build_stage_list(s); }, debug, serialize, true);
     if (!prepared)
         co_return GenerationOutcome::failure(prepared.error());
     Job job;
     job.base = std::move(*prepared);
     job.machine_model = machine_model;
-    auto all = talvex::svg_prep::load_all_graphics(*job.base.prepared);
+    auto& all = *job.base.all_graphics;
     if (!all)
         co_return GenerationOutcome::failure(all.error());
     job.job_graphics = std::move(*all);
+    job.base.all_graphics.reset();
     co_return fb::finish_outcome(co_await generate_print_file(ys, job), debug);
 }
 

@@ -112,7 +112,7 @@ TEST(SvgParser, Errors)
         <image href="data:image/png;base64,AAAA" width="10" height="10"/>)X"));
     ASSERT_TRUE(t.ok());
     ASSERT_EQ(leaves(*t).size(), 1u);
-    EXPECT_EQ(leaves(*t)[0]->href.rfind("data:", 0), 0u);
+    EXPECT_EQ(leaves(*t)[0]->href->rfind("data:", 0), 0u);
     // Nesting from outside is bounded; uses expand a bounded number of times.
     std::string deep;
     for (int i = 0; i < 100000; ++i)
@@ -380,18 +380,20 @@ TEST(Pictures, DataUrlPngIsDecodedAndDrawn)
 TEST(LoadDrawing, DrawingsShareTheirDecodedPictures)
 {
     const std::string url = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAAEUlEQVR4nGP4z8DwH4QZYAwAR8oH+WdZbrcAAAAASUVORK5CYII=";
-    auto first = svg::shared_data_url_image(url);
+    const auto text_of = [](const std::string& t) { return std::make_shared<const std::string>(t); };
+    auto first = svg::shared_data_url_image(text_of(url));
     ASSERT_TRUE(first);
-    EXPECT_EQ(svg::shared_data_url_image(url), first); // decoded once while held
+    EXPECT_EQ(svg::shared_data_url_image(text_of(url)), first); // decoded once while held
     const auto fresh = svg::decode_data_url(url);
     ASSERT_TRUE(fresh);
     ASSERT_EQ(first->stride * first->height, fresh->stride * fresh->height);
     EXPECT_EQ(std::memcmp(first->data(), fresh->data(), size_t(fresh->stride) * fresh->height), 0);
     first.reset();
-    auto again = svg::shared_data_url_image(url); // released: decoded anew
+    auto again = svg::shared_data_url_image(text_of(url)); // released: decoded anew
     ASSERT_TRUE(again);
     EXPECT_EQ(std::memcmp(again->data(), fresh->data(), size_t(fresh->stride) * fresh->height), 0);
-    EXPECT_EQ(svg::shared_data_url_image("data:image/png;base64,iVBORw0KGgoAAAAN"), nullptr);
+    EXPECT_EQ(svg::shared_data_url_image(text_of("data:image/png;base64,iVBORw0KGgoAAAAN")), nullptr);
+    EXPECT_EQ(svg::shared_data_url_image(nullptr), nullptr);
     // Two drawings of the same picture draw it from one decoded copy.
     const std::string text = doc(R"X(<image x="0" y="0" width="100" height="100" href=")X" + url + R"X("/>)X");
     auto a = load_drawing(OffsetSvgText{text, 0, 0}, kNoFonts, {});
@@ -402,6 +404,88 @@ TEST(LoadDrawing, DrawingsShareTheirDecodedPictures)
     ASSERT_TRUE(svg::render_tree(b->tree, svg::Matrix::scale(0.1, 0.1), pb, *b->images, std::nullopt).ok());
     EXPECT_EQ(std::memcmp(pa.data(), pb.data(), pa.byte_size()), 0);
     EXPECT_EQ(pa.pixel(5, 5)[3], 255);
+}
+
+// The 2 x 2 PNG of the picture tests; `blank_at` puts a blank into its
+// base64 (the same picture under another data URL).
+std::string two_by_two_png(size_t blank_at = 0)
+{
+    std::string data = "iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAAEUlEQVR4nGP4z8DwH4QZYAwAR8oH+WdZbrcAAAAASUVORK5CYII=";
+    if (blank_at)
+        data.insert(blank_at, " ");
+    return "data:image/png;base64," + data;
+}
+
+TEST(LoadDrawing, PicturesAreHandedOverNotCopied)
+{
+    const std::string text = doc(R"X(<image x="0" y="0" width="50" height="50" preserveAspectRatio="none" href=")X"
+        + two_by_two_png() + R"X("/><path d="M 60 60 L 90 90" stroke="#000"/>)X");
+    auto prepared = prepare_svg(0, text, settings::SvgOrigin{}, kNoFonts, {});
+    ASSERT_TRUE(prepared.ok()) << prepared.error();
+    auto all = load_all_graphics(*prepared);
+    ASSERT_TRUE(all.ok()) << all.error();
+    // The same drawing as through the whole text, data URLs included ...
+    auto through_text = load_drawing(offset_svg_text(prepared->full_tree), kNoFonts, {});
+    ASSERT_TRUE(through_text.ok());
+    EXPECT_EQ(svg::write_svg(all->tree), svg::write_svg(through_text->tree));
+    EXPECT_EQ(all->origin_x, through_text->origin_x);
+    EXPECT_EQ(all->origin_y, through_text->origin_y);
+    // ... whose picture is the source's data URL itself, not a copy.
+    ASSERT_EQ(leaves(all->tree).size(), 2u);
+    EXPECT_EQ(leaves(all->tree)[0]->href.get(), leaves(prepared->tree)[0]->href.get());
+    auto filtered = load_process_graphics(*prepared, settings::Filter{}, true, true);
+    ASSERT_TRUE(filtered.ok());
+    EXPECT_EQ(leaves(filtered->tree)[0]->href.get(), leaves(prepared->full_tree)[0]->href.get());
+    // The text names the picture; read as outside input, the name is no picture.
+    svg::PictureList pictures;
+    const std::string named = svg::write_svg(prepared->full_tree, &pictures);
+    EXPECT_EQ(named.find("base64"), std::string::npos);
+    ASSERT_EQ(pictures.size(), 1u);
+    auto outside = svg::parse_svg(named);
+    ASSERT_TRUE(outside.ok());
+    EXPECT_EQ(leaves(*outside).size(), 1u);
+    svg::PictureList none;
+    auto beyond = svg::parse_svg(named, &none);
+    ASSERT_TRUE(beyond.ok());
+    EXPECT_EQ(leaves(*beyond).size(), 1u);
+}
+
+TEST(Pictures, KeptToTheBudgetAndDecodedOnlyWhereDrawn)
+{
+    // Three pictures side by side, each under its own data URL.
+    std::string body;
+    for (int i = 0; i < 3; ++i)
+        body += "<image x=\"" + std::to_string(i * 30) + "\" y=\"0\" width=\"30\" height=\"30\" preserveAspectRatio=\"none\" href=\""
+            + two_by_two_png(size_t(10 + i)) + "\"/>";
+    auto d = load_drawing(OffsetSvgText{doc(body), 0, 0}, kNoFonts, {});
+    ASSERT_TRUE(d.ok()) << d.error();
+    const size_t one = 2 * 2 * 4; // decoded bytes of one picture
+    auto whole = *Pixmap::create(90, 30), tight = *Pixmap::create(90, 30);
+    svg::set_picture_budget(size_t(1) << 30);
+    svg::ImageCache kept;
+    ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix{}, whole, kept, std::nullopt).ok());
+    EXPECT_GE(svg::kept_picture_bytes(), 3 * one);
+    EXPECT_EQ(whole.pixel(85, 5)[3], 255);
+    // Within a budget that holds none, every picture is let go of after its
+    // use, and the drawing comes out the same.
+    svg::set_picture_budget(1);
+    EXPECT_EQ(svg::kept_picture_bytes(), 0u);
+    svg::ImageCache none;
+    ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix{}, tight, none, std::nullopt).ok());
+    EXPECT_EQ(std::memcmp(whole.data(), tight.data(), whole.byte_size()), 0);
+    EXPECT_EQ(none.fetches(), 3u);
+    EXPECT_EQ(svg::kept_picture_bytes(), 0u);
+    svg::set_picture_budget(svg::kDefaultPictureBudget);
+    // A region beside the pictures fetches none of them; one over the middle
+    // picture only that one.
+    svg::ImageCache fresh;
+    auto beside = *Pixmap::create(10, 10);
+    ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix::translate(0, -40), beside, fresh, std::nullopt).ok());
+    EXPECT_EQ(fresh.fetches(), 0u);
+    auto middle = *Pixmap::create(10, 10);
+    ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix::translate(-40, -10), middle, fresh, std::nullopt).ok());
+    EXPECT_EQ(fresh.fetches(), 1u);
+    EXPECT_EQ(middle.pixel(5, 5)[3], 255);
 }
 
 TEST(LoadDrawing, FontChoiceRules)
