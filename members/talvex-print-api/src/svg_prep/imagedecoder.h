@@ -41,7 +41,11 @@ std::shared_ptr<const DecodedImage> shared_data_url_image(const std::shared_ptr<
 // band, so what a band no longer draws is seldom drawn again). A picture
 // that nothing else holds is then let go of, and decoded again when it is
 // drawn again. The budget may be changed (tests); the bytes kept are reported.
-inline constexpr size_t kDefaultPictureBudget = size_t(192) << 20;
+// The thumbnails pass over the whole drawing, so a page whose pictures do not
+// all fit the budget decodes them again on each pass (three times the work
+// for a page of 64 photos at 192 MiB): the budget holds the pictures of any
+// ordinary page, and only pages beyond it trade decoding for memory.
+inline constexpr size_t kDefaultPictureBudget = size_t(1024) << 20;
 void set_picture_budget(size_t bytes);
 size_t kept_picture_bytes();
 // Marks a picture as just used (it is kept as long as the budget allows).
