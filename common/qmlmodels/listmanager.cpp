@@ -432,8 +432,19 @@ void ListManager::joinSettingsRows(std::vector<EntryStructure> &jobs, const std:
         names << (c.name.startsWith(QLatin1String("Global_")) || c.name.startsWith(QLatin1String("Default_"))
                       ? c.name
                       : prefix + c.name);
-    const auto join = [&](EntryStructure &job, const EntryStructure &settingsRow) {
-        job.reserve(job.size() + settingsRow.size() + 10);
+    // Each joined row is built once at its full size (room left for the
+    // list's own columns); the rows as read are all released together at the
+    // end. Growing every row in place instead freed one small block between
+    // every two large ones, and glibc's search through the many free blocks
+    // of different sizes that this leaves made opening a large folder grow
+    // faster than its job count.
+    std::vector<EntryStructure> joined(jobs.size());
+    const auto join = [&](size_t index, const EntryStructure &settingsRow) {
+        const EntryStructure &read = jobs[index];
+        EntryStructure &job = joined[index];
+        job.reserve(read.size() + settingsRow.size() + 10);
+        for (const EntryColumn &c : read) // one by one: appending a whole vector to an empty one shares it
+            job.append(c);
         for (int i = 0; i < settingsRow.size(); ++i) {
             EntryColumn c = settingsRow.at(i);
             if (i < names.size() && missing.at(i).name == c.name)
@@ -453,12 +464,12 @@ void ListManager::joinSettingsRows(std::vector<EntryStructure> &jobs, const std:
             // Jobs whose settings row is gone get empty settings, never the
             // settings of another job.
             while (next < order.size() && order[next].first < id)
-                join(jobs[order[next++].second], missing);
+                join(order[next++].second, missing);
             if (next >= order.size() || order[next].first != id)
                 continue;
             const EntryStructure row = settings->unpackStructure();
             while (next < order.size() && order[next].first == id)
-                join(jobs[order[next++].second], row);
+                join(order[next++].second, row);
         }
     };
     if (!order.empty() && order.back().first - order.front().first < 4 * static_cast<int>(order.size())) {
@@ -480,7 +491,8 @@ void ListManager::joinSettingsRows(std::vector<EntryStructure> &jobs, const std:
         }
     }
     while (next < order.size())
-        join(jobs[order[next++].second], missing);
+        join(order[next++].second, missing);
+    jobs.swap(joined);
 }
 
 // ---- item lists ------------------------------------------------------------------------------

@@ -1,8 +1,9 @@
 // The two database paths that users wait on, each beside the SQLite C API
 // doing the same work in the same process on the same file:
 //   - inserting material presets: our table's add() of every row inside one
-//     transaction, against sqlite3_exec of the script that inserts the same
-//     rows (BEGIN, one INSERT per row, COMMIT);
+//     transaction, against the C API inserting the same rows as its users do:
+//     BEGIN, one INSERT statement prepared once and bound and stepped per
+//     row, COMMIT;
 //   - reading a folder of jobs the way the list models do: our selection and
 //     stepping with a copy of every row, against sqlite3_prepare/step of the
 //     same statement copying every column into the same value types.
@@ -80,25 +81,11 @@ QString freshLibrary(const char *side, int round)
     return path;
 }
 
-// The script that inserts the same rows as add(): every column, the sort
+// The statement that inserts the same rows as add(): every column, the sort
 // number equal to the new row's ID (1, 2, ... in a new table).
-std::string presetScript(int count)
-{
-    std::string script = "BEGIN;\n";
-    for (int i = 0; i < count; ++i) {
-        const Preset p = preset(i);
-        char line[512];
-        std::snprintf(line, sizeof line,
-                      "INSERT INTO 'Sorvek30W' (SortID,_01_Name,_02_Thickness,_03_Offset,_04_ProcessType,_05_Speed,"
-                      "_06_Power,_07_Frequency,_08_Waveform,_09_DPI,_10_Hatches,_11_Notes,_12_FolderID) "
-                      "VALUES(%d,'%s',%g,%d,%d,%d,%d,%d,%d,%d,'%s','%s',%d);\n",
-                      i + 1, p.name.toUtf8().constData(), p.thickness, p.offset, p.processType, p.speed, p.power,
-                      p.frequency, p.waveform, p.dpi, p.hatches.toUtf8().constData(), p.notes.toUtf8().constData(),
-                      p.folder);
-        script += line;
-    }
-    return script + "COMMIT;\n";
-}
+const char *const kPresetInsert =
+    "INSERT INTO 'Sorvek30W' (SortID,_01_Name,_02_Thickness,_03_Offset,_04_ProcessType,_05_Speed,_06_Power,"
+    "_07_Frequency,_08_Waveform,_09_DPI,_10_Hatches,_11_Notes,_12_FolderID) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?);";
 
 void BM_InsertPresets_Table(benchmark::State &state)
 {
@@ -142,22 +129,50 @@ void BM_InsertPresets_Table(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-void BM_InsertPresets_SqliteExec(benchmark::State &state)
+void BM_InsertPresets_SqliteApi(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    const std::string script = presetScript(count);
     static int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString path = freshLibrary("exec", round++);
+        const QString path = freshLibrary("api", round++);
         sqlite3 *db = nullptr;
         sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
         state.ResumeTiming();
 
-        if (sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        bool ok = sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_stmt *insert = nullptr;
+        ok = ok && sqlite3_prepare_v2(db, kPresetInsert, -1, &insert, nullptr) == SQLITE_OK;
+        for (int i = 0; ok && i < count; ++i) {
+            const Preset p = preset(i);
+            const QByteArray name = p.name.toUtf8(), hatches = p.hatches.toUtf8(), notes = p.notes.toUtf8();
+            sqlite3_bind_int(insert, 1, i + 1);
+            sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_STATIC);
+            sqlite3_bind_double(insert, 3, p.thickness);
+            sqlite3_bind_int(insert, 4, p.offset);
+            sqlite3_bind_int(insert, 5, p.processType);
+            sqlite3_bind_int(insert, 6, p.speed);
+            sqlite3_bind_int(insert, 7, p.power);
+            sqlite3_bind_int(insert, 8, p.frequency);
+            sqlite3_bind_int(insert, 9, p.waveform);
+            sqlite3_bind_int(insert, 10, p.dpi);
+            sqlite3_bind_text(insert, 11, hatches.constData(), int(hatches.size()), SQLITE_STATIC);
+            sqlite3_bind_text(insert, 12, notes.constData(), int(notes.size()), SQLITE_STATIC);
+            sqlite3_bind_int(insert, 13, p.folder);
+            ok = sqlite3_step(insert) == SQLITE_DONE;
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        ok = ok && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!ok)
             state.SkipWithError(sqlite3_errmsg(db));
 
         state.PauseTiming();
+        sqlite3_stmt *counted = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM 'Sorvek30W';", -1, &counted, nullptr);
+        if (sqlite3_step(counted) != SQLITE_ROW || sqlite3_column_int(counted, 0) != count)
+            state.SkipWithError("wrong row count");
+        sqlite3_finalize(counted);
         sqlite3_close(db);
         state.ResumeTiming();
     }
@@ -336,7 +351,7 @@ void growth(benchmark::internal::Benchmark *b, int base)
 }
 
 BENCHMARK(BM_InsertPresets_Table)->Apply([](benchmark::internal::Benchmark *b) { growth(b, kPresets); });
-BENCHMARK(BM_InsertPresets_SqliteExec)->Apply([](benchmark::internal::Benchmark *b) { growth(b, kPresets); });
+BENCHMARK(BM_InsertPresets_SqliteApi)->Apply([](benchmark::internal::Benchmark *b) { growth(b, kPresets); });
 BENCHMARK(BM_ReadJobFolder_Table)->Apply([](benchmark::internal::Benchmark *b) { growth(b, kJobs); });
 BENCHMARK(BM_ReadJobFolder_SqliteApi)->Apply([](benchmark::internal::Benchmark *b) { growth(b, kJobs); });
 BENCHMARK(BM_ReadJobFolder_QSqlQuery)->Apply([](benchmark::internal::Benchmark *b) { growth(b, kJobs); });
@@ -364,7 +379,7 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        summary("preset insert", "BM_InsertPresets_Table", "BM_InsertPresets_SqliteExec");
+        summary("preset insert", "BM_InsertPresets_Table", "BM_InsertPresets_SqliteApi");
         summary("job folder read", "BM_ReadJobFolder_Table", "BM_ReadJobFolder_SqliteApi");
         summary("job folder read, Qt's QSqlQuery alone", "BM_ReadJobFolder_QSqlQuery", "BM_ReadJobFolder_SqliteApi");
     }

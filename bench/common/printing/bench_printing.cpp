@@ -8,9 +8,10 @@
 //   shown beside the one that does the same;
 // and, ours alone, the time estimate of the same job and the vector
 // extraction of 5,000 paths with 200 white knock-outs.
-// Ghostscript reads the page as PDF made by librsvg and cairo before any
-// timing. We render on several threads and the references on one: CPU time
-// of the process is reported beside wall time. The sides alternate (random
+// Every side parses its page inside the timed region: Ghostscript reads the
+// page as PDF (made by librsvg and cairo before any timing), librsvg and our
+// engrave parse the SVG text. We render on several threads and the
+// references on one: CPU time of the process is reported beside wall time. The sides alternate (random
 // interleaving, 5 repetitions by default); the summary gives min and median
 // of each side and the ratios.
 // GLib before Qt: Qt defines "signals", a name GLib uses.
@@ -55,7 +56,7 @@
 
 namespace {
 
-QByteArray pageSvg()
+QByteArray makePageSvg()
 {
     // A photo-like image: smooth gradients with noise, 2400 x 1440 pixels.
     QImage photo(2400, 1440, QImage::Format_RGB32);
@@ -86,6 +87,13 @@ QByteArray pageSvg()
     return svg;
 }
 
+// The page's SVG text, made once.
+const QByteArray &pageSvg()
+{
+    static const QByteArray svg = makePageSvg();
+    return svg;
+}
+
 struct RasterJob
 {
     std::shared_ptr<SvgDoc> doc;
@@ -101,22 +109,26 @@ void collect(SNode *node, std::set<SNode *> &nodes)
     }
 }
 
+// The page parsed and corrected, with one engrave process of all its nodes.
+RasterJob makeRasterJob()
+{
+    RasterJob j;
+    SvgCorrector corrector(pageSvg());
+    corrector.correctPages();
+    j.doc = corrector.document();
+    QList<EntryColumn> columns{EntryColumn("processType", "TEXT", "1"), EntryColumn("processName", "TEXT", "E"),
+                               EntryColumn("passes", "TEXT", "1"), EntryColumn("rasterResolution", "TEXT", "600"),
+                               EntryColumn("dithering", "TEXT", "2"), EntryColumn("rasterSpeed", "TEXT", "50")};
+    j.process = std::make_shared<QmlStructureProcess>(nullptr, EntryStructure(columns));
+    std::set<SNode *> nodes;
+    collect(j.doc->page(0), nodes);
+    j.process->setSvgNodes(0, nodes);
+    return j;
+}
+
 const RasterJob &rasterJob()
 {
-    static const RasterJob job = [] {
-        RasterJob j;
-        SvgCorrector corrector(pageSvg());
-        corrector.correctPages();
-        j.doc = corrector.document();
-        QList<EntryColumn> columns{EntryColumn("processType", "TEXT", "1"), EntryColumn("processName", "TEXT", "E"),
-                                   EntryColumn("passes", "TEXT", "1"), EntryColumn("rasterResolution", "TEXT", "600"),
-                                   EntryColumn("dithering", "TEXT", "2"), EntryColumn("rasterSpeed", "TEXT", "50")};
-        j.process = std::make_shared<QmlStructureProcess>(nullptr, EntryStructure(columns));
-        std::set<SNode *> nodes;
-        collect(j.doc->page(0), nodes);
-        j.process->setSvgNodes(0, nodes);
-        return j;
-    }();
+    static const RasterJob job = makeRasterJob();
     return job;
 }
 
@@ -125,9 +137,8 @@ PrintMachineInfo machine()
     return PrintMachineInfo(1, Machine::SORVEK_VANTA_48, QSizeF(48, 36), {}, {}, false, {}, MachineRpcCapabilities());
 }
 
-void runTree(const std::shared_ptr<PrintOutput> &output)
+void runTree(const RasterJob &job, const std::shared_ptr<PrintOutput> &output)
 {
-    const RasterJob &job = rasterJob();
     PageWorker worker(job.doc, {output}, PrintJobSettings({}, "Bench", {}, {}, {job.process}, QTransform(), false, false),
                       machine(), -1, 0, false);
     worker.setShowMessages(false);
@@ -147,13 +158,15 @@ double peakMegabytes()
     return usage.ru_maxrss / 1024.0;
 }
 
+// Parse and engrave: the page text to the print file.
 void BM_RasterGeneration(benchmark::State &state)
 {
-    rasterJob();
+    pageSvg();
     qint64 bytes = 0;
     for (auto _ : state) {
+        const RasterJob job = makeRasterJob();
         auto file = std::make_shared<PrintFile>(Machine::SORVEK_VANTA_48, QSizeF(48, 36));
-        runTree(file);
+        runTree(job, file);
         bytes = file->elements().front().size();
         benchmark::DoNotOptimize(bytes);
     }
@@ -168,7 +181,7 @@ void BM_TimeEstimate(benchmark::State &state)
     double seconds = 0;
     for (auto _ : state) {
         auto estimator = std::make_shared<TimeEstimator>(Machine::SORVEK_VANTA_48, true, false);
-        runTree(estimator);
+        runTree(rasterJob(), estimator);
         seconds = estimator->timeForProcess(rasterJob().process);
     }
     state.counters["estimate_s"] = seconds;
@@ -245,21 +258,21 @@ void BM_GhostscriptPbm600(benchmark::State &state)
 }
 BENCHMARK(BM_GhostscriptPbm600)->Apply(fair);
 
-// librsvg rendering the page at 600 dpi in bands of 1024 rows (no dithering,
-// no print file): less work.
+// librsvg parsing the page and rendering it at 600 dpi in bands of 1024 rows
+// (no dithering, no print file): less work.
 void BM_LibrsvgRender600(benchmark::State &state)
 {
-    const QByteArray svg = pageSvg();
-    GError *error = nullptr;
-    RsvgHandle *h = rsvg_handle_new_from_data(reinterpret_cast<const guint8 *>(svg.constData()), gsize(svg.size()),
-                                              &error);
-    if (!h) {
-        g_clear_error(&error);
-        state.SkipWithError("librsvg did not load the page");
-        return;
-    }
+    const QByteArray &svg = pageSvg();
     constexpr int kBand = 1024;
-    for (auto _ : state)
+    for (auto _ : state) {
+        GError *error = nullptr;
+        RsvgHandle *h = rsvg_handle_new_from_data(reinterpret_cast<const guint8 *>(svg.constData()),
+                                                  gsize(svg.size()), &error);
+        if (!h) {
+            g_clear_error(&error);
+            state.SkipWithError("librsvg did not load the page");
+            return;
+        }
         for (int top = 0; top < kPageHeightPx; top += kBand) {
             cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPageWidthPx,
                                                             std::min(kBand, kPageHeightPx - top));
@@ -275,7 +288,8 @@ void BM_LibrsvgRender600(benchmark::State &state)
             cairo_destroy(cr);
             cairo_surface_destroy(s);
         }
-    g_object_unref(h);
+        g_object_unref(h);
+    }
 }
 BENCHMARK(BM_LibrsvgRender600)->Apply(fair);
 

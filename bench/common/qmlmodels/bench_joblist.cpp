@@ -1,10 +1,10 @@
 // Opening a folder of jobs into the job list model, the way the operator
 // does it (folder list, heading rows, counts, the folder's own items joined
-// with their settings), beside the sqlite3 command-line tool reading the
-// same rows joined the same way, and beside the SQLite C API in this process
-// stepping the same two statements and copying every value of every row.
-// Sizes 1,250, 5,000 and 20,000 jobs show the growth; run with
-// --benchmark_enable_random_interleaving=true.
+// with their settings), beside the SQLite C API in this process stepping the
+// same two statements (the rows joined the same way) and copying every value
+// of every row. Folders of 1,000, 10,000 and 50,000 jobs show the growth.
+// The sides alternate (random interleaving, repetitions); the summary gives
+// min and median of each, wall and CPU time apart, and the ratios.
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "common/qmlmodels/listmanager.h"
@@ -13,13 +13,13 @@
 
 #include <QApplication>
 #include <QMap>
-#include <QProcess>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/support/benchmarkmain.h"
+#include "bench/support/ratioreporter.h"
 #include <sqlite3.h>
 
 #include <string>
@@ -33,14 +33,13 @@ QMap<int, int> &folders()
     return byCount;
 }
 
-void runCli(const QString &sql)
+// Runs SQL on the program's database through the C API (input set-up).
+void runSql(const QString &sql)
 {
-    QProcess p;
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.start(QStringLiteral("sqlite3"), {DBMain::inst().path()});
-    p.write(sql.toUtf8());
-    p.closeWriteChannel();
-    p.waitForFinished(120000);
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(DBMain::inst().path().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
 }
 
 // A folder holding the given number of jobs, each with its own settings row.
@@ -55,7 +54,7 @@ int folderOf(int jobs)
     row.set(QStringLiteral("Subfolders"), Table::intListToXmlString({}));
     const int folder = table->add(row, false);
     const QString settingsBase = QString::number(1000000 * (folders().size() + 1));
-    runCli(QStringLiteral("BEGIN;"
+    runSql(QStringLiteral("BEGIN;"
                           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
                           "INSERT INTO Settings (ID, SortID, Name, ProcessSettings, GlobalSettings, CreationDate) "
                           "SELECT %2+i, %2+i, 'Job '||i, '<list><process processName=\"Engrave\"/></list>', "
@@ -86,19 +85,6 @@ void BM_OpenFolder_JobListModel(benchmark::State &state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * jobs);
-}
-
-void BM_OpenFolder_Sqlite3(benchmark::State &state)
-{
-    const int jobs = static_cast<int>(state.range(0));
-    const int folder = folderOf(jobs);
-    const QString sql = QStringLiteral("SELECT count(*) FROM Jobs WHERE FolderID LIKE %1 AND SubFolderID LIKE 0;"
-                                       "SELECT * FROM Jobs J LEFT JOIN Settings S ON S.ID = J.SettingsID "
-                                       "WHERE J.FolderID LIKE %1 AND J.SubFolderID LIKE 0 ORDER BY J.SortID DESC;")
-                            .arg(folder);
-    for (auto _ : state)
-        runCli(sql);
     state.SetItemsProcessed(state.iterations() * jobs);
 }
 
@@ -140,9 +126,14 @@ void BM_OpenFolder_SqliteCApi(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * jobs);
 }
 
-BENCHMARK(BM_OpenFolder_JobListModel)->Arg(1250)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_OpenFolder_Sqlite3)->Arg(1250)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_OpenFolder_SqliteCApi)->Arg(1250)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+void sizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+    addMinimum(b);
+}
+
+BENCHMARK(BM_OpenFolder_JobListModel)->Apply(sizes);
+BENCHMARK(BM_OpenFolder_SqliteCApi)->Apply(sizes);
 
 } // namespace
 
@@ -155,6 +146,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QQmlEngine engine;
     ListManager::inst()->initializeModels(&engine, false);
-    runBenchmarks(argc, argv, {"--benchmark_repetitions=5"});
+    RatioReporter reporter({{"open a folder of jobs", "BM_OpenFolder_JobListModel", "BM_OpenFolder_SqliteCApi"}});
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"}, &reporter);
     return 0;
 }

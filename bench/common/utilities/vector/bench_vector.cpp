@@ -11,7 +11,8 @@
 // - flattening: a first pass over 100k cubics (no cached points) beside
 //   QPainterPath::toSubpathPolygons, which gives about as many points.
 // Runs are repeated and interleaved at random (unless the command line says
-// otherwise); min and median are reported.
+// otherwise); min and median are reported, and for every clip row the ratios
+// ours : QPainterPath and ours : Clipper (all sides on one thread: wall time).
 //   QT_QPA_PLATFORM=offscreen build/bench/common/utilities/vector/bench_vector
 #include "common/utilities/vector/beziertools.h"
 #include "common/utilities/vector/qpainterpathtools.h"
@@ -26,9 +27,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <random>
+#include <string>
 
 using namespace BezierTools;
 
@@ -354,12 +358,74 @@ void BM_SortInsideOut5000(benchmark::State &state)
 BENCHMARK(BM_SortOptimized5000)->Apply(repeated);
 BENCHMARK(BM_SortInsideOut5000)->Apply(repeated);
 
+// The console report, then a table of the clip rows: min and median of each
+// side per operation and input, and ours against QPainterPath and Clipper.
+class ClipRatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            const std::string &function = run.run_name.function_name;
+            if (run.run_type != Run::RT_Aggregate || run.error_occurred
+                || (function != "BM_Clip" && function != "BM_ClipGrowth"))
+                continue;
+            // The arguments are "side:N/op:N/circle:N" or "side:N/op:N/lines:N".
+            const std::string &args = run.run_name.args;
+            const size_t slash = args.find('/');
+            if (args.rfind("side:", 0) != 0 || slash == std::string::npos)
+                continue;
+            const int side = std::atoi(args.c_str() + 5);
+            if (side < 0 || side > ClipperQtDensity)
+                continue;
+            Row &row = m_rows[function + "/" + args.substr(slash + 1)];
+            if (run.aggregate_name == "median")
+                row.median[side] = run.GetAdjustedRealTime();
+            else if (run.aggregate_name == "min")
+                row.min[side] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        if (m_rows.empty())
+            return;
+        double load[3] = {0, 0, 0};
+        if (getloadavg(load, 3) == 3)
+            std::printf("\nload average at the end: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
+        std::printf("\nclip, wall time (ms), min/median   %-30s %19s %19s %19s %15s %15s\n", "", "ours",
+                    "QPainterPath", "Clipper", "ours:Qt", "ours:Clipper");
+        for (const auto &[name, row] : m_rows) {
+            std::printf("  %-62s", name.c_str());
+            for (int side : {int(Ours), int(Qt), int(Clipper)})
+                std::printf(" %8.3f/%8.3f", row.min[side], row.median[side]);
+            for (int side : {int(Qt), int(Clipper)})
+                std::printf("   %5.2f/%5.2f", ratio(row.min[Ours], row.min[side]),
+                            ratio(row.median[Ours], row.median[side]));
+            std::printf("\n");
+        }
+    }
+
+private:
+    struct Row
+    {
+        double min[4] = {0, 0, 0, 0}, median[4] = {0, 0, 0, 0};
+    };
+
+    static double ratio(double a, double b) { return b > 0 ? a / b : 0.0; }
+
+    std::map<std::string, Row> m_rows;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
-    runBenchmarks(argc, argv);
+    ClipRatioReporter reporter;
+    runBenchmarks(argc, argv, {}, &reporter);
     return 0;
 }

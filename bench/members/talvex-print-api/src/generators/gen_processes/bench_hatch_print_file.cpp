@@ -1,16 +1,22 @@
 // Hatch of an A4 page of text and shapes at 1200 dpi to a complete print
-// file, beside rsvg-convert rasterising the same drawing at 1200 dpi (the
-// raster alone is the lower bound of the work: the hatch renders the same
-// pixels and then traces and fills them).
+// file, beside librsvg (through its library, in this process) parsing the
+// same drawing and rendering it at 1200 dpi in bands of 1024 rows (the raster
+// alone is the lower bound of the work: the hatch renders the same pixels and
+// then traces and fills them). Both sides parse inside the timed region. The
+// hatch runs on four threads and librsvg on one: wall and CPU time of the
+// process are reported apart. The sides alternate (random interleaving,
+// repetitions); the summary gives min and median of each and the ratios.
+// GLib's headers before anything that could define "signals".
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
 #include <benchmark/benchmark.h>
 
 #include "bench/support/benchmarkmain.h"
+#include "bench/support/ratioreporter.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
+#include <algorithm>
 #include <string>
-#include <unistd.h>
 
 #include "members/talvex-print-api/src/prn_generation/family_generator.h"
 #include "members/talvex-print-api/src/prn_generation/prngen.h"
@@ -54,31 +60,55 @@ void BM_HatchPrintFile(benchmark::State& state)
     state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 
-void BM_RsvgConvert1200(benchmark::State& state)
+// The page's size in pixels at 1200 dpi (210 x 297 mm).
+constexpr int kPageWidthPx = 9921, kPageHeightPx = 14031;
+
+void BM_Librsvg1200(benchmark::State& state)
 {
-    char dir[] = "/tmp/bench_hatch_XXXXXX";
-    if (!mkdtemp(dir)) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const std::string in = std::string(dir) + "/page.svg", out = std::string(dir) + "/page.png";
-    std::ofstream(in) << a4_page();
-    const std::string command = "rsvg-convert -d 1200 -p 1200 -o '" + out + "' '" + in + "'";
-    for (auto _ : state)
-        if (std::system(command.c_str()) != 0) {
-            state.SkipWithError("rsvg-convert failed");
-            break;
+    const std::string svg = a4_page();
+    constexpr int kBand = 1024;
+    for (auto _ : state) {
+        GError* error = nullptr;
+        RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+        if (!h) {
+            g_clear_error(&error);
+            state.SkipWithError("librsvg did not load the page");
+            return;
         }
-    std::remove(in.c_str());
-    std::remove(out.c_str());
-    rmdir(dir);
+        for (int top = 0; top < kPageHeightPx; top += kBand) {
+            cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPageWidthPx,
+                                                            std::min(kBand, kPageHeightPx - top));
+            cairo_t* cr = cairo_create(s);
+            cairo_translate(cr, 0, -top);
+            const RsvgRectangle viewport{0, 0, double(kPageWidthPx), double(kPageHeightPx)};
+            const bool ok = rsvg_handle_render_document(h, cr, &viewport, &error);
+            g_clear_error(&error);
+            cairo_surface_flush(s);
+            benchmark::DoNotOptimize(cairo_image_surface_get_data(s));
+            cairo_destroy(cr);
+            cairo_surface_destroy(s);
+            if (!ok) {
+                state.SkipWithError("librsvg failed to render");
+                break;
+            }
+        }
+        g_object_unref(h);
+    }
+}
+
+void fair(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
+    addMinimum(b);
 }
 
 } // namespace
 
-BENCHMARK(BM_HatchPrintFile)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RsvgConvert1200)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HatchPrintFile)->Apply(fair);
+BENCHMARK(BM_Librsvg1200)->Apply(fair);
 int main(int argc, char **argv)
 {
-    runBenchmarks(argc, argv, {"--benchmark_repetitions=5"});
+    RatioReporter reporter({{"hatch print file against rendering alone (less work)", "BM_HatchPrintFile",
+                             "BM_Librsvg1200"}});
+    runBenchmarks(argc, argv, {"--benchmark_repetitions=7", "--benchmark_report_aggregates_only=true"}, &reporter);
 }
