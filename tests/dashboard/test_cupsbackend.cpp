@@ -284,7 +284,8 @@ TEST_F(CupsBackendToServer, APdfKeepsItsPageWhenPrintedAsPostScriptRaw)
         }();
         QByteArray got;
         for (int i = 0; i + 1 < blocks.size(); ++i)
-            got += blocks[i].at(2).toByteArray();
+            if (blocks[i].at(1).toString() != QLatin1String("PrintJobId"))
+                got += blocks[i].at(2).toByteArray();
         return got;
     };
 

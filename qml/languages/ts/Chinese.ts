@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>工作太大：其圖形將佔用超過 %1 MB。</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>作业超过了转换器 %1 秒的时间限制，已被停止。</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>打印数据不是 PostScript。</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>无法转换该作业。</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>工作「%1」已保留，將於資料庫可用時立即儲存。</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>无法将打印作业“%1”写入磁盘。</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>正在捨棄工作。</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>打印作业为空：不包含任何打印数据。</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>打印作业“%1”为空：不包含任何打印数据。</translation>
         </message>
     </context>
     <context>

@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>De opdracht is te groot: de tekening zou meer dan %1 MB innemen.</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>De opdracht overschreed de tijdslimiet van de converter van %1 seconden en is gestopt.</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>De afdrukgegevens zijn geen PostScript.</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>De opdracht kon niet worden omgezet.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>De opdracht "%1" wordt bewaard en wordt opgeslagen zodra de database beschikbaar is.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>De afdrukopdracht "%1" kon niet naar de schijf worden geschreven.</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>De opdracht wordt nu verwijderd.</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>De afdrukopdracht is leeg: er staan geen afdrukgegevens in.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>De afdrukopdracht "%1" is leeg: er staan geen afdrukgegevens in.</translation>
         </message>
     </context>
     <context>

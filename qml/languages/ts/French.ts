@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>Le travail est trop volumineux : son dessin occuperait plus de %1 Mo.</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>La tâche a dépassé la limite de temps du convertisseur (%1 secondes) et a été arrêtée.</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>Les données d'impression ne sont pas du PostScript.</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>La tâche n'a pas pu être convertie.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>Le travail « %1 » est conservé et sera enregistré dès que la base de données sera disponible.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>La tâche d'impression « %1 » n'a pas pu être écrite sur le disque.</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>Abandon du travail.</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>La tâche d'impression est vide : elle ne contient aucune donnée d'impression.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>La tâche d'impression « %1 » est vide : elle ne contient aucune donnée d'impression.</translation>
         </message>
     </context>
     <context>

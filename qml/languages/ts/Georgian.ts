@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2518,6 +2530,22 @@
         </message>
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
             <translation type="unfinished" />
         </message>
     </context>

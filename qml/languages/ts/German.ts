@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>Der Auftrag ist zu groß: Seine Zeichnung würde mehr als %1 MB belegen.</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>Der Auftrag hat das Zeitlimit des Konverters von %1 Sekunden überschritten und wurde abgebrochen.</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>Die Druckdaten sind kein PostScript.</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>Der Auftrag konnte nicht umgewandelt werden.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>Der Auftrag „%1“ wird aufbewahrt und gespeichert, sobald die Datenbank verfügbar ist.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>Der Druckauftrag „%1“ konnte nicht auf die Festplatte geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>Der Auftrag wird jetzt verworfen.</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>Der Druckauftrag ist leer: Er enthält keine Druckdaten.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>Der Druckauftrag „%1“ ist leer: Er enthält keine Druckdaten.</translation>
         </message>
     </context>
     <context>

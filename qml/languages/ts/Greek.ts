@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>Η εργασία είναι πολύ μεγάλη: το σχέδιό της θα καταλάμβανε πάνω από %1 MB.</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>Η εργασία ξεπέρασε το χρονικό όριο του μετατροπέα των %1 δευτερολέπτων και διακόπηκε.</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>Τα δεδομένα εκτύπωσης δεν είναι PostScript.</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>Δεν ήταν δυνατή η μετατροπή της εργασίας.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>Η εργασία «%1» διατηρείται και θα αποθηκευτεί μόλις η βάση δεδομένων γίνει διαθέσιμη.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>Δεν ήταν δυνατή η εγγραφή της εργασίας εκτύπωσης «%1» στον δίσκο.</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>Η εργασία απορρίπτεται τώρα.</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>Η εργασία εκτύπωσης είναι κενή: δεν περιέχει δεδομένα εκτύπωσης.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>Η εργασία εκτύπωσης «%1» είναι κενή: δεν περιέχει δεδομένα εκτύπωσης.</translation>
         </message>
     </context>
     <context>

@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>Pekerjaan terlalu besar: gambarnya akan memakan lebih dari %1 MB.</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>Pekerjaan melewati batas waktu konverter %1 detik dan dihentikan.</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>Data cetak bukan PostScript.</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>Pekerjaan tidak dapat dikonversi.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>Pekerjaan "%1" tetap disimpan sementara dan akan dimasukkan ke basis data segera setelah basis data tersedia.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>Pekerjaan cetak "%1" tidak dapat ditulis ke disk.</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>Membuang pekerjaan sekarang.</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>Pekerjaan cetak kosong: tidak berisi data cetak.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>Pekerjaan cetak "%1" kosong: tidak berisi data cetak.</translation>
         </message>
     </context>
     <context>

@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>Il lavoro è troppo grande: il suo disegno occuperebbe più di %1 MB.</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>Il lavoro ha superato il limite di tempo del convertitore di %1 secondi ed è stato interrotto.</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>I dati di stampa non sono PostScript.</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>Impossibile convertire il lavoro.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>Il lavoro "%1" viene conservato e sarà salvato non appena il database sarà disponibile.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>Impossibile scrivere sul disco il lavoro di stampa «%1».</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>Il lavoro viene scartato.</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>Il lavoro di stampa è vuoto: non contiene dati di stampa.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>Il lavoro di stampa «%1» è vuoto: non contiene dati di stampa.</translation>
         </message>
     </context>
     <context>

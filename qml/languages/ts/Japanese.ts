@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>ジョブが大きすぎます。図形が%1 MBを超えます。</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>ジョブがコンバーターの制限時間（%1 秒）を超えたため停止しました。</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>印刷データが PostScript ではありません。</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>ジョブを変換できませんでした。</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>ジョブ「%1」は保持されており、データベースが使用可能になりしだい保存されます。</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>印刷ジョブ「%1」をディスクに書き込めませんでした。</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>ジョブを破棄しています。</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>印刷ジョブが空です。印刷データが含まれていません。</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>印刷ジョブ「%1」が空です。印刷データが含まれていません。</translation>
         </message>
     </context>
     <context>

@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>작업이 너무 큽니다: 도면이 %1 MB를 넘습니다.</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>작업이 변환기의 시간 제한(%1초)을 넘겨 중지되었습니다.</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>인쇄 데이터가 PostScript가 아닙니다.</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>작업을 변환할 수 없습니다.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>작업 "%1"은(는) 보관되며 데이터베이스를 사용할 수 있게 되는 즉시 저장됩니다.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>인쇄 작업 "%1"을(를) 디스크에 쓸 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>작업을 폐기하는 중입니다.</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>인쇄 작업이 비어 있습니다: 인쇄 데이터가 없습니다.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>인쇄 작업 "%1"이(가) 비어 있습니다: 인쇄 데이터가 없습니다.</translation>
         </message>
     </context>
     <context>

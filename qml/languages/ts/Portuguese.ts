@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>O trabalho é grande demais: seu desenho ocuparia mais de %1 MB.</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>O trabalho excedeu o limite de tempo do conversor de %1 segundos e foi interrompido.</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>Os dados de impressão não são PostScript.</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>Não foi possível converter o trabalho.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>O trabalho "%1" foi mantido e será salvo assim que o banco de dados estiver disponível.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>Não foi possível gravar no disco o trabalho de impressão "%1".</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>Descartando o trabalho.</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>O trabalho de impressão está vazio: não contém dados de impressão.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>O trabalho de impressão "%1" está vazio: não contém dados de impressão.</translation>
         </message>
     </context>
     <context>

@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>Задание слишком большое: его рисунок займёт больше %1 МБ.</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>Задание превысило лимит времени конвертера (%1 с) и было остановлено.</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>Данные печати не являются PostScript.</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>Не удалось преобразовать задание.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>Задание «%1» не потеряно и будет сохранено, как только база данных станет доступна.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>Не удалось записать задание печати «%1» на диск.</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>Задание удаляется.</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>Задание печати пустое: в нём нет данных для печати.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>Задание печати «%1» пустое: в нём нет данных для печати.</translation>
         </message>
     </context>
     <context>

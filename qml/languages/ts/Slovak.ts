@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>Úloha je príliš veľká: jej kresba by zabrala viac ako %1 MB.</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>Úloha prekročila časový limit konvertora %1 sekúnd a bola zastavená.</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>Tlačové údaje nie sú PostScript.</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>Úlohu sa nepodarilo skonvertovať.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>Úloha „%1“ sa uchová a uloží sa, hneď ako bude databáza dostupná.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>Tlačovú úlohu „%1“ sa nepodarilo zapísať na disk.</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>Úloha sa zahadzuje.</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>Tlačová úloha je prázdna: neobsahuje žiadne tlačové údaje.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>Tlačová úloha „%1“ je prázdna: neobsahuje žiadne tlačové údaje.</translation>
         </message>
     </context>
     <context>

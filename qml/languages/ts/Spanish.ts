@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>El trabajo es demasiado grande: su dibujo ocuparía más de %1 MB.</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>El trabajo superó el límite de tiempo del convertidor de %1 segundos y se detuvo.</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>Los datos de impresión no son PostScript.</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>No se pudo convertir el trabajo.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>El trabajo "%1" se conserva y se guardará en cuanto la base de datos esté disponible.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>No se pudo escribir en el disco el trabajo de impresión «%1».</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>Descartando el trabajo.</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>El trabajo de impresión está vacío: no contiene datos de impresión.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>El trabajo de impresión «%1» está vacío: no contiene datos de impresión.</translation>
         </message>
     </context>
     <context>

@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>Jobbet är för stort: ritningen skulle ta mer än %1 MB.</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>Jobbet tog längre tid än konverterarens tidsgräns på %1 sekunder och stoppades.</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>Utskriftsdata är inte PostScript.</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>Jobbet kunde inte konverteras.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>Jobbet "%1" behålls och sparas så snart databasen är tillgänglig.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>Utskriftsjobbet "%1" kunde inte skrivas till disken.</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>Jobbet kasseras nu.</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>Utskriftsjobbet är tomt: det innehåller inga utskriftsdata.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>Utskriftsjobbet "%1" är tomt: det innehåller inga utskriftsdata.</translation>
         </message>
     </context>
     <context>

@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>İş çok büyük: çizimi %1 MB'tan fazla yer kaplar.</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>İş, dönüştürücünün %1 saniyelik süre sınırını aştı ve durduruldu.</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>Yazdırma verileri PostScript değil.</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>İş dönüştürülemedi.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>"%1" işi tutuluyor ve veritabanı kullanılabilir olur olmaz kaydedilecek.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>"%1" yazdırma işi diske yazılamadı.</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>İş şimdi atılıyor.</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>Yazdırma işi boş: hiç yazdırma verisi içermiyor.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>"%1" yazdırma işi boş: hiç yazdırma verisi içermiyor.</translation>
         </message>
     </context>
     <context>

@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>Công việc quá lớn: bản vẽ sẽ chiếm hơn %1 MB.</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>Lệnh in vượt quá giới hạn thời gian %1 giây của bộ chuyển đổi và đã bị dừng.</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>Dữ liệu in không phải là PostScript.</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>Không thể chuyển đổi lệnh in.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>Công việc "%1" được giữ lại và sẽ được lưu ngay khi cơ sở dữ liệu khả dụng.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>Không thể ghi lệnh in "%1" vào đĩa.</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>Đang hủy bỏ công việc.</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>Lệnh in trống: không chứa dữ liệu in nào.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>Lệnh in "%1" trống: không chứa dữ liệu in nào.</translation>
         </message>
     </context>
     <context>

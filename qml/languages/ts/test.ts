@@ -1099,6 +1099,18 @@
             <source>The job is too large: its drawing would take more than %1 MB.</source>
             <translation>»The job is too large: its drawing would take more than %1 MB.«</translation>
         </message>
+        <message>
+            <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
+            <translation>»The job took longer than the converter's time limit of %1 seconds and was stopped.«</translation>
+        </message>
+        <message>
+            <source>The print data is not PostScript.</source>
+            <translation>»The print data is not PostScript.«</translation>
+        </message>
+        <message>
+            <source>The job could not be converted.</source>
+            <translation>»The job could not be converted.«</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
@@ -2519,6 +2531,22 @@
         <message>
             <source>The job "%1" is kept and will be stored as soon as the database is available.</source>
             <translation>»The job "%1" is kept and will be stored as soon as the database is available.«</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be written to the disk.</source>
+            <translation>»The print job "%1" could not be written to the disk.«</translation>
+        </message>
+        <message>
+            <source>Discarding the job now.</source>
+            <translation>»Discarding the job now.«</translation>
+        </message>
+        <message>
+            <source>The print job is empty: it holds no print data.</source>
+            <translation>»The print job is empty: it holds no print data.«</translation>
+        </message>
+        <message>
+            <source>The print job "%1" is empty: it holds no print data.</source>
+            <translation>»The print job "%1" is empty: it holds no print data.«</translation>
         </message>
     </context>
     <context>
