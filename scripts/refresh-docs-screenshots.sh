@@ -10,11 +10,11 @@ bash "$top/scripts/build.sh"
 shots="$build/test-artifacts/road"
 copy() {
   local found
-  found="$(ls "$shots"/$1 2>/dev/null | head -n 1)"
+  found="$(ls -t "$shots"/$1 2>/dev/null | head -n 1)"
   [ -n "$found" ] || { echo "no screenshot $1 in $shots" >&2; exit 1; }
   cp "$found" "$top/docs/$2"
   echo "docs/$2 <- ${found#$build/}"
 }
 copy 'jm-machine-added.png' job-manager.png
 copy 'jm-job-edit.png' job-edit-dialog.png
-copy '[0-9][0-9]-square-stored.png' dashboard.png
+copy '[0-9][0-9]-groff-stored.png' dashboard.png
