@@ -173,25 +173,19 @@ bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &drop
 // read: a receiver that closes with part of the data still unread resets
 // the connection, and the page was not delivered. A receiver that ends the
 // connection normally, or keeps it open past the grace time, took it all.
-bool awaitReceiverClose(QTcpSocket &socket, int graceMs)
+bool awaitReceiverClose(QTcpSocket &socket, int graceMs, bool &closed, qint64 &dropped, char &last)
 {
     const int fd = int(socket.socketDescriptor());
     if (fd < 0)
         return false;
     ::shutdown(fd, SHUT_WR);
     QDeadlineTimer deadline(qMax(0, graceMs));
-    char scratch[16384];
     for (;;) {
-        const ssize_t r = ::recv(fd, scratch, sizeof scratch, MSG_DONTWAIT);
-        if (r == 0)
-            return true;
-        if (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+        if (!dropIncoming(fd, closed, dropped, last)) {
             qCritical() << "The receiver reset the connection before it had read all of the data:" << strerror(errno);
             return false;
         }
-        if (r > 0)
-            continue;
-        if (deadline.hasExpired())
+        if (closed || deadline.hasExpired())
             return true;
         pollfd p{fd, POLLIN, 0};
         const int rc = ::poll(&p, 1, int(qMin<qint64>(200, deadline.remainingTime())));
@@ -330,7 +324,7 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     const bool sent = useLpd ? lpdToIpAddress(socket, ipAddress, page)
                              : writeDataInChunks(socket, page)
                                    && awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_lastDropped)
-                                   && awaitReceiverClose(socket, m_timing.closeGraceMs);
+                                   && awaitReceiverClose(socket, m_timing.closeGraceMs, m_receiverClosed, m_incomingDropped, m_lastDropped);
 
     socket.disconnectFromHost();
     socket.close();
