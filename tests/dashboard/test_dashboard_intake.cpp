@@ -136,24 +136,38 @@ protected:
             cups.add(title, writeJob(title + QStringLiteral(".ps"), linesJob(title, k, padding)));
         }
         const bool settled = cups.runAll(atOnce, 240000);
+        const int storedAtEnd = storedCount(lines.keys());
         int firstRunTaken = 0, taken = 0;
         for (const auto &job : cups.jobs()) {
             firstRunTaken += !job->exits.empty() && job->exits.front() == kBackendOk;
             taken += job->lastExit() == kBackendOk;
         }
-        // Every job the backend reported delivered is stored.
-        QTest::qWaitFor([&] { return storedCount(lines.keys()) >= taken; }, 180000);
-        const int stored = storedCount(lines.keys());
+        // Every job the backend reported delivered is stored. A job is
+        // acknowledged once its data is whole and stored after its
+        // conversion, and a job moved into the job list is briefly in both
+        // tables: the batch is checked on a reading with every job in it.
+        QMultiMap<QString, int> jobs;
+        const auto complete = [&] {
+            jobs = storedJobs();
+            for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+                if (jobs.count(it.key()) != 1)
+                    return false;
+            }
+            return true;
+        };
+        QTest::qWaitFor(complete, 180000);
+        int stored = 0;
+        for (const QString &title : lines.keys())
+            stored += jobs.contains(title);
         std::cout << "[figures] " << name.toStdString() << ": sent " << count << ", backend runs " << cups.runs()
                   << ", taken at the first run " << firstRunTaken << ", reported delivered " << taken
-                  << ", stored " << stored << std::endl;
+                  << ", stored when the last backend ended " << storedAtEnd << ", stored " << stored << std::endl;
         ASSERT_TRUE(settled) << "backends still running";
         for (const auto &job : cups.jobs())
             EXPECT_EQ(job->lastExit(), kBackendOk) << job->title.toStdString() << ": " << job->err.toStdString();
         EXPECT_EQ(stored, count) << output().right(4000).toStdString();
 
         // Each job of the batch is stored once, with its own lines.
-        const auto jobs = storedJobs();
         for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
             EXPECT_EQ(jobs.count(it.key()), 1) << it.key().toStdString();
             EXPECT_EQ(jobs.value(it.key()), it.value()) << it.key().toStdString() << " holds another drawing";
