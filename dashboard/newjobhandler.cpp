@@ -9,6 +9,7 @@
 #include "common/printing/svgcorrector.h"
 #include "common/project-version/version.h"
 #include "common/utilities/common/appdatafile.h"
+#include "common/utilities/common/file_utils.h"
 #include "common/utilities/common/heaprelease.h"
 #include "common/utilities/logging/logfolder.h"
 #include "common/utilities/networking/localserver.h"
@@ -19,7 +20,9 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -251,6 +254,15 @@ void NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         removeJob(job);
         return;
     }
+    if (!job->markTaken()) {
+        // Without its final name the job could not be taken in again after
+        // a restart: the sender keeps it and sends it again.
+        emit errorSignal(QStringLiteral("Dashboard Error"),
+                         tr("The print job \"%1\" could not be written to the disk.").arg(job->title())
+                             + QLatin1Char('\n') + tr("Discarding the job now."));
+        removeJob(job);
+        return;
+    }
     if (!job->senderToken().isEmpty())
         emit jobTaken(job->senderToken());
     startGhostscript(job->id());
@@ -295,6 +307,41 @@ void NewJobHandler::importPostscriptFile(const QString &filePath)
     job->appendData(file.readAll());
     job->finalize();
     jobComplete(job);
+}
+
+QStringList NewJobHandler::takenSpoolFilesLeftOver()
+{
+    const QDir folder = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
+    QStringList taken;
+    const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo &file : files) {
+        if (file.fileName().endsWith(PrinterData::partialSuffix())) {
+            qInfo() << "Removing the ps file of a job that never came in whole:" << file.absoluteFilePath();
+            QFile::remove(file.absoluteFilePath());
+        } else if (file.suffix() == QLatin1String("ps")) {
+            taken << file.absoluteFilePath();
+        }
+    }
+    // The names begin with the time the job came in.
+    return taken;
+}
+
+void NewJobHandler::recoverSpooledJobs(const QStringList &files)
+{
+    for (const QString &path : files) {
+        qInfo() << "Taking in a job that was not stored when the program last ended:" << path;
+        importPostscriptFile(path);
+        QFile::remove(path);
+    }
+}
+
+void NewJobHandler::keepUnstoredJobs()
+{
+    std::lock_guard<std::mutex> lock(m_queueLock);
+    for (const auto &job : m_queue) {
+        if (job->isTaken())
+            job->keepSpoolFile();
+    }
 }
 
 void NewJobHandler::waitForConverterThread()

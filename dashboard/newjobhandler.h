@@ -51,6 +51,18 @@ public:
     void attachPrintDataServer(LocalServer &server);
 
     void importPostscriptFile(const QString &filePath);
+    // Jobs that were taken but not stored when the program last ended (or
+    // was killed): their spool files, oldest first. Spool files of jobs
+    // that never came in whole are deleted (their senders were not told
+    // that the job was taken and send them again). Call before the print
+    // data server starts.
+    static QStringList takenSpoolFilesLeftOver();
+    // Takes the jobs of those files in again, in their order, and deletes
+    // each file once its job is queued.
+    void recoverSpooledJobs(const QStringList &files);
+    // The program ends (the handler's thread has stopped): the taken jobs
+    // still in the queue keep their spool files for the next start.
+    void keepUnstoredJobs();
     // How long a job that the database refused waits before it is stored
     // again (5 s; tests shorten it).
     void setStoreRetryDelay(int milliseconds);

@@ -71,7 +71,7 @@ PrinterData::PrinterData(const QString &id, Machine::MachineType machineType, co
     FileUtil::ensurePathExists(folder);
     m_fileName = QStringLiteral("%1_job_%2.ps")
                      .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh.mm.ss.z")), id);
-    const QString path = folder.absoluteFilePath(m_fileName);
+    const QString path = folder.absoluteFilePath(m_fileName) + partialSuffix();
     m_file.reset(new QFile(path));
     m_open = m_file->open(QIODevice::WriteOnly | QIODevice::Truncate);
     m_spoolOk = m_open;
@@ -85,10 +85,28 @@ PrinterData::~PrinterData()
 {
     if (!m_file)
         return;
-    qInfo() << "Removing ps file:" << QFileInfo(*m_file).absoluteFilePath();
     if (m_file->isOpen())
         m_file->close();
+    if (m_keepFile && m_taken) {
+        qInfo() << "Keeping ps file of a job not stored yet:" << QFileInfo(*m_file).absoluteFilePath();
+        return;
+    }
+    qInfo() << "Removing ps file:" << QFileInfo(*m_file).absoluteFilePath();
     m_file->remove();
+}
+
+bool PrinterData::markTaken()
+{
+    if (m_taken)
+        return true;
+    const QString target = QFileInfo(*m_file).absoluteDir().absoluteFilePath(m_fileName);
+    QFile::remove(target);
+    if (!m_file->rename(target)) {
+        qCritical() << "Could not name the ps file of a taken job:" << target << m_file->errorString();
+        return false;
+    }
+    m_taken = true;
+    return true;
 }
 
 QString PrinterData::filePath() const

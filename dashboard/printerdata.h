@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -15,8 +16,11 @@
 // "temp-ps" folder while its title, embedded documents and viewing
 // orientations are read from its structure comments (which chunk borders may
 // cut anywhere). Outside embedded EPS documents a recognised orientation gets
-// a setpagedevice command right after its comment. The spool file goes with
-// the object. Used on the new-job handler's thread only.
+// a setpagedevice command right after its comment. While the data comes in
+// the file carries a ".part" ending; a job that was taken loses it, so that
+// what is left in the folder after the program ended names the taken jobs
+// that were not stored yet. The spool file goes with the object unless it is
+// kept for the next start. Used on the new-job handler's thread only.
 //
 // The comments are read from the bytes as they pass, one byte at a time for
 // each kind of comment, and every decision is taken at a fixed byte of the
@@ -43,6 +47,13 @@ public:
 
     void appendData(QByteArray chunk);
     void finalize();
+    // The job was taken: its spool file gets its final name (false when the
+    // file could not be renamed).
+    bool markTaken();
+    bool isTaken() const { return m_taken; }
+    // The spool file stays when the object goes (the program ends before
+    // the job was stored: the next start takes it in again).
+    void keepSpoolFile() { m_keepFile = true; }
 
     const QString &id() const { return m_id; }
     const QString &fileName() const { return m_fileName; }
@@ -66,6 +77,8 @@ public:
     const std::vector<std::shared_ptr<PsDoc>> &documents() const { return m_documents; }
 
     static QString spoolFolderName() { return QStringLiteral("temp-ps"); }
+    // The ending of a spool file whose job is still coming in.
+    static QString partialSuffix() { return QStringLiteral(".part"); }
     // The job name a title comment's text gives: a text in parentheses
     // (the comment's string form) without them and its escapes read.
     static QString titleFromComment(const QByteArray &text);
@@ -97,6 +110,8 @@ private:
     bool m_finalized = false;
     bool m_spoolOk = false;
     bool m_hasContent = false;
+    bool m_taken = false;
+    std::atomic<bool> m_keepFile{false};
     QByteArray m_senderToken;
     QString m_id;
     qint64 m_bytesWritten = 0;

@@ -181,11 +181,15 @@ void QmlWindowApplication::setupInstance()
         setupProcesses();
         setupLoopbackServer();
         setupTrayMenu();
-        // Jobs left in the spool folder by an earlier run are gone with it.
+        // What an earlier run left in the spool folder is gone with it, but
+        // for the jobs it had taken and not stored yet: the print data
+        // server takes those in again.
         const QDir spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
         if (spool.exists()) {
-            for (const QString &file : spool.entryList(QDir::Files))
-                QFile::remove(spool.filePath(file));
+            for (const QString &file : spool.entryList(QDir::Files)) {
+                if (!file.endsWith(QLatin1String(".ps")))
+                    QFile::remove(spool.filePath(file));
+            }
         }
         m_restoreLocation.clear();
     } else {
@@ -279,7 +283,14 @@ void QmlWindowApplication::setupPrintDataServer()
     m_printDataServer = new LocalServer(perUserServerName(QStringLiteral("TalvexLaser")), this);
     m_printDataServer->setByteOrder(QDataStream::LittleEndian);
     m_printDataServer->setCommandType(1);
-    NewJobHandler::inst().attachPrintDataServer(*m_printDataServer);
+    NewJobHandler &handler = NewJobHandler::inst();
+    handler.attachPrintDataServer(*m_printDataServer);
+    // Jobs taken before the program last ended but not stored then come
+    // first, before any new connection.
+    const QStringList leftOver = NewJobHandler::takenSpoolFilesLeftOver();
+    if (!leftOver.isEmpty())
+        QMetaObject::invokeMethod(&handler, [&handler, leftOver] { handler.recoverSpooledJobs(leftOver); },
+                                  Qt::QueuedConnection);
     m_printDataServer->startServer();
 }
 
@@ -621,6 +632,9 @@ void QmlWindowApplication::deconstruct()
         if (!thread->wait(10000))
             qWarning() << "A worker thread did not end in time";
     }
+    // Taken jobs that were not stored are taken in again at the next start.
+    if (m_newJobThread)
+        NewJobHandler::inst().keepUnstoredJobs();
 }
 
 void QmlWindowApplication::showErrorMessage(QString title, QString message)

@@ -124,28 +124,53 @@ protected:
         return log;
     }
 
-    // Sends `count` jobs (job k draws k lines), all at once or back to back,
-    // and checks that every one is stored once, with its own drawing.
-    void sendBatch(const QString &name, bool atOnce, int count, int padding = 0)
+    struct Delivery {
+        QMap<QString, int> lines; // each job's title and the lines it draws
+        int runs = 0, firstRunTaken = 0, taken = 0, storedAtEnd = 0;
+        bool settled = false;
+    };
+
+    // Sends `count` jobs (job k draws k lines) through the backend, all at
+    // once or back to back, until CUPS would stop retrying them.
+    Delivery deliver(const QString &name, bool atOnce, int count, int padding = 0)
     {
         CupsJobs cups(40);
-        QMap<QString, int> lines;
+        Delivery d;
         for (int k = 1; k <= count; ++k) {
             const QString title = QStringLiteral("%1 %2").arg(name).arg(k, 2, 10, QLatin1Char('0'));
-            lines.insert(title, k);
+            d.lines.insert(title, k);
             cups.add(title, writeJob(title + QStringLiteral(".ps"), linesJob(title, k, padding)));
         }
-        const bool settled = cups.runAll(atOnce, 240000);
-        const int storedAtEnd = storedCount(lines.keys());
-        int firstRunTaken = 0, taken = 0;
+        d.settled = cups.runAll(atOnce, 240000);
+        d.storedAtEnd = storedCount(d.lines.keys());
+        d.runs = cups.runs();
         for (const auto &job : cups.jobs()) {
-            firstRunTaken += !job->exits.empty() && job->exits.front() == kBackendOk;
-            taken += job->lastExit() == kBackendOk;
+            d.firstRunTaken += !job->exits.empty() && job->exits.front() == kBackendOk;
+            d.taken += job->lastExit() == kBackendOk;
         }
-        // Every job the backend reported delivered is stored. A job is
-        // acknowledged once its data is whole and stored after its
-        // conversion, and a job moved into the job list is briefly in both
-        // tables: the batch is checked on a reading with every job in it.
+        EXPECT_TRUE(d.settled) << "backends still running";
+        for (const auto &job : cups.jobs())
+            EXPECT_EQ(job->lastExit(), kBackendOk) << job->title.toStdString() << ": " << job->err.toStdString();
+        return d;
+    }
+
+    // Checks that every job of the deliveries is stored once, with its own
+    // drawing. A job is acknowledged once its data is whole and stored after
+    // its conversion, and a job moved into the job list is briefly in both
+    // tables: the jobs are checked on a reading with every job in it.
+    void expectStored(const QString &name, const std::vector<Delivery> &deliveries)
+    {
+        QMap<QString, int> lines;
+        int count = 0, runs = 0, firstRunTaken = 0, taken = 0, storedAtEnd = 0;
+        for (const Delivery &d : deliveries) {
+            for (auto it = d.lines.cbegin(); it != d.lines.cend(); ++it)
+                lines.insert(it.key(), it.value());
+            count += int(d.lines.size());
+            runs += d.runs;
+            firstRunTaken += d.firstRunTaken;
+            taken += d.taken;
+            storedAtEnd += d.storedAtEnd;
+        }
         QMultiMap<QString, int> jobs;
         const auto complete = [&] {
             jobs = storedJobs();
@@ -159,19 +184,29 @@ protected:
         int stored = 0;
         for (const QString &title : lines.keys())
             stored += jobs.contains(title);
-        std::cout << "[figures] " << name.toStdString() << ": sent " << count << ", backend runs " << cups.runs()
+        std::cout << "[figures] " << name.toStdString() << ": sent " << count << ", backend runs " << runs
                   << ", taken at the first run " << firstRunTaken << ", reported delivered " << taken
                   << ", stored when the last backend ended " << storedAtEnd << ", stored " << stored << std::endl;
-        ASSERT_TRUE(settled) << "backends still running";
-        for (const auto &job : cups.jobs())
-            EXPECT_EQ(job->lastExit(), kBackendOk) << job->title.toStdString() << ": " << job->err.toStdString();
         EXPECT_EQ(stored, count) << output().right(4000).toStdString();
-
-        // Each job of the batch is stored once, with its own lines.
         for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
             EXPECT_EQ(jobs.count(it.key()), 1) << it.key().toStdString();
             EXPECT_EQ(jobs.value(it.key()), it.value()) << it.key().toStdString() << " holds another drawing";
         }
+    }
+
+    void sendBatch(const QString &name, bool atOnce, int count, int padding = 0)
+    {
+        expectStored(name, {deliver(name, atOnce, count, padding)});
+    }
+
+    void stopDashboard(bool kill)
+    {
+        if (kill)
+            dashboard.kill();
+        else
+            dashboard.terminate();
+        ASSERT_TRUE(dashboard.waitForFinished(60000));
+        output();
     }
 
     QTemporaryDir dir;
@@ -190,6 +225,21 @@ TEST_F(DashboardIntake, JobsAtOnceAndBackToBackAreEachStoredOnceWithTheirOwnCont
     sendBatch(QStringLiteral("At once"), true, 20, 2 << 20);
     sendBatch(QStringLiteral("Back to back"), false, 20);
     EXPECT_FALSE(output().contains("dropped")) << output().right(4000).toStdString();
+}
+
+// Jobs the dashboard took (their backends reported them delivered) but had
+// not converted and stored yet when it ended, normally or killed, are stored
+// once after it starts again.
+TEST_F(DashboardIntake, JobsTakenButNotStoredWhenTheDashboardEndsAreStoredAtItsNextStart)
+{
+    startDashboard();
+    const Delivery beforeEnd = deliver(QStringLiteral("Before the end"), true, 8, 2 << 20);
+    stopDashboard(false);
+    startDashboard();
+    const Delivery beforeKill = deliver(QStringLiteral("Before a kill"), true, 8, 2 << 20);
+    stopDashboard(true);
+    startDashboard();
+    expectStored(QStringLiteral("Ended and killed"), {beforeEnd, beforeKill});
 }
 
 // A job that the dashboard refuses for want of room is not reported
