@@ -1,6 +1,7 @@
 // The dashboard's start-up over the databases it finds, run as a real process
 // in a private XDG folder: an older database is migrated (or left alone when
-// the operator cancels), a newer one is refused when the operator declines.
+// the operator cancels), a newer one is refused when the operator declines,
+// a migration killed half way is finished by the next start.
 // The messages answer themselves (TALVEX_MESSAGE_AUTOANSWER).
 #include "tests/dashboard/migration/migrationfixtures.h"
 
@@ -48,6 +49,7 @@ struct Installation
     QString mainFile() const { return appData + "TalvexJobManagement.db3"; }
     QString configFile() const { return appData + "TalvexJobManagementConfig.db3"; }
 
+    // Starts the dashboard in these folders; `answer` answers its messages.
     void start(QProcess &p, const QString &answer)
     {
         auto env = QProcessEnvironment::systemEnvironment();
