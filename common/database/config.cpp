@@ -111,8 +111,16 @@ void Config::populateEntry(bool keepRelays)
             std::lock_guard<std::mutex> lock(m_mutex);
             current = m_entry.get(c.name);
         }
-        if (current == c.value)
+        if (current == c.value) {
+            // Nothing to announce, yet the row is kept as it was read: a
+            // later write gives back what is stored, not a default that only
+            // compares equal to it (a NULL text against '').
+            if (m_valid) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_entry.set(c.name, c.value);
+            }
             continue;
+        }
         if (keyTable().find(c.name) == keyTable().end()) {
             // A column no property follows (the row's key and order): there
             // is nothing to announce, and what was read needs no writing

@@ -714,9 +714,18 @@ void DatabaseUpdater::updateConfigTable(bool isNew)
     if (!main->selectAllEntries() || !main->next(true, true))
         return finish();
     const EntryStructure old = main->structure();
-    for (const EntryColumn &c : cfg->structure())
-        if (old.has(c.name) && c.name != kId)
-            cfg->set(c.name, old.get(c.name));
+    for (const EntryColumn &c : cfg->structure()) {
+        if (!old.has(c.name) || c.name == kId)
+            continue;
+        const QVariant value = old.get(c.name);
+        // Opening the job database gave its old Configuration table the
+        // program's columns, and one without a default got '' there. That is
+        // no setting of the operator's: the column keeps its NULL, as in a
+        // configuration row made new.
+        if (c.defaultValue.isNull() && value.toString().isEmpty())
+            continue;
+        cfg->set(c.name, value);
+    }
     cfg->saveEntry();
     finish();
 }

@@ -1,6 +1,7 @@
 // The dashboard's start-up over the databases it finds, run as a real process
 // in a private XDG folder: an older database is migrated (or left alone when
-// the operator cancels), a newer one is refused when the operator declines.
+// the operator cancels), a newer one is refused when the operator declines,
+// a migration killed half way is finished by the next start.
 // The messages answer themselves (TALVEX_MESSAGE_AUTOANSWER).
 #include "tests/dashboard/migration/migrationfixtures.h"
 
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -46,21 +49,27 @@ struct Installation
     QString mainFile() const { return appData + "TalvexJobManagement.db3"; }
     QString configFile() const { return appData + "TalvexJobManagementConfig.db3"; }
 
-    // Runs the dashboard until it ends by itself or, once `until` shows in
-    // its output, until it is asked to end. Returns the exit code.
-    int run(const QString &answer, const QByteArray &until = QByteArray())
+    // Starts the dashboard in these folders; `answer` answers its messages.
+    void start(QProcess &p, const QString &answer)
     {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", root.path() + "/data");
         env.insert("XDG_RUNTIME_DIR", root.path() + "/runtime");
         env.insert("HOME", root.path());
         env.insert("TALVEX_MESSAGE_AUTOANSWER", answer);
-        QProcess p;
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.setWorkingDirectory(root.path());
         p.start(binary("dashboard/TalvexDashboard"), {"--ignore-opengl"});
         EXPECT_TRUE(p.waitForStarted(30000));
+    }
+
+    // Runs the dashboard until it ends by itself or, once `until` shows in
+    // its output, until it is asked to end. Returns the exit code.
+    int run(const QString &answer, const QByteArray &until = QByteArray())
+    {
+        QProcess p;
+        start(p, answer);
         if (!until.isEmpty()) {
             QElapsedTimer t;
             t.start();
@@ -74,6 +83,30 @@ struct Installation
         EXPECT_TRUE(p.waitForFinished(180000));
         output += p.readAll();
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1000;
+    }
+
+    // Starts the dashboard and kills it (SIGKILL) as soon as `seen` holds:
+    // looked at with each piece of its output and every few milliseconds in
+    // between. True when it was killed while it ran.
+    bool killWhen(const QString &answer, const std::function<bool(const Installation &)> &seen)
+    {
+        QProcess p;
+        start(p, answer);
+        QElapsedTimer t;
+        t.start();
+        bool killed = false;
+        while (p.state() == QProcess::Running && t.elapsed() < 180000) {
+            output += p.readAll();
+            if (seen(*this)) {
+                p.kill();
+                killed = true;
+                break;
+            }
+            p.waitForReadyRead(2);
+        }
+        EXPECT_TRUE(p.waitForFinished(30000));
+        output += p.readAll();
+        return killed && p.exitStatus() == QProcess::CrashExit;
     }
 
     QTemporaryDir root;
@@ -164,4 +197,48 @@ TEST(DashboardStartup, DatabaseThatCannotBeMigratedIsRefusedUntouched)
     EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT group_concat(sql, ';') FROM sqlite_master"), schema);
     EXPECT_EQ(digest(), before);
     EXPECT_FALSE(QFileInfo::exists(install.mainFile() + ".before-update"));
+}
+
+// A migration killed at any point and started again ends where one run
+// without a break ends: the same job database, and the same configuration
+// row, where a setting nobody gave (the backup folder, the machine) stays
+// NULL and does not become ''. The kills follow what the dashboard shows of
+// its progress: its log, and the copy it makes before the steps.
+TEST(DashboardStartup, KilledMigrationResumesToTheRowsOfAnUninterruptedRun)
+{
+    const QString program = "2.2.18.0";
+    Installation reference("1.1.0.0");
+    ASSERT_EQ(reference.run("No", "TalvexProcess"), 0);
+    ASSERT_EQ(DbTest::sqlite(reference.mainFile(), "SELECT Version FROM Configuration"), program);
+    const QString settings = "SELECT typeof(BackupFolder), typeof(MachineID) FROM Configuration";
+    EXPECT_EQ(DbTest::sqlite(reference.configFile(), settings), "null|null");
+    const QString config = MigrationTest::dump(reference.configFile());
+    const QString main = MigrationTest::dump(reference.mainFile());
+
+    auto logged = [](const char *line) {
+        return [line](const Installation &i) { return i.output.contains(line); };
+    };
+    const std::pair<const char *, std::function<bool(const Installation &)>> points[] = {
+        {"configuration row being made", logged("Updating from 1.3.x or earlier")},
+        {"copy before the steps made", [](const Installation &i) {
+             return QFileInfo::exists(i.mainFile() + ".before-update");
+         }},
+        {"step to 1.3", logged("Update To 1.3.0")},
+        {"step to 2.1", logged("Update To 2.1.0")},
+        {"step to 2.2", logged("Update To 2.2.0")},
+    };
+    for (const auto &[name, seen] : points) {
+        SCOPED_TRACE(name);
+        Installation install("1.1.0.0");
+        ASSERT_TRUE(install.killWhen("No", seen)) << install.output.toStdString();
+        // Killed before the migration was through.
+        EXPECT_NE(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), program);
+        install.output.clear();
+        EXPECT_EQ(install.run("No", "TalvexProcess"), 0);
+        EXPECT_TRUE(install.output.contains("Database versions do not match"));
+        EXPECT_EQ(DbTest::sqlite(install.mainFile(), "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(DbTest::sqlite(install.configFile(), settings), "null|null");
+        EXPECT_EQ(MigrationTest::dump(install.configFile()), config);
+        EXPECT_EQ(MigrationTest::dump(install.mainFile()), main);
+    }
 }

@@ -88,7 +88,8 @@ TEST(Config, ARowThatAppearsLaterIsTakenWithoutAFalseAlarm)
     ASSERT_FALSE(config.isValid());
     // That first read finds no row: how every new database starts, no warning.
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
-    sqlite(path, "INSERT INTO Configuration (ID, SortID, Language, MachineID, UnitType) VALUES (7, 1, 'English', 4, 1);");
+    sqlite(path, "INSERT INTO Configuration (ID, SortID, BackupFolder, Language, MachineID, UnitType) "
+                 "VALUES (7, 1, '', 'English', 4, 1);");
     LogCapture log;
     config.resample();
     ASSERT_TRUE(config.isValid());
@@ -98,6 +99,9 @@ TEST(Config, ARowThatAppearsLaterIsTakenWithoutAFalseAlarm)
     // Writing keeps the row's key.
     EXPECT_TRUE(config.setUnitType(2));
     EXPECT_EQ(sqlite(path, "SELECT ID, UnitType FROM Configuration;"), "7|2");
+    // The other columns are written back as they were read, not as the
+    // defaults held before the row came: '' stays '', NULL stays NULL.
+    EXPECT_EQ(sqlite(path, "SELECT typeof(BackupFolder), typeof(Version) FROM Configuration;"), "text|null");
 }
 
 TEST(Config, ZoomNotificationStates)

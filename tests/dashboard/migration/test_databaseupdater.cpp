@@ -99,11 +99,15 @@ TEST(DatabaseUpdaterConfig, NewAndOldInstallations)
     }
     {
         const QString file = MigrationTest::emptyOldDatabase("1.3.2.0");
-        sqlite(file, "ALTER TABLE Configuration ADD COLUMN Language TEXT; UPDATE Configuration SET Language='German'");
+        sqlite(file, "ALTER TABLE Configuration ADD COLUMN Language TEXT; ALTER TABLE Configuration ADD COLUMN "
+                     "BackupFolder TEXT; UPDATE Configuration SET Language='German', BackupFolder='/backups'");
         Databases run(file);
         run.updater.updateConfigTable(false);
         const QString cfg = QFileInfo(file).absolutePath() + "/TalvexJobManagementConfig.db3";
-        EXPECT_EQ(value(cfg, "SELECT count(*), Version, Language FROM Configuration"), "1|1.3.2.0|German");
+        // The old settings are taken over; one it did not have (the machine)
+        // stays NULL.
+        EXPECT_EQ(value(cfg, "SELECT count(*), Version, Language, BackupFolder, typeof(MachineID) FROM Configuration"),
+                  "1|1.3.2.0|German|/backups|null");
     }
 }
 
@@ -409,6 +413,10 @@ TEST_P(KilledMigration, ResumesToTheSameResult)
         return QFileInfo(main).absolutePath() + "/TalvexJobManagementConfig.db3";
     };
     EXPECT_EQ(MigrationTest::dump(configOf(file)), MigrationTest::dump(configOf(reference)));
+    // Settings the old database never had are not taken over as '' from
+    // the columns that opening it added.
+    EXPECT_EQ(value(configOf(file), "SELECT typeof(BackupFolder), typeof(MachineID) FROM Configuration"),
+              "null|null");
 }
 
 INSTANTIATE_TEST_SUITE_P(AtCheckpoints, KilledMigration, ::testing::Values(1, 3, 8, 14, 20, 27),
