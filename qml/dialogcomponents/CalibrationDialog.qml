@@ -58,14 +58,20 @@ DialogTemplate {
             pointSize: Global.fontSizeHeader
             text: qsTr("Calibration")
         }
-        Row {
+        // The buttons stand one under the other where the texts are too long
+        // for one line (decided on the dialog's width, so that its height is
+        // known at once).
+        Grid {
+            columns: calibrateOverhead.implicitWidth + spacing + calibrateLens.implicitWidth <= root.dialogWidth - 30 ? 2 : 1
             spacing: 10
             TextButton {
+                id: calibrateOverhead
                 objectName: "calibrateOverheadButton"
                 text: qsTr("Calibrate Overhead Cameras")
                 onClicked: root.calibrateOverhead()
             }
             TextButton {
+                id: calibrateLens
                 objectName: "calibrateLensButton"
                 text: qsTr("Calibrate Lens Camera")
                 onClicked: root.calibrateLens()
@@ -78,14 +84,17 @@ DialogTemplate {
             pointSize: Global.fontSizeHeader
             text: qsTr("Live Video Feed")
         }
-        Row {
+        Grid {
+            columns: overheadVideo.implicitWidth + spacing + lensVideo.implicitWidth <= root.dialogWidth - 30 ? 2 : 1
             spacing: 10
             TextButton {
+                id: overheadVideo
                 objectName: "overheadVideoButton"
                 text: qsTr("Overhead Camera")
                 onClicked: root.showVideo(QmlDialogTypes.DialogOverheadVideo)
             }
             TextButton {
+                id: lensVideo
                 objectName: "lensVideoButton"
                 text: qsTr("Lens Carriage Camera")
                 onClicked: root.showVideo(QmlDialogTypes.DialogLensVideo)

@@ -25,7 +25,8 @@ DialogTemplate {
     nextText: ""
     preventEscape: false
     fillParent: false
-    dialogWidth: 550 + expansion
+    // Room for the property table's titles and value rows side by side.
+    dialogWidth: 640 + expansion
     dialogHeight: 555
     saveEnable: saveEnabled
 
@@ -367,7 +368,7 @@ DialogTemplate {
             Layout.fillHeight: true
             Label { text: qsTr("Name") }
             TextField { id: nameField; objectName: "nameField"; Layout.fillWidth: true }
-            Label { text: qsTr("Grid Properties"); font.bold: true }
+            Label { text: qsTr("Grid Properties"); font.bold: true; Layout.fillWidth: true; wrapMode: Text.Wrap }
             GridLayout {
                 columns: 2
                 Label { text: qsTr("Element Size") }

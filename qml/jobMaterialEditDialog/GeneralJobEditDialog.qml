@@ -816,7 +816,21 @@ DialogTemplate {
         x: 10
         y: settingsArea.y + settingsArea.height + 3
         spacing: 2
+        // The widest languages widen the tabs as far as the page has room.
+        readonly property real fitScale: {
+            var natural = 0, shown = 0
+            for (var i = 0; i < tabRepeater.count; ++i) {
+                var tab = tabRepeater.itemAt(i)
+                if (tab && tab.text !== "") {
+                    natural += tab.implicitWidth
+                    ++shown
+                }
+            }
+            var room = root.width - 20 - spacing * Math.max(0, shown - 1)
+            return natural > 0 ? Math.max(1, Math.min(root.tabScale, room / natural)) : root.tabScale
+        }
         Repeater {
+            id: tabRepeater
             model: [root.allowPreview ? (root.hasRegistrationMarks ? qsTr("Pexo") : qsTr("Preview")) : "",
                     qsTr("Processes"), qsTr("Advanced"),
                     (typeof manager !== "undefined" && manager && manager.advancedMode && root.machine
@@ -827,7 +841,7 @@ DialogTemplate {
                 visible: modelData !== ""
                 text: modelData
                 tabIndex: index
-                width: visible ? implicitWidth * root.tabScale : 0
+                width: visible ? implicitWidth * tabRow.fitScale : 0
                 isSelected: root.currentEditTab === index
                 onClicked: root.currentEditTab = index
             }

@@ -57,7 +57,11 @@ Item {
                                                     && rotaryTypes.get(rotaryTypeRow.currentIndex).diameter
     property int wantedRotaryType: QmlRotaryTypes.RotaryRim
     readonly property real columnWidth: (width - 30) / 2
-    readonly property real titleWidth: Math.max(0, columnWidth - 150)
+    // The values take 150 px, or what the widest on/off switch needs with
+    // its translated texts; the titles take the rest.
+    readonly property real valueWidth: Math.max(150, Math.ceil(Math.max(vectorGridRow.naturalChildWidth, speedCompRow.naturalChildWidth,
+                                                                        powerCompRow.naturalChildWidth, rotaryRow.naturalChildWidth)) + 10)
+    readonly property real titleWidth: Math.max(0, columnWidth - valueWidth)
 
     function loadStampProfile(profileString) {
         stampProfile = profileString

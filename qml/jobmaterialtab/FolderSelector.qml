@@ -50,19 +50,25 @@ Item {
         width: parent.width
         spacing: 4
         Text { text: selector.text; font.bold: true }
+        // A button text longer than the column goes on to a second line.
         Flow {
             width: parent.width
             visible: selector.isEditable && !selector.editing
             spacing: 6
-            HeaderButton { objectName: "moveUp"; text: qsTr("Move Up"); tip: text; enabled: selector.canMoveUp
+            HeaderButton { width: Math.min(implicitWidth, header.width); wrapMode: Text.Wrap
+                           objectName: "moveUp"; text: qsTr("Move Up"); tip: text; enabled: selector.canMoveUp
                            onActivated: selector.model.requestMoveUp() }
-            HeaderButton { objectName: "moveDown"; text: qsTr("Move Down"); tip: text; enabled: selector.canMoveDown
+            HeaderButton { width: Math.min(implicitWidth, header.width); wrapMode: Text.Wrap
+                           objectName: "moveDown"; text: qsTr("Move Down"); tip: text; enabled: selector.canMoveDown
                            onActivated: selector.model.requestMoveDown() }
-            HeaderButton { objectName: "deleteFolder"; text: qsTr("Delete %1").arg(qsTr("Folder")); tip: text
+            HeaderButton { width: Math.min(implicitWidth, header.width); wrapMode: Text.Wrap
+                           objectName: "deleteFolder"; text: qsTr("Delete %1").arg(qsTr("Folder")); tip: text
                            enabled: selector.canEditCurrent; onActivated: selector.model.requestDatabaseRemove() }
-            HeaderButton { objectName: "renameFolder"; text: qsTr("Edit %1 Name").arg(qsTr("Folder")); tip: text
+            HeaderButton { width: Math.min(implicitWidth, header.width); wrapMode: Text.Wrap
+                           objectName: "renameFolder"; text: qsTr("Edit %1 Name").arg(qsTr("Folder")); tip: text
                            enabled: selector.canEditCurrent; onActivated: selector.startEdit(false) }
-            HeaderButton { objectName: "addFolder"; text: qsTr("Add Folder"); tip: text; onActivated: selector.startEdit(true) }
+            HeaderButton { width: Math.min(implicitWidth, header.width); wrapMode: Text.Wrap
+                           objectName: "addFolder"; text: qsTr("Add Folder"); tip: text; onActivated: selector.startEdit(true) }
         }
         Flow {
             width: parent.width

@@ -241,17 +241,19 @@ Item {
             }
         }
 
+        // The labels take 180 px, or more where a translation is longer,
+        // and stand right-aligned next to their values.
         GridLayout {
             columns: 2
             columnSpacing: 8
-            Label { text: qsTr("Machine Name"); Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            Label { text: qsTr("Machine Name"); Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             TextField {
                 objectName: "nameField"
                 text: editor.machineName
                 validator: RegularExpressionValidator { regularExpression: /[\w\-\.\ ]*/ }
                 onTextEdited: { editor.machineName = text; editor.markChanged() }
             }
-            Label { text: qsTr("Printing Type"); visible: !editor.isRpcType; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            Label { text: qsTr("Printing Type"); visible: !editor.isRpcType; Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             ComboBox {
                 objectName: "printingTypeBox"
                 visible: !editor.isRpcType
@@ -259,7 +261,7 @@ Item {
                 currentIndex: editor.printerType
                 onActivated: { editor.printerType = index; editor.markChanged() }
             }
-            Label { text: qsTr("IP Address"); visible: editor.printerType === 0; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            Label { text: qsTr("IP Address"); visible: editor.printerType === 0; Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             TextField {
                 objectName: "ipField"
                 visible: editor.printerType === 0
@@ -267,7 +269,7 @@ Item {
                 validator: RegularExpressionValidator { regularExpression: /[0-9a-fA-F:\.]*/ }
                 onTextEdited: { editor.printerIP = text; editor.markChanged() }
             }
-            Label { text: qsTr("Print Driver"); visible: editor.printerType === 1; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            Label { text: qsTr("Print Driver"); visible: editor.printerType === 1; Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             ComboBox {
                 id: printerBox
                 visible: editor.printerType === 1
@@ -276,7 +278,7 @@ Item {
                 property bool placeholderChosen: false
                 onActivated: { placeholderChosen = index === 0; editor.markChanged() }
             }
-            Label { text: qsTr("Serial Number"); visible: editor.showsSerialNumber; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            Label { text: qsTr("Serial Number"); visible: editor.showsSerialNumber; Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             TextField {
                 objectName: "serialField"
                 visible: editor.showsSerialNumber
@@ -287,11 +289,11 @@ Item {
                               + qsTr("This is NOT the serial number printed on the back of the machine.")
                 onTextEdited: { editor.serialNumber = text; editor.markChanged() }
             }
-            Label { text: qsTr("Machine Series"); Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            Label { text: qsTr("Machine Series"); Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             Label { objectName: "seriesLabel"; text: machs.seriesTextFromSeries(editor.machineSeries) }
-            Label { text: qsTr("Machine Type"); Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            Label { text: qsTr("Machine Type"); Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             Label { objectName: "typeLabel"; text: machs.typeTextFromType(editor.machineType) }
-            Label { text: qsTr("Field Size"); visible: editor.tableSizeOptions.length > 1; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            Label { text: qsTr("Field Size"); visible: editor.tableSizeOptions.length > 1; Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             ComboBox {
                 id: fieldSize
                 objectName: "fieldSizeBox"
@@ -304,7 +306,7 @@ Item {
                 }
                 onActivated: editor.markChanged()
             }
-            Label { text: qsTr("Laser Power") + " (" + qsTr("Watts") + ")"; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            Label { text: qsTr("Laser Power") + " (" + qsTr("Watts") + ")"; Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             Row {
                 spacing: 4
                 ComboBox {
@@ -329,7 +331,7 @@ Item {
                     onActivated: { editor.laserPower1 = model[index].value; editor.markChanged() }
                 }
             }
-            Label { text: qsTr("Laser Power") + " (" + qsTr("Watts") + ")"; visible: editor.isDualSource; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            Label { text: qsTr("Laser Power") + " (" + qsTr("Watts") + ")"; visible: editor.isDualSource; Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             ComboBox {
                 id: power2
                 objectName: "laserPower2Box"
@@ -339,7 +341,7 @@ Item {
                 implicitWidth: editor.comboWidth(power2, model, "text")
                 onActivated: { editor.laserPower2 = model[index].value; editor.markChanged() }
             }
-            Label { text: qsTr("Pexo System Installed"); visible: editor.showsCameraSwitch; Layout.preferredWidth: 180; horizontalAlignment: Text.AlignRight }
+            Label { text: qsTr("Pexo System Installed"); visible: editor.showsCameraSwitch; Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             CheckBox {
                 id: cameraBox
                 objectName: "cameraBox"

@@ -68,7 +68,7 @@ Column {
             cursorShape: summary.allowQueryEdit ? Qt.PointingHandCursor : Qt.ArrowCursor
             onClicked: summary.requestQueryEdit()
         }
-        ProcessQuerySummary { id: querySummary; objectName: "querySummary" }
+        ProcessQuerySummary { id: querySummary; objectName: "querySummary"; maximumWidth: summary.textWidth }
     }
     Text {
         objectName: "speedPowerText"

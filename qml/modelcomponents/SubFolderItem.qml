@@ -89,12 +89,18 @@ ListItemBase {
                 x: 8
                 spacing: 8
                 opacity: 0.5 + 0.5 * header.openness
+                // A square box with the arrow in its middle: it turns
+                // within the box.
                 Text {
                     objectName: "groupArrow"
                     visible: !header.alwaysOpen
                     text: "\u25B6"
                     rotation: 90 * header.openness
                     font.pixelSize: 11
+                    width: Math.ceil(Math.max(contentWidth, contentHeight))
+                    height: width
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text { objectName: "groupName"; text: header.name; font.bold: true }

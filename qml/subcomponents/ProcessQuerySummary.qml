@@ -11,6 +11,9 @@ Item {
     property bool queryIsComplex: false
     property bool allowEverythingElse: false
     property bool showComplexQueries: false
+    // Where set, a text longer than this is drawn smaller to fit; one that
+    // does not fit even so is shortened, and shown whole in its tool tip.
+    property real maximumWidth: -1
     readonly property bool showsComplexNotice: queryIsComplex && !showComplexQueries
     readonly property alias entryCount: entries.count
 
@@ -56,7 +59,8 @@ Item {
                 readonly property string toolTipText: isColor ? qsTr("Color") + ": " + colors.friendlyColorName(color(entryValue))
                                                     : isStrokeWidth ? (isHairline ? qsTr("Hairlines") : qsTr("Fills"))
                                                     : isImages ? qsTr("Images")
-                                                    : isSelection ? qsTr("Selection") : ""
+                                                    : isSelection ? qsTr("Selection")
+                                                    : label.truncated ? label.text : ""
                 function color(text) { return text === "" ? "black" : text }
 
                 objectName: "queryEntry_" + entryType + (entryName !== "" ? "_" + entryName : "")
@@ -69,6 +73,10 @@ Item {
                     id: label
                     visible: entry.isText || entry.isAll
                     anchors.verticalCenter: parent.verticalCenter
+                    width: root.maximumWidth > 0 ? Math.min(implicitWidth, root.maximumWidth) : implicitWidth
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPointSize: Global.fontSizeTiny
+                    elide: Text.ElideRight
                     text: entry.isText ? entry.entryValue
                                        : (root.allowEverythingElse ? qsTr("Everything Else") : qsTr("All"))
                     color: entry.isAll ? colors.halfGray : colors.black

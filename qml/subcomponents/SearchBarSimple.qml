@@ -25,6 +25,11 @@ FocusScope {
 
     implicitWidth: 200
     implicitHeight: 24
+    // The width at which the placeholder shows whole, measured on an unseen
+    // copy laid out as the placeholder is (an elided text keeps its elided
+    // width).
+    readonly property real placeholderFitWidth: 16 + 18 + 2 * 4 + 2 * 5 + Math.ceil(placeholderCopy.implicitWidth) + 1
+    Text { id: placeholderCopy; visible: false; text: field.placeholderText; font: field.placeholder.font }
 
     Row {
         anchors.fill: parent
@@ -44,9 +49,11 @@ FocusScope {
             TalvexTextInput {
                 id: field
                 objectName: "searchField"
+                // Margins, not paddings: a placeholder with paddings is
+                // elided in less room than it has.
                 anchors.fill: parent
-                leftPadding: 5
-                rightPadding: 5
+                anchors.leftMargin: 5
+                anchors.rightMargin: 5
                 focus: true
                 placeholderText: qsTr("Search")
                 pointSize: Global.fontSizeField

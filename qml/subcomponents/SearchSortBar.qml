@@ -38,7 +38,8 @@ Item {
         }
         Rectangle {
             id: strip
-            width: 270
+            // Wider where the translated placeholder of the search needs it.
+            width: Math.max(270, 120 + 6 + 12 + 10 + searchBar.placeholderFitWidth)
             height: root.height
             gradient: Gradient {
                 GradientStop { position: 0; color: colors.mediumBlue }

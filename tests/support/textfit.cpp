@@ -184,8 +184,6 @@ bool openFinding(const QString &screen, const QString &line)
     // or at the default window size; each line is a screen pattern and an
     // item pattern. Remove a line once its item is mended.
     static const QList<QPair<QRegularExpression, QRegularExpression>> open{
-        // The group arrow of the job list overhangs its row by 2 px.
-        {QRegularExpression(""), QRegularExpression("groupArrow")},
         // On/off toggles: the translated state is wider than the toggle.
         {QRegularExpression(""), QRegularExpression("in autoFocusToggle\\)")},
         {QRegularExpression(""), QRegularExpression("\\(TalvexText in childArea\\): \\d+ px wide in a \\d+ px item; "
@@ -201,19 +199,6 @@ bool openFinding(const QString &screen, const QString &line)
         {QRegularExpression("ExportJobSettings|ExportMaterialFromProcess|SaveAs"), QRegularExpression("in childArea\\)")},
         // The process query dialogs run below their area.
         {QRegularExpression(""), QRegularExpression("ProcessQuery(Add|Edit)Dialog")},
-        // Machine tab: long labels of the machine editor, folder buttons, search fields.
-        {QRegularExpression(""), QRegularExpression("\\(Label in machineEditor\\)")},
-        {QRegularExpression(""), QRegularExpression("renameFolder")},
-        {QRegularExpression(""), QRegularExpression("in searchField\\)")},
-        {QRegularExpression(""), QRegularExpression("calibrateLensButton")},
-        // The job edit dialog's page buttons and advanced page in the longest languages.
-        {QRegularExpression("job-edit|DialogEdit"), QRegularExpression("in (editTab\\d|advancedOptions|childArea)\\)|"
-                                                                      "cut by (JobEditDialog|advancedOptions)")},
-        // The settings generator's value rows are wider than its table.
-        {QRegularExpression("GenerateSettings"), QRegularExpression("in (xMin|xMax|yMin|yMax|primaryLoader)\\)")},
-        {QRegularExpression(""), QRegularExpression("queryEntry_")},
-        // The preview page's number fields.
-        {QRegularExpression(""), QRegularExpression("\\(TextField in previewTab\\)")},
     };
     for (const auto &finding : open)
         if (finding.first.match(screen).hasMatch() && finding.second.match(line).hasMatch())
