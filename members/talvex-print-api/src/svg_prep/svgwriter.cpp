@@ -257,12 +257,67 @@ std::string paint_text(Writer& w, const Paint& p)
     return color_text(p.color);
 }
 
+bool server_paint(const std::optional<Fill>& fill, const std::optional<Stroke>& stroke)
+{
+    auto server = [](const Paint& p) { return p.gradient && !p.gradient->stops.empty(); };
+    return (fill && server(fill->paint)) || (stroke && server(stroke->paint));
+}
+
+// Whether writing the node puts anything into the definitions: a clip path
+// or a gradient.
+bool writes_definitions(const Node& n)
+{
+    if (n.clip_path)
+        return true;
+    if (server_paint(n.fill, n.stroke))
+        return true;
+    for (const auto& chunk : n.chunks)
+        for (const auto& span : chunk.spans)
+            if (server_paint(span.fill, span.stroke))
+                return true;
+    for (const auto& c : n.children)
+        if (writes_definitions(*c))
+            return true;
+    return false;
+}
+
+std::string document_start(const Tree& tree)
+{
+    std::string s = "<svg width=\"" + number_text(tree.width) + "\" height=\"" + number_text(tree.height)
+        + "\" viewBox=\"" + number_text(tree.view_box.left) + " " + number_text(tree.view_box.top) + " "
+        + number_text(tree.view_box.width()) + " " + number_text(tree.view_box.height()) + "\"";
+    if (!tree.preserve_aspect_ratio.empty())
+        s += " preserveAspectRatio=\"" + escape(tree.preserve_aspect_ratio) + "\"";
+    s += " xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n";
+    return s;
+}
+
 } // namespace
 
 std::string write_svg(const Tree& tree, PictureList* pictures)
 {
     std::map<const Gradient*, std::string> gradient_ids;
     std::string gradient_defs;
+    if (!tree.root || !writes_definitions(*tree.root)) {
+        // Without definitions the text is written front to back into one
+        // string (a large drawing's text is not held twice).
+        Writer w;
+        w.pictures = pictures;
+        w.gradient_ids = &gradient_ids;
+        w.gradient_defs = &gradient_defs;
+        w.out = document_start(tree);
+        if (tree.root && !tree.root->transform.is_identity()) {
+            w.out += "    <g transform=\"" + matrix_text(tree.root->transform) + "\">\n";
+            for (const auto& c : tree.root->children)
+                w.node(*c, 2);
+            w.out += "    </g>\n";
+        } else if (tree.root) {
+            for (const auto& c : tree.root->children)
+                w.node(*c, 1);
+        }
+        w.out += "</svg>\n";
+        return std::move(w.out);
+    }
     Writer w;
     w.pictures = pictures;
     w.gradient_ids = &gradient_ids;
@@ -270,12 +325,7 @@ std::string write_svg(const Tree& tree, PictureList* pictures)
     if (tree.root)
         for (const auto& c : tree.root->children)
             w.node(*c, 1);
-    std::string s = "<svg width=\"" + number_text(tree.width) + "\" height=\"" + number_text(tree.height)
-        + "\" viewBox=\"" + number_text(tree.view_box.left) + " " + number_text(tree.view_box.top) + " "
-        + number_text(tree.view_box.width()) + " " + number_text(tree.view_box.height()) + "\"";
-    if (!tree.preserve_aspect_ratio.empty())
-        s += " preserveAspectRatio=\"" + escape(tree.preserve_aspect_ratio) + "\"";
-    s += " xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n";
+    std::string s = document_start(tree);
     if (!w.defs.empty() || !gradient_defs.empty())
         s += "    <defs>\n" + gradient_defs + w.defs + "    </defs>\n";
     // The root group's own transform (e.g. an origin shift) is kept in a group.

@@ -194,6 +194,8 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
     auto head = job_header(job);
     if (!head)
         co_return GenerationOutcome::failure(head.error());
+    // The whole drawing was needed for the job's thumbnail only.
+    job.job_graphics.reset();
     PrintFileBuffer file(std::move(head->bytes));
     LanguageState state = head->state;
     const auto& s = job.settings();

@@ -206,7 +206,7 @@ Task<Status> vector_process(yielding_generator::YieldState& ys, family_output::P
     auto paths = family_output::ordered_vector_paths(family_output::vector_paths_input(v));
     if (!paths)
         co_return Status::failure(paths.error());
-    auto text = hpgl::write_paths(*paths, {0, 0}, pw.state, hpgl::Affine{}, hpgl::Affine::scale(form.scale),
+    auto text = hpgl::write_subpaths(*paths, {0, 0}, pw.state, hpgl::Affine{}, hpgl::Affine::scale(form.scale),
         form.beziers, form.decimals);
     if (!text)
         co_return Status::failure(text.error());
