@@ -49,7 +49,7 @@ cairo_matrix_t to_cairo(const Matrix& m)
     return c;
 }
 
-void build_path(cairo_t* cr, const path::BezierPath& data)
+void build_path(cairo_t* cr, const PathData& data)
 {
     cairo_new_path(cr);
     path::Point cur{0, 0};

@@ -49,7 +49,7 @@ std::string color_text(const Rgb& c)
     return buf;
 }
 
-std::string path_data(const path::BezierPath& data)
+std::string path_data(const PathData& data)
 {
     std::string d;
     auto pt = [&](const path::Point& p) { d += number_text(p.x) + " " + number_text(p.y); };
