@@ -49,13 +49,31 @@ std::string color_text(const Rgb& c)
     return buf;
 }
 
-std::string path_data(const PathData& data)
+// Appends number_text(v) without a string of its own.
+void append_number(std::string& out, double v)
 {
-    std::string d;
-    auto pt = [&](const path::Point& p) { d += number_text(p.x) + " " + number_text(p.y); };
+    if (!std::isfinite(v) || v == 0) {
+        out += '0';
+        return;
+    }
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof(buf), v, std::chars_format::general, 12);
+    out.append(buf, r.ptr);
+}
+
+// Appends the path data attribute's value.
+void append_path_data(std::string& d, const PathData& data)
+{
+    auto pt = [&](const path::Point& p) {
+        append_number(d, p.x);
+        d += ' ';
+        append_number(d, p.y);
+    };
+    bool first = true;
     for (const auto& e : data) {
-        if (!d.empty())
+        if (!first)
             d += ' ';
+        first = false;
         switch (e.kind) {
         case path::PathElement::Move: d += "M "; pt(e.p[0]); break;
         case path::PathElement::Line: d += "L "; pt(e.p[0]); break;
@@ -64,7 +82,6 @@ std::string path_data(const PathData& data)
         case path::PathElement::Close: d += "Z"; break;
         }
     }
-    return d;
 }
 
 std::string matrix_text(const Matrix& m)
@@ -192,7 +209,14 @@ public:
             return;
         }
         case Node::Kind::Path:
-            out += ind + "<path" + common + " d=\"" + path_data(n.data) + "\"" + paint_attributes(*this, n.fill, n.stroke) + "/>\n";
+            out += ind;
+            out += "<path";
+            out += common;
+            out += " d=\"";
+            append_path_data(out, n.data);
+            out += '"';
+            out += paint_attributes(*this, n.fill, n.stroke);
+            out += "/>\n";
             return;
         case Node::Kind::Image:
             out += ind + "<image" + common + " x=\"" + number_text(n.x) + "\" y=\"" + number_text(n.y) + "\" width=\""

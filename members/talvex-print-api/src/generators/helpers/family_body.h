@@ -134,6 +134,8 @@ Task<ErrorOr<PreparedJob<Settings>>> prepare_job(yielding_generator::YieldState&
     job.machine_model = machine_model;
     auto prepared = svg_prep::prepare_svg(machine_model, svg, checked.svg_origin, fonts, checked.generic_font_families,
         !all_graphics);
+    // The text is read: `svg` is not used again.
+    yielding_generator::release_source_svg(ys);
     if (!prepared)
         co_return R::failure(prepared.error());
     job.prepared = std::make_shared<svg_prep::PreparedSvg>(std::move(*prepared));
