@@ -17,6 +17,7 @@
 #include "members/talvex-print-api/src/generators/helpers/family_output.h"
 #include "members/talvex-print-api/src/generators/helpers/hpgl_writer.h"
 #include "members/talvex-print-api/src/generators/helpers/print_file_buffer.h"
+#include "members/talvex-print-api/src/generators/helpers/subpath_writer.h"
 #include "members/talvex-print-api/src/language/language.h"
 #include "members/talvex-print-api/src/prn_generation/yielding_generator.h"
 #include "members/talvex-print-api/src/settings/debugoutput.h"
@@ -205,11 +206,14 @@ Task<Status> vector_process(yielding_generator::YieldState& ys, family_output::P
     if (v.injection && v.injection->start)
         pw.bytes += hpgl::normalise_injection(v.injection->start);
     co_await yielding_generator::yield_stage(ys, GenerationStage::process(Kind::VectorHeaderOutput, index));
-    auto paths = family_output::ordered_vector_paths(family_output::vector_paths_input(v));
-    if (!paths)
-        co_return Status::failure(paths.error());
-    auto text = hpgl::write_subpaths(*paths, {0, 0}, pw.state, hpgl::Affine{}, hpgl::Affine::scale(form.scale),
-        form.beziers, form.decimals);
+    // The ordered paths are written as they come, not held.
+    hpgl::SubpathWriter writer({0, 0}, pw.state, hpgl::Affine::scale(form.scale).after(hpgl::Affine{}), form.beziers,
+        form.decimals);
+    auto ordered = family_output::ordered_vector_paths(family_output::vector_paths_input(v),
+        [&writer](const path::PathElement& e) { writer.add(e); });
+    if (!ordered)
+        co_return Status::failure(ordered.error());
+    auto text = writer.finish();
     if (!text)
         co_return Status::failure(text.error());
     pw.state = text->state;

@@ -135,36 +135,6 @@ WriteResultOr write_paths(const std::vector<path::BezierPath>& paths, Point curr
     return WriteResult{std::move(text), state, current};
 }
 
-WriteResultOr write_subpaths(const path::BezierPath& joined, Point current, LanguageState state, const Affine& first,
-    const Affine& second, bool beziers, bool decimals)
-{
-    const Affine m = second.after(first);
-    std::string text;
-    path::BezierPath moved;
-    size_t from = 0;
-    for (size_t i = 0; i <= joined.size(); ++i) {
-        if (i < joined.size() && joined[i].kind != PathElement::Move)
-            continue;
-        const size_t begin = from;
-        from = i;
-        if (i - begin < 2)
-            continue;
-        moved.assign(joined.begin() + std::ptrdiff_t(begin), joined.begin() + std::ptrdiff_t(i));
-        for (auto& e : moved) {
-            const int n = e.kind == PathElement::Close ? 0 : e.kind == PathElement::Quad ? 2 : e.kind == PathElement::Cubic ? 3 : 1;
-            for (int k = 0; k < n; ++k)
-                e.p[k] = m.apply(e.p[k]);
-        }
-        auto w = write_path(moved, current, state, beziers, decimals);
-        if (!w)
-            return w;
-        text += w->text;
-        state = w->state;
-        current = w->current;
-    }
-    return WriteResult{std::move(text), state, current};
-}
-
 } // namespace talvex::hpgl
 
 namespace talvex::generators::helpers {

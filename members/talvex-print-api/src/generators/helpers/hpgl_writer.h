@@ -43,11 +43,6 @@ WriteResultOr write_path(const path::BezierPath& path, path::Point current, Lang
     bool decimals);
 WriteResultOr write_paths(const std::vector<path::BezierPath>& paths, path::Point current, LanguageState state,
     const Affine& first, const Affine& second, bool beziers, bool decimals);
-// The same for the subpaths of one joined path, as split_subpaths() splits
-// it (a move starts a subpath, subpaths of fewer than two elements are left
-// out), taken one at a time instead of as a list of copies.
-WriteResultOr write_subpaths(const path::BezierPath& joined, path::Point current, LanguageState state,
-    const Affine& first, const Affine& second, bool beziers, bool decimals);
 
 } // namespace talvex::hpgl
 
