@@ -139,15 +139,18 @@ ContainmentMap prepare_paths(const std::vector<BezierPath>& paths) {
 // drawing's tolerance of the point before it is dropped. One pass into one
 // buffer; each input path is released once it is copied.
 graphical_path::GraphicalPath keep_order(std::vector<BezierPath> paths) {
-    double tol = 0;
     std::size_t total = 0;
-    for (const BezierPath& p : paths) {
-        tol = std::max(tol, relative_tolerance(bounding_box(p)));
-        total += p.size();
-    }
-    const double t2 = tol * tol;
+    for (const BezierPath& p : paths) total += p.size();
     BezierPath all;
     all.reserve(total);
+    keep_order_each(std::move(paths), [&](const PathElement& e) { all.push_back(e); });
+    return graphical_path::GraphicalPath(std::move(all));
+}
+
+void keep_order_each(std::vector<BezierPath> paths, const ElementSink& emit) {
+    double tol = 0;
+    for (const BezierPath& p : paths) tol = std::max(tol, relative_tolerance(bounding_box(p)));
+    const double t2 = tol * tol;
     bool started = false;
     Point prev{};
     for (BezierPath& p : paths) {
@@ -160,16 +163,18 @@ graphical_path::GraphicalPath keep_order(std::vector<BezierPath> paths) {
                                     (q.x - prev.x) * (q.x - prev.x) + (q.y - prev.y) * (q.y - prev.y) <= t2;
             prev = q;
             if (short_step) continue;
-            all.push_back(c);
+            emit(c);
             started = true;
         }
         BezierPath().swap(p);
     }
-    return graphical_path::GraphicalPath(std::move(all));
 }
 
-Result<graphical_path::GraphicalPath> sort_paths(std::vector<BezierPath> paths, VectorSorting mode) {
-    if (mode == VectorSorting::off) return keep_order(std::move(paths));
+Status sort_paths_each(std::vector<BezierPath> paths, VectorSorting mode, const ElementSink& emit) {
+    if (mode == VectorSorting::off) {
+        keep_order_each(std::move(paths), emit);
+        return ok_status();
+    }
     ContainmentMap precedence;
     if (mode == VectorSorting::optimize) {
         precedence = prepare_paths(paths);
@@ -179,7 +184,16 @@ Result<graphical_path::GraphicalPath> sort_paths(std::vector<BezierPath> paths, 
     }
     auto ordered = optimize_order(paths, precedence, true);
     if (!ordered) return ordered.take_error();
-    return keep_order(std::move(*ordered));
+    std::vector<BezierPath>().swap(paths);
+    keep_order_each(std::move(*ordered), emit);
+    return ok_status();
+}
+
+Result<graphical_path::GraphicalPath> sort_paths(std::vector<BezierPath> paths, VectorSorting mode) {
+    BezierPath all;
+    auto s = sort_paths_each(std::move(paths), mode, [&](const PathElement& e) { all.push_back(e); });
+    if (!s) return s.take_error();
+    return graphical_path::GraphicalPath(std::move(all));
 }
 
 bool path_contains(const BezierPath& outer, const BezierPath& inner) {

@@ -47,6 +47,11 @@ Result<std::vector<BezierPath>> emit_ordered_paths(std::vector<SortEntry> entrie
 ContainmentMap prepare_paths(const std::vector<BezierPath>& paths);
 Result<graphical_path::GraphicalPath> sort_paths(std::vector<BezierPath> paths, VectorSorting mode);
 graphical_path::GraphicalPath keep_order(std::vector<BezierPath> paths);
+// The same two, handing the joined path to `emit` element by element instead
+// of holding it (each input path is let go of once it is handed on).
+using ElementSink = std::function<void(const PathElement&)>;
+Status sort_paths_each(std::vector<BezierPath> paths, VectorSorting mode, const ElementSink& emit);
+void keep_order_each(std::vector<BezierPath> paths, const ElementSink& emit);
 
 // Containment.
 bool path_contains(const BezierPath& outer, const BezierPath& inner);

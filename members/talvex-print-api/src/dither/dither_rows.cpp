@@ -82,10 +82,18 @@ void darkness_row_argb(const uint32_t* argb, uint32_t n, uint8_t* out)
 {
     const LumaTables& t = luma_tables();
     const uint8_t white = white_darkness(t);
+    // A pixel's darkness depends on its word alone: a run of equal words
+    // (the blank between shapes, the inside of a fill) takes the last one's.
+    uint32_t last = 0;
+    uint8_t last_darkness = darkness_rgba(t, white, 0, 0, 0, 0);
     for (uint32_t c = 0; c < n; ++c) {
         const uint32_t px = argb[c];
-        out[c] = darkness_rgba(t, white, static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8),
-            static_cast<uint8_t>(px), static_cast<uint8_t>(px >> 24));
+        if (px != last) {
+            last = px;
+            last_darkness = darkness_rgba(t, white, static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8),
+                static_cast<uint8_t>(px), static_cast<uint8_t>(px >> 24));
+        }
+        out[c] = last_darkness;
     }
 }
 

@@ -102,6 +102,13 @@ void YieldAwaiter::await_resume()
     c.state = Channel::State::Empty;
 }
 
+void release_source_svg(YieldState& state)
+{
+    if (state.source_svg)
+        std::string().swap(*state.source_svg);
+    state.source_svg = nullptr;
+}
+
 YieldAwaiter yield_stage(YieldState& state, GenerationStage stage)
 {
     return YieldAwaiter{&state, stage};
@@ -126,6 +133,7 @@ Task<GenerationOutcome> run_body(FrameAccess f)
     if (!entry)
         co_return GenerationOutcome::failure(
             "Print file generation is not available for machine model " + std::to_string(model) + ".");
+    f.yield_state->source_svg = &f.params->svg;
     try {
         Task<GenerationOutcome> family =
             (*entry)(*f.yield_state, f.params->settings, f.params->svg, f.params->fonts, model);

@@ -37,7 +37,15 @@ struct YieldState {
     bool yielding_on = true;
     std::shared_ptr<Channel> channel;
     std::optional<std::vector<GenerationStage>> stage_list;
+    // The job's SVG text as it was handed in, while the generation may still
+    // read it (see release_source_svg).
+    std::string* source_svg = nullptr;
 };
+
+// Lets go of the job's SVG text: a family calls it once the drawing is
+// parsed, so that a large text is not held through the whole generation.
+// The family's reference to the text reads an empty text from then on.
+void release_source_svg(YieldState& state);
 
 struct StartParameters {
     bool yielding_on = true;

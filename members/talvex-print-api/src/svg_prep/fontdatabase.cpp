@@ -492,18 +492,20 @@ Status convert_texts(svg::Tree& tree, const FontFileList& fonts, const settings:
                 node->fill = span.fill;
                 node->stroke = span.stroke;
                 const double scale = span.font_size / (1000.0 * 64.0);
+                path::BezierPath outline;
                 for (size_t g = 0; g < s.glyphs.size(); ++g) {
                     if (FT_Load_Glyph(of->face(), s.glyphs[g], FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
                         continue;
                     if (of->face()->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
                         continue;
-                    OutlineSink sink{&node->data, x + s.x_offsets[g], chunk.y + s.y_offsets[g], scale, {}, false};
+                    OutlineSink sink{&outline, x + s.x_offsets[g], chunk.y + s.y_offsets[g], scale, {}, false};
                     FT_Outline_Funcs funcs{ft_move, ft_line, ft_conic, ft_cubic, 0, 0};
                     FT_Outline_Decompose(&of->face()->glyph->outline, &funcs, &sink);
                     if (sink.open)
-                        node->data.push_back(path::PathElement::close());
+                        outline.push_back(path::PathElement::close());
                 }
                 x += s.advance;
+                node->data = outline;
                 if (!node->data.empty())
                     svg::append(group, node);
             }

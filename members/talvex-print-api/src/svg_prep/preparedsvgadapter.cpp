@@ -6,17 +6,18 @@ namespace talvex::svg_prep {
 
 namespace {
 
-ErrorOr<settings::ProcessTree> to_process_tree(const PreparedSvg& prepared, const svg::Tree& tree, bool keep_text)
+ErrorOr<settings::ProcessTree> to_process_tree(const PreparedSvg& prepared, svg::Tree tree, bool keep_text)
 {
-    auto drawing = load_tree_graphics(prepared, tree);
-    if (!drawing)
-        return ErrorOr<settings::ProcessTree>::failure(drawing.error());
     settings::ProcessTree t;
     const auto [ox, oy] = origin_offset_of(tree);
     t.origin_x = ox;
     t.origin_y = oy;
     if (keep_text)
         t.svg = svg::write_svg(tree);
+    // The filtered tree is let go of as soon as the drawing's text is made.
+    auto drawing = load_tree_graphics(prepared, std::move(tree));
+    if (!drawing)
+        return ErrorOr<settings::ProcessTree>::failure(drawing.error());
     t.tree = std::make_shared<const Drawing>(std::move(drawing).value());
     return t;
 }
@@ -29,7 +30,7 @@ ErrorOr<settings::ProcessTree> PreparedSvgAdapter::load_process_graphics(const s
     auto tree = filter_tree(*prepared_, filter, flags.includeFills, flags.keepWhite);
     if (!tree)
         return ErrorOr<settings::ProcessTree>::failure(tree.error());
-    return to_process_tree(*prepared_, *tree, keep_texts_);
+    return to_process_tree(*prepared_, std::move(*tree), keep_texts_);
 }
 
 ErrorOr<std::shared_ptr<const process_svg::SvgPreparation>> PreparedSvgAdapter::restricted(const settings::Filter& filter,
@@ -50,7 +51,7 @@ ErrorOr<settings::ProcessTree> PreparedSvgAdapter::empty_tree() const
     t.width = prepared_->tree.width;
     t.height = prepared_->tree.height;
     t.view_box = prepared_->tree.view_box;
-    return to_process_tree(*prepared_, t, keep_texts_);
+    return to_process_tree(*prepared_, std::move(t), keep_texts_);
 }
 
 const Drawing* PreparedSvgAdapter::drawing_of(const settings::ProcessTree& tree)

@@ -16,7 +16,7 @@ gp::Paint to_paint(const svg::Paint& p)
     return gp::Paint{p.kind == svg::Paint::Kind::Color, p.color.r, p.color.g, p.color.b};
 }
 
-gp::RasterPath to_raster_path(const path::BezierPath& data)
+gp::RasterPath to_raster_path(const svg::PathData& data)
 {
     gp::RasterPath r;
     for (const auto& e : data) {

@@ -49,6 +49,34 @@ ErrorOr<std::pair<float, float>> origin_shift(int32_t model, const settings::Svg
 
 namespace {
 
+// Calls `visit` with each child of `group` in order. A child that `visit`
+// detaches from the group is let go of here as soon as it is done (one the
+// filter took whole goes at once, so that the source and its filtered copy
+// are not both held in full); the others stay, in their order. The list is
+// rebuilt as it goes, so that detaching a child never shifts the rest of a
+// long list. The first failure ends the walk, with the children not yet
+// visited kept.
+template <class Visit>
+Status visit_children(Node& group, Visit visit)
+{
+    auto children = std::move(group.children);
+    group.children.clear();
+    group.children.reserve(children.size());
+    for (size_t i = 0; i < children.size(); ++i) {
+        Status s = visit(children[i]);
+        if (children[i]->parent == &group)
+            group.children.push_back(std::move(children[i]));
+        else
+            children[i].reset();
+        if (!s) {
+            for (++i; i < children.size(); ++i)
+                group.children.push_back(std::move(children[i]));
+            return s;
+        }
+    }
+    return {};
+}
+
 std::string rect_text(const svg::ViewBoxRect& v)
 {
     return "Rect { left: " + format::debug(v.left) + ", top: " + format::debug(v.top) + ", right: "
@@ -81,9 +109,14 @@ ErrorOr<PreparedSvg> prepare_svg(int32_t model, std::string_view svg_text, const
     if (sx != 0 || sy != 0) {
         auto group = Node::make_group();
         group->transform = svg::Matrix::translate(sx, sy);
-        const auto children = tree.root->children;
-        for (const auto& c : children)
+        // All children move: the list is handed over whole (taking them
+        // out one by one would shift the rest each time).
+        auto children = std::move(tree.root->children);
+        tree.root->children.clear();
+        for (auto& c : children) {
+            c->parent = nullptr;
             svg::append(group, c);
+        }
         svg::append(tree.root, group);
         const auto& v = tree.view_box;
         const float l = v.left + sx, t = v.top + sy;
@@ -110,11 +143,10 @@ OffsetSvgText offset_svg_text(const svg::Tree& tree)
 
 namespace {
 
-ErrorOr<Drawing> drawing_of_text(std::string_view text, const svg::PictureList* pictures, float origin_x, float origin_y,
-    const FontFileList& fonts, const settings::GenericFontFamilies& families)
+ErrorOr<Drawing> drawing_of_tree(ErrorOr<svg::Tree> parsed, float origin_x, float origin_y, const FontFileList& fonts,
+    const settings::GenericFontFamilies& families)
 {
     using R = ErrorOr<Drawing>;
-    auto parsed = svg::parse_svg(text, pictures);
     if (!parsed)
         return R::failure(parsed.error());
     Drawing d;
@@ -137,15 +169,26 @@ const FontFileList& fonts_of(const PreparedSvg& prepared)
 ErrorOr<Drawing> load_drawing(const OffsetSvgText& text, const FontFileList& fonts,
     const settings::GenericFontFamilies& families)
 {
-    return drawing_of_text(text.svg_text, nullptr, text.origin_x, text.origin_y, fonts, families);
+    return drawing_of_tree(svg::parse_svg(text.svg_text), text.origin_x, text.origin_y, fonts, families);
 }
 
 ErrorOr<Drawing> load_tree(const svg::Tree& tree, const FontFileList& fonts, const settings::GenericFontFamilies& families)
 {
     const auto [ox, oy] = origin_offset_of(tree);
     svg::PictureList pictures;
-    const std::string text = svg::write_svg(tree, &pictures);
-    return drawing_of_text(text, &pictures, ox, oy, fonts, families);
+    std::string text = svg::write_svg(tree, &pictures);
+    return drawing_of_tree(svg::parse_svg_text(std::move(text), &pictures), ox, oy, fonts, families);
+}
+
+ErrorOr<Drawing> load_tree(svg::Tree&& tree, const FontFileList& fonts, const settings::GenericFontFamilies& families)
+{
+    const auto [ox, oy] = origin_offset_of(tree);
+    svg::PictureList pictures;
+    std::string text = svg::write_svg(tree, &pictures);
+    // The text holds all the drawing needs: the tree goes before the text is
+    // read back, so that the two are never held at once.
+    tree = svg::Tree{};
+    return drawing_of_tree(svg::parse_svg_text(std::move(text), &pictures), ox, oy, fonts, families);
 }
 
 ErrorOr<Drawing> load_all_graphics(const PreparedSvg& prepared)
@@ -156,6 +199,11 @@ ErrorOr<Drawing> load_all_graphics(const PreparedSvg& prepared)
 ErrorOr<Drawing> load_tree_graphics(const PreparedSvg& prepared, const svg::Tree& tree)
 {
     return load_tree(tree, fonts_of(prepared), prepared.font_families);
+}
+
+ErrorOr<Drawing> load_tree_graphics(const PreparedSvg& prepared, svg::Tree&& tree)
+{
+    return load_tree(std::move(tree), fonts_of(prepared), prepared.font_families);
 }
 
 PreparedSvg prepared_from_tree(const PreparedSvg& prepared, const svg::Tree& tree)
@@ -185,9 +233,10 @@ bool apply_attribute_filter(const NodePtr& node, const settings::AttributeFilter
         }
         auto shell = svg::shallow_copy(*node);
         bool found = false;
-        const auto children = node->children;
-        for (const auto& c : children)
+        (void)visit_children(*node, [&](const NodePtr& c) {
             found = apply_attribute_filter(c, filter, keep_white, shell) || found;
+            return Status{};
+        });
         if (found)
             svg::append(out_parent, shell);
         if (node->children.empty())
@@ -395,11 +444,8 @@ Status filter_node(const NodePtr& node, const settings::Filter& filter, bool inc
                 return s;
         auto shell = svg::shallow_copy(*node);
         svg::append(out_parent, shell);
-        const auto children = node->children;
-        for (const auto& c : children)
-            if (auto s = filter_node(c, filter, include_fills, keep_white, shell); !s)
-                return s;
-        return {};
+        return visit_children(*node,
+            [&](const NodePtr& c) { return filter_node(c, filter, include_fills, keep_white, shell); });
     }
     return filter_leaf(node, filter, include_fills, keep_white, out_parent);
 }
@@ -433,7 +479,7 @@ ErrorOr<Drawing> load_process_graphics(PreparedSvg& prepared, const settings::Fi
     auto tree = filter_tree(prepared, filter, include_fills, keep_white);
     if (!tree)
         return ErrorOr<Drawing>::failure(tree.error());
-    return load_tree(*tree, fonts_of(prepared), prepared.font_families);
+    return load_tree(std::move(*tree), fonts_of(prepared), prepared.font_families);
 }
 
 std::optional<path::Rect> group_bounding_box(const Drawing& d)

@@ -36,8 +36,11 @@ ErrorOr<Drawing> load_drawing(const OffsetSvgText& text, const FontFileList& fon
 // tree's text read back, texts as outlines), with the pictures handed over
 // by reference instead of through the text.
 ErrorOr<Drawing> load_tree(const svg::Tree& tree, const FontFileList& fonts, const settings::GenericFontFamilies& families);
+// The same, letting go of the tree once its text is written.
+ErrorOr<Drawing> load_tree(svg::Tree&& tree, const FontFileList& fonts, const settings::GenericFontFamilies& families);
 ErrorOr<Drawing> load_all_graphics(const PreparedSvg& prepared);
 ErrorOr<Drawing> load_tree_graphics(const PreparedSvg& prepared, const svg::Tree& tree);
+ErrorOr<Drawing> load_tree_graphics(const PreparedSvg& prepared, svg::Tree&& tree);
 PreparedSvg prepared_from_tree(const PreparedSvg& prepared, const svg::Tree& tree);
 
 // ---- process filters -----------------------------------------------------------

@@ -1344,14 +1344,32 @@ private:
 
 } // namespace
 
-ErrorOr<Tree> parse_svg(std::string_view text, const PictureList* pictures)
+namespace {
+
+ErrorOr<Tree> tree_of(const pugi::xml_document& doc, const pugi::xml_parse_result& r, const PictureList* pictures)
 {
-    pugi::xml_document doc;
-    const auto r = doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!r)
         return ErrorOr<Tree>::failure(std::string("SVG data parsing failed cause ") + r.description() + " at offset "
             + std::to_string(r.offset));
     return Parser(doc, pictures).run();
+}
+
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
+
+} // namespace
+
+ErrorOr<Tree> parse_svg(std::string_view text, const PictureList* pictures)
+{
+    pugi::xml_document doc;
+    const auto r = doc.load_buffer(text.data(), text.size(), kParseOptions);
+    return tree_of(doc, r, pictures);
+}
+
+ErrorOr<Tree> parse_svg_text(std::string text, const PictureList* pictures)
+{
+    pugi::xml_document doc;
+    const auto r = doc.load_buffer_inplace(text.data(), text.size(), kParseOptions);
+    return tree_of(doc, r, pictures);
 }
 
 } // namespace talvex::svg

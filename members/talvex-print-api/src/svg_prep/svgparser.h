@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "members/talvex-common/src/erroror.h"
@@ -19,5 +20,8 @@ inline constexpr int kMaxDepth = 256;
 // are never read. With `pictures`, the picture references that write_svg
 // wrote with that list are read as its pictures.
 ErrorOr<Tree> parse_svg(std::string_view text, const PictureList* pictures = nullptr);
+// The same, reading the text where it lies (it is changed while read, and
+// no second copy of it is made).
+ErrorOr<Tree> parse_svg_text(std::string text, const PictureList* pictures = nullptr);
 
 } // namespace talvex::svg

@@ -49,7 +49,7 @@ cairo_matrix_t to_cairo(const Matrix& m)
     return c;
 }
 
-void build_path(cairo_t* cr, const path::BezierPath& data)
+void build_path(cairo_t* cr, const PathData& data)
 {
     cairo_new_path(cr);
     path::Point cur{0, 0};
@@ -117,10 +117,16 @@ void set_paint(cairo_t* cr, const Paint& p, double opacity)
 
 class Renderer {
 public:
-    Renderer(cairo_t* cr, ImageCache* cache, bool masks_only) : cr_(cr), cache_(cache), masks_only_(masks_only) {}
+    // `target_width` × `target_height`: the device pixels of the surface.
+    Renderer(cairo_t* cr, ImageCache* cache, bool masks_only, int target_width, int target_height)
+        : cr_(cr), cache_(cache), masks_only_(masks_only), target_width_(target_width), target_height_(target_height)
+    {
+    }
 
     void node(const Node& n)
     {
+        if (n.kind == Node::Kind::Path && draws_nothing(n))
+            return;
         cairo_save(cr_);
         if (!n.transform.is_identity()) {
             const cairo_matrix_t m = to_cairo(n.transform);
@@ -192,6 +198,63 @@ private:
             cairo_pop_group_to_source(cr_);
             cairo_paint_with_alpha(cr_, g.opacity);
         }
+    }
+
+    static bool invertible(const cairo_matrix_t& m)
+    {
+        const double det = m.xx * m.yy - m.yx * m.xy;
+        return std::isfinite(det) && det != 0;
+    }
+
+    // Whether drawing the path node leaves the surface as it is: it paints
+    // nothing, or nothing of it reaches the surface. The latter is judged by
+    // the device box of its points (a curve lies within the box of its
+    // control points), grown by the widest a stroke may reach past them (half
+    // its width times the miter limit, in device units) and a pixel to spare.
+    // A surface that holds one strip of a page then skips the paths of the
+    // rest of the page without building them. A transform the rasteriser
+    // would refuse (which stops all further drawing) is left to it.
+    bool draws_nothing(const Node& n)
+    {
+        cairo_matrix_t m;
+        cairo_get_matrix(cr_, &m);
+        if (!n.transform.is_identity()) {
+            const cairo_matrix_t t = to_cairo(n.transform);
+            if (!invertible(t))
+                return false;
+            cairo_matrix_t r;
+            cairo_matrix_multiply(&r, &t, &m);
+            if (!invertible(r))
+                return false;
+            m = r;
+        }
+        const bool fills = masks_only_ ? n.fill && !n.fill->paint.is_white() : n.fill.has_value();
+        const bool strokes = !masks_only_ && n.stroke.has_value();
+        if (!fills && !strokes)
+            return true;
+        if (n.data.empty())
+            return false;
+        double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        for (const auto& e : n.data) {
+            const int count = e.kind == path::PathElement::Close ? 0
+                : e.kind == path::PathElement::Quad              ? 2
+                : e.kind == path::PathElement::Cubic             ? 3
+                                                                 : 1;
+            for (int i = 0; i < count; ++i) {
+                const double px = m.xx * e.p[i].x + m.xy * e.p[i].y + m.x0;
+                const double py = m.yx * e.p[i].x + m.yy * e.p[i].y + m.y0;
+                x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+            }
+        }
+        double reach = 2;
+        if (strokes) {
+            const Stroke& st = *n.stroke;
+            const double norm = std::sqrt(m.xx * m.xx + m.xy * m.xy + m.yx * m.yx + m.yy * m.yy);
+            reach += 0.5 * std::abs(double(st.width)) * std::max(2.0, double(st.miter_limit)) * norm;
+        }
+        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(reach))
+            return false;
+        return x1 + reach < 0 || y1 + reach < 0 || x0 - reach > target_width_ || y0 - reach > target_height_;
     }
 
     void path_node(const Node& n)
@@ -314,6 +377,8 @@ private:
     cairo_t* cr_;
     ImageCache* cache_;
     bool masks_only_;
+    int target_width_;
+    int target_height_;
 };
 
 // The rasteriser's surfaces are limited to 32767 pixels a side: larger
@@ -335,7 +400,7 @@ void draw_onto(cairo_surface_t* surface, const Tree& tree, const Matrix& to_pixe
     const cairo_matrix_t m = to_cairo(to_pixels);
     cairo_transform(cr, &m);
     if (tree.root) {
-        Renderer r(cr, cache, masks_only);
+        Renderer r(cr, cache, masks_only, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
         r.node(*tree.root);
     }
     cairo_destroy(cr);

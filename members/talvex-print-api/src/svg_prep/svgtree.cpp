@@ -212,7 +212,7 @@ path::Point cubic_at(path::Point p0, path::Point p1, path::Point p2, path::Point
         u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y};
 }
 
-std::optional<path::Rect> path_bounds(const path::BezierPath& data, const Matrix& m)
+std::optional<path::Rect> path_bounds(const PathData& data, const Matrix& m)
 {
     std::optional<path::Rect> box;
     path::Point cur{0, 0}, start{0, 0};
@@ -293,7 +293,7 @@ std::optional<path::Rect> node_bounds(const Node& node, const Matrix& to_parent)
     case Node::Kind::Image: {
         if (!(node.width > 0) || !(node.height > 0))
             return std::nullopt;
-        path::BezierPath r = {path::PathElement::move({node.x, node.y}),
+        const PathData r = path::BezierPath{path::PathElement::move({node.x, node.y}),
             path::PathElement::line({node.x + node.width, node.y}),
             path::PathElement::line({node.x + node.width, node.y + node.height}),
             path::PathElement::line({node.x, node.y + node.height})};

@@ -9,6 +9,7 @@
 
 #include "members/talvex-common/src/path/pathelement.h"
 #include "members/talvex-common/src/path/rect.h"
+#include "members/talvex-print-api/src/svg_prep/pathdata.h"
 
 namespace talvex::svg {
 
@@ -123,7 +124,7 @@ public:
     bool clip_even_odd = false;
 
     // path
-    path::BezierPath data;
+    PathData data;
     std::optional<Fill> fill;
     std::optional<Stroke> stroke;
 

@@ -49,13 +49,31 @@ std::string color_text(const Rgb& c)
     return buf;
 }
 
-std::string path_data(const path::BezierPath& data)
+// Appends number_text(v) without a string of its own.
+void append_number(std::string& out, double v)
 {
-    std::string d;
-    auto pt = [&](const path::Point& p) { d += number_text(p.x) + " " + number_text(p.y); };
+    if (!std::isfinite(v) || v == 0) {
+        out += '0';
+        return;
+    }
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof(buf), v, std::chars_format::general, 12);
+    out.append(buf, r.ptr);
+}
+
+// Appends the path data attribute's value.
+void append_path_data(std::string& d, const PathData& data)
+{
+    auto pt = [&](const path::Point& p) {
+        append_number(d, p.x);
+        d += ' ';
+        append_number(d, p.y);
+    };
+    bool first = true;
     for (const auto& e : data) {
-        if (!d.empty())
+        if (!first)
             d += ' ';
+        first = false;
         switch (e.kind) {
         case path::PathElement::Move: d += "M "; pt(e.p[0]); break;
         case path::PathElement::Line: d += "L "; pt(e.p[0]); break;
@@ -64,7 +82,6 @@ std::string path_data(const path::BezierPath& data)
         case path::PathElement::Close: d += "Z"; break;
         }
     }
-    return d;
 }
 
 std::string matrix_text(const Matrix& m)
@@ -192,7 +209,14 @@ public:
             return;
         }
         case Node::Kind::Path:
-            out += ind + "<path" + common + " d=\"" + path_data(n.data) + "\"" + paint_attributes(*this, n.fill, n.stroke) + "/>\n";
+            out += ind;
+            out += "<path";
+            out += common;
+            out += " d=\"";
+            append_path_data(out, n.data);
+            out += '"';
+            out += paint_attributes(*this, n.fill, n.stroke);
+            out += "/>\n";
             return;
         case Node::Kind::Image:
             out += ind + "<image" + common + " x=\"" + number_text(n.x) + "\" y=\"" + number_text(n.y) + "\" width=\""
@@ -257,12 +281,67 @@ std::string paint_text(Writer& w, const Paint& p)
     return color_text(p.color);
 }
 
+bool server_paint(const std::optional<Fill>& fill, const std::optional<Stroke>& stroke)
+{
+    auto server = [](const Paint& p) { return p.gradient && !p.gradient->stops.empty(); };
+    return (fill && server(fill->paint)) || (stroke && server(stroke->paint));
+}
+
+// Whether writing the node puts anything into the definitions: a clip path
+// or a gradient.
+bool writes_definitions(const Node& n)
+{
+    if (n.clip_path)
+        return true;
+    if (server_paint(n.fill, n.stroke))
+        return true;
+    for (const auto& chunk : n.chunks)
+        for (const auto& span : chunk.spans)
+            if (server_paint(span.fill, span.stroke))
+                return true;
+    for (const auto& c : n.children)
+        if (writes_definitions(*c))
+            return true;
+    return false;
+}
+
+std::string document_start(const Tree& tree)
+{
+    std::string s = "<svg width=\"" + number_text(tree.width) + "\" height=\"" + number_text(tree.height)
+        + "\" viewBox=\"" + number_text(tree.view_box.left) + " " + number_text(tree.view_box.top) + " "
+        + number_text(tree.view_box.width()) + " " + number_text(tree.view_box.height()) + "\"";
+    if (!tree.preserve_aspect_ratio.empty())
+        s += " preserveAspectRatio=\"" + escape(tree.preserve_aspect_ratio) + "\"";
+    s += " xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n";
+    return s;
+}
+
 } // namespace
 
 std::string write_svg(const Tree& tree, PictureList* pictures)
 {
     std::map<const Gradient*, std::string> gradient_ids;
     std::string gradient_defs;
+    if (!tree.root || !writes_definitions(*tree.root)) {
+        // Without definitions the text is written front to back into one
+        // string (a large drawing's text is not held twice).
+        Writer w;
+        w.pictures = pictures;
+        w.gradient_ids = &gradient_ids;
+        w.gradient_defs = &gradient_defs;
+        w.out = document_start(tree);
+        if (tree.root && !tree.root->transform.is_identity()) {
+            w.out += "    <g transform=\"" + matrix_text(tree.root->transform) + "\">\n";
+            for (const auto& c : tree.root->children)
+                w.node(*c, 2);
+            w.out += "    </g>\n";
+        } else if (tree.root) {
+            for (const auto& c : tree.root->children)
+                w.node(*c, 1);
+        }
+        w.out += "</svg>\n";
+        return std::move(w.out);
+    }
     Writer w;
     w.pictures = pictures;
     w.gradient_ids = &gradient_ids;
@@ -270,12 +349,7 @@ std::string write_svg(const Tree& tree, PictureList* pictures)
     if (tree.root)
         for (const auto& c : tree.root->children)
             w.node(*c, 1);
-    std::string s = "<svg width=\"" + number_text(tree.width) + "\" height=\"" + number_text(tree.height)
-        + "\" viewBox=\"" + number_text(tree.view_box.left) + " " + number_text(tree.view_box.top) + " "
-        + number_text(tree.view_box.width()) + " " + number_text(tree.view_box.height()) + "\"";
-    if (!tree.preserve_aspect_ratio.empty())
-        s += " preserveAspectRatio=\"" + escape(tree.preserve_aspect_ratio) + "\"";
-    s += " xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n";
+    std::string s = document_start(tree);
     if (!w.defs.empty() || !gradient_defs.empty())
         s += "    <defs>\n" + gradient_defs + w.defs + "    </defs>\n";
     // The root group's own transform (e.g. an origin shift) is kept in a group.

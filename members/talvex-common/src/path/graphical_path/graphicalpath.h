@@ -21,6 +21,11 @@ public:
         m_elements = std::move(e);
         m_cache.reset();
     }
+    // Moves the elements out, leaving the path empty.
+    BezierPath take_elements() {
+        m_cache.reset();
+        return std::move(m_elements);
+    }
     bool nonzero() const { return m_nonzero; }
     const std::optional<Rect>& cached_box() const { return m_cache; }
     void set_cached_box(std::optional<Rect> box) const { m_cache = box; }

@@ -1,5 +1,7 @@
 #include "members/talvex-print-api/src/generators/gen_processes/mod.h"
 
+#include <malloc.h>
+
 #include <array>
 #include <cmath>
 #include <memory>
@@ -194,6 +196,11 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
     auto head = job_header(job);
     if (!head)
         co_return GenerationOutcome::failure(head.error());
+    // The whole drawing was needed for the job's thumbnail only. Its nodes
+    // lie between those of the process drawings: the pages they held go
+    // back to the system instead of staying with the process.
+    job.job_graphics.reset();
+    malloc_trim(0);
     PrintFileBuffer file(std::move(head->bytes));
     LanguageState state = head->state;
     const auto& s = job.settings();

@@ -17,6 +17,7 @@
 #include "members/talvex-print-api/src/generators/helpers/family_output.h"
 #include "members/talvex-print-api/src/generators/helpers/hpgl_writer.h"
 #include "members/talvex-print-api/src/generators/helpers/print_file_buffer.h"
+#include "members/talvex-print-api/src/generators/helpers/subpath_writer.h"
 #include "members/talvex-print-api/src/language/language.h"
 #include "members/talvex-print-api/src/prn_generation/yielding_generator.h"
 #include "members/talvex-print-api/src/settings/debugoutput.h"
@@ -134,6 +135,8 @@ Task<ErrorOr<PreparedJob<Settings>>> prepare_job(yielding_generator::YieldState&
     job.machine_model = machine_model;
     auto prepared = svg_prep::prepare_svg(machine_model, svg, checked.svg_origin, fonts, checked.generic_font_families,
         !all_graphics);
+    // The text is read: `svg` is not used again.
+    yielding_generator::release_source_svg(ys);
     if (!prepared)
         co_return R::failure(prepared.error());
     job.prepared = std::make_shared<svg_prep::PreparedSvg>(std::move(*prepared));
@@ -203,11 +206,14 @@ Task<Status> vector_process(yielding_generator::YieldState& ys, family_output::P
     if (v.injection && v.injection->start)
         pw.bytes += hpgl::normalise_injection(v.injection->start);
     co_await yielding_generator::yield_stage(ys, GenerationStage::process(Kind::VectorHeaderOutput, index));
-    auto paths = family_output::ordered_vector_paths(family_output::vector_paths_input(v));
-    if (!paths)
-        co_return Status::failure(paths.error());
-    auto text = hpgl::write_paths(*paths, {0, 0}, pw.state, hpgl::Affine{}, hpgl::Affine::scale(form.scale),
-        form.beziers, form.decimals);
+    // The ordered paths are written as they come, not held.
+    hpgl::SubpathWriter writer({0, 0}, pw.state, hpgl::Affine::scale(form.scale).after(hpgl::Affine{}), form.beziers,
+        form.decimals);
+    auto ordered = family_output::ordered_vector_paths(family_output::vector_paths_input(v),
+        [&writer](const path::PathElement& e) { writer.add(e); });
+    if (!ordered)
+        co_return Status::failure(ordered.error());
+    auto text = writer.finish();
     if (!text)
         co_return Status::failure(text.error());
     pw.state = text->state;

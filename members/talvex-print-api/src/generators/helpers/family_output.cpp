@@ -114,9 +114,9 @@ path::vector_sort::VectorSorting sorting_mode(settings::VectorSorting s)
 
 } // namespace
 
-ErrorOr<std::vector<path::BezierPath>> ordered_vector_paths(const VectorPathsInput& in)
+Status ordered_vector_paths(const VectorPathsInput& in, const std::function<void(const path::PathElement&)>& emit)
 {
-    using R = ErrorOr<std::vector<path::BezierPath>>;
+    using R = Status;
     std::vector<path::BezierPath> list;
     if (in.laser_side && *in.laser_side) {
         const auto& side = **in.laser_side;
@@ -131,8 +131,9 @@ ErrorOr<std::vector<path::BezierPath>> ordered_vector_paths(const VectorPathsInp
         auto paths = hpgl_paths(*in.graphics->tree);
         if (!paths)
             return R::failure(paths.error());
+        list.reserve(paths->size());
         for (auto& gp : *paths)
-            list.push_back(gp.elements());
+            list.push_back(gp.take_elements());
     }
     if (list.empty())
         return R::failure("No vector paths remaining after clipping.");
@@ -144,10 +145,10 @@ ErrorOr<std::vector<path::BezierPath>> ordered_vector_paths(const VectorPathsInp
             for (size_t i = 0; i < n; ++i)
                 list.push_back(list[i]);
     }
-    auto sorted = path::vector_sort::sort_paths(std::move(list), sorting_mode(in.sorting));
+    auto sorted = path::vector_sort::sort_paths_each(std::move(list), sorting_mode(in.sorting), emit);
     if (!sorted)
         return R::failure(sorted.error());
-    return path::traversable::split_subpaths(sorted->elements());
+    return {};
 }
 
 Task<ErrorOr<std::vector<hatch::ContourGroup>>> hatch_contours(yg::YieldState& ys, const svg_prep::Drawing& drawing,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,9 +49,11 @@ VectorPathsInput vector_paths_input(const Vector& p)
 {
     return {&p.filter, &p.laser_side, &p.laser_side_trees, p.cycles, p.optimize_cycles, p.vector_sorting};
 }
-// The paths of a vector process in cutting order, one subpath each (kerf
-// offset applied, repeated before ordering when cycles are optimised).
-ErrorOr<std::vector<path::BezierPath>> ordered_vector_paths(const VectorPathsInput& input);
+// The paths of a vector process in cutting order (kerf offset applied,
+// repeated before ordering when cycles are optimised), joined into one path
+// that is handed to `emit` element by element: each of its subpaths is one
+// path to cut.
+Status ordered_vector_paths(const VectorPathsInput& input, const std::function<void(const path::PathElement&)>& emit);
 
 // Outline and contours of a hatch process at 1200 dpi, with the two stage
 // yields between them.

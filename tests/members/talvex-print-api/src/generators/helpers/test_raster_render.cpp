@@ -162,6 +162,45 @@ TEST(RasterRender, TilesJoinIntoTheUnsplitPicture)
     set_render_threads(0);
 }
 
+// A region is drawn from the paths that reach into it, also those that lie
+// outside it but for their stroke: a miter close to its limit, a square cap,
+// a wide stroke under a scaling or rotating transform, a curve whose ends lie
+// outside. Each shape's part in the region equals the same pixels of a render
+// of the whole drawing, where nothing lies outside.
+TEST(RasterRender, PathsOutsideARegionDrawWhatTheirStrokesReachIntoIt)
+{
+    // The region is x 50..150, y 20..80; every shape's points lie outside it.
+    auto d = drawing(R"SVG(
+<path d="M 30 40 L 49 45 L 30 50 Z" fill="#777" stroke="#000" stroke-width="4" stroke-miterlimit="4.2"/>
+<path d="M 60 18.6 L 100 18.6" fill="none" stroke="#000" stroke-width="3" stroke-linecap="square"/>
+<path d="M 151 30 L 170 30" fill="none" stroke="#000" stroke-width="2" stroke-linecap="square"/>
+<path d="M 100 5 C 100 40 140 40 140 5" fill="none" stroke="#000" stroke-width="0.5"/>
+<path d="M 0 0 L 10 0" fill="none" stroke="#000" stroke-width="1" transform="translate(40 85) scale(8 8)"/>
+<path d="M 160 85 L 180 85" fill="none" stroke="#000" stroke-width="6" stroke-linejoin="miter" transform="rotate(-30 160 85)"/>
+<path d="M 48 90 L 52 82 L 56 90" fill="none" stroke="#000" stroke-width="2" stroke-miterlimit="10"/>)SVG");
+    set_render_threads(1);
+    auto whole = render_region(d, ViewBox{0, 0, 200, 100}, 2000, 1000, std::nullopt);
+    auto part = render_region(d, ViewBox{50, 20, 150, 80}, 1000, 600, std::nullopt);
+    set_render_threads(0);
+    ASSERT_TRUE(whole.ok()) << whole.error();
+    ASSERT_TRUE(part.ok()) << part.error();
+    size_t covered = 0, differing = 0;
+    int largest = 0;
+    for (uint32_t y = 0; y < 600; ++y)
+        for (uint32_t x = 0; x < 1000; ++x) {
+            covered += part->pixel(x, y)[3] != 0;
+            for (int c = 0; c < 4; ++c) {
+                const int diff = std::abs(int(part->pixel(x, y)[c]) - int(whole->pixel(x + 500, y + 200)[c]));
+                largest = std::max(largest, diff);
+                differing += diff > 2;
+            }
+        }
+    // Each shape reaches some way in: a few thousand pixels in all.
+    EXPECT_GT(covered, 2000u);
+    EXPECT_LT(differing, 200u) << "largest difference " << largest;
+    EXPECT_LT(largest, 128);
+}
+
 TEST(RasterRender, WiderThanTheRasteriserLimit)
 {
     auto d = drawing(R"SVG(<rect x="0" y="0" width="200" height="100" fill="#000"/>)SVG");
