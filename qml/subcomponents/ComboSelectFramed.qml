@@ -32,6 +32,9 @@ TalvexTextFrame {
     function getModelCount(m) { return combo.getModelCount(m) }
     function indexIsValid(index, count) { return combo.indexIsValid(index, count) }
 
+    // The width that shows the widest entry whole beside the indicator.
+    readonly property real fitWidth: Math.ceil(combo.getMaxWidth(combo.model, combo.font, combo.modelCount >= 0, true))
+                                     + 2 * (combo.hPadding + frameMargins) + (combo.showIndicator ? combo.indicator.width + 4 : 0)
     implicitWidth: 100
     implicitHeight: 20
     activeFocusOnTab: true

@@ -186,21 +186,6 @@ bool openFinding(const QString &screen, const QString &line)
     static const QList<QPair<QRegularExpression, QRegularExpression>> open{
         // The group arrow of the job list overhangs its row by 2 px.
         {QRegularExpression(""), QRegularExpression("groupArrow")},
-        // On/off toggles: the translated state is wider than the toggle.
-        {QRegularExpression(""), QRegularExpression("in autoFocusToggle\\)")},
-        {QRegularExpression(""), QRegularExpression("\\(TalvexText in childArea\\): \\d+ px wide in a \\d+ px item; "
-                                                   "out of its parent QQuickRow \\(left")},
-        // Folder choosers show "Uncategorized ..." elided or wider than the box.
-        {QRegularExpression(""), QRegularExpression("in (folderCombo|subfolderCombo|folderBox|subfolderBox|xBox|yBox|importFolders)\\)")},
-        {QRegularExpression(""), QRegularExpression("^\"Uncategorized (Settings|Jobs)\"")},
-        // The save-as, export and import dialogs on top: long titles, notes and labels.
-        {QRegularExpression(""), QRegularExpression("(folderError|nameError|noImports)")},
-        {QRegularExpression(""), QRegularExpression("in secondaryArea\\)")},
-        {QRegularExpression(""), QRegularExpression("cut by (ExportJobSettings|ExportMaterialFromProcess|MaterialSaveAs|"
-                                                   "JobSaveAs|JobSettingsSaveAs)Dialog")},
-        {QRegularExpression("ExportJobSettings|ExportMaterialFromProcess|SaveAs"), QRegularExpression("in childArea\\)")},
-        // The process query dialogs run below their area.
-        {QRegularExpression(""), QRegularExpression("ProcessQuery(Add|Edit)Dialog")},
         // Machine tab: long labels of the machine editor, folder buttons, search fields.
         {QRegularExpression(""), QRegularExpression("\\(Label in machineEditor\\)")},
         {QRegularExpression(""), QRegularExpression("renameFolder")},
