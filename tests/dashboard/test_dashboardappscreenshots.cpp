@@ -5,6 +5,7 @@
 // (test-artifacts/dashboard).
 #include "tests/dashboard/dashboardapptestsupport.h"
 
+#include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "dashboard/mainwindowdashboard.h"
@@ -60,6 +61,12 @@ void save(const QString &name)
 
 TEST(DashboardAppScreenshots, IncomingJobInTheMainWindow)
 {
+    // In German the open process card is taller than the list at the
+    // window's default size.
+    QmlTranslator *translator = windows().translator();
+    ASSERT_TRUE(translator);
+    translator->changeLanguage(QStringLiteral("Deutsch"));
+    windows().mainWindow()->resize(894, 710);
     printThroughCups(QStringLiteral("Coaster lid"));
     ASSERT_EVENTUALLY(incomingJobs()->count() == 1, 180000);
     ASSERT_EVENTUALLY(primaryDialog() == DialogTypes::DialogEditNewJob, 10000);
@@ -74,12 +81,14 @@ TEST(DashboardAppScreenshots, IncomingJobInTheMainWindow)
     QQuickItem *card = details->parentItem();
     QQuickItem *picture = findNamed(card, "thumbnail"), *name = findNamed(card, "processNameInput");
     ASSERT_TRUE(picture && name);
-    save("10-new-job-894x710");
     const auto rect = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    save("10-new-job-894x710-german"); // waits while the open card settles
+    EXPECT_GT(rect(card).height(), rect(list).height());
     const QRectF seen = rect(list).adjusted(-1, -1, 1, 1);
     EXPECT_TRUE(seen.contains(rect(picture))) << "picture " << rect(picture).y() << ".." << rect(picture).bottom()
                                               << " list " << seen.y() << ".." << seen.bottom();
     EXPECT_TRUE(seen.contains(rect(name))) << "name " << rect(name).y() << " list " << seen.y() << ".." << seen.bottom();
+    translator->changeLanguage(QStringLiteral("English"));
     windows().mainWindow()->resize(1100, 800);
     save("10-main-window-incoming-job");
 }
