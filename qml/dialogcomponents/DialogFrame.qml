@@ -414,13 +414,15 @@ Item {
         readonly property var dialog: primaryLoader.item
         width: root.primaryFillParent ? root.width : root.primaryDialogWidth
         height: root.primaryFillParent ? root.height : root.primaryDialogHeight + root.primaryHeaderExtraHeight
+        // While its size still moves towards the dialog's.
+        readonly property bool settling: primaryWidthAnimation.running || primaryHeightAnimation.running
         Behavior on width {
             enabled: !root.primaryLoading && !root.primaryFillParent && root.primaryAllowSizeAnimation
-            NumberAnimation { duration: 200 }
+            NumberAnimation { id: primaryWidthAnimation; duration: 200 }
         }
         Behavior on height {
             enabled: !root.primaryLoading && !root.primaryFillParent && root.primaryAllowSizeAnimation
-            NumberAnimation { duration: 200 }
+            NumberAnimation { id: primaryHeightAnimation; duration: 200 }
         }
         title: root.primaryTitle
         subtitle: root.primaryDescription
@@ -466,15 +468,24 @@ Item {
         visible: false
         anchors.centerIn: parent
         readonly property var dialog: secondaryLoader.item
-        width: root.secondaryFillParent ? root.width : root.secondaryDialogWidth
-        height: root.secondaryFillParent ? root.height : root.secondaryDialogHeight + root.secondaryHeaderExtraHeight
+        // At least as wide as its title, and taller by what a title of tall
+        // glyphs adds to the standard header: a dialog sizes its content
+        // area for the standard header.
+        width: root.secondaryFillParent ? root.width
+                                        : Math.min(root.width, Math.max(root.secondaryDialogWidth,
+                                                                        Math.ceil(Math.max(titleWidth, subtitleWidth)) + 15))
+        height: root.secondaryFillParent ? root.height
+                                         : Math.min(root.height, root.secondaryDialogHeight + root.secondaryHeaderExtraHeight
+                                                                 + Math.max(0, headerHeight - 54 - root.secondaryHeaderExtraHeight))
+        // While its size still moves towards the dialog's.
+        readonly property bool settling: secondaryWidthAnimation.running || secondaryHeightAnimation.running
         Behavior on width {
             enabled: !root.secondaryLoading && !root.secondaryFillParent && root.secondaryAllowSizeAnimation
-            NumberAnimation { duration: 200 }
+            NumberAnimation { id: secondaryWidthAnimation; duration: 200 }
         }
         Behavior on height {
             enabled: !root.secondaryLoading && !root.secondaryFillParent && root.secondaryAllowSizeAnimation
-            NumberAnimation { duration: 200 }
+            NumberAnimation { id: secondaryHeightAnimation; duration: 200 }
         }
         title: root.secondaryTitle
         subtitle: root.secondaryDescription

@@ -335,7 +335,9 @@ DialogTemplate {
         ComboBox {
             id: folderBox
             objectName: "folderBox"
-            Layout.preferredWidth: 150
+            // Wide enough for the chosen folder's name ("Uncategorized Jobs").
+            Layout.preferredWidth: Math.max(150, Math.ceil(folderBoxText.advanceWidth) + 55)
+            TextMetrics { id: folderBoxText; font: folderBox.font; text: folderBox.displayText }
             model: dialog.folderModel
             textRole: "Name"
             onActivated: {
@@ -350,7 +352,9 @@ DialogTemplate {
         ComboBox {
             id: subfolderBox
             objectName: "subfolderBox"
-            Layout.preferredWidth: 150
+            // Wide enough for the chosen folder's name ("Uncategorized Jobs").
+            Layout.preferredWidth: Math.max(150, Math.ceil(subfolderBoxText.advanceWidth) + 55)
+            TextMetrics { id: subfolderBoxText; font: subfolderBox.font; text: subfolderBox.displayText }
             model: dialog.subfolderModel
             textRole: "Name"
             onActivated: dialog.subfolderModel.currentIndex = index
@@ -454,7 +458,9 @@ DialogTemplate {
                     ComboBox { id: laserBox; objectName: "laserBox"; textRole: "text"; model: dialog.laserOptions }
                 }
                 Label { text: qsTr("X Axis") }
-                ComboBox { id: xBox; objectName: "xBox"; textRole: "text"; model: dialog.xEntries }
+                ComboBox { id: xBox; objectName: "xBox"; textRole: "text"; model: dialog.xEntries
+                           Layout.preferredWidth: Math.max(140, Math.ceil(xBoxText.advanceWidth) + 55)
+                           TextMetrics { id: xBoxText; font: xBox.font; text: xBox.displayText } }
                 Label { text: qsTr("Min"); visible: dialog.xEntry !== null && dialog.xEntry.type !== "dropdown" }
                 SettingsGeneratorDialogMinMaxInput { id: xMin; objectName: "xMin"; entry: dialog.xEntry; unitMultiply: dialog.unitMultiply
                                                      initialValue: dialog.xEntry ? dialog.xEntry.defaultMin : 0 }
@@ -463,7 +469,9 @@ DialogTemplate {
                                                      initialValue: dialog.xEntry ? dialog.xEntry.defaultMax : 0 }
                 Label { text: qsTr("Y Axis") }
                 ComboBox { id: yBox; objectName: "yBox"; textRole: "text"; model: dialog.yGray ? [{text: qsTr("Grayscale")}] : dialog.yEntries
-                           enabled: !dialog.yGray; currentIndex: 0 }
+                           enabled: !dialog.yGray; currentIndex: 0
+                           Layout.preferredWidth: Math.max(140, Math.ceil(yBoxText.advanceWidth) + 55)
+                           TextMetrics { id: yBoxText; font: yBox.font; text: yBox.displayText } }
                 Label { text: qsTr("Min"); visible: dialog.yEntry !== null }
                 SettingsGeneratorDialogMinMaxInput { id: yMin; objectName: "yMin"; entry: dialog.yEntry; unitMultiply: dialog.unitMultiply
                                                      initialValue: dialog.yEntry ? dialog.yEntry.defaultMin : 0 }

@@ -77,7 +77,10 @@ ColumnLayout {
                                              Number(defaultValue("style", Hatching.sweepStyle)))
         else
             hatchModel.appendHatchingPatternFromExisting(n - 1, defaultName(n + 1), enabled)
-        hatchingPatternAdded()
+        // Only the operator's new pattern is announced (its row is brought
+        // into view); the one a loaded process is given is not.
+        if (!nextUpdateForced)
+            hatchingPatternAdded()
         view.positionViewAtEnd()
     }
     // The fields of a pattern as a plain record (for the angle array).

@@ -719,7 +719,9 @@ DialogTemplate {
             ComboSelectFramed {
                 id: folderCombo
                 objectName: "folderCombo"
-                width: 150
+                // Wide enough for the longest folder name ("Uncategorized
+                // Settings"), within what the row has room for.
+                width: Math.min(topArea.width / 2 - 90, Math.max(150, fitWidth))
                 height: 22
                 model: foldersDropdown
                 textRole: "Name"
@@ -734,7 +736,9 @@ DialogTemplate {
                 id: subfolderCombo
                 objectName: "subfolderCombo"
                 visible: root.subfolderIdColumn !== ""
-                width: 150
+                // Wide enough for the longest folder name ("Uncategorized
+                // Settings"), within what the row has room for.
+                width: Math.min(topArea.width / 2 - 90, Math.max(150, fitWidth))
                 height: 22
                 model: subfoldersDropdown
                 textRole: "Name"

@@ -37,7 +37,7 @@ DialogTemplate {
     dialogWidth: 500
     // The frame's header (54) and button row (50) come on top of the content
     // and its margins.
-    dialogHeight: content.implicitHeight + 124
+    dialogHeight: Math.max(content.implicitHeight, content.childrenRect.height) + 124
     saveEnable: !showConflict && !showNameError
 
     function currentProcess() { return processModel ? processModel.currentProcess : null }

@@ -41,7 +41,11 @@ DialogTemplate {
     removeText: ""
     printText: ""
     saveAsText: ""
-    dialogWidth: 330
+    // Wide enough for the longest folder name and the name's placeholder.
+    dialogWidth: Math.max(330, Math.ceil(titleWidth + 10 + 20
+                                         + Math.max(200, folderRow.combo.fitWidth,
+                                                    showSubfolderRow ? subfolderRow.combo.fitWidth : 0,
+                                                    placeholderMetrics.advanceWidth + 20)))
     dialogHeight: content.implicitHeight + 130
     saveEnable: nameRow.text !== "" && folderValid && subfolderValid
 
@@ -109,6 +113,8 @@ DialogTemplate {
         subfoldersSaveAsDropdown.currentIndex = -1
     }
 
+    TextMetrics { id: placeholderMetrics; font: folderRow.combo.combo.font; text: nameRow.placeholderText }
+
     Column {
         id: content
         x: 10
@@ -129,6 +135,8 @@ DialogTemplate {
             objectName: "nameError"
             visible: nameRow.text === ""
             x: root.titleWidth + 10
+            width: parent.width - x
+            wrapMode: Text.WordWrap
             text: qsTr("Please enter in a name.")
             color: colors.talvexRed
             pointSize: Global.fontSizeField

@@ -32,6 +32,10 @@ TalvexTextFrame {
     function getModelCount(m) { return combo.getModelCount(m) }
     function indexIsValid(index, count) { return combo.indexIsValid(index, count) }
 
+    // The width that shows the widest entry whole beside the indicator.
+    readonly property real fitWidth: (combo.modelCount > 0 && typeof font_metrics !== "undefined"
+                                      ? Math.ceil(combo.getMaxWidth(combo.model, combo.font, true, true)) : 0)
+                                     + 2 * (combo.hPadding + frameMargins) + (combo.showIndicator ? combo.indicator.width + 4 : 0)
     implicitWidth: 100
     implicitHeight: 20
     activeFocusOnTab: true

@@ -71,6 +71,26 @@ RowLayout {
         Layout.preferredWidth: 120
         value: { var v = input.number(field.text); return v === undefined ? from : v }
         onMoved: field.text = input.shown(value)
+        // The track runs between the knob's centres at the two ends, and its
+        // filled part ends at the knob's centre: nothing of it shows beside
+        // the knob, which would look cut near either end.
+        background: Rectangle {
+            x: slider.leftPadding + slider.handle.width / 2
+            y: slider.topPadding + (slider.availableHeight - height) / 2
+            implicitWidth: 200
+            implicitHeight: 6
+            width: Math.max(0, slider.availableWidth - slider.handle.width)
+            height: implicitHeight
+            radius: 3
+            color: slider.palette.midlight
+            Rectangle {
+                objectName: "sliderFill"
+                width: slider.visualPosition * parent.width
+                height: parent.height
+                radius: 3
+                color: slider.palette.dark
+            }
+        }
     }
     TextField {
         id: field

@@ -25,11 +25,19 @@ CItem {
     implicitWidth: row.width
     implicitHeight: row.height
 
+    // Both labels take the width of the wider text, measured apart from the
+    // labels: a text's own implicit width is not brought up to date after a
+    // change of language while the text has a width set.
+    TextMetrics { id: offMetrics; font: offLabel.font; text: root.offText }
+    TextMetrics { id: onMetrics; font: onLabel.font; text: root.onText }
+    readonly property real labelWidth: Math.ceil(Math.max(offMetrics.boundingRect.width, offMetrics.advanceWidth,
+                                                          onMetrics.boundingRect.width, onMetrics.advanceWidth)) + 1
+
     Row {
         id: row
         spacing: 10
         TalvexText {
-            width: Math.max(offLabel.implicitWidth, onLabel.implicitWidth)
+            width: root.labelWidth
             id: offLabel
             text: root.offText
             horizontalAlignment: Text.AlignRight
@@ -73,7 +81,7 @@ CItem {
         }
         TalvexText {
             id: onLabel
-            width: offLabel.width
+            width: root.labelWidth
             text: root.onText
             color: root.textColor
             pointSize: root.textSize

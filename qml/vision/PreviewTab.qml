@@ -129,13 +129,15 @@ Item {
         var d = _focusDisplay
         d.animateToZoom(d.zoomPercentToScale(v, d.svgResolution), undefined, 100)
     }
-    // Scrolls the process list so that the row at index shows whole, or its
-    // bottom when it is taller than the list. The row opens as it becomes
-    // current, so it is followed while its size or place settles, until the
-    // operator scrolls or picks another row.
+    // Scrolls the process list so that the row at index shows whole; a row
+    // taller than the list shows its top (its picture and name) when it has
+    // just become current, its bottom when something was added at its end.
+    // The row opens as it becomes current, so it is followed while its size
+    // or place settles, until the operator scrolls or picks another row.
     property var _followedRow: null
     property int _followedIndex: -1
-    function _viewBottomOfItem(index) {
+    property bool _followedTop: false
+    function _viewItem(index, top) {
         if (index < 0 || index >= processList.count) {
             _followedRow = null
             return
@@ -146,17 +148,22 @@ Item {
         var item = processList.itemAtIndex(index)
         if (item) {
             var bottom = item.y + item.height
-            if (item.height > processList.height || bottom > processList.contentY + processList.height)
+            if (item.height > processList.height)
+                processList.contentY = top ? item.y : bottom - processList.height
+            else if (bottom > processList.contentY + processList.height)
                 processList.contentY = bottom - processList.height
             else if (item.y < processList.contentY)
                 processList.contentY = item.y
         }
         _followedIndex = index
+        _followedTop = top
         _followedRow = item
     }
+    function _viewBottomOfItem(index) { _viewItem(index, false) }
+    function _viewTopOfItem(index) { _viewItem(index, true) }
     function _followRow() {
         if (_followedRow)
-            Qt.callLater(root._viewBottomOfItem, _followedIndex)
+            Qt.callLater(root._viewItem, _followedIndex, _followedTop)
     }
     onRequestViewBottomOfItem: Qt.callLater(root._viewBottomOfItem, index)
     Connections {
@@ -573,8 +580,17 @@ Item {
             // is announced again when the model re-sorts, and the open row
             // must stay open then.
             currentIndex: -1
+            // The row that becomes current is brought into view by the tab
+            // (from its top), not by the list, which would show the bottom of
+            // a row that grows taller than the list as it opens.
+            highlightFollowsCurrentItem: false
             onMovementStarted: root._followedRow = null
-            onCurrentIndexChanged: if (currentIndex !== root._followedIndex) root._followedRow = null
+                        onCurrentIndexChanged: {
+                if (currentIndex >= 0)
+                    Qt.callLater(root._viewTopOfItem, currentIndex)
+                else
+                    root._followedRow = null
+            }
             onCountChanged: {
                 if (selectNewProcess) {
                     selectNewProcess = false

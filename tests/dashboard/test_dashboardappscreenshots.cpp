@@ -5,12 +5,14 @@
 // (test-artifacts/dashboard).
 #include "tests/dashboard/dashboardapptestsupport.h"
 
+#include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "dashboard/mainwindowdashboard.h"
 #include "tests/support/artefactdir.h"
 
 #include <QDir>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -30,6 +32,19 @@ double variedShare(const QImage &image)
     return all ? double(varied) / all : 0.0;
 }
 
+// The visible item of that object name at or below an item.
+QQuickItem *findNamed(QQuickItem *item, const char *name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == QLatin1String(name))
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *hit = findNamed(child, name))
+            return hit;
+    return nullptr;
+}
+
 void save(const QString &name)
 {
     QQuickWindow *view = windows().mainWindow()->view();
@@ -46,10 +61,34 @@ void save(const QString &name)
 
 TEST(DashboardAppScreenshots, IncomingJobInTheMainWindow)
 {
+    // In German the open process card is taller than the list at the
+    // window's default size.
+    QmlTranslator *translator = windows().translator();
+    ASSERT_TRUE(translator);
+    translator->changeLanguage(QStringLiteral("Deutsch"));
+    windows().mainWindow()->resize(894, 710);
     printThroughCups(QStringLiteral("Coaster lid"));
     ASSERT_EVENTUALLY(incomingJobs()->count() == 1, 180000);
     ASSERT_EVENTUALLY(primaryDialog() == DialogTypes::DialogEditNewJob, 10000);
     ASSERT_TRUE(windows().windowIsVisible());
+    // At the window's default size the new-job view shows its first process
+    // card from the top: the card's picture and name lie inside the list.
+    windows().mainWindow()->resize(894, 710);
+    QQuickItem *list = nullptr, *details = nullptr;
+    ASSERT_EVENTUALLY((list = findNamed(root(), "processList")) != nullptr && list->isVisible()
+                          && (details = findNamed(list, "details")) != nullptr && details->isVisible(),
+                      10000);
+    QQuickItem *card = details->parentItem();
+    QQuickItem *picture = findNamed(card, "thumbnail"), *name = findNamed(card, "processNameInput");
+    ASSERT_TRUE(picture && name);
+    const auto rect = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    save("10-new-job-894x710-german"); // waits while the open card settles
+    EXPECT_GT(rect(card).height(), rect(list).height());
+    const QRectF seen = rect(list).adjusted(-1, -1, 1, 1);
+    EXPECT_TRUE(seen.contains(rect(picture))) << "picture " << rect(picture).y() << ".." << rect(picture).bottom()
+                                              << " list " << seen.y() << ".." << seen.bottom();
+    EXPECT_TRUE(seen.contains(rect(name))) << "name " << rect(name).y() << " list " << seen.y() << ".." << seen.bottom();
+    translator->changeLanguage(QStringLiteral("English"));
     windows().mainWindow()->resize(1100, 800);
     save("10-main-window-incoming-job");
 }

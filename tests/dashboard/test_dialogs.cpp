@@ -73,6 +73,8 @@ TEST_P(DashboardDialogs, OpensThroughTheFrameShowsADialogAndClosesWithoutWarning
     QQuickItem *dialog = d.open(c, &why);
     ASSERT_TRUE(dialog) << why.toStdString();
     QQuickItem *area = d.area(c.secondary);
+    // Measured at the size the frame settles at, not while it grows.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !area->property("settling").toBool(); }, 3000));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_GE(area->width(), 150);
     EXPECT_GE(area->height(), 100);

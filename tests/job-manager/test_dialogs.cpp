@@ -181,6 +181,8 @@ TEST_P(JobManagerDialogs, OpensThroughTheFrameShowsADialogAndClosesWithoutWarnin
                         << " area " << d.area(false)->isVisible() << "\n"
                         << log.lines().join("\n").toStdString();
     QQuickItem *area = d.area(c.secondary);
+    // Measured at the size the frame settles at, not while it grows.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !area->property("settling").toBool(); }, 3000));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_GE(area->width(), 150);
     EXPECT_GE(area->height(), 100);

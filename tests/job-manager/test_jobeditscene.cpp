@@ -39,6 +39,7 @@
 #include "tests/support/eventually.h"
 
 #include <QJSValue>
+#include <QPalette>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -1246,4 +1247,95 @@ TEST_F(Scene, QuickPrintShowsTheMarksAndASpinnerWhileAJobPrints)
     manager->setIsPrintingJob(false);
     ASSERT_EVENTUALLY(!spinner->isVisible(), 5000);
     EXPECT_DOUBLE_EQ(button->opacity(), 1.0);
+}
+
+// At the window's default size the job dialog opens with the first process
+// card of the preview's list shown from its top: its picture and its name lie
+// inside the list's visible area, and stay there while the open card settles.
+TEST_F(Scene, PreviewProcessListOpensAtTheTopOfItsFirstCard)
+{
+    window().resize(994, 660);
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    dialog->setProperty("currentEditTab", 0);
+    QQuickItem *list = nullptr;
+    ASSERT_EVENTUALLY((list = named("processList", named("processArea", dialog))) != nullptr && list->isVisible(), 5000);
+    QQuickItem *details = nullptr;
+    ASSERT_EVENTUALLY((details = named("details", list)) != nullptr && details->isVisible(), 5000);
+    QQuickItem *card = details->parentItem();
+    QQuickItem *picture = named("thumbnail", card);
+    QQuickItem *name = named("processNameInput", card);
+    ASSERT_TRUE(picture && name);
+    const auto rect = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    const auto shown = [&](QQuickItem *item) { return rect(list).adjusted(-1, -1, 1, 1).contains(rect(item)); };
+    QTest::qWait(500); // the open card's rows come in one after the other
+    screenshot("preview-process-list-994x660");
+    const QRectF seen = rect(list), open = rect(card);
+    // The open card is taller than the list here: what the test measures.
+    EXPECT_GT(open.height(), seen.height() * 0.5);
+    EXPECT_TRUE(shown(picture)) << "picture " << rect(picture).y() << ".." << rect(picture).bottom() << " list "
+                                << seen.y() << ".." << seen.bottom() << " card " << open.y() << ".." << open.bottom();
+    EXPECT_TRUE(shown(name)) << "name " << rect(name).y() << " list " << seen.y() << ".." << seen.bottom();
+    window().resize(1280, 860);
+}
+
+// The test grid's value sliders at the window's default size: every knob
+// lies whole inside its slider and inside the part of the dialog's table that
+// shows, and nothing of the track's dark filled part shows left of a knob
+// (which made the "Min" knob of the Y axis, one step above its start, look
+// cut).
+TEST_F(Scene, TestGridSliderKnobsAreWhole)
+{
+    window().resize(994, 660);
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogGenerateSettings)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(primaryDialog() != nullptr, 5000);
+    QQuickItem *dialog = primaryDialog();
+    QTest::qWait(400); // the frame's size animation
+    const auto rect = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    screenshot("test-grid-994x660");
+    const QImage image = view()->grabWindow();
+    ASSERT_FALSE(image.isNull());
+    const qreal ratio = image.devicePixelRatio();
+    int measured = 0;
+    for (const char *name : {"xMin", "xMax", "yMin", "yMax"}) {
+        QQuickItem *input = named(name, dialog);
+        ASSERT_TRUE(input) << name;
+        QQuickItem *slider = nullptr;
+        for (QQuickItem *child : input->childItems())
+            if (child->inherits("QQuickSlider"))
+                slider = child;
+        ASSERT_TRUE(slider) << name;
+        if (!slider->isVisible())
+            continue;
+        auto *knob = slider->property("handle").value<QQuickItem *>();
+        ASSERT_TRUE(knob) << name;
+        const QRectF k = rect(knob), s = rect(slider);
+        EXPECT_TRUE(s.adjusted(-0.5, -0.5, 0.5, 0.5).contains(k))
+            << name << " knob " << k.x() << ".." << k.right() << " slider " << s.x() << ".." << s.right();
+        // Only a slider the table shows whole is looked at.
+        QRectF seen = rect(dialog);
+        for (QQuickItem *up = slider->parentItem(); up; up = up->parentItem())
+            if (up->clip())
+                seen &= rect(up);
+        if (!seen.contains(s))
+            continue;
+        // A knob near the start of its track covers the filled part: the
+        // track's row left of it shows the light track or the background,
+        // never a dark sliver of the fill.
+        if (k.left() - s.left() - slider->property("leftPadding").toReal() >= k.width() / 2)
+            continue;
+        ++measured;
+        const int top = qRound((k.center().y() - 2) * ratio), bottom = qRound((k.center().y() + 2) * ratio);
+        const int from = qRound((s.left() + slider->property("leftPadding").toReal() - 1) * ratio);
+        QStringList darkAt;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = from; x <= qRound((k.left() + 1.5) * ratio); ++x)
+                if (qGray(image.pixel(x, y)) < 110)
+                    darkAt << QStringLiteral("%1,%2").arg(x).arg(y);
+        EXPECT_TRUE(darkAt.isEmpty()) << name << ": the dark track beside the knob (left edge " << k.left() * ratio
+                                      << ") at " << darkAt.join(" ").toStdString();
+    }
+    EXPECT_GE(measured, 2); // the two "Min" knobs
+    window().resize(1280, 860);
 }

@@ -403,7 +403,10 @@ TEST_P(JobManagerTextFit, EveryScreenHasRoomForItsTexts)
             continue;
         }
         QTest::qWait(100);
-        measure(d.area(c.secondary), QString::fromStdString(dialogCaseName(c)));
+        // Measured at the size the frame settles at, not while it grows.
+        QQuickItem *area = d.area(c.secondary);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !area->property("settling").toBool(); }, 3000)) << dialogCaseName(c);
+        measure(area, QString::fromStdString(dialogCaseName(c)));
         d.closeAll();
     }
     // Known findings not mended yet are reported, not failed.

@@ -184,21 +184,6 @@ bool openFinding(const QString &screen, const QString &line)
     // or at the default window size; each line is a screen pattern and an
     // item pattern. Remove a line once its item is mended.
     static const QList<QPair<QRegularExpression, QRegularExpression>> open{
-        // On/off toggles: the translated state is wider than the toggle.
-        {QRegularExpression(""), QRegularExpression("in autoFocusToggle\\)")},
-        {QRegularExpression(""), QRegularExpression("\\(TalvexText in childArea\\): \\d+ px wide in a \\d+ px item; "
-                                                   "out of its parent QQuickRow \\(left")},
-        // Folder choosers show "Uncategorized ..." elided or wider than the box.
-        {QRegularExpression(""), QRegularExpression("in (folderCombo|subfolderCombo|folderBox|subfolderBox|xBox|yBox|importFolders)\\)")},
-        {QRegularExpression(""), QRegularExpression("^\"Uncategorized (Settings|Jobs)\"")},
-        // The save-as, export and import dialogs on top: long titles, notes and labels.
-        {QRegularExpression(""), QRegularExpression("(folderError|nameError|noImports)")},
-        {QRegularExpression(""), QRegularExpression("in secondaryArea\\)")},
-        {QRegularExpression(""), QRegularExpression("cut by (ExportJobSettings|ExportMaterialFromProcess|MaterialSaveAs|"
-                                                   "JobSaveAs|JobSettingsSaveAs)Dialog")},
-        {QRegularExpression("ExportJobSettings|ExportMaterialFromProcess|SaveAs"), QRegularExpression("in childArea\\)")},
-        // The process query dialogs run below their area.
-        {QRegularExpression(""), QRegularExpression("ProcessQuery(Add|Edit)Dialog")},
     };
     for (const auto &finding : open)
         if (finding.first.match(screen).hasMatch() && finding.second.match(line).hasMatch())
