@@ -237,6 +237,29 @@ double flatness(const Segment& s) {
     return std::sqrt(e2) * (s.kind == Segment::Cubic ? 0.75 : 0.5);
 }
 
+// How far a curve can reach along a direction: its end points' greatest
+// projection plus the share of the inner control points beyond it (their
+// Bernstein weight is at most 3/4 for a cubic, 1/2 for a quad).
+double reach_along(const Segment& s, Point origin, Point u) {
+    const int n = s.count();
+    const double ends = std::max(dot(s.p[0] - origin, u), dot(s.p[n - 1] - origin, u));
+    double inner = ends;
+    for (int i = 1; i + 1 < n; ++i) inner = std::max(inner, dot(s.p[i] - origin, u));
+    return ends + (inner - ends) * (s.kind == Segment::Cubic ? 0.75 : 0.5);
+}
+
+// Lower bound of the distance between two curves whose chords are cd apart
+// at the chord fractions fa, fb: the gap between how far each reaches towards
+// the other along the line of the chords' closest points. Where the two bulge
+// the same way (a curve and its offset), this is about the distance less one
+// bulge rather than both.
+double facing_gap(const Segment& a, const Segment& b, double fa, double fb, double cd) {
+    const Point ca = lerp(a.start(), a.end(), fa), cb = lerp(b.start(), b.end(), fb);
+    const Point u = (cb - ca) * (1.0 / cd);
+    if (!std::isfinite(u.x) || !std::isfinite(u.y)) return -std::numeric_limits<double>::infinity();
+    return -reach_along(b, ca, u * -1) - reach_along(a, ca, u);
+}
+
 struct DistanceSearch {
     double acc;
     double best = std::numeric_limits<double>::infinity();
@@ -252,6 +275,7 @@ struct DistanceSearch {
             return;
         }
         double lb = cd - ea - eb;
+        if (cd > 0) lb = std::max(lb, facing_gap(a, b, fa, fb, cd));
         if (std::isfinite(bound) ? !(lb < bound - acc * 0.5) : !(lb < best - acc * 0.5)) return;
         double d2 = std::min({dist2(a.point_at(fa), b.point_at(fb)), dist2(a.start(), b.start()),
                               dist2(a.end(), b.end()), dist2(a.start(), b.end()), dist2(a.end(), b.start())});
