@@ -323,6 +323,15 @@ double min_distance(const Segment& a, const Segment& b, double accuracy, double 
     return s.best;
 }
 
+double distance_lower_bound(const Segment& a, const Segment& b) {
+    double fa = 0, fb = 0;
+    const double cd = chord_distance(a.start(), a.end(), b.start(), b.end(), fa, fb);
+    if (!std::isfinite(cd)) return -std::numeric_limits<double>::infinity();
+    double lb = cd - flatness(a) - flatness(b);
+    if (cd > 0) lb = std::max(lb, facing_gap(a, b, fa, fb, cd));
+    return std::isnan(lb) ? -std::numeric_limits<double>::infinity() : lb;
+}
+
 Roots solve_quadratic(double a, double b, double c) {
     Roots r;
     if (a == 0) {
