@@ -274,9 +274,9 @@ struct DistanceSearch {
             best = std::min(best, length(a.start() - b.start()));
             return;
         }
-        double lb = cd - ea - eb;
-        if (cd > 0) lb = std::max(lb, facing_gap(a, b, fa, fb, cd));
-        if (std::isfinite(bound) ? !(lb < bound - acc * 0.5) : !(lb < best - acc * 0.5)) return;
+        const double prune_at = std::isfinite(bound) ? bound - acc * 0.5 : best - acc * 0.5;
+        if (!(cd - ea - eb < prune_at)) return;
+        if (cd > 0 && facing_gap(a, b, fa, fb, cd) >= prune_at) return;
         double d2 = std::min({dist2(a.point_at(fa), b.point_at(fb)), dist2(a.start(), b.start()),
                               dist2(a.end(), b.end()), dist2(a.start(), b.end()), dist2(a.end(), b.start())});
         best = std::min(best, std::sqrt(d2));
@@ -317,8 +317,10 @@ double min_distance(const Segment& a, const Segment& b, double accuracy, double 
     // A first upper bound from a few point pairs lets the search prune early.
     Point pa[5], pb[5];
     for (int i = 0; i < 5; ++i) pa[i] = a.point_at(i * 0.25), pb[i] = b.point_at(i * 0.25);
+    double near2 = std::numeric_limits<double>::infinity();
     for (const Point& x : pa)
-        for (const Point& y : pb) s.best = std::min(s.best, length(x - y));
+        for (const Point& y : pb) near2 = std::min(near2, dist2(x, y));
+    s.best = std::sqrt(near2);
     if (!s.done()) s.run(a, flatness(a), b, flatness(b), 0);
     return s.best;
 }
