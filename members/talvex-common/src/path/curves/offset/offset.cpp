@@ -54,19 +54,23 @@ void offset_cubic(const Segment& c, double d, double tol, std::vector<Segment>& 
     Point q0 = c.p[0] + perp(*t0) * d, q3 = c.p[3] + perp(*t3) * d;
     double k0 = 1 - d * end_curvature(c, true), k3 = 1 - d * end_curvature(c, false);
     Segment q = Segment::cubic(q0, q0 + (c.p[1] - c.p[0]) * k0, q3 + (c.p[2] - c.p[3]) * k3, q3);
-    double err = 0;
-    for (int k = 1; k < 8; ++k) {
-        double t = k / 8.0;
-        Point dv = c.derivative_at(t);
-        Point u = unit(dv);
-        if (has_nan(u)) continue;
-        Point o = c.point_at(t) + perp(u) * d;
-        err = std::max(err, length(q.point_at(t) - o));
-    }
     // Fitted well inside the tolerance, so that the clean-up, which drops pieces
-    // nearer than the distance less the tolerance, keeps a clear margin.
+    // nearer than the distance less the tolerance, keeps a clear margin. The
+    // fit is measured only where it decides, and only until one sample misses.
     const Rect hull = c.hull_bounds();
-    if (!(err > tol * 0.25) || depth >= 12 || hull.x1 - hull.x0 + hull.y1 - hull.y0 <= tol * 0.5) {
+    bool fits = depth >= 12 || hull.x1 - hull.x0 + hull.y1 - hull.y0 <= tol * 0.5;
+    if (!fits) {
+        fits = true;
+        for (int k = 1; k < 8 && fits; ++k) {
+            double t = k / 8.0;
+            Point dv = c.derivative_at(t);
+            Point u = unit(dv);
+            if (has_nan(u)) continue;
+            Point o = c.point_at(t) + perp(u) * d;
+            if (length(q.point_at(t) - o) > tol * 0.25) fits = false;
+        }
+    }
+    if (fits) {
         out.push_back(q);
         return;
     }

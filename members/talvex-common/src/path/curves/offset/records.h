@@ -42,5 +42,19 @@ struct SegmentBox {
 };
 SegmentBox segment_box(const Segment& s);
 bool far_apart(const SegmentBox& a, const SegmentBox& b, double tolerance);
+// The margin far_apart allows between any two of the boxes (its largest).
+double far_apart_reach(const std::vector<SegmentBox>& boxes, double tolerance);
+
+// Candidates for a pairwise test between two lists of boxes, without testing
+// every pair: the pairs whose x ranges and y ranges come within `reach` of
+// each other (a sweep over the boxes sorted by their left edges) and every
+// pair with a box that is not finite. As (index in first, index in second),
+// ascending; a superset of the pairs any test that needs the boxes within
+// `reach` keeps. Below about kSweepFrom pairs, testing all of them is cheaper.
+constexpr std::size_t kSweepFrom = 4096;
+std::vector<std::pair<std::uint32_t, std::uint32_t>> x_near_pairs(const std::vector<Rect>& first,
+                                                                  const std::vector<Rect>& second, double reach);
+// The same within one list, each pair in both orders (i != j).
+std::vector<std::pair<std::uint32_t, std::uint32_t>> x_near_pairs(const std::vector<Rect>& boxes, double reach);
 
 }  // namespace path::offset::records
