@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "members/talvex-common/src/path/curves/offset/boxindex.h"
 #include "members/talvex-common/src/path/curves/offset/records.h"
 #include "members/talvex-common/src/path/curves/parametric.h"
 #include "members/talvex-common/src/path/curves/pathops.h"
@@ -203,6 +204,15 @@ std::vector<SegmentIntersection> find_record_intersections(const std::vector<Seg
     for (std::uint64_t i = 0; i < first.size(); ++i) ea.emplace_back(i, &first[i]);
     for (std::uint64_t i = 0; i < second.size(); ++i) eb.emplace_back(i, &second[i]);
     auto out = offset::records::intersect_records_all(ea, eb, tolerance, true);
+    curve_intersections::dedup_intersections(out);
+    return out;
+}
+
+std::vector<SegmentIntersection> find_record_intersections(const std::vector<SegmentRecord>& first,
+                                                           const std::vector<SegmentRecord>& second,
+                                                           const offset::records::BoxIndex& second_boxes,
+                                                           double tolerance) {
+    auto out = offset::records::intersect_records_indexed(first, second, second_boxes, tolerance, true);
     curve_intersections::dedup_intersections(out);
     return out;
 }
@@ -480,12 +490,40 @@ Result<std::vector<std::vector<SegmentRecord>>> split_at_self_intersections(cons
     return drop_empty_entries(std::move(*runs));
 }
 
+namespace {
+// The first list cut where the second crosses it. Only the first list's
+// pieces are wanted: the second is not cut (which cost a copy of all of it per
+// call), but the cut fails as cutting it would, where it holds no segment.
+// Each cut snaps to the point the two lists share there.
+Result<std::vector<std::vector<SegmentRecord>>> cut_first_at(const std::vector<SegmentRecord>& first,
+                                                             const std::vector<SegmentRecord>& second,
+                                                             const std::vector<SegmentIntersection>& ints) {
+    const RecordRun run = to_run(first);
+    std::vector<SplitPoint> cuts;
+    cuts.reserve(ints.size());
+    for (const SegmentIntersection& i : ints) {
+        auto p = point_of(run, i.first);
+        if (!p) return p.take_error();
+        if (i.second.segment >= second.size()) return fail(kIndexOutOfRange);
+        const Point q = second[i.second.segment].segment.point_at(i.second.t);
+        cuts.push_back({i.first.segment, i.first.t, (*p + q) * 0.5});
+    }
+    auto runs = cut_list(run, std::move(cuts));
+    if (!runs) return runs.take_error();
+    if (second.empty()) return fail("Unable to split empty set of path segments.");
+    return drop_empty_entries(std::move(*runs));
+}
+}  // namespace
+
 Result<std::vector<std::vector<SegmentRecord>>> split_at_record_intersections(
     const std::vector<SegmentRecord>& first, const std::vector<SegmentRecord>& second, double tolerance) {
-    auto ints = find_record_intersections(first, second, tolerance);
-    auto runs = split_record_lists(to_run(first), to_run(second), ints);
-    if (!runs) return runs.take_error();
-    return drop_empty_entries(std::move(runs->first));
+    return cut_first_at(first, second, find_record_intersections(first, second, tolerance));
+}
+
+Result<std::vector<std::vector<SegmentRecord>>> split_at_record_intersections(
+    const std::vector<SegmentRecord>& first, const std::vector<SegmentRecord>& second,
+    const offset::records::BoxIndex& second_boxes, double tolerance) {
+    return cut_first_at(first, second, find_record_intersections(first, second, second_boxes, tolerance));
 }
 
 }  // namespace path::pathops

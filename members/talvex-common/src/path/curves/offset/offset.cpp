@@ -316,12 +316,29 @@ Result<std::vector<SegmentRecord>> apply_joints(std::vector<SegmentRecord> recs,
     std::stable_sort(inserts.begin(), inserts.end(), [](const Insert& a, const Insert& b) { return a.index > b.index; });
     for (std::size_t i = 0; i < n; ++i)
         if (ranges[i].first != 0 || ranges[i].second != 1) recs[i].segment = recs[i].segment.sub(ranges[i].first, ranges[i].second);
-    for (Insert& ins : inserts) {
-        if (ins.records.empty()) continue;
-        std::size_t at = std::min<std::size_t>(ins.index, recs.size());
-        recs.insert(recs.begin() + std::ptrdiff_t(at), ins.records.begin(), ins.records.end());
+    // Each insert goes before the record of its index; those taken later (of
+    // a lower index, or the same) come first. Built in one pass rather than by
+    // inserting into the list one by one, which moved its tail each time.
+    if (std::any_of(inserts.begin(), inserts.end(), [&](const Insert& ins) { return ins.index >= n; })) {
+        for (Insert& ins : inserts) {
+            if (ins.records.empty()) continue;
+            std::size_t at = std::min<std::size_t>(ins.index, recs.size());
+            recs.insert(recs.begin() + std::ptrdiff_t(at), ins.records.begin(), ins.records.end());
+        }
+        return recs;
     }
-    return recs;
+    std::vector<std::vector<Insert*>> before(n);
+    std::size_t added = 0;
+    for (Insert& ins : inserts)
+        if (!ins.records.empty()) before[ins.index].push_back(&ins), added += ins.records.size();
+    std::vector<SegmentRecord> out;
+    out.reserve(n + added);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (auto it = before[i].rbegin(); it != before[i].rend(); ++it)
+            for (SegmentRecord& r : (*it)->records) out.push_back(std::move(r));
+        out.push_back(std::move(recs[i]));
+    }
+    return out;
 }
 
 Result<std::vector<SegmentRecord>> offset_subpath_records(const std::vector<SegmentRecord>& records, LineJoin line_join,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "members/talvex-common/src/path/curves/offset/boxindex.h"
 #include "members/talvex-common/src/path/curves/offset/offset.h"
 #include "members/talvex-common/src/path/curves/offset/records.h"
 #include "members/talvex-common/src/path/curves/pathops.h"
@@ -232,10 +233,11 @@ Result<BezierPath> clean_offset(const CleanContext& ctx, int which) {
     auto pieces = pathops::split_at_self_intersections(kept, ctx.tolerance);
     if (!pieces) return pieces.take_error();
     std::vector<std::vector<SegmentRecord>> all;
+    const records::BoxIndex opposite_boxes(opposite);
     for (const auto& piece : *pieces) {
         // Two cuts at one place leave an empty piece: it holds nothing to keep.
         if (piece.empty()) continue;
-        auto split = pathops::split_at_record_intersections(piece, opposite, ctx.tolerance);
+        auto split = pathops::split_at_record_intersections(piece, opposite, opposite_boxes, ctx.tolerance);
         if (!split) return split.take_error();
         for (auto& s : *split) all.push_back(std::move(s));
     }

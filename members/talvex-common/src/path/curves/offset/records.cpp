@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "members/talvex-common/src/path/curves/offset/boxindex.h"
 #include "members/talvex-common/src/path/curves/utils.h"
 
 namespace path {
@@ -206,7 +207,9 @@ void visit_near_pairs(const std::vector<Entry>& first, const std::vector<Entry>&
         const auto& [j, b] = second[pos_b[k]];
         visit(i, *a, j, *b);
     };
-    if (boxes_a.size() * boxes_b.size() < kSweepFrom) {
+    // One short list against a long one (a piece against a whole contour) is
+    // cheaper tested pair by pair than sorted.
+    if (boxes_a.size() * boxes_b.size() < kSweepFrom || std::min(boxes_a.size(), boxes_b.size()) < 16) {
         for (std::size_t p = 0; p < boxes_a.size(); ++p)
             for (std::size_t k = 0; k < boxes_b.size(); ++k) pair(p, k);
         return;
@@ -224,6 +227,27 @@ std::vector<SegmentIntersection> intersect_records_all(const std::vector<Indexed
                          auto r = intersect_records(a, i, b, j, tolerance, 10, exclude_shared);
                          if (r) out.insert(out.end(), r->begin(), r->end());
                      });
+    return out;
+}
+
+std::vector<SegmentIntersection> intersect_records_indexed(const std::vector<SegmentRecord>& first,
+                                                           const std::vector<SegmentRecord>& second,
+                                                           const BoxIndex& second_boxes, double tolerance,
+                                                           bool exclude_shared) {
+    std::vector<SegmentIntersection> out;
+    std::vector<std::uint32_t> near;
+    for (std::uint64_t i = 0; i < first.size(); ++i) {
+        const SegmentBox ba = segment_box(first[i].segment);
+        // The widest margin far_apart can allow with any of the boxes, and a
+        // little more for the rounding of the index's comparisons.
+        const double m = 2 * std::max({tolerance, std::max(ba.big, second_boxes.big()) * 1e-10, kEpsilon}) * 1.0001;
+        second_boxes.near(ba, m * (1 + 1e-6) + 1e-12 * (1 + std::max(ba.big, second_boxes.big())), near);
+        for (const std::uint32_t k : near) {
+            if (far_apart(ba, second_boxes.box(k), tolerance)) continue;
+            auto r = intersect_records(first[i], i, second[k], k, tolerance, 10, exclude_shared);
+            if (r) out.insert(out.end(), r->begin(), r->end());
+        }
+    }
     return out;
 }
 

@@ -26,6 +26,13 @@ using IndexedSegment = std::pair<std::uint64_t, const Segment*>;
 std::vector<SegmentIntersection> intersect_records_all(const std::vector<IndexedRecord>& first,
                                                        const std::vector<IndexedRecord>& second, double tolerance,
                                                        bool exclude_shared);
+class BoxIndex;
+// intersect_records_all of a list against a whole list (none excluded) whose
+// boxes were indexed once: the same intersections in the same order.
+std::vector<SegmentIntersection> intersect_records_indexed(const std::vector<SegmentRecord>& first,
+                                                           const std::vector<SegmentRecord>& second,
+                                                           const BoxIndex& second_boxes, double tolerance,
+                                                           bool exclude_shared);
 std::vector<SegmentIntersection> intersect_segments_all(const std::vector<IndexedSegment>& first,
                                                         const std::vector<IndexedSegment>& second, double tolerance);
 
