@@ -175,24 +175,13 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
     std::vector<Rect> source_boxes;
     source_boxes.reserve(source.size());
     for (const SegmentRecord& b : source) source_boxes.push_back(b.segment.hull_bounds());
-    // The segment pairs whose boxes may be nearer than the limit, found by a
-    // sweep rather than by measuring every pair; `first_of` locates each
-    // piece's segments in the one list of all of them.
-    std::vector<Rect> piece_boxes;
-    std::vector<std::size_t> first_of;
-    double big = 0;
-    for (const auto& piece : pieces) {
-        first_of.push_back(piece_boxes.size());
-        for (const SegmentRecord& a : piece) piece_boxes.push_back(a.segment.hull_bounds());
-    }
-    for (const std::vector<Rect>* list : {&piece_boxes, &source_boxes})
-        for (const Rect& r : *list)
-            for (double v : {r.x0, r.y0, r.x1, r.y1})
-                if (std::isfinite(v)) big = std::max(big, std::fabs(v));
-    const bool sweep = piece_boxes.size() * source_boxes.size() >= records::kSweepFrom;
-    const auto near = sweep ? records::x_near_pairs(piece_boxes, source_boxes, limit + 1e-9 * (std::fabs(limit) + 1 + big))
-                            : std::vector<std::pair<std::uint32_t, std::uint32_t>>();
-    std::size_t next = 0;
+    // A long source is looked up by its boxes sorted by their left edges
+    // rather than measured pair by pair.
+    const bool indexed = source.size() >= 64;
+    const std::optional<records::BoxIndex> index =
+        indexed ? std::optional<records::BoxIndex>(std::in_place, source) : std::nullopt;
+    const double reach = indexed ? limit + 1e-9 * (std::fabs(limit) + 1 + index->big()) : 0;
+    std::vector<std::uint32_t> near;
     for (std::size_t n = 0; n < pieces.size(); ++n) {
         const auto& piece = pieces[n];
         // A piece that crosses or touches the source comes nearer than the
@@ -203,21 +192,18 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
         // source segment than the limit; pairs whose boxes are farther apart
         // than the limit cannot.
         double clearance = std::numeric_limits<double>::infinity();
-        for (std::size_t m = 0; m < piece.size(); ++m) {
-            const SegmentRecord& a = piece[m];
-            const std::size_t flat = first_of[n] + m;
-            const Rect& ra = piece_boxes[flat];
+        for (const SegmentRecord& a : piece) {
+            const Rect ra = a.segment.hull_bounds();
             auto measure = [&](std::size_t k) {
                 if (!(box_gap(ra, source_boxes[k]) < limit)) return;
                 double d = records::record_distance(a, source[k], tolerance, true, limit);
                 if (!std::isnan(d) && d < clearance) clearance = d;
             };
-            if (!sweep) {
+            if (!indexed) {
                 for (std::size_t k = 0; k < source.size() && !(limit > clearance); ++k) measure(k);
             } else {
-                while (next < near.size() && near[next].first < flat) ++next;
-                for (; next < near.size() && near[next].first == flat && !(limit > clearance); ++next)
-                    measure(near[next].second);
+                index->near(records::segment_box(a.segment), reach, near);
+                for (std::size_t i = 0; i < near.size() && !(limit > clearance); ++i) measure(near[i]);
             }
             if (limit > clearance) break;
         }

@@ -191,9 +191,6 @@ void visit_near_pairs(const std::vector<Entry>& first, const std::vector<Entry>&
         if (first[p].second) boxes_a.push_back(segment_box(segment_of(*first[p].second))), pos_a.push_back(p);
     for (std::uint32_t k = 0; k < second.size(); ++k)
         if (second[k].second) boxes_b.push_back(segment_box(segment_of(*second[k].second))), pos_b.push_back(k);
-    all = boxes_a;
-    all.insert(all.end(), boxes_b.begin(), boxes_b.end());
-    const double reach = far_apart_reach(all, tolerance);
     // A box that is not finite is never far apart: the sweep pairs it with all.
     auto rects = [](const std::vector<SegmentBox>& boxes) {
         std::vector<Rect> r;
@@ -214,7 +211,9 @@ void visit_near_pairs(const std::vector<Entry>& first, const std::vector<Entry>&
             for (std::size_t k = 0; k < boxes_b.size(); ++k) pair(p, k);
         return;
     }
-    for (auto [p, k] : x_near_pairs(rects(boxes_a), rects(boxes_b), reach)) pair(p, k);
+    all = boxes_a;
+    all.insert(all.end(), boxes_b.begin(), boxes_b.end());
+    for (auto [p, k] : x_near_pairs(rects(boxes_a), rects(boxes_b), far_apart_reach(all, tolerance))) pair(p, k);
 }
 }  // namespace
 

@@ -283,7 +283,7 @@ TEST(OffsetIdentity, GlyphsAndRandomPathsUnchanged) {
     for (int k = 0; k < 40; ++k) random.push_back(random_closed_path(rng, {double(k) * 7, 0}, 20, 4 + k % 13));
     // Contours long enough that their segment pairs are found by a sweep.
     std::vector<BezierPath> long_contours;
-    for (int k = 0; k < 2; ++k) long_contours.push_back(random_closed_path(rng, {0, double(k) * 500}, 60, 40 + 30 * k));
+    for (int k = 0; k < 2; ++k) long_contours.push_back(random_closed_path(rng, {0, double(k) * 500}, 60, 150 + 100 * k));
     struct Case {
         const char* name;
         const std::vector<BezierPath>* shapes;
@@ -300,8 +300,8 @@ TEST(OffsetIdentity, GlyphsAndRandomPathsUnchanged) {
         {"large glyphs, 2.5 round inside", &large, 2.5, LineJoin::round, OffsetSide::inside, true, 0x7d5946f76cfab465ull},
         {"random paths, 1.5 round outside", &random, 1.5, LineJoin::round, OffsetSide::outside, true, 0x297fe76cd932c44bull},
         {"random paths, 3 miter right hand", &random, 3, LineJoin::miter, OffsetSide::right_hand_rule, false, 0xcf03c901180f77a1ull},
-        {"long contours, 1.5 round outside", &long_contours, 1.5, LineJoin::round, OffsetSide::outside, true, 0xad0ac5d755d35daull},
-        {"long contours, 4 miter inside", &long_contours, 4, LineJoin::miter, OffsetSide::inside, false, 0x5858a784040d7191ull},
+        {"long contours, 1.5 round outside", &long_contours, 1.5, LineJoin::round, OffsetSide::outside, true, 0x84a7ba1da1b9aaefull},
+        {"long contours, 4 miter inside", &long_contours, 4, LineJoin::miter, OffsetSide::inside, false, 0x62c66d7080e4fab4ull},
     };
     for (const Case& c : cases) {
         int failures = 0;
