@@ -237,6 +237,29 @@ double flatness(const Segment& s) {
     return std::sqrt(e2) * (s.kind == Segment::Cubic ? 0.75 : 0.5);
 }
 
+// How far a curve can reach along a direction: its end points' greatest
+// projection plus the share of the inner control points beyond it (their
+// Bernstein weight is at most 3/4 for a cubic, 1/2 for a quad).
+double reach_along(const Segment& s, Point origin, Point u) {
+    const int n = s.count();
+    const double ends = std::max(dot(s.p[0] - origin, u), dot(s.p[n - 1] - origin, u));
+    double inner = ends;
+    for (int i = 1; i + 1 < n; ++i) inner = std::max(inner, dot(s.p[i] - origin, u));
+    return ends + (inner - ends) * (s.kind == Segment::Cubic ? 0.75 : 0.5);
+}
+
+// Lower bound of the distance between two curves whose chords are cd apart
+// at the chord fractions fa, fb: the gap between how far each reaches towards
+// the other along the line of the chords' closest points. Where the two bulge
+// the same way (a curve and its offset), this is about the distance less one
+// bulge rather than both.
+double facing_gap(const Segment& a, const Segment& b, double fa, double fb, double cd) {
+    const Point ca = lerp(a.start(), a.end(), fa), cb = lerp(b.start(), b.end(), fb);
+    const Point u = (cb - ca) * (1.0 / cd);
+    if (!std::isfinite(u.x) || !std::isfinite(u.y)) return -std::numeric_limits<double>::infinity();
+    return -reach_along(b, ca, u * -1) - reach_along(a, ca, u);
+}
+
 struct DistanceSearch {
     double acc;
     double best = std::numeric_limits<double>::infinity();
@@ -251,8 +274,9 @@ struct DistanceSearch {
             best = std::min(best, length(a.start() - b.start()));
             return;
         }
-        double lb = cd - ea - eb;
-        if (std::isfinite(bound) ? !(lb < bound - acc * 0.5) : !(lb < best - acc * 0.5)) return;
+        const double prune_at = std::isfinite(bound) ? bound - acc * 0.5 : best - acc * 0.5;
+        if (!(cd - ea - eb < prune_at)) return;
+        if (cd > 0 && facing_gap(a, b, fa, fb, cd) >= prune_at) return;
         double d2 = std::min({dist2(a.point_at(fa), b.point_at(fb)), dist2(a.start(), b.start()),
                               dist2(a.end(), b.end()), dist2(a.start(), b.end()), dist2(a.end(), b.start())});
         best = std::min(best, std::sqrt(d2));
@@ -293,10 +317,21 @@ double min_distance(const Segment& a, const Segment& b, double accuracy, double 
     // A first upper bound from a few point pairs lets the search prune early.
     Point pa[5], pb[5];
     for (int i = 0; i < 5; ++i) pa[i] = a.point_at(i * 0.25), pb[i] = b.point_at(i * 0.25);
+    double near2 = std::numeric_limits<double>::infinity();
     for (const Point& x : pa)
-        for (const Point& y : pb) s.best = std::min(s.best, length(x - y));
+        for (const Point& y : pb) near2 = std::min(near2, dist2(x, y));
+    s.best = std::sqrt(near2);
     if (!s.done()) s.run(a, flatness(a), b, flatness(b), 0);
     return s.best;
+}
+
+double distance_lower_bound(const Segment& a, const Segment& b) {
+    double fa = 0, fb = 0;
+    const double cd = chord_distance(a.start(), a.end(), b.start(), b.end(), fa, fb);
+    if (!std::isfinite(cd)) return -std::numeric_limits<double>::infinity();
+    double lb = cd - flatness(a) - flatness(b);
+    if (cd > 0) lb = std::max(lb, facing_gap(a, b, fa, fb, cd));
+    return std::isnan(lb) ? -std::numeric_limits<double>::infinity() : lb;
 }
 
 Roots solve_quadratic(double a, double b, double c) {

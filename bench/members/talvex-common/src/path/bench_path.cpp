@@ -6,6 +6,8 @@
 //    file writer does (kFlatten); Clipper gets the outlines flattened by the
 //    same flattening at the same tolerance, with that arc tolerance, the
 //    flattening timed with it. Neither side orders the result;
+//  - the same kerf offset of one long contour (a traced outline) of a growing
+//    number of lines and curves, against Clipper on the same terms;
 //  - curve intersection of random cubic pairs against lib2geom;
 //  - erasing stroked paths by white fills against Clipper's difference, both
 //    ending and starting at the same flattening;
@@ -115,6 +117,52 @@ void ClipperKerfOffset(benchmark::State& st) {
         benchmark::DoNotOptimize(out);
     }
     st.counters["points_in"] = double(points_in);
+    st.counters["points_out"] = double(points);
+}
+
+// One closed contour of `n` lines, quads and cubics around a circle whose
+// size grows with n, so that the segments keep their size.
+const BezierPath& long_contour(int n) {
+    static std::map<int, BezierPath> cache;
+    auto& p = cache[n];
+    if (p.empty()) {
+        std::mt19937 rng(45);
+        p = pt::random_closed_path(rng, {0, 0}, 0.5 * n, n);
+    }
+    return p;
+}
+
+void KerfOffsetLongContour(benchmark::State& st) {
+    const BezierPath& in = long_contour(int(st.range(0)));
+    std::size_t points = 0;
+    for (auto _ : st) {
+        graphical_path::GraphicalPath g(in);
+        offset::OffsetSettings s{kKerf, offset::LineJoin::round, offset::OffsetSide::outside,
+                                 offset::OpenOffsetSide::right_hand_rule};
+        auto r = offset::offset_paths(g, s, true, true, std::max(g.tolerance(), kTol));
+        if (!r.ok()) {
+            st.SkipWithError(r.error().c_str());
+            return;
+        }
+        BezierPath out = utils::flatten_to_segments(*r, kFlatten);
+        points = point_count(out);
+        benchmark::DoNotOptimize(out);
+    }
+    st.counters["points_out"] = double(points);
+}
+
+void ClipperKerfOffsetLongContour(benchmark::State& st) {
+    const BezierPath& in = long_contour(int(st.range(0)));
+    std::size_t points = 0;
+    for (auto _ : st) {
+        const ClipperLib::Paths p = pt::to_polygons(in, kFlatten);
+        ClipperLib::ClipperOffset co(2.0, kFlatten * pt::kClipperScale);
+        co.AddPaths(p, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+        ClipperLib::Paths sol;
+        co.Execute(sol, kKerf * pt::kClipperScale);
+        points = point_count(sol);
+        benchmark::DoNotOptimize(sol);
+    }
     st.counters["points_out"] = double(points);
 }
 
@@ -239,6 +287,8 @@ void fair(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(KerfOffset)->Arg(94)->Arg(375)->Arg(1500)->Apply(fair);
 BENCHMARK(ClipperKerfOffset)->Arg(94)->Arg(375)->Arg(1500)->Apply(fair);
+BENCHMARK(KerfOffsetLongContour)->Arg(100)->Arg(400)->Arg(1600)->Apply(fair);
+BENCHMARK(ClipperKerfOffsetLongContour)->Arg(100)->Arg(400)->Arg(1600)->Apply(fair);
 BENCHMARK(CurveIntersection)->Arg(1000000)->Apply(fair);
 BENCHMARK(Lib2geomIntersection)->Arg(1000000)->Apply(fair);
 BENCHMARK(EraseByWhiteFills)->Apply(fair);
@@ -248,6 +298,8 @@ BENCHMARK(ClipperEraseByWhiteFills)->Apply(fair);
 
 int main(int argc, char** argv) {
     RatioReporter reporter({{"kerf offset (arg: glyphs)", "KerfOffset", "ClipperKerfOffset"},
+                            {"kerf offset of one contour (arg: segments)", "KerfOffsetLongContour",
+                             "ClipperKerfOffsetLongContour"},
                             {"curve intersection", "CurveIntersection", "Lib2geomIntersection"},
                             {"erase by white fills", "EraseByWhiteFills", "ClipperEraseByWhiteFills"},
                             {"vector ordering optimize : off (arg: glyphs)", "VectorSortOptimize", "VectorSortOff"}});

@@ -470,6 +470,13 @@ Result<CurveIntersections> intersect_overlap(const Segment& F, const Segment& G,
         if (!std::isnan(accuracy) && accuracy > tolerance) tolerance = accuracy;
     }
     if (!(tolerance >= kEpsilon)) tolerance = kEpsilon;
+    // Every result below stands for a point of each curve within the
+    // tolerance (at most the accuracy, the scaled term or kEpsilon) of one
+    // another: curves certainly farther apart than that have none.
+    if (!std::isnan(accuracy) && std::isfinite(bound)) {
+        const double reach = std::max({accuracy, bound * 1e-10, kEpsilon});
+        if (distance_lower_bound(F, G) > 2 * reach + 1e-9 * (1 + bound)) return CurveIntersections{};
+    }
 
     std::optional<double> tr[4];
     const Segment* from[4] = {&F, &F, &G, &G};

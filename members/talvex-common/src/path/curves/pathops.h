@@ -16,6 +16,10 @@
 #include "members/talvex-common/src/path/pathelement.h"
 #include "members/talvex-common/src/path/rect.h"
 
+namespace path::offset::records {
+class BoxIndex;
+}
+
 namespace path::pathops {
 
 // ---- Cutting segment lists ------------------------------------------------
@@ -68,6 +72,11 @@ std::vector<SegmentIntersection> find_intersections(const BezierPath& first, con
 std::vector<SegmentIntersection> find_record_intersections(const std::vector<SegmentRecord>& first,
                                                            const std::vector<SegmentRecord>& second,
                                                            double tolerance);
+// The same with the second list's boxes indexed once (for many first lists).
+std::vector<SegmentIntersection> find_record_intersections(const std::vector<SegmentRecord>& first,
+                                                           const std::vector<SegmentRecord>& second,
+                                                           const offset::records::BoxIndex& second_boxes,
+                                                           double tolerance);
 Result<Point> intersection_point(const SegmentRun& first, const SegmentRun& second, const SegmentIntersection& i);
 Result<Point> intersection_point(const RecordRun& first, const RecordRun& second, const SegmentIntersection& i);
 // Single-list twin: the shared point, once for each side.
@@ -114,6 +123,9 @@ Result<std::vector<std::vector<SegmentRecord>>> split_at_self_intersections(cons
                                                                             double tolerance);
 Result<std::vector<std::vector<SegmentRecord>>> split_at_record_intersections(
     const std::vector<SegmentRecord>& first, const std::vector<SegmentRecord>& second, double tolerance);
+Result<std::vector<std::vector<SegmentRecord>>> split_at_record_intersections(
+    const std::vector<SegmentRecord>& first, const std::vector<SegmentRecord>& second,
+    const offset::records::BoxIndex& second_boxes, double tolerance);
 BezierPath run_to_path(const SegmentRun& run);
 std::vector<std::vector<SegmentRecord>> drop_empty_entries(std::vector<RecordRun> runs);
 RecordRun to_run(const std::vector<SegmentRecord>& list);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "members/talvex-common/src/path/curves/offset/boxindex.h"
 #include "members/talvex-common/src/path/curves/offset/records.h"
 #include "members/talvex-common/src/path/curves/parametric.h"
 #include "members/talvex-common/src/path/curves/pathops.h"
@@ -207,6 +208,15 @@ std::vector<SegmentIntersection> find_record_intersections(const std::vector<Seg
     return out;
 }
 
+std::vector<SegmentIntersection> find_record_intersections(const std::vector<SegmentRecord>& first,
+                                                           const std::vector<SegmentRecord>& second,
+                                                           const offset::records::BoxIndex& second_boxes,
+                                                           double tolerance) {
+    auto out = offset::records::intersect_records_indexed(first, second, second_boxes, tolerance, true);
+    curve_intersections::dedup_intersections(out);
+    return out;
+}
+
 Result<Point> intersection_point(const SegmentRun& first, const SegmentRun& second, const SegmentIntersection& i) {
     return shared_point(first, second, i);
 }
@@ -269,12 +279,14 @@ Result<std::vector<std::array<std::uint64_t, 4>>> intersection_derivatives(
 // ---- Self-intersections -----------------------------------------------------
 
 namespace {
-// The later pairs of entry i, against boxes computed once for all entries.
+// The later pairs of entry i among the given positions (ascending), against
+// boxes computed once for all entries.
+template <class Positions>
 void later_pairs(const std::vector<IndexedEntry>& entries, const std::vector<offset::records::SegmentBox>& boxes,
-                 std::uint64_t i, const SegmentRecord& r, const offset::records::SegmentBox& rbox, double tolerance,
-                 bool exclude_shared, std::uint64_t first_index, std::uint64_t last_index,
-                 std::vector<SegmentIntersection>& out) {
-    for (std::size_t k = 0; k < entries.size(); ++k) {
+                 const Positions& positions, std::uint64_t i, const SegmentRecord& r,
+                 const offset::records::SegmentBox& rbox, double tolerance, bool exclude_shared,
+                 std::uint64_t first_index, std::uint64_t last_index, std::vector<SegmentIntersection>& out) {
+    for (const std::size_t k : positions) {
         const auto& [j, q] = entries[k];
         if (!q || j <= i) continue;
         if (offset::records::far_apart(rbox, boxes[k], tolerance)) continue;
@@ -290,13 +302,26 @@ std::vector<offset::records::SegmentBox> entry_boxes(const std::vector<IndexedEn
     for (const auto& [j, q] : entries) boxes.push_back(q ? offset::records::segment_box(q->segment) : offset::records::SegmentBox{});
     return boxes;
 }
+
+// Every position, in order.
+struct AllPositions {
+    std::size_t n;
+    struct It {
+        std::size_t k;
+        std::size_t operator*() const { return k; }
+        It& operator++() { return ++k, *this; }
+        bool operator!=(const It& o) const { return k != o.k; }
+    };
+    It begin() const { return {0}; }
+    It end() const { return {n}; }
+};
 }  // namespace
 
 void later_pair_intersections(const std::vector<IndexedEntry>& entries, std::uint64_t i, const SegmentRecord& r,
                               double tolerance, bool exclude_shared, std::uint64_t first_index,
                               std::uint64_t last_index, std::vector<SegmentIntersection>& out) {
-    later_pairs(entries, entry_boxes(entries), i, r, offset::records::segment_box(r.segment), tolerance,
-                exclude_shared, first_index, last_index, out);
+    later_pairs(entries, entry_boxes(entries), AllPositions{entries.size()}, i, r,
+                offset::records::segment_box(r.segment), tolerance, exclude_shared, first_index, last_index, out);
 }
 
 std::vector<SegmentIntersection> all_segment_intersections(const std::vector<IndexedEntry>& entries,
@@ -304,6 +329,23 @@ std::vector<SegmentIntersection> all_segment_intersections(const std::vector<Ind
                                                            std::uint64_t first_index, std::uint64_t last_index) {
     std::vector<SegmentIntersection> out;
     const std::vector<offset::records::SegmentBox> boxes = entry_boxes(entries);
+    // The pairs whose boxes may be near, by a sweep rather than all of them:
+    // each entry meets its candidates in order of position, as before. Entries
+    // without a segment (empty boxes) take no part.
+    std::vector<Rect> rects;
+    std::vector<std::uint32_t> pos;
+    std::vector<offset::records::SegmentBox> present;
+    for (std::uint32_t k = 0; k < entries.size(); ++k)
+        if (entries[k].second) {
+            rects.push_back(boxes[k].finite ? boxes[k].r : Rect{NAN, NAN, NAN, NAN});
+            pos.push_back(k);
+            present.push_back(boxes[k]);
+        }
+    const bool sweep = rects.size() * rects.size() >= offset::records::kSweepFrom;
+    const auto pairs = sweep ? offset::records::x_near_pairs(rects, offset::records::far_apart_reach(present, tolerance))
+                             : std::vector<std::pair<std::uint32_t, std::uint32_t>>();
+    std::vector<std::size_t> partners;
+    std::size_t next = 0;
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const auto& [i, r] = entries[k];
         if (!r) continue;
@@ -311,7 +353,15 @@ std::vector<SegmentIntersection> all_segment_intersections(const std::vector<Ind
         if (!self) continue;
         auto recs = self_intersection_records(i, *self);
         out.insert(out.end(), recs.begin(), recs.end());
-        later_pairs(entries, boxes, i, *r, boxes[k], tolerance, exclude_shared, first_index, last_index, out);
+        if (!sweep) {
+            later_pairs(entries, boxes, AllPositions{entries.size()}, i, *r, boxes[k], tolerance, exclude_shared,
+                        first_index, last_index, out);
+            continue;
+        }
+        partners.clear();
+        while (next < pairs.size() && pos[pairs[next].first] < k) ++next;
+        for (; next < pairs.size() && pos[pairs[next].first] == k; ++next) partners.push_back(pos[pairs[next].second]);
+        later_pairs(entries, boxes, partners, i, *r, boxes[k], tolerance, exclude_shared, first_index, last_index, out);
     }
     return out;
 }
@@ -440,12 +490,40 @@ Result<std::vector<std::vector<SegmentRecord>>> split_at_self_intersections(cons
     return drop_empty_entries(std::move(*runs));
 }
 
+namespace {
+// The first list cut where the second crosses it. Only the first list's
+// pieces are wanted: the second is not cut (which cost a copy of all of it per
+// call), but the cut fails as cutting it would, where it holds no segment.
+// Each cut snaps to the point the two lists share there.
+Result<std::vector<std::vector<SegmentRecord>>> cut_first_at(const std::vector<SegmentRecord>& first,
+                                                             const std::vector<SegmentRecord>& second,
+                                                             const std::vector<SegmentIntersection>& ints) {
+    const RecordRun run = to_run(first);
+    std::vector<SplitPoint> cuts;
+    cuts.reserve(ints.size());
+    for (const SegmentIntersection& i : ints) {
+        auto p = point_of(run, i.first);
+        if (!p) return p.take_error();
+        if (i.second.segment >= second.size()) return fail(kIndexOutOfRange);
+        const Point q = second[i.second.segment].segment.point_at(i.second.t);
+        cuts.push_back({i.first.segment, i.first.t, (*p + q) * 0.5});
+    }
+    auto runs = cut_list(run, std::move(cuts));
+    if (!runs) return runs.take_error();
+    if (second.empty()) return fail("Unable to split empty set of path segments.");
+    return drop_empty_entries(std::move(*runs));
+}
+}  // namespace
+
 Result<std::vector<std::vector<SegmentRecord>>> split_at_record_intersections(
     const std::vector<SegmentRecord>& first, const std::vector<SegmentRecord>& second, double tolerance) {
-    auto ints = find_record_intersections(first, second, tolerance);
-    auto runs = split_record_lists(to_run(first), to_run(second), ints);
-    if (!runs) return runs.take_error();
-    return drop_empty_entries(std::move(runs->first));
+    return cut_first_at(first, second, find_record_intersections(first, second, tolerance));
+}
+
+Result<std::vector<std::vector<SegmentRecord>>> split_at_record_intersections(
+    const std::vector<SegmentRecord>& first, const std::vector<SegmentRecord>& second,
+    const offset::records::BoxIndex& second_boxes, double tolerance) {
+    return cut_first_at(first, second, find_record_intersections(first, second, second_boxes, tolerance));
 }
 
 }  // namespace path::pathops

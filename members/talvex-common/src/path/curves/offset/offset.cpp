@@ -54,19 +54,23 @@ void offset_cubic(const Segment& c, double d, double tol, std::vector<Segment>& 
     Point q0 = c.p[0] + perp(*t0) * d, q3 = c.p[3] + perp(*t3) * d;
     double k0 = 1 - d * end_curvature(c, true), k3 = 1 - d * end_curvature(c, false);
     Segment q = Segment::cubic(q0, q0 + (c.p[1] - c.p[0]) * k0, q3 + (c.p[2] - c.p[3]) * k3, q3);
-    double err = 0;
-    for (int k = 1; k < 8; ++k) {
-        double t = k / 8.0;
-        Point dv = c.derivative_at(t);
-        Point u = unit(dv);
-        if (has_nan(u)) continue;
-        Point o = c.point_at(t) + perp(u) * d;
-        err = std::max(err, length(q.point_at(t) - o));
-    }
     // Fitted well inside the tolerance, so that the clean-up, which drops pieces
-    // nearer than the distance less the tolerance, keeps a clear margin.
+    // nearer than the distance less the tolerance, keeps a clear margin. The
+    // fit is measured only where it decides, and only until one sample misses.
     const Rect hull = c.hull_bounds();
-    if (!(err > tol * 0.25) || depth >= 12 || hull.x1 - hull.x0 + hull.y1 - hull.y0 <= tol * 0.5) {
+    bool fits = depth >= 12 || hull.x1 - hull.x0 + hull.y1 - hull.y0 <= tol * 0.5;
+    if (!fits) {
+        fits = true;
+        for (int k = 1; k < 8 && fits; ++k) {
+            double t = k / 8.0;
+            Point dv = c.derivative_at(t);
+            Point u = unit(dv);
+            if (has_nan(u)) continue;
+            Point o = c.point_at(t) + perp(u) * d;
+            if (length(q.point_at(t) - o) > tol * 0.25) fits = false;
+        }
+    }
+    if (fits) {
         out.push_back(q);
         return;
     }
@@ -312,12 +316,29 @@ Result<std::vector<SegmentRecord>> apply_joints(std::vector<SegmentRecord> recs,
     std::stable_sort(inserts.begin(), inserts.end(), [](const Insert& a, const Insert& b) { return a.index > b.index; });
     for (std::size_t i = 0; i < n; ++i)
         if (ranges[i].first != 0 || ranges[i].second != 1) recs[i].segment = recs[i].segment.sub(ranges[i].first, ranges[i].second);
-    for (Insert& ins : inserts) {
-        if (ins.records.empty()) continue;
-        std::size_t at = std::min<std::size_t>(ins.index, recs.size());
-        recs.insert(recs.begin() + std::ptrdiff_t(at), ins.records.begin(), ins.records.end());
+    // Each insert goes before the record of its index; those taken later (of
+    // a lower index, or the same) come first. Built in one pass rather than by
+    // inserting into the list one by one, which moved its tail each time.
+    if (std::any_of(inserts.begin(), inserts.end(), [&](const Insert& ins) { return ins.index >= n; })) {
+        for (Insert& ins : inserts) {
+            if (ins.records.empty()) continue;
+            std::size_t at = std::min<std::size_t>(ins.index, recs.size());
+            recs.insert(recs.begin() + std::ptrdiff_t(at), ins.records.begin(), ins.records.end());
+        }
+        return recs;
     }
-    return recs;
+    std::vector<std::vector<Insert*>> before(n);
+    std::size_t added = 0;
+    for (Insert& ins : inserts)
+        if (!ins.records.empty()) before[ins.index].push_back(&ins), added += ins.records.size();
+    std::vector<SegmentRecord> out;
+    out.reserve(n + added);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (auto it = before[i].rbegin(); it != before[i].rend(); ++it)
+            for (SegmentRecord& r : (*it)->records) out.push_back(std::move(r));
+        out.push_back(std::move(recs[i]));
+    }
+    return out;
 }
 
 Result<std::vector<SegmentRecord>> offset_subpath_records(const std::vector<SegmentRecord>& records, LineJoin line_join,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "members/talvex-common/src/path/curves/offset/boxindex.h"
 #include "members/talvex-common/src/path/curves/offset/offset.h"
 #include "members/talvex-common/src/path/curves/offset/records.h"
 #include "members/talvex-common/src/path/curves/pathops.h"
@@ -174,7 +175,15 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
     std::vector<Rect> source_boxes;
     source_boxes.reserve(source.size());
     for (const SegmentRecord& b : source) source_boxes.push_back(b.segment.hull_bounds());
-    for (const auto& piece : pieces) {
+    // A long source is looked up by its boxes sorted by their left edges
+    // rather than measured pair by pair.
+    const bool indexed = source.size() >= 64;
+    const std::optional<records::BoxIndex> index =
+        indexed ? std::optional<records::BoxIndex>(std::in_place, source) : std::nullopt;
+    const double reach = indexed ? limit + 1e-9 * (std::fabs(limit) + 1 + index->big()) : 0;
+    std::vector<std::uint32_t> near;
+    for (std::size_t n = 0; n < pieces.size(); ++n) {
+        const auto& piece = pieces[n];
         // A piece that crosses or touches the source comes nearer than the
         // limit, so the clearance below drops it too; the crossing search is
         // needed only where the limit is within the accuracy of zero.
@@ -185,12 +194,16 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
         double clearance = std::numeric_limits<double>::infinity();
         for (const SegmentRecord& a : piece) {
             const Rect ra = a.segment.hull_bounds();
-            for (std::size_t k = 0; k < source.size(); ++k) {
-                const SegmentRecord& b = source[k];
-                if (!(box_gap(ra, source_boxes[k]) < limit)) continue;
-                double d = records::record_distance(a, b, tolerance, true, limit);
+            auto measure = [&](std::size_t k) {
+                if (!(box_gap(ra, source_boxes[k]) < limit)) return;
+                double d = records::record_distance(a, source[k], tolerance, true, limit);
                 if (!std::isnan(d) && d < clearance) clearance = d;
-                if (limit > clearance) break;
+            };
+            if (!indexed) {
+                for (std::size_t k = 0; k < source.size() && !(limit > clearance); ++k) measure(k);
+            } else {
+                index->near(records::segment_box(a.segment), reach, near);
+                for (std::size_t i = 0; i < near.size() && !(limit > clearance); ++i) measure(near[i]);
             }
             if (limit > clearance) break;
         }
@@ -206,10 +219,11 @@ Result<BezierPath> clean_offset(const CleanContext& ctx, int which) {
     auto pieces = pathops::split_at_self_intersections(kept, ctx.tolerance);
     if (!pieces) return pieces.take_error();
     std::vector<std::vector<SegmentRecord>> all;
+    const records::BoxIndex opposite_boxes(opposite);
     for (const auto& piece : *pieces) {
         // Two cuts at one place leave an empty piece: it holds nothing to keep.
         if (piece.empty()) continue;
-        auto split = pathops::split_at_record_intersections(piece, opposite, ctx.tolerance);
+        auto split = pathops::split_at_record_intersections(piece, opposite, opposite_boxes, ctx.tolerance);
         if (!split) return split.take_error();
         for (auto& s : *split) all.push_back(std::move(s));
     }

@@ -1,8 +1,10 @@
 #include "members/talvex-common/src/path/curves/offset/records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "members/talvex-common/src/path/curves/offset/boxindex.h"
 #include "members/talvex-common/src/path/curves/utils.h"
 
 namespace path {
@@ -82,6 +84,81 @@ bool far_apart(const SegmentBox& a, const SegmentBox& b, double tolerance) {
     return a.r.x0 > b.r.x1 + m || b.r.x0 > a.r.x1 + m || a.r.y0 > b.r.y1 + m || b.r.y0 > a.r.y1 + m;
 }
 
+double far_apart_reach(const std::vector<SegmentBox>& boxes, double tolerance) {
+    double big = 0;
+    for (const SegmentBox& b : boxes)
+        if (b.finite) big = std::max(big, b.big);
+    return 2 * std::max({tolerance, big * 1e-10, kEpsilon}) * 1.0001;
+}
+
+namespace {
+bool finite_box(const Rect& r) {
+    return std::isfinite(r.x0) && std::isfinite(r.y0) && std::isfinite(r.x1) && std::isfinite(r.y1);
+}
+
+// Sweep over the finite boxes of both lists (list 0 and 1) in the order of
+// their left edges: every pair whose x ranges come within the reach, once.
+template <class Emit>
+void sweep(const std::vector<Rect>* lists[2], std::size_t count, double reach, Emit emit) {
+    struct Item {
+        double x0, x1, y0, y1;
+        std::uint32_t index;
+        std::uint8_t list;
+    };
+    std::vector<Item> items;
+    for (std::uint8_t l = 0; l < count; ++l)
+        for (std::uint32_t i = 0; i < lists[l]->size(); ++i) {
+            const Rect& r = (*lists[l])[i];
+            if (finite_box(r))
+                items.push_back({std::min(r.x0, r.x1), std::max(r.x0, r.x1), std::min(r.y0, r.y1), std::max(r.y0, r.y1), i, l});
+        }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.x0 < b.x0; });
+    for (std::size_t p = 0; p < items.size(); ++p) {
+        const Item& a = items[p];
+        const double right = a.x1 + reach;
+        for (std::size_t q = p + 1; q < items.size() && !(items[q].x0 > right); ++q) {
+            const Item& b = items[q];
+            if (b.y0 > a.y1 + reach || a.y0 > b.y1 + reach) continue;
+            emit(a.list, a.index, b.list, b.index);
+        }
+    }
+}
+}  // namespace
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> x_near_pairs(const std::vector<Rect>& first,
+                                                                  const std::vector<Rect>& second, double reach) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> out;
+    const std::vector<Rect>* lists[2] = {&first, &second};
+    sweep(lists, 2, reach, [&](std::uint8_t la, std::uint32_t a, std::uint8_t lb, std::uint32_t b) {
+        if (la != lb) out.emplace_back(la == 0 ? a : b, la == 0 ? b : a);
+    });
+    for (std::uint32_t i = 0; i < first.size(); ++i)
+        if (!finite_box(first[i]))
+            for (std::uint32_t j = 0; j < second.size(); ++j) out.emplace_back(i, j);
+    for (std::uint32_t j = 0; j < second.size(); ++j)
+        if (!finite_box(second[j]))
+            for (std::uint32_t i = 0; i < first.size(); ++i) out.emplace_back(i, j);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> x_near_pairs(const std::vector<Rect>& boxes, double reach) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> out;
+    const std::vector<Rect>* lists[2] = {&boxes, &boxes};
+    sweep(lists, 1, reach, [&](std::uint8_t, std::uint32_t a, std::uint8_t, std::uint32_t b) {
+        out.emplace_back(a, b);
+        out.emplace_back(b, a);
+    });
+    for (std::uint32_t i = 0; i < boxes.size(); ++i)
+        if (!finite_box(boxes[i]))
+            for (std::uint32_t j = 0; j < boxes.size(); ++j)
+                if (j != i) out.emplace_back(i, j), out.emplace_back(j, i);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 bool far_apart(const Segment& a, const Segment& b, double tolerance) {
     return far_apart(segment_box(a), segment_box(b), tolerance);
 }
@@ -101,20 +178,72 @@ Result<std::vector<SegmentIntersection>> intersect_records(const SegmentRecord& 
     return out;
 }
 
+namespace {
+// The pairs of two lists whose boxes are not far apart, by a sweep: the same
+// pairs in the same order (first, then second, by position) as testing all.
+template <class Entry, class SegmentOf, class Visit>
+void visit_near_pairs(const std::vector<Entry>& first, const std::vector<Entry>& second, double tolerance,
+                      SegmentOf segment_of, Visit visit) {
+    // Entries without a segment take no part; positions map the boxes back.
+    std::vector<SegmentBox> boxes_a, boxes_b, all;
+    std::vector<std::uint32_t> pos_a, pos_b;
+    for (std::uint32_t p = 0; p < first.size(); ++p)
+        if (first[p].second) boxes_a.push_back(segment_box(segment_of(*first[p].second))), pos_a.push_back(p);
+    for (std::uint32_t k = 0; k < second.size(); ++k)
+        if (second[k].second) boxes_b.push_back(segment_box(segment_of(*second[k].second))), pos_b.push_back(k);
+    // A box that is not finite is never far apart: the sweep pairs it with all.
+    auto rects = [](const std::vector<SegmentBox>& boxes) {
+        std::vector<Rect> r;
+        r.reserve(boxes.size());
+        for (const SegmentBox& b : boxes) r.push_back(b.finite ? b.r : Rect{NAN, NAN, NAN, NAN});
+        return r;
+    };
+    auto pair = [&](std::size_t p, std::size_t k) {
+        if (far_apart(boxes_a[p], boxes_b[k], tolerance)) return;
+        const auto& [i, a] = first[pos_a[p]];
+        const auto& [j, b] = second[pos_b[k]];
+        visit(i, *a, j, *b);
+    };
+    // One short list against a long one (a piece against a whole contour) is
+    // cheaper tested pair by pair than sorted.
+    if (boxes_a.size() * boxes_b.size() < kSweepFrom || std::min(boxes_a.size(), boxes_b.size()) < 16) {
+        for (std::size_t p = 0; p < boxes_a.size(); ++p)
+            for (std::size_t k = 0; k < boxes_b.size(); ++k) pair(p, k);
+        return;
+    }
+    all = boxes_a;
+    all.insert(all.end(), boxes_b.begin(), boxes_b.end());
+    for (auto [p, k] : x_near_pairs(rects(boxes_a), rects(boxes_b), far_apart_reach(all, tolerance))) pair(p, k);
+}
+}  // namespace
+
 std::vector<SegmentIntersection> intersect_records_all(const std::vector<IndexedRecord>& first,
                                                        const std::vector<IndexedRecord>& second, double tolerance,
                                                        bool exclude_shared) {
     std::vector<SegmentIntersection> out;
-    std::vector<SegmentBox> boxes;
-    boxes.reserve(second.size());
-    for (auto [j, b] : second) boxes.push_back(b ? segment_box(b->segment) : SegmentBox{});
-    for (auto [i, a] : first) {
-        if (!a) continue;
-        SegmentBox ba = segment_box(a->segment);
-        for (std::size_t k = 0; k < second.size(); ++k) {
-            auto [j, b] = second[k];
-            if (!b || far_apart(ba, boxes[k], tolerance)) continue;
-            auto r = intersect_records(*a, i, *b, j, tolerance, 10, exclude_shared);
+    visit_near_pairs(first, second, tolerance, [](const SegmentRecord& r) -> const Segment& { return r.segment; },
+                     [&](std::uint64_t i, const SegmentRecord& a, std::uint64_t j, const SegmentRecord& b) {
+                         auto r = intersect_records(a, i, b, j, tolerance, 10, exclude_shared);
+                         if (r) out.insert(out.end(), r->begin(), r->end());
+                     });
+    return out;
+}
+
+std::vector<SegmentIntersection> intersect_records_indexed(const std::vector<SegmentRecord>& first,
+                                                           const std::vector<SegmentRecord>& second,
+                                                           const BoxIndex& second_boxes, double tolerance,
+                                                           bool exclude_shared) {
+    std::vector<SegmentIntersection> out;
+    std::vector<std::uint32_t> near;
+    for (std::uint64_t i = 0; i < first.size(); ++i) {
+        const SegmentBox ba = segment_box(first[i].segment);
+        // The widest margin far_apart can allow with any of the boxes, and a
+        // little more for the rounding of the index's comparisons.
+        const double m = 2 * std::max({tolerance, std::max(ba.big, second_boxes.big()) * 1e-10, kEpsilon}) * 1.0001;
+        second_boxes.near(ba, m * (1 + 1e-6) + 1e-12 * (1 + std::max(ba.big, second_boxes.big())), near);
+        for (const std::uint32_t k : near) {
+            if (far_apart(ba, second_boxes.box(k), tolerance)) continue;
+            auto r = intersect_records(first[i], i, second[k], k, tolerance, 10, exclude_shared);
             if (r) out.insert(out.end(), r->begin(), r->end());
         }
     }
@@ -124,20 +253,12 @@ std::vector<SegmentIntersection> intersect_records_all(const std::vector<Indexed
 std::vector<SegmentIntersection> intersect_segments_all(const std::vector<IndexedSegment>& first,
                                                         const std::vector<IndexedSegment>& second, double tolerance) {
     std::vector<SegmentIntersection> out;
-    std::vector<SegmentBox> boxes;
-    boxes.reserve(second.size());
-    for (auto [j, b] : second) boxes.push_back(b ? segment_box(*b) : SegmentBox{});
-    for (auto [i, a] : first) {
-        if (!a) continue;
-        SegmentBox ba = segment_box(*a);
-        for (std::size_t k = 0; k < second.size(); ++k) {
-            auto [j, b] = second[k];
-            if (!b || far_apart(ba, boxes[k], tolerance)) continue;
-            auto r = curve_intersections::intersect_curves(*a, *b, 10, tolerance);
-            if (!r) continue;
-            for (auto [t1, t2] : *r) out.push_back({{i, t1}, {j, t2}});
-        }
-    }
+    visit_near_pairs(first, second, tolerance, [](const Segment& s) -> const Segment& { return s; },
+                     [&](std::uint64_t i, const Segment& a, std::uint64_t j, const Segment& b) {
+                         auto r = curve_intersections::intersect_curves(a, b, 10, tolerance);
+                         if (!r) return;
+                         for (auto [t1, t2] : *r) out.push_back({{i, t1}, {j, t2}});
+                     });
     return out;
 }
 

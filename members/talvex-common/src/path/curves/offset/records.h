@@ -26,6 +26,13 @@ using IndexedSegment = std::pair<std::uint64_t, const Segment*>;
 std::vector<SegmentIntersection> intersect_records_all(const std::vector<IndexedRecord>& first,
                                                        const std::vector<IndexedRecord>& second, double tolerance,
                                                        bool exclude_shared);
+class BoxIndex;
+// intersect_records_all of a list against a whole list (none excluded) whose
+// boxes were indexed once: the same intersections in the same order.
+std::vector<SegmentIntersection> intersect_records_indexed(const std::vector<SegmentRecord>& first,
+                                                           const std::vector<SegmentRecord>& second,
+                                                           const BoxIndex& second_boxes, double tolerance,
+                                                           bool exclude_shared);
 std::vector<SegmentIntersection> intersect_segments_all(const std::vector<IndexedSegment>& first,
                                                         const std::vector<IndexedSegment>& second, double tolerance);
 
@@ -42,5 +49,19 @@ struct SegmentBox {
 };
 SegmentBox segment_box(const Segment& s);
 bool far_apart(const SegmentBox& a, const SegmentBox& b, double tolerance);
+// The margin far_apart allows between any two of the boxes (its largest).
+double far_apart_reach(const std::vector<SegmentBox>& boxes, double tolerance);
+
+// Candidates for a pairwise test between two lists of boxes, without testing
+// every pair: the pairs whose x ranges and y ranges come within `reach` of
+// each other (a sweep over the boxes sorted by their left edges) and every
+// pair with a box that is not finite. As (index in first, index in second),
+// ascending; a superset of the pairs any test that needs the boxes within
+// `reach` keeps. Below about kSweepFrom pairs, testing all of them is cheaper.
+constexpr std::size_t kSweepFrom = 4096;
+std::vector<std::pair<std::uint32_t, std::uint32_t>> x_near_pairs(const std::vector<Rect>& first,
+                                                                  const std::vector<Rect>& second, double reach);
+// The same within one list, each pair in both orders (i != j).
+std::vector<std::pair<std::uint32_t, std::uint32_t>> x_near_pairs(const std::vector<Rect>& boxes, double reach);
 
 }  // namespace path::offset::records

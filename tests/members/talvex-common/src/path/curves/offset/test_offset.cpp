@@ -231,3 +231,82 @@ TEST(OffsetProperties, GlyphsAndRandomPathsAtDistance) {
         }
     }
 }
+
+// The offset's speed work must not move a single point: offsets of glyph
+// outlines and random paths, at the scale of a cutting job and at several
+// distances and joins, hashed bit for bit against the outputs the plain
+// (unindexed) clearance and crossing searches gave.
+namespace {
+std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
+std::uint64_t offset_hash(const std::vector<BezierPath>& shapes, double d, LineJoin j, OffsetSide side,
+                          bool order_pieces, int& failures) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const BezierPath& shape : shapes) {
+        graphical_path::GraphicalPath g(shape);
+        OffsetSettings s{d, j, side, OpenOffsetSide::right_hand_rule};
+        auto r = offset::offset_paths(g, s, true, order_pieces, std::max(g.tolerance(), 0.001));
+        if (!r.ok()) {
+            h = fnv(h, r.error().data(), r.error().size());
+            ++failures;
+            continue;
+        }
+        for (const PathElement& e : *r) {
+            h = fnv(h, &e.kind, 1);
+            int n = e.kind == PathElement::Close ? 0 : e.kind == PathElement::Quad ? 2 : e.kind == PathElement::Cubic ? 3 : 1;
+            for (int k = 0; k < n; ++k) h = fnv(h, &e.p[k], sizeof(Point));
+        }
+        h = fnv(h, "|", 1);
+    }
+    return h;
+}
+// Every printable glyph of a font, laid out in rows as on a cutting job.
+std::vector<BezierPath> glyph_rows(const char* font, double size, int count) {
+    std::vector<BezierPath> out;
+    for (int i = 0; int(out.size()) < count && i < 4 * count; ++i) {
+        BezierPath g = glyph_outline(font, 33 + (i * 7) % 94, size, {double(i % 50) * size * 1.1, double(i / 50) * size * 1.4});
+        if (!g.empty()) out.push_back(std::move(g));
+    }
+    return out;
+}
+}  // namespace
+
+TEST(OffsetIdentity, GlyphsAndRandomPathsUnchanged) {
+    const char* nimbus = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
+    const std::vector<BezierPath> small = glyph_rows(nimbus, 40, 188);
+    const std::vector<BezierPath> large = glyph_rows(dejavu(), 100, 94);
+    std::vector<BezierPath> random;
+    std::mt19937 rng(4545);
+    for (int k = 0; k < 40; ++k) random.push_back(random_closed_path(rng, {double(k) * 7, 0}, 20, 4 + k % 13));
+    // Contours long enough that their segment pairs are found by a sweep.
+    std::vector<BezierPath> long_contours;
+    for (int k = 0; k < 2; ++k) long_contours.push_back(random_closed_path(rng, {0, double(k) * 500}, 60, 150 + 100 * k));
+    struct Case {
+        const char* name;
+        const std::vector<BezierPath>* shapes;
+        double d;
+        LineJoin join;
+        OffsetSide side;
+        bool order;
+        std::uint64_t expected;
+    };
+    const Case cases[] = {
+        {"small glyphs, 0.4 round outside", &small, 0.4, LineJoin::round, OffsetSide::outside, true, 0x29f9206a154fb08ull},
+        {"small glyphs, 0.25 miter inside", &small, 0.25, LineJoin::miter, OffsetSide::inside, false, 0x647e5bbc3a140434ull},
+        {"large glyphs, 0.8 bevel outside", &large, 0.8, LineJoin::bevel, OffsetSide::outside, true, 0x3511e90acf131d3eull},
+        {"large glyphs, 2.5 round inside", &large, 2.5, LineJoin::round, OffsetSide::inside, true, 0x7d5946f76cfab465ull},
+        {"random paths, 1.5 round outside", &random, 1.5, LineJoin::round, OffsetSide::outside, true, 0x297fe76cd932c44bull},
+        {"random paths, 3 miter right hand", &random, 3, LineJoin::miter, OffsetSide::right_hand_rule, false, 0xcf03c901180f77a1ull},
+        {"long contours, 1.5 round outside", &long_contours, 1.5, LineJoin::round, OffsetSide::outside, true, 0x84a7ba1da1b9aaefull},
+        {"long contours, 4 miter inside", &long_contours, 4, LineJoin::miter, OffsetSide::inside, false, 0x62c66d7080e4fab4ull},
+    };
+    for (const Case& c : cases) {
+        int failures = 0;
+        const std::uint64_t h = offset_hash(*c.shapes, c.d, c.join, c.side, c.order, failures);
+        EXPECT_EQ(h, c.expected) << c.name << ": 0x" << std::hex << h;
+        EXPECT_EQ(failures, 0) << c.name;
+    }
+}
