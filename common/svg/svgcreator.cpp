@@ -245,6 +245,25 @@ QString elementName(int type)
     }
 }
 
+// A path node that draws a shared outline is written as a use of the
+// outline's one definition, when its placement can be told as a use's x and
+// y (a use's position is moved by its transform, a node's offset is not).
+bool writtenAsUse(const SNode *node, QPointF *position = nullptr)
+{
+    if (node->getType() != SNode::TypePath || !static_cast<const PathNode *>(node)->sharedOutline())
+        return false;
+    const QTransform &t = node->getTransform();
+    if (t.type() == QTransform::TxProject)
+        return false;
+    bool invertible = false;
+    const QTransform linear = QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0).inverted(&invertible);
+    if (!invertible)
+        return false;
+    if (position)
+        *position = linear.map(node->getOffset());
+    return true;
+}
+
 } // namespace
 
 SvgCreator::SvgCreator(std::shared_ptr<SvgDoc> doc)
@@ -470,6 +489,7 @@ QString SvgCreator::translateDashPattern(const QPen &pen, double factor)
 QByteArray SvgCreator::createSvg(const QString &id)
 {
     groupContent.clear();
+    outlineIds.clear();
     nestingReported = false;
     SvgWriter writer;
     writer.setStreaming(true);
@@ -482,6 +502,7 @@ QByteArray SvgCreator::createSvg(const QString &id)
 QByteArray SvgCreator::createSvg(const std::unordered_set<SNode *> &nodes, const QString &id)
 {
     groupContent.clear();
+    outlineIds.clear();
     nestingReported = false;
     SvgWriter writer;
     writer.setStreaming(true);
@@ -496,6 +517,7 @@ QByteArray SvgCreator::createSvg(const std::unordered_set<SNode *> &nodes, const
 QByteArray SvgCreator::createSvg(const QList<QGraphicsItem *> &items, const QString &id)
 {
     groupContent.clear();
+    outlineIds.clear();
     nestingReported = false;
     SvgWriter writer;
     writer.setStreaming(true);
@@ -610,7 +632,9 @@ void SvgCreator::createSvgElement(SNode *top, SvgWriter &writer, bool withChildr
                 stack.pop_back();
                 continue;
             }
-            const QString name = isDocument ? QString() : elementName(node->getType());
+            const QString name = isDocument ? QString()
+                                 : writtenAsUse(node) ? QStringLiteral("use")
+                                                      : elementName(node->getType());
             frame.opens = !name.isEmpty();
             if (frame.opens && writer.depth() >= SvgParser::maxNestingDepth) {
                 // A reader would not read it back.
@@ -642,6 +666,24 @@ void SvgCreator::createSvgElement(SNode *top, SvgWriter &writer, bool withChildr
             writer.writeEndElement();
         stack.pop_back();
     }
+}
+
+// The id of the definition of a shared outline, written into the
+// definitions the first time: a symbol with the bare path, so that the
+// uses' own style is what draws it.
+QString SvgCreator::outlineReference(const QPainterPath *outline, const QPainterPath &path, SvgWriter &writer)
+{
+    const auto known = outlineIds.find(outline);
+    if (known != outlineIds.end())
+        return known->second;
+    TagWriter w(QStringLiteral("symbol"));
+    w.writeAttribute(QStringLiteral("overflow"), QStringLiteral("visible"));
+    w.writeStartElement(QStringLiteral("path"));
+    writeLatin1(w, QStringLiteral("d"), [&](QByteArray &out) { SvgCreator::appendPathData(out, path); });
+    w.writeEndElement();
+    const QString id = writer.addDef(w.rootTag());
+    outlineIds.emplace(outline, id);
+    return id;
 }
 
 void SvgCreator::processNode(SNode *node, SvgWriter &writer)
@@ -703,6 +745,18 @@ void SvgCreator::processNode(SNode *node, SvgWriter &writer)
     }
     case SNode::TypePath: {
         auto *p = static_cast<PathNode *>(node);
+        QPointF position;
+        if (writtenAsUse(node, &position)) {
+            writer.writeAttribute(QStringLiteral("xlink:href"),
+                                  QLatin1Char('#') + outlineReference(p->sharedOutline().get(), p->getPath(), writer));
+            writer.writeAttribute(QStringLiteral("x"), position.x());
+            writer.writeAttribute(QStringLiteral("y"), position.y());
+            writer.writeAttribute(QStringLiteral("fill-rule"), p->getPath().fillRule() == Qt::WindingFill
+                                                                   ? QStringLiteral("nonzero")
+                                                                   : QStringLiteral("evenodd"));
+            writer.writeAttribute(QStringLiteral("isVector"), p->isVectorCut() ? 1 : 0);
+            break;
+        }
         writePathAttributes(writer, p->getPath(), offset, p->isVectorCut(), QStringLiteral("fill-rule"));
         break;
     }
