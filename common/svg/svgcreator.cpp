@@ -264,6 +264,17 @@ bool writtenAsUse(const SNode *node, QPointF *position = nullptr)
     return true;
 }
 
+// The pen a reader gives a shape whose element sets no stroke.
+bool readsAsUnstroked(const QPen &pen)
+{
+    static const QPen unstroked = [] {
+        QPen p(QBrush(Qt::transparent, Qt::SolidPattern), 1, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin);
+        p.setMiterLimit(4);
+        return p;
+    }();
+    return pen == unstroked;
+}
+
 } // namespace
 
 SvgCreator::SvgCreator(std::shared_ptr<SvgDoc> doc)
@@ -690,10 +701,17 @@ void SvgCreator::processNode(SNode *node, SvgWriter &writer)
 {
     if (!node->getId().isEmpty())
         writer.writeAttribute(QStringLiteral("id"), node->getId());
-    writeLatin1(writer, QStringLiteral("transform"),
-                [&](QByteArray &out) { appendTransform(out, node->getTransform()); });
-    writer.writeAttribute(QStringLiteral("rotation"), node->getRotation());
-    processPen(node, writer);
+    // A use (a letter of text, of which a page holds thousands) leaves out
+    // what a reader takes anyway when it is not given: no transform, no
+    // rotation, the pen of a shape without a stroke.
+    const bool use = writtenAsUse(node);
+    if (!use || !node->getTransform().isIdentity())
+        writeLatin1(writer, QStringLiteral("transform"),
+                    [&](QByteArray &out) { appendTransform(out, node->getTransform()); });
+    if (!use || node->getRotation() != 0)
+        writer.writeAttribute(QStringLiteral("rotation"), node->getRotation());
+    if (!use || !readsAsUnstroked(static_cast<PathNode *>(node)->getPen()))
+        processPen(node, writer);
     processBrush(node, writer);
     processClipPath(node, writer);
     const QPointF offset = node->getOffset();
@@ -751,10 +769,10 @@ void SvgCreator::processNode(SNode *node, SvgWriter &writer)
                                   QLatin1Char('#') + outlineReference(p->sharedOutline().get(), p->getPath(), writer));
             writer.writeAttribute(QStringLiteral("x"), position.x());
             writer.writeAttribute(QStringLiteral("y"), position.y());
-            writer.writeAttribute(QStringLiteral("fill-rule"), p->getPath().fillRule() == Qt::WindingFill
-                                                                   ? QStringLiteral("nonzero")
-                                                                   : QStringLiteral("evenodd"));
-            writer.writeAttribute(QStringLiteral("isVector"), p->isVectorCut() ? 1 : 0);
+            if (p->getPath().fillRule() != Qt::WindingFill)
+                writer.writeAttribute(QStringLiteral("fill-rule"), QStringLiteral("evenodd"));
+            if (p->isVectorCut())
+                writer.writeAttribute(QStringLiteral("isVector"), 1);
             break;
         }
         writePathAttributes(writer, p->getPath(), offset, p->isVectorCut(), QStringLiteral("fill-rule"));

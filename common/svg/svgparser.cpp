@@ -802,8 +802,11 @@ SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, 
                        << "bytes";
         } else {
             bytes = QByteArray::fromBase64(QStringView(link).mid(at + 7).toLatin1());
+            // The media type says PNG, not some run of the data (a JPEG's
+            // Base64 text may well hold "png").
+            const QStringView mediaType = QStringView(link).left(at);
             if (!bytes.isEmpty() && uchar(bytes[0]) != 0x89
-                && (link.contains(QLatin1String("png")) || link.contains(QLatin1String("PNG")))) {
+                && (mediaType.contains(QLatin1String("png")) || mediaType.contains(QLatin1String("PNG")))) {
                 qWarning() << "Invalid png command type:" << uchar(bytes[0]);
                 bytes[0] = char(0x89);
             }

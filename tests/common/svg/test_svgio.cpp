@@ -572,3 +572,25 @@ TEST(SvgReader, UsesOfGlyphOutlinesShareOneOutline)
     ASSERT_EQ(editedPaths.size(), 3u);
     EXPECT_EQ(editedPaths[1]->getPath().elementCount(), 5);
 }
+
+// A JPEG inline: its Base64 text may hold "png" (here through a comment that
+// encodes as "pngA"); the picture is still read as the JPEG it is.
+TEST(SvgReader, InlineJpegWhoseDataSpellsPng)
+{
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "JPEG"));
+    ASSERT_TRUE(jpeg.startsWith("\xFF\xD8"));
+    // After the start marker, a comment of three bytes: 0xA6 0x78 0x00.
+    jpeg.insert(2, QByteArray("\xFF\xFE\x00\x05\xA6\x78\x00", 7));
+    const QByteArray base64 = jpeg.toBase64();
+    ASSERT_TRUE(base64.contains("png"));
+    auto doc = read(wrap("<image x=\"1\" y=\"2\" width=\"8\" height=\"6\" xlink:href=\"data:image/jpeg;base64,"
+                         + base64 + "\"/>"));
+    const std::vector<SNode *> images = nodesOfType(doc.get(), SNode::TypeImage);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(static_cast<ImageNode *>(images.front())->getImage().size(), QSize(8, 6));
+}
