@@ -165,7 +165,7 @@ void BM_GsAndPdftocairoByHand(benchmark::State &state)
     const QString pdf = work.filePath(QStringLiteral("job.pdf")), svg = work.filePath(QStringLiteral("job.svg"));
     for (auto _ : state) {
         if (!run(QStringLiteral("gs"), {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pdfwrite",
-                                        "-dNoOutputFonts", "-sOutputFile=" + pdf, "-f", input})
+                                        "-dAutoRotatePages=/None", "-sOutputFile=" + pdf, "-f", input})
             || !run(QStringLiteral("pdftocairo"), {"-svg", pdf, svg})) {
             state.SkipWithError("gs or pdftocairo failed");
             break;
@@ -198,7 +198,7 @@ void BM_SpoolConvertParseStoreByHand(benchmark::State &state)
         }
         spool.close();
         if (!run(QStringLiteral("gs"), {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pdfwrite",
-                                        "-dNoOutputFonts", "-sOutputFile=" + pdf, "-f", input})
+                                        "-dAutoRotatePages=/None", "-sOutputFile=" + pdf, "-f", input})
             || !run(QStringLiteral("pdftocairo"), {"-svg", pdf, svg})) {
             state.SkipWithError("gs or pdftocairo failed");
             break;
