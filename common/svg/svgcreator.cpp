@@ -245,6 +245,36 @@ QString elementName(int type)
     }
 }
 
+// A path node that draws a shared outline is written as a use of the
+// outline's one definition, when its placement can be told as a use's x and
+// y (a use's position is moved by its transform, a node's offset is not).
+bool writtenAsUse(const SNode *node, QPointF *position = nullptr)
+{
+    if (node->getType() != SNode::TypePath || !static_cast<const PathNode *>(node)->sharedOutline())
+        return false;
+    const QTransform &t = node->getTransform();
+    if (t.type() == QTransform::TxProject)
+        return false;
+    bool invertible = false;
+    const QTransform linear = QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0).inverted(&invertible);
+    if (!invertible)
+        return false;
+    if (position)
+        *position = linear.map(node->getOffset());
+    return true;
+}
+
+// The pen a reader gives a shape whose element sets no stroke.
+bool readsAsUnstroked(const QPen &pen)
+{
+    static const QPen unstroked = [] {
+        QPen p(QBrush(Qt::transparent, Qt::SolidPattern), 1, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin);
+        p.setMiterLimit(4);
+        return p;
+    }();
+    return pen == unstroked;
+}
+
 } // namespace
 
 SvgCreator::SvgCreator(std::shared_ptr<SvgDoc> doc)
@@ -470,6 +500,7 @@ QString SvgCreator::translateDashPattern(const QPen &pen, double factor)
 QByteArray SvgCreator::createSvg(const QString &id)
 {
     groupContent.clear();
+    outlineIds.clear();
     nestingReported = false;
     SvgWriter writer;
     writer.setStreaming(true);
@@ -482,6 +513,7 @@ QByteArray SvgCreator::createSvg(const QString &id)
 QByteArray SvgCreator::createSvg(const std::unordered_set<SNode *> &nodes, const QString &id)
 {
     groupContent.clear();
+    outlineIds.clear();
     nestingReported = false;
     SvgWriter writer;
     writer.setStreaming(true);
@@ -496,6 +528,7 @@ QByteArray SvgCreator::createSvg(const std::unordered_set<SNode *> &nodes, const
 QByteArray SvgCreator::createSvg(const QList<QGraphicsItem *> &items, const QString &id)
 {
     groupContent.clear();
+    outlineIds.clear();
     nestingReported = false;
     SvgWriter writer;
     writer.setStreaming(true);
@@ -610,7 +643,9 @@ void SvgCreator::createSvgElement(SNode *top, SvgWriter &writer, bool withChildr
                 stack.pop_back();
                 continue;
             }
-            const QString name = isDocument ? QString() : elementName(node->getType());
+            const QString name = isDocument ? QString()
+                                 : writtenAsUse(node) ? QStringLiteral("use")
+                                                      : elementName(node->getType());
             frame.opens = !name.isEmpty();
             if (frame.opens && writer.depth() >= SvgParser::maxNestingDepth) {
                 // A reader would not read it back.
@@ -644,14 +679,39 @@ void SvgCreator::createSvgElement(SNode *top, SvgWriter &writer, bool withChildr
     }
 }
 
+// The id of the definition of a shared outline, written into the
+// definitions the first time: a symbol with the bare path, so that the
+// uses' own style is what draws it.
+QString SvgCreator::outlineReference(const QPainterPath *outline, const QPainterPath &path, SvgWriter &writer)
+{
+    const auto known = outlineIds.find(outline);
+    if (known != outlineIds.end())
+        return known->second;
+    TagWriter w(QStringLiteral("symbol"));
+    w.writeAttribute(QStringLiteral("overflow"), QStringLiteral("visible"));
+    w.writeStartElement(QStringLiteral("path"));
+    writeLatin1(w, QStringLiteral("d"), [&](QByteArray &out) { SvgCreator::appendPathData(out, path); });
+    w.writeEndElement();
+    const QString id = writer.addDef(w.rootTag());
+    outlineIds.emplace(outline, id);
+    return id;
+}
+
 void SvgCreator::processNode(SNode *node, SvgWriter &writer)
 {
     if (!node->getId().isEmpty())
         writer.writeAttribute(QStringLiteral("id"), node->getId());
-    writeLatin1(writer, QStringLiteral("transform"),
-                [&](QByteArray &out) { appendTransform(out, node->getTransform()); });
-    writer.writeAttribute(QStringLiteral("rotation"), node->getRotation());
-    processPen(node, writer);
+    // A use (a letter of text, of which a page holds thousands) leaves out
+    // what a reader takes anyway when it is not given: no transform, no
+    // rotation, the pen of a shape without a stroke.
+    const bool use = writtenAsUse(node);
+    if (!use || !node->getTransform().isIdentity())
+        writeLatin1(writer, QStringLiteral("transform"),
+                    [&](QByteArray &out) { appendTransform(out, node->getTransform()); });
+    if (!use || node->getRotation() != 0)
+        writer.writeAttribute(QStringLiteral("rotation"), node->getRotation());
+    if (!use || !readsAsUnstroked(static_cast<PathNode *>(node)->getPen()))
+        processPen(node, writer);
     processBrush(node, writer);
     processClipPath(node, writer);
     const QPointF offset = node->getOffset();
@@ -703,6 +763,18 @@ void SvgCreator::processNode(SNode *node, SvgWriter &writer)
     }
     case SNode::TypePath: {
         auto *p = static_cast<PathNode *>(node);
+        QPointF position;
+        if (writtenAsUse(node, &position)) {
+            writer.writeAttribute(QStringLiteral("xlink:href"),
+                                  QLatin1Char('#') + outlineReference(p->sharedOutline().get(), p->getPath(), writer));
+            writer.writeAttribute(QStringLiteral("x"), position.x());
+            writer.writeAttribute(QStringLiteral("y"), position.y());
+            if (p->getPath().fillRule() != Qt::WindingFill)
+                writer.writeAttribute(QStringLiteral("fill-rule"), QStringLiteral("evenodd"));
+            if (p->isVectorCut())
+                writer.writeAttribute(QStringLiteral("isVector"), 1);
+            break;
+        }
         writePathAttributes(writer, p->getPath(), offset, p->isVectorCut(), QStringLiteral("fill-rule"));
         break;
     }

@@ -38,8 +38,11 @@ private:
     void createSvgElement(SNode *node, SvgWriter &writer, bool withChildren);
     void processNode(SNode *node, SvgWriter &writer);
     bool groupHasContent(const SNode *group);
+    QString outlineReference(const QPainterPath *outline, const QPainterPath &path, SvgWriter &writer);
 
     std::shared_ptr<SvgDoc> doc;
     std::unordered_map<const SNode *, bool> groupContent;
+    // The definitions of shared outlines written so far, by outline.
+    std::unordered_map<const QPainterPath *, QString> outlineIds;
     bool nestingReported = false;
 };

@@ -481,6 +481,8 @@ void SvgParser::prepare(const QByteArray &data)
     nestingReported = false;
     elementCount = 0;
     elementLimitHit = false;
+    outlines.clear();
+    symbolDepth = 0;
 }
 
 void SvgParser::reportProgress(const QByteArray &data)
@@ -557,6 +559,27 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
 bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &attributes)
 {
     SNode *top = nodeStack.isEmpty() ? nullptr : nodeStack.back();
+    // A symbol makes no node: an outline it defines is kept for its uses.
+    if (symbolDepth > 0) {
+        readSymbolContent(name, attributes);
+        nodeStack.push_back(top);
+        return true;
+    }
+    if (name == QLatin1String("symbol")) {
+        symbolDepth = 1;
+        symbolId = attributes.value(QLatin1String("id")).toString();
+        // A symbol with a view box scales its content into the use's box.
+        symbolUsable = !symbolId.isEmpty() && !attributes.hasAttribute(QLatin1String("viewBox"));
+        symbolHasPath = false;
+        symbolPath = QPainterPath();
+        nodeStack.push_back(top);
+        return true;
+    }
+    if (name == QLatin1String("use")) {
+        SNode *node = top ? createUse(top, attributes) : nullptr;
+        nodeStack.push_back(node ? node : top);
+        return true;
+    }
     if (name == QLatin1String("svg")) {
         if (doc) {
             const QString viewBoxText = attributes.value(QLatin1String("viewBox")).toString().simplified();
@@ -635,8 +658,91 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
     return true;
 }
 
+void SvgParser::readSymbolContent(const QString &name, const QXmlStreamAttributes &attributes)
+{
+    ++symbolDepth;
+    if (symbolDepth != 2 || name != QLatin1String("path") || symbolHasPath) {
+        symbolUsable = false;
+        return;
+    }
+    symbolHasPath = true;
+    const QStringRef d = attributes.value(QLatin1String("d"));
+    parsePathData(QStringView(d.constData(), withoutFinalMove(d)), symbolPath);
+    symbolStyle = Style(attributes);
+}
+
+void SvgParser::finishSymbol()
+{
+    if (symbolUsable && symbolHasPath) {
+        symbolPath.setFillRule(Qt::WindingFill);
+        Outline outline;
+        outline.winding = std::make_shared<const QPainterPath>(Nodes::withoutTrailingMoves(symbolPath));
+        outline.own = std::move(symbolStyle);
+        outlines.insert(symbolId, std::move(outline));
+    }
+    symbolPath = QPainterPath();
+    symbolStyle = Style();
+}
+
+// A use of an outline: a path node that shares it, placed by the use's x
+// and y after its transform. Its style is the outline's own, then the use's,
+// then what it inherits. A use of anything else draws nothing.
+SNode *SvgParser::createUse(SNode *parent, const QXmlStreamAttributes &attributes)
+{
+    QString link = attributes.value(QLatin1String("xlink:href")).toString().trimmed();
+    if (link.isEmpty())
+        link = attributes.value(QLatin1String("href")).toString().trimmed();
+    if (!link.startsWith(QLatin1Char('#')))
+        return nullptr;
+    const auto found = outlines.find(link.mid(1));
+    if (found == outlines.end())
+        return nullptr;
+    Outline &outline = found.value();
+    Style effective(attributes);
+    for (int f = 0; f < Style::FieldCount; ++f) {
+        if (f == Style::Id || f == Style::Transform || f == Style::Rotation || f == Style::ClipPath
+            || f == Style::IsVector || outline.own.fields[f].isEmpty())
+            continue;
+        effective.fields[f] = outline.own.fields[f];
+    }
+    const QString ownTransform = effective[Style::Transform];
+    const QString ownRotation = effective[Style::Rotation];
+    effective.fillFrom(parent->getStyle());
+    effective[Style::Transform] = ownTransform;
+    effective[Style::Rotation] = ownRotation;
+
+    auto *node = new PathNode(intAttribute(attributes, "isVector") != 0, parent);
+    finishShape(node, this);
+    // The outline with the fill rule the node is drawn with, made once.
+    std::shared_ptr<const QPainterPath> shared = outline.winding;
+    if (effective[Style::FillRule] == QLatin1String("evenodd")) {
+        if (!outline.oddEven) {
+            QPainterPath oddEven = *outline.winding;
+            oddEven.setFillRule(Qt::OddEvenFill);
+            outline.oddEven = std::make_shared<const QPainterPath>(std::move(oddEven));
+        }
+        shared = outline.oddEven;
+    }
+    node->setSharedOutline(shared);
+    if (doc) {
+        if (effective[Style::Id].isEmpty())
+            effective[Style::Id] = doc->registerNewObjectId(node);
+        else
+            doc->registerId(effective[Style::Id], node);
+    }
+    node->setStyle(std::move(effective));
+    applyStyle(node, node->getStyle(), this);
+    const QTransform &t = node->getTransform();
+    const QPointF position(plainNumber(attributes, "x"), plainNumber(attributes, "y"));
+    node->setOffset(t.map(position) - t.map(QPointF(0, 0)));
+    node->requestUpdate();
+    return node;
+}
+
 void SvgParser::endElement()
 {
+    if (symbolDepth > 0 && --symbolDepth == 0)
+        finishSymbol();
     if (!nodeStack.isEmpty())
         nodeStack.pop_back();
 }
@@ -696,8 +802,11 @@ SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, 
                        << "bytes";
         } else {
             bytes = QByteArray::fromBase64(QStringView(link).mid(at + 7).toLatin1());
+            // The media type says PNG, not some run of the data (a JPEG's
+            // Base64 text may well hold "png").
+            const QStringView mediaType = QStringView(link).left(at);
             if (!bytes.isEmpty() && uchar(bytes[0]) != 0x89
-                && (link.contains(QLatin1String("png")) || link.contains(QLatin1String("PNG")))) {
+                && (mediaType.contains(QLatin1String("png")) || mediaType.contains(QLatin1String("PNG")))) {
                 qWarning() << "Invalid png command type:" << uchar(bytes[0]);
                 bytes[0] = char(0x89);
             }

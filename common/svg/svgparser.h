@@ -12,6 +12,8 @@
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <QHash>
+
 #include <chrono>
 #include <memory>
 
@@ -88,6 +90,9 @@ private:
     static void applyStyle(SNode *node, const Style &style, SvgParser *parser);
     bool addStop(SNode *target, const QXmlStreamAttributes &attributes);
     void reportProgress(const QByteArray &data);
+    void readSymbolContent(const QString &name, const QXmlStreamAttributes &attributes);
+    void finishSymbol();
+    SNode *createUse(SNode *parent, const QXmlStreamAttributes &attributes);
 
     QXmlStreamReader xml;
     QBuffer input;
@@ -124,4 +129,21 @@ private:
     bool lastTransformRead = false;
     // Earliest time of the next progress report (a steady clock: cheap to read).
     std::chrono::steady_clock::time_point progressClock;
+
+    // Outlines defined once (a <symbol> holding one <path>, as a glyph of
+    // text is written) by id: every <use> of one is a path node that shares
+    // the outline, for each fill rule.
+    struct Outline {
+        std::shared_ptr<const QPainterPath> winding;
+        std::shared_ptr<const QPainterPath> oddEven;
+        Style own; // the path's own properties
+    };
+    QHash<QString, Outline> outlines;
+    // The symbol being read: its open elements (0 outside one), its id, its path.
+    int symbolDepth = 0;
+    QString symbolId;
+    bool symbolUsable = false;
+    bool symbolHasPath = false;
+    QPainterPath symbolPath;
+    Style symbolStyle;
 };

@@ -3,10 +3,11 @@
 //   -q -dQUIET -dNOPAUSE -dBATCH -dNOCACHE -dSAFER -r1200 -sDEVICE=svg
 //   -sOutputFile=- -sstdout=nul -f <file>
 // and produces that SVG with the system's Ghostscript (PostScript to PDF, in
-// SAFER mode, text as outlines, on the page size the document asks for) and
-// poppler's cairo back end (PDF to one SVG document with a page per page),
-// whose uses of images and paths are then written out in place (the suite
-// reads no <use>). Both run as child processes with argument vectors; the
+// SAFER mode, on the page size the document asks for) and poppler's cairo
+// back end (PDF to one SVG document with a page per page). Text keeps its
+// fonts on the way, so each glyph's outline is written once and used where
+// the glyph stands (a page of text stays small); every other use, of images
+// and paths, is written out in place. Both run as child processes with argument vectors; the
 // whole run is bounded in time and the files it makes in size. Exit status 0
 // with the SVG on standard output, otherwise a non-zero status (3: the
 // drawing is too large, 4: the run was ended at its time limit, 5: the input
@@ -215,7 +216,10 @@ int main(int argc, char *argv[])
                        QStringLiteral("-dBATCH"),
                        QStringLiteral("-dSAFER"),
                        QStringLiteral("-sDEVICE=pdfwrite"),
-                       QStringLiteral("-dNoOutputFonts"),
+                       // Pages stay as the document turns them: with its
+                       // text kept, the PDF writer would otherwise turn a
+                       // page to make its text upright.
+                       QStringLiteral("-dAutoRotatePages=/None"),
                        QStringLiteral("-sstdout=%stderr"),
                        QStringLiteral("-sOutputFile=") + pdf};
     // The page the document asks for in its header, not the system's

@@ -76,7 +76,12 @@ SvgUseResolver::Result SvgUseResolver::resolve(const QByteArray &svg, qint64 lim
     }
     if (resolver.m_usedIds.isEmpty())
         return Result::Unchanged;
-    if (!resolver.collectTargets(svg, error) || !resolver.copy(svg, error)) {
+    if (!resolver.collectTargets(svg, error)) {
+        out.clear();
+        return Result::Unreadable;
+    }
+    resolver.findGlyphOutlines();
+    if (!resolver.copy(svg, error)) {
         out.clear();
         return resolver.m_tooLarge ? Result::TooLarge : Result::Unreadable;
     }
@@ -159,6 +164,48 @@ bool SvgUseResolver::collectTargets(const QByteArray &svg, QString &error)
     return true;
 }
 
+bool SvgUseResolver::isGlyphOutline(const Element &element)
+{
+    if (element.name != QLatin1String("symbol") || element.children.size() != 1 || !element.children.front().first)
+        return false;
+    for (const QXmlStreamAttribute &a : element.attributes) {
+        if (a.qualifiedName() != QLatin1String("id") && a.qualifiedName() != QLatin1String("overflow"))
+            return false;
+    }
+    const Element &path = *element.children.front().first;
+    if (path.name != QLatin1String("path") || !path.children.empty())
+        return false;
+    for (const QXmlStreamAttribute &a : path.attributes) {
+        const QStringRef name = a.qualifiedName();
+        if (name == QLatin1String("style") ? a.value().contains(QLatin1String("url("))
+                                           : name != QLatin1String("d"))
+            return false;
+    }
+    return true;
+}
+
+void SvgUseResolver::findGlyphOutlines()
+{
+    for (auto it = m_targets.constBegin(); it != m_targets.constEnd(); ++it) {
+        if (isGlyphOutline(**it))
+            m_glyphOutlines.insert(it.key());
+    }
+}
+
+// A use that places a glyph outline and nothing more, outside clip paths.
+bool SvgUseResolver::keepsUse(const QXmlStreamAttributes &use) const
+{
+    if (m_clipDepth > 0 || !m_glyphOutlines.contains(linkTarget(use)))
+        return false;
+    for (const QXmlStreamAttribute &a : use) {
+        const QStringRef name = a.qualifiedName();
+        if (name != QLatin1String("x") && name != QLatin1String("y") && name != QLatin1String("xlink:href")
+            && name != QLatin1String("href"))
+            return false;
+    }
+    return true;
+}
+
 bool SvgUseResolver::overLimit() const
 {
     return m_writer.device()->size() > m_limit;
@@ -181,13 +228,20 @@ bool SvgUseResolver::copy(const QByteArray &svg, QString &error)
             break;
         case QXmlStreamReader::StartElement: {
             const QXmlStreamAttributes attributes = xml.attributes();
+            if (isUse(xml.qualifiedName()) && keepsUse(attributes)) {
+                m_writer.writeEmptyElement(xml.qualifiedName().toString());
+                m_writer.writeAttributes(attributes);
+                xml.skipCurrentElement();
+                break;
+            }
             if (isUse(xml.qualifiedName())) {
                 writeUse(attributes, 0);
                 xml.skipCurrentElement();
                 break;
             }
             const QString id = attributes.value(QLatin1String("id")).toString();
-            if (defsDepth > 0 && defsDepth == depth && m_targets.contains(id) && !m_otherwiseUsed.contains(id)) {
+            if (defsDepth > 0 && defsDepth == depth && m_targets.contains(id) && !m_otherwiseUsed.contains(id)
+                && !m_glyphOutlines.contains(id)) {
                 // Held for its uses, which now hold copies of it.
                 xml.skipCurrentElement();
                 break;

@@ -174,12 +174,12 @@ TEST_F(CupsIntake, BinaryDataArrivesWhole)
 // A page with a photo, and a PDF with it through CUPS's standard PostScript
 // queue (its filters end the data with their own 0x04): one job each, named
 // after the title without the parentheses of the comment, the photo on the
-// page the suite reads, no use of it left, the page the document asked for.
+// page the suite reads, written in place, the page the document asked for.
 TEST_F(CupsIntake, PicturesSurviveTheStandardQueue)
 {
     const Stored photo = print(fixture(QStringLiteral("photo.ps")), QStringLiteral("photo"), true);
     EXPECT_EQ(imagesReadBack(photo.drawing), 1);
-    EXPECT_FALSE(photo.drawing.contains("<use"));
+    EXPECT_EQ(photo.drawing.count("<image"), 1) << "the photo is written in place";
     EXPECT_TRUE(photo.drawing.contains("viewBox=\"0 0 300 300\"")) << photo.drawing.left(300).toStdString();
 
     const QString pdf = qEnvironmentVariable("TALVEX_SOURCE_DIR") + QStringLiteral("/tests/dashboard/fixtures/intake/photo.pdf");
@@ -190,5 +190,5 @@ TEST_F(CupsIntake, PicturesSurviveTheStandardQueue)
     EXPECT_EQ(printed.name, QStringLiteral("photo.pdf"));
     EXPECT_TRUE(printed.spooled == queued + '\x04');
     EXPECT_EQ(imagesReadBack(printed.drawing), 1);
-    EXPECT_FALSE(printed.drawing.contains("<use"));
+    EXPECT_EQ(printed.drawing.count("<image"), 1);
 }

@@ -5,6 +5,9 @@
 // does not take stays with CUPS, and what the dashboard cannot convert or
 // refuses is told to the operator.
 #include "common/database/databasenames.h"
+#include "common/svg/graphics/pathnode.h"
+#include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
 #include "common/utilities/networking/localsocketpath.h"
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
@@ -15,11 +18,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QImage>
 #include <QMap>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <list>
 
@@ -307,4 +313,168 @@ TEST_F(DashboardIntake, FailedConversionsAreExplainedAndAJobBehindThemIsStored)
     EXPECT_FALSE(log.contains("Job data is empty!"));
     EXPECT_FALSE(log.contains("dropped"));
     EXPECT_EQ(storedCount({QStringLiteral("Runaway"), QString()}), 0);
+}
+
+namespace {
+
+// Plain text of the given number of pages of 66 lines, set by enscript as
+// PostScript (its own header on every page).
+QString enscriptDocument(const QDir &dir, int pages)
+{
+    static const char *const vocabulary[] = {"lorem", "ipsum", "dolor", "sit", "amet", "consectetur", "adipiscing",
+                                        "elit", "sed", "do", "eiusmod", "tempor", "incididunt", "ut", "labore",
+                                        "et", "dolore", "magna", "aliqua", "Quis", "NOSTRUD", "0123456789", "(x+y)*z;"};
+    QByteArray text;
+    quint32 x = 4321;
+    // Lines of words of 40 to 78 characters, as prose or a program's
+    // text runs: none is wrapped.
+    for (int line = 0; line < pages * 66; ++line) {
+        x = x * 1103515245u + 12345u;
+        const int length = 40 + int((x >> 16) % 39);
+        QByteArray words;
+        for (;;) {
+            x = x * 1103515245u + 12345u;
+            const char *word = vocabulary[(x >> 16) % (sizeof(vocabulary) / sizeof(vocabulary[0]))];
+            if (words.size() + 1 + int(qstrlen(word)) > length)
+                break;
+            words += (words.isEmpty() ? "" : " ") + QByteArray(word);
+        }
+        text += words + '\n';
+    }
+    QFile file(dir.filePath(QStringLiteral("report.txt")));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    const QString ps = dir.filePath(QStringLiteral("report.ps"));
+    QProcess enscript;
+    enscript.start(QStringLiteral("enscript"), {QStringLiteral("-q"), QStringLiteral("--lines-per-page=66"),
+                                                QStringLiteral("-t"), QStringLiteral("Text report"),
+                                                QStringLiteral("-p"), ps, file.fileName()});
+    EXPECT_TRUE(enscript.waitForFinished(60000));
+    EXPECT_EQ(enscript.exitCode(), 0) << enscript.readAllStandardError().toStdString();
+    return ps;
+}
+
+// A page of the PostScript as Ghostscript draws it, grey, at the resolution.
+QImage ghostscriptPage(const QString &ps, int page, int dpi, const QDir &dir)
+{
+    const QString png = dir.filePath(QStringLiteral("gs-page.png"));
+    QProcess gs;
+    gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                                    QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pnggray"),
+                                    QStringLiteral("-r%1").arg(dpi), QStringLiteral("-dFirstPage=%1").arg(page),
+                                    QStringLiteral("-dLastPage=%1").arg(page), QStringLiteral("-dTextAlphaBits=4"),
+                                    QStringLiteral("-dGraphicsAlphaBits=4"), QStringLiteral("-sOutputFile=") + png,
+                                    ps});
+    EXPECT_TRUE(gs.waitForFinished(60000));
+    EXPECT_EQ(gs.exitCode(), 0) << gs.readAllStandardError().toStdString();
+    return QImage(png).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// A page as the suite's reader holds it: every shape on it, filled with its
+// own fill rule where it lies on the page, black on white.
+QImage readerPage(const SNode *page, QSize size, double scale)
+{
+    QImage image(size, QImage::Format_Grayscale8);
+    image.fill(255);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    std::function<void(const SNode *, const QTransform &)> draw = [&](const SNode *node, const QTransform &t) {
+        for (const SNode *child : node->childList()) {
+            const QTransform placed = child->localTransform() * t;
+            if (child->getType() == SNode::TypePath)
+                painter.drawPath(placed.map(static_cast<const PathNode *>(child)->getPath()));
+            draw(child, placed);
+        }
+    };
+    draw(page, QTransform::fromScale(scale, scale));
+    return image;
+}
+
+double meanDifference(const QImage &a, const QImage &b)
+{
+    EXPECT_EQ(a.size(), b.size());
+    if (a.size() != b.size() || a.isNull())
+        return 255;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y)[x]));
+    return sum / (double(a.width()) * a.height());
+}
+
+// The peak resident size of a process in MB.
+double peakResidentMb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+double inkShare(const QImage &image)
+{
+    qint64 dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += image.constScanLine(y)[x] < 128;
+    return double(dark) / (double(image.width()) * image.height());
+}
+
+} // namespace
+
+// A hundred pages of plain text set by enscript, printed through the CUPS
+// backend into the running dashboard: the job is stored, with its hundred
+// pages, and a page of it as the suite's reader holds it draws the letters
+// Ghostscript draws for that page of the PostScript. (A text page used to be
+// written glyph by glyph, a few MB each, and a document over about 23 pages
+// was refused as too large.)
+TEST_F(DashboardIntake, AHundredPagesOfPlainTextComeInWithEveryLetter)
+{
+    constexpr int kPages = 100;
+    const QString ps = enscriptDocument(QDir(dir.path()), kPages);
+    QFile spooled(ps);
+    ASSERT_TRUE(spooled.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(spooled.readAll().contains("%%Pages: " + QByteArray::number(kPages)));
+    startDashboard();
+    CupsJobs cups;
+    CupsJobs::Job &job = cups.add(QStringLiteral("report.txt"), ps);
+    ASSERT_TRUE(cups.runAll(true, 120000));
+    ASSERT_EQ(job.lastExit(), kBackendOk) << job.err.toStdString();
+    const QString name = QStringLiteral("Text report");
+    const bool stored = QTest::qWaitFor([&] { return storedCount({name}) == 1; }, 300000);
+    std::cout << "[figures] dashboard peak resident after the intake of " << kPages << " text pages: "
+              << peakResidentMb(dashboard.processId()) << " MB" << std::endl;
+    ASSERT_TRUE(stored) << output().right(4000).toStdString();
+    EXPECT_FALSE(output().contains("larger than the limit")) << output().right(4000).toStdString();
+
+    const QString file = dir.filePath(QStringLiteral("stored.svg"));
+    sql(QStringLiteral("SELECT writefile('%1', d.JobData) FROM (SELECT Name, JobDataID FROM NewJobs UNION ALL "
+                       "SELECT Name, JobDataID FROM Jobs) n JOIN JobData d ON d.ID = n.JobDataID WHERE n.Name = '%2'")
+            .arg(file, name));
+    QFile drawing(file);
+    ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
+    const QByteArray svg = drawing.readAll();
+    std::cout << "[figures] stored drawing: " << svg.size() << " bytes, " << svg.size() / kPages
+              << " bytes per text page" << std::endl;
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser reader(doc);
+    reader.parse(svg);
+    ASSERT_FALSE(reader.elementLimitExceeded());
+    ASSERT_EQ(doc->getPageCount(), kPages);
+    const QRectF box = doc->getViewBox();
+    for (int page : {1, 37, kPages}) {
+        const QImage oracle = ghostscriptPage(ps, page, 72, QDir(dir.path()));
+        const QImage read = readerPage(doc->page(page - 1), oracle.size(), oracle.width() / box.width());
+        const double difference = meanDifference(oracle, read);
+        std::cout << "[figures] page " << page << ": ink " << inkShare(oracle) << " (Ghostscript), "
+                  << inkShare(read) << " (reader), mean difference " << difference << std::endl;
+        EXPECT_GT(inkShare(read), 0.5 * inkShare(oracle)) << "page " << page;
+        EXPECT_LT(difference, 4.0) << "page " << page;
+    }
 }

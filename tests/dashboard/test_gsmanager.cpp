@@ -91,8 +91,11 @@ TEST_F(GSManagerTest, ConverterTurnsGroffOutputIntoOneSvgWithAPagePerPage)
     EXPECT_TRUE(r.out.startsWith("<?xml"));
     EXPECT_TRUE(r.out.contains("width=\"595pt\" height=\"842pt\"")) << r.out.left(300).toStdString();
     EXPECT_EQ(r.out.count("<page "), 2);
-    // Text arrives as outlines: many filled paths, no text elements.
-    EXPECT_GT(r.out.count("<path"), 200);
+    // Text arrives as outlines, each glyph's defined once and used where the
+    // glyph stands; no text elements.
+    EXPECT_GT(r.out.count("<symbol"), 30);
+    EXPECT_GT(r.out.count("<use"), 1000);
+    EXPECT_GT(r.out.count("<use"), 5 * r.out.count("<path"));
     EXPECT_FALSE(r.out.contains("<text"));
 }
 
@@ -277,8 +280,9 @@ TEST_F(GSManagerTest, AViewingOrientationCommentTurnsTheConvertedPage)
         spool.finalize();
         const ConverterRun r = convert(path);
         EXPECT_EQ(r.code, 0) << r.err.toStdString();
-        const int at = r.out.indexOf(" d=\"M ");
-        return r.out.mid(at, 20);
+        // Where the first letter stands on the page.
+        const int at = r.out.indexOf("<use ");
+        return r.out.mid(at, r.out.indexOf('>', at) - at);
     };
     const QByteArray body = "/Helvetica findfont 30 scalefont setfont 72 300 moveto (Turned) show showpage\n";
     const QByteArray plain = firstPath("%!PS-Adobe-3.0\n" + body, QStringLiteral("p"));
@@ -320,6 +324,7 @@ double meanDifference(const QImage &a, const QImage &b)
 struct UseCase {
     const char *name;
     QByteArray svg;
+    int keptUses = 0; // uses that only place a glyph outline
 };
 
 class SvgUses : public ::testing::TestWithParam<UseCase> {};
@@ -342,7 +347,7 @@ TEST_P(SvgUses, AreWrittenOutAsTheyDraw)
     QString error;
     ASSERT_EQ(SvgUseResolver::resolve(original, 1 << 20, resolved, error), SvgUseResolver::Result::Resolved)
         << error.toStdString();
-    EXPECT_FALSE(resolved.contains("<use")) << resolved.toStdString();
+    EXPECT_EQ(resolved.count("<use"), GetParam().keptUses) << resolved.toStdString();
     EXPECT_LT(meanDifference(renderSvg(original, 100, 100), renderSvg(resolved, 100, 100)), 0.5)
         << resolved.toStdString();
 }
@@ -357,7 +362,17 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{"SymbolWithPlace",
                 "<defs><g><symbol overflow=\"visible\" id=\"glyph0-1\"><path style=\"stroke:none;\" "
                 "d=\"M 0 0 L 10 0 L 10 -20 Z\"/></symbol></g></defs><g fill=\"rgb(0%,0%,100%)\">"
-                "<use xlink:href=\"#glyph0-1\" x=\"20\" y=\"50\"/><use xlink:href=\"#glyph0-1\" x=\"40.5\" y=\"70\"/></g>"},
+                "<use xlink:href=\"#glyph0-1\" x=\"20\" y=\"50\"/><use xlink:href=\"#glyph0-1\" x=\"40.5\" y=\"70\"/></g>",
+                2},
+        // A glyph used with more than a place, and inside a clip path, is
+        // written out; its plain uses stay.
+        UseCase{"GlyphInClipAndStyled",
+                "<defs><g><symbol overflow=\"visible\" id=\"glyph0-2\"><path style=\"stroke:none;\" "
+                "d=\"M 0 0 L 30 0 L 30 -30 Z\"/></symbol></g><clipPath id=\"t\"><use xlink:href=\"#glyph0-2\" "
+                "x=\"10\" y=\"90\"/></clipPath></defs><rect width=\"100\" height=\"100\" clip-path=\"url(#t)\"/>"
+                "<use xlink:href=\"#glyph0-2\" x=\"50\" y=\"40\" style=\"fill:rgb(0%,0%,100%)\"/>"
+                "<use xlink:href=\"#glyph0-2\" x=\"60\" y=\"95\"/>",
+                1},
         UseCase{"NestedAndStyled",
                 "<defs><path id=\"p\" d=\"M 0 0 L 30 0 L 30 10 Z\"/><g id=\"two\"><use xlink:href=\"#p\"/>"
                 "<use xlink:href=\"#p\" transform=\"translate(0,20)\"/></g></defs>"
@@ -400,7 +415,8 @@ TEST_F(GSManagerTest, ConverterWritesPicturesOutInPlace)
     const QString ps = qEnvironmentVariable("TALVEX_SOURCE_DIR") + QStringLiteral("/tests/dashboard/fixtures/intake/photo.ps");
     const ConverterRun r = convert(ps);
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_FALSE(r.out.contains("<use"));
+    // Only glyphs of text stay uses of their outlines.
+    EXPECT_EQ(r.out.count("<use"), r.out.count("<use xlink:href=\"#glyph"));
     EXPECT_EQ(r.out.count("<image"), 1);
     EXPECT_LT(r.out.indexOf("</defs>"), r.out.indexOf("<image"));
 
@@ -517,7 +533,7 @@ TEST_F(GSManagerTest, EveryConvertedPageIsClippedToThePage)
         EXPECT_EQ(r.out.indexOf(c.clip), defs + int(qstrlen("<clipPath id=\"page-clip\">")));
         EXPECT_LT(defs, r.out.indexOf("<page"));
         // The drawing is still there, inside the page.
-        EXPECT_GT(r.out.indexOf("<path"), r.out.indexOf("<page "));
+        EXPECT_GT(std::max(r.out.lastIndexOf("<path"), r.out.lastIndexOf("<use")), r.out.indexOf("<page "));
     }
 }
 

@@ -94,13 +94,14 @@ TEST_F(NewJobHandlerTest, TwoConnectionsBecomeTwoStoredJobsInOrderOfTheirFirstBl
     EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 2")),
               QStringLiteral("Second\nFirst job"));
     // Every new job points at a settings row and at its drawing, two pages of
-    // paths.
+    // text.
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs n JOIN JobData d ON d.ID = n.JobDataID "
                                  "JOIN Settings s ON s.ID = n.SettingsID WHERE n.ID > (SELECT MAX(ID) - 2 FROM NewJobs)")),
               QStringLiteral("2"));
     const QString drawing = sql(QStringLiteral("SELECT CAST(JobData AS TEXT) FROM JobData ORDER BY ID DESC LIMIT 1"));
     EXPECT_EQ(drawing.count(QRegularExpression(QStringLiteral("<page[ >]"))), 2) << drawing.left(500).toStdString();
-    EXPECT_GT(drawing.count(QStringLiteral("<path")), 100);
+    // (Each letter a use of its glyph's one outline.)
+    EXPECT_GT(drawing.count(QStringLiteral("<use")), 100);
 }
 
 TEST_F(NewJobHandlerTest, AConnectionThatEndsWithoutItsEndByteHoldsBackNothing)

@@ -410,7 +410,8 @@ void checkStoredJob(const StoredJob &job, const Expected &e)
     if (e.pictures) {
         EXPECT_GT(elements(job.drawing, "image"), 0) << "the picture is missing from the stored drawing";
     }
-    EXPECT_GE(elements(job.drawing, "path"), e.minimumPaths);
+    // A letter of text is a use of its glyph's one outline.
+    EXPECT_GE(elements(job.drawing, "path") + elements(job.drawing, "use"), e.minimumPaths);
 }
 
 const QSizeF kA4(595, 842), kLetter(612, 792);

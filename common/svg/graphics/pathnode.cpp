@@ -21,6 +21,7 @@ PathNode::PathNode(bool vectorCut, SNode *parent)
 SNode *PathNode::clone(SNode *newParent) const
 {
     auto *copy = new PathNode(path, vectorCut, newParent);
+    copy->outline = outline;
     baseSNodeClone(copy, this);
     copy->copyGraphicsState(this);
     return copy;
@@ -50,5 +51,19 @@ void PathNode::drawShape(QPainter *p, const QPen &pen, const QBrush &brush, bool
 void PathNode::setPath(const QPainterPath &p)
 {
     path = Nodes::withoutTrailingMoves(p);
+    outline.reset();
+    contentChanged();
+}
+
+void PathNode::setSharedOutline(const std::shared_ptr<const QPainterPath> &shared)
+{
+    if (!shared) {
+        outline.reset();
+        return;
+    }
+    // The outline is kept as read, without trailing moves: the path shares
+    // its elements.
+    path = *shared;
+    outline = shared;
     contentChanged();
 }

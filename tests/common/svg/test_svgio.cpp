@@ -479,3 +479,118 @@ TEST(SvgRealArtwork, ConverterOutputIsReadWithoutLosses)
     const QByteArray stored = write(doc);
     EXPECT_EQ(write(read(stored)), stored);
 }
+
+namespace {
+
+// Where a node's path lies on the drawing: through its own and every
+// ancestor's placement.
+QPainterPath placedPath(const PathNode *node)
+{
+    QTransform t;
+    for (const SNode *n = node; n; n = n->getParent())
+        t = t * n->localTransform();
+    return t.map(node->getPath());
+}
+
+std::vector<PathNode *> pathsOnPages(SvgDoc *doc)
+{
+    std::vector<PathNode *> out;
+    for (SNode *n : nodesOfType(doc->pageSet(), SNode::TypePath))
+        out.push_back(static_cast<PathNode *>(n));
+    return out;
+}
+
+} // namespace
+
+// Glyph outlines as a PDF renderer writes text: each outline defined once in
+// a symbol, used where the letter stands. Every use is a path node sharing
+// the one outline, placed and styled as SVG places and styles a use (its x
+// and y moved by its transform, the symbol path's own style first, then the
+// use's, then what it inherits); a use of anything else draws nothing. The
+// writer keeps them uses of one definition each, and what it wrote reads
+// back the same; a node whose path was changed is written as a path.
+TEST(SvgReader, UsesOfGlyphOutlinesShareOneOutline)
+{
+    const QByteArray svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100pt\" "
+        "height=\"100pt\" viewBox=\"0 0 100 100\"><defs><g><symbol overflow=\"visible\" id=\"glyph0-1\">"
+        "<path style=\"stroke:none;\" d=\"M 0 0 L 10 0 L 10 -20 Z M 0 0 \"/></symbol>"
+        "<symbol id=\"boxed\" viewBox=\"0 0 1 1\"><path d=\"M 0 0 L 1 1\"/></symbol>"
+        "<symbol id=\"two\"><path d=\"M 0 0 L 1 1\"/><path d=\"M 0 0 L 1 2\"/></symbol></g></defs>"
+        "<pageSet><page><g style=\"fill:rgb(0%,0%,100%);fill-opacity:1;\">"
+        "<use xlink:href=\"#glyph0-1\" x=\"20\" y=\"50\"/><use xlink:href=\"#glyph0-1\" x=\"40.5\" y=\"70\"/></g>"
+        "<use xlink:href=\"#glyph0-1\" x=\"10\" y=\"10\" transform=\"rotate(90)\" fill-rule=\"evenodd\" "
+        "style=\"fill:#ff0000\"/><use xlink:href=\"#missing\"/><use xlink:href=\"#boxed\"/><use xlink:href=\"#two\"/>"
+        "</page></pageSet></svg>";
+    const auto check = [](SvgDoc *doc, const char *what) {
+        const std::vector<PathNode *> paths = pathsOnPages(doc);
+        ASSERT_EQ(paths.size(), 3u) << what;
+        for (PathNode *p : paths)
+            ASSERT_TRUE(p->sharedOutline()) << what;
+        EXPECT_EQ(paths[0]->sharedOutline(), paths[1]->sharedOutline()) << what;
+        EXPECT_EQ(paths[0]->getPath().elementCount(), 4) << what << ": the trailing move is dropped";
+        QPainterPath first;
+        first.moveTo(20, 50);
+        first.lineTo(30, 50);
+        first.lineTo(30, 30);
+        first.closeSubpath();
+        EXPECT_EQ(placedPath(paths[0]).boundingRect(), first.boundingRect()) << what;
+        EXPECT_EQ(placedPath(paths[1]).boundingRect(), first.boundingRect().translated(20.5, 20)) << what;
+        // rotate(90) of the outline moved by (10, 10): (x, y) -> (-y - 10, x + 10).
+        const QRectF turned = placedPath(paths[2]).boundingRect();
+        EXPECT_NEAR(turned.left(), -10, 1e-9) << what;
+        EXPECT_NEAR(turned.right(), 10, 1e-9) << what;
+        EXPECT_NEAR(turned.top(), 10, 1e-9) << what;
+        EXPECT_NEAR(turned.bottom(), 20, 1e-9) << what;
+        EXPECT_EQ(paths[0]->getBrush().color(), QColor(Qt::blue)) << what;
+        EXPECT_EQ(paths[2]->getBrush().color(), QColor(Qt::red)) << what;
+        EXPECT_EQ(paths[2]->getPath().fillRule(), Qt::OddEvenFill) << what;
+        EXPECT_EQ(paths[0]->getPath().fillRule(), Qt::WindingFill) << what;
+    };
+    auto doc = read(svg);
+    check(doc.get(), "as read");
+    const QByteArray stored = write(doc);
+    // One definition for each fill rule the outline is drawn with.
+    EXPECT_EQ(stored.count("<symbol"), 2) << stored.toStdString();
+    EXPECT_EQ(stored.count("<use"), 3) << stored.toStdString();
+    EXPECT_EQ(stored.count("<path"), 2) << stored.toStdString();
+    auto again = read(stored);
+    check(again.get(), "read back");
+    EXPECT_EQ(write(again), stored);
+
+    // A path changed in the editor is a path of its own.
+    PathNode *changed = pathsOnPages(again.get())[1];
+    QPainterPath moved = changed->getPath();
+    moved.lineTo(0, 5);
+    changed->setPath(moved);
+    EXPECT_FALSE(changed->sharedOutline());
+    const QByteArray edited = write(again);
+    EXPECT_EQ(edited.count("<use"), 2);
+    EXPECT_EQ(edited.count("<path"), 3);
+    const auto editedDoc = read(edited);
+    const std::vector<PathNode *> editedPaths = pathsOnPages(editedDoc.get());
+    ASSERT_EQ(editedPaths.size(), 3u);
+    EXPECT_EQ(editedPaths[1]->getPath().elementCount(), 5);
+}
+
+// A JPEG inline: its Base64 text may hold "png" (here through a comment that
+// encodes as "pngA"); the picture is still read as the JPEG it is.
+TEST(SvgReader, InlineJpegWhoseDataSpellsPng)
+{
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "JPEG"));
+    ASSERT_TRUE(jpeg.startsWith("\xFF\xD8"));
+    // After the start marker, a comment of three bytes: 0xA6 0x78 0x00.
+    jpeg.insert(2, QByteArray("\xFF\xFE\x00\x05\xA6\x78\x00", 7));
+    const QByteArray base64 = jpeg.toBase64();
+    ASSERT_TRUE(base64.contains("png"));
+    auto doc = read(wrap("<image x=\"1\" y=\"2\" width=\"8\" height=\"6\" xlink:href=\"data:image/jpeg;base64,"
+                         + base64 + "\"/>"));
+    const std::vector<SNode *> images = nodesOfType(doc.get(), SNode::TypeImage);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(static_cast<ImageNode *>(images.front())->getImage().size(), QSize(8, 6));
+}
