@@ -416,7 +416,7 @@ int ListManager::joinedRowRoom(const std::shared_ptr<Table> &settings)
 {
     // The settings columns (working columns included) and the list's own.
     const int settingsColumns = settings ? settings->unpackStructure().size() : 0;
-    return settingsColumns + QmlJobMaterialModel::listColumnRecords(true).size();
+    return settingsColumns + QmlJobMaterialModel::listColumnRecords(false).size();
 }
 
 void ListManager::joinSettingsRows(std::vector<EntryStructure> &jobs, const std::shared_ptr<Table> &settings)
@@ -447,7 +447,7 @@ void ListManager::joinSettingsRows(std::vector<EntryStructure> &jobs, const std:
     // large folder grow faster than its job count.)
     const auto join = [&](size_t index, const EntryStructure &settingsRow) {
         EntryStructure &job = jobs[index];
-        const int room = job.size() + settingsRow.size() + QmlJobMaterialModel::listColumnRecords(true).size();
+        const int room = job.size() + settingsRow.size() + QmlJobMaterialModel::listColumnRecords(false).size();
         if (job.capacity() < room)
             job.reserve(room);
         for (int i = 0; i < settingsRow.size(); ++i) {
@@ -545,7 +545,7 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
     // queries, not one query per job.
     const auto settingsTable = combineWithSettings ? tableOf(kSettings) : nullptr;
     const int room = settingsTable ? joinedRowRoom(settingsTable)
-                                   : QmlJobMaterialModel::listColumnRecords(true).size();
+                                   : QmlJobMaterialModel::listColumnRecords(false).size();
     std::vector<EntryStructure> rows;
     while (itemTable->next(true, false))
         rows.push_back(itemTable->takeRow(room));

@@ -8,9 +8,14 @@
 // also gives the heap its result holds per job ("held_B_per_job": what stays
 // allocated once the folder is open) and its peak resident size above the
 // size before its run ("peak_MiB"); the results are released outside the
-// timed region on both sides.
+// timed region on both sides. A second pair opens the same folders with the
+// program's setting keys installed, as the program runs: every job row then
+// also carries the working columns of its settings (the job-wide settings
+// read from the stored map, and the per-process defaults).
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
+#include "common/database/settingstable.h"
+#include "common/print-generation/settingkeys.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
@@ -131,7 +136,7 @@ private:
     double m_held = 0;
 };
 
-void BM_OpenFolder_JobListModel(benchmark::State &state)
+void openFolder(benchmark::State &state)
 {
     const int jobs = static_cast<int>(state.range(0));
     const int folder = folderOf(jobs);
@@ -153,6 +158,18 @@ void BM_OpenFolder_JobListModel(benchmark::State &state)
     }
     memory.report(state, jobs);
     state.SetItemsProcessed(state.iterations() * jobs);
+}
+
+void BM_OpenFolder_JobListModel(benchmark::State &state)
+{
+    openFolder(state);
+}
+
+void BM_OpenFolder_JobListModelWithSettingKeys(benchmark::State &state)
+{
+    installSettingsTableKeys();
+    openFolder(state);
+    SettingsTable::setSettingsKeys({}, {});
 }
 
 void BM_OpenFolder_SqliteCApi(benchmark::State &state)
@@ -209,6 +226,7 @@ void sizes(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK(BM_OpenFolder_JobListModel)->Apply(sizes);
+BENCHMARK(BM_OpenFolder_JobListModelWithSettingKeys)->Apply(sizes);
 BENCHMARK(BM_OpenFolder_SqliteCApi)->Apply(sizes);
 
 } // namespace
@@ -222,7 +240,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QQmlEngine engine;
     ListManager::inst()->initializeModels(&engine, false);
-    RatioReporter reporter({{"open a folder of jobs", "BM_OpenFolder_JobListModel", "BM_OpenFolder_SqliteCApi"}});
+    RatioReporter reporter({{"open a folder of jobs", "BM_OpenFolder_JobListModel", "BM_OpenFolder_SqliteCApi"},
+                            {"the same with the program's setting keys", "BM_OpenFolder_JobListModelWithSettingKeys",
+                             "BM_OpenFolder_SqliteCApi"}});
     runBenchmarks(argc, argv, {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"}, &reporter);
     return 0;
 }
