@@ -2,6 +2,40 @@
 
 #include <QDebug>
 
+EntryColumn::EntryColumn(const QString &name, const QString &type, const QVariant &defaultValue, bool rawDefault)
+    : name(name), value(defaultValue), m_declaration(new Declaration)
+{
+    m_declaration->type = type;
+    m_declaration->defaultValue = defaultValue;
+    m_declaration->rawDefault = rawDefault;
+}
+
+const QString &EntryColumn::type() const
+{
+    static const QString none;
+    return m_declaration ? m_declaration->type : none;
+}
+
+const QVariant &EntryColumn::defaultValue() const
+{
+    static const QVariant none;
+    return m_declaration ? m_declaration->defaultValue : none;
+}
+
+bool EntryColumn::rawDefault() const
+{
+    return m_declaration && m_declaration->rawDefault;
+}
+
+void EntryColumn::setDefaultValue(const QVariant &defaultValue)
+{
+    if (!m_declaration)
+        m_declaration = new Declaration;
+    else
+        m_declaration.detach(); // the other rows keep theirs
+    m_declaration->defaultValue = defaultValue;
+}
+
 QVariant EntryStructure::get(const QString &name) const
 {
     const EntryColumn *c = column(name);
@@ -89,7 +123,7 @@ EntryStructure EntryStructure::setAllNull()
 EntryStructure EntryStructure::setToDefaults()
 {
     for (EntryColumn &c : *this) {
-        c.value = c.defaultValue;
+        c.value = c.defaultValue();
         c.valueSet = true;
     }
     return *this;
@@ -102,7 +136,7 @@ EntryStructure EntryStructure::fromVariantMap(const QVariantMap &values, const E
         const EntryColumn *c = structure.column(it.key());
         if (!c)
             continue;
-        result.append(EntryColumn(c->name, c->type, it.value()));
+        result.append(EntryColumn(c->name, c->type(), it.value()));
     }
     return result;
 }

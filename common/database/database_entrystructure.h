@@ -3,6 +3,7 @@
 #include <QList>
 #include <QVector>
 #include <QMetaType>
+#include <QSharedData>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -10,24 +11,41 @@
 class QDebug;
 
 // One column of a row: its declaration (name, SQL type, default) and the
-// value it holds in this row.
+// value it holds in this row. The type and default of a column are shared by
+// every row copied from the same declaration, so that a row costs little
+// more than its names and values.
 struct EntryColumn
 {
     EntryColumn() = default;
     EntryColumn(const QString &name, const QString &type, const QVariant &defaultValue,
-                bool rawDefault = false)
-        : name(name), type(type), defaultValue(defaultValue), value(defaultValue),
-          rawDefault(rawDefault)
+                bool rawDefault = false);
+
+    const QString &type() const;
+    const QVariant &defaultValue() const;
+    // The default is SQL text written verbatim (only "SortID", default "ID").
+    bool rawDefault() const;
+    void setDefaultValue(const QVariant &defaultValue);
+    // Takes the name, type and default of another column (not its value).
+    void setDeclaration(const EntryColumn &other)
     {
+        name = other.name;
+        m_declaration = other.m_declaration;
     }
 
     QString name;
-    QString type;
-    QVariant defaultValue;
     QVariant value;
+
+private:
+    struct Declaration : QSharedData
+    {
+        QString type;
+        QVariant defaultValue;
+        bool rawDefault = false;
+    };
+    QExplicitlySharedDataPointer<Declaration> m_declaration;
+
+public:
     bool valueSet = false;
-    // The default is SQL text written verbatim (only "SortID", default "ID").
-    bool rawDefault = false;
 };
 
 // Columns are kept side by side in one block (a row is copied in one

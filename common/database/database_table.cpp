@@ -59,6 +59,23 @@ EntryStructure Table::unpackStructure()
     return m_entry;
 }
 
+EntryStructure Table::takeRow(int spareColumns)
+{
+    EntryStructure row;
+    row.reserve(m_entry.size() + std::max(0, spareColumns));
+    // Values are moved only out of a row no one else shares.
+    const bool own = m_entry.isDetached();
+    for (int i = 0; i < m_entry.size(); ++i) {
+        const EntryColumn &from = std::as_const(m_entry).at(i);
+        EntryColumn c;
+        c.setDeclaration(from);
+        c.value = own ? std::move(m_entry[i].value) : from.value;
+        c.valueSet = from.valueSet;
+        row.append(std::move(c));
+    }
+    return row;
+}
+
 EntryStructure Table::combine(QList<std::shared_ptr<Table>> tables)
 {
     if (tables.isEmpty())
@@ -209,7 +226,7 @@ void Table::createTable()
     if (!tableExists()) {
         QStringList cols;
         for (const EntryColumn &c : m_entry)
-            cols << c.name + QLatin1Char(' ') + c.type;
+            cols << c.name + QLatin1Char(' ') + c.type();
         prepareExec(QStringLiteral("CREATE TABLE ") + t + QStringLiteral(" (") + cols.join(QLatin1Char(',')) + QStringLiteral(");"));
         return; // every column was just created
     }
@@ -221,18 +238,18 @@ void Table::createTable()
         if (existing.has(c.name))
             continue;
         if (!prepareExec(QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ADD COLUMN ") + c.name + QLatin1Char(' ')
-                         + c.type + QLatin1Char(';')))
+                         + c.type() + QLatin1Char(';')))
             continue;
-        if (c.rawDefault) {
+        if (c.rawDefault()) {
             prepareExec(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + c.name + QLatin1Char('=')
-                        + c.defaultValue.toString() + QLatin1Char(';'));
+                        + c.defaultValue().toString() + QLatin1Char(';'));
         } else {
             const QString sql = QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + c.name + QStringLiteral("=?;");
             if (!prepare(sql))
                 continue;
             {
                 std::lock_guard<std::mutex> lock(databaseQueryMutex());
-                m_executer->addBindValue(DatabaseQuery::boundValue(c.defaultValue, WHERE_EQUAL));
+                m_executer->addBindValue(DatabaseQuery::boundValue(c.defaultValue(), WHERE_EQUAL));
             }
             exec(sql);
         }

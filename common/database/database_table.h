@@ -42,6 +42,13 @@ public:
 
     virtual EntryStructure packStructure(EntryStructure dataStructure);
     virtual EntryStructure unpackStructure();
+    // The current row as unpackStructure() gives it, with its values taken
+    // out of the table rather than copied (the table's current row then holds
+    // no values until the next step), in one block with room for
+    // spareColumns more columns, so that a caller that keeps many rows and
+    // appends to each (a list joining rows of two tables) allocates each row
+    // once.
+    virtual EntryStructure takeRow(int spareColumns = 0);
     virtual EntryStructure combine(QList<std::shared_ptr<Table>> tables);
 
     // The value formatting of defaults and conditions (literal SQL text);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 const QString kLaserType = QStringLiteral("LaserType");
 const QString kType1 = QStringLiteral("LaserType_1");
@@ -9,6 +11,7 @@ const QString kType2 = QStringLiteral("LaserType_2");
 const QString kPower1 = QStringLiteral("LaserPower_1");
 const QString kPower2 = QStringLiteral("LaserPower_2");
 const QString kAlternative = QStringLiteral("IPAddressAlternative");
+constexpr int kLaserColumns = 5; // the columns expandLaserColumns appends
 } // namespace
 
 MachineTable::MachineTable(QSqlDatabase database, QString name) : Table(database, name)
@@ -47,8 +50,8 @@ void MachineTable::setStructure(const EntryStructure &columns)
     bool same = s.size() == m_entry.size();
     for (int i = 0; same && i < s.size(); ++i) {
         const EntryColumn &a = s.at(i), &b = m_entry.at(i);
-        same = a.name == b.name && a.type == b.type && a.defaultValue == b.defaultValue && a.value == b.value
-               && a.valueSet == b.valueSet && a.rawDefault == b.rawDefault;
+        same = a.name == b.name && a.type() == b.type() && a.defaultValue() == b.defaultValue() && a.value == b.value
+               && a.valueSet == b.valueSet && a.rawDefault() == b.rawDefault();
     }
     if (!same)
         m_entry = s;
@@ -74,6 +77,11 @@ EntryStructure MachineTable::expandLaserColumns(EntryStructure row)
 EntryStructure MachineTable::unpackStructure()
 {
     return expandLaserColumns(m_entry);
+}
+
+EntryStructure MachineTable::takeRow(int spareColumns)
+{
+    return expandLaserColumns(Table::takeRow(std::max(0, spareColumns) + kLaserColumns));
 }
 
 EntryStructure MachineTable::packStructure(EntryStructure entry)

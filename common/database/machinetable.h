@@ -12,6 +12,7 @@ public:
 
     EntryStructure packStructure(EntryStructure dataStructure) override;
     EntryStructure unpackStructure() override;
+    EntryStructure takeRow(int spareColumns = 0) override;
 
     // The column list of a machine row, built once.
     static EntryStructure columnStructure();

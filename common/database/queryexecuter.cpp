@@ -247,12 +247,9 @@ bool QueryExecuter::next(EntryStructure *entry, bool finish)
         for (int k = 0; k < entry->size(); ++k) {
             const EntryColumn &from = entry->at(k);
             EntryColumn c;
-            c.name = from.name;
-            c.type = from.type;
-            c.defaultValue = from.defaultValue;
+            c.setDeclaration(from);
             c.value = valueOf(k);
             c.valueSet = true;
-            c.rawDefault = from.rawDefault;
             row.append(std::move(c));
         }
         *entry = std::move(row);

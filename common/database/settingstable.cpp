@@ -4,6 +4,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 namespace {
 const QString kGlobal = QStringLiteral("Global_");
 const QString kDefault = QStringLiteral("Default_");
@@ -92,17 +94,20 @@ const WorkingColumns &workingColumns()
     }
     return cached;
 }
-} // namespace
 
-EntryStructure SettingsTable::unpackStructure()
+// Appends the working columns to a stored row and fills the global ones
+// from the row's stored map.
+void appendWorkingColumns(EntryStructure &result)
 {
     const WorkingColumns &working = workingColumns();
-    EntryStructure result = m_entry;
     const int base = result.size();
     result.reserve(base + working.columns.size());
-    result.append(working.columns);
+    for (const EntryColumn &c : working.columns)
+        result.append(c);
+    if (working.globalAt.isEmpty())
+        return;
     const EntryColumn *stored = result.column(QStringLiteral("GlobalSettings"));
-    const QMap<QString, QString> map = xmlStringToStringMap(stored ? stored->value.toString() : QString());
+    const QMap<QString, QString> map = Table::xmlStringToStringMap(stored ? stored->value.toString() : QString());
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         const auto at = working.globalAt.constFind(it.key());
         if (at == working.globalAt.constEnd())
@@ -111,6 +116,20 @@ EntryStructure SettingsTable::unpackStructure()
         c.value = it.value();
         c.valueSet = true;
     }
+}
+} // namespace
+
+EntryStructure SettingsTable::unpackStructure()
+{
+    EntryStructure result = m_entry;
+    appendWorkingColumns(result);
+    return result;
+}
+
+EntryStructure SettingsTable::takeRow(int spareColumns)
+{
+    EntryStructure result = Table::takeRow(std::max(0, spareColumns) + workingColumns().columns.size());
+    appendWorkingColumns(result);
     return result;
 }
 

@@ -412,6 +412,13 @@ void ListManager::populateJobSettingsFolderList(QmlJobMaterialFolderModel *folde
                        false, QStringLiteral("ForJobSettings"), QStringLiteral("1"), WHERE_EQUAL);
 }
 
+int ListManager::joinedRowRoom(const std::shared_ptr<Table> &settings)
+{
+    // The settings columns (working columns included) and the list's own.
+    const int settingsColumns = settings ? settings->unpackStructure().size() : 0;
+    return settingsColumns + QmlJobMaterialModel::listColumnRecords(false).size();
+}
+
 void ListManager::joinSettingsRows(std::vector<EntryStructure> &jobs, const std::shared_ptr<Table> &settings)
 {
     // The jobs in the order of their settings ids: the settings rows, read
@@ -432,26 +439,24 @@ void ListManager::joinSettingsRows(std::vector<EntryStructure> &jobs, const std:
         names << (c.name.startsWith(QLatin1String("Global_")) || c.name.startsWith(QLatin1String("Default_"))
                       ? c.name
                       : prefix + c.name);
-    // Each joined row is built once at its full size (room left for the
-    // list's own columns); the rows as read are all released together at the
-    // end. Growing every row in place instead freed one small block between
-    // every two large ones, and glibc's search through the many free blocks
-    // of different sizes that this leaves made opening a large folder grow
-    // faster than its job count.
-    std::vector<EntryStructure> joined(jobs.size());
+    // The settings columns are appended to each job's row in place: rows read
+    // with takeRow(joinedRowRoom()) have room for them and for the list's own
+    // columns, so that every row is allocated once, at its full size. (Rows
+    // that grow after reading, or are copied into larger ones, leave blocks
+    // of many sizes behind, and glibc's search through them made opening a
+    // large folder grow faster than its job count.)
     const auto join = [&](size_t index, const EntryStructure &settingsRow) {
-        const EntryStructure &read = jobs[index];
-        EntryStructure &job = joined[index];
-        job.reserve(read.size() + settingsRow.size() + 10);
-        for (const EntryColumn &c : read) // one by one: appending a whole vector to an empty one shares it
-            job.append(c);
+        EntryStructure &job = jobs[index];
+        const int room = job.size() + settingsRow.size() + QmlJobMaterialModel::listColumnRecords(false).size();
+        if (job.capacity() < room)
+            job.reserve(room);
         for (int i = 0; i < settingsRow.size(); ++i) {
             EntryColumn c = settingsRow.at(i);
             if (i < names.size() && missing.at(i).name == c.name)
                 c.name = names.at(i);
             else if (!c.name.startsWith(QLatin1String("Global_")) && !c.name.startsWith(QLatin1String("Default_")))
                 c.name.prepend(prefix);
-            job.append(c);
+            job.append(std::move(c));
         }
     };
 
@@ -467,7 +472,7 @@ void ListManager::joinSettingsRows(std::vector<EntryStructure> &jobs, const std:
                 join(order[next++].second, missing);
             if (next >= order.size() || order[next].first != id)
                 continue;
-            const EntryStructure row = settings->unpackStructure();
+            const EntryStructure row = settings->takeRow();
             while (next < order.size() && order[next].first == id)
                 join(order[next++].second, row);
         }
@@ -492,7 +497,6 @@ void ListManager::joinSettingsRows(std::vector<EntryStructure> &jobs, const std:
     }
     while (next < order.size())
         join(order[next++].second, missing);
-    jobs.swap(joined);
 }
 
 // ---- item lists ------------------------------------------------------------------------------
@@ -536,12 +540,15 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
     if (!selected)
         return;
 
-    // Every row of the group is read first; the settings rows of all of
-    // them then come in a few queries, not one query per job.
+    // Every row of the group is read first, each with room for the columns
+    // still to come; the settings rows of all of them then come in a few
+    // queries, not one query per job.
+    const auto settingsTable = combineWithSettings ? tableOf(kSettings) : nullptr;
+    const int room = settingsTable ? joinedRowRoom(settingsTable)
+                                   : QmlJobMaterialModel::listColumnRecords(false).size();
     std::vector<EntryStructure> rows;
     while (itemTable->next(true, false))
-        rows.push_back(itemTable->unpackStructure());
-    const auto settingsTable = combineWithSettings ? tableOf(kSettings) : nullptr;
+        rows.push_back(itemTable->takeRow(room));
     if (settingsTable)
         joinSettingsRows(rows, settingsTable);
 
@@ -628,8 +635,9 @@ void ListManager::populateUncatJobList()
     if (!jobs || !settings || !jobs->selectEntries(QStringLiteral("FolderID"), 0, WHERE_LIKE, false))
         return;
     std::vector<EntryStructure> rows;
+    const int room = joinedRowRoom(settings);
     while (jobs->next(true, false))
-        rows.push_back(jobs->unpackStructure());
+        rows.push_back(jobs->takeRow(room));
     joinSettingsRows(rows, settings);
     int first = -1, added = 0;
     for (EntryStructure &row : rows) {

@@ -370,7 +370,7 @@ int QmlModel::addItem(const QVariantMap &entryMap, int index)
     for (auto it = entryMap.constBegin(); it != entryMap.constEnd(); ++it) {
         const EntryColumn *column = columns.column(it.key());
         if (column)
-            entry.append(EntryColumn(it.key(), column->type, it.value()));
+            entry.append(EntryColumn(it.key(), column->type(), it.value()));
     }
     return addItem(entry, index);
 }

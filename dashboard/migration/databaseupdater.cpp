@@ -1005,7 +1005,7 @@ void DatabaseUpdater::updateTo_2_0_0()
             found = m_printerLookup(machines->get(QStringLiteral("PrinterName")).toString());
         const EntryStructure declared = MachineTable::columnStructure();
         const EntryColumn *ip = declared.column(QStringLiteral("IPAddress"));
-        const QVariant defaultIp = ip ? ip->defaultValue : QVariant(QStringLiteral("192.168.1.1"));
+        const QVariant defaultIp = ip ? ip->defaultValue() : QVariant(QStringLiteral("192.168.1.1"));
         if (found.first && !found.second.isEmpty()) {
             machines->set(QStringLiteral("IPAddress"), found.second);
             machines->set(QStringLiteral("PrintingType"), 0);

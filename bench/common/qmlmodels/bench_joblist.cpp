@@ -4,9 +4,18 @@
 // same two statements (the rows joined the same way) and copying every value
 // of every row. Folders of 1,000, 10,000 and 50,000 jobs show the growth.
 // The sides alternate (random interleaving, repetitions); the summary gives
-// min and median of each, wall and CPU time apart, and the ratios.
+// min and median of each, wall and CPU time apart, and the ratios. Each side
+// also gives the heap its result holds per job ("held_B_per_job": what stays
+// allocated once the folder is open) and its peak resident size above the
+// size before its run ("peak_MiB"); the results are released outside the
+// timed region on both sides. A second pair opens the same folders with the
+// program's setting keys installed, as the program runs: every job row then
+// also carries the working columns of its settings (the job-wide settings
+// read from the stored map, and the per-process defaults).
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
+#include "common/database/settingstable.h"
+#include "common/print-generation/settingkeys.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
@@ -22,6 +31,12 @@
 #include "bench/support/ratioreporter.h"
 #include <sqlite3.h>
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -70,22 +85,91 @@ int folderOf(int jobs)
     return folder;
 }
 
-void BM_OpenFolder_JobListModel(benchmark::State &state)
+long statusKiB(const char *key)
+{
+    FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return 0;
+    char line[256];
+    long kib = 0;
+    const size_t length = std::strlen(key);
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, key, length) == 0) {
+            kib = std::atol(line + length);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kib;
+}
+
+// Measures one side's memory: the heap in use before and after each result
+// is built, and the peak resident size of the whole run above the resident
+// size at its start (freed memory is given back to the system first, and the
+// kernel's peak is set back to the present size).
+class MemoryMeter
+{
+public:
+    MemoryMeter()
+    {
+        malloc_trim(0);
+        if (FILE *clear = std::fopen("/proc/self/clear_refs", "w")) {
+            std::fputs("5", clear);
+            std::fclose(clear);
+        }
+        m_startKiB = statusKiB("VmRSS:");
+    }
+    void before() { m_before = mallinfo2().uordblks; }
+    void after()
+    {
+        m_held = std::max(m_held, double(mallinfo2().uordblks) - double(m_before));
+    }
+    void report(benchmark::State &state, int jobs) const
+    {
+        state.counters["held_B_per_job"] = m_held / jobs;
+        state.counters["peak_MiB"] = double(statusKiB("VmHWM:") - m_startKiB) / 1024.0;
+    }
+
+private:
+    long m_startKiB = 0;
+    size_t m_before = 0;
+    double m_held = 0;
+};
+
+void openFolder(benchmark::State &state)
 {
     const int jobs = static_cast<int>(state.range(0));
     const int folder = folderOf(jobs);
     ListManager *lists = ListManager::inst();
+    MemoryMeter memory;
     for (auto _ : state) {
+        state.PauseTiming();
+        memory.before();
+        state.ResumeTiming();
         lists->populateJobFolderList(lists->jobFolderModel(), folder, true);
+        state.PauseTiming();
+        memory.after();
         if (lists->jobsModel()->count() != jobs + 1)
             state.SkipWithError("wrong row count");
-        state.PauseTiming();
         lists->populateJobFolderList(lists->jobFolderModel(), 0, true); // away again
         // Released rows die on the event loop, as in the program.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+    memory.report(state, jobs);
     state.SetItemsProcessed(state.iterations() * jobs);
+}
+
+void BM_OpenFolder_JobListModel(benchmark::State &state)
+{
+    openFolder(state);
+}
+
+void BM_OpenFolder_JobListModelWithSettingKeys(benchmark::State &state)
+{
+    installSettingsTableKeys();
+    openFolder(state);
+    SettingsTable::setSettingsKeys({}, {});
 }
 
 void BM_OpenFolder_SqliteCApi(benchmark::State &state)
@@ -101,7 +185,11 @@ void BM_OpenFolder_SqliteCApi(benchmark::State &state)
                                            "WHERE J.FolderID LIKE %1 AND J.SubFolderID LIKE 0 ORDER BY J.SortID DESC")
                                 .arg(folder)
                                 .toUtf8();
+    MemoryMeter memory;
     for (auto _ : state) {
+        state.PauseTiming();
+        memory.before();
+        state.ResumeTiming();
         std::vector<std::vector<std::string>> values;
         for (const QByteArray &sql : {count, rows}) {
             sqlite3_stmt *statement = nullptr;
@@ -118,10 +206,15 @@ void BM_OpenFolder_SqliteCApi(benchmark::State &state)
             }
             sqlite3_finalize(statement);
         }
+        benchmark::DoNotOptimize(values);
+        state.PauseTiming();
+        memory.after();
         if (static_cast<int>(values.size()) != jobs + 1)
             state.SkipWithError("wrong row count");
-        benchmark::DoNotOptimize(values);
+        values = {}; // released outside the timed region, as the list's rows are
+        state.ResumeTiming();
     }
+    memory.report(state, jobs);
     sqlite3_close(db);
     state.SetItemsProcessed(state.iterations() * jobs);
 }
@@ -133,6 +226,7 @@ void sizes(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK(BM_OpenFolder_JobListModel)->Apply(sizes);
+BENCHMARK(BM_OpenFolder_JobListModelWithSettingKeys)->Apply(sizes);
 BENCHMARK(BM_OpenFolder_SqliteCApi)->Apply(sizes);
 
 } // namespace
@@ -146,7 +240,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QQmlEngine engine;
     ListManager::inst()->initializeModels(&engine, false);
-    RatioReporter reporter({{"open a folder of jobs", "BM_OpenFolder_JobListModel", "BM_OpenFolder_SqliteCApi"}});
+    RatioReporter reporter({{"open a folder of jobs", "BM_OpenFolder_JobListModel", "BM_OpenFolder_SqliteCApi"},
+                            {"the same with the program's setting keys", "BM_OpenFolder_JobListModelWithSettingKeys",
+                             "BM_OpenFolder_SqliteCApi"}});
     runBenchmarks(argc, argv, {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"}, &reporter);
     return 0;
 }

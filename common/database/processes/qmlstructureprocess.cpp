@@ -413,7 +413,7 @@ void QmlStructureProcess::loadDefaultSettings(bool keepSet)
             column.value = convertSettingText(info.type, text);
             column.valueSet = true;
         }
-        column.defaultValue = before;
+        column.setDefaultValue(before);
         std::lock_guard<std::mutex> lock(m_mutex);
         if (i < entry.size() && entry.at(i).name == column.name)
             entry[i] = column;

@@ -838,7 +838,7 @@ void Machine::checkForColumnAndMaybeAdd(const QString &colName)
         return;
     }
     EntryColumn copy = *column;
-    copy.value = copy.defaultValue;
+    copy.value = copy.defaultValue();
     std::lock_guard<std::mutex> lock(m_mutex);
     entry.append(copy);
 }

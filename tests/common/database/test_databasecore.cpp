@@ -103,8 +103,39 @@ TEST(EntryStructure, NullDefaultsCopiesAndVariantMap)
     ASSERT_EQ(built.size(), 2);
     EXPECT_EQ(built.at(0).name, "a");
     EXPECT_EQ(built.at(1).name, "b");
-    EXPECT_EQ(built.at(1).defaultValue.toInt(), 7);
+    EXPECT_EQ(built.at(1).defaultValue().toInt(), 7);
     EXPECT_FALSE(built.at(1).valueSet);
+}
+
+TEST(EntryStructure, CopiesShareTheDeclarationUntilOneDefaultChanges)
+{
+    EntryStructure declared;
+    declared.append(EntryColumn("SortID", "NUM", "ID", true));
+    declared.append(EntryColumn("Name", "TEXT", "unnamed"));
+    EntryStructure a = declared;
+    a.set("Name", "a");
+    EntryStructure b = a;
+    b[1].setDefaultValue("other"); // as a process row takes its values as defaults
+    EXPECT_EQ(a.column("Name")->defaultValue().toString(), "unnamed");
+    EXPECT_EQ(declared.column("Name")->defaultValue().toString(), "unnamed");
+    EXPECT_EQ(b.column("Name")->defaultValue().toString(), "other");
+    EXPECT_EQ(b.column("Name")->type(), "TEXT");
+    EXPECT_EQ(b.get("Name").toString(), "a");
+    EXPECT_EQ(a.setToDefaults().get("Name").toString(), "unnamed");
+    EXPECT_TRUE(declared.column("SortID")->rawDefault());
+    EXPECT_FALSE(declared.column("Name")->rawDefault());
+
+    EntryColumn taken;
+    taken.setDeclaration(declared.at(0));
+    EXPECT_EQ(taken.name, "SortID");
+    EXPECT_EQ(taken.type(), "NUM");
+    EXPECT_TRUE(taken.rawDefault());
+    EXPECT_FALSE(taken.value.isValid()); // the declaration only, not the value
+
+    const EntryColumn bare;
+    EXPECT_TRUE(bare.type().isEmpty());
+    EXPECT_FALSE(bare.defaultValue().isValid());
+    EXPECT_FALSE(bare.rawDefault());
 }
 
 // ---- query builder ------------------------------------------------------------

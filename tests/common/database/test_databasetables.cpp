@@ -195,6 +195,69 @@ TEST(RowPacking, MachineLaserColumns)
               (QList<QPair<QString, QString>>{{"CO2", ""}}));
 }
 
+// A row taken out of a table is the row unpackStructure() gives, with room
+// for more columns; the table reads on to the next row after it.
+TEST(RowPacking, TakenRowsAreTheUnpackedRows)
+{
+    SettingsTable::setSettingsKeys({"width", "height"}, {"passes"});
+    DBMain db(DbTest::freshPath("taken.db3"));
+    const auto same = [](const EntryStructure &taken, const EntryStructure &unpacked) {
+        ASSERT_EQ(taken.size(), unpacked.size());
+        for (int i = 0; i < taken.size(); ++i) {
+            SCOPED_TRACE(unpacked.at(i).name.toStdString());
+            EXPECT_EQ(taken.at(i).name, unpacked.at(i).name);
+            EXPECT_EQ(taken.at(i).value, unpacked.at(i).value);
+            EXPECT_EQ(taken.at(i).valueSet, unpacked.at(i).valueSet);
+            EXPECT_EQ(taken.at(i).type(), unpacked.at(i).type());
+            EXPECT_EQ(taken.at(i).defaultValue(), unpacked.at(i).defaultValue());
+            EXPECT_EQ(taken.at(i).rawDefault(), unpacked.at(i).rawDefault());
+        }
+    };
+    auto settings = db.settingsTable();
+    for (const char *width : {"12", "7"}) {
+        EntryStructure row = settings->unpackStructure();
+        row.set("Name", QString("w") + width);
+        row.set("GlobalSettings", Table::stringMapToXmlString({{"width", width}}));
+        ASSERT_GT(settings->add(row), 0);
+    }
+    auto machines = db.machineTable();
+    machines->set("LaserType", Table::stringPairListToXmlString({{"CO2", "40"}}));
+    ASSERT_GT(machines->add(machines->unpackStructure()), 0);
+    auto jobs = db.jobTable();
+    for (const char *name : {"first", "second", "third"}) {
+        EntryStructure row = jobs->unpackStructure();
+        row.set("Name", name);
+        ASSERT_GT(jobs->add(row), 0);
+    }
+
+    for (const std::shared_ptr<Table> &table : std::initializer_list<std::shared_ptr<Table>>{settings, machines, jobs}) {
+        SCOPED_TRACE(table->name().toStdString());
+        ASSERT_TRUE(table->selectOrderedEntries("ID", QString(), WHERE_CONTAINS, "ID", true));
+        int rows = 0;
+        while (table->next(true, false)) {
+            // The jobs table hands out its current row itself: the copy held
+            // here keeps its values when the row is taken.
+            const EntryStructure unpacked = table->unpackStructure();
+            const EntryStructure taken = table->takeRow(7);
+            same(taken, unpacked);
+            EXPECT_GE(taken.capacity(), taken.size() + 7);
+            EXPECT_EQ(unpacked.get("ID").toInt(), ++rows);
+        }
+        EXPECT_EQ(rows, table == settings ? 2 : table == machines ? 1 : 3);
+    }
+    // Rows taken one after the other, nothing else holding them.
+    ASSERT_TRUE(jobs->selectOrderedEntries("ID", QString(), WHERE_CONTAINS, "ID", true));
+    QStringList names;
+    while (jobs->next(true, false))
+        names << jobs->takeRow().get("Name").toString();
+    EXPECT_EQ(names, (QStringList{"first", "second", "third"}));
+    ASSERT_TRUE(settings->selectOrderedEntries("ID", QString(), WHERE_CONTAINS, "ID", true));
+    QStringList widths;
+    while (settings->next(true, false))
+        widths << settings->takeRow().get("Global_width").toString();
+    EXPECT_EQ(widths, (QStringList{"12", "7"}));
+}
+
 TEST(RowPacking, FoldersHuntingAndJobRemoval)
 {
     DBMain &db = DBMain::inst();

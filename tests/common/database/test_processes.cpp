@@ -98,7 +98,7 @@ TEST(QmlStructureProcess, KeepSetAndProcessTypeRefresh)
     p.loadDefaultSettings(true);
     const EntryStructure row = p.entries();
     EXPECT_EQ(row.get("rasterSpeed"), QVariant("33"));
-    EXPECT_EQ(row.column("rasterSpeed")->defaultValue, QVariant("33"));
+    EXPECT_EQ(row.column("rasterSpeed")->defaultValue(), QVariant("33"));
     EXPECT_EQ(row.get("airAssist"), QVariant(0)); // engrave
 
     p.set("processType", int(ProcessTypes::Type::ProcessVector));

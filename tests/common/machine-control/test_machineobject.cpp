@@ -40,7 +40,7 @@ TEST(MachineObject, BuiltFromAnEmptyRowHasTheDefaultMachineRow)
     ASSERT_EQ(row.size(), defaults.size());
     for (const EntryColumn &column : defaults) {
         EXPECT_TRUE(row.columnValueHasBeenSet(column.name)) << column.name.toStdString();
-        EXPECT_EQ(row.get(column.name), column.defaultValue) << column.name.toStdString();
+        EXPECT_EQ(row.get(column.name), column.defaultValue()) << column.name.toStdString();
     }
     EXPECT_EQ(machine.type(), Machine::SORVEK_DUMO_24_12);
     EXPECT_EQ(machine.ipAddress(), "192.168.1.1");

@@ -121,6 +121,62 @@ TEST_F(Library, FolderShowsItsGroupsCountsAndItems)
     EXPECT_EQ(folders()->dataAtIndex(1, "ID").toInt(), -2);
 }
 
+TEST_F(Library, AJobRowIsItsStoredJobAndSettingsRowsWithTheListColumns)
+{
+    const int folder = addFolder(unique("Rows"));
+    const int sub = addSubfolder(folder, "Joined");
+    const int kept = addJob("kept", folder, sub, 1700000000, "a note");
+    const int orphan = addJob("orphan", folder, sub);
+    const int settingsId = sqliteInt(QString("SELECT SettingsID FROM Jobs WHERE ID=%1").arg(kept));
+    sqlite(QString("UPDATE Settings SET GlobalSettings='%1' WHERE ID=%2")
+               .arg(Table::stringMapToXmlString({{"width", "24.5"}, {"foreign", "x"}}))
+               .arg(settingsId));
+    // A second job on the same settings row, and one whose settings row is gone.
+    const int twin = addJob("twin", folder, sub);
+    sqlite(QString("UPDATE Jobs SET SettingsID=%1 WHERE ID=%2").arg(settingsId).arg(twin));
+    sqlite(QString("DELETE FROM Settings WHERE ID=(SELECT SettingsID FROM Jobs WHERE ID=%1)").arg(orphan));
+
+    openFolder(folder);
+    openGroup("Joined");
+    ASSERT_EQ(itemNames(*jobs()), (QStringList{"kept", "orphan", "twin"}));
+    const EntryStructure jobColumns = DBMain::inst().table("Jobs")->structure();
+    const EntryStructure settingsColumns = DBMain::inst().table("Settings")->unpackStructure();
+    QStringList expected;
+    for (const EntryColumn &c : jobColumns)
+        expected << c.name;
+    for (const EntryColumn &c : settingsColumns)
+        expected << (c.name.startsWith("Global_") || c.name.startsWith("Default_") ? c.name : "Settings_" + c.name);
+    expected << QmlJobMaterialModel::listColumns();
+    for (const QString &name : {QString("kept"), QString("twin"), QString("orphan")}) {
+        SCOPED_TRACE(name.toStdString());
+        const EntryStructure row = jobs()->at(itemIndex(name))->entries();
+        QStringList names;
+        for (const EntryColumn &c : row)
+            names << c.name;
+        EXPECT_EQ(names, expected);
+        const int id = row.get("ID").toInt();
+        // Every stored value as the sqlite3 tool reads it.
+        for (const EntryColumn &c : jobColumns)
+            EXPECT_EQ(row.get(c.name).toString(), sqlite(QString("SELECT %1 FROM Jobs WHERE ID=%2").arg(c.name).arg(id)))
+                << c.name.toStdString();
+        const int settings = row.get("SettingsID").toInt();
+        for (const EntryColumn &c : settingsColumns) {
+            if (c.name.startsWith("Global_") || c.name.startsWith("Default_"))
+                continue;
+            const QVariant value = row.get("Settings_" + c.name);
+            if (name == "orphan")
+                EXPECT_FALSE(value.isValid()) << c.name.toStdString(); // never another job's settings
+            else
+                EXPECT_EQ(value.toString(),
+                          sqlite(QString("SELECT %1 FROM Settings WHERE ID=%2").arg(c.name).arg(settings)))
+                    << c.name.toStdString();
+        }
+        EXPECT_EQ(row.get("Global_width").toString(), name == "orphan" ? QString() : QString("24.5"));
+        EXPECT_FALSE(row.has("Global_foreign"));
+        EXPECT_EQ(row.get("FolderItem").toBool(), false);
+    }
+}
+
 TEST_F(Library, MovesPermuteTheStoredSortIds)
 {
     const int folder = addFolder(unique("Moves"));
