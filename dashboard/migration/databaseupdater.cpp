@@ -722,7 +722,7 @@ void DatabaseUpdater::updateConfigTable(bool isNew)
         // program's columns, and one without a default got '' there. That is
         // no setting of the operator's: the column keeps its NULL, as in a
         // configuration row made new.
-        if (c.defaultValue.isNull() && value.toString().isEmpty())
+        if (c.defaultValue().isNull() && value.toString().isEmpty())
             continue;
         cfg->set(c.name, value);
     }
