@@ -417,6 +417,7 @@ DialogTemplate {
             contentWidth: availableWidth
             QQC2.ScrollBar.vertical.policy: QQC2.ScrollBar.AlwaysOn
             GridLayout {
+                objectName: "propertyGrid"
                 width: propertyTable.availableWidth
                 columns: 2
                 Label { text: qsTr("Auto Focus") }
@@ -482,9 +483,19 @@ DialogTemplate {
                 RowLayout {
                     id: resolutionRow
                     visible: dialog.resolutionRowShown
+                    // The row takes the width of its cell, as the minimum and
+                    // maximum rows do: the slider gives way, the field keeps
+                    // room for its number.
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    Layout.preferredWidth: 0
+                    Layout.maximumWidth: 220
                     Slider {
                         id: resolutionSlider
                         objectName: "resolutionSlider"
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 40
+                        Layout.preferredWidth: 120
                         from: dialog.minResolution
                         to: dialog.maxResolution
                         value: dialog.startResolution
@@ -493,6 +504,8 @@ DialogTemplate {
                     }
                     TextField {
                         objectName: "resolutionField"
+                        Layout.preferredWidth: 70
+                        Layout.minimumWidth: 50
                         enabled: dialog.freeResolution
                         text: String(Math.round(resolutionSlider.value))
                         validator: IntValidator { bottom: Math.ceil(dialog.minResolution); top: Math.floor(dialog.maxResolution) }

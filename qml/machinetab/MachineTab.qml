@@ -26,30 +26,46 @@ Item {
         }
     }
 
+    // A button of the list's column: as wide as the column, its text on
+    // a second line where a language needs it.
+    component ColumnButton: Button {
+        id: columnButton
+        width: leftArea.width
+        contentItem: Text {
+            text: columnButton.text
+            font: columnButton.font
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: columnButton.palette.buttonText
+            opacity: columnButton.enabled ? 1 : 0.3
+        }
+    }
+
     Column {
         id: leftArea
         objectName: "leftArea"
         visible: machs.count > 0
         width: 200
         spacing: 4
-        Button {
+        ColumnButton {
             objectName: "moveUpButton"
             text: qsTr("Move %1 Up").arg(qsTr("Laser System"))
             enabled: machs.currentIndex > 0
             onClicked: machs.requestMoveUp()
         }
-        Button {
+        ColumnButton {
             objectName: "moveDownButton"
             text: qsTr("Move %1 Down").arg(qsTr("Laser System"))
             enabled: machs.currentIndex >= 0 && machs.currentIndex < machs.count - 1
             onClicked: machs.requestMoveDown()
         }
-        Button {
+        ColumnButton {
             objectName: "addButton"
             text: qsTr("Add Laser System")
             onClicked: tab.openAddDialog()
         }
-        Button {
+        ColumnButton {
             objectName: "deleteButton"
             text: qsTr("Delete %1").arg(qsTr("Laser System"))
             enabled: machs.currentIndex >= 0

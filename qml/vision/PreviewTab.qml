@@ -646,9 +646,13 @@ Item {
             model: jobDisplay.pageCount
             currentIndex: jobDisplay.currentPage
             delegate: Rectangle {
-                width: 110; height: 28; radius: 4
+                objectName: "pageTab"
+                // Wide enough for the page number and the check box's text.
+                width: Math.max(110, pageTabRow.width + 12); height: 28; radius: 4
                 color: index === jobDisplay.currentPage ? colors.talvexBlue : colors.lightLightGray
                 Row {
+                    id: pageTabRow
+                    objectName: "pageTabRow"
                     anchors.centerIn: parent
                     spacing: 4
                     TalvexText { anchors.verticalCenter: parent.verticalCenter; text: String(index + 1)

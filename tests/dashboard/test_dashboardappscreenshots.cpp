@@ -10,6 +10,7 @@
 #include "common/machine-control/machinelist/machines.h"
 #include "dashboard/mainwindowdashboard.h"
 #include "tests/support/artefactdir.h"
+#include "tests/support/textfit.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -43,6 +44,17 @@ QQuickItem *findNamed(QQuickItem *item, const char *name)
         if (QQuickItem *hit = findNamed(child, name))
             return hit;
     return nullptr;
+}
+
+// Every visible item of that object name at or below an item.
+void findAllNamed(QQuickItem *item, const char *name, QList<QQuickItem *> *out)
+{
+    if (!item || !item->isVisible())
+        return;
+    if (item->objectName() == QLatin1String(name))
+        out->append(item);
+    for (QQuickItem *child : item->childItems())
+        findAllNamed(child, name, out);
 }
 
 void save(const QString &name)
@@ -88,6 +100,14 @@ TEST(DashboardAppScreenshots, IncomingJobInTheMainWindow)
     EXPECT_TRUE(seen.contains(rect(picture))) << "picture " << rect(picture).y() << ".." << rect(picture).bottom()
                                               << " list " << seen.y() << ".." << seen.bottom();
     EXPECT_TRUE(seen.contains(rect(name))) << "name " << rect(name).y() << " list " << seen.y() << ".." << seen.bottom();
+    // The preview's page tabs hold their page number and check box ("Seite
+    // drucken") whole.
+    QList<QQuickItem *> pageTabs;
+    findAllNamed(root(), "pageTab", &pageTabs);
+    for (QQuickItem *tab : pageTabs) {
+        const QStringList placed = placementProblems(tab, false);
+        EXPECT_TRUE(placed.isEmpty()) << placed.join('\n').toStdString();
+    }
     translator->changeLanguage(QStringLiteral("English"));
     windows().mainWindow()->resize(1100, 800);
     save("10-main-window-incoming-job");

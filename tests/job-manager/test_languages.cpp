@@ -374,6 +374,13 @@ TEST_P(JobManagerTextFit, EveryScreenHasRoomForItsTexts)
         QTest::qWait(100);
         measure(root(), QStringLiteral("tab-%1-%2").arg(i).arg(tabs.at(i)));
     }
+    // The laser system list's buttons stay in their column, clear of the
+    // machine editor beside it, however long their texts are.
+    tabView()->setProperty("currentTab", 0);
+    QTest::qWait(100);
+    if (QQuickItem *column = findItem(root(), QStringLiteral("leftArea")); column && column->isVisible())
+        for (const QString &line : placementProblems(column))
+            problems << QStringLiteral("tab-0-laser-system: ") + line;
 
     // The job edit dialog, page by page, as its page buttons show them.
     tabView()->setProperty("currentTab", 1);
@@ -407,6 +414,14 @@ TEST_P(JobManagerTextFit, EveryScreenHasRoomForItsTexts)
         QQuickItem *area = d.area(c.secondary);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !area->property("settling").toBool(); }, 3000)) << dialogCaseName(c);
         measure(area, QString::fromStdString(dialogCaseName(c)));
+        // The settings generator's rows: no control runs over its label or
+        // out of the table.
+        if (c.type == DialogTypes::DialogGenerateSettings) {
+            QQuickItem *grid = findItem(area, QStringLiteral("propertyGrid"));
+            EXPECT_TRUE(grid) << dialogCaseName(c);
+            for (const QString &line : placementProblems(grid))
+                problems << QString::fromStdString(dialogCaseName(c)) + QStringLiteral(": ") + line;
+        }
         d.closeAll();
     }
     // Known findings not mended yet are reported, not failed.

@@ -205,3 +205,48 @@ QStringList textFitLines(QQuickItem *from, const QString &screen, QStringList *o
         open->removeDuplicates();
     return lines;
 }
+
+namespace {
+
+QString childName(const QQuickItem *item)
+{
+    const QString text = item->property("text").toString();
+    if (!text.isEmpty())
+        return QStringLiteral("\"%1\"").arg(text);
+    if (!item->objectName().isEmpty())
+        return item->objectName();
+    QString name = QString::fromLatin1(item->metaObject()->className());
+    return name.left(name.indexOf(QLatin1Char('_')));
+}
+
+} // namespace
+
+QStringList placementProblems(QQuickItem *container, bool apart)
+{
+    QStringList out;
+    if (!container)
+        return out;
+    const QRectF outer = sceneRect(container);
+    const QString where = container->objectName().isEmpty() ? whereIs(container) : container->objectName();
+    QList<QQuickItem *> shown;
+    for (QQuickItem *child : container->childItems())
+        if (child->isVisible() && child->opacity() > 0.01 && child->width() > 0 && child->height() > 0)
+            shown << child;
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRectF rect = sceneRect(shown.at(i));
+        const QStringList by = overhangs(rect, outer, true, true);
+        if (!by.isEmpty())
+            out << QStringLiteral("%1 out of %2 (%3)").arg(childName(shown.at(i)), where, by.join(QStringLiteral(", ")));
+        if (!apart)
+            continue;
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRectF over = rect & sceneRect(shown.at(j));
+            if (over.width() > tolerance && over.height() > tolerance)
+                out << QStringLiteral("%1 and %2 overlap in %3 (%4 x %5 px)")
+                           .arg(childName(shown.at(i)), childName(shown.at(j)), where)
+                           .arg(qRound(over.width()))
+                           .arg(qRound(over.height()));
+        }
+    }
+    return out;
+}

@@ -30,3 +30,11 @@ QStringList textFitLines(QQuickItem *from, const QString &screen = QString(), QS
 
 // Whether a finding on a screen is one of the known ones not mended yet.
 bool openFinding(const QString &screen, const QString &line);
+
+// Whether the visible children of a row, column, grid or layout are placed
+// so that all of them are seen: each lies inside the container, and (with
+// `apart`) no two of them overlap. A layout with too little room pushes its
+// children out of itself or over one another, which the text measure above
+// does not see when the texts themselves fit their items. Lines name the
+// child (its text or object name) and by how much it is out or over.
+QStringList placementProblems(QQuickItem *container, bool apart = true);
