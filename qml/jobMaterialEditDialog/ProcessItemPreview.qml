@@ -144,6 +144,7 @@ Item {
             }
             Rectangle { width: parent.width; height: 1; color: colors.talvexBlue }
             ProcessSettingsItem {
+                id: settingsItem
                 objectName: "processSettings"
                 width: parent.width
                 itemModel: root.itemModel
@@ -159,8 +160,15 @@ Item {
                 onUserChangedValue: root.userChangedValue()
                 onHatchingPatternAdded: root.requestViewBottomOfItem(root.listIndex)
             }
-            EmptyProcessLabel { visible: root.isEmpty }
             Item { width: 1; height: 5 }
+        }
+        // Lies over the process's settings while the process is empty.
+        EmptyProcessLabel {
+            visible: root.isEmpty && details.visible
+            x: details.x + settingsItem.x
+            y: details.y + settingsItem.y
+            width: settingsItem.width
+            height: settingsItem.height
         }
     }
 }

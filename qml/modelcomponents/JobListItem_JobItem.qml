@@ -25,14 +25,18 @@ BasicListItem {
     tableValue2: model ? (revision, model.dateFromInt(Number(model.dataAtIndex(listIndex, "CreationDate")))) : ""
     tableRow3: timeAllowed ? qsTr("Run Time") : ""
     tableValue3: totalTime < 0 ? qsTr("Not Calculated") : readableTime(totalTime)
-    // The process summaries take the room the row has left; more of them
-    // than fit scroll sideways.
+    // The process summaries share the room the row has left, their texts
+    // wrapped to it; more of them than fit scroll sideways.
     ProcessSummaryList {
         _xml: job.colorSettings
         itemModel: job.model
         copies: job.copies
         constrainToMaxWidth: true
-        maxWidth: parent ? parent.width : 0
+        // A small margin keeps the last summary off the list's edge.
+        maxWidth: parent ? parent.width - 6 : 0
+        wrapToShare: true
+        y: 8
+        height: parent ? parent.height - 16 : 60
         clip: true
         interactive: contentWidth > width
     }

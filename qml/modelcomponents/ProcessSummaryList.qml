@@ -9,6 +9,10 @@ ListView {
     property var itemModel: null
     property bool constrainToMaxWidth: false
     property real maxWidth: 600
+    // Each summary's texts wrap at its share of maxWidth (at least 120 px).
+    property bool wrapToShare: false
+    readonly property real shareWidth: wrapToShare && count > 0
+                                       ? Math.max(120, Math.floor((maxWidth - spacing * (count - 1)) / count) - 1) : -1
     readonly property bool galvo: typeof machs !== "undefined" && machs.activeMachine
                                   && machs.activeMachine.supportsHatchingProcesses === true
     readonly property bool showFullHatchSummary: count === 1 && galvo
@@ -43,5 +47,6 @@ ListView {
         registration: String(_registration_) === "1" && summaries.cameraEnabled
         copies: summaries.copies
         fullWidth: summaries.showFullHatchSummary
+        textWidth: summaries.shareWidth
     }
 }

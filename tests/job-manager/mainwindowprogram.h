@@ -52,6 +52,15 @@ struct Program
 
 Program *g_program = nullptr;
 
+// The process list of the library's job ("<list/>": the machine's default
+// processes); a test that needs the job row's summaries sets it before the
+// program is made.
+inline QString &fixtureProcessSettings()
+{
+    static QString xml = QStringLiteral("<list/>");
+    return xml;
+}
+
 // The window goes before the application object: its destruction stops its
 // threads and lets go of the scene while events can still be delivered.
 class ProgramTeardown : public ::testing::Environment
@@ -112,7 +121,7 @@ Program &program()
     DBMain &db = DBMain::inst();
     p.settingsId = addRow(db.settingsTable(), {{"Name", "Coaster"},
                                                {"GlobalSettings", Table::stringMapToXmlString({{"autoFocus", "1"}})},
-                                               {"ProcessSettings", "<list/>"}});
+                                               {"ProcessSettings", fixtureProcessSettings()}});
     p.jobDataId = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg/>")}, {"OriginalJobData", QByteArray()}});
     p.jobId = addRow(db.jobTable(), {{"Name", "Coaster"},
                                      {"FolderID", 0},

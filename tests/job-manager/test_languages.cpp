@@ -318,6 +318,16 @@ QQuickItem *openDialog(DialogFrameDriver &d, const DialogCase &c, QString *why)
     return dialog;
 }
 
+// The library's job has an engraving and a cut, so that its row shows their
+// summaries (their values are the widest texts of a job row).
+const bool jobWithProcesses = [] {
+    fixtureProcessSettings() = QStringLiteral(
+        "<list><process processName=\"A\" processType=\"1\" rasterSpeed=\"100\" rasterPower=\"50\" "
+        "rasterFreq=\"50\"/><process processName=\"B\" processType=\"2\" vectorSpeed=\"20\" "
+        "vectorPower=\"100\" vectorFreq=\"50\"/></list>");
+    return true;
+}();
+
 class JobManagerTextFit : public ::testing::TestWithParam<int>
 {
 protected:
