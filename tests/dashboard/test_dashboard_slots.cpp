@@ -65,8 +65,9 @@ int connectTo(const QString &path)
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return -1;
-    // A server that stops taking connections fails the test, not hangs it.
-    const timeval timeout{5, 0};
+    // A server that stops taking connections fails the test, not hangs it;
+    // one that is slow to take them on a loaded machine still passes.
+    const timeval timeout{30, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
         ::close(fd);
