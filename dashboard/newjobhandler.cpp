@@ -315,11 +315,12 @@ QStringList NewJobHandler::takenSpoolFilesLeftOver()
     QStringList taken;
     const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo &file : files) {
-        if (file.fileName().endsWith(PrinterData::partialSuffix())) {
+        // Anything else an earlier run left there goes.
+        if (file.suffix() == QLatin1String("ps")) {
+            taken << file.absoluteFilePath();
+        } else {
             qInfo() << "Removing the ps file of a job that never came in whole:" << file.absoluteFilePath();
             QFile::remove(file.absoluteFilePath());
-        } else if (file.suffix() == QLatin1String("ps")) {
-            taken << file.absoluteFilePath();
         }
     }
     // The names begin with the time the job came in.

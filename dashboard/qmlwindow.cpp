@@ -181,16 +181,6 @@ void QmlWindowApplication::setupInstance()
         setupProcesses();
         setupLoopbackServer();
         setupTrayMenu();
-        // What an earlier run left in the spool folder is gone with it, but
-        // for the jobs it had taken and not stored yet: the print data
-        // server takes those in again.
-        const QDir spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
-        if (spool.exists()) {
-            for (const QString &file : spool.entryList(QDir::Files)) {
-                if (!file.endsWith(QLatin1String(".ps")))
-                    QFile::remove(spool.filePath(file));
-            }
-        }
         m_restoreLocation.clear();
     } else {
         setupLoopbackSocket();

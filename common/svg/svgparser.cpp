@@ -40,6 +40,15 @@ struct FactoryEntry {
     Factory factory;
 };
 
+// The node's id in the document: its own where it has one, else a new one.
+void registerNodeId(SvgDoc *doc, SNode *node, Style &style)
+{
+    if (style[Style::Id].isEmpty())
+        style[Style::Id] = doc->registerNewObjectId(node);
+    else
+        doc->registerId(style[Style::Id], node);
+}
+
 double plainNumber(const QXmlStreamAttributes &attributes, const char *name)
 {
     const QString value = attributes.value(QLatin1String(name)).toString();
@@ -724,12 +733,8 @@ SNode *SvgParser::createUse(SNode *parent, const QXmlStreamAttributes &attribute
         shared = outline.oddEven;
     }
     node->setSharedOutline(shared);
-    if (doc) {
-        if (effective[Style::Id].isEmpty())
-            effective[Style::Id] = doc->registerNewObjectId(node);
-        else
-            doc->registerId(effective[Style::Id], node);
-    }
+    if (doc)
+        registerNodeId(doc.get(), node, effective);
     node->setStyle(std::move(effective));
     applyStyle(node, node->getStyle(), this);
     const QTransform &t = node->getTransform();
@@ -893,12 +898,8 @@ void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamA
         effective.fillFrom(parentNode->getStyle());
     effective[Style::Transform] = ownTransform;
     effective[Style::Rotation] = ownRotation;
-    if (newId && doc) {
-        if (effective[Style::Id].isEmpty())
-            effective[Style::Id] = doc->registerNewObjectId(node);
-        else
-            doc->registerId(effective[Style::Id], node);
-    }
+    if (newId && doc)
+        registerNodeId(doc.get(), node, effective);
     node->setStyle(std::move(effective));
     applyStyle(node, node->getStyle(), this);
 }
