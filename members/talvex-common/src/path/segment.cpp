@@ -260,18 +260,84 @@ double facing_gap(const Segment& a, const Segment& b, double fa, double fb, doub
     return -reach_along(b, ca, u * -1) - reach_along(a, ca, u);
 }
 
+// One chord end clamped onto the other chord: the fraction along that chord
+// and the squared distance (its root is the distance chord_distance measures).
+struct Foot {
+    double f = 0, s = 0;
+    bool known = false;
+};
+Foot foot(Point a, Point b, Point c) {
+    Foot out;
+    const Point q = clamp_to_chord(a, b, c, out.f);
+    const Point v = q - c;
+    out.s = v.x * v.x + v.y * v.y;
+    out.known = true;
+    return out;
+}
+// The feet of a node of the search: b's ends on a's chord, a's ends on b's.
+using Feet = std::array<Foot, 4>;
+
 struct DistanceSearch {
     double acc;
     double best = std::numeric_limits<double>::infinity();
     double bound = std::numeric_limits<double>::infinity();  // decide "below bound" only
+    // Squared distances from here up cannot lower `best`: their roots are not
+    // below it (a margin of many units in the last place over best squared).
+    double best_sq = std::numeric_limits<double>::infinity();
     unsigned visits = 0;
     bool done() const { return best < bound; }
-    void run(const Segment& a, double ea, const Segment& b, double eb, int depth) {
+    void lower(double d) {
+        if (d < best) {
+            best = d;
+            // Where the square would lose precision every root is taken.
+            best_sq = best > 1e-150 ? best * best * 1.0000000000001 : std::numeric_limits<double>::infinity();
+        }
+    }
+    // chord_distance of the node's chords, the feet that the node's parent or
+    // sibling already measured taken over: the same distance and fractions.
+    // Only the nearest foot's root is taken; an earlier foot whose squared
+    // distance is within rounding of it is rooted too, since the first of
+    // equal roots wins there.
+    double chords(const Segment& a, const Segment& b, Feet& k, double& fa, double& fb) const {
+        const Point a0 = a.start(), a1 = a.end(), b0 = b.start(), b1 = b.end();
+        const Point da = a1 - a0, db = b1 - b0;
+        const double den = cross(da, db);
+        if (den != 0) {
+            double s = cross(b0 - a0, db) / den, t = cross(b0 - a0, da) / den;
+            if (s >= 0 && s <= 1 && t >= 0 && t <= 1) {
+                fa = s, fb = t;
+                return 0;
+            }
+        }
+        if (!k[0].known) k[0] = foot(a0, a1, b0);
+        if (!k[1].known) k[1] = foot(a0, a1, b1);
+        if (!k[2].known) k[2] = foot(b0, b1, a0);
+        if (!k[3].known) k[3] = foot(b0, b1, a1);
+        int m = -1;
+        double sm = std::numeric_limits<double>::infinity();
+        for (int i = 0; i < 4; ++i)
+            if (k[i].s < sm) sm = k[i].s, m = i;
+        if (m < 0) return INFINITY;
+        const double d = std::sqrt(sm), near = sm * 1.0000000000001;
+        for (int i = 0; i < m; ++i)
+            if (k[i].s <= near && std::sqrt(k[i].s) == d) {
+                m = i;
+                break;
+            }
+        switch (m) {
+        case 0: fa = k[0].f, fb = 0; break;
+        case 1: fa = k[1].f, fb = 1; break;
+        case 2: fa = 0, fb = k[2].f; break;
+        default: fa = 1, fb = k[3].f; break;
+        }
+        return d;
+    }
+    void run(const Segment& a, double ea, const Segment& b, double eb, int depth, Feet& k) {
         if (++visits > 100000 || done()) return;
         double fa = 0, fb = 0;
-        double cd = chord_distance(a.start(), a.end(), b.start(), b.end(), fa, fb);
+        double cd = chords(a, b, k, fa, fb);
         if (!std::isfinite(cd)) {
-            best = std::min(best, length(a.start() - b.start()));
+            lower(length(a.start() - b.start()));
             return;
         }
         const double prune_at = std::isfinite(bound) ? bound - acc * 0.5 : best - acc * 0.5;
@@ -279,32 +345,43 @@ struct DistanceSearch {
         if (cd > 0 && facing_gap(a, b, fa, fb, cd) >= prune_at) return;
         double d2 = std::min({dist2(a.point_at(fa), b.point_at(fb)), dist2(a.start(), b.start()),
                               dist2(a.end(), b.end()), dist2(a.start(), b.end()), dist2(a.end(), b.start())});
-        best = std::min(best, std::sqrt(d2));
+        if (d2 < best_sq) lower(std::sqrt(d2));
         if (done()) return;
         if (std::isfinite(bound) && ea + eb <= acc) {
             // Deciding against a bound: the chord distance is within the
             // accuracy of the curves' distance here.
-            best = std::min(best, std::max(cd, 0.0));
+            lower(std::max(cd, 0.0));
             return;
         }
         if ((ea <= acc * 0.5 && eb <= acc * 0.5) || depth > 48) {
-            best = std::min(best, std::max(cd, 0.0) + ea + eb);
+            lower(std::max(cd, 0.0) + ea + eb);
             return;
         }
         // Halve the less flat piece; the half nearer the other piece first.
+        // The halves keep one end each of the whole and share its middle:
+        // their feet there are the whole's or measured once for both.
         const bool split_a = ea >= eb;
         const Segment& whole = split_a ? a : b;
         Segment x, y;
         whole.halves(x, y);
         double ex = flatness(x), ey = flatness(y);
-        if ((split_a ? fa : fb) > 0.5) std::swap(x, y), std::swap(ex, ey);
-        for (int k = 0; k < 2; ++k) {
-            const Segment& h = k == 0 ? x : y;
-            double eh = k == 0 ? ex : ey;
+        Feet kx{}, ky{};
+        if (split_a) {
+            kx[2] = k[2], ky[3] = k[3];
+            kx[3] = ky[2] = foot(b.start(), b.end(), x.end());
+        } else {
+            kx[0] = k[0], ky[1] = k[1];
+            kx[1] = ky[0] = foot(a.start(), a.end(), x.end());
+        }
+        if ((split_a ? fa : fb) > 0.5) std::swap(x, y), std::swap(ex, ey), std::swap(kx, ky);
+        for (int n = 0; n < 2; ++n) {
+            const Segment& h = n == 0 ? x : y;
+            double eh = n == 0 ? ex : ey;
+            Feet& kh = n == 0 ? kx : ky;
             if (split_a)
-                run(h, eh, b, eb, depth + 1);
+                run(h, eh, b, eb, depth + 1, kh);
             else
-                run(a, ea, h, eh, depth + 1);
+                run(a, ea, h, eh, depth + 1, kh);
         }
     }
 };
@@ -320,8 +397,9 @@ double min_distance(const Segment& a, const Segment& b, double accuracy, double 
     double near2 = std::numeric_limits<double>::infinity();
     for (const Point& x : pa)
         for (const Point& y : pb) near2 = std::min(near2, dist2(x, y));
-    s.best = std::sqrt(near2);
-    if (!s.done()) s.run(a, flatness(a), b, flatness(b), 0);
+    s.lower(std::sqrt(near2));
+    Feet k{};
+    if (!s.done()) s.run(a, flatness(a), b, flatness(b), 0, k);
     return s.best;
 }
 
