@@ -231,9 +231,16 @@ double chord_distance(Point a0, Point a1, Point b0, Point b1, double& fa, double
 // times the largest control-point distance of the chord.
 double flatness(const Segment& s) {
     if (s.kind == Segment::Line) return 0;
-    double e2 = 0, f;
-    Point a = s.p[0], z = s.end();
-    for (int i = 1; i + 1 < s.count(); ++i) e2 = std::max(e2, dist2(s.p[i], clamp_to_chord(a, z, s.p[i], f)));
+    // clamp_to_chord of each inner point, the chord measured once.
+    double e2 = 0;
+    const Point a = s.p[0], z = s.end(), d = z - a;
+    const double l2 = dot(d, d);
+    for (int i = 1; i + 1 < s.count(); ++i) {
+        const Point c = s.p[i];
+        const double dd = dot(c - a, d);
+        const Point q = !(dd > 0) ? a : dd >= l2 ? z : a + d * (dd / l2);
+        e2 = std::max(e2, dist2(c, q));
+    }
     return std::sqrt(e2) * (s.kind == Segment::Cubic ? 0.75 : 0.5);
 }
 
@@ -362,26 +369,24 @@ struct DistanceSearch {
         // their feet there are the whole's or measured once for both.
         const bool split_a = ea >= eb;
         const Segment& whole = split_a ? a : b;
-        Segment x, y;
-        whole.halves(x, y);
-        double ex = flatness(x), ey = flatness(y);
-        Feet kx{}, ky{};
+        Segment h[2];
+        whole.halves(h[0], h[1]);
+        const double e[2] = {flatness(h[0]), flatness(h[1])};
+        Feet kh[2]{};
         if (split_a) {
-            kx[2] = k[2], ky[3] = k[3];
-            kx[3] = ky[2] = foot(b.start(), b.end(), x.end());
+            kh[0][2] = k[2], kh[1][3] = k[3];
+            kh[0][3] = kh[1][2] = foot(b.start(), b.end(), h[0].end());
         } else {
-            kx[0] = k[0], ky[1] = k[1];
-            kx[1] = ky[0] = foot(a.start(), a.end(), x.end());
+            kh[0][0] = k[0], kh[1][1] = k[1];
+            kh[0][1] = kh[1][0] = foot(a.start(), a.end(), h[0].end());
         }
-        if ((split_a ? fa : fb) > 0.5) std::swap(x, y), std::swap(ex, ey), std::swap(kx, ky);
+        const int first = (split_a ? fa : fb) > 0.5 ? 1 : 0;
         for (int n = 0; n < 2; ++n) {
-            const Segment& h = n == 0 ? x : y;
-            double eh = n == 0 ? ex : ey;
-            Feet& kh = n == 0 ? kx : ky;
+            const int i = first ^ n;
             if (split_a)
-                run(h, eh, b, eb, depth + 1, kh);
+                run(h[i], e[i], b, eb, depth + 1, kh[i]);
             else
-                run(a, ea, h, eh, depth + 1, kh);
+                run(a, ea, h[i], e[i], depth + 1, kh[i]);
         }
     }
 };

@@ -153,6 +153,18 @@ ParamList candidate_t_values(Point p, const Segment& c, double tolerance) {
         return out;
     }
     {
+        // Nor when p lies outside the control-point box by more than twice the
+        // widest match distance: every curve point lies in that box (up to a
+        // rounding far below the scaled term), so none would match below.
+        const Rect h = c.hull_bounds();
+        const double big = std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(h.x0), std::fabs(h.y0),
+                                     std::fabs(h.x1), std::fabs(h.y1)});
+        const double allow = 2 * std::max({tolerance, big * 1e-10, kEpsilon});
+        if (std::isfinite(allow) && std::isfinite(p.x) && std::isfinite(p.y) &&
+            (p.x < h.x0 - allow || p.x > h.x1 + allow || p.y < h.y0 - allow || p.y > h.y1 + allow))
+            return out;
+    }
+    {
         // No curve point can match when p lies outside the band of the
         // control points around the chord line by more than the allowance.
         Point d = c.end() - c.start();

@@ -80,6 +80,54 @@ void offset_cubic(const Segment& c, double d, double tol, std::vector<Segment>& 
     offset_cubic(b, d, tol, out, depth + 1);
 }
 
+// offset_cubic at d and at -d in one pass: the end tangents, curvatures, box
+// and samples of the source are measured once for both sides, each side halved
+// on where it alone does not fit. Each side gets the pieces offset_cubic gives.
+void offset_cubic_both(const Segment& c, const double d[2], double tol, std::vector<Segment>* out[2],
+                       const bool want[2], int depth) {
+    auto t0 = end_tangent(c, true), t3 = end_tangent(c, false);
+    if (!t0 || !t3) return;
+    const double c0 = end_curvature(c, true), c3 = end_curvature(c, false);
+    const Rect hull = c.hull_bounds();
+    const bool small = depth >= 12 || hull.x1 - hull.x0 + hull.y1 - hull.y0 <= tol * 0.5;
+    // Samples of the source, taken when a side first asks for them.
+    Point at[8], dir[8];
+    bool taken[8] = {}, skip[8] = {};
+    bool again[2] = {false, false};
+    for (int side = 0; side < 2; ++side) {
+        if (!want[side]) continue;
+        const double dd = d[side];
+        Point q0 = c.p[0] + perp(*t0) * dd, q3 = c.p[3] + perp(*t3) * dd;
+        double k0 = 1 - dd * c0, k3 = 1 - dd * c3;
+        Segment q = Segment::cubic(q0, q0 + (c.p[1] - c.p[0]) * k0, q3 + (c.p[2] - c.p[3]) * k3, q3);
+        bool fits = small;
+        if (!fits) {
+            fits = true;
+            for (int k = 1; k < 8 && fits; ++k) {
+                double t = k / 8.0;
+                if (!taken[k]) {
+                    taken[k] = true;
+                    Point u = unit(c.derivative_at(t));
+                    skip[k] = has_nan(u);
+                    if (!skip[k]) dir[k] = perp(u), at[k] = c.point_at(t);
+                }
+                if (skip[k]) continue;
+                Point o = at[k] + dir[k] * dd;
+                if (length(q.point_at(t) - o) > tol * 0.25) fits = false;
+            }
+        }
+        if (fits)
+            out[side]->push_back(q);
+        else
+            again[side] = true;
+    }
+    if (!again[0] && !again[1]) return;
+    Segment a, b;
+    c.halves(a, b);
+    offset_cubic_both(a, d, tol, out, again, depth + 1);
+    offset_cubic_both(b, d, tol, out, again, depth + 1);
+}
+
 // The crossing of two curves refined by Newton steps from the search's
 // estimate, which holds only to the tolerance. Where the estimate is already
 // exact, or the steps do not settle on a nearer point close by, it stays.
@@ -339,6 +387,38 @@ Result<std::vector<SegmentRecord>> apply_joints(std::vector<SegmentRecord> recs,
         out.push_back(std::move(recs[i]));
     }
     return out;
+}
+
+Result<std::pair<std::vector<SegmentRecord>, std::vector<SegmentRecord>>> offset_subpath_records_both(
+    const std::vector<SegmentRecord>& records, LineJoin line_join, double distance, double tolerance) {
+    std::vector<SegmentRecord> raw[2];
+    std::vector<Segment> pieces[2];
+    const double d[2] = {distance, -distance};
+    for (const SegmentRecord& r : records) {
+        if (r.kind != SegmentRecord::Source) continue;
+        const Segment& s = r.segment;
+        pieces[0].clear(), pieces[1].clear();
+        if (s.kind == Segment::Line) {
+            for (int side = 0; side < 2; ++side) pieces[side] = offset_segment(s, d[side], tolerance);
+        } else {
+            Segment c = s;
+            if (s.kind == Segment::Quad)
+                c = Segment::cubic(s.p[0], s.p[0] + (s.p[1] - s.p[0]) * (2.0 / 3),
+                                   s.p[2] + (s.p[1] - s.p[2]) * (2.0 / 3), s.p[2]);
+            std::vector<Segment>* out[2] = {&pieces[0], &pieces[1]};
+            const bool want[2] = {true, true};
+            offset_cubic_both(c, d, tolerance, out, want, 0);
+        }
+        for (int side = 0; side < 2; ++side)
+            for (const Segment& p : pieces[side]) raw[side].push_back(SegmentRecord::offset(p, r.index));
+    }
+    auto closed = subpath_is_closed(records, tolerance);
+    if (!closed) return closed.take_error();
+    auto a = apply_joints(std::move(raw[0]), *closed, line_join, distance, tolerance);
+    if (!a) return a.take_error();
+    auto b = apply_joints(std::move(raw[1]), *closed, line_join, -distance, tolerance);
+    if (!b) return b.take_error();
+    return std::make_pair(std::move(*a), std::move(*b));
 }
 
 Result<std::vector<SegmentRecord>> offset_subpath_records(const std::vector<SegmentRecord>& records, LineJoin line_join,

@@ -3,6 +3,7 @@
 // the offset entry for a graphical path.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -35,6 +36,10 @@ std::vector<Segment> offset_segment(const Segment& s, double distance, double to
 
 Result<std::vector<SegmentRecord>> offset_subpath_records(const std::vector<SegmentRecord>& records, LineJoin line_join,
                                                           double distance, double tolerance);
+// offset_subpath_records at the distance and at its negative (first and
+// second), the source measured once for both.
+Result<std::pair<std::vector<SegmentRecord>, std::vector<SegmentRecord>>> offset_subpath_records_both(
+    const std::vector<SegmentRecord>& records, LineJoin line_join, double distance, double tolerance);
 Result<std::vector<SegmentRecord>> apply_joints(std::vector<SegmentRecord> records, bool closed, LineJoin line_join,
                                                 double distance, double tolerance);
 Result<bool> subpath_is_closed(const std::vector<SegmentRecord>& records, double tolerance);

@@ -263,12 +263,10 @@ Result<BezierPath> prepare_subpath(const SubpathItem& item, bool even_depth, con
         working = std::move(*fixed);
     }
     CleanContext ctx;
-    auto a = offset_subpath_records(working, settings.line_join, settings.distance, tolerance);
-    if (!a) return a.take_error();
-    auto b = offset_subpath_records(working, settings.line_join, -settings.distance, tolerance);
-    if (!b) return b.take_error();
-    ctx.offset_a = std::move(*a);
-    ctx.offset_b = std::move(*b);
+    auto both = offset_subpath_records_both(working, settings.line_join, settings.distance, tolerance);
+    if (!both) return both.take_error();
+    ctx.offset_a = std::move(both->first);
+    ctx.offset_b = std::move(both->second);
     ctx.source = std::move(working);
     ctx.settings = settings;
     ctx.order_pieces = order_pieces;
