@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "members/talvex-common/src/path/curves/utils.h"
 
@@ -285,10 +288,31 @@ struct ClipPair {
     bool swapped;
 };
 
+// What a search found, before the end bits choose among it: the search does
+// not depend on them (they only filter and merge what it records), so one
+// search serves every choice of them.
+struct Found {
+    double t, u;
+    bool p_is_first, swapped;
+};
+struct SearchLog {
+    bool failed = false;
+    std::string error;  // the message it failed with
+    bool apart = false;  // certainly farther apart than the tolerance
+    bool overlap = false;
+    bool a0 = false, a1 = false, b0 = false, b1 = false;
+    double fs = 0, fe = 0, gs = 0, ge = 0;
+    std::vector<Found> found;
+};
+
 struct Search {
     double tolerance;
-    std::uint32_t end_bits;
-    CurveIntersections& out;
+    const Segment* first;
+    SearchLog& log;
+    void record(double t, const Segment& P, double u, const Segment& Q, bool swapped) const {
+        (void)Q;
+        log.found.push_back({t, u, &P == first, swapped});
+    }
 };
 
 double safe_len(const Segment& s, double acc) {
@@ -367,7 +391,7 @@ bool point_step(const Segment& A, const Segment& B, Range ar, Range br, bool swa
         if (d < best) best = d, v = u;
     }
     if (!v) return false;
-    record((ar.a + ar.b) / 2, aw, br.a + (br.b - br.a) * *v, bw, swapped, s.out, s.end_bits);
+    s.record((ar.a + ar.b) / 2, aw, br.a + (br.b - br.a) * *v, bw, swapped);
     return true;
 }
 
@@ -423,7 +447,7 @@ std::uint32_t clip_step(const ClipPair& pr, const Search& s, std::uint32_t depth
     if (a_small && b_small) {
         double tm = (t1 + t2) / 2, um = (ur.a + ur.b) / 2;
         if (utils::point_approx_eq(pr.clipped_segment->point_at(tm), pr.clipper_segment->point_at(um), tol)) {
-            record(tm, *pr.clipped_segment, um, *pr.clipper_segment, pr.swapped, s.out, s.end_bits);
+            s.record(tm, *pr.clipped_segment, um, *pr.clipper_segment, pr.swapped);
             return calls;
         }
     }
@@ -466,8 +490,8 @@ std::uint32_t clip_step(const ClipPair& pr, const Search& s, std::uint32_t depth
 
 }  // namespace
 
-Result<CurveIntersections> intersect_overlap(const Segment& F, const Segment& G, std::uint32_t end_bits,
-                                             double accuracy) {
+namespace {
+void search(const Segment& F, const Segment& G, double accuracy, SearchLog& log) {
     double tolerance;
     Rect hull = join_rects(F.hull_bounds(), G.hull_bounds());
     double bound = std::max({std::fabs(hull.x0), std::fabs(hull.x1), std::fabs(hull.y0), std::fabs(hull.y1)});
@@ -487,7 +511,10 @@ Result<CurveIntersections> intersect_overlap(const Segment& F, const Segment& G,
     // another: curves certainly farther apart than that have none.
     if (!std::isnan(accuracy) && std::isfinite(bound)) {
         const double reach = std::max({accuracy, bound * 1e-10, kEpsilon});
-        if (distance_lower_bound(F, G) > 2 * reach + 1e-9 * (1 + bound)) return CurveIntersections{};
+        if (distance_lower_bound(F, G) > 2 * reach + 1e-9 * (1 + bound)) {
+            log.apart = true;
+            return;
+        }
     }
 
     std::optional<double> tr[4];
@@ -495,38 +522,112 @@ Result<CurveIntersections> intersect_overlap(const Segment& F, const Segment& G,
     const Segment* onto[4] = {&G, &G, &F, &F};
     for (int i = 0; i < 4; ++i) {
         auto r = t_value_on_other(i % 2 == 0 ? 0.0 : 1.0, *from[i], *onto[i], tolerance);
-        if (!r) return r.take_error();
+        if (!r) {
+            log.failed = true, log.error = r.error();
+            return;
+        }
         tr[i] = *r;
     }
     auto &a0 = tr[0], &a1 = tr[1], &b0 = tr[2], &b1 = tr[3];
     int present = int(a0.has_value()) + int(a1.has_value()) + int(b0.has_value()) + int(b1.has_value());
-    CurveIntersections out;
     if (present >= 2) {
         auto o = [](const std::optional<double>& x, double v) { return x ? *x : v; };
         double fs = a0 ? 0.0 : std::min(o(b0, 1), o(b1, 1));
         double fe = a1 ? 1.0 : std::max(o(b0, 0), o(b1, 0));
         double gs = a0 ? *a0 : (o(b1, 1) > o(b0, 1) ? 0.0 : 1.0);
         double ge = a1 ? *a1 : (o(b1, 0) > o(b0, 0) ? 1.0 : 0.0);
-        if (!(fs <= fe)) return fail("Reached invalid state in intersect_overlap!");
+        if (!(fs <= fe)) {
+            log.failed = true, log.error = "Reached invalid state in intersect_overlap!";
+            return;
+        }
         double qf = (fe - fs) * 0.25, qg = (ge - gs) * 0.25;
         bool overlap = utils::point_approx_eq(F.point_at(fs + qf), G.point_at(gs + qg), tolerance) &&
                        utils::point_approx_eq(F.point_at(fs + 2 * qf), G.point_at(gs + 2 * qg), tolerance);
         if (overlap) {
-            if ((end_bits & 15) == 0) return out;
-            bool rev = gs > ge;
-            bool add_start = (a0 && (end_bits & 1)) || (!a0 && !(rev ? b1 : b0)) || (b0 && !rev && (end_bits & 4)) ||
-                             (b1 && rev && (end_bits & 8));
-            if (add_start) out.entries[out.count++] = {fs, gs};
-            bool add_end = (a1 && (end_bits & 2)) || (!a1 && !(rev ? b0 : b1)) || (b0 && rev && (end_bits & 4)) ||
-                           (b1 && !rev && (end_bits & 8));
-            if (add_end) out.entries[out.count++] = {fe, ge};
-            return out;
+            log.overlap = true;
+            log.a0 = bool(a0), log.a1 = bool(a1), log.b0 = bool(b0), log.b1 = bool(b1);
+            log.fs = fs, log.fe = fe, log.gs = gs, log.ge = ge;
+            return;
         }
     }
-    Search s{tolerance, end_bits, out};
+    Search s{tolerance, &F, log};
     ClipPair pr{&F, &G, {0, 1}, {0, 1}, &F, &G, false};
     clip_step(pr, s, 0, 0);
+}
+
+// The intersections a search gives for the end bits.
+Result<CurveIntersections> choose(const SearchLog& log, const Segment& F, const Segment& G, std::uint32_t end_bits) {
+    if (log.failed) return fail(log.error);
+    CurveIntersections out;
+    if (log.apart) return out;
+    if (log.overlap) {
+        if ((end_bits & 15) == 0) return out;
+        const bool a0 = log.a0, a1 = log.a1, b0 = log.b0, b1 = log.b1;
+        bool rev = log.gs > log.ge;
+        bool add_start = (a0 && (end_bits & 1)) || (!a0 && !(rev ? b1 : b0)) || (b0 && !rev && (end_bits & 4)) ||
+                         (b1 && rev && (end_bits & 8));
+        if (add_start) out.entries[out.count++] = {log.fs, log.gs};
+        bool add_end = (a1 && (end_bits & 2)) || (!a1 && !(rev ? b0 : b1)) || (b0 && rev && (end_bits & 4)) ||
+                       (b1 && !rev && (end_bits & 8));
+        if (add_end) out.entries[out.count++] = {log.fe, log.ge};
+        return out;
+    }
+    for (const Found& f : log.found)
+        record(f.t, f.p_is_first ? F : G, f.u, f.p_is_first ? G : F, f.swapped, out, end_bits);
     return out;
+}
+
+// The last searches of this thread, by their two curves and accuracy: the
+// offset asks about the same neighbouring pieces at their joint and again
+// when it cuts the joined contour, with other end bits.
+struct SearchCache {
+    struct Entry {
+        bool used = false;
+        Segment f, g;
+        double accuracy = 0;
+        SearchLog log;
+    };
+    static constexpr std::size_t kSize = 512;
+    std::vector<Entry> entries = std::vector<Entry>(kSize);
+};
+
+bool same_bits(const Segment& a, const Segment& b) {
+    if (a.kind != b.kind) return false;
+    return std::memcmp(a.p.data(), b.p.data(), sizeof(Point) * std::size_t(a.count())) == 0;
+}
+
+// A slot for the two curves: their end points and the accuracy mixed (the
+// whole curves are compared on a hit).
+std::size_t key_of(const Segment& f, const Segment& g, double accuracy) {
+    const double v[9] = {f.start().x, f.start().y, f.end().x, f.end().y, g.start().x,
+                         g.start().y, g.end().x,   g.end().y, accuracy};
+    std::uint64_t h = 1469598103934665603ull ^ (std::uint64_t(f.kind) << 8 | g.kind);
+    for (double x : v) {
+        std::uint64_t w;
+        std::memcpy(&w, &x, sizeof w);
+        h = (h ^ w) * 0x100000001b3ull;
+        h ^= h >> 31;
+    }
+    return std::size_t(h % SearchCache::kSize);
+}
+}  // namespace
+
+Result<CurveIntersections> intersect_overlap(const Segment& F, const Segment& G, std::uint32_t end_bits,
+                                             double accuracy) {
+    thread_local SearchCache cache;
+    SearchCache::Entry& e = cache.entries[key_of(F, G, accuracy)];
+    const bool hit = e.used && same_bits(e.f, F) && same_bits(e.g, G) &&
+                     std::memcmp(&e.accuracy, &accuracy, sizeof accuracy) == 0;
+    if (!hit) {
+        e.used = false;
+        e.log.failed = false;
+        e.log.error.clear();
+        e.log.apart = e.log.overlap = false;
+        e.log.found.clear();
+        search(F, G, accuracy, e.log);
+        e.f = F, e.g = G, e.accuracy = accuracy, e.used = true;
+    }
+    return choose(e.log, F, G, end_bits);
 }
 
 Result<CurveIntersections> intersect_curves(const Segment& first, const Segment& second, std::uint32_t end_bits,
