@@ -8,6 +8,8 @@ namespace path::offset::records {
 namespace {
 // A box spanning more cells than this in either direction is kept apart.
 constexpr int kSpan = 8;
+// Below this many boxes a look through all of them is cheaper than a grid.
+constexpr std::size_t kGridFrom = 48;
 // Whether box b comes within `reach` of q in x and y (the test of every query).
 bool within(const SegmentBox& b, const SegmentBox& q, double reach) {
     return !(b.r.x1 < q.r.x0 - reach || b.r.x0 > q.r.x1 + reach || b.r.y0 > q.r.y1 + reach ||
@@ -46,6 +48,12 @@ BoxIndex::BoxIndex(const std::vector<SegmentRecord>& list) {
         x1 = std::max(x1, b.r.x1), y1 = std::max(y1, b.r.y1);
     }
     if (!any) return;
+    if (sizes.size() < kGridFrom) {
+        // A short list is looked through whole.
+        for (std::uint32_t k = 0; k < boxes_.size(); ++k)
+            if (boxes_[k].finite) wide_.push_back(k);
+        return;
+    }
     auto at = sizes.begin() + std::ptrdiff_t(sizes.size() * 9 / 10);
     std::nth_element(sizes.begin(), at, sizes.end());
     const double extent = std::max(x1 - x0_, y1 - y0_);
@@ -103,9 +111,10 @@ void BoxIndex::near(const SegmentBox& q, double reach, std::vector<std::uint32_t
                     if (within(boxes_[k], q, reach)) out.push_back(k);
                 }
             }
-        for (std::uint32_t k : wide_)
-            if (within(boxes_[k], q, reach)) out.push_back(k);
     }
+    for (std::uint32_t k : wide_)
+        if (within(boxes_[k], q, reach)) out.push_back(k);
+    if (columns_ == 0 && not_finite_.empty()) return;  // already ascending
     out.insert(out.end(), not_finite_.begin(), not_finite_.end());
     std::sort(out.begin(), out.end());
 }
