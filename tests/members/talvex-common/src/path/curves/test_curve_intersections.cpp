@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <thread>
+
 #include <2geom/bezier-curve.h>
 
 #include <cmath>
@@ -260,4 +263,44 @@ TEST(CurveIntersectionProperties, DegenerateInputsEnd) {
             auto r = ci::intersect_curves(a, b, 15, 0.001);
             if (r.ok()) EXPECT_LE(r->count, 9u);
         }
+}
+
+// A pair asked about again with other end bits (the search behind it is kept
+// per thread) gets what a thread that asks about it once gets.
+TEST(CurveIntersection, RepeatedPairsAnswerAsFresh) {
+    std::mt19937 rng(4545);
+    std::uniform_real_distribution<double> u(-5, 5);
+    auto rp = [&]() { return Point{u(rng), u(rng)}; };
+    std::vector<std::pair<Segment, Segment>> pairs;
+    for (int k = 0; k < 300; ++k) {
+        Segment a = Segment::cubic(rp(), rp(), rp(), rp());
+        Segment b = k % 3 == 0 ? Segment::cubic(a.end(), rp(), rp(), rp()) : k % 3 == 1 ? a.sub(0.2, 0.7)
+                                                                                        : Segment::line(rp(), rp());
+        pairs.push_back({a, b});
+    }
+    auto answer = [&](int k, std::uint32_t bits) {
+        auto r = curve_intersections::intersect_curves(pairs[k].first, pairs[k].second, bits, 1e-3);
+        std::string out = r ? std::to_string(r->count) : r.error();
+        char buf[64];
+        if (r) {
+            for (auto [t, v] : *r) {
+                std::snprintf(buf, sizeof buf, " %a,%a", t, v);
+                out += buf;
+            }
+        }
+        return out;
+    };
+    const std::uint32_t bits[] = {0, 6, 9, 15, 31};
+    // Every pair with all end bits in turn on this thread...
+    std::vector<std::vector<std::string>> warm(pairs.size());
+    for (int k = 0; k < int(pairs.size()); ++k)
+        for (std::uint32_t b : bits) warm[k].push_back(answer(k, b));
+    // ...and each end bits value on a thread of its own, which meets each pair once.
+    for (int n = 0; n < 5; ++n) {
+        std::vector<std::string> fresh;
+        std::thread([&] {
+            for (int k = 0; k < int(pairs.size()); ++k) fresh.push_back(answer(k, bits[n]));
+        }).join();
+        for (int k = 0; k < int(pairs.size()); ++k) EXPECT_EQ(warm[k][n], fresh[k]) << "pair " << k << " bits " << bits[n];
+    }
 }

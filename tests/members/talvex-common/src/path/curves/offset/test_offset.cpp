@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "members/talvex-common/src/path/curves/offset/boxindex.h"
 #include "members/talvex-common/src/path/curves/offset/offset.h"
 #include "members/talvex-common/src/path/curves/offset/pre_processing.h"
 #include "members/talvex-common/src/path/curves/offset/records.h"
@@ -308,5 +309,43 @@ TEST(OffsetIdentity, GlyphsAndRandomPathsUnchanged) {
         const std::uint64_t h = offset_hash(*c.shapes, c.d, c.join, c.side, c.order, failures);
         EXPECT_EQ(h, c.expected) << c.name << ": 0x" << std::hex << h;
         EXPECT_EQ(failures, 0) << c.name;
+    }
+}
+
+// The box index answers what a look at every box answers: the boxes within
+// the reach in x and y, ascending, with every box that is not finite; short
+// lists, a grid over many, boxes far larger than most, and queries off the
+// grid or with a reach that is not finite.
+TEST(OffsetBoxIndex, SameBoxesAsLookingAtAll) {
+    std::mt19937 rng(451);
+    std::uniform_real_distribution<double> u(-100, 100), size(0, 4), pick(0, 1);
+    for (int count : {0, 5, 47, 48, 300, 2000}) {
+        std::vector<SegmentRecord> list;
+        for (int k = 0; k < count; ++k) {
+            Point a{u(rng), u(rng)};
+            const double w = pick(rng) < 0.05 ? 150 : size(rng);
+            Segment s = pick(rng) < 0.5 ? Segment::line(a, a + Point{w, size(rng)})
+                                        : Segment::cubic(a, a + Point{w, 0}, a + Point{0, w}, a + Point{size(rng), size(rng)});
+            if (pick(rng) < 0.01) s.p[1].x = NAN;
+            list.push_back(SegmentRecord::offset(s, std::uint64_t(k)));
+        }
+        const offset::records::BoxIndex index(list);
+        std::vector<std::uint32_t> got;
+        for (int q = 0; q < 200; ++q) {
+            Point a{u(rng) * 1.3, u(rng) * 1.3};
+            const offset::records::SegmentBox box =
+                offset::records::segment_box(Segment::line(a, a + Point{size(rng), size(rng)}));
+            const double reach = q == 0 ? INFINITY : q % 3 == 0 ? 0 : size(rng);
+            index.near(box, reach, got);
+            std::vector<std::uint32_t> want;
+            for (std::uint32_t k = 0; k < list.size(); ++k) {
+                const auto& b = index.box(k);
+                if (!b.finite || !std::isfinite(reach) ||
+                    !(b.r.x1 < box.r.x0 - reach || b.r.x0 > box.r.x1 + reach || b.r.y0 > box.r.y1 + reach ||
+                      box.r.y0 > b.r.y1 + reach))
+                    want.push_back(k);
+            }
+            ASSERT_EQ(got, want) << count << " boxes, query " << q;
+        }
     }
 }
