@@ -128,6 +128,18 @@ bool chains_sound(const Node& n, double det)
     return true;
 }
 
+float down(double v)
+{
+    const float f = static_cast<float>(v);
+    return double(f) > v ? std::nextafter(f, -INFINITY) : f;
+}
+
+float up(double v)
+{
+    const float f = static_cast<float>(v);
+    return double(f) < v ? std::nextafter(f, INFINITY) : f;
+}
+
 } // namespace
 
 ChildBounds::ChildBounds(const Node& group)
@@ -138,16 +150,17 @@ ChildBounds::ChildBounds(const Node& group)
         Reach r = reach_of(*c);
         if (!r.always && c->is_group() && !chains_sound(*c, 1.0))
             r = always();
-        reach_.push_back(r);
+        reach_.push_back(Held{down(r.x0), down(r.y0), up(r.x1), up(r.y1), up(r.stroke_reach),
+            uint8_t(r.always ? 2 : r.nothing ? 1 : 0)});
     }
 }
 
 bool ChildBounds::outside(size_t i, const double m[6], double norm, double width, double height) const
 {
-    const Reach& r = reach_[i];
-    if (r.always)
+    const Held& r = reach_[i];
+    if (r.state == 2)
         return false;
-    if (r.nothing)
+    if (r.state == 1)
         return true;
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     const double xs[4] = {r.x0, r.x1, r.x0, r.x1}, ys[4] = {r.y0, r.y0, r.y1, r.y1};
@@ -156,7 +169,7 @@ bool ChildBounds::outside(size_t i, const double m[6], double norm, double width
         const double py = m[1] * xs[k] + m[3] * ys[k] + m[5];
         x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
     }
-    const double reach = 2 + r.stroke_reach * norm;
+    const double reach = 2 + double(r.stroke_reach) * norm;
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(reach))
         return false;
     return x1 + reach < 0 || y1 + reach < 0 || x0 - reach > width || y0 - reach > height;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "members/talvex-print-api/src/svg_prep/svgtree.h"
@@ -33,7 +34,6 @@ public:
     {
         return group.children.size() == count_ && group.children.data() == children_;
     }
-    const Reach& operator[](size_t i) const { return reach_[i]; }
 
     // Whether child `i` cannot reach the width × height surface under the
     // device transform (xx, yx, xy, yy, x0, y0 as the rasteriser's matrix)
@@ -41,7 +41,13 @@ public:
     bool outside(size_t i, const double m[6], double norm, double width, double height) const;
 
 private:
-    std::vector<Reach> reach_;
+    // A reach as held: floats rounded outwards (a page of many small paths
+    // holds one per path).
+    struct Held {
+        float x0, y0, x1, y1, stroke_reach;
+        uint8_t state; // 0: a box, 1: nothing, 2: always
+    };
+    std::vector<Held> reach_;
     size_t count_ = 0;
     const void* children_ = nullptr;
 };
