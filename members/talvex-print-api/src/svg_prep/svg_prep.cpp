@@ -7,6 +7,7 @@
 #include "members/talvex-print-api/src/svg_prep/fontdatabase.h"
 #include "members/talvex-print-api/src/svg_prep/svgparser.h"
 #include "members/talvex-print-api/src/svg_prep/svgwriter.h"
+#include "members/talvex-print-api/src/svg_prep/treereread.h"
 
 namespace talvex::svg_prep {
 
@@ -175,20 +176,14 @@ ErrorOr<Drawing> load_drawing(const OffsetSvgText& text, const FontFileList& fon
 ErrorOr<Drawing> load_tree(const svg::Tree& tree, const FontFileList& fonts, const settings::GenericFontFamilies& families)
 {
     const auto [ox, oy] = origin_offset_of(tree);
-    svg::PictureList pictures;
-    std::string text = svg::write_svg(tree, &pictures);
-    return drawing_of_tree(svg::parse_svg_text(std::move(text), &pictures), ox, oy, fonts, families);
+    return drawing_of_tree(svg::reread_tree(tree), ox, oy, fonts, families);
 }
 
 ErrorOr<Drawing> load_tree(svg::Tree&& tree, const FontFileList& fonts, const settings::GenericFontFamilies& families)
 {
     const auto [ox, oy] = origin_offset_of(tree);
-    svg::PictureList pictures;
-    std::string text = svg::write_svg(tree, &pictures);
-    // The text holds all the drawing needs: the tree goes before the text is
-    // read back, so that the two are never held at once.
-    tree = svg::Tree{};
-    return drawing_of_tree(svg::parse_svg_text(std::move(text), &pictures), ox, oy, fonts, families);
+    // Each node of the tree goes as soon as it is read.
+    return drawing_of_tree(svg::reread_tree(std::move(tree)), ox, oy, fonts, families);
 }
 
 ErrorOr<Drawing> load_all_graphics(const PreparedSvg& prepared)

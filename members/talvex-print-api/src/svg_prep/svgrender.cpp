@@ -40,6 +40,19 @@ size_t ImageCache::fetches()
     return fetches_;
 }
 
+std::shared_ptr<const ChildBounds> ImageCache::child_bounds(const Node& group)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = bounds_.find(&group); it != bounds_.end() && it->second->of(group))
+            return it->second;
+    }
+    auto made = std::make_shared<const ChildBounds>(group);
+    std::lock_guard lock(mutex_);
+    bounds_[&group] = made;
+    return made;
+}
+
 namespace {
 
 cairo_matrix_t to_cairo(const Matrix& m)
@@ -114,6 +127,9 @@ void set_paint(cairo_t* cr, const Paint& p, double opacity)
     }
     cairo_pattern_destroy(pat);
 }
+
+// Groups with at least this many children are drawn through their bounds.
+constexpr size_t kIndexedChildren = 8;
 
 class Renderer {
 public:
@@ -192,8 +208,26 @@ private:
         const bool layer = g.opacity < 1 && !masks_only_;
         if (layer)
             cairo_push_group(cr_);
-        for (const auto& c : g.children)
-            node(*c);
+        // Many children: those that cannot reach the surface are passed
+        // over by their bounds, made once for every strip of the drawing.
+        std::shared_ptr<const ChildBounds> bounds;
+        double m[6] = {}, norm = 0;
+        if (cache_ && g.children.size() >= kIndexedChildren) {
+            cairo_matrix_t cm;
+            cairo_get_matrix(cr_, &cm);
+            const double det = std::abs(cm.xx * cm.yy - cm.yx * cm.xy);
+            if (std::isfinite(det) && det >= 1e-100 && det <= 1e100) {
+                bounds = cache_->child_bounds(g);
+                const double v[6] = {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+                std::copy(std::begin(v), std::end(v), m);
+                norm = std::sqrt(cm.xx * cm.xx + cm.xy * cm.xy + cm.yx * cm.yx + cm.yy * cm.yy);
+            }
+        }
+        for (size_t i = 0; i < g.children.size(); ++i) {
+            if (bounds && bounds->outside(i, m, norm, target_width_, target_height_))
+                continue;
+            node(*g.children[i]);
+        }
         if (layer) {
             cairo_pop_group_to_source(cr_);
             cairo_paint_with_alpha(cr_, g.opacity);

@@ -8,6 +8,7 @@
 
 #include "members/talvex-common/src/erroror.h"
 #include "members/talvex-print-api/src/generators/helpers/pixmap.h"
+#include "members/talvex-print-api/src/svg_prep/childbounds.h"
 #include "members/talvex-print-api/src/svg_prep/imagedecoder.h"
 #include "members/talvex-print-api/src/svg_prep/svgtree.h"
 
@@ -22,6 +23,9 @@ public:
     std::shared_ptr<const DecodedImage> get(const Node& node);
     // How many times a picture of the drawing was decoded or looked up anew.
     size_t fetches();
+    // Where the children of a group of the drawing may draw, made once for
+    // all the strips that render it.
+    std::shared_ptr<const ChildBounds> child_bounds(const Node& group);
 
 private:
     struct Entry {
@@ -31,6 +35,7 @@ private:
     std::mutex mutex_;
     std::map<const std::string*, Entry> images_; // by the shared data URL
     size_t fetches_ = 0;
+    std::map<const Node*, std::shared_ptr<const ChildBounds>> bounds_;
 };
 
 struct RgbaColor {

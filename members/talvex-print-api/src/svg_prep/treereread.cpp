@@ -1,0 +1,440 @@
+#include "members/talvex-print-api/src/svg_prep/treereread.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+#include "members/talvex-print-api/src/svg_prep/svgparser.h"
+
+// Reading a tree's text back changes it in known ways: every number passes
+// through the writer's 12 significant digits (floats come back exactly;
+// doubles are rounded; what is not finite comes back as 0), paint servers
+// that are not gradients become their colour, a gradient is read back
+// through lengths (floats), the clip rule is inherited by the elements
+// below the group that writes it, a text's font stretch is not written,
+// and the root group's own transform becomes a group of its own. The walk
+// below makes those changes on the tree itself; the print engine's
+// preparation once wrote each filtered drawing out and read it back, which
+// cost a quarter of a path page's time and the text's memory.
+
+namespace talvex::svg {
+
+double reread_number(double v)
+{
+    if (!std::isfinite(v) || v == 0)
+        return 0;
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof(buf), v, std::chars_format::general, 12);
+    double out = 0;
+    std::from_chars(buf, r.ptr, out);
+    return out;
+}
+
+namespace {
+
+// A float written and read back (exact but for what is not finite, and -0).
+float reread_float(float v)
+{
+    return std::isfinite(v) && v != 0 ? v : 0.0f;
+}
+
+// An opacity as the reader clamps it.
+float reread_opacity(float v)
+{
+    const float f = reread_float(v);
+    return std::clamp(f, 0.0f, 1.0f);
+}
+
+// A double read back as a length (a float).
+double reread_length(double v)
+{
+    return static_cast<double>(static_cast<float>(reread_number(v)));
+}
+
+Matrix reread_matrix(const Matrix& m)
+{
+    return {reread_number(m.a), reread_number(m.b), reread_number(m.c), reread_number(m.d), reread_number(m.e),
+        reread_number(m.f)};
+}
+
+// Where an element lies in the text: its nesting level (the drawing's own
+// children at 1) is checked against the reader's limit, and elements are
+// counted.
+struct TextShape {
+    size_t elements = 0;
+    int deepest = 0;
+    void element(int level)
+    {
+        ++elements;
+        deepest = std::max(deepest, level);
+    }
+};
+
+class Rereader {
+public:
+    explicit Rereader(bool take) : take_(take) {}
+
+    ErrorOr<Tree> run(Tree& src)
+    {
+        using R = ErrorOr<Tree>;
+        Tree t;
+        t.width = reread_float(src.width);
+        t.height = reread_float(src.height);
+        // The view box is written as its corner and size (float sums) and
+        // read back as the corner and the corner plus the size (in double).
+        const float l = reread_float(src.view_box.left), top = reread_float(src.view_box.top);
+        const float w = reread_float(src.view_box.width()), h = reread_float(src.view_box.height());
+        if (w > 0 && h > 0)
+            t.view_box = ViewBoxRect{l, top, static_cast<float>(double(l) + double(w)),
+                static_cast<float>(double(top) + double(h))};
+        else
+            t.view_box = ViewBoxRect{0, 0, t.width, t.height};
+        t.preserve_aspect_ratio = src.preserve_aspect_ratio;
+        t.root = Node::make_group();
+        if (src.root) {
+            NodePtr parent = t.root;
+            int level = 1;
+            if (!src.root->transform.is_identity()) {
+                auto g = Node::make_group();
+                g->transform = reread_matrix(src.root->transform);
+                append(t.root, g);
+                shape_.element(1);
+                parent = g;
+                level = 2;
+            }
+            children(*src.root, parent, level, false, 0);
+        }
+        if (has_defs_)
+            shape_.element(1);
+        if (shape_.elements > kMaxElements)
+            return R::failure("the maximum number of SVG elements has been reached");
+        if (shape_.deepest > kMaxDepth)
+            return R::failure("SVG data parsing failed cause elements are nested too deeply");
+        if (!(t.width > 0) || !(t.height > 0) || !std::isfinite(t.width) || !std::isfinite(t.height))
+            return R::failure("SVG has an invalid size");
+        return t;
+    }
+
+private:
+    // The children of `src` read into `out`; with `take_` each source child
+    // is let go of once read.
+    void children(Node& src, const NodePtr& out, int level, bool even_odd_clip, int clip_depth)
+    {
+        for (auto& c : src.children) {
+            if (auto n = node(*c, level, even_odd_clip, clip_depth))
+                append(out, n);
+            if (take_)
+                c.reset();
+        }
+        if (take_)
+            src.children.clear();
+    }
+
+    NodePtr node(Node& src, int level, bool even_odd_clip, int clip_depth)
+    {
+        switch (src.kind) {
+        case Node::Kind::Group: return group(src, level, even_odd_clip, clip_depth);
+        case Node::Kind::Path: return path_node(src, level);
+        case Node::Kind::Image: return image(src, level);
+        case Node::Kind::Text: return text(src, level);
+        }
+        return nullptr;
+    }
+
+    NodePtr group(Node& src, int level, bool even_odd_clip, int clip_depth)
+    {
+        shape_.element(level);
+        auto g = Node::make_group();
+        g->id = take_ ? std::move(src.id) : src.id;
+        g->transform = reread_matrix(src.transform);
+        const float opacity = src.opacity != 1 ? reread_opacity(src.opacity) : 1.0f;
+        // A clip rule is written only with a clip path; an element without
+        // one inherits it.
+        const bool rule = src.clip_path && src.clip_even_odd ? true : even_odd_clip;
+        NodePtr clip;
+        if (src.clip_path) {
+            has_defs_ = true;
+            clip = clip_group(*src.clip_path, rule, clip_depth);
+        }
+        if (opacity != 1 || clip) {
+            g->opacity = opacity;
+            g->clip_path = clip;
+            g->clip_even_odd = rule;
+        }
+        children(src, g, level + 1, rule, clip_depth);
+        return g;
+    }
+
+    // A clip path: written among the definitions (the clip path element on
+    // the second level, its content below it).
+    NodePtr clip_group(Node& src, bool even_odd_clip, int clip_depth)
+    {
+        shape_.element(2);
+        Node& source = src;
+        if (clip_depth > 4) {
+            count_only(source, 3);
+            return nullptr;
+        }
+        auto g = Node::make_group();
+        g->transform = reread_matrix(source.transform);
+        for (auto& c : source.children)
+            if (auto n = node(*c, 3, even_odd_clip, clip_depth + 1))
+                append(g, n);
+        return g;
+    }
+
+    // Counts what a clip path the reader does not build still writes.
+    void count_only(const Node& src, int level)
+    {
+        for (const auto& c : src.children) {
+            shape_.element(level);
+            if (c->kind == Node::Kind::Text)
+                for (const auto& chunk : c->chunks)
+                    for (size_t i = 0; i < chunk.spans.size(); ++i)
+                        shape_.element(level + 1);
+            if (c->clip_path) {
+                has_defs_ = true;
+                shape_.element(2);
+                count_only(*c->clip_path, 3);
+            }
+            count_only(*c, level + 1);
+        }
+    }
+
+    std::optional<Fill> fill(const std::optional<Fill>& f)
+    {
+        if (!f)
+            return std::nullopt;
+        return Fill{paint(f->paint), f->opacity != 1 ? reread_opacity(f->opacity) : 1.0f, f->even_odd};
+    }
+
+    std::optional<Stroke> stroke(std::optional<Stroke>& s)
+    {
+        if (!s)
+            return std::nullopt;
+        // A width below zero is not taken (the default, 1, stays); a width
+        // of zero draws no stroke.
+        float width = reread_float(s->width);
+        if (width < 0)
+            width = 1;
+        if (!(width > 0))
+            return std::nullopt;
+        Stroke out;
+        out.paint = paint(s->paint);
+        out.opacity = s->opacity != 1 ? reread_opacity(s->opacity) : 1.0f;
+        out.width = width;
+        out.cap = s->cap;
+        out.join = s->join;
+        if (s->miter_limit != 4) {
+            const float m = reread_float(s->miter_limit);
+            out.miter_limit = m >= 1 ? m : 4.0f;
+        }
+        if (take_)
+            out.dash_array = std::move(s->dash_array);
+        else
+            out.dash_array = s->dash_array;
+        for (auto& d : out.dash_array)
+            d = reread_float(d);
+        out.dash_offset = reread_float(s->dash_offset);
+        return out;
+    }
+
+    Paint paint(const Paint& p)
+    {
+        Paint out;
+        if (p.gradient && !p.gradient->stops.empty()) {
+            has_defs_ = true;
+            out.kind = Paint::Kind::Server;
+            out.gradient = gradient(*p.gradient);
+            out.color = out.gradient->stops.front().color;
+            return out;
+        }
+        out.color = p.color;
+        return out;
+    }
+
+    // A gradient as written once among the definitions and read back.
+    std::shared_ptr<const Gradient> gradient(const Gradient& src)
+    {
+        if (auto it = gradients_.find(&src); it != gradients_.end())
+            return it->second;
+        shape_.element(2);
+        auto g = std::make_shared<Gradient>();
+        g->kind = src.kind;
+        g->bounding_box_units = src.bounding_box_units;
+        for (int i = 0; i < 6; ++i)
+            g->transform[i] = reread_number(src.transform[i]);
+        g->spread = src.spread;
+        if (src.kind == Gradient::Kind::Linear) {
+            g->x1 = reread_length(src.x1);
+            g->y1 = reread_length(src.y1);
+            g->x2 = reread_length(src.x2);
+            g->y2 = reread_length(src.y2);
+        } else {
+            g->cx = reread_length(src.cx);
+            g->cy = reread_length(src.cy);
+            g->r = reread_length(src.r);
+            g->fx = reread_length(src.fx);
+            g->fy = reread_length(src.fy);
+        }
+        for (const auto& s : src.stops) {
+            shape_.element(3);
+            Gradient::Stop st;
+            st.offset = std::clamp(reread_length(s.offset), 0.0, 1.0);
+            if (!g->stops.empty())
+                st.offset = std::max(st.offset, g->stops.back().offset);
+            st.color = s.color;
+            // Read as a length (a float) and clamped.
+            st.opacity = static_cast<double>(std::clamp(static_cast<float>(reread_number(s.opacity)), 0.0f, 1.0f));
+            g->stops.push_back(st);
+        }
+        gradients_[&src] = g;
+        return g;
+    }
+
+    NodePtr path_node(Node& src, int level)
+    {
+        shape_.element(level);
+        // The reader starts a path that does not begin with a move at the
+        // origin, and drops closes before the first move.
+        path::BezierPath elements;
+        elements.reserve(src.data.size());
+        bool have_move = false;
+        for (const auto e : src.data) {
+            if (e.kind != path::PathElement::Move && !have_move) {
+                if (e.kind == path::PathElement::Close)
+                    continue;
+                elements.push_back(path::PathElement::move({0, 0}));
+            }
+            have_move = true;
+            path::PathElement r = e;
+            for (int i = 0; i < PathData::point_count(e.kind); ++i)
+                r.p[i] = path::Point{reread_number(e.p[i].x), reread_number(e.p[i].y)};
+            elements.push_back(r);
+        }
+        if (take_)
+            src.data = PathData{};
+        auto fill_out = fill(src.fill);
+        auto stroke_out = stroke(src.stroke);
+        if (elements.empty())
+            return nullptr;
+        auto n = std::make_shared<Node>(Node::Kind::Path);
+        n->id = take_ ? std::move(src.id) : src.id;
+        n->transform = reread_matrix(src.transform);
+        n->data = elements;
+        n->fill = std::move(fill_out);
+        n->stroke = std::move(stroke_out);
+        return n;
+    }
+
+    NodePtr image(Node& src, int level)
+    {
+        shape_.element(level);
+        if (!src.href)
+            return nullptr;
+        auto n = std::make_shared<Node>(Node::Kind::Image);
+        n->id = take_ ? std::move(src.id) : src.id;
+        n->transform = reread_matrix(src.transform);
+        n->x = reread_float(src.x);
+        n->y = reread_float(src.y);
+        n->width = reread_float(src.width);
+        n->height = reread_float(src.height);
+        n->href = src.href;
+        n->preserve_aspect_ratio = src.preserve_aspect_ratio;
+        return n;
+    }
+
+    NodePtr text(Node& src, int level)
+    {
+        shape_.element(level);
+        auto n = std::make_shared<Node>(Node::Kind::Text);
+        n->id = take_ ? std::move(src.id) : src.id;
+        n->transform = reread_matrix(src.transform);
+        // Each chunk is written as spans, the first with the chunk's place;
+        // a span without text reads as none, and a chunk without spans is
+        // not written.
+        for (auto& chunk : src.chunks) {
+            TextChunk c;
+            c.x = reread_float(chunk.x);
+            c.y = reread_float(chunk.y);
+            c.anchor = chunk.anchor;
+            for (auto& span : chunk.spans) {
+                shape_.element(level + 1);
+                if (span.text.empty())
+                    continue;
+                TextSpan s;
+                s.text = take_ ? std::move(span.text) : span.text;
+                s.fill = fill(span.fill);
+                s.stroke = stroke(span.stroke);
+                s.font_families = take_ ? std::move(span.font_families) : span.font_families;
+                const float size = reread_float(span.font_size);
+                s.font_size = size > 0 ? size : 12.0f;
+                s.font_weight = span.font_weight != 400 ? std::clamp<uint16_t>(span.font_weight, 1, 1000) : 400;
+                s.font_style = span.font_style;
+                s.letter_spacing = reread_float(span.letter_spacing);
+                c.spans.push_back(std::move(s));
+            }
+            if (!c.spans.empty())
+                n->chunks.push_back(std::move(c));
+        }
+        collapse_spaces(n->chunks);
+        if (n->chunks.empty())
+            return nullptr;
+        return n;
+    }
+
+    // White space as the reader collapses it.
+    static void collapse_spaces(std::vector<TextChunk>& chunks)
+    {
+        for (auto& chunk : chunks) {
+            bool prev_space = true;
+            for (auto& span : chunk.spans) {
+                std::string out;
+                out.reserve(span.text.size());
+                for (char c : span.text) {
+                    if (c == '\n' || c == '\r')
+                        continue;
+                    if (c == '\t')
+                        c = ' ';
+                    if (c == ' ' && prev_space)
+                        continue;
+                    out.push_back(c);
+                    prev_space = c == ' ';
+                }
+                span.text = std::move(out);
+            }
+            if (!chunk.spans.empty()) {
+                auto& last = chunk.spans.back().text;
+                if (!last.empty() && last.back() == ' ')
+                    last.pop_back();
+            }
+            std::erase_if(chunk.spans, [](const TextSpan& s) { return s.text.empty(); });
+        }
+        std::erase_if(chunks, [](const TextChunk& c) { return c.spans.empty(); });
+    }
+
+    bool take_;
+    bool has_defs_ = false;
+    TextShape shape_;
+    std::map<const Gradient*, std::shared_ptr<const Gradient>> gradients_;
+};
+
+} // namespace
+
+ErrorOr<Tree> reread_tree(const Tree& tree)
+{
+    // Read only: the walk copies what it takes when not told to take it.
+    return Rereader(false).run(const_cast<Tree&>(tree));
+}
+
+ErrorOr<Tree> reread_tree(Tree&& tree)
+{
+    auto out = Rereader(true).run(tree);
+    tree = Tree{};
+    return out;
+}
+
+} // namespace talvex::svg

@@ -1,0 +1,304 @@
+// The print engine reads each filtered drawing as its text would read back,
+// without writing the text: the tree made in memory must be the tree that
+// writing it out and parsing it again gives, field for field and bit for
+// bit, on the project's test drawings and on drawings made to hit each
+// thing the round trip changes.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "members/talvex-print-api/src/svg_prep/svg_prep.h"
+#include "members/talvex-print-api/src/svg_prep/svgparser.h"
+#include "members/talvex-print-api/src/svg_prep/svgwriter.h"
+#include "members/talvex-print-api/src/svg_prep/treereread.h"
+
+namespace {
+
+using namespace talvex;
+using namespace talvex::svg_prep;
+using settings::Filter;
+
+const FontFileList kNoFonts;
+
+// Bitwise equality of numbers (a NaN equals a NaN; 0 and -0 differ).
+template <class T>
+bool same(T a, T b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+class TreeDiff {
+public:
+    std::string first;
+
+    void check(bool ok, const std::string& where)
+    {
+        if (!ok && first.empty())
+            first = where;
+    }
+
+    void matrix(const svg::Matrix& a, const svg::Matrix& b, const std::string& w)
+    {
+        check(same(a.a, b.a) && same(a.b, b.b) && same(a.c, b.c) && same(a.d, b.d) && same(a.e, b.e) && same(a.f, b.f),
+            w + " transform");
+    }
+
+    void paint(const svg::Paint& a, const svg::Paint& b, const std::string& w)
+    {
+        check(a.kind == b.kind && a.color == b.color, w + " paint kind or colour");
+        check(!a.gradient == !b.gradient, w + " gradient presence");
+        if (!a.gradient || !b.gradient)
+            return;
+        const auto &g = *a.gradient, &h = *b.gradient;
+        check(g.kind == h.kind && g.bounding_box_units == h.bounding_box_units && g.spread == h.spread, w + " gradient kind");
+        for (int i = 0; i < 6; ++i)
+            check(same(g.transform[i], h.transform[i]), w + " gradient transform");
+        check(same(g.x1, h.x1) && same(g.y1, h.y1) && same(g.x2, h.x2) && same(g.y2, h.y2), w + " gradient line");
+        check(same(g.cx, h.cx) && same(g.cy, h.cy) && same(g.r, h.r) && same(g.fx, h.fx) && same(g.fy, h.fy),
+            w + " gradient circle");
+        check(g.stops.size() == h.stops.size(), w + " stop count");
+        for (size_t i = 0; i < std::min(g.stops.size(), h.stops.size()); ++i)
+            check(same(g.stops[i].offset, h.stops[i].offset) && g.stops[i].color == h.stops[i].color
+                    && same(g.stops[i].opacity, h.stops[i].opacity),
+                w + " stop " + std::to_string(i));
+    }
+
+    void paints(const std::optional<svg::Fill>& fa, const std::optional<svg::Stroke>& sa,
+        const std::optional<svg::Fill>& fb, const std::optional<svg::Stroke>& sb, const std::string& w)
+    {
+        check(fa.has_value() == fb.has_value(), w + " fill presence");
+        if (fa && fb) {
+            paint(fa->paint, fb->paint, w + " fill");
+            check(same(fa->opacity, fb->opacity) && fa->even_odd == fb->even_odd, w + " fill opacity or rule");
+        }
+        check(sa.has_value() == sb.has_value(), w + " stroke presence");
+        if (sa && sb) {
+            paint(sa->paint, sb->paint, w + " stroke");
+            check(same(sa->opacity, sb->opacity) && same(sa->width, sb->width) && sa->cap == sb->cap
+                    && sa->join == sb->join && same(sa->miter_limit, sb->miter_limit)
+                    && same(sa->dash_offset, sb->dash_offset) && sa->dash_array.size() == sb->dash_array.size(),
+                w + " stroke fields");
+            for (size_t i = 0; i < std::min(sa->dash_array.size(), sb->dash_array.size()); ++i)
+                check(same(sa->dash_array[i], sb->dash_array[i]), w + " dash");
+        }
+    }
+
+    void node(const svg::Node& a, const svg::Node& b, const std::string& w)
+    {
+        check(a.kind == b.kind, w + " kind");
+        if (a.kind != b.kind)
+            return;
+        check(a.id == b.id, w + " id");
+        matrix(a.transform, b.transform, w);
+        check(same(a.opacity, b.opacity) && a.clip_even_odd == b.clip_even_odd, w + " opacity or clip rule");
+        check(!a.clip_path == !b.clip_path, w + " clip presence");
+        if (a.clip_path && b.clip_path)
+            node(*a.clip_path, *b.clip_path, w + " clip");
+        check(a.data.size() == b.data.size(), w + " element count");
+        auto ea = a.data.begin();
+        for (auto eb = b.data.begin(); ea != a.data.end() && eb != b.data.end(); ++ea, ++eb) {
+            const auto x = *ea, y = *eb;
+            check(x.kind == y.kind, w + " element kind");
+            for (int i = 0; i < 3; ++i)
+                check(same(x.p[i].x, y.p[i].x) && same(x.p[i].y, y.p[i].y), w + " point");
+        }
+        paints(a.fill, a.stroke, b.fill, b.stroke, w);
+        check(same(a.x, b.x) && same(a.y, b.y) && same(a.width, b.width) && same(a.height, b.height), w + " image box");
+        check(a.href == b.href && a.preserve_aspect_ratio == b.preserve_aspect_ratio, w + " image picture");
+        check(a.chunks.size() == b.chunks.size(), w + " chunk count");
+        for (size_t i = 0; i < std::min(a.chunks.size(), b.chunks.size()); ++i) {
+            const auto &ca = a.chunks[i], &cb = b.chunks[i];
+            check(same(ca.x, cb.x) && same(ca.y, cb.y) && ca.anchor == cb.anchor && ca.spans.size() == cb.spans.size(),
+                w + " chunk " + std::to_string(i));
+            for (size_t j = 0; j < std::min(ca.spans.size(), cb.spans.size()); ++j) {
+                const auto &sa = ca.spans[j], &sb = cb.spans[j];
+                const std::string sw = w + " span " + std::to_string(j);
+                check(sa.text == sb.text && sa.font_families == sb.font_families && same(sa.font_size, sb.font_size)
+                        && sa.font_weight == sb.font_weight && sa.font_style == sb.font_style
+                        && sa.font_stretch == sb.font_stretch && same(sa.letter_spacing, sb.letter_spacing),
+                    sw + " text or font");
+                paints(sa.fill, sa.stroke, sb.fill, sb.stroke, sw);
+            }
+        }
+        check(a.children.size() == b.children.size(), w + " child count");
+        for (size_t i = 0; i < std::min(a.children.size(), b.children.size()); ++i) {
+            check(a.children[i]->parent == &a && b.children[i]->parent == &b, w + " parent link");
+            node(*a.children[i], *b.children[i], w + "/" + std::to_string(i));
+        }
+    }
+
+    void tree(const svg::Tree& a, const svg::Tree& b)
+    {
+        check(same(a.width, b.width) && same(a.height, b.height), "size");
+        check(same(a.view_box.left, b.view_box.left) && same(a.view_box.top, b.view_box.top)
+                && same(a.view_box.right, b.view_box.right) && same(a.view_box.bottom, b.view_box.bottom),
+            "view box");
+        check(a.preserve_aspect_ratio == b.preserve_aspect_ratio, "aspect ratio");
+        node(*a.root, *b.root, "root");
+    }
+};
+
+// What the engine did before: the tree written out and read back.
+ErrorOr<svg::Tree> written_and_read(const svg::Tree& t)
+{
+    svg::PictureList pictures;
+    std::string text = svg::write_svg(t, &pictures);
+    return svg::parse_svg_text(std::move(text), &pictures);
+}
+
+// Compares the rereading of `tree` (both forms) with its text read back.
+void expect_rereads_as_text(const svg::Tree& tree, const std::string& what)
+{
+    const auto expected = written_and_read(tree);
+    const auto from_const = svg::reread_tree(tree);
+    auto moved = tree.deep_copied();
+    const auto from_moved = svg::reread_tree(std::move(moved));
+    for (const auto* got : {&from_const, &from_moved}) {
+        ASSERT_EQ(expected.ok(), got->ok()) << what << ": " << (expected.ok() ? got->error() : expected.error());
+        if (!expected.ok()) {
+            EXPECT_EQ(expected.error(), got->error()) << what;
+            continue;
+        }
+        TreeDiff d;
+        d.tree(**got, *expected);
+        EXPECT_EQ(d.first, "") << what;
+    }
+}
+
+// The prepared drawing and the trees the process filters make of it.
+void expect_filtered_trees_reread(const std::string& svg_text, const std::string& what)
+{
+    using K = settings::SvgOrigin::Kind;
+    const settings::SvgOrigin origins[] = {{K::Zero, 0, 0}, {K::Custom, 12.345678f, -7.1f}, {K::ViewRectCenter, 0, 0}};
+    for (const auto& origin : origins) {
+        auto prepared = prepare_svg(0, svg_text, origin, kNoFonts, {});
+        if (!prepared.ok())
+            continue; // drawings the engine refuses are not read back at all
+        const std::string w = what + " origin " + std::to_string(int(origin.kind));
+        expect_rereads_as_text(prepared->full_tree, w + " whole");
+        Filter blue;
+        blue.kind = Filter::Kind::Color;
+        blue.colors = {"blue", "#000000"};
+        Filter wide;
+        wide.kind = Filter::Kind::Stroke;
+        wide.stroke.width = 0.2f;
+        wide.stroke.op = settings::StrokeFilterOp::Greater;
+        for (const auto& [filter, fills, white] : {std::tuple{Filter{}, true, true}, std::tuple{blue, false, true},
+                 std::tuple{wide, true, false}}) {
+            auto copy = prepared->full_tree.deep_copied();
+            PreparedSvg p;
+            p.tree = std::move(copy);
+            auto t = filter_tree(p, filter, fills, white);
+            if (!t.ok())
+                continue;
+            expect_rereads_as_text(*t, w + " filter " + std::to_string(int(filter.kind)));
+        }
+    }
+}
+
+std::string read_file(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(TreeReread, TheProjectsTestDrawingsReadAsTheirText)
+{
+    const char* root = std::getenv("TALVEX_SOURCE_DIR");
+    ASSERT_NE(root, nullptr);
+    int drawings = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(root) / "tests")) {
+        if (!e.is_regular_file() || e.path().extension() != ".svg")
+            continue;
+        ++drawings;
+        expect_filtered_trees_reread(read_file(e.path()), e.path().filename().string());
+    }
+    EXPECT_GE(drawings, 25);
+}
+
+std::string doc(const std::string& body, const std::string& size = R"x(width="100" height="80" viewBox="0.1 0.2 99.7 79.3")x")
+{
+    return R"x(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )x" + size + ">" + body
+        + "</svg>";
+}
+
+TEST(TreeReread, WhatTheRoundTripChangesIsChangedAlike)
+{
+    const std::string nested_groups = [] {
+        std::string s;
+        for (int i = 0; i < 255; ++i)
+            s += "<g>";
+        s += R"x(<path d="M 1 1 L 2 2" stroke="blue"/>)x";
+        for (int i = 0; i < 255; ++i)
+            s += "</g>";
+        return s;
+    }();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"rounded numbers",
+            doc(R"x(<g transform="rotate(33.3) translate(0.1 0.2) scale(1.0000000000001)"><path d="M 0.1 0.2 )x"
+                R"x(C 0.30000000000000004 1e-17 1e-300 -0 123456789.123456789 2 Q 1 2 3 4 L 1e20 -1e-20 Z" )x"
+                R"x(stroke="blue" stroke-width="0.3"/></g>)x")},
+        {"not finite", doc(R"x(<path d="M 1 1 L nan 2 L inf -inf" fill="blue" stroke="blue" stroke-width="inf"/>)x"
+                           R"x(<path d="M 1 1 L 5 5" stroke="blue" stroke-dasharray="1 nan 3" stroke-dashoffset="inf"/>)x")},
+        {"gradients", doc(R"x(<defs><linearGradient id="g" x1="10%" x2="0.3333333" gradientTransform="rotate(10)">)x"
+                          R"x(<stop offset="33%" stop-color="red" stop-opacity="0.3"/><stop offset="0.2" stop-color="blue"/>)x"
+                          R"x(</linearGradient><radialGradient id="r" xlink:href="#g" r="0.7" fx="0.1"/>)x"
+                          R"x(<pattern id="p"><rect width="2" height="2" fill="green"/></pattern>)x"
+                          R"x(<linearGradient id="none"/></defs>)x"
+                          R"x(<rect x="1" y="1" width="20" height="20" fill="url(#g)" stroke="url(#r)"/>)x"
+                          R"x(<rect x="30" y="1" width="20" height="20" fill="url(#p)" stroke="url(#none) blue"/>)x"
+                          R"x(<text x="5" y="50" fill="url(#r)">gradient text</text>)x")},
+        {"clip rules inherited", doc(R"x(<defs><clipPath id="a" transform="rotate(5)"><rect width="50" height="50" )x"
+                                     R"x(clip-path="url(#b)"/></clipPath><clipPath id="b"><circle r="30" cx="30" cy="30"/>)x"
+                                     R"x(</clipPath></defs><g clip-path="url(#a)" clip-rule="evenodd"><g opacity="0.5">)x"
+                                     R"x(<g clip-path="url(#b)"><path d="M 0 0 L 90 90" stroke="blue"/></g></g></g>)x"
+                                     R"x(<g opacity="0.25" clip-rule="evenodd"><path d="M 0 9 L 9 9" stroke="blue"/></g>)x")},
+        {"texts", doc(R"x(<text x="1.1" y="20.3" font-stretch="condensed" font-weight="bolder" letter-spacing="0.7" )x"
+                      R"x(font-family="'My Font', serif" text-anchor="middle">  a  <tspan fill="blue"> b </tspan>)x"
+                      R"x(<tspan x="4" y="40" stroke="blue" font-size="0.5em"/><tspan> c &amp; &lt;d&gt; </tspan></text>)x"
+                      R"x(<text x="3" y="3"> </text>)x")},
+        {"images", doc(R"x(<image x="0.5" y="0.25" width="10.1" height="20" preserveAspectRatio="xMinYMin slice" )x"
+                       R"x(xlink:href="data:image/png;base64,AAAA" transform="skewX(12)"/>)x")},
+        {"strokes", doc(R"x(<path d="M 1 1 L 5 9" stroke="blue" stroke-width="0" /><path d="M 1 1 L 5 9" stroke="blue" )x"
+                        R"x(stroke-miterlimit="1.5" stroke-linejoin="bevel" stroke-linecap="round" stroke-opacity="0.3" )x"
+                        R"x(fill-opacity="0.6" fill-rule="evenodd"/><line x1="0" y1="0" x2="3" y2="4" stroke="blue" )x"
+                        R"x(stroke-width="1e-30"/>)x")},
+        {"odd size", doc(R"x(<path d="M 1 1 L 2 2" stroke="blue"/>)x",
+                         R"x(width="123.456789mm" height="0.1in" viewBox="-0.3 1e-3 7.77777 3.33333333" )x"
+                         R"x(preserveAspectRatio="xMidYMid meet")x")},
+        {"deeply nested", doc(nested_groups)},
+    };
+    for (const auto& [what, text] : cases)
+        expect_filtered_trees_reread(text, what);
+}
+
+TEST(TreeReread, ARootTransformAndTooManyElementsAsTheReaderHasThem)
+{
+    auto parsed = svg::parse_svg(doc(R"x(<path d="M 1 1 L 2 2" stroke="blue"/>)x"));
+    ASSERT_TRUE(parsed.ok());
+    svg::Tree t = std::move(parsed).value();
+    t.root->transform = svg::Matrix{1, 0, 0, 1, 0.1 + 0.2, 1.0 / 3.0};
+    t.root->id = "root";
+    t.root->opacity = 0.5f;
+    expect_rereads_as_text(t, "root transform");
+
+    // Many spans: the text's elements count, not only the nodes.
+    auto many = svg::parse_svg(doc(R"x(<text x="1" y="1">a</text>)x"));
+    ASSERT_TRUE(many.ok());
+    auto& chunk = many->root->children[0]->chunks[0];
+    chunk.spans.resize(svg::kMaxElements, chunk.spans[0]);
+    expect_rereads_as_text(*many, "too many spans");
+    chunk.spans.resize(svg::kMaxElements - 1);
+    expect_rereads_as_text(*many, "spans just within the limit");
+}
+
+} // namespace
