@@ -280,6 +280,13 @@ struct Strip {
     uint32_t column = 0;
 };
 
+// The kept columns [first, second) of the strip among the `n` rendered
+// columns that start at column `x` of the strip; none when first ≥ second.
+std::pair<uint32_t, uint32_t> kept_columns(const Strip& strip, uint32_t x, uint32_t n)
+{
+    return {std::max(x, strip.left_pad), std::min(x + n, strip.left_pad + strip.keep)};
+}
+
 struct StripLayout {
     uint32_t strip_width = 0; // g, in pixels
     float strip_width_units = 0; // g in drawing units
@@ -358,42 +365,41 @@ ErrorOr<Pixmap> render_tiles_parallel(const TileRenderRequest& request, const sv
     const uint32_t threads = announce_threads();
     if (strip_count_of(w) == 1)
         return render_region(d, vb, w, h, fill_of(request));
-    auto final_pm = Pixmap::create(w, h);
+    // Every byte is written: the strips' kept columns cover the tile.
+    auto final_pm = Pixmap::create_unfilled(w, h);
     if (!final_pm)
         return R::failure("Unable to create raster tile pixmap.");
     auto layout = strip_layout(vb, w);
     if (!layout)
         return R::failure(layout.error());
-    // Every strip into a pixmap of its own, then their kept columns into the
-    // tile, in strip order.
+    // The rows of every strip go into the tile as the rasteriser hands them
+    // over: each row (as red, green, blue, alpha bytes) is a one-row pixmap
+    // whose kept columns are copied to their place. Strips never share a
+    // column, so the order of the copies does not matter, and no pixmap of a
+    // whole strip is kept.
     const auto fill = fill_of(request);
-    std::vector<std::optional<Pixmap>> pieces(layout->strips);
-    std::vector<Strip> strips(layout->strips);
-    if (auto s = on_strips(d, vb, w, h, *layout, threads, [&](uint32_t i, const Strip& strip) -> Status {
-            auto pm = Pixmap::create(strip.width, h);
-            if (!pm)
-                return Status::failure("Unable to create raster tile pixmap.");
-            if (auto r = svg::render_tree(d.tree, strip.to_pixels, *pm, *d.images, fill); !r)
-                return r;
-            strips[i] = strip;
-            pieces[i] = std::move(pm);
-            return {};
+    const path::pixmap::DestinationPixmap destination{std::span<uint8_t>(final_pm->data(), final_pm->byte_size()), w};
+    if (auto s = on_strips(d, vb, w, h, *layout, threads, [&](uint32_t, const Strip& strip) -> Status {
+            std::vector<uint8_t> row;
+            Status copied;
+            auto r = svg::render_tree_rows(d.tree, strip.to_pixels, strip.width, h, *d.images, fill,
+                [&](uint32_t x, uint32_t y, const uint32_t* argb, uint32_t n) {
+                    const auto [from, to] = kept_columns(strip, x, n);
+                    if (from >= to || !copied)
+                        return;
+                    row.resize(size_t(n) * 4);
+                    svg::argb_to_rgba(argb, n, row.data());
+                    const path::pixmap::SourcePixmap source{std::span<const uint8_t>(row.data(), row.size()), n, 1};
+                    if (auto c = path::pixmap::copy_region(source,
+                            path::pixmap::Region{static_cast<int32_t>(from - x), 0, to - from, 1}, destination,
+                            static_cast<int32_t>(strip.column + (from - strip.left_pad)), static_cast<int32_t>(y));
+                        !c)
+                        copied = Status::failure(c.error());
+                });
+            return r ? copied : r;
         });
         !s)
         return R::failure(s.error());
-    const path::pixmap::DestinationPixmap destination{std::span<uint8_t>(final_pm->data(), final_pm->byte_size()), w};
-    for (uint32_t i = 0; i < layout->strips; ++i) {
-        const Strip& strip = strips[i];
-        const Pixmap& piece = *pieces[i];
-        const path::pixmap::SourcePixmap source{std::span<const uint8_t>(piece.data(), piece.byte_size()), piece.width(),
-            piece.height()};
-        if (auto s = path::pixmap::copy_region(source,
-                path::pixmap::Region{static_cast<int32_t>(strip.left_pad), 0, strip.keep, h}, destination,
-                static_cast<int32_t>(strip.column), 0);
-            !s)
-            return R::failure(s.error());
-        pieces[i].reset();
-    }
     return std::move(*final_pm);
 }
 
@@ -426,8 +432,7 @@ ErrorOr<DitheredTile> render_darkness(const TileRenderRequest& request, const sv
     if (auto s = on_strips(d, request.view_box, w, h, *layout, threads, [&](uint32_t, const Strip& strip) {
             return svg::render_tree_rows(d.tree, strip.to_pixels, strip.width, h, *d.images, fill,
                 [&](uint32_t x, uint32_t y, const uint32_t* argb, uint32_t count) {
-                    // The kept columns of this piece of a strip row.
-                    const uint32_t from = std::max(x, strip.left_pad), to = std::min(x + count, strip.left_pad + strip.keep);
+                    const auto [from, to] = kept_columns(strip, x, count);
                     if (from < to)
                         into_tile(strip.column + (from - strip.left_pad), y, argb + (from - x), to - from);
                 });
