@@ -162,6 +162,44 @@ TEST(PrintingManager, TheBuiltInCalibrationPatternIsSent)
     EXPECT_TRUE(errors.isEmpty());
     ASSERT_EQ(listener.received.size(), 1u);
     EXPECT_TRUE(listener.received[0] == pattern.toStdString()) << listener.received[0].size() << " bytes arrived";
+
+    // What arrived, read command by command: the job parameters in their
+    // order, 479 raster rows sent alternately left to right and right to
+    // left, the end of the raster and of the job, and the family's trailer.
+    const std::string file = listener.received[0];
+    const std::string head = "\x1b%-12345X@PJL JOB NAME=Camera Calibration Pattern.\r\n\x1b" "E@PJL ENTER LANGUAGE=PCL \r\n";
+    ASSERT_EQ(file.compare(0, head.size(), head), 0);
+    std::size_t at = head.size();
+    for (const char *command : {"&y130001300003220S", "&y20160622132902D", "&y0V", "&y0T", "&y0C", "&y0Z", "&l0U", "&l0Z",
+                                "&u1200D", "*p0X", "*p0Y", "*t1200R", "*r0F", "&z0T", "&z0L", "&y30P", "&z50S", "&y50R",
+                                "&y0E", "&y20A", "&z2A", "*r7200T", "*r7200S", "*b2M", "&y0O", "*r1A"}) {
+        const std::string expected = std::string("\x1b") + command;
+        ASSERT_EQ(file.compare(at, expected.size(), expected), 0) << "expected " << command << " at " << at;
+        at += expected.size();
+    }
+    // "ESC * b 2 M", "ESC * p # X", "ESC * p # Y", "ESC * b [-] # A", "ESC * b # W" and the packed bytes.
+    const QRegularExpression rowStart(QStringLiteral("^\\x1b\\*b2M\\x1b\\*p(\\d+)X\\x1b\\*p(\\d+)Y\\x1b\\*b(-?)(\\d+)A\\x1b\\*b(\\d+)W"));
+    int rows = 0, lastY = -1;
+    bool directionsAlternate = true;
+    for (;;) {
+        const QString next = QString::fromLatin1(file.data() + at, int(std::min<std::size_t>(64, file.size() - at)));
+        const QRegularExpressionMatch row = rowStart.match(next);
+        if (!row.hasMatch())
+            break;
+        const bool backwards = !row.captured(3).isEmpty();
+        directionsAlternate = directionsAlternate && backwards == (rows % 2 == 1);
+        EXPECT_GT(row.captured(2).toInt(), lastY);
+        EXPECT_LT(row.captured(1).toInt() + row.captured(4).toInt() * 8, 7200 + 8);
+        lastY = row.captured(2).toInt();
+        at += std::size_t(row.capturedLength(0)) + row.captured(5).toUInt();
+        ++rows;
+    }
+    EXPECT_EQ(rows, 479);
+    EXPECT_TRUE(directionsAlternate);
+    EXPECT_LT(lastY, 7200);
+    const std::string tail = std::string("\x1b*rC\x1b%1BPU\x1b" "E\x1b%-12345X@PJL EOJ \r\n") + std::string(4090, ' ')
+                             + "Sorvek\xd8\x14\x1b" "5\r\n";
+    EXPECT_EQ(file.substr(at), tail);
 }
 
 TEST(PrintingManager, CalibrationFileIsSentUnchangedOrItsAbsenceReported)

@@ -64,7 +64,8 @@ std::vector<TaggedPoint> segment_points(const std::vector<path::Segment> &segmen
     return out;
 }
 
-std::vector<LineRecord> alternate_span_direction(const std::vector<Span> &spans, std::uint64_t startNumber, double first, double second)
+std::vector<LineRecord> alternate_span_direction(const std::vector<Span> &spans, std::uint64_t startNumber, double first,
+                                                 std::uint64_t second)
 {
     std::vector<LineRecord> out;
     out.reserve(spans.size());

@@ -59,6 +59,8 @@ std::vector<TaggedPoint> segment_points(const BezierPath &contour, double first,
 std::vector<TaggedPoint> segment_points(const std::vector<path::Segment> &segments, double first, double second,
                                         const SegmentPointRoutine &routine, const std::vector<TaggedPoint> &following);
 
+// One sorted crossing of a scan line with a contour (for the pattern-line
+// stage: contour, x, segment parameter, segment).
 struct Span
 {
     std::uint64_t tagA = 0;
@@ -67,12 +69,14 @@ struct Span
     std::uint64_t tagB = 0;
 };
 
+// A span with the stage's two values (the pattern-line stage: the line's y
+// and its number) and the flag that alternates from span to span.
 struct LineRecord
 {
     double start = 0;
     double first = 0;
     double end = 0;
-    double second = 0;
+    std::uint64_t second = 0;
     std::uint64_t tagA = 0;
     std::uint64_t tagB = 0;
     bool forward = true;
@@ -80,7 +84,8 @@ struct LineRecord
 };
 
 // Span i gets the direction flag `(startNumber + i)` even.
-std::vector<LineRecord> alternate_span_direction(const std::vector<Span> &spans, std::uint64_t startNumber, double first, double second);
+std::vector<LineRecord> alternate_span_direction(const std::vector<Span> &spans, std::uint64_t startNumber, double first,
+                                                 std::uint64_t second);
 
 struct FlaggedContour
 {

@@ -638,6 +638,7 @@ ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const s
     std::vector<std::pair<double, double>> hits;
     std::vector<LinePoint> points;
     std::vector<LineCrossing> crossings;
+    std::vector<::hatch::Span> spans;
     // The crossings of one segment with the scan line at y (second), up to
     // x_max (first): x, and the crossing's parameter on the segment.
     const ::hatch::SegmentPointRoutine crossing_points = [&hits](const path::Segment& segment, double x_limit, double y) {
@@ -656,9 +657,15 @@ ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const s
             for (const auto& p : ::hatch::segment_points(segments[c], x_max, y, crossing_points, {}))
                 crossings.push_back({c, p.x, p.y, p.segment});
         sort_line_crossings(crossings);
+        // The sorted crossings become the line's points: x, y, the segment
+        // parameter, the line, the contour and segment, and the entry flag
+        // that marks every other crossing (from the first) as a piece's start.
+        spans.clear();
+        for (const auto& c : crossings)
+            spans.push_back({c.contour, c.x, c.t, c.segment});
         points.clear();
-        for (size_t k = 0; k < crossings.size(); ++k)
-            points.push_back({crossings[k].x, y, crossings[k].t, i, crossings[k].contour, crossings[k].segment, k % 2 == 0});
+        for (const auto& r : ::hatch::alternate_span_direction(spans, 0, y, i))
+            points.push_back({r.start, r.first, r.end, r.second, r.tagA, r.tagB, r.forward});
         if (points.size() % 2 != 0)
             return R::failure("Could not generate hatching pattern, intersections with contours not calculated correctly.");
         if (auto s = writer->add_line(out, i, points); !s)

@@ -4,16 +4,28 @@
 
 namespace talvex {
 
-std::optional<Pixmap> Pixmap::create(uint32_t width, uint32_t height)
+bool Pixmap::valid_size(uint32_t width, uint32_t height)
 {
     if (width == 0 || height == 0)
-        return std::nullopt;
+        return false;
     const uint64_t bytes = static_cast<uint64_t>(width) * height * 4;
     // Pixel sizes of the engine stay within what a tile budget allows; this
     // guards against sizes that come from outside unchecked.
-    if (bytes > (uint64_t(1) << 34) || bytes > std::numeric_limits<size_t>::max())
+    return bytes <= (uint64_t(1) << 34) && bytes <= std::numeric_limits<size_t>::max();
+}
+
+std::optional<Pixmap> Pixmap::create(uint32_t width, uint32_t height)
+{
+    if (!valid_size(width, height))
         return std::nullopt;
     return Pixmap(width, height);
+}
+
+std::optional<Pixmap> Pixmap::create_unfilled(uint32_t width, uint32_t height)
+{
+    if (!valid_size(width, height))
+        return std::nullopt;
+    return Pixmap(width, height, Unfilled{});
 }
 
 void Pixmap::fill(uint8_t r, uint8_t g, uint8_t b, uint8_t a)

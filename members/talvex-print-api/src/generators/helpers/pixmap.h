@@ -16,6 +16,9 @@ class Pixmap {
 public:
     // None for a zero width or height or a size whose bytes overflow.
     static std::optional<Pixmap> create(uint32_t width, uint32_t height);
+    // The same, but its bytes are left as the memory holds them: for a
+    // target that is written in full before it is read.
+    static std::optional<Pixmap> create_unfilled(uint32_t width, uint32_t height);
 
     uint32_t width() const { return width_; }
     uint32_t height() const { return height_; }
@@ -28,6 +31,9 @@ public:
 
 private:
     Pixmap(uint32_t w, uint32_t h) : width_(w), height_(h), data_(static_cast<size_t>(w) * h * 4, 0) {}
+    struct Unfilled {};
+    Pixmap(uint32_t w, uint32_t h, Unfilled) : width_(w), height_(h), data_(static_cast<size_t>(w) * h * 4) {}
+    static bool valid_size(uint32_t width, uint32_t height);
     uint32_t width_ = 0;
     uint32_t height_ = 0;
     std::vector<uint8_t, raster::UninitialisedAllocator<uint8_t>> data_;

@@ -242,15 +242,13 @@ ErrorOr<ViewBox> subtile_bounds(const ViewBox& vb, float sw, uint32_t i)
 
 namespace {
 
-// Renders the tile (view box `vb` at w × h pixels) strip by strip on the
-// thread pool and hands every row piece to `sink(x, y, argb, n)` at its place
-// in the tile. Each strip is rendered with a few extra columns on both sides
-// (the rasteriser trims geometry at a surface's edges, and those columns keep
-// such edges away from the pixels that are kept); strips share one pixel grid,
-// so they join exactly. The strip layout depends on the tile width only, never
+// A tile wider than one strip is rendered in vertical strips on the thread
+// pool. Each strip is rendered with a few extra columns on both sides (the
+// rasteriser trims geometry at a surface's edges, and those columns keep such
+// edges away from the pixels that are kept); strips share one pixel grid, so
+// they join exactly. The strip layout depends on the tile width only, never
 // on the number of threads, so that a print file comes out the same on every
-// machine. Strips never share a column: sinks of different strips never touch
-// the same output.
+// machine. Strips never share a column.
 uint32_t strip_count_of(uint32_t w)
 {
     return static_cast<uint32_t>(std::clamp<uint64_t>((uint64_t(w) + kStripWidth - 1) / kStripWidth, 1, 32));
@@ -271,55 +269,72 @@ uint32_t announce_threads()
     return n;
 }
 
-Status render_strips(const TileRenderRequest& request, const svg_prep::Drawing& d, const ViewBox& vb, uint32_t w,
-    uint32_t h, const svg::RowSink& sink)
+// One strip of a tile: rendered `width` columns wide with `to_pixels`, of
+// which the columns `left_pad` … `left_pad + keep − 1` are kept; they are the
+// tile's columns `column` … `column + keep − 1`.
+struct Strip {
+    svg::Matrix to_pixels;
+    uint32_t width = 0;
+    uint32_t left_pad = 0;
+    uint32_t keep = 0;
+    uint32_t column = 0;
+};
+
+// The kept columns [first, second) of the strip among the `n` rendered
+// columns that start at column `x` of the strip; none when first ≥ second.
+std::pair<uint32_t, uint32_t> kept_columns(const Strip& strip, uint32_t x, uint32_t n)
 {
-    const auto fill = fill_of(request);
-    const uint32_t n = announce_threads();
+    return {std::max(x, strip.left_pad), std::min(x + n, strip.left_pad + strip.keep)};
+}
+
+struct StripLayout {
+    uint32_t strip_width = 0; // g, in pixels
+    float strip_width_units = 0; // g in drawing units
+    uint32_t strips = 0;
+};
+
+ErrorOr<StripLayout> strip_layout(const ViewBox& vb, uint32_t w)
+{
     const uint32_t strip_count = strip_count_of(w);
-    if (strip_count == 1) {
-        // In one piece, as render_region() renders it.
-        if (!vb.valid())
-            return Status::failure("Unable to determine bounds for selected engrave rows.");
-        if (w < 3 || h < 3)
-            return Status::failure("Unable to determine render position.");
-        auto m = bounds_to_pixels(d, vb, w, h);
-        if (!m)
-            return Status::failure("Unable to create render transform due to invalid bounds.");
-        return svg::render_tree_rows(d.tree, *m, w, h, *d.images, fill, sink);
-    }
     const uint32_t g = static_cast<uint32_t>((uint64_t(w) + strip_count - 1) / strip_count);
     if (g == 0)
-        return Status::failure("Unable to create raster tile pixmap.");
-    const float sw = vb.width() * static_cast<float>(g) / static_cast<float>(w);
-    const uint32_t strips = static_cast<uint32_t>((uint64_t(w) + g - 1) / g);
-    std::vector<Status> results(strips);
-    tbb::task_arena arena(static_cast<int>(n));
-    arena.execute([&] { tbb::parallel_for(uint32_t(0), strips, [&](uint32_t i) {
-        if (auto box = subtile_bounds(vb, sw, i); !box) {
-            results[i] = Status::failure(box.error());
-            return;
-        }
-        if (!vb.valid()) {
-            results[i] = Status::failure("Unable to determine bounds for selected engrave rows.");
-            return;
-        }
-        auto m = bounds_to_pixels(d, vb, w, h);
-        if (!m) {
-            results[i] = Status::failure("Unable to create render transform due to invalid bounds.");
-            return;
-        }
-        const uint32_t left_pad = std::min(kStripPad, i * g);
-        const uint32_t x_shift = i * g - left_pad;
-        const uint32_t keep = std::min(w - i * g, g); // columns i·g … i·g + keep − 1 of the tile
-        const svg::Matrix shifted = svg::Matrix::translate(-static_cast<double>(x_shift), 0).after(*m);
-        results[i] = svg::render_tree_rows(d.tree, shifted, g + left_pad + kStripPad, h, *d.images, fill,
-            [&](uint32_t x, uint32_t y, const uint32_t* argb, uint32_t count) {
-                // The kept columns of this piece of a strip row.
-                const uint32_t from = std::max(x, left_pad), to = std::min(x + count, left_pad + keep);
-                if (from < to)
-                    sink(i * g + (from - left_pad), y, argb + (from - x), to - from);
-            });
+        return ErrorOr<StripLayout>::failure("Unable to create raster tile pixmap.");
+    return StripLayout{g, vb.width() * static_cast<float>(g) / static_cast<float>(w),
+        static_cast<uint32_t>((uint64_t(w) + g - 1) / g)};
+}
+
+ErrorOr<Strip> strip_of(const svg_prep::Drawing& d, const ViewBox& vb, uint32_t w, uint32_t h, const StripLayout& layout,
+    uint32_t i)
+{
+    using R = ErrorOr<Strip>;
+    if (auto box = subtile_bounds(vb, layout.strip_width_units, i); !box)
+        return R::failure(box.error());
+    if (!vb.valid())
+        return R::failure("Unable to determine bounds for selected engrave rows.");
+    auto m = bounds_to_pixels(d, vb, w, h);
+    if (!m)
+        return R::failure("Unable to create render transform due to invalid bounds.");
+    const uint32_t g = layout.strip_width;
+    Strip s;
+    s.column = i * g;
+    s.left_pad = std::min(kStripPad, s.column);
+    s.keep = std::min(w - s.column, g);
+    s.width = g + s.left_pad + kStripPad;
+    s.to_pixels = svg::Matrix::translate(-static_cast<double>(s.column - s.left_pad), 0).after(*m);
+    return s;
+}
+
+// Runs `render(i, strip)` for every strip of the tile on the thread pool;
+// the error of the lowest-numbered failing strip, if any.
+template <class Render>
+Status on_strips(const svg_prep::Drawing& d, const ViewBox& vb, uint32_t w, uint32_t h, const StripLayout& layout,
+    uint32_t threads, Render&& render)
+{
+    std::vector<Status> results(layout.strips);
+    tbb::task_arena arena(static_cast<int>(threads));
+    arena.execute([&] { tbb::parallel_for(uint32_t(0), layout.strips, [&](uint32_t i) {
+        auto strip = strip_of(d, vb, w, h, layout, i);
+        results[i] = strip ? render(i, *strip) : Status::failure(strip.error());
     }); });
     for (const auto& r : results)
         if (!r)
@@ -327,22 +342,64 @@ Status render_strips(const TileRenderRequest& request, const svg_prep::Drawing& 
     return {};
 }
 
+// The tile in one piece, as render_region() renders it, row by row.
+Status render_rows_whole(const TileRenderRequest& request, const svg_prep::Drawing& d, const ViewBox& vb, uint32_t w,
+    uint32_t h, const svg::RowSink& sink)
+{
+    if (!vb.valid())
+        return Status::failure("Unable to determine bounds for selected engrave rows.");
+    if (w < 3 || h < 3)
+        return Status::failure("Unable to determine render position.");
+    auto m = bounds_to_pixels(d, vb, w, h);
+    if (!m)
+        return Status::failure("Unable to create render transform due to invalid bounds.");
+    return svg::render_tree_rows(d.tree, *m, w, h, *d.images, fill_of(request), sink);
+}
+
 } // namespace
 
 ErrorOr<Pixmap> render_tiles_parallel(const TileRenderRequest& request, const svg_prep::Drawing& d, const ViewBox& vb,
     uint32_t w, uint32_t h)
 {
-    if (strip_count_of(w) == 1) {
-        announce_threads();
+    using R = ErrorOr<Pixmap>;
+    const uint32_t threads = announce_threads();
+    if (strip_count_of(w) == 1)
         return render_region(d, vb, w, h, fill_of(request));
-    }
-    auto final_pm = Pixmap::create(w, h);
+    // Every byte is written: the strips' kept columns cover the tile.
+    auto final_pm = Pixmap::create_unfilled(w, h);
     if (!final_pm)
-        return ErrorOr<Pixmap>::failure("Unable to create raster tile pixmap.");
-    if (auto s = render_strips(request, d, vb, w, h,
-            [&](uint32_t x, uint32_t y, const uint32_t* argb, uint32_t n) { svg::argb_to_rgba(argb, n, final_pm->pixel(x, y)); });
+        return R::failure("Unable to create raster tile pixmap.");
+    auto layout = strip_layout(vb, w);
+    if (!layout)
+        return R::failure(layout.error());
+    // The rows of every strip go into the tile as the rasteriser hands them
+    // over: each row (as red, green, blue, alpha bytes) is a one-row pixmap
+    // whose kept columns are copied to their place. Strips never share a
+    // column, so the order of the copies does not matter, and no pixmap of a
+    // whole strip is kept.
+    const auto fill = fill_of(request);
+    const path::pixmap::DestinationPixmap destination{std::span<uint8_t>(final_pm->data(), final_pm->byte_size()), w};
+    if (auto s = on_strips(d, vb, w, h, *layout, threads, [&](uint32_t, const Strip& strip) -> Status {
+            std::vector<uint8_t> row;
+            Status copied;
+            auto r = svg::render_tree_rows(d.tree, strip.to_pixels, strip.width, h, *d.images, fill,
+                [&](uint32_t x, uint32_t y, const uint32_t* argb, uint32_t n) {
+                    const auto [from, to] = kept_columns(strip, x, n);
+                    if (from >= to || !copied)
+                        return;
+                    row.resize(size_t(n) * 4);
+                    svg::argb_to_rgba(argb, n, row.data());
+                    const path::pixmap::SourcePixmap source{std::span<const uint8_t>(row.data(), row.size()), n, 1};
+                    if (auto c = path::pixmap::copy_region(source,
+                            path::pixmap::Region{static_cast<int32_t>(from - x), 0, to - from, 1}, destination,
+                            static_cast<int32_t>(strip.column + (from - strip.left_pad)), static_cast<int32_t>(y));
+                        !c)
+                        copied = Status::failure(c.error());
+                });
+            return r ? copied : r;
+        });
         !s)
-        return ErrorOr<Pixmap>::failure(s.error());
+        return R::failure(s.error());
     return std::move(*final_pm);
 }
 
@@ -357,10 +414,29 @@ ErrorOr<DitheredTile> render_darkness(const TileRenderRequest& request, const sv
     tile.columns = w;
     tile.rows = h;
     tile.pixels.resize(static_cast<size_t>(w) * h);
-    if (auto s = render_strips(request, d, request.view_box, w, h,
-            [&](uint32_t x, uint32_t y, const uint32_t* argb, uint32_t n) {
-                darkness_row_argb(argb, n, tile.pixels.data() + static_cast<size_t>(y) * w + x);
-            });
+    // The darkness of every kept pixel straight from the rasteriser's rows:
+    // no pixmap of the tile or its strips is kept.
+    auto into_tile = [&](uint32_t x, uint32_t y, const uint32_t* argb, uint32_t n) {
+        darkness_row_argb(argb, n, tile.pixels.data() + static_cast<size_t>(y) * w + x);
+    };
+    const uint32_t threads = announce_threads();
+    if (strip_count_of(w) == 1) {
+        if (auto s = render_rows_whole(request, d, request.view_box, w, h, into_tile); !s)
+            return R::failure(s.error());
+        return tile;
+    }
+    auto layout = strip_layout(request.view_box, w);
+    if (!layout)
+        return R::failure(layout.error());
+    const auto fill = fill_of(request);
+    if (auto s = on_strips(d, request.view_box, w, h, *layout, threads, [&](uint32_t, const Strip& strip) {
+            return svg::render_tree_rows(d.tree, strip.to_pixels, strip.width, h, *d.images, fill,
+                [&](uint32_t x, uint32_t y, const uint32_t* argb, uint32_t count) {
+                    const auto [from, to] = kept_columns(strip, x, count);
+                    if (from < to)
+                        into_tile(strip.column + (from - strip.left_pad), y, argb + (from - x), to - from);
+                });
+        });
         !s)
         return R::failure(s.error());
     return tile;
