@@ -14,6 +14,9 @@
 #include "common/utilities/logging/logfolder.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/socket.h"
+#include "common/svg/svgcreator.h"
+#include "common/svg/svgdoc.h"
+#include "dashboard/convertedpages.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/printerdata.h"
 
@@ -489,16 +492,12 @@ void NewJobHandler::addJobDataToDatabase(QString id, QByteArray svgData)
 void NewJobHandler::addJobDataRows(const std::shared_ptr<PrinterData> &job)
 {
     const QString id = job->id();
-    SvgCorrector corrector(m_storingSvg);
-    PrintGeneration::recenterPagesForTableChange(corrector.document(), -1, job->machineType(), QSizeF(0, 0),
-                                                 job->tableSize());
-
     const auto table = DBMain::inst().jobDataTable();
     int jobDataId = -1;
     if (table) {
         EntryStructure row = table->unpackStructure();
         row.setAllNull();
-        row.set(QStringLiteral("JobData"), corrector.correctedData());
+        row.set(QStringLiteral("JobData"), storedDrawing(m_storingSvg, job));
         row.set(QStringLiteral("OriginalJobData"), QByteArray(""));
         jobDataId = table->add(row, false);
     }
@@ -508,6 +507,37 @@ void NewJobHandler::addJobDataRows(const std::shared_ptr<PrinterData> &job)
         return;
     }
     addJobToDatabase(id, jobDataId);
+}
+
+QByteArray NewJobHandler::storedDrawing(const QByteArray &svg, const std::shared_ptr<PrinterData> &job)
+{
+    // Read, placed on the table and corrected as it is printed.
+    const auto correct = [&job](SvgCorrector &corrector) {
+        PrintGeneration::recenterPagesForTableChange(corrector.document(), -1, job->machineType(), QSizeF(0, 0),
+                                                     job->tableSize());
+        corrector.correct();
+    };
+    // A drawing of several pages is read a page at a time: the tree of one
+    // page is held, not that of all (a page of text is thousands of letters).
+    const ConvertedPages pages(svg);
+    if (pages.count() < 2) {
+        SvgCorrector corrector(svg);
+        correct(corrector);
+        return corrector.data();
+    }
+    int next = 0, firstId = 0;
+    SvgCreator creator(std::make_shared<SvgDoc>());
+    return creator.createSvgOfPages([&]() -> std::shared_ptr<SvgDoc> {
+        if (next >= pages.count())
+            return nullptr;
+        // The ids it gives its elements follow those of the pages before.
+        auto document = std::make_shared<SvgDoc>();
+        document->setFirstObjectIdNumber(firstId);
+        SvgCorrector corrector(pages.document(next++), document);
+        correct(corrector);
+        firstId = document->nextObjectIdNumber();
+        return document;
+    });
 }
 
 void NewJobHandler::addJobToDatabase(QString id, int jobDataId)

@@ -127,6 +127,8 @@ private:
     void waitForConverterThread();
     // Adds the current job's rows from its converted drawing.
     void addJobDataRows(const std::shared_ptr<PrinterData> &job);
+    // The drawing as it is stored: corrected, and placed for the job's table.
+    static QByteArray storedDrawing(const QByteArray &svg, const std::shared_ptr<PrinterData> &job);
     // Keeps the current job first in the queue and stores it again later.
     void keepForRetry(const std::shared_ptr<PrinterData> &job, const QString &table);
 

@@ -52,6 +52,11 @@ const std::map<QString, void (Config::*)()> &Config::keyTable()
 Config::Config(const QString &path, QObject *parent) : QObject(parent)
 {
     m_manager = std::shared_ptr<DatabaseManager>(new DatabaseManager(path), [](DatabaseManager *m) { m->deleteLater(); });
+    // The dashboard and the job manager both write their settings here, and
+    // outside programs read the file: with the write-ahead log a reader never
+    // holds a writer up (a rollback journal makes a write wait for every read
+    // to end, and give up after the busy time-out).
+    m_manager->useWriteAheadLog();
     auto table = DatabaseManager::makeTable<ConfigurationTable>(m_manager->database(), QStringLiteral("Configuration"));
     m_manager->appendTable(table);
     populateEntry(false);

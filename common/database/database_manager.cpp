@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 DatabaseManager::DatabaseManager(QString path, QObject *parent) : QObject(parent), m_path(std::move(path))
@@ -27,15 +29,33 @@ DatabaseManager::~DatabaseManager()
 
 QString DatabaseManager::headerProblem(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists() || file.size() == 0)
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() == 0)
         return QString(); // a new database
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("the file cannot be read: ") + file.errorString();
-    static const QByteArray kMagic("SQLite format 3\0", 16);
-    const QByteArray header = file.read(100);
-    if (header.size() < 100 || !header.startsWith(kMagic))
+    if (!info.isReadable())
+        return QStringLiteral("the file cannot be read");
+    if (info.size() < 100)
         return QStringLiteral("the file is not an SQLite database");
+    // Asked through SQLite, never by a file handle of our own: closing one
+    // would drop every lock this process holds on the file (POSIX record
+    // locks belong to the process), those of another connection of this
+    // program to it among them, and with them the write-ahead log's guard.
+    sqlite3 *db = nullptr;
+    int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (result == SQLITE_OK) {
+        sqlite3_stmt *statement = nullptr;
+        result = sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &statement, nullptr);
+        if (result == SQLITE_OK)
+            result = sqlite3_step(statement);
+        sqlite3_finalize(statement);
+    }
+    const QString error = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+    sqlite3_close(db);
+    // A file held by another program's writer is a database in use.
+    if (result == SQLITE_NOTADB)
+        return QStringLiteral("the file is not an SQLite database");
+    if (result == SQLITE_CANTOPEN || result == SQLITE_PERM || result == SQLITE_AUTH)
+        return QStringLiteral("the file cannot be read: ") + error;
     return QString();
 }
 

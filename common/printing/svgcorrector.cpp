@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <unordered_set>
 
@@ -28,7 +29,11 @@ bool drawsStroke(const QPen &pen)
 }
 } // namespace
 
-SvgCorrector::SvgCorrector(const QByteArray &svg) : m_document(std::make_shared<SvgDoc>())
+SvgCorrector::SvgCorrector(const QByteArray &svg) : SvgCorrector(svg, std::make_shared<SvgDoc>())
+{
+}
+
+SvgCorrector::SvgCorrector(const QByteArray &svg, std::shared_ptr<SvgDoc> document) : m_document(std::move(document))
 {
     SvgParser parser(m_document);
     parser.parse(removeMarkers(svg));
@@ -36,6 +41,12 @@ SvgCorrector::SvgCorrector(const QByteArray &svg) : m_document(std::make_shared<
 
 QByteArray SvgCorrector::removeMarkers(const QByteArray &bytes)
 {
+    // Without a marker the drawing is taken as it is, not copied as text
+    // (white space after its end is no matter to a reader).
+    if (!bytes.contains("%%[")) {
+        const bool leadingSpace = !bytes.isEmpty() && std::isspace(static_cast<unsigned char>(bytes.front()));
+        return leadingSpace ? bytes.trimmed() : bytes;
+    }
     QString text = QString::fromUtf8(bytes);
     static const QRegularExpression marker("%%\\[[^%]*\\]%%\\n*");
     text.remove(marker);

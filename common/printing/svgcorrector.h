@@ -17,6 +17,8 @@ class SvgCorrector
 {
 public:
     explicit SvgCorrector(const QByteArray &svg);
+    // Reads the SVG into the given (empty) document.
+    SvgCorrector(const QByteArray &svg, std::shared_ptr<SvgDoc> document);
 
     static QByteArray removeMarkers(const QByteArray &bytes);
     void correct();

@@ -546,6 +546,77 @@ QByteArray SvgCreator::createSvg(SNode *node, const QString &id)
     return createSvg(std::unordered_set<SNode *>{node}, id);
 }
 
+QByteArray SvgCreator::createSvgOfPages(const std::function<std::shared_ptr<SvgDoc>()> &nextDocument)
+{
+    const std::shared_ptr<SvgDoc> own = doc;
+    nestingReported = false;
+    outlineIdsByData.clear();
+    outlinesByData = true;
+    SvgWriter writer;
+    writer.setStreaming(true);
+    // The first document is kept until the end: what it holds after its
+    // page set is written after all pages, as a single document's would be.
+    std::shared_ptr<SvgDoc> first;
+    std::vector<SNode *> trailing;
+    bool pageSetOpen = false;
+    for (;;) {
+        // The last document goes before the next one is read.
+        doc = first;
+        std::shared_ptr<SvgDoc> part = nextDocument();
+        if (!part)
+            break;
+        doc = part;
+        // Answers and outlines by address belong to one document: a later
+        // one may reuse an address.
+        groupContent.clear();
+        outlineIds.clear();
+        const bool isFirst = !first;
+        if (isFirst) {
+            first = part;
+            // As a whole document is written: the construction lines, the
+            // document's own attributes, then its children.
+            createSvgElement(doc->constructionGroup().get(), writer, true);
+            processNode(doc.get(), writer);
+        }
+        for (SNode *child : doc->childList()) {
+            if (!child || child->isDeleted())
+                continue;
+            if (child->getType() == SNode::TypePageSet) {
+                if (!pageSetOpen) {
+                    if (!writer.writeStartElement(QStringLiteral("pageSet"))) {
+                        writer.writeEndElement();
+                        continue;
+                    }
+                    processNode(child, writer);
+                    pageSetOpen = true;
+                }
+                for (SNode *page : child->childList())
+                    createSvgElement(page, writer, true);
+            } else if (isFirst) {
+                if (pageSetOpen)
+                    trailing.push_back(child);
+                else
+                    createSvgElement(child, writer, true);
+            }
+        }
+    }
+    if (pageSetOpen)
+        writer.writeEndElement();
+    if (first) {
+        doc = first;
+        groupContent.clear();
+        outlineIds.clear();
+        for (SNode *child : trailing)
+            createSvgElement(child, writer, true);
+    }
+    outlinesByData = false;
+    outlineIdsByData.clear();
+    groupContent.clear();
+    outlineIds.clear();
+    doc = own;
+    return writer.takeByteArray();
+}
+
 namespace {
 bool hasElement(int type)
 {
@@ -687,13 +758,21 @@ QString SvgCreator::outlineReference(const QPainterPath *outline, const QPainter
     const auto known = outlineIds.find(outline);
     if (known != outlineIds.end())
         return known->second;
+    QByteArray data;
+    SvgCreator::appendPathData(data, path);
+    if (const auto same = outlineIdsByData.constFind(data); outlinesByData && same != outlineIdsByData.cend()) {
+        outlineIds.emplace(outline, *same);
+        return *same;
+    }
     TagWriter w(QStringLiteral("symbol"));
     w.writeAttribute(QStringLiteral("overflow"), QStringLiteral("visible"));
     w.writeStartElement(QStringLiteral("path"));
-    writeLatin1(w, QStringLiteral("d"), [&](QByteArray &out) { SvgCreator::appendPathData(out, path); });
+    writeLatin1(w, QStringLiteral("d"), [&](QByteArray &out) { out += data; });
     w.writeEndElement();
     const QString id = writer.addDef(w.rootTag());
     outlineIds.emplace(outline, id);
+    if (outlinesByData)
+        outlineIdsByData.insert(std::move(data), id);
     return id;
 }
 

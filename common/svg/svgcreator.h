@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPainterPath>
 #include <QString>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,6 +28,13 @@ public:
     QByteArray createSvg(const std::unordered_set<SNode *> &nodes, const QString &id = QString());
     QByteArray createSvg(const QList<QGraphicsItem *> &items, const QString &id = QString());
     QByteArray createSvg(SNode *node, const QString &id = QString());
+    // A drawing whose pages come as documents of their own, one after the
+    // other (each read and let go before the next is asked for; null ends
+    // them): written as one document, the first one's element and content
+    // with the pages of every one in turn in its page set. Definitions go
+    // into one defs element; an outline that several use is defined once.
+    // The creator's own document is not written.
+    QByteArray createSvgOfPages(const std::function<std::shared_ptr<SvgDoc>()> &nextDocument);
 
     static QString getTransformString(const QTransform &transform);
     static QString pathToString(const QPainterPath &path);
@@ -44,5 +53,9 @@ private:
     std::unordered_map<const SNode *, bool> groupContent;
     // The definitions of shared outlines written so far, by outline.
     std::unordered_map<const QPainterPath *, QString> outlineIds;
+    // The same by the outline's path data, while the pages of several
+    // documents are written (their outlines are others of the same).
+    QHash<QByteArray, QString> outlineIdsByData;
+    bool outlinesByData = false;
     bool nestingReported = false;
 };

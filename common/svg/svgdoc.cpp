@@ -54,6 +54,7 @@ void SvgDoc::cloneInto(SvgDoc *copy) const
     copy->drawingModified = drawingModified;
     copy->hasOriginalJobData = hasOriginalJobData;
     copy->idCounter = idCounter;
+    copy->idStart = idStart;
     copy->idRegistrationEnabled = idRegistrationEnabled;
 }
 
@@ -339,7 +340,7 @@ void SvgDoc::unregisterNode(const SNode *node)
 
 void SvgDoc::resetIds()
 {
-    idCounter = 0;
+    idCounter = idStart;
     idRegistrationEnabled = true;
     idRegistry.clear();
 }

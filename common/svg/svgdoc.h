@@ -67,6 +67,11 @@ public:
     // Drops the registry entry of the node's id when it names the node.
     void unregisterNode(const SNode *node);
     void resetIds();
+    // The number the next new object id takes, and where the numbering
+    // starts when the ids are reset (a document read as one part of a
+    // larger one goes on from the parts before it).
+    int nextObjectIdNumber() const { return idCounter; }
+    void setFirstObjectIdNumber(int number) { idStart = idCounter = number; }
     void setIdRegistration(bool enabled) { idRegistrationEnabled = enabled; }
     SNode *nodeForId(const QString &id) const { return idRegistry.value(id, nullptr); }
     const QMap<QString, SNode *> &registeredIds() const { return idRegistry; }
@@ -126,6 +131,7 @@ private:
     mutable DefsNode *cachedDefsNode = nullptr;
     std::shared_ptr<GroupNode> constructionGroupNode;
     int idCounter = 0;
+    int idStart = 0;
     bool idRegistrationEnabled = true;
     QMap<QString, SNode *> idRegistry;
     // The hit tests' index of the last page they looked at, brought up to

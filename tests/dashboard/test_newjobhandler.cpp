@@ -3,6 +3,9 @@
 #include "dashboard/newjobhandler.h"
 
 #include "common/database/databasenames.h"
+#include "common/printing/svgcorrector.h"
+#include "common/utilities/common/appdatafile.h"
+#include "dashboard/convertedpages.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/newjobhandlerqml.h"
 
@@ -10,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMap>
 #include <QThread>
 #include <QProcess>
 #include <QRegularExpression>
@@ -39,6 +43,26 @@ QString sql(const QString &query)
     p.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath(), query});
     EXPECT_TRUE(p.waitForFinished(30000));
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The document with each made-up object id ("obj" and a number) numbered
+// by the order of its first appearance.
+QByteArray byOrder(const QByteArray &svg)
+{
+    QString text = QString::fromUtf8(svg);
+    QMap<QString, int> order;
+    const QRegularExpression made(QStringLiteral("\\bobj[0-9]+\\b"));
+    QString out;
+    int last = 0;
+    for (auto it = made.globalMatch(text); it.hasNext();) {
+        const auto match = it.next();
+        const int number = order.value(match.captured(), int(order.size()) + 1);
+        order.insert(match.captured(), number);
+        out += text.midRef(last, match.capturedStart() - last) + QStringLiteral("obj#") + QString::number(number);
+        last = match.capturedEnd();
+    }
+    out += text.midRef(last);
+    return out.toUtf8();
 }
 
 class NewJobHandlerTest : public ::testing::Test
@@ -259,4 +283,98 @@ TEST_F(NewJobHandlerTest, AConnectionNameUsedAgainIsANewJobAndSendersHearOfTheir
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt(), before + 2);
     EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 2")),
               QStringLiteral("Unnamed job\nNamed job"));
+}
+
+// A drawing of several pages is read, corrected and written a page at a
+// time (a text page holds thousands of letters; the whole drawing's tree is
+// never held): what is stored is what the whole drawing read and corrected
+// at once gives, byte for byte. Text of two pages, and three pages of
+// shapes the correction changes (a filled and stroked shape is split, a
+// dashed line drawn as its dashes).
+TEST_F(NewJobHandlerTest, APageAtATimeStoresWhatTheWholeDrawingWouldGive)
+{
+    QByteArray shapes = "%!PS-Adobe-3.0\n%%Title: Shapes\n%%Pages: 3\n%%BoundingBox: 0 0 595 842\n%%EndComments\n";
+    for (int page = 1; page <= 3; ++page) {
+        const QByteArray n = QByteArray::number(page);
+        shapes += "%%Page: " + n + " " + n + "\n"
+                  "newpath 100 100 moveto " + QByteArray::number(100 * page) + " 0 rlineto 0 200 rlineto closepath "
+                  "gsave 0.5 setgray fill grestore 3 setlinewidth stroke\n"
+                  "[12 6] 0 setdash 72 700 moveto 400 650 lineto stroke [] 0 setdash\n"
+                  "300 400 " + n + "0 0 360 arc closepath fill\nshowpage\n";
+    }
+    shapes += "%%EOF\n";
+    NewJobHandler handler;
+    QSignalSpy ready(&handler, &NewJobHandler::jobReady), errors(&handler, &NewJobHandler::errorSignal),
+        warnings(&handler, &NewJobHandler::warningSignal);
+    QTemporaryDir dir;
+    int connection = 20;
+    for (const QByteArray &job : {groffPostScript(QStringLiteral("Text of two pages")), shapes}) {
+        const int storedJobs = ready.size();
+        const QString id = QString::number(++connection);
+        handler.handlePrinterData(id, QStringLiteral("PrintData"), job);
+        handler.handlePrinterData(id, QStringLiteral("PrintData"), QByteArray(1, '\x04'));
+        ASSERT_EVENTUALLY(ready.size() > storedJobs || !errors.isEmpty() || !warnings.isEmpty(), 180000);
+        ASSERT_TRUE(errors.isEmpty() && warnings.isEmpty());
+        // The converter's drawing, as the intake keeps its last one.
+        AppDataFile converted(QStringLiteral("job.svg"), QString());
+        ASSERT_TRUE(converted.open(QIODevice::ReadOnly));
+        const QByteArray svg = converted.readAll();
+        ConvertedPages pages(svg);
+        ASSERT_EQ(pages.count(), connection == 21 ? 2 : 3);
+        SvgCorrector whole(svg);
+        const QByteArray expected = whole.correctedData();
+
+        const QString file = dir.filePath(QStringLiteral("stored%1.svg").arg(connection));
+        sql(QStringLiteral("SELECT writefile('%1', JobData) FROM JobData ORDER BY ID DESC LIMIT 1").arg(file));
+        QFile storedFile(file);
+        ASSERT_TRUE(storedFile.open(QIODevice::ReadOnly));
+        const QByteArray stored = storedFile.readAll();
+        EXPECT_EQ(stored.count("<page "), pages.count());
+        // Every id the reading made up is one element's, across the pages
+        // (the converter names each page's group alike, as before).
+        QMap<QString, int> ids;
+        const QRegularExpression idAttribute(QStringLiteral(" id=\"(obj[0-9]+)\""));
+        for (auto it = idAttribute.globalMatch(QString::fromUtf8(stored)); it.hasNext();)
+            ++ids[it.next().captured(1)];
+        for (auto it = ids.cbegin(); it != ids.cend(); ++it)
+            EXPECT_EQ(it.value(), 1) << it.key().toStdString() << " is the id of several elements";
+        // The numbers of made-up ids run on over the pages where the whole
+        // drawing's do not: they are compared by their order.
+        EXPECT_EQ(byOrder(stored), byOrder(expected)) << "stored " << stored.size() << " bytes, whole " << expected.size();
+        ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 10000);
+    }
+}
+
+// Only a drawing laid out as the converter writes it is taken apart at its
+// pages; anything that could put drawing outside the pages, or hide tags,
+// is taken whole.
+TEST(ConvertedPages, OnlyTheConvertersLayoutIsTakenApart)
+{
+    const QByteArray head = "<?xml version=\"1.0\"?>\n<svg width=\"10\" height=\"10\">\n<defs><clipPath id=\"c\"><rect "
+                            "width=\"10\" height=\"10\"/></clipPath></defs>\n<defs>\n<g><symbol id=\"g\"><path "
+                            "d=\"M 0 0 L 1 1\"/></symbol></g></defs>\n";
+    const QByteArray a = "<page clip-path=\"url(#c)\"><use xlink:href=\"#g\" x=\"1\" y=\"2\"/></page>";
+    const QByteArray b = "<page><path d=\"M 0 0 L 5 5\" style=\"stroke:black\"/></page>";
+    const QByteArray good = head + "<pageSet>\n" + a + "\n" + b + "\n<page/></pageSet>\n</svg>\n";
+    ConvertedPages pages(good);
+    ASSERT_EQ(pages.count(), 3);
+    EXPECT_EQ(pages.document(0), head + "<pageSet>\n" + a + "</pageSet>\n</svg>\n");
+    EXPECT_EQ(pages.document(1), head + "<pageSet>\n" + b + "</pageSet>\n</svg>\n");
+    EXPECT_EQ(pages.document(2), head + "<pageSet>\n<page/></pageSet>\n</svg>\n");
+
+    const struct {
+        const char *what;
+        QByteArray svg;
+    } whole[] = {
+        {"drawing before the pages", head + "<path d=\"M 0 0 L 1 1\"/><pageSet>" + a + b + "</pageSet></svg>"},
+        {"drawing after the page set", head + "<pageSet>" + a + b + "</pageSet><path d=\"M 0 0 L 1 1\"/></svg>"},
+        {"drawing between pages", head + "<pageSet>" + a + "<path d=\"M 0 0\"/>" + b + "</pageSet></svg>"},
+        {"a page in a page", head + "<pageSet><page>" + a + "</page>" + b + "</pageSet></svg>"},
+        {"a comment", head + "<pageSet>" + a + "<!-- <page> -->" + b + "</pageSet></svg>"},
+        {"no page set", head + "<g>" + a + b + "</g></svg>"},
+        {"an unended page", head + "<pageSet><page><path d=\"M 0 0\"/></pageSet></svg>"},
+        {"an unended document", head + "<pageSet>" + a + b},
+    };
+    for (const auto &c : whole)
+        EXPECT_EQ(ConvertedPages(c.svg).count(), 0) << c.what;
 }

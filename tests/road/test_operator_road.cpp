@@ -1463,6 +1463,144 @@ TEST(OperatorRoad, TextFromEnscriptArrivesAsAStoredJob)
     road().screenshot(QStringLiteral("enscript-stored"));
 }
 
+namespace {
+
+// The ink of a page in cells of one point: 255 where no dot of the cell is
+// set, 0 where all are, from the raster rows of a print file.
+QImage inkInPoints(const std::vector<PrintFileDecoder::RasterRow> &rows, int resolution, const QSize &points)
+{
+    QImage counts(points, QImage::Format_Grayscale8);
+    counts.fill(255);
+    const double perPoint = resolution / 72.0;
+    std::vector<int> dots(size_t(points.width()) * points.height(), 0);
+    for (const PrintFileDecoder::RasterRow &row : rows) {
+        const int y = int(row.y / perPoint);
+        if (y < 0 || y >= points.height())
+            continue;
+        for (int byte = 0; byte < row.bits.size(); ++byte) {
+            const auto bits = static_cast<unsigned char>(row.bits[byte]);
+            for (int bit = 0; bits && bit < 8; ++bit) {
+                const int x = int((row.x + byte * 8 + bit) / perPoint);
+                if ((bits & (0x80 >> bit)) && x >= 0 && x < points.width())
+                    ++dots[size_t(y) * points.width() + x];
+            }
+        }
+    }
+    const double cell = perPoint * perPoint;
+    for (int y = 0; y < points.height(); ++y)
+        for (int x = 0; x < points.width(); ++x)
+            counts.scanLine(y)[x] =
+                uchar(255 - std::min(255.0, 255.0 * dots[size_t(y) * points.width() + x] / cell));
+    return counts;
+}
+
+// The box of the cells darker than half.
+QRect darkBox(const QImage &gray)
+{
+    QRect box;
+    for (int y = 0; y < gray.height(); ++y)
+        for (int x = 0; x < gray.width(); ++x)
+            if (gray.constScanLine(y)[x] < 128)
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+} // namespace
+
+// Text printed in through the CUPS backend (each letter stored as a use of
+// its glyph's one outline) and engraved: the print file the machine gets
+// holds the letters where Ghostscript draws them on the same PostScript page.
+TEST(OperatorRoad, TextFromEnscriptIsEngravedWhereGhostscriptDrawsIt)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    QByteArray text;
+    for (int line = 1; line <= 12; ++line)
+        text += "Line " + QByteArray::number(line) + ": engraved letters, where the page puts them.\n";
+    const QString ps = makePostScript(QStringLiteral("enscript"),
+                                      {QStringLiteral("-q"), QStringLiteral("-M"), QStringLiteral("A4"),
+                                       QStringLiteral("-f"), QStringLiteral("Courier-Bold14"), QStringLiteral("-t"),
+                                       QStringLiteral("Engraved notes"), QStringLiteral("-o"), QStringLiteral("-")},
+                                      QStringLiteral("engraved-notes.ps"), text);
+    const StoredJob stored = printIntoTheSuite(ps, QStringLiteral("engraved-notes"));
+    ASSERT_EQ(stored.name, QStringLiteral("Engraved notes"));
+    // Every letter (a use with an id) is engraved.
+    QStringList letters;
+    QXmlStreamReader xml(stored.drawing);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("use")
+            && xml.attributes().hasAttribute(QLatin1String("id")))
+            letters << xml.attributes().value(QLatin1String("id")).toString();
+    ASSERT_GT(letters.size(), 400) << stored.drawing.left(2000).toStdString();
+    const int machineId =
+        sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser' AND PrinterName = 'TalvexRaw'")).toInt();
+    ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
+    ASSERT_TRUE(jobManager());
+    const int jobId = addLibraryJob(stored, stored.drawing, letters, {});
+    ASSERT_GT(jobId, 0);
+    const size_t before = r.listener.received().size();
+    jobManager()->printJobToDashboard(jobId, machineId, QTransform());
+    const QByteArray printFile = nextPrintFile(before);
+    ASSERT_FALSE(printFile.isEmpty()) << "nothing reached the machine";
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/engraved-notes.prn"));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(printFile);
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(printFile);
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(decoded.resolution, 0);
+    ASSERT_GT(PrintFileDecoder::rasterInk(decoded.rows).dots, 0) << "no raster rows with ink";
+
+    // Ghostscript's page of the same PostScript, a pixel a point.
+    const QString png = r.work.filePath(QStringLiteral("engraved-notes.png"));
+    QProcess gs;
+    gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                                    QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pnggray"),
+                                    QStringLiteral("-r72"), QStringLiteral("-sPAPERSIZE=a4"),
+                                    QStringLiteral("-dFIXEDMEDIA"), QStringLiteral("-dGraphicsAlphaBits=4"),
+                                    QStringLiteral("-dTextAlphaBits=4"), QStringLiteral("-sOutputFile=") + png, ps});
+    ASSERT_TRUE(gs.waitForFinished(60000) && gs.exitCode() == 0) << gs.readAllStandardError().toStdString();
+    const QImage oracle = QImage(png).convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_FALSE(oracle.isNull());
+    const QImage engraved = inkInPoints(decoded.rows, decoded.resolution, oracle.size());
+    engraved.save(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/engraved-notes-printed.png"));
+    const QRect expectedBox = darkBox(oracle), printedBox = darkBox(engraved);
+    ASSERT_FALSE(expectedBox.isEmpty());
+    std::printf("[figures] text ink box: Ghostscript (%d,%d %dx%d), print file (%d,%d %dx%d) points\n",
+                expectedBox.x(), expectedBox.y(), expectedBox.width(), expectedBox.height(), printedBox.x(),
+                printedBox.y(), printedBox.width(), printedBox.height());
+    EXPECT_LE(std::abs(printedBox.left() - expectedBox.left()), 2);
+    EXPECT_LE(std::abs(printedBox.top() - expectedBox.top()), 2);
+    EXPECT_LE(std::abs(printedBox.right() - expectedBox.right()), 2);
+    EXPECT_LE(std::abs(printedBox.bottom() - expectedBox.bottom()), 2);
+    // Letter by letter: the dark cells of each lie where the other's are.
+    int dark = 0, darkAlsoPrinted = 0, printedDark = 0, printedAlsoDark = 0;
+    auto darkNear = [](const QImage &image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (QRect(QPoint(), image.size()).contains(x + dx, y + dy)
+                    && image.constScanLine(y + dy)[x + dx] < 160)
+                    return true;
+        return false;
+    };
+    for (int y = 0; y < oracle.height(); ++y)
+        for (int x = 0; x < oracle.width(); ++x) {
+            if (oracle.constScanLine(y)[x] < 96) {
+                ++dark;
+                darkAlsoPrinted += darkNear(engraved, x, y);
+            }
+            if (engraved.constScanLine(y)[x] < 96) {
+                ++printedDark;
+                printedAlsoDark += darkNear(oracle, x, y);
+            }
+        }
+    std::printf("[figures] dark points: Ghostscript %d (%d printed near), print file %d (%d dark near in "
+                "Ghostscript's)\n", dark, darkAlsoPrinted, printedDark, printedAlsoDark);
+    ASSERT_GT(dark, 0);
+    ASSERT_GT(printedDark, 0);
+    EXPECT_GT(double(darkAlsoPrinted) / dark, 0.95);
+    EXPECT_GT(double(printedAlsoDark) / printedDark, 0.95);
+}
+
 TEST(OperatorRoad, ALetterPageKeepsItsSize)
 {
     ASSERT_ROAD_READY();

@@ -3,6 +3,10 @@
 #include "common/database/config.h"
 #include "common/messages/messagedialog.h"
 
+#include "tests/support/eventually.h"
+
+#include <QCoreApplication>
+#include <QProcess>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -137,4 +141,67 @@ TEST(Config, CamerasQuestionAndClear)
     EXPECT_FALSE(config.isValid());
     EXPECT_TRUE(config.camerasDisabled()); // last values kept
     EXPECT_FALSE(config.setCamerasDisabled(false));
+}
+
+// The dashboard and the job manager each write their settings into the one
+// configuration file while an outside program reads it (a look with
+// sqlite3, a copy being made) and keeps its read open longer than a writer
+// waits for a busy file: neither program is held up nor meets "database is
+// locked", and the reader goes on seeing the file as it was when its read
+// began.
+TEST(Config, TwoProgramsWriteWhileAnOutsideReaderReads)
+{
+    const QString path = configWithRow();
+    Config here(path);
+    ASSERT_TRUE(here.isValid());
+    EXPECT_EQ(sqlite(path, "PRAGMA journal_mode;"), "wal");
+
+    QProcess reader;
+    reader.setProcessChannelMode(QProcess::MergedChannels);
+    reader.start("sqlite3", {"-readonly", path});
+    ASSERT_TRUE(reader.waitForStarted(10000));
+    reader.write("BEGIN;\nSELECT 'reading', UnitType, DisableLineStitching FROM Configuration;\n");
+    QByteArray seen;
+    ASSERT_EVENTUALLY((seen += reader.readAll()).contains("reading"), 30000);
+    EXPECT_TRUE(seen.contains("reading|0|0")) << seen.toStdString();
+
+    // The other program: this test program run again, writing through a
+    // configuration of its own.
+    QProcess other;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TALVEX_CONFIG_OF_ANOTHER_PROGRAM", path);
+    other.setProcessEnvironment(environment);
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    other.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Config.WrittenByAnotherProgram"});
+    ASSERT_TRUE(other.waitForStarted(10000));
+    LogCapture log;
+    EXPECT_TRUE(here.setLineStitchDisabled(true));
+    ASSERT_TRUE(other.waitForFinished(60000));
+    const QByteArray otherOutput = other.readAll();
+    EXPECT_EQ(other.exitCode(), 0) << otherOutput.toStdString();
+    EXPECT_TRUE(otherOutput.contains("[  PASSED  ] 1 test")) << otherOutput.toStdString();
+    EXPECT_FALSE(otherOutput.contains("locked")) << otherOutput.toStdString();
+    EXPECT_FALSE(log.contains("locked"));
+
+    // Still the file as the read found it, until the reader ends its read.
+    reader.write("SELECT 'again', UnitType, DisableLineStitching FROM Configuration;\nCOMMIT;\n.quit\n");
+    reader.closeWriteChannel();
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    seen += reader.readAll();
+    EXPECT_TRUE(seen.contains("again|0|0")) << seen.toStdString();
+    EXPECT_FALSE(seen.contains("locked")) << seen.toStdString();
+    EXPECT_EQ(sqlite(path, "SELECT UnitType, DisableLineStitching FROM Configuration;"), "2|1");
+    here.resample();
+    EXPECT_EQ(here.unitType(), 2);
+}
+
+// The other program of TwoProgramsWriteWhileAnOutsideReaderReads.
+TEST(Config, WrittenByAnotherProgram)
+{
+    const QString path = qEnvironmentVariable("TALVEX_CONFIG_OF_ANOTHER_PROGRAM");
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by TwoProgramsWriteWhileAnOutsideReaderReads";
+    Config config(path);
+    ASSERT_TRUE(config.isValid());
+    EXPECT_TRUE(config.setUnitType(2));
 }
