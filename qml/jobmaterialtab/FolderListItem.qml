@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/modelcomponents"
+import "qrc:/main/_globals.js" as Global
 
 // A folder row of the folder column: accepts dropped items (except on the
 // all-folders and temporary rows) and selects the folder on a click.
@@ -28,7 +29,8 @@ ListItemBase {
         Text {
             objectName: "folderName"
             anchors.centerIn: parent
-            text: folderRow.folderModel ? String(folderRow.folderModel.dataAtIndex(folderRow.rowIndex, "Name")) : ""
+            text: folderRow.folderModel ? Global.folderDisplayName(folderRow.folderModel.dataAtIndex(folderRow.rowIndex, "Name"),
+                                                                   folderRow.folderId) : ""
             color: folderRow.folderModel && folderRow.folderModel.currentIndex === folderRow.rowIndex ? "white" : "black"
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/dialogcomponents"
+import "qrc:/main/_globals.js" as Global
 
 // "Load Job Settings Item": the job-settings library by folder; the chosen
 // entry is imported into the edited job by the edit dialog's importer.
@@ -42,7 +43,8 @@ DialogTemplate {
         delegate: Rectangle {
             width: folders.width; height: 26
             color: index === folders.currentIndex ? "#2a7ab0" : "white"
-            Text { anchors.centerIn: parent; text: String(jobSettingsLibraryFolders.dataAtIndex(index, "Name"))
+            Text { anchors.centerIn: parent; text: Global.folderDisplayName(jobSettingsLibraryFolders.dataAtIndex(index, "Name"),
+                                                                   jobSettingsLibraryFolders.dataAtIndex(index, "ID"))
                    color: index === folders.currentIndex ? "white" : "black" }
             MouseArea { anchors.fill: parent; onClicked: jobSettingsLibraryFolders.currentIndex = index }
         }

@@ -244,6 +244,29 @@ TEST_P(JobManagerLanguages, ScreensShowTheChosenLanguage)
         EXPECT_FALSE(d.screenshot(QStringLiteral("languages"), QStringLiteral("%1-tab-%2-%3").arg(tag).arg(i).arg(names.at(i))).isEmpty());
     }
 
+    // The folders the job list adds of its own show in the language; the
+    // list keeps their English names, by which files and peers find them.
+    tabView()->setProperty("currentTab", 1);
+    QTest::qWait(100);
+    {
+        QmlJobFolderModel *folders = ListManager::inst()->jobFolderModel();
+        QStringList shown;
+        QList<QQuickItem *> texts;
+        collectTexts(root(), texts);
+        for (QQuickItem *text : texts)
+            if (text->objectName() == QLatin1String("folderName"))
+                shown << text->property("text").toString();
+        for (const char *key : {"All Job Folders", "Temporary Jobs", "Uncategorized Jobs"}) {
+            const QString stored = QString::fromLatin1(key);
+            bool kept = false;
+            for (int i = 0; i < folders->count(); ++i)
+                kept = kept || folders->dataAtIndex(i, "Name").toString() == stored;
+            EXPECT_TRUE(kept) << key;
+            const QString expected = *c.source ? *translations.bySource.value(stored).constBegin() : stored;
+            EXPECT_TRUE(shown.contains(expected)) << key << " shows as " << shown.join(", ").toStdString();
+        }
+    }
+
     // The job edit dialog and the program settings, through the dialog frame.
     tabView()->setProperty("currentTab", 1);
     for (const auto &[type, name] : {std::pair{int(DialogTypes::DialogEditJob), "job-edit-dialog"},
