@@ -250,3 +250,25 @@ QStringList placementProblems(QQuickItem *container, bool apart)
     }
     return out;
 }
+
+namespace {
+
+void collectToolTips(QQuickItem *item, QStringList &out)
+{
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickPopupItem") && item->parent() && item->parent()->inherits("QQuickToolTip"))
+        out << item->parent()->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        collectToolTips(child, out);
+}
+
+} // namespace
+
+QStringList openToolTips(QQuickWindow *window)
+{
+    QStringList out;
+    if (window && window->contentItem())
+        collectToolTips(window->contentItem(), out);
+    return out;
+}
