@@ -15,7 +15,8 @@ ListItemBase {
     model: folderModel
     listIndex: rowIndex
     targetItemModel: itemModel
-    height: 30
+    // A name wider than the column wraps onto a second line.
+    height: Math.max(30, folderNameText.implicitHeight + 8)
     tokenString: ""
     tokenKeys: ["folder"]
     enableDropping: folderId !== -1 && folderId !== -2
@@ -27,8 +28,12 @@ ListItemBase {
         anchors.fill: parent
         color: folderRow.folderModel && folderRow.folderModel.currentIndex === folderRow.rowIndex ? "#2a7ab0" : "white"
         Text {
+            id: folderNameText
             objectName: "folderName"
             anchors.centerIn: parent
+            width: parent.width - 8
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
             text: folderRow.folderModel ? Global.folderDisplayName(folderRow.folderModel.dataAtIndex(folderRow.rowIndex, "Name"),
                                                                    folderRow.folderId) : ""
             color: folderRow.folderModel && folderRow.folderModel.currentIndex === folderRow.rowIndex ? "white" : "black"

@@ -41,9 +41,12 @@ DialogTemplate {
         currentIndex: jobSettingsLibraryFolders.currentIndex
         Component.onCompleted: jobSettingsLibraryFolders.requestRefresh()
         delegate: Rectangle {
-            width: folders.width; height: 26
+            // A name wider than the column wraps onto a second line.
+            width: folders.width; height: Math.max(26, folderText.implicitHeight + 8)
             color: index === folders.currentIndex ? "#2a7ab0" : "white"
-            Text { anchors.centerIn: parent; text: Global.folderDisplayName(jobSettingsLibraryFolders.dataAtIndex(index, "Name"),
+            Text { id: folderText; anchors.centerIn: parent; width: parent.width - 8; wrapMode: Text.Wrap
+                   horizontalAlignment: Text.AlignHCenter
+                   text: Global.folderDisplayName(jobSettingsLibraryFolders.dataAtIndex(index, "Name"),
                                                                    jobSettingsLibraryFolders.dataAtIndex(index, "ID"))
                    color: index === folders.currentIndex ? "white" : "black" }
             MouseArea { anchors.fill: parent; onClicked: jobSettingsLibraryFolders.currentIndex = index }

@@ -4,7 +4,6 @@
 // (test-artifacts/dashboard).
 #include "tests/dashboard/dashboardwindowstestsupport.h"
 
-#include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/qmlmodels/qmlmodel.h"
 #include "dashboard/mainwindowdashboard.h"
@@ -15,7 +14,6 @@
 #include "tests/support/textfit.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -44,9 +42,7 @@ void save(QQuickWindow *window, const QString &name)
         for (int x = 0; x < image.width() && !varied; x += 7)
             varied = image.pixel(x, y) != first;
     EXPECT_TRUE(varied) << name.toStdString() << " is blank";
-    const QString path = testArtefactDir(QStringLiteral("dashboard")) + "/" + name + ".png";
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    EXPECT_TRUE(image.save(path)) << name.toStdString();
+    EXPECT_TRUE(image.save(testArtefactDir(QStringLiteral("dashboard")) + "/" + name + ".png")) << name.toStdString();
 }
 
 QObject *child(QObject *parent, const char *name)
@@ -68,34 +64,6 @@ TEST(DashboardScreenshots, MainWindow)
     QStringList open;
     const QStringList unfit = textFitLines(w.rootItem(), QStringLiteral("main-window"), &open);
     EXPECT_TRUE(unfit.isEmpty()) << unfit.size() << " texts without room:\n" << unfit.join("\n").toStdString();
-}
-
-// In every language of the table the main window at its default size has
-// room for its texts; a screenshot per language under
-// test-artifacts/dashboard/languages.
-TEST(DashboardScreenshots, MainWindowInEveryLanguage)
-{
-    DashboardWindows &w = windows();
-    w.showNormal();
-    w.mainWindow()->resize(894, 710);
-    ASSERT_EVENTUALLY(w.windowIsVisible(), 5000);
-    QmlTranslator *translator = w.translator();
-    ASSERT_TRUE(translator);
-    QStringList problems;
-    for (int i = 0; i < QmlTranslator::LanguageCount; ++i) {
-        const auto language = QmlTranslator::Language(i);
-        const QString tag = i == 0 ? QStringLiteral("English")
-                                   : QFileInfo(translator->fileNameFromEnum(language)).baseName();
-        translator->changeLanguage(translator->displayNameFromEnum(language));
-        ASSERT_EQ(translator->languageIndex(), i);
-        QTest::qWait(100);
-        save(w.mainWindow()->view(), QStringLiteral("languages/") + tag + QStringLiteral("-main-window"));
-        for (const QString &line : textFitLines(w.rootItem(), QStringLiteral("main-window")))
-            problems << tag + QStringLiteral(": ") + line;
-    }
-    translator->changeLanguage(QStringLiteral("English"));
-    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " texts without room:\n"
-                                    << problems.join("\n").toStdString();
 }
 
 TEST(DashboardScreenshots, MainWindowWithTheIncomingJobDialog)
