@@ -107,10 +107,11 @@ void collectTexts(QQuickItem *item, QList<QQuickItem *> &out)
 {
     if (!shows(item))
         return;
-    // Labels, and the read-only fields that show a choice (a drop-down's
-    // current entry).
+    // Labels, and the fields nobody types into that show a choice (a
+    // drop-down's current entry).
     const bool label = item->inherits("QQuickText")
-                       || (item->inherits("QQuickTextInput") && item->property("readOnly").toBool());
+                       || (item->inherits("QQuickTextInput")
+                           && (item->property("readOnly").toBool() || !item->isEnabled()));
     if (label && !item->property("text").toString().isEmpty())
         out.append(item);
     for (QQuickItem *child : item->childItems())
