@@ -6,8 +6,10 @@
 // translation is a text left behind in English. Screenshots of every screen
 // per language under test-artifacts/languages. In every language of the
 // table, at the window's default size, every visible text of the four tabs,
-// the job edit dialog's pages and every dialog has room (textfit.h);
-// screenshots of every screen under test-artifacts/languages/<language>.
+// the job edit dialog's pages and every dialog has room and glyphs
+// (textfit.h), no text the language translates stays English and no tool
+// tip stays open over the screen; screenshots of every screen under
+// test-artifacts/languages/<language>.
 #include "common/database/machinetable.h"
 #include "common/dialogtypes.h"
 #include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
