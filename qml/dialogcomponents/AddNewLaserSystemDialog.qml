@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/dialogcomponents"
+import "qrc:/subcomponents" as Sub
 
 // The wizard that adds a laser system: a machine found on the network in
 // one click, or series, model, lasers and connection chosen by hand; every
@@ -339,7 +340,8 @@ DialogTemplate {
                     placeholderText: qsTr("Serial Number")
                     text: dialog.item.get("SerialNumber")
                     validator: RegularExpressionValidator { regularExpression: /[\s\w-]*/ }
-                    ToolTip.visible: !cp.isRpc && hovered
+                    Sub.PointerHover { id: serialPointer }
+                    ToolTip.visible: !cp.isRpc && serialPointer.pointedAt
                     ToolTip.text: qsTr("This is the serial number seen in the config menu.") + "\n\n"
                                   + qsTr("This is NOT the serial number printed on the back of the machine.")
                 }

@@ -9,6 +9,7 @@ import QmlOriginCorners 1.0
 import TrExpand 1.0
 import GraphicsDisplay 1.0
 import "../subcomponents"
+import "qrc:/main/_globals.js" as Global
 
 // The test-grid dialog: grid geometry, process type, the settings varied
 // along X and Y with their ranges, constant values of the other settings,
@@ -340,6 +341,13 @@ DialogTemplate {
             TextMetrics { id: folderBoxText; font: folderBox.font; text: folderBox.displayText }
             model: dialog.folderModel
             textRole: "Name"
+            // Folders the lists add of their own show in the chosen language.
+            displayText: Global.folderDisplayName(currentText)
+            delegate: ItemDelegate {
+                width: folderBox.width
+                text: Global.folderDisplayName(model["Name"])
+                highlighted: folderBox.highlightedIndex === index
+            }
             onActivated: {
                 dialog.folderModel.currentIndex = index
                 if (dialog.subfolderModel) {
@@ -357,6 +365,13 @@ DialogTemplate {
             TextMetrics { id: subfolderBoxText; font: subfolderBox.font; text: subfolderBox.displayText }
             model: dialog.subfolderModel
             textRole: "Name"
+            // Folders the lists add of their own show in the chosen language.
+            displayText: Global.folderDisplayName(currentText)
+            delegate: ItemDelegate {
+                width: subfolderBox.width
+                text: Global.folderDisplayName(model["Name"])
+                highlighted: subfolderBox.highlightedIndex === index
+            }
             onActivated: dialog.subfolderModel.currentIndex = index
         }
     }

@@ -725,6 +725,7 @@ DialogTemplate {
                 height: 22
                 model: foldersDropdown
                 textRole: "Name"
+                shownText: Global.folderDisplayName
                 onItemSelected: {
                     foldersDropdown.currentIndex = index
                     subfoldersDropdown.requestRefresh()
@@ -742,6 +743,7 @@ DialogTemplate {
                 height: 22
                 model: subfoldersDropdown
                 textRole: "Name"
+                shownText: Global.folderDisplayName
                 onItemSelected: subfoldersDropdown.currentIndex = index
             }
         }

@@ -127,6 +127,7 @@ DialogTemplate {
                 color: colors.offWhite
                 model: foldersDropdown
                 textRole: "Name"
+                shownText: Global.folderDisplayName
                 onItemSelected: {
                     foldersDropdown.setPurposeInt(QmlModelTypes.ForMaterials)
                     foldersDropdown.setMachineId(machs.activeMachine ? machs.activeMachine.id : -1)

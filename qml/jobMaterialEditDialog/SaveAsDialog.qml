@@ -171,6 +171,7 @@ DialogTemplate {
             titleRectWidth: root.titleWidth
             model: foldersSaveAsDropdown
             textRole: "Name"
+            shownText: Global.folderDisplayName
             invalidText: qsTr("No Folders")
             redTextWhenInvalid: true
             onItemSelected: {
@@ -201,6 +202,7 @@ DialogTemplate {
             titleRectWidth: root.titleWidth
             model: subfoldersSaveAsDropdown
             textRole: "Name"
+            shownText: Global.folderDisplayName
             invalidText: qsTr("No Subfolders")
             redTextWhenInvalid: true
             onItemSelected: subfoldersSaveAsDropdown.currentIndex = index

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QmlDialogTypes 1.0
+import "qrc:/main/_globals.js" as Global
 
 // machine > folder > group > item; a crumb equal to the one before it is
 // not repeated.
@@ -24,10 +25,15 @@ Item {
     readonly property string text: {
         var all = [machineName, folderName, subFolderName, itemName], parts = []
         for (var i = 0; i < all.length; ++i)
-            if (crumbs[i]) parts.push(all[i])
+            if (crumbs[i]) parts.push(shown(i, all[i]))
         return parts.join(" > ")
     }
     height: 24
+
+    // The folder crumbs show the lists' own folders in the chosen language.
+    function shown(level, name) {
+        return level === 1 || level === 2 ? Global.folderDisplayName(name) : name
+    }
 
     function crumbClicked(level) {
         if (level === 0 && acceptCloseFolder && folderModel)
@@ -51,7 +57,7 @@ Item {
                 Text { visible: index > 0; text: ">" }
                 Text {
                     objectName: "crumb" + index
-                    text: modelData
+                    text: trail.shown(index, modelData)
                     font.bold: index === 3
                     MouseArea { anchors.fill: parent; onClicked: trail.crumbClicked(index) }
                 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/modelcomponents"
+import "qrc:/main/_globals.js" as Global
 
 // A folder row of the folder column: accepts dropped items (except on the
 // all-folders and temporary rows) and selects the folder on a click.
@@ -14,7 +15,8 @@ ListItemBase {
     model: folderModel
     listIndex: rowIndex
     targetItemModel: itemModel
-    height: 30
+    // A name wider than the column wraps onto a second line.
+    height: Math.max(30, folderNameText.implicitHeight + 8)
     tokenString: ""
     tokenKeys: ["folder"]
     enableDropping: folderId !== -1 && folderId !== -2
@@ -26,9 +28,14 @@ ListItemBase {
         anchors.fill: parent
         color: folderRow.folderModel && folderRow.folderModel.currentIndex === folderRow.rowIndex ? "#2a7ab0" : "white"
         Text {
+            id: folderNameText
             objectName: "folderName"
             anchors.centerIn: parent
-            text: folderRow.folderModel ? String(folderRow.folderModel.dataAtIndex(folderRow.rowIndex, "Name")) : ""
+            width: parent.width - 8
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            text: folderRow.folderModel ? Global.folderDisplayName(folderRow.folderModel.dataAtIndex(folderRow.rowIndex, "Name"),
+                                                                   folderRow.folderId) : ""
             color: folderRow.folderModel && folderRow.folderModel.currentIndex === folderRow.rowIndex ? "white" : "black"
         }
     }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QmlModelTypes 1.0
 import QmlSortTypes 1.0
+import "qrc:/main/_globals.js" as Global
 
 // The item list of a library tab with its header: the current group and
 // item, the item buttons and the add-subfolder editor.
@@ -35,7 +36,7 @@ Item {
     readonly property int folderId: folderModel ? folderModel.currentId : -1
     readonly property bool canAddSubfolder: isEditable && allowEditNew && (folderModel === null || folderId > 0)
     readonly property string groupText: folderModel === null ? ""
-                                        : (listModel && listModel.currentSubfolderName !== "" ? listModel.currentSubfolderName
+                                        : (listModel && listModel.currentSubfolderName !== "" ? Global.folderDisplayName(listModel.currentSubfolderName)
                                                                                            : qsTr("Select a Sub Folder"))
     readonly property string itemText: listModel && listModel.currentItemName !== "" ? listModel.currentItemName
                                                                                     : qsTr("Select an Item")

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/subcomponents" as Sub
 
 // Edits the current machine of the list: name, connection, serial number,
 // field size, laser sources and camera add-on.
@@ -79,6 +80,24 @@ Item {
         return entries
     }
 
+    // The power choices' texts are made in the language of the moment: when
+    // the language changes they are made again, the choices kept.
+    property string power1Kind: ""
+    property string power2Kind: ""
+    function retranslateLaserEntries() {
+        var first = power1.currentIndex, second = power2.currentIndex
+        if (power1.model.length > 0)
+            power1.model = laserEntries(power1Kind)
+        power1.currentIndex = first
+        if (power2.model.length > 0)
+            power2.model = laserEntries(power2Kind)
+        power2.currentIndex = second
+    }
+    Connections {
+        target: typeof translator !== "undefined" ? translator : null
+        function onSignal_languageUpdated() { editor.retranslateLaserEntries() }
+    }
+
     // A drop-down wide enough for its longest entry (translations of "Not
     // Installed" are longer than the standard width).
     FontMetrics { id: comboMetrics; font: power1.font }
@@ -137,11 +156,13 @@ Item {
         laserPower2 = rowText(row, "LaserPower_2")
         var kindIndex = laserKinds.indexOf(laserType1)
         kind1.currentIndex = kindIndex >= 0 ? kindIndex : 0
-        power1.model = laserEntries(laserKinds.length > 0 ? laserKinds[kind1.currentIndex] : "")
+        power1Kind = laserKinds.length > 0 ? laserKinds[kind1.currentIndex] : ""
+        power1.model = laserEntries(power1Kind)
         power1.currentIndex = indexOfValue(power1.model, laserPower1)
         laserPower1 = power1.model.length > 0 ? power1.model[power1.currentIndex].value : ""
         var kind2Index = secondKinds.indexOf(laserType2)
-        power2.model = secondKinds.length > 0 ? laserEntries(secondKinds[kind2Index >= 0 ? kind2Index : 0]) : []
+        power2Kind = secondKinds.length > 0 ? secondKinds[kind2Index >= 0 ? kind2Index : 0] : ""
+        power2.model = secondKinds.length > 0 ? laserEntries(power2Kind) : []
         power2.currentIndex = indexOfValue(power2.model, laserPower2)
         fieldSize.currentIndex = currentSizeIndex()
         printerBox.currentIndex = printerIndex(printerName)
@@ -284,7 +305,8 @@ Item {
                 visible: editor.showsSerialNumber
                 text: editor.serialNumber
                 validator: RegularExpressionValidator { regularExpression: /[\s\w-]*/ }
-                ToolTip.visible: !editor.isRpcType && hovered
+                Sub.PointerHover { id: serialPointer }
+                ToolTip.visible: !editor.isRpcType && serialPointer.pointedAt
                 ToolTip.text: qsTr("This is the serial number seen in the config menu.") + "\n\n"
                               + qsTr("This is NOT the serial number printed on the back of the machine.")
                 onTextEdited: { editor.serialNumber = text; editor.markChanged() }
@@ -316,7 +338,8 @@ Item {
                     model: editor.laserKinds
                     implicitWidth: editor.comboWidth(kind1, editor.laserKinds, "")
                     onActivated: {
-                        power1.model = editor.laserEntries(editor.laserKinds[index])
+                        editor.power1Kind = editor.laserKinds[index]
+                        power1.model = editor.laserEntries(editor.power1Kind)
                         power1.currentIndex = 0
                         editor.laserPower1 = power1.model.length > 0 ? power1.model[0].value : ""
                         editor.markChanged()

@@ -215,3 +215,20 @@ function localeNumberOrNaN(text) {
         return NaN
     }
 }
+
+// The name shown for a folder. The folders the lists add of their own (all
+// folders, the temporary jobs, the uncategorized items) keep their English
+// names in the lists and the database, where files and peers look them up by
+// that name; on screen they show in the chosen language. A folder of the
+// operator's own (an id above 0, when known) shows its name as it stands.
+function folderDisplayName(name, id) {
+    if (id !== undefined && id !== null && Number(id) > 0)
+        return String(name)
+    switch (String(name)) {
+    case "Uncategorized Jobs": return qsTr("Uncategorized Jobs")
+    case "All Job Folders": return qsTr("All Job Folders")
+    case "Temporary Jobs": return qsTr("Temporary Jobs")
+    case "Uncategorized Settings": return qsTr("Uncategorized Settings")
+    }
+    return name === undefined || name === null ? "" : String(name)
+}

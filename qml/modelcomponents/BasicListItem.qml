@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/main/_globals.js" as Global
 
 // An item row, 100 pixels high: a laser bar, the thumbnail, the location and
 // name, up to three labelled values and the extra contents; a click toggles
@@ -64,8 +65,8 @@ ListItemBase {
         var folder = String(model.dataAtIndex(listIndex, "FolderName") || "")
         var sub = String(model.dataAtIndex(listIndex, "SubfolderName") || "")
         var parts = []
-        if (folder !== "") parts.push(folder)
-        if (sub !== "") parts.push(sub)
+        if (folder !== "") parts.push(Global.folderDisplayName(folder))
+        if (sub !== "") parts.push(Global.folderDisplayName(sub))
         return parts.length ? parts.join(" > ") + "   " : ""
     }
     readonly property string thumbnailSource: {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/dialogcomponents"
+import "qrc:/main/_globals.js" as Global
 
 // "Load Job Settings Item": the job-settings library by folder; the chosen
 // entry is imported into the edited job by the edit dialog's importer.
@@ -40,9 +41,13 @@ DialogTemplate {
         currentIndex: jobSettingsLibraryFolders.currentIndex
         Component.onCompleted: jobSettingsLibraryFolders.requestRefresh()
         delegate: Rectangle {
-            width: folders.width; height: 26
+            // A name wider than the column wraps onto a second line.
+            width: folders.width; height: Math.max(26, folderText.implicitHeight + 8)
             color: index === folders.currentIndex ? "#2a7ab0" : "white"
-            Text { anchors.centerIn: parent; text: String(jobSettingsLibraryFolders.dataAtIndex(index, "Name"))
+            Text { id: folderText; anchors.centerIn: parent; width: parent.width - 8; wrapMode: Text.Wrap
+                   horizontalAlignment: Text.AlignHCenter
+                   text: Global.folderDisplayName(jobSettingsLibraryFolders.dataAtIndex(index, "Name"),
+                                                                   jobSettingsLibraryFolders.dataAtIndex(index, "ID"))
                    color: index === folders.currentIndex ? "white" : "black" }
             MouseArea { anchors.fill: parent; onClicked: jobSettingsLibraryFolders.currentIndex = index }
         }

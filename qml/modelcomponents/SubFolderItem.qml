@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QmlSortTypes 1.0
 import QmlDialogTypes 1.0
+import "qrc:/main/_globals.js" as Global
 
 // A group header: a click on its bar opens or closes the group. An open
 // group of an editable list offers its moves, rename and delete, and the
@@ -103,7 +104,7 @@ ListItemBase {
                     verticalAlignment: Text.AlignVCenter
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Text { objectName: "groupName"; text: header.name; font.bold: true }
+                Text { objectName: "groupName"; text: Global.folderDisplayName(header.name, header.rowId); font.bold: true }
                 Text { objectName: "groupCount"; text: qsTr("%1 Items").arg(header.itemCount); color: "#606060" }
             }
             Row {

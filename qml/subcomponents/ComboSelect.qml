@@ -20,6 +20,9 @@ ComboBox {
     readonly property bool isValid: indexIsValid(currentIndex, modelCount)
     property bool multiSelecting: false
     property bool rangeMode: false
+    // What an entry shows for its text, when the text is a key (a folder's
+    // stored name) rather than what a person reads.
+    property var shownText: null
     signal itemSelected(int index)
     signal itemsSelected(var indices)
     signal multiSelectIndicesUpdated()
@@ -46,10 +49,14 @@ ComboBox {
             return ""
         // Arrays are indexed; the program's list models answer dataAtIndex,
         // QML list models get.
-        if (!Array.isArray(model) && typeof model.dataAtIndex === "function" && textRole !== "")
-            return String(model.dataAtIndex(index, textRole))
-        var entry = Array.isArray(model) || typeof model.get !== "function" ? model[index] : model.get(index)
-        return textRole !== "" && entry !== undefined && entry !== null ? String(entry[textRole]) : String(entry)
+        var text
+        if (!Array.isArray(model) && typeof model.dataAtIndex === "function" && textRole !== "") {
+            text = String(model.dataAtIndex(index, textRole))
+        } else {
+            var entry = Array.isArray(model) || typeof model.get !== "function" ? model[index] : model.get(index)
+            text = textRole !== "" && entry !== undefined && entry !== null ? String(entry[textRole]) : String(entry)
+        }
+        return typeof shownText === "function" ? shownText(text) : text
     }
     function getMaxWidth(m, font, loaded, allItemsLoaded) {
         if (!loaded || !allItemsLoaded)

@@ -22,6 +22,7 @@ TalvexTextFrame {
     property alias multiSelectIndices: combo.multiSelectIndices
     property alias modelCount: combo.modelCount
     property alias isValid: combo.isValid
+    property alias shownText: combo.shownText
     property string invalidText: qsTr("Invalid")
     property bool redTextWhenInvalid: false
     readonly property string currentText: combo.isValid ? combo.entryText(combo.currentIndex) : invalidText

@@ -5,6 +5,7 @@ PropertyRow_Template {
     id: root
     property alias model: combo.model
     property alias textRole: combo.textRole
+    property alias shownText: combo.shownText
     property alias readOnly: combo.readOnly
     readonly property bool popupVisible: combo.popupVisible
     property alias rightJustifyPopup: combo.rightJustifyPopup

@@ -2,7 +2,8 @@
 // object runs it (under Xvfb when it is there): a job printed through CUPS
 // in the incoming-job dialog, then another machine chosen by the job
 // manager. Saved as test artefacts in the build folder
-// (test-artifacts/dashboard).
+// (test-artifacts/dashboard); the new-job view in every language under
+// test-artifacts/dashboard/languages.
 #include "tests/dashboard/dashboardapptestsupport.h"
 
 #include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
@@ -13,6 +14,7 @@
 #include "tests/support/textfit.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -57,7 +59,7 @@ void findAllNamed(QQuickItem *item, const char *name, QList<QQuickItem *> *out)
         findAllNamed(child, name, out);
 }
 
-void save(const QString &name)
+void save(const QString &name, const QString &area = QStringLiteral("dashboard"))
 {
     QQuickWindow *view = windows().mainWindow()->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view, 5000)) << name.toStdString();
@@ -66,7 +68,7 @@ void save(const QString &name)
     ASSERT_FALSE(image.isNull()) << name.toStdString();
     // Below the header the dialog's content fills the window.
     EXPECT_GT(variedShare(image), 0.05) << name.toStdString() << " shows no content";
-    EXPECT_TRUE(image.save(testArtefactDir(QStringLiteral("dashboard")) + "/" + name + ".png")) << name.toStdString();
+    EXPECT_TRUE(image.save(testArtefactDir(area) + "/" + name + ".png")) << name.toStdString();
 }
 
 } // namespace
@@ -108,6 +110,20 @@ TEST(DashboardAppScreenshots, IncomingJobInTheMainWindow)
         const QStringList placed = placementProblems(tab, false);
         EXPECT_TRUE(placed.isEmpty()) << placed.join('\n').toStdString();
     }
+    // In every language of the table the new-job view has room for its
+    // texts at the window's default size; a screenshot per language under
+    // test-artifacts/dashboard/languages.
+    QStringList unfit;
+    for (int i = 0; i < QmlTranslator::LanguageCount; ++i) {
+        const auto language = QmlTranslator::Language(i);
+        translator->changeLanguage(translator->displayNameFromEnum(language));
+        ASSERT_EQ(translator->languageIndex(), i);
+        const QString tag = QFileInfo(translator->fileNameFromEnum(language)).baseName();
+        save(tag + QStringLiteral("-new-job"), QStringLiteral("dashboard/languages"));
+        for (const QString &line : textFitLines(root(), QStringLiteral("new-job")))
+            unfit << tag + QStringLiteral(": ") + line;
+    }
+    EXPECT_TRUE(unfit.isEmpty()) << unfit.size() << " texts without room:\n" << unfit.join('\n').toStdString();
     translator->changeLanguage(QStringLiteral("English"));
     windows().mainWindow()->resize(1100, 800);
     save("10-main-window-incoming-job");

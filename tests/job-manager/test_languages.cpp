@@ -6,8 +6,10 @@
 // translation is a text left behind in English. Screenshots of every screen
 // per language under test-artifacts/languages. In every language of the
 // table, at the window's default size, every visible text of the four tabs,
-// the job edit dialog's pages and every dialog has room (textfit.h);
-// screenshots of every screen under test-artifacts/languages/<language>.
+// the job edit dialog's pages and every dialog has room and glyphs
+// (textfit.h), no text the language translates stays English and no tool
+// tip stays open over the screen; screenshots of every screen under
+// test-artifacts/languages/<language>.
 #include "common/database/machinetable.h"
 #include "common/dialogtypes.h"
 #include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
@@ -24,6 +26,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSet>
 #include <QTest>
 #include <QQmlContext>
@@ -106,7 +109,12 @@ void collectTexts(QQuickItem *item, QList<QQuickItem *> &out)
 {
     if (!shows(item))
         return;
-    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+    // Labels, and the fields nobody types into that show a choice (a
+    // drop-down's current entry).
+    const bool label = item->inherits("QQuickText")
+                       || (item->inherits("QQuickTextInput")
+                           && (item->property("readOnly").toBool() || !item->isEnabled()));
+    if (label && !item->property("text").toString().isEmpty())
         out.append(item);
     for (QQuickItem *child : item->childItems())
         collectTexts(child, out);
@@ -244,6 +252,29 @@ TEST_P(JobManagerLanguages, ScreensShowTheChosenLanguage)
         EXPECT_FALSE(d.screenshot(QStringLiteral("languages"), QStringLiteral("%1-tab-%2-%3").arg(tag).arg(i).arg(names.at(i))).isEmpty());
     }
 
+    // The folders the job list adds of its own show in the language; the
+    // list keeps their English names, by which files and peers find them.
+    tabView()->setProperty("currentTab", 1);
+    QTest::qWait(100);
+    {
+        QmlJobFolderModel *folders = ListManager::inst()->jobFolderModel();
+        QStringList shown;
+        QList<QQuickItem *> texts;
+        collectTexts(root(), texts);
+        for (QQuickItem *text : texts)
+            if (text->objectName() == QLatin1String("folderName"))
+                shown << text->property("text").toString();
+        for (const char *key : {"All Job Folders", "Temporary Jobs", "Uncategorized Jobs"}) {
+            const QString stored = QString::fromLatin1(key);
+            bool kept = false;
+            for (int i = 0; i < folders->count(); ++i)
+                kept = kept || folders->dataAtIndex(i, "Name").toString() == stored;
+            EXPECT_TRUE(kept) << key;
+            const QString expected = *c.source ? *translations.bySource.value(stored).constBegin() : stored;
+            EXPECT_TRUE(shown.contains(expected)) << key << " shows as " << shown.join(", ").toStdString();
+        }
+    }
+
     // The job edit dialog and the program settings, through the dialog frame.
     tabView()->setProperty("currentTab", 1);
     for (const auto &[type, name] : {std::pair{int(DialogTypes::DialogEditJob), "job-edit-dialog"},
@@ -287,6 +318,47 @@ TEST(JobManagerLanguageTable, EveryLanguageLoadsItsTranslation)
         }
     }
     translator->changeLanguage(QStringLiteral("English"));
+}
+
+// The serial number's tool tip opens when the pointer is moved onto the
+// field and closes when it leaves or the tab changes; a tab that comes back
+// under the resting pointer opens it no more.
+TEST(JobManagerToolTips, SerialNumberTipFollowsThePointer)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    QQuickWindow *view = window().view();
+    tabView()->setProperty("currentTab", 0);
+    QQuickItem *field = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        field = findItem(root(), QStringLiteral("serialField"));
+        return field && field->isVisible();
+    }, 5000));
+    auto tipShown = [&] {
+        for (const QString &tip : openToolTips(view))
+            if (tip.contains(QLatin1String("serial number")))
+                return true;
+        return false;
+    };
+    const QPoint on = field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint();
+    const QPoint away(on.x(), view->height() - 5);
+    QTest::mouseMove(view, away);
+    QTest::mouseMove(view, on - QPoint(4, 0));
+    QTest::mouseMove(view, on);
+    EXPECT_TRUE(QTest::qWaitFor(tipShown, 3000)) << "no tip over the field";
+    QTest::mouseMove(view, away);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tipShown(); }, 3000)) << "the tip stays when the pointer leaves";
+
+    QTest::mouseMove(view, on - QPoint(4, 0));
+    QTest::mouseMove(view, on);
+    ASSERT_TRUE(QTest::qWaitFor(tipShown, 3000));
+    tabView()->setProperty("currentTab", 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tipShown(); }, 3000)) << "the tip stays over the jobs tab";
+    // Back under the resting pointer: frames pass, the tip stays closed.
+    tabView()->setProperty("currentTab", 0);
+    QTest::qWait(500);
+    EXPECT_FALSE(tipShown()) << "the tip opens under a resting pointer";
+    QTest::mouseMove(view, away);
 }
 
 namespace {
@@ -368,11 +440,19 @@ TEST_P(JobManagerTextFit, EveryScreenHasRoomForItsTexts)
     ASSERT_EQ(translator->languageIndex(), language);
     ASSERT_EQ(window().view()->size(), QSize(994, 660));
     const QString folder = QStringLiteral("languages/") + QString::fromStdString(languageTag(language));
+    const Translations translations = readTranslations(language == 0 ? QString() : QString::fromStdString(languageTag(language)));
     QStringList problems, open;
     auto measure = [&](QQuickItem *from, const QString &screen) {
         QStringList known;
         for (const QString &line : textFitLines(from, screen, &known))
             problems << screen + QStringLiteral(": ") + line;
+        // No text the language translates stays English.
+        for (const QString &line : leftInEnglish(from, translations))
+            problems << screen + QStringLiteral(": left in English: ") + line;
+        // A screen that changed under the resting pointer opens no tool tip
+        // over itself.
+        for (const QString &tip : openToolTips(window().view()))
+            problems << screen + QStringLiteral(": a tool tip stays open: ") + tip;
         for (const QString &line : known)
             open << screen + QStringLiteral(": ") + line;
         EXPECT_FALSE(d.screenshot(folder, screen).isEmpty()) << screen.toStdString();

@@ -1,7 +1,11 @@
 #include "tests/support/textfit.h"
 
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTextLayout>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -99,6 +103,42 @@ void scrollAxes(const QQuickItem *clip, bool *horizontal, bool *vertical)
         *vertical = false;
 }
 
+// Whether some installed font draws a character: the layout falls back
+// through the fonts as the scene does, and a character none of them has
+// keeps glyph 0 (a box on screen).
+bool drawn(uint character, const QFont &font)
+{
+    static QHash<QPair<QString, uint>, bool> known;
+    const QPair<QString, uint> key(font.family(), character);
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    QTextLayout layout(QString::fromUcs4(&character, 1), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    bool has = true;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        for (quint32 glyph : run.glyphIndexes())
+            has = has && glyph != 0;
+    known.insert(key, has);
+    return has;
+}
+
+// The characters of a text that show as boxes.
+QString boxedCharacters(const QString &text, const QFont &font)
+{
+    QString boxed;
+    for (uint c : text.toUcs4()) {
+        const auto category = QChar::category(c);
+        if (QChar::isSpace(c) || category == QChar::Other_Format || category == QChar::Other_Control)
+            continue;
+        if (!drawn(c, font))
+            boxed += QString::fromUcs4(&c, 1);
+    }
+    return boxed;
+}
+
 void check(QQuickItem *item, QList<TextFitProblem> &out)
 {
     const QString text = item->property("text").toString();
@@ -123,6 +163,10 @@ void check(QQuickItem *item, QList<TextFitProblem> &out)
         faults << QStringLiteral("cut short (elided or lines dropped) in %1 px").arg(qRound(room));
     else if (contentWidth > room + tolerance)
         faults << QStringLiteral("%1 px wide in a %2 px item").arg(qRound(contentWidth)).arg(qRound(room));
+
+    const QString boxed = boxedCharacters(text, item->property("font").value<QFont>());
+    if (!boxed.isEmpty())
+        faults << QStringLiteral("drawn as boxes: \"%1\"").arg(boxed);
 
     // The visible parent: the nearest ancestor with an area.
     for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
@@ -248,5 +292,27 @@ QStringList placementProblems(QQuickItem *container, bool apart)
                            .arg(qRound(over.height()));
         }
     }
+    return out;
+}
+
+namespace {
+
+void collectToolTips(QQuickItem *item, QStringList &out)
+{
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickPopupItem") && item->parent() && item->parent()->inherits("QQuickToolTip"))
+        out << item->parent()->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        collectToolTips(child, out);
+}
+
+} // namespace
+
+QStringList openToolTips(QQuickWindow *window)
+{
+    QStringList out;
+    if (window && window->contentItem())
+        collectToolTips(window->contentItem(), out);
     return out;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QQuickItem;
+class QQuickWindow;
 
 // Whether what a person sees of the texts below an item has room: every
 // visible text item (Text, TextInput, TextEdit) with a text
@@ -38,3 +39,8 @@ bool openFinding(const QString &screen, const QString &line);
 // does not see when the texts themselves fit their items. Lines name the
 // child (its text or object name) and by how much it is out or over.
 QStringList placementProblems(QQuickItem *container, bool apart = true);
+
+// The texts of the tool tips open in a window. A tool tip opens when the
+// pointer is moved onto its item and closes when the pointer leaves or the
+// item is hidden: after a screen changed under a resting pointer none is open.
+QStringList openToolTips(QQuickWindow *window);

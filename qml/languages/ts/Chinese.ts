@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>掃描</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>未分類的工作</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>所有工作資料夾</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>暫存工作</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>未分類的設定</translation>
+        </message>
     </context>
 </TS>

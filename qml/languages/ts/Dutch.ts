@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>Heen en weer</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>Niet-gecategoriseerde opdrachten</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>Alle opdrachtmappen</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>Tijdelijke opdrachten</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>Niet-gecategoriseerde instellingen</translation>
+        </message>
     </context>
 </TS>

@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>Balayage</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>Travaux non classés</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>Tous les dossiers de travaux</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>Travaux temporaires</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>Réglages non classés</translation>
+        </message>
     </context>
 </TS>

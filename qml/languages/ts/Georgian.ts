@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation type="unfinished" />
+        </message>
     </context>
 </TS>

@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>Hin und her</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>Nicht kategorisierte Aufträge</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>Alle Auftragsordner</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>Temporäre Aufträge</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>Nicht kategorisierte Einstellungen</translation>
+        </message>
     </context>
 </TS>

@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>Σάρωση</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>Εργασίες χωρίς κατηγορία</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>Όλοι οι φάκελοι εργασιών</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>Προσωρινές εργασίες</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>Ρυθμίσεις χωρίς κατηγορία</translation>
+        </message>
     </context>
 </TS>

@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>Sapuan</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>Pekerjaan tanpa kategori</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>Semua folder pekerjaan</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>Pekerjaan sementara</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>Pengaturan tanpa kategori</translation>
+        </message>
     </context>
 </TS>

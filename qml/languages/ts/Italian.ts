@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>Scansione</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>Lavori non classificati</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>Tutte le cartelle lavori</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>Lavori temporanei</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>Impostazioni non classificate</translation>
+        </message>
     </context>
 </TS>

@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>往復</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>未分類のジョブ</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>すべてのジョブフォルダー</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>一時ジョブ</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>未分類の設定</translation>
+        </message>
     </context>
 </TS>

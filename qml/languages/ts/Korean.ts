@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>스윕</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>미분류 작업</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>모든 작업 폴더</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>임시 작업</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>미분류 설정</translation>
+        </message>
     </context>
 </TS>

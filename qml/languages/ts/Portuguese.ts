@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>Varredura</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>Trabalhos sem categoria</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>Todas as pastas de trabalhos</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>Trabalhos temporários</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>Configurações sem categoria</translation>
+        </message>
     </context>
 </TS>

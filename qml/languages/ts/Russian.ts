@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>Развёртка</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>Задания без категории</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>Все папки заданий</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>Временные задания</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>Настройки без категории</translation>
+        </message>
     </context>
 </TS>

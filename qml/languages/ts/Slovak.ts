@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>Rozmietanie</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>Nezaradené úlohy</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>Všetky priečinky úloh</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>Dočasné úlohy</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>Nezaradené nastavenia</translation>
+        </message>
     </context>
 </TS>

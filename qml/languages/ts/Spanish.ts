@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>Barrido</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>Trabajos sin categoría</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>Todas las carpetas de trabajos</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>Trabajos temporales</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>Ajustes sin categoría</translation>
+        </message>
     </context>
 </TS>

@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>Svep</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>Okategoriserade jobb</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>Alla jobbmappar</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>Tillfälliga jobb</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>Okategoriserade inställningar</translation>
+        </message>
     </context>
 </TS>

@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>Süpürme</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>Kategorisiz işler</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>Tüm iş klasörleri</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>Geçici işler</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>Kategorisiz ayarlar</translation>
+        </message>
     </context>
 </TS>

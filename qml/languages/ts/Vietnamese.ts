@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>Quét</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>Công việc chưa phân loại</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>Tất cả thư mục công việc</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>Công việc tạm thời</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>Cài đặt chưa phân loại</translation>
+        </message>
     </context>
 </TS>

@@ -4821,5 +4821,21 @@
             <source>Sweep</source>
             <translation>»Sweep«</translation>
         </message>
+        <message>
+            <source>Uncategorized Jobs</source>
+            <translation>»Uncategorized Jobs«</translation>
+        </message>
+        <message>
+            <source>All Job Folders</source>
+            <translation>»All Job Folders«</translation>
+        </message>
+        <message>
+            <source>Temporary Jobs</source>
+            <translation>»Temporary Jobs«</translation>
+        </message>
+        <message>
+            <source>Uncategorized Settings</source>
+            <translation>»Uncategorized Settings«</translation>
+        </message>
     </context>
 </TS>
