@@ -126,6 +126,11 @@ EntryStructure SettingsTable::unpackStructure()
     return result;
 }
 
+void SettingsTable::takeValues(QVector<QVariant> &values, QBitArray &set)
+{
+    appendValues(takeRow(), values, set);
+}
+
 EntryStructure SettingsTable::takeRow(int spareColumns)
 {
     EntryStructure result = Table::takeRow(std::max(0, spareColumns) + workingColumns().columns.size());

@@ -32,6 +32,7 @@
 #include <sqlite3.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -119,21 +120,41 @@ public:
         }
         m_startKiB = statusKiB("VmRSS:");
     }
-    void before() { m_before = mallinfo2().uordblks; }
+    void before()
+    {
+        m_before = mallinfo2().uordblks;
+        m_faultsBefore = minorFaults();
+    }
     void after()
     {
         m_held = std::max(m_held, double(mallinfo2().uordblks) - double(m_before));
+        m_faults += minorFaults() - m_faultsBefore;
+        ++m_runs;
     }
     void report(benchmark::State &state, int jobs) const
     {
         state.counters["held_B_per_job"] = m_held / jobs;
         state.counters["peak_MiB"] = double(statusKiB("VmHWM:") - m_startKiB) / 1024.0;
+        // Pages the run touched for the first time (each a trip into the
+        // kernel, which clears the page): where much of the time and its
+        // spread come from on a loaded machine.
+        state.counters["faults_per_job"] = m_runs ? double(m_faults) / m_runs / jobs : 0.0;
     }
 
 private:
+    static long minorFaults()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    }
+
     long m_startKiB = 0;
     size_t m_before = 0;
     double m_held = 0;
+    long m_faultsBefore = 0;
+    long m_faults = 0;
+    long m_runs = 0;
 };
 
 void openFolder(benchmark::State &state)

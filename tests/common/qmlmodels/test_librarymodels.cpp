@@ -149,6 +149,8 @@ TEST_F(Library, AJobRowIsItsStoredJobAndSettingsRowsWithTheListColumns)
     expected << QmlJobMaterialModel::listColumns();
     for (const QString &name : {QString("kept"), QString("twin"), QString("orphan")}) {
         SCOPED_TRACE(name.toStdString());
+        // Each row holds only its values, over the one layout of the list.
+        EXPECT_TRUE(jobs()->at(itemIndex(name))->isPacked());
         const EntryStructure row = jobs()->at(itemIndex(name))->entries();
         QStringList names;
         for (const EntryColumn &c : row)
