@@ -478,9 +478,7 @@ std::vector<ListRow> readListRows(const std::shared_ptr<Table> &items, const Row
 void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &settings, int settingsAt,
                       int settingsIdColumn)
 {
-    // The settings columns as the settings table names them.
-    const EntryStructure declared = settings->unpackStructure();
-    const int count = declared.size();
+    const int count = settings->unpackStructure().size();
     std::vector<std::pair<int, size_t>> order;
     order.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
@@ -494,24 +492,15 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
             row.values.append(QVariant());
         }
     };
-    const auto join = [&](size_t index, const EntryStructure &settingsRow) {
+    // A settings row's values go to every job that names it (moved into the
+    // last one).
+    const auto join = [&](size_t index, QVector<QVariant> &values, const QBitArray &set, bool last) {
         ListRow &row = rows[index];
-        if (settingsRow.size() == count) {
-            for (int i = 0; i < count; ++i) {
-                const EntryColumn &c = settingsRow.at(i);
-                row.set.setBit(settingsAt + i, c.valueSet);
-                row.values.append(c.value);
-            }
-            return;
-        }
-        // A row of other columns: its values go where their names are.
         for (int i = 0; i < count; ++i) {
-            const EntryColumn *c = settingsRow.column(declared.at(i).name);
-            row.set.setBit(settingsAt + i, c ? c->valueSet : true);
-            row.values.append(c ? c->value : QVariant());
+            row.set.setBit(settingsAt + i, set.testBit(i));
+            row.values.append(last ? std::move(values[i]) : values.at(i));
         }
     };
-
     size_t next = 0;
     const auto consume = [&](const DatabaseQuery &query) {
         if (!settings->selectEntries(query, false))
@@ -522,9 +511,17 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
                 joinMissing(order[next++].second);
             if (next >= order.size() || order[next].first != id)
                 continue;
-            const EntryStructure row = settings->takeRow();
-            while (next < order.size() && order[next].first == id)
-                join(order[next++].second, row);
+            QVector<QVariant> values;
+            values.reserve(count);
+            QBitArray set(count);
+            settings->takeValues(values, set);
+            // (Only keys changed while the list is read could make the row
+            // another length: the missing values stay empty.)
+            values.resize(count);
+            while (next < order.size() && order[next].first == id) {
+                const size_t index = order[next++].second;
+                join(index, values, set, next >= order.size() || order[next].first != id);
+            }
         }
     };
     if (!order.empty() && order.back().first - order.front().first < 4 * static_cast<int>(order.size())) {
