@@ -506,7 +506,7 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
         if (!settings->selectEntries(query, false))
             return;
         while (settings->next(true, false)) {
-            const int id = settings->get(QStringLiteral("ID")).toInt();
+            const int id = settings->get(kId).toInt();
             while (next < order.size() && order[next].first < id)
                 joinMissing(order[next++].second);
             if (next >= order.size() || order[next].first != id)
@@ -528,8 +528,8 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
         // The ids lie close together: one range query; the few rows between
         // them that no job names are passed over.
         DatabaseQuery range;
-        range.select(settings->name()).between(QStringLiteral("ID"), order.front().first, order.back().first)
-            .orderBy(QStringLiteral("ID"), true);
+        range.select(settings->name()).between(kId, order.front().first, order.back().first)
+            .orderBy(kId, true);
         consume(range);
     } else {
         // Short batches of ids keep every statement small.
@@ -540,8 +540,8 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
                 part.insert(order[i++].first);
             DatabaseQuery query;
             query.select(settings->name())
-                .filter(QStringLiteral("ID"), QVariant::fromValue(part), WHERE_IN)
-                .orderBy(QStringLiteral("ID"), true);
+                .filter(kId, QVariant::fromValue(part), WHERE_IN)
+                .orderBy(kId, true);
             consume(query);
         }
     }
