@@ -76,6 +76,26 @@ EntryStructure Table::takeRow(int spareColumns)
     return row;
 }
 
+void Table::takeValues(QVector<QVariant> &values, QBitArray &set)
+{
+    const bool own = m_entry.isDetached();
+    for (int i = 0; i < m_entry.size(); ++i) {
+        const EntryColumn &from = std::as_const(m_entry).at(i);
+        if (values.size() < set.size())
+            set.setBit(values.size(), from.valueSet);
+        values.append(own ? std::move(m_entry[i].value) : from.value);
+    }
+}
+
+void Table::appendValues(const EntryStructure &row, QVector<QVariant> &values, QBitArray &set)
+{
+    for (const EntryColumn &c : row) {
+        if (values.size() < set.size())
+            set.setBit(values.size(), c.valueSet);
+        values.append(c.value);
+    }
+}
+
 EntryStructure Table::combine(QList<std::shared_ptr<Table>> tables)
 {
     if (tables.isEmpty())

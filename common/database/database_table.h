@@ -4,6 +4,7 @@
 #include "common/database/databasequery.h"
 #include "common/database/queryexecuter.h"
 
+#include <QBitArray>
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -49,6 +50,11 @@ public:
     // appends to each (a list joining rows of two tables) allocates each row
     // once.
     virtual EntryStructure takeRow(int spareColumns = 0);
+    // The values of the current row as takeRow() gives them, appended to
+    // values and taken out of the table; their set flags go to set from the
+    // first appended index on (where set has room). For lists that keep one
+    // column layout for all their rows.
+    virtual void takeValues(QVector<QVariant> &values, QBitArray &set);
     virtual EntryStructure combine(QList<std::shared_ptr<Table>> tables);
 
     // The value formatting of defaults and conditions (literal SQL text);
@@ -223,6 +229,9 @@ public slots:
     bool prepareExecNext(const DatabaseQuery &query, bool fillData = true);
 
 protected:
+    // Appends the values and set flags of a row (as takeValues does).
+    static void appendValues(const EntryStructure &row, QVector<QVariant> &values, QBitArray &set);
+
     EntryStructure m_entry;
     std::unique_ptr<QueryExecuter> m_executer;
 

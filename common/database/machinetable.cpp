@@ -79,6 +79,11 @@ EntryStructure MachineTable::unpackStructure()
     return expandLaserColumns(m_entry);
 }
 
+void MachineTable::takeValues(QVector<QVariant> &values, QBitArray &set)
+{
+    appendValues(takeRow(), values, set);
+}
+
 EntryStructure MachineTable::takeRow(int spareColumns)
 {
     return expandLaserColumns(Table::takeRow(std::max(0, spareColumns) + kLaserColumns));

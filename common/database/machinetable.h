@@ -13,6 +13,7 @@ public:
     EntryStructure packStructure(EntryStructure dataStructure) override;
     EntryStructure unpackStructure() override;
     EntryStructure takeRow(int spareColumns = 0) override;
+    void takeValues(QVector<QVariant> &values, QBitArray &set) override;
 
     // The column list of a machine row, built once.
     static EntryStructure columnStructure();

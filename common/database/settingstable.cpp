@@ -126,6 +126,35 @@ EntryStructure SettingsTable::unpackStructure()
     return result;
 }
 
+void SettingsTable::takeValues(QVector<QVariant> &values, QBitArray &set)
+{
+    // As takeRow() gives them, without a row of columns for each stored row.
+    const int base = values.size();
+    Table::takeValues(values, set);
+    const WorkingColumns &working = workingColumns();
+    const int first = values.size();
+    values.reserve(first + working.columns.size());
+    for (const EntryColumn &c : working.columns) {
+        if (values.size() < set.size())
+            set.setBit(values.size(), c.valueSet);
+        values.append(c.value);
+    }
+    if (working.globalAt.isEmpty())
+        return;
+    const int stored = m_entry.indexOf(QStringLiteral("GlobalSettings"));
+    const QMap<QString, QString> map =
+        xmlStringToStringMap(stored >= 0 ? values.at(base + stored).toString() : QString());
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const auto at = working.globalAt.constFind(it.key());
+        if (at == working.globalAt.constEnd())
+            continue;
+        const int index = first + at.value();
+        values[index] = it.value();
+        if (index < set.size())
+            set.setBit(index);
+    }
+}
+
 EntryStructure SettingsTable::takeRow(int spareColumns)
 {
     EntryStructure result = Table::takeRow(std::max(0, spareColumns) + workingColumns().columns.size());

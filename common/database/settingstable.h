@@ -16,6 +16,7 @@ public:
     EntryStructure packStructure(EntryStructure dataStructure) override;
     EntryStructure unpackStructure() override;
     EntryStructure takeRow(int spareColumns = 0) override;
+    void takeValues(QVector<QVariant> &values, QBitArray &set) override;
 
     // The keys of the job-wide and of the per-process settings, in their
     // defined order. They are defined with the settings generation, above

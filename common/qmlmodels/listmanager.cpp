@@ -12,7 +12,9 @@
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialfoldermodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/qmlmodels/rowlayout.h"
 
+#include <QBitArray>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QQmlContext>
@@ -412,76 +414,122 @@ void ListManager::populateJobSettingsFolderList(QmlJobMaterialFolderModel *folde
                        false, QStringLiteral("ForJobSettings"), QStringLiteral("1"), WHERE_EQUAL);
 }
 
-int ListManager::joinedRowRoom(const std::shared_ptr<Table> &settings)
+namespace {
+
+// A row read for a list: its values over the list's column layout, and
+// which of them are set.
+struct ListRow
 {
-    // The settings columns (working columns included) and the list's own.
-    const int settingsColumns = settings ? settings->unpackStructure().size() : 0;
-    return settingsColumns + QmlJobMaterialModel::listColumnRecords(false).size();
+    QVector<QVariant> values;
+    QBitArray set;
+};
+
+bool isWorkingColumn(const QString &name)
+{
+    return name.startsWith(QLatin1String("Global_")) || name.startsWith(QLatin1String("Default_"));
 }
 
-void ListManager::joinSettingsRows(std::vector<EntryStructure> &jobs, const std::shared_ptr<Table> &settings)
+// The layout shared by the rows of a list read from the item table: its
+// columns, then (when joined) those of the settings table, prefixed with
+// the table's name ("Settings_") but for the global and default columns,
+// then the list's own columns that are not there yet.
+std::shared_ptr<const RowLayout> listRowLayout(const std::shared_ptr<Table> &items,
+                                               const std::shared_ptr<Table> &settings, int *settingsAt)
 {
-    // The jobs in the order of their settings ids: the settings rows, read
-    // in id order, are joined as they come and never held all at once.
-    std::vector<std::pair<int, size_t>> order;
-    order.reserve(jobs.size());
-    for (size_t i = 0; i < jobs.size(); ++i)
-        order.emplace_back(jobs[i].get(QStringLiteral("SettingsID")).toInt(), i);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-
-    EntryStructure missing = settings->unpackStructure();
-    missing.setAllNull();
-    // The prefixed names, made once and shared by every row.
-    const QString prefix = settings->name() + QLatin1Char('_');
-    QStringList names;
-    for (const EntryColumn &c : missing)
-        names << (c.name.startsWith(QLatin1String("Global_")) || c.name.startsWith(QLatin1String("Default_"))
-                      ? c.name
-                      : prefix + c.name);
-    // The settings columns are appended to each job's row in place: rows read
-    // with takeRow(joinedRowRoom()) have room for them and for the list's own
-    // columns, so that every row is allocated once, at its full size. (Rows
-    // that grow after reading, or are copied into larger ones, leave blocks
-    // of many sizes behind, and glibc's search through them made opening a
-    // large folder grow faster than its job count.)
-    const auto join = [&](size_t index, const EntryStructure &settingsRow) {
-        EntryStructure &job = jobs[index];
-        const int room = job.size() + settingsRow.size() + QmlJobMaterialModel::listColumnRecords(false).size();
-        if (job.capacity() < room)
-            job.reserve(room);
-        for (int i = 0; i < settingsRow.size(); ++i) {
-            EntryColumn c = settingsRow.at(i);
-            if (i < names.size() && missing.at(i).name == c.name)
-                c.name = names.at(i);
-            else if (!c.name.startsWith(QLatin1String("Global_")) && !c.name.startsWith(QLatin1String("Default_")))
+    EntryStructure columns = items->unpackStructure();
+    *settingsAt = columns.size();
+    if (settings) {
+        const QString prefix = settings->name() + QLatin1Char('_');
+        for (EntryColumn c : settings->unpackStructure()) {
+            if (!isWorkingColumn(c.name))
                 c.name.prepend(prefix);
-            job.append(std::move(c));
+            columns.append(std::move(c));
+        }
+    }
+    const int before = columns.size();
+    for (const EntryColumn &c : QmlJobMaterialModel::listColumnRecords(false)) {
+        bool present = false;
+        for (int i = before - 1; i >= 0 && !present; --i)
+            present = columns.at(i).name == c.name;
+        if (!present)
+            columns.append(c);
+    }
+    return std::make_shared<const RowLayout>(std::move(columns));
+}
+
+// Reads every row of the item table's selection into values over the layout.
+std::vector<ListRow> readListRows(const std::shared_ptr<Table> &items, const RowLayout &layout, int itemColumns)
+{
+    std::vector<ListRow> rows;
+    while (items->next(true, false)) {
+        ListRow row;
+        row.values.reserve(layout.size());
+        row.set.resize(layout.size());
+        items->takeValues(row.values, row.set);
+        row.values.resize(itemColumns); // a row never shifts the columns after it
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// Appends to each row its settings row's values: rows read in id order,
+// joined as they come and never held all at once. Jobs whose settings row
+// is gone get empty settings, never the settings of another job.
+void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &settings, int settingsAt,
+                      int settingsIdColumn)
+{
+    const int count = settings->unpackStructure().size();
+    std::vector<std::pair<int, size_t>> order;
+    order.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        order.emplace_back(settingsIdColumn < 0 ? 0 : rows[i].values.at(settingsIdColumn).toInt(), i);
+    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+
+    const auto joinMissing = [&](size_t index) {
+        ListRow &row = rows[index];
+        for (int i = 0; i < count; ++i) {
+            row.set.setBit(settingsAt + i);
+            row.values.append(QVariant());
         }
     };
-
+    // A settings row's values go to every job that names it (moved into the
+    // last one).
+    const auto join = [&](size_t index, QVector<QVariant> &values, const QBitArray &set, bool last) {
+        ListRow &row = rows[index];
+        for (int i = 0; i < count; ++i) {
+            row.set.setBit(settingsAt + i, set.testBit(i));
+            row.values.append(last ? std::move(values[i]) : values.at(i));
+        }
+    };
     size_t next = 0;
     const auto consume = [&](const DatabaseQuery &query) {
         if (!settings->selectEntries(query, false))
             return;
         while (settings->next(true, false)) {
             const int id = settings->get(kId).toInt();
-            // Jobs whose settings row is gone get empty settings, never the
-            // settings of another job.
             while (next < order.size() && order[next].first < id)
-                join(order[next++].second, missing);
+                joinMissing(order[next++].second);
             if (next >= order.size() || order[next].first != id)
                 continue;
-            const EntryStructure row = settings->takeRow();
-            while (next < order.size() && order[next].first == id)
-                join(order[next++].second, row);
+            QVector<QVariant> values;
+            values.reserve(count);
+            QBitArray set(count);
+            settings->takeValues(values, set);
+            // (Only keys changed while the list is read could make the row
+            // another length: the missing values stay empty.)
+            values.resize(count);
+            while (next < order.size() && order[next].first == id) {
+                const size_t index = order[next++].second;
+                join(index, values, set, next >= order.size() || order[next].first != id);
+            }
         }
     };
     if (!order.empty() && order.back().first - order.front().first < 4 * static_cast<int>(order.size())) {
         // The ids lie close together: one range query; the few rows between
         // them that no job names are passed over.
         DatabaseQuery range;
-        range.select(settings->name()).between(kId, order.front().first, order.back().first).orderBy(kId, true);
+        range.select(settings->name()).between(kId, order.front().first, order.back().first)
+            .orderBy(kId, true);
         consume(range);
     } else {
         // Short batches of ids keep every statement small.
@@ -491,13 +539,41 @@ void ListManager::joinSettingsRows(std::vector<EntryStructure> &jobs, const std:
             while (i < order.size() && part.size() < batch)
                 part.insert(order[i++].first);
             DatabaseQuery query;
-            query.select(settings->name()).filter(kId, QVariant::fromValue(part), WHERE_IN).orderBy(kId, true);
+            query.select(settings->name())
+                .filter(kId, QVariant::fromValue(part), WHERE_IN)
+                .orderBy(kId, true);
             consume(query);
         }
     }
     while (next < order.size())
-        join(order[next++].second, missing);
+        joinMissing(order[next++].second);
 }
+
+// Gives each row the defaults of the columns still to come (the list's own)
+// and makes it a list row over the layout.
+QmlRow listRowOf(ListRow &&row, const std::shared_ptr<const RowLayout> &layout)
+{
+    for (int i = row.values.size(); i < layout->size(); ++i) {
+        const EntryColumn &c = layout->columns().at(i);
+        row.set.setBit(i, c.valueSet);
+        row.values.append(c.value);
+    }
+    return QmlStructure::create(layout, std::move(row.values), std::move(row.set));
+}
+
+// Reads a list's rows, joined with their settings when settings is given.
+std::vector<ListRow> readJoinedRows(const std::shared_ptr<Table> &items, const std::shared_ptr<Table> &settings,
+                                    std::shared_ptr<const RowLayout> &layout)
+{
+    int settingsAt = 0;
+    layout = listRowLayout(items, settings, &settingsAt);
+    std::vector<ListRow> rows = readListRows(items, *layout, settingsAt);
+    if (settings)
+        joinSettingsRows(rows, settings, settingsAt, layout->indexOf(QStringLiteral("SettingsID")));
+    return rows;
+}
+
+} // namespace
 
 // ---- item lists ------------------------------------------------------------------------------
 
@@ -540,17 +616,18 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
     if (!selected)
         return;
 
-    // Every row of the group is read first, each with room for the columns
-    // still to come; the settings rows of all of them then come in a few
-    // queries, not one query per job.
+    // Every row of the group is read first, as values over one column
+    // layout for the whole list; the settings rows of all of them then come
+    // in a few queries, not one query per job.
     const auto settingsTable = combineWithSettings ? tableOf(kSettings) : nullptr;
-    const int room = settingsTable ? joinedRowRoom(settingsTable)
-                                   : QmlJobMaterialModel::listColumnRecords(false).size();
-    std::vector<EntryStructure> rows;
-    while (itemTable->next(true, false))
-        rows.push_back(itemTable->takeRow(room));
-    if (settingsTable)
-        joinSettingsRows(rows, settingsTable);
+    std::shared_ptr<const RowLayout> layout;
+    std::vector<ListRow> rows = readJoinedRows(itemTable, settingsTable, layout);
+    const int folderColumn = layout->indexOf(itemFolderIdColumn);
+    const int subfolderColumn = itemSubfolderIdColumn.isEmpty() ? -1 : layout->indexOf(itemSubfolderIdColumn);
+    const int idColumn = layout->indexOf(kId);
+    const auto valueAt = [](const ListRow &row, int column) {
+        return column < 0 || column >= row.values.size() ? QVariant() : row.values.at(column);
+    };
 
     const auto folderTable = tableOf(folderTableName);
     const auto subfolderTable = tableOf(subfolderTableName);
@@ -564,10 +641,10 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
     int insertAt = listModel->subfolderRangeEnd(subfolderId);
     int first = -1, added = 0;
     SelectionTracker tracker;
-    for (EntryStructure &row : rows) {
+    for (ListRow &row : rows) {
         QString folderName, subfolderName;
         if (lookUpNames) {
-            const int rowFolder = row.get(itemFolderIdColumn).toInt();
+            const int rowFolder = valueAt(row, folderColumn).toInt();
             if (rowFolder == -2) {
                 folderName = tempFolderName;
             } else if (rowFolder == 0) {
@@ -578,7 +655,7 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
                 folderName = folderTable->get(folderNameColumn).toString();
                 folderNames.insert(rowFolder, folderName);
             }
-            const int rowSubfolder = itemSubfolderIdColumn.isEmpty() ? 0 : row.get(itemSubfolderIdColumn).toInt();
+            const int rowSubfolder = valueAt(row, subfolderColumn).toInt();
             if (rowSubfolder != -2 && rowSubfolder != 0) {
                 if (subfolderNames.contains(rowSubfolder)) {
                     subfolderName = subfolderNames.value(rowSubfolder);
@@ -591,8 +668,9 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
         }
         const QString shownSubfolder = subfolderName == folderName ? QString() : subfolderName;
         const QString shownFolder = folderId == -1 ? QString() : folderName;
-        const int id = row.get(kId).toInt();
-        const int at = listModel->insertItemRow(subfolderId, shownFolder, shownSubfolder, std::move(row), insertAt);
+        const int id = valueAt(row, idColumn).toInt();
+        const int at = listModel->insertItemRow(subfolderId, shownFolder, shownSubfolder,
+                                                listRowOf(std::move(row), layout), insertAt);
         ++insertAt;
         first = first == -1 ? at : std::min(first, at);
         ++added;
@@ -634,14 +712,11 @@ void ListManager::populateUncatJobList()
     const auto settings = tableOf(kSettings);
     if (!jobs || !settings || !jobs->selectEntries(QStringLiteral("FolderID"), 0, WHERE_LIKE, false))
         return;
-    std::vector<EntryStructure> rows;
-    const int room = joinedRowRoom(settings);
-    while (jobs->next(true, false))
-        rows.push_back(jobs->takeRow(room));
-    joinSettingsRows(rows, settings);
+    std::shared_ptr<const RowLayout> layout;
+    std::vector<ListRow> rows = readJoinedRows(jobs, settings, layout);
     int first = -1, added = 0;
-    for (EntryStructure &row : rows) {
-        const int at = m_uncat->insertItemRow(-1, QString(), QString(), std::move(row), -1);
+    for (ListRow &row : rows) {
+        const int at = m_uncat->insertItemRow(-1, QString(), QString(), listRowOf(std::move(row), layout), -1);
         first = first == -1 ? at : std::min(first, at);
         ++added;
     }

@@ -158,13 +158,6 @@ private:
                                       const QString &tempFolderName, const QString &uncategorizedName,
                                       const CountOperation &count, bool isImporting, int currentSubfolderId);
     QmlJobMaterialModel *itemModelOfPurpose(int purpose) const;
-    // Appends to each job row its settings row, its columns prefixed with
-    // the settings table's name ("Settings_"), the global and default
-    // columns as they are.
-    static void joinSettingsRows(std::vector<EntryStructure> &jobs, const std::shared_ptr<Table> &settings);
-    // The columns a job row read for the list gets after reading: those of
-    // its settings and the list's own.
-    static int joinedRowRoom(const std::shared_ptr<Table> &settings);
 
     QList<DateGroup> m_dateGroups;
     std::unique_ptr<QmlModel> m_printHistory;

@@ -1,10 +1,33 @@
 #include "common/qmlmodels/qmlstructure.h"
 
+#include "common/qmlmodels/rowlayout.h"
+
+#include <QDebug>
+
 QmlStructure::QmlStructure() : QObject(nullptr) {}
 
 QmlStructure::QmlStructure(const EntryStructure &e) : QObject(nullptr), entry(e) {}
 
 QmlStructure::QmlStructure(EntryStructure &&e) : QObject(nullptr), entry(std::move(e)) {}
+
+QmlStructure::QmlStructure(std::shared_ptr<const RowLayout> layout, QVector<QVariant> &&values, QBitArray &&set)
+    : QObject(nullptr)
+{
+    if (layout && values.size() == layout->size() && set.size() == layout->size()) {
+        m_layout = std::move(layout);
+        m_values = std::move(values);
+        m_set = std::move(set);
+        return;
+    }
+    // Values that do not fit the layout are kept as a row of their own, as far as they go.
+    for (int i = 0; layout && i < layout->size(); ++i) {
+        EntryColumn c;
+        c.setDeclaration(layout->columns().at(i));
+        c.value = i < values.size() ? values.at(i) : layout->columns().at(i).value;
+        c.valueSet = i < set.size() && set.testBit(i);
+        entry.append(std::move(c));
+    }
+}
 
 QmlStructure::QmlStructure(QObject *parent) : QObject(parent) {}
 
@@ -20,9 +43,49 @@ std::shared_ptr<QmlStructure> QmlStructure::create(EntryStructure &&entry)
     return makeRow<QmlStructure>(std::move(entry));
 }
 
+std::shared_ptr<QmlStructure> QmlStructure::create(std::shared_ptr<const RowLayout> layout, QVector<QVariant> &&values,
+                                                   QBitArray &&set)
+{
+    return makeRow<QmlStructure>(std::move(layout), std::move(values), std::move(set));
+}
+
+bool QmlStructure::isPacked() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_layout != nullptr;
+}
+
+EntryStructure QmlStructure::packedEntries() const
+{
+    EntryStructure result;
+    result.reserve(m_layout->size());
+    for (int i = 0; i < m_layout->size(); ++i) {
+        EntryColumn c;
+        c.setDeclaration(m_layout->columns().at(i));
+        c.value = m_values.at(i);
+        c.valueSet = m_set.testBit(i);
+        result.append(std::move(c));
+    }
+    return result;
+}
+
+void QmlStructure::unpackLocked()
+{
+    if (!m_layout)
+        return;
+    entry = packedEntries();
+    m_layout.reset();
+    m_values = QVector<QVariant>();
+    m_set = QBitArray();
+}
+
 QVariant QmlStructure::getTrailing(const QString &name) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_layout) {
+        const int i = m_layout->lastIndexOf(name);
+        return i < 0 ? QVariant() : m_values.at(i);
+    }
     for (int i = entry.size() - 1; i >= 0; --i) {
         const QString &candidate = entry.at(i).name;
         if (candidate.size() == name.size() && candidate == name)
@@ -34,6 +97,14 @@ QVariant QmlStructure::getTrailing(const QString &name) const
 bool QmlStructure::appendMissing(const QList<EntryColumn> &columns)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_layout) {
+        bool all = true;
+        for (const EntryColumn &column : columns)
+            all = all && m_layout->indexOf(column.name) >= 0;
+        if (all)
+            return false;
+        unpackLocked();
+    }
     bool added = false;
     const int before = entry.size(); // the appended columns are not searched again
     for (const EntryColumn &column : columns) {
@@ -53,6 +124,16 @@ bool QmlStructure::appendMissing(const QList<EntryColumn> &columns)
 void QmlStructure::setTrailing(const QList<QPair<QString, QVariant>> &values)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_layout) {
+        for (const auto &value : values) {
+            const int i = m_layout->lastIndexOf(value.first);
+            if (i >= 0) {
+                m_values[i] = value.second;
+                m_set.setBit(i);
+            }
+        }
+        return;
+    }
     for (const auto &value : values) {
         for (int i = entry.size() - 1; i >= 0; --i) {
             if (entry.at(i).name == value.first) {
@@ -68,24 +149,48 @@ void QmlStructure::setTrailing(const QList<QPair<QString, QVariant>> &values)
 bool QmlStructure::set(const QString &name, const QVariant &value)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_layout) {
+        const int i = m_layout->indexOf(name);
+        if (i < 0) {
+            qWarning() << "Set: Column" << name << "does not exist";
+            return false;
+        }
+        m_values[i] = value;
+        m_set.setBit(i);
+        return true;
+    }
     return entry.set(name, value);
 }
 
 QVariant QmlStructure::get(const QString &name) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_layout) {
+        const int i = m_layout->indexOf(name);
+        if (i < 0) {
+            qWarning() << "Get: Column" << name << "does not exist";
+            return QVariant();
+        }
+        return m_values.at(i);
+    }
     return entry.get(name);
 }
 
 bool QmlStructure::has(const QString &name) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_layout)
+        return m_layout->indexOf(name) >= 0;
     return entry.has(name);
 }
 
 int QmlStructure::id() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_layout) {
+        const int i = m_layout->indexOf(QStringLiteral("ID"));
+        return i < 0 ? -1 : m_values.at(i).toInt();
+    }
     const EntryColumn *column = entry.column(QStringLiteral("ID"));
     return column ? column->value.toInt() : -1;
 }
@@ -93,12 +198,15 @@ int QmlStructure::id() const
 EntryStructure QmlStructure::entries() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_layout)
+        return packedEntries();
     return entry;
 }
 
 void QmlStructure::setEntry(const EntryStructure &e)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    unpackLocked();
     entry = e;
 }
 
@@ -113,6 +221,7 @@ void QmlStructure::copyFrom(const QmlStructure *other)
 void QmlStructure::copyValues(const EntryStructure &incoming, bool skipEmpty)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    unpackLocked();
     for (const EntryColumn &column : incoming) {
         EntryColumn *own = entry.column(column.name);
         if (!own)
@@ -126,29 +235,35 @@ void QmlStructure::copyValues(const EntryStructure &incoming, bool skipEmpty)
 EntryStructure QmlStructure::setToDefaults()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    unpackLocked();
     return entry.setToDefaults();
 }
 
 EntryStructure QmlStructure::setAllNull()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    unpackLocked();
     return entry.setAllNull();
 }
 
 void QmlStructure::appendColumn(const EntryColumn &column)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    unpackLocked();
     entry.append(column);
 }
 
 void QmlStructure::removeColumn(const QString &name)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    unpackLocked();
     entry.remove(name);
 }
 
 int QmlStructure::columnCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_layout)
+        return m_layout->size();
     return entry.size();
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QBitArray>
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 #include <memory>
 #include <mutex>
 
 #include "common/database/database_entrystructure.h"
+
+class RowLayout;
 
 // One database row as an object that QML binds to. The row is guarded by
 // the row mutex; every accessor holds it only for its own look-up or write
@@ -20,6 +24,10 @@ public:
     QmlStructure();
     explicit QmlStructure(const EntryStructure &entry);
     explicit QmlStructure(EntryStructure &&entry);
+    // A packed row: its values (and their set flags) over the column layout
+    // its list shares; it is unpacked into a row of its own the first time
+    // its columns change.
+    QmlStructure(std::shared_ptr<const RowLayout> layout, QVector<QVariant> &&values, QBitArray &&set);
     // Kept for rows that are placed in a QObject tree by their creator.
     explicit QmlStructure(QObject *parent);
     QmlStructure(const EntryStructure &entry, QObject *parent);
@@ -30,6 +38,8 @@ public:
     // loop has seen the release.
     static std::shared_ptr<QmlStructure> create(const EntryStructure &entry = EntryStructure());
     static std::shared_ptr<QmlStructure> create(EntryStructure &&entry);
+    static std::shared_ptr<QmlStructure> create(std::shared_ptr<const RowLayout> layout, QVector<QVariant> &&values,
+                                                QBitArray &&set);
     template <typename T, typename... Args>
     static std::shared_ptr<T> makeRow(Args &&...args)
     {
@@ -79,6 +89,8 @@ public:
     int columnCount() const;
 
     std::mutex &rowMutex() const { return m_mutex; }
+    // Whether the row holds only values over a shared layout.
+    bool isPacked() const;
 
 signals:
     void signal_updatedStruct();
@@ -86,6 +98,17 @@ signals:
 protected:
     EntryStructure entry;
     mutable std::mutex m_mutex;
+
+private:
+    // Under the row mutex: the whole row of a packed row, and turning a
+    // packed row into one of its own (before its columns change).
+    EntryStructure packedEntries() const;
+    void unpackLocked();
+
+    // Set while the row is packed (entry is then empty).
+    std::shared_ptr<const RowLayout> m_layout;
+    QVector<QVariant> m_values;
+    QBitArray m_set;
 };
 
 using QmlRow = std::shared_ptr<QmlStructure>;

@@ -8,10 +8,12 @@
 // also gives the heap its result holds per job ("held_B_per_job": what stays
 // allocated once the folder is open) and its peak resident size above the
 // size before its run ("peak_MiB"); the results are released outside the
-// timed region on both sides. A second pair opens the same folders with the
-// program's setting keys installed, as the program runs: every job row then
-// also carries the working columns of its settings (the job-wide settings
-// read from the stored map, and the per-process defaults).
+// timed region on both sides, and each run starts from a trimmed heap
+// ("faults_per_job": the pages each run took from the system, per job). A
+// second pair opens the same folders with the program's setting keys
+// installed, as the program runs: every job row then also carries the
+// working columns of its settings (the job-wide settings read from the
+// stored map, and the per-process defaults).
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "common/database/settingstable.h"
@@ -32,6 +34,7 @@
 #include <sqlite3.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -119,21 +122,49 @@ public:
         }
         m_startKiB = statusKiB("VmRSS:");
     }
-    void before() { m_before = mallinfo2().uordblks; }
+    // Every run starts from a heap that holds no free memory: each side then
+    // takes all the memory of its result from the system in every run, as
+    // the first opening of a folder in the program does. (Otherwise the runs
+    // of small folders reuse the memory the run before them freed, while a
+    // large folder's run always needs new pages: the figures grew faster
+    // than the job count, and their spread followed the cost of a page
+    // fault on the loaded machine.)
+    void before()
+    {
+        malloc_trim(0);
+        m_before = mallinfo2().uordblks;
+        m_faultsBefore = minorFaults();
+    }
     void after()
     {
         m_held = std::max(m_held, double(mallinfo2().uordblks) - double(m_before));
+        m_faults += minorFaults() - m_faultsBefore;
+        ++m_runs;
     }
     void report(benchmark::State &state, int jobs) const
     {
         state.counters["held_B_per_job"] = m_held / jobs;
         state.counters["peak_MiB"] = double(statusKiB("VmHWM:") - m_startKiB) / 1024.0;
+        // Pages the run touched for the first time (each a trip into the
+        // kernel, which clears the page): where much of the time and its
+        // spread come from on a loaded machine.
+        state.counters["faults_per_job"] = m_runs ? double(m_faults) / m_runs / jobs : 0.0;
     }
 
 private:
+    static long minorFaults()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    }
+
     long m_startKiB = 0;
     size_t m_before = 0;
     double m_held = 0;
+    long m_faultsBefore = 0;
+    long m_faults = 0;
+    long m_runs = 0;
 };
 
 void openFolder(benchmark::State &state)

@@ -245,6 +245,26 @@ TEST(RowPacking, TakenRowsAreTheUnpackedRows)
         }
         EXPECT_EQ(rows, table == settings ? 2 : table == machines ? 1 : 3);
     }
+    // Values taken for a list's shared layout: those of the unpacked row, with
+    // their set flags, after the values a caller already holds.
+    for (const std::shared_ptr<Table> &table : std::initializer_list<std::shared_ptr<Table>>{settings, machines, jobs}) {
+        SCOPED_TRACE(table->name().toStdString());
+        ASSERT_TRUE(table->selectOrderedEntries("ID", QString(), WHERE_CONTAINS, "ID", true));
+        while (table->next(true, false)) {
+            const EntryStructure unpacked = table->unpackStructure();
+            QVector<QVariant> values{QVariant("held")};
+            QBitArray set(unpacked.size() + 1);
+            set.setBit(0);
+            table->takeValues(values, set);
+            ASSERT_EQ(values.size(), unpacked.size() + 1);
+            EXPECT_EQ(values.at(0), QVariant("held"));
+            for (int i = 0; i < unpacked.size(); ++i) {
+                SCOPED_TRACE(unpacked.at(i).name.toStdString());
+                EXPECT_EQ(values.at(i + 1), unpacked.at(i).value);
+                EXPECT_EQ(set.testBit(i + 1), unpacked.at(i).valueSet);
+            }
+        }
+    }
     // Rows taken one after the other, nothing else holding them.
     ASSERT_TRUE(jobs->selectOrderedEntries("ID", QString(), WHERE_CONTAINS, "ID", true));
     QStringList names;

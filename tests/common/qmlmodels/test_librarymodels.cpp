@@ -149,6 +149,8 @@ TEST_F(Library, AJobRowIsItsStoredJobAndSettingsRowsWithTheListColumns)
     expected << QmlJobMaterialModel::listColumns();
     for (const QString &name : {QString("kept"), QString("twin"), QString("orphan")}) {
         SCOPED_TRACE(name.toStdString());
+        // Each row holds only its values, over the one layout of the list.
+        EXPECT_TRUE(jobs()->at(itemIndex(name))->isPacked());
         const EntryStructure row = jobs()->at(itemIndex(name))->entries();
         QStringList names;
         for (const EntryColumn &c : row)
@@ -175,6 +177,30 @@ TEST_F(Library, AJobRowIsItsStoredJobAndSettingsRowsWithTheListColumns)
         EXPECT_FALSE(row.has("Global_foreign"));
         EXPECT_EQ(row.get("FolderItem").toBool(), false);
     }
+
+    // The list of uncategorized jobs reads and joins its rows the same way.
+    const QString loose = unique("loose");
+    const int looseId = addJob(loose, 0, 0, 1700000000, "loose note");
+    sqlite(QString("UPDATE Settings SET GlobalSettings='%1' WHERE ID=(SELECT SettingsID FROM Jobs WHERE ID=%2)")
+               .arg(Table::stringMapToXmlString({{"width", "3"}}))
+               .arg(looseId));
+    lists()->populateUncatJobList();
+    QmlJobModel *uncat = lists()->uncatModel();
+    int at = -1;
+    for (int i = 0; i < uncat->count() && at < 0; ++i)
+        at = uncat->dataAtIndex(i, "Name").toString() == loose ? i : -1;
+    ASSERT_GE(at, 0);
+    EXPECT_TRUE(uncat->at(at)->isPacked());
+    const EntryStructure row = uncat->at(at)->entries();
+    QStringList names;
+    for (const EntryColumn &c : row)
+        names << c.name;
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(row.get("ID").toInt(), looseId);
+    EXPECT_EQ(row.get("Notes").toString(), "loose note");
+    EXPECT_EQ(row.get("Settings_Name").toString(), loose);
+    EXPECT_EQ(row.get("Settings_ProcessSettings").toString(), "<list/>");
+    EXPECT_EQ(row.get("Global_width").toString(), "3");
 }
 
 TEST_F(Library, MovesPermuteTheStoredSortIds)

@@ -5,8 +5,14 @@
 #include <QDateTime>
 #include "common/qmlmodels/qmldatabasemodel.h"
 #include "common/qmlmodels/qmlmodel.h"
+#include "common/qmlmodels/qmlstructure.h"
+#include "common/qmlmodels/rowlayout.h"
+
+#include <QBitArray>
 
 #include <QSignalSpy>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +191,112 @@ TEST(QmlModel, DataAndSetData)
     EXPECT_EQ(model.data(model.index(0), 259).toString(), "b");
     EXPECT_EQ(model.data(model.index(0), QmlModel::ObjectRole).value<QObject *>(), model.at(0).get());
     EXPECT_EQ(model.dateFromInt(0, "yyyy"), QDateTime::fromSecsSinceEpoch(0).toLocalTime().toString("yyyy"));
+}
+
+namespace {
+
+// Name, value, type and set flag of every column.
+void expectSameRow(const EntryStructure &actual, const EntryStructure &expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected.at(i).name.toStdString());
+        EXPECT_EQ(actual.at(i).name, expected.at(i).name);
+        EXPECT_EQ(actual.at(i).value, expected.at(i).value);
+        EXPECT_EQ(actual.at(i).valueSet, expected.at(i).valueSet);
+        EXPECT_EQ(actual.at(i).type(), expected.at(i).type());
+        EXPECT_EQ(actual.at(i).defaultValue(), expected.at(i).defaultValue());
+    }
+}
+
+} // namespace
+
+// A list row that holds only its values over the list's shared layout answers
+// and changes as the row that holds its own columns does (the row it was
+// packed from is the oracle), and becomes such a row when its columns change.
+TEST(QmlStructure, PackedRowsBehaveAsTheRowsTheyWerePackedFrom)
+{
+    // "Name" twice: look-ups find the first, trailing look-ups the last.
+    EntryStructure declared(QList<EntryColumn>{EntryColumn("ID", "INTEGER", -1), EntryColumn("Name", "TEXT", "unnamed"),
+                                               EntryColumn("Size", "NUM", 3), EntryColumn("Name", "TEXT", "list"),
+                                               EntryColumn("Selected", "NUM", false)});
+    const auto layout = std::make_shared<const RowLayout>(declared);
+    EntryStructure full = declared;
+    full[0].value = 7;
+    full[0].valueSet = true;
+    full[1].value = QString("job");
+    full[1].valueSet = true;
+    full[3].value = QString("folder");
+    const auto packedOf = [&](const EntryStructure &from) {
+        QVector<QVariant> values;
+        QBitArray set(from.size());
+        for (int i = 0; i < from.size(); ++i) {
+            values.append(from.at(i).value);
+            set.setBit(i, from.at(i).valueSet);
+        }
+        return QmlStructure::create(layout, std::move(values), std::move(set));
+    };
+
+    const auto packed = packedOf(full);
+    const auto own = QmlStructure::create(full);
+    ASSERT_TRUE(packed->isPacked());
+    EXPECT_FALSE(own->isPacked());
+    const auto same = [&] {
+        expectSameRow(packed->entries(), own->entries());
+        EXPECT_EQ(packed->columnCount(), own->columnCount());
+        EXPECT_EQ(packed->id(), own->id());
+        for (const char *name : {"ID", "Name", "Size", "Selected", "Missing"}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(packed->get(name), own->get(name));
+            EXPECT_EQ(packed->getTrailing(name), own->getTrailing(name));
+            EXPECT_EQ(packed->has(name), own->has(name));
+        }
+    };
+    same();
+    EXPECT_EQ(packed->get("Name").toString(), "job");
+    EXPECT_EQ(packed->getTrailing("Name").toString(), "folder");
+
+    // Writes keep the row packed.
+    for (const auto &row : {packed, own}) {
+        EXPECT_TRUE(row->set("Size", 12));
+        EXPECT_FALSE(row->set("Missing", 1));
+        row->setTrailing({{"Name", QString("other folder")}, {"Selected", true}, {"Missing", 2}});
+        EXPECT_FALSE(row->appendMissing({EntryColumn("Selected", "NUM", false)}));
+    }
+    EXPECT_TRUE(packed->isPacked());
+    same();
+
+    // Column changes give the row columns of its own, values and flags kept.
+    EXPECT_TRUE(packed->appendMissing({EntryColumn("Thumbnail", "TEXT", QString())}));
+    EXPECT_TRUE(own->appendMissing({EntryColumn("Thumbnail", "TEXT", QString())}));
+    EXPECT_FALSE(packed->isPacked());
+    same();
+    const auto steps = std::initializer_list<std::function<void(QmlStructure &)>>{
+        [](QmlStructure &row) { row.removeColumn("Size"); },
+        [](QmlStructure &row) { row.appendColumn(EntryColumn("Extra", "NUM", 1)); },
+        [](QmlStructure &row) { row.copyValues(EntryStructure{EntryColumn("ID", "INTEGER", 9)}, false); },
+        [](QmlStructure &row) { row.setToDefaults(); },
+        [](QmlStructure &row) { row.setAllNull(); },
+    };
+    for (const auto &step : steps) {
+        const auto fresh = packedOf(full);
+        const auto reference = QmlStructure::create(full);
+        step(*fresh);
+        step(*reference);
+        EXPECT_FALSE(fresh->isPacked());
+        expectSameRow(fresh->entries(), reference->entries());
+    }
+    // A whole row written over a packed one replaces it.
+    const auto replaced = packedOf(full);
+    replaced->setEntry(row(3, 4, "set"));
+    EXPECT_FALSE(replaced->isPacked());
+    expectSameRow(replaced->entries(), row(3, 4, "set"));
+    // Values that do not fit the layout never make a packed row.
+    const auto misfit = QmlStructure::create(layout, QVector<QVariant>{1, 2}, QBitArray(2, true));
+    EXPECT_FALSE(misfit->isPacked());
+    EXPECT_EQ(misfit->columnCount(), layout->size());
+    EXPECT_EQ(misfit->get("ID").toInt(), 1);
+    EXPECT_EQ(misfit->get("Size").toInt(), 3);
 }
 
 TEST(QmlDatabaseModel, AddWritesTheRowAndTakesItsId)

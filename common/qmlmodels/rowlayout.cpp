@@ -1,0 +1,13 @@
+#include "common/qmlmodels/rowlayout.h"
+
+RowLayout::RowLayout(EntryStructure columns) : m_columns(std::move(columns))
+{
+    m_first.reserve(m_columns.size());
+    m_last.reserve(m_columns.size());
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const QString &name = m_columns.at(i).name;
+        if (!m_first.contains(name))
+            m_first.insert(name, i);
+        m_last.insert(name, i);
+    }
+}
