@@ -660,5 +660,7 @@ QString QmlModel::dateFromInt(int dateNum) const
 
 QString QmlModel::dateFromInt(int dateNum, const QString &format) const
 {
-    return QDateTime::fromSecsSinceEpoch(dateNum).toLocalTime().toString(format);
+    // Month and day names follow the language the operator chose (the translator sets the default
+    // locale); QDateTime's own toString would name them in the system's language.
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(dateNum).toLocalTime(), format);
 }

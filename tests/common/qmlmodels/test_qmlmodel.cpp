@@ -193,6 +193,22 @@ TEST(QmlModel, DataAndSetData)
     EXPECT_EQ(model.dateFromInt(0, "yyyy"), QDateTime::fromSecsSinceEpoch(0).toLocalTime().toString("yyyy"));
 }
 
+TEST(QmlModel, DatesAreWrittenInTheChosenLanguage)
+{
+    // The translator makes the chosen language the default locale; month names must follow it.
+    const QLocale before;
+    const struct { QLocale::Language language; const char *march; } cases[] = {
+        {QLocale::German, "März"}, {QLocale::French, "mars"}, {QLocale::Russian, "марта"}, {QLocale::English, "March"}};
+    QmlModel model(columns(), nullptr);
+    const int midMarch = int(QDateTime(QDate(2026, 3, 15), QTime(12, 0)).toSecsSinceEpoch());
+    for (const auto &c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        EXPECT_TRUE(model.dateFromInt(midMarch, "d MMMM yyyy").contains(QString::fromUtf8(c.march)))
+            << model.dateFromInt(midMarch, "d MMMM yyyy").toStdString();
+    }
+    QLocale::setDefault(before);
+}
+
 namespace {
 
 // Name, value, type and set flag of every column.
