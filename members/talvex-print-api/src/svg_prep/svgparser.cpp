@@ -1231,7 +1231,7 @@ private:
             if (!chunk.spans.empty())
                 n->chunks.push_back(std::move(chunk));
             // Collapse white space as xml:space="default" does.
-            collapse_spaces(n->chunks);
+            collapse_text_spaces(n->chunks);
             if (!n->chunks.empty())
                 append(target, n);
             return;
@@ -1301,34 +1301,6 @@ private:
         }
     }
 
-    static void collapse_spaces(std::vector<TextChunk>& chunks)
-    {
-        for (auto& chunk : chunks) {
-            bool prev_space = true;
-            for (auto& span : chunk.spans) {
-                std::string out;
-                for (char c : span.text) {
-                    if (c == '\n' || c == '\r')
-                        continue;
-                    if (c == '\t')
-                        c = ' ';
-                    if (c == ' ' && prev_space)
-                        continue;
-                    out.push_back(c);
-                    prev_space = c == ' ';
-                }
-                span.text = std::move(out);
-            }
-            if (!chunk.spans.empty()) {
-                auto& last = chunk.spans.back().text;
-                if (!last.empty() && last.back() == ' ')
-                    last.pop_back();
-            }
-            std::erase_if(chunk.spans, [](const TextSpan& s) { return s.text.empty(); });
-        }
-        std::erase_if(chunks, [](const TextChunk& c) { return c.spans.empty(); });
-    }
-
     const pugi::xml_document& doc_;
     const PictureList* pictures_;
     std::unordered_map<std::string, pugi::xml_node> ids_;
@@ -1370,6 +1342,35 @@ ErrorOr<Tree> parse_svg_text(std::string text, const PictureList* pictures)
     pugi::xml_document doc;
     const auto r = doc.load_buffer_inplace(text.data(), text.size(), kParseOptions);
     return tree_of(doc, r, pictures);
+}
+
+void collapse_text_spaces(std::vector<TextChunk>& chunks)
+{
+    for (auto& chunk : chunks) {
+        bool prev_space = true;
+        for (auto& span : chunk.spans) {
+            std::string out;
+            out.reserve(span.text.size());
+            for (char c : span.text) {
+                if (c == '\n' || c == '\r')
+                    continue;
+                if (c == '\t')
+                    c = ' ';
+                if (c == ' ' && prev_space)
+                    continue;
+                out.push_back(c);
+                prev_space = c == ' ';
+            }
+            span.text = std::move(out);
+        }
+        if (!chunk.spans.empty()) {
+            auto& last = chunk.spans.back().text;
+            if (!last.empty() && last.back() == ' ')
+                last.pop_back();
+        }
+        std::erase_if(chunk.spans, [](const TextSpan& s) { return s.text.empty(); });
+    }
+    std::erase_if(chunks, [](const TextChunk& c) { return c.spans.empty(); });
 }
 
 } // namespace talvex::svg

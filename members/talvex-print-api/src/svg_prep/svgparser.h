@@ -24,4 +24,8 @@ ErrorOr<Tree> parse_svg(std::string_view text, const PictureList* pictures = nul
 // no second copy of it is made).
 ErrorOr<Tree> parse_svg_text(std::string text, const PictureList* pictures = nullptr);
 
+// Text content as the reader keeps it: line breaks dropped, tabs as spaces, runs of spaces as one
+// (also across a chunk's spans), no space at a chunk's end; empty spans and chunks removed.
+void collapse_text_spaces(std::vector<TextChunk>& chunks);
+
 } // namespace talvex::svg

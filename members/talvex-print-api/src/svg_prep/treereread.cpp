@@ -380,40 +380,10 @@ private:
             if (!c.spans.empty())
                 n->chunks.push_back(std::move(c));
         }
-        collapse_spaces(n->chunks);
+        collapse_text_spaces(n->chunks);
         if (n->chunks.empty())
             return nullptr;
         return n;
-    }
-
-    // White space as the reader collapses it.
-    static void collapse_spaces(std::vector<TextChunk>& chunks)
-    {
-        for (auto& chunk : chunks) {
-            bool prev_space = true;
-            for (auto& span : chunk.spans) {
-                std::string out;
-                out.reserve(span.text.size());
-                for (char c : span.text) {
-                    if (c == '\n' || c == '\r')
-                        continue;
-                    if (c == '\t')
-                        c = ' ';
-                    if (c == ' ' && prev_space)
-                        continue;
-                    out.push_back(c);
-                    prev_space = c == ' ';
-                }
-                span.text = std::move(out);
-            }
-            if (!chunk.spans.empty()) {
-                auto& last = chunk.spans.back().text;
-                if (!last.empty() && last.back() == ' ')
-                    last.pop_back();
-            }
-            std::erase_if(chunk.spans, [](const TextSpan& s) { return s.text.empty(); });
-        }
-        std::erase_if(chunks, [](const TextChunk& c) { return c.spans.empty(); });
     }
 
     bool take_;
