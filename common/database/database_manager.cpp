@@ -14,6 +14,30 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <mutex>
+#include <set>
+
+namespace {
+// Connection numbers taken by a manager of any thread and not yet given back.
+// Asking Qt alone is not enough: a connection of another thread reads as not
+// open from here, and taking its name would replace that thread's connection.
+std::mutex connectionNumbersMutex;
+std::set<int> &connectionNumbersInUse()
+{
+    static std::set<int> numbers;
+    return numbers;
+}
+
+void releaseConnectionNumber(const QString &connectionName)
+{
+    bool ok = false;
+    const int n = connectionName.mid(5).toInt(&ok);
+    if (!ok)
+        return;
+    std::lock_guard<std::mutex> lock(connectionNumbersMutex);
+    connectionNumbersInUse().erase(n);
+}
+} // namespace
 
 DatabaseManager::DatabaseManager(QString path, QObject *parent) : QObject(parent), m_path(std::move(path))
 {
@@ -82,6 +106,7 @@ void DatabaseManager::refuse(const QString &reason)
     m_database.close();
     m_database = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
+    releaseConnectionNumber(m_connectionName);
     m_closed = true;
 }
 
@@ -131,8 +156,13 @@ void DatabaseManager::refuseForeignSchema(const QStringList &ownTables, const QS
 void DatabaseManager::open()
 {
     int n = 1;
-    while (QSqlDatabase::database(QStringLiteral("DBASE") + QString::number(n), true).isOpen())
-        ++n;
+    {
+        std::lock_guard<std::mutex> lock(connectionNumbersMutex);
+        auto &inUse = connectionNumbersInUse();
+        while (inUse.count(n) || QSqlDatabase::database(QStringLiteral("DBASE") + QString::number(n), true).isOpen())
+            ++n;
+        inUse.insert(n);
+    }
     m_connectionName = QStringLiteral("DBASE") + QString::number(n);
     if (QSqlDatabase::contains(m_connectionName))
         QSqlDatabase::removeDatabase(m_connectionName);
@@ -189,6 +219,7 @@ bool DatabaseManager::close()
     m_database.close();
     m_database = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
+    releaseConnectionNumber(m_connectionName);
     return true;
 }
 

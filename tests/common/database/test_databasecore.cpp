@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <QTransform>
@@ -444,6 +445,34 @@ TEST(Table, EndedThreadsLeaveNoConnectionBehind)
 }
 
 // ---- connection ---------------------------------------------------------------
+
+// A manager made on a worker thread (the configuration is first read by a
+// worker in the settings generator) must not take the name of a connection that
+// the main thread has open: that connection would be replaced under it.
+TEST(DatabaseManager, AManagerOfAnotherThreadTakesANameOfItsOwn)
+{
+    const QString path = DbTest::freshPath("threadnames.db3");
+    DatabaseManager mainThreads(path);
+    QSqlQuery(mainThreads.database()).exec("CREATE TABLE t (v INTEGER)");
+    LogCapture log;
+    QString workerName;
+    bool workerOpen = false;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        DatabaseManager own(DbTest::freshPath("threadnames-worker.db3"));
+        workerName = own.connectionName();
+        workerOpen = own.database().isOpen();
+    }));
+    worker->start();
+    ASSERT_TRUE(worker->wait(30000));
+    EXPECT_TRUE(workerOpen);
+    EXPECT_NE(workerName, mainThreads.connectionName());
+    EXPECT_FALSE(log.contains("still in use")) << log.messages().join("\n").toStdString();
+    // The main thread's connection is the one it opened, still open and usable.
+    EXPECT_TRUE(QSqlDatabase::contains(mainThreads.connectionName()));
+    EXPECT_TRUE(mainThreads.database().isOpen());
+    QSqlQuery insert(mainThreads.database());
+    EXPECT_TRUE(insert.exec("INSERT INTO t VALUES (1)")) << insert.lastError().text().toStdString();
+}
 
 TEST(DatabaseManager, ConnectionNamesPragmasAndMoveToTop)
 {
