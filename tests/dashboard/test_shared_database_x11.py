@@ -94,7 +94,7 @@ def wait_for(condition, seconds, what):
                          % (seconds, what, windows, dashboard_log()[-3000:]))
 
 
-def print_job(number, title):
+def print_job(number, title, timeout=60):
     source = os.path.join(home, "job%d.txt" % number)
     postscript = os.path.join(home, "job%d.ps" % number)
     with open(source, "w") as f:
@@ -102,7 +102,7 @@ def print_job(number, title):
     subprocess.run(["enscript", "-q", "-p", postscript, source], check=True)
     delivered = subprocess.run([backend, str(number), user, title, "1", "", postscript],
                                env=dict(env, DEVICE_URI="talvex:/"), stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, timeout=60)
+                               stderr=subprocess.STDOUT, timeout=timeout)
     assert delivered.returncode == 0, delivered.stdout.decode(errors="replace")
 
 
@@ -273,7 +273,9 @@ try:
             released.append(time.monotonic() - held_since)
 
     try:
-        print_job(JOBS + 1, "Held job")
+        # While another program holds the database, the dashboard's writes each wait their busy
+        # time-out before it answers; on a loaded machine that passes a minute.
+        print_job(JOBS + 1, "Held job", timeout=180)
         # The dashboard's own writes wait too meanwhile (10 s each).
         message = wait_for(lambda: shown_window("Database Error"), 300,
                            "the dashboard tells of the database it could not write")
