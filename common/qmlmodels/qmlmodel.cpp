@@ -660,7 +660,7 @@ QString QmlModel::dateFromInt(int dateNum) const
 
 QString QmlModel::dateFromInt(int dateNum, const QString &format) const
 {
-    // Month and day names follow the language the operator chose (the translator sets the default
-    // locale); QDateTime's own toString would name them in the system's language.
+    // Month and day names follow the program's default locale (the one the short format was taken
+    // from); QDateTime's own toString would always name them in the system's language.
     return QLocale().toString(QDateTime::fromSecsSinceEpoch(dateNum).toLocalTime(), format);
 }

@@ -193,9 +193,9 @@ TEST(QmlModel, DataAndSetData)
     EXPECT_EQ(model.dateFromInt(0, "yyyy"), QDateTime::fromSecsSinceEpoch(0).toLocalTime().toString("yyyy"));
 }
 
-TEST(QmlModel, DatesAreWrittenInTheChosenLanguage)
+TEST(QmlModel, DatesAreWrittenInTheDefaultLocale)
 {
-    // The translator makes the chosen language the default locale; month names must follow it.
+    // The program's default locale gives the date format; its month names must follow it too.
     const QLocale before;
     const struct { QLocale::Language language; const char *march; } cases[] = {
         {QLocale::German, "März"}, {QLocale::French, "mars"}, {QLocale::Russian, "марта"}, {QLocale::English, "March"}};
