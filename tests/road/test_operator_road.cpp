@@ -1195,18 +1195,27 @@ TEST(OperatorRoad, MovedArtworkIsPrintedWhereTheEditorShowsIt)
             return false;
         QQuickItem *input = field->property("input").value<QQuickItem *>();
         op.d.click(input ? input : field);
+        if (input && !QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
+            return false;
         QTest::keyClick(jobManager()->view(), Qt::Key_A, Qt::ControlModifier);
         for (const QChar c : QString::number(value, 'f', 2))
             QTest::keyClick(jobManager()->view(), c.toLatin1());
         QTest::keyClick(jobManager()->view(), Qt::Key_Return);
         return true;
     };
+    // Each entry is typed once the editor shows the one before it, as an
+    // operator reads the field before the next (the fields are refilled from
+    // the selection when it changes, which a slow machine does later).
+    auto center = [&] { return info->property("selectionRectInInches").toRectF().center(); };
     ASSERT_TRUE(type("angleField", 90));
+    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(info->property("selectionAngle").toDouble(), M_PI)) - M_PI / 2) < 0.01,
+                      10000);
     // The centre of the turned 3 x 2 inch drawing goes to 6.75, 9.75 in:
     // its box then lies between 5.25 and 8.25 in across and 8.75 and 10.75
     // in down the 8.5 x 11 in page.
     const QPointF target(6.75, 9.75);
     ASSERT_TRUE(type("xField", target.x()));
+    ASSERT_EVENTUALLY(std::fabs(center().x() - target.x()) < 0.05, 10000) << "selection at " << center().x();
     ASSERT_TRUE(type("yField", target.y()));
     ASSERT_EVENTUALLY((info->property("selectionRectInInches").toRectF().center() - target).manhattanLength() < 0.05,
                       5000)
