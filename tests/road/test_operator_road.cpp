@@ -55,6 +55,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHoverEvent>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
@@ -1214,13 +1215,27 @@ TEST(OperatorRoad, MovedArtworkIsPrintedWhereTheEditorShowsIt)
     // its box then lies between 5.25 and 8.25 in across and 8.75 and 10.75
     // in down the 8.5 x 11 in page.
     const QPointF target(6.75, 9.75);
+    // The pointer rests on the drawing with Ctrl held (as after Ctrl+A there):
+    // typed positions are no drag, so Ctrl must not bind them to one axis, also
+    // when two entries come within a second and make one undo step.
+    {
+        const QPointF over(display->width() / 2, display->height() / 2);
+        QHoverEvent hover(QEvent::HoverMove, over, over, Qt::ControlModifier);
+        QCoreApplication::sendEvent(display, &hover);
+    }
     ASSERT_TRUE(type("xField", target.x()));
     ASSERT_EVENTUALLY(std::fabs(center().x() - target.x()) < 0.05, 10000) << "selection at " << center().x();
+    auto fieldText = [&](const char *name) {
+        QQuickItem *field = findItem(tools, QLatin1String(name));
+        return field ? field->property("editableText").toString().toStdString() : std::string("(none)");
+    };
+    const std::string xBeforeY = fieldText("xField");
     ASSERT_TRUE(type("yField", target.y()));
     ASSERT_EVENTUALLY((info->property("selectionRectInInches").toRectF().center() - target).manhattanLength() < 0.05,
                       5000)
         << "selection at " << info->property("selectionRectInInches").toRectF().center().x() << ", "
-        << info->property("selectionRectInInches").toRectF().center().y();
+        << info->property("selectionRectInInches").toRectF().center().y() << "; x field before the y entry "
+        << xBeforeY << ", fields now " << fieldText("xField") << ", " << fieldText("yField");
     EXPECT_NEAR(std::fabs(std::remainder(info->property("selectionAngle").toDouble(), M_PI)), M_PI / 2, 0.01);
     op.shot(QStringLiteral("moved-artwork"));
 

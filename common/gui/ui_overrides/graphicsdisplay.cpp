@@ -944,8 +944,13 @@ void GraphicsDisplay::moveSelectionsInScene(double dx, double dy)
         qDebug() << "Attempted to move selected items by zero:" << dx << dy;
         return;
     }
+    // Ctrl binds a drag of the pointer to one axis. A move from the keys or the
+    // position fields is no drag: with the modifiers of a pointer merely resting
+    // on the view, two entries within a second (one undo step) were bound to the
+    // axis of their sum, and the drawing landed elsewhere than typed.
+    const Qt::KeyboardModifiers modifiers = info->pointer().pressed ? info->pointer().modifiers : Qt::NoModifier;
     UndoRedoManager::inst().addUndoCommand(new MoveCommand(ZUndo::CommandId::timed(), info->selectedItemSet(),
-                                                           info->pointer().modifiers, QPointF(dx, dy), info));
+                                                           modifiers, QPointF(dx, dy), info));
 }
 
 void GraphicsDisplay::scaleSelections(double sx, double sy, const QPointF &center)
