@@ -14,6 +14,8 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 
+#include "tests/support/prosetext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -321,26 +323,7 @@ namespace {
 // PostScript (its own header on every page).
 QString enscriptDocument(const QDir &dir, int pages)
 {
-    static const char *const vocabulary[] = {"lorem", "ipsum", "dolor", "sit", "amet", "consectetur", "adipiscing",
-                                        "elit", "sed", "do", "eiusmod", "tempor", "incididunt", "ut", "labore",
-                                        "et", "dolore", "magna", "aliqua", "Quis", "NOSTRUD", "0123456789", "(x+y)*z;"};
-    QByteArray text;
-    quint32 x = 4321;
-    // Lines of words of 40 to 78 characters, as prose or a program's
-    // text runs: none is wrapped.
-    for (int line = 0; line < pages * 66; ++line) {
-        x = x * 1103515245u + 12345u;
-        const int length = 40 + int((x >> 16) % 39);
-        QByteArray words;
-        for (;;) {
-            x = x * 1103515245u + 12345u;
-            const char *word = vocabulary[(x >> 16) % (sizeof(vocabulary) / sizeof(vocabulary[0]))];
-            if (words.size() + 1 + int(qstrlen(word)) > length)
-                break;
-            words += (words.isEmpty() ? "" : " ") + QByteArray(word);
-        }
-        text += words + '\n';
-    }
+    const QByteArray text = proseText(pages);
     QFile file(dir.filePath(QStringLiteral("report.txt")));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
