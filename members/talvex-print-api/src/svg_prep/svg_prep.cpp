@@ -530,8 +530,11 @@ ErrorOr<std::shared_ptr<const Drawing>> load_filtered_drawing(PreparedSvg& prepa
         && filter_keeps_whole(prepared.tree);
     auto tree = is_whole ? filter_source(prepared, filter, include_fills, keep_white)
                          : filter_tree(prepared, filter, include_fills, keep_white);
-    if (!tree)
+    if (!tree) {
+        if (is_whole)
+            prepared.whole = R::failure(tree.error());
         return R::failure(tree.error());
+    }
     auto drawing = shared_drawing(load_tree_graphics(prepared, std::move(*tree)));
     if (is_whole)
         prepared.whole = drawing;

@@ -296,6 +296,17 @@ TEST(WholeDrawing, HeldOnceWhenTheFirstFilterTakesItAsItStands)
         ASSERT_TRUE(rest.ok() && rest_before.ok());
         EXPECT_EQ(svg::write_svg(rest->tree), svg::write_svg(rest_before->tree));
     }
+    // An opacity on the drawing's own element changes none of this.
+    const std::string half = doc(clean, "width=\"100\" height=\"100\" viewBox=\"0 0 100 100\" opacity=\"0.5\"");
+    auto half_before = prepare_svg(0, half, origin(settings::SvgOrigin::Kind::Zero), kNoFonts, {});
+    auto half_now = prepare_svg(0, half, origin(settings::SvgOrigin::Kind::Zero), kNoFonts, {});
+    ASSERT_TRUE(half_before.ok() && half_now.ok());
+    auto half_whole_before = load_tree_graphics(*half_before, half_before->tree);
+    half_now->whole_wanted = true;
+    auto half_process = load_filtered_drawing(*half_now, all_filter(), true, false);
+    auto half_whole = whole_drawing(*half_now);
+    ASSERT_TRUE(half_whole_before.ok() && half_process.ok() && half_whole.ok());
+    EXPECT_EQ(pixels_of(**half_whole), pixels_of(*half_whole_before));
     // Without a filter the whole drawing is loaded when asked for.
     PreparedSvg p = prepare(clean);
     p.whole_wanted = true;
