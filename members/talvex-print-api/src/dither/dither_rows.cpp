@@ -1,6 +1,7 @@
 #include "members/talvex-print-api/src/dither/dither_rows.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
@@ -87,6 +88,18 @@ void darkness_row_argb(const uint32_t* argb, uint32_t n, uint8_t* out)
     uint32_t last = 0;
     uint8_t last_darkness = darkness_rgba(t, white, 0, 0, 0, 0);
     for (uint32_t c = 0; c < n; ++c) {
+        // Blocks of sixteen words equal to the last one are filled at once.
+        while (n - c >= 16) {
+            uint32_t differ = 0;
+            for (int k = 0; k < 16; ++k)
+                differ |= argb[c + k] ^ last;
+            if (differ)
+                break;
+            std::memset(out + c, last_darkness, 16);
+            c += 16;
+        }
+        if (c == n)
+            break;
         const uint32_t px = argb[c];
         if (px != last) {
             last = px;

@@ -64,10 +64,12 @@ Reach reach_of(const Node& n)
     switch (n.kind) {
     case Node::Kind::Text:
         return nothing(); // drawn as outlines
-    case Node::Kind::Image:
-        if (!(n.width > 0) || !(n.height > 0))
+    case Node::Kind::Image: {
+        const NodeContent& c = n.content();
+        if (!(c.width > 0) || !(c.height > 0))
             return nothing();
-        return placed(n.x, n.y, double(n.x) + n.width, double(n.y) + n.height, 0, n.transform);
+        return placed(c.x, c.y, double(c.x) + c.width, double(c.y) + c.height, 0, n.transform);
+    }
     case Node::Kind::Path: {
         if (!n.fill && !n.stroke)
             return nothing();

@@ -442,7 +442,7 @@ Status convert_texts(svg::Tree& tree, const FontFileList& fonts, const settings:
         auto group = svg::Node::make_group();
         group->id = text->id;
         group->transform = text->transform;
-        for (const auto& chunk : text->chunks) {
+        for (const auto& chunk : text->content().chunks) {
             std::vector<ShapedSpan> shaped;
             double chunk_advance = 0;
             for (const auto& span : chunk.spans) {

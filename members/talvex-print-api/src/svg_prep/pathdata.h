@@ -55,8 +55,16 @@ public:
     }
 
     void push_back(const path::PathElement& e);
+    // Room for `elements` elements of `points` points in all.
+    void reserve(size_t elements, size_t points)
+    {
+        kinds_.reserve(elements);
+        points_.reserve(points);
+    }
     bool empty() const { return kinds_.empty(); }
     size_t size() const { return kinds_.size(); }
+    // The points of all elements.
+    size_t point_total() const { return points_.size(); }
     path::PathElement front() const { return *begin(); }
     const_iterator begin() const { return {kinds_.data(), points_.data()}; }
     const_iterator end() const { return {kinds_.data() + kinds_.size(), nullptr}; }

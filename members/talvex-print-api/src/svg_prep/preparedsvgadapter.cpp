@@ -27,6 +27,16 @@ ErrorOr<settings::ProcessTree> to_process_tree(const PreparedSvg& prepared, svg:
 ErrorOr<settings::ProcessTree> PreparedSvgAdapter::load_process_graphics(const settings::Filter& filter,
     process_svg::TreeFlags flags) const
 {
+    if (!keep_texts_) {
+        auto drawing = load_filtered_drawing(*prepared_, filter, flags.includeFills, flags.keepWhite);
+        if (!drawing)
+            return ErrorOr<settings::ProcessTree>::failure(drawing.error());
+        settings::ProcessTree t;
+        t.origin_x = (*drawing)->origin_x;
+        t.origin_y = (*drawing)->origin_y;
+        t.tree = std::move(*drawing);
+        return t;
+    }
     auto tree = filter_tree(*prepared_, filter, flags.includeFills, flags.keepWhite);
     if (!tree)
         return ErrorOr<settings::ProcessTree>::failure(tree.error());

@@ -59,7 +59,8 @@ gp::Node to_node(const svg::Node& n, const svg::Matrix& outer)
     }
     case svg::Node::Kind::Image: {
         gp::ImageNode i;
-        i.bounding_box = gp::FloatRect{n.x, n.y, n.x + n.width, n.y + n.height};
+        const svg::NodeContent& c = n.content();
+        i.bounding_box = gp::FloatRect{c.x, c.y, c.x + c.width, c.y + c.height};
         i.transform = to_transform(n.transform);
         return gp::Node{i};
     }

@@ -93,11 +93,12 @@ bool valid_rect(float l, float t, float r, float b)
 
 } // namespace
 
-ErrorOr<PreparedSvg> prepare_svg(int32_t model, std::string_view svg_text, const settings::SvgOrigin& origin,
+namespace {
+
+ErrorOr<PreparedSvg> prepare_parsed(int32_t model, ErrorOr<svg::Tree> parsed, const settings::SvgOrigin& origin,
     const FontFileList& fonts, settings::GenericFontFamilies families, bool keep_full_tree)
 {
     using R = ErrorOr<PreparedSvg>;
-    auto parsed = svg::parse_svg(svg_text);
     if (!parsed)
         return R::failure(parsed.error());
     svg::Tree tree = std::move(parsed).value();
@@ -134,6 +135,21 @@ ErrorOr<PreparedSvg> prepare_svg(int32_t model, std::string_view svg_text, const
     p.tree = std::move(tree);
     p.fonts = &fonts;
     return p;
+}
+
+} // namespace
+
+ErrorOr<PreparedSvg> prepare_svg(int32_t model, std::string_view svg_text, const settings::SvgOrigin& origin,
+    const FontFileList& fonts, settings::GenericFontFamilies families, bool keep_full_tree)
+{
+    return prepare_parsed(model, svg::parse_svg(svg_text), origin, fonts, std::move(families), keep_full_tree);
+}
+
+ErrorOr<PreparedSvg> prepare_svg_in_place(int32_t model, std::string&& svg_text, const settings::SvgOrigin& origin,
+    const FontFileList& fonts, settings::GenericFontFamilies families, bool keep_full_tree)
+{
+    return prepare_parsed(model, svg::parse_svg_text(std::move(svg_text)), origin, fonts, std::move(families),
+        keep_full_tree);
 }
 
 OffsetSvgText offset_svg_text(const svg::Tree& tree)
@@ -445,7 +461,37 @@ Status filter_node(const NodePtr& node, const settings::Filter& filter, bool inc
     return filter_leaf(node, filter, include_fills, keep_white, out_parent);
 }
 
-ErrorOr<svg::Tree> filter_tree(PreparedSvg& prepared, const settings::Filter& filter, bool include_fills, bool keep_white)
+namespace {
+
+ErrorOr<std::shared_ptr<const Drawing>> shared_drawing(ErrorOr<Drawing> d)
+{
+    if (!d)
+        return ErrorOr<std::shared_ptr<const Drawing>>::failure(d.error());
+    return std::shared_ptr<const Drawing>(std::make_shared<Drawing>(std::move(d).value()));
+}
+
+// The whole drawing, when wanted and not made yet, from the source tree as it
+// stands (before a filter takes from it).
+void load_whole_first(PreparedSvg& prepared)
+{
+    if (prepared.whole_wanted && !prepared.whole)
+        prepared.whole = shared_drawing(load_tree_graphics(prepared, prepared.tree));
+}
+
+bool leaves_kept(const Node& n)
+{
+    if (n.is_group()) {
+        for (const auto& c : n.children)
+            if (!leaves_kept(*c))
+                return false;
+        return true;
+    }
+    if (n.kind == Node::Kind::Image)
+        return true;
+    return svg::has_paint(n) && !svg::has_white_fill(n) && !svg::has_white_stroke(n);
+}
+
+ErrorOr<svg::Tree> filter_source(PreparedSvg& prepared, const settings::Filter& filter, bool include_fills, bool keep_white)
 {
     auto root = Node::make_group();
     if (auto s = filter_node(prepared.tree.root, filter, include_fills, keep_white, root); !s)
@@ -457,6 +503,52 @@ ErrorOr<svg::Tree> filter_tree(PreparedSvg& prepared, const settings::Filter& fi
     t.view_box = prepared.tree.view_box;
     t.preserve_aspect_ratio = prepared.tree.preserve_aspect_ratio;
     return t;
+}
+
+} // namespace
+
+bool filter_keeps_whole(const svg::Tree& tree)
+{
+    // The filtered tree holds the root as a group of its own, whose opacity
+    // and clip the whole drawing, read from the root's children, leaves out.
+    return tree.root && tree.root->opacity == 1 && !tree.root->clip_path && leaves_kept(*tree.root);
+}
+
+ErrorOr<svg::Tree> filter_tree(PreparedSvg& prepared, const settings::Filter& filter, bool include_fills, bool keep_white)
+{
+    load_whole_first(prepared);
+    return filter_source(prepared, filter, include_fills, keep_white);
+}
+
+ErrorOr<std::shared_ptr<const Drawing>> load_filtered_drawing(PreparedSvg& prepared, const settings::Filter& filter,
+    bool include_fills, bool keep_white)
+{
+    using R = ErrorOr<std::shared_ptr<const Drawing>>;
+    // The whole drawing and this filter's are the same drawing: it is loaded
+    // once, instead of once before the filter and once after.
+    const bool is_whole = prepared.whole_wanted && !prepared.whole && filter.kind == settings::Filter::Kind::All
+        && filter_keeps_whole(prepared.tree);
+    auto tree = is_whole ? filter_source(prepared, filter, include_fills, keep_white)
+                         : filter_tree(prepared, filter, include_fills, keep_white);
+    if (!tree) {
+        if (is_whole)
+            prepared.whole = R::failure(tree.error());
+        return R::failure(tree.error());
+    }
+    auto drawing = shared_drawing(load_tree_graphics(prepared, std::move(*tree)));
+    if (is_whole)
+        prepared.whole = drawing;
+    return drawing;
+}
+
+ErrorOr<std::shared_ptr<const Drawing>> whole_drawing(PreparedSvg& prepared)
+{
+    load_whole_first(prepared);
+    auto whole = prepared.whole ? std::move(*prepared.whole)
+                                : ErrorOr<std::shared_ptr<const Drawing>>::failure("The drawing was not prepared whole.");
+    prepared.whole.reset();
+    prepared.whole_wanted = false;
+    return whole;
 }
 
 ErrorOr<OffsetSvgText> filtered_graphics_text(PreparedSvg& prepared, const settings::Filter& filter, bool include_fills,

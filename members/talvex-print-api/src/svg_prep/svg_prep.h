@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@ struct PreparedSvg {
     svg::Tree tree;
     svg::Tree full_tree;
     const FontFileList* fonts = nullptr;
+    // With `whole_wanted`, the whole drawing as loaded before any filter took
+    // from the source tree (see whole_drawing). It is made when a filter
+    // first takes from the tree; when that filter takes every element as it
+    // stands, its own drawing is the whole drawing and is held once.
+    bool whole_wanted = false;
+    std::optional<ErrorOr<std::shared_ptr<const Drawing>>> whole;
 };
 
 // Machine models whose origin lies at the centre of a marking field.
@@ -28,6 +35,11 @@ ErrorOr<std::pair<float, float>> origin_shift(int32_t machine_model, const setti
 // that loads what it needs of the whole drawing before filtering).
 ErrorOr<PreparedSvg> prepare_svg(int32_t machine_model, std::string_view svg_text, const settings::SvgOrigin& origin,
     const FontFileList& fonts, settings::GenericFontFamilies font_families, bool keep_full_tree = true);
+// The same, reading the text where it lies: it is taken, changed while read
+// and let go of, so that no second copy of a large text is made.
+ErrorOr<PreparedSvg> prepare_svg_in_place(int32_t machine_model, std::string&& svg_text,
+    const settings::SvgOrigin& origin, const FontFileList& fonts, settings::GenericFontFamilies font_families,
+    bool keep_full_tree = true);
 
 OffsetSvgText offset_svg_text(const svg::Tree& tree);
 ErrorOr<Drawing> load_drawing(const OffsetSvgText& text, const FontFileList& fonts,
@@ -45,6 +57,18 @@ PreparedSvg prepared_from_tree(const PreparedSvg& prepared, const svg::Tree& tre
 
 // ---- process filters -----------------------------------------------------------
 ErrorOr<svg::Tree> filter_tree(PreparedSvg& prepared, const settings::Filter& filter, bool include_fills, bool keep_white);
+// The drawing of a filter's tree, as load_tree_graphics(filter_tree(...))
+// makes it; it is also the whole drawing when that is wanted and this is the
+// first filter, one that takes every element of the source as it stands.
+ErrorOr<std::shared_ptr<const Drawing>> load_filtered_drawing(PreparedSvg& prepared, const settings::Filter& filter,
+    bool include_fills, bool keep_white);
+// Whether an all-elements filter takes every element of the tree as it
+// stands: nothing white, every shape painted, and a plain root (the whole
+// drawing and the filtered one then draw alike).
+bool filter_keeps_whole(const svg::Tree& tree);
+// Hands over the whole drawing wanted by the job (loading it now if no
+// filter has taken from the source yet); it is not kept here after.
+ErrorOr<std::shared_ptr<const Drawing>> whole_drawing(PreparedSvg& prepared);
 Status filter_node(const svg::NodePtr& node, const settings::Filter& filter, bool include_fills, bool keep_white,
     const svg::NodePtr& out_parent);
 ErrorOr<std::vector<svg::Rgb>> parse_filter_colors(const std::vector<std::string>& colors);

@@ -1207,13 +1207,13 @@ private:
             auto n = std::make_shared<Node>(Node::Kind::Image);
             n->id = own_id;
             n->transform = transform;
-            n->x = attr_length(props, "x", st, 100);
-            n->y = attr_length(props, "y", st, 100);
-            n->width = attr_length(props, "width", st, 100);
-            n->height = attr_length(props, "height", st, 100);
-            n->href = std::move(picture);
+            n->content().x = attr_length(props, "x", st, 100);
+            n->content().y = attr_length(props, "y", st, 100);
+            n->content().width = attr_length(props, "width", st, 100);
+            n->content().height = attr_length(props, "height", st, 100);
+            n->content().href = std::move(picture);
             if (auto p = props.find("preserveAspectRatio"); p != props.end())
-                n->preserve_aspect_ratio = p->second;
+                n->content().preserve_aspect_ratio = p->second;
             if (!st.visible)
                 return;
             append(target, n);
@@ -1227,12 +1227,12 @@ private:
             chunk.x = attr_first(props, "x", st);
             chunk.y = attr_first(props, "y", st);
             chunk.anchor = st.anchor;
-            collect_text(e, st, n->chunks, chunk);
+            collect_text(e, st, n->content().chunks, chunk);
             if (!chunk.spans.empty())
-                n->chunks.push_back(std::move(chunk));
+                n->content().chunks.push_back(std::move(chunk));
             // Collapse white space as xml:space="default" does.
-            collapse_text_spaces(n->chunks);
-            if (!n->chunks.empty())
+            collapse_text_spaces(n->content().chunks);
+            if (!n->content().chunks.empty())
                 append(target, n);
             return;
         }

@@ -11,7 +11,7 @@ namespace talvex::svg {
 
 std::shared_ptr<const DecodedImage> ImageCache::get(const Node& node)
 {
-    const std::string* key = node.href.get();
+    const std::string* key = node.content().href.get();
     if (!key)
         return nullptr;
     std::shared_ptr<const DecodedImage> img;
@@ -26,7 +26,7 @@ std::shared_ptr<const DecodedImage> ImageCache::get(const Node& node)
             ++fetches_;
     }
     if (!img) {
-        img = shared_data_url_image(node.href);
+        img = shared_data_url_image(node.content().href);
         std::lock_guard lock(mutex_);
         images_[key] = Entry{img, !img};
     }
@@ -141,8 +141,17 @@ public:
 
     void node(const Node& n)
     {
-        if (n.kind == Node::Kind::Path && draws_nothing(n))
-            return;
+        if (n.kind == Node::Kind::Path) {
+            if (draws_nothing(n))
+                return;
+            // A path in its parent's space changes only what every path
+            // sets before it draws (and undoes its dash): the state need
+            // not be saved around it.
+            if (n.transform.is_identity()) {
+                path_node(n);
+                return;
+            }
+        }
         cairo_save(cr_);
         if (!n.transform.is_identity()) {
             const cairo_matrix_t m = to_cairo(n.transform);
@@ -329,15 +338,19 @@ private:
                 if (dashes.size() % 2)
                     dashes.insert(dashes.end(), dashes.begin(), dashes.end());
                 cairo_set_dash(cr_, dashes.data(), static_cast<int>(dashes.size()), s.dash_offset);
+                cairo_stroke_preserve(cr_);
+                cairo_set_dash(cr_, nullptr, 0, 0);
+            } else {
+                cairo_stroke_preserve(cr_);
             }
-            cairo_stroke_preserve(cr_);
         }
         cairo_new_path(cr_);
     }
 
     void image(const Node& n)
     {
-        if (!cache_ || !(n.width > 0) || !(n.height > 0) || !may_touch_target(n.x, n.y, n.width, n.height))
+        const NodeContent& c = n.content();
+        if (!cache_ || !(c.width > 0) || !(c.height > 0) || !may_touch_target(c.x, c.y, c.width, c.height))
             return;
         auto img = cache_->get(n);
         if (!img)
@@ -345,11 +358,11 @@ private:
         cairo_surface_t* s = cairo_image_surface_create_for_data(const_cast<unsigned char*>(img->data()),
             CAIRO_FORMAT_ARGB32, img->width, img->height, img->stride);
         // Placement by preserveAspectRatio (default xMidYMid meet).
-        double sx = n.width / img->width, sy = n.height / img->height;
-        double ox = n.x, oy = n.y;
+        double sx = c.width / img->width, sy = c.height / img->height;
+        double ox = c.x, oy = c.y;
         // The part of the box the picture covers.
-        double cx0 = n.x, cy0 = n.y, cx1 = n.x + n.width, cy1 = n.y + n.height;
-        const std::string& par = n.preserve_aspect_ratio;
+        double cx0 = c.x, cy0 = c.y, cx1 = c.x + c.width, cy1 = c.y + c.height;
+        const std::string& par = c.preserve_aspect_ratio;
         if (par.find("none") == std::string::npos) {
             const bool slice = par.find("slice") != std::string::npos;
             const double k = slice ? std::max(sx, sy) : std::min(sx, sy);
@@ -363,8 +376,8 @@ private:
             if (par.find("xMax") != std::string::npos) ax = 1;
             if (par.find("YMin") != std::string::npos) ay = 0;
             if (par.find("YMax") != std::string::npos) ay = 1;
-            ox += (n.width - w) * ax;
-            oy += (n.height - h) * ay;
+            ox += (c.width - w) * ax;
+            oy += (c.height - h) * ay;
             sx = sy = k;
             if (narrower) {
                 cx0 = ox;

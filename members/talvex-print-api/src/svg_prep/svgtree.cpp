@@ -22,6 +22,12 @@ std::optional<Matrix> Matrix::inverted() const
     return r;
 }
 
+const NodeContent& Node::no_content()
+{
+    static const NodeContent none;
+    return none;
+}
+
 void append(const NodePtr& parent, const NodePtr& child)
 {
     if (child->parent)
@@ -53,13 +59,7 @@ NodePtr shallow_copy(const Node& node)
     n->data = node.data;
     n->fill = node.fill;
     n->stroke = node.stroke;
-    n->x = node.x;
-    n->y = node.y;
-    n->width = node.width;
-    n->height = node.height;
-    n->href = node.href;
-    n->preserve_aspect_ratio = node.preserve_aspect_ratio;
-    n->chunks = node.chunks;
+    n->copy_content(node);
     return n;
 }
 
@@ -81,7 +81,7 @@ bool for_paint(Node& n, F&& f)
         return true;
     }
     if (n.kind == Node::Kind::Text) {
-        for (auto& chunk : n.chunks)
+        for (auto& chunk : n.content().chunks)
             for (auto& span : chunk.spans)
                 f(span.fill, span.stroke);
         return true;
@@ -95,7 +95,7 @@ bool any_paint(const Node& n, F&& f)
     if (n.kind == Node::Kind::Path)
         return f(n.fill, n.stroke);
     if (n.kind == Node::Kind::Text)
-        for (const auto& chunk : n.chunks)
+        for (const auto& chunk : n.content().chunks)
             for (const auto& span : chunk.spans)
                 if (f(span.fill, span.stroke))
                     return true;
@@ -291,12 +291,13 @@ std::optional<path::Rect> node_bounds(const Node& node, const Matrix& to_parent)
         return box;
     }
     case Node::Kind::Image: {
-        if (!(node.width > 0) || !(node.height > 0))
+        const NodeContent& c = node.content();
+        if (!(c.width > 0) || !(c.height > 0))
             return std::nullopt;
-        const PathData r = path::BezierPath{path::PathElement::move({node.x, node.y}),
-            path::PathElement::line({node.x + node.width, node.y}),
-            path::PathElement::line({node.x + node.width, node.y + node.height}),
-            path::PathElement::line({node.x, node.y + node.height})};
+        const PathData r = path::BezierPath{path::PathElement::move({c.x, c.y}),
+            path::PathElement::line({c.x + c.width, c.y}),
+            path::PathElement::line({c.x + c.width, c.y + c.height}),
+            path::PathElement::line({c.x, c.y + c.height})};
         return path_bounds(r, m);
     }
     case Node::Kind::Text:

@@ -103,6 +103,19 @@ struct TextChunk {
     std::vector<TextSpan> spans;
 };
 
+// The fields of a picture or a text, held apart from their node so that the
+// many paths of a drawing do not carry them.
+struct NodeContent {
+    // image: a data URL drawn into (x, y, width, height); the text is shared
+    // by every copy of the node and every drawing made from it
+    float x = 0, y = 0, width = 0, height = 0;
+    std::shared_ptr<const std::string> href;
+    std::string preserve_aspect_ratio;
+
+    // text
+    std::vector<TextChunk> chunks;
+};
+
 // A node of the drawing: group, path, image or text; only groups have
 // children. Nodes are shared; a node belongs to at most one parent.
 class Node {
@@ -113,31 +126,40 @@ public:
     static std::shared_ptr<Node> make_group() { return std::make_shared<Node>(Kind::Group); }
 
     Kind kind;
+    bool clip_even_odd = false; // group
+    float opacity = 1.0f;       // group
     std::string id;
     Matrix transform;
     Node* parent = nullptr;
     std::vector<std::shared_ptr<Node>> children;
 
-    // group
-    float opacity = 1.0f;
-    std::shared_ptr<Node> clip_path; // a group whose paths clip, in this node's user space
-    bool clip_even_odd = false;
+    // group: a group whose paths clip, in this node's user space
+    std::shared_ptr<Node> clip_path;
 
     // path
     PathData data;
     std::optional<Fill> fill;
     std::optional<Stroke> stroke;
 
-    // image: a data URL drawn into (x, y, width, height); the text is shared
-    // by every copy of the node and every drawing made from it
-    float x = 0, y = 0, width = 0, height = 0;
-    std::shared_ptr<const std::string> href;
-    std::string preserve_aspect_ratio;
-
-    // text
-    std::vector<TextChunk> chunks;
+    // image and text: their fields (all at their defaults until written)
+    const NodeContent& content() const { return content_ ? *content_ : no_content(); }
+    NodeContent& content()
+    {
+        if (!content_)
+            content_ = std::make_unique<NodeContent>();
+        return *content_;
+    }
+    // Takes the other node's content as a copy of its own.
+    void copy_content(const Node& other)
+    {
+        content_ = other.content_ ? std::make_unique<NodeContent>(*other.content_) : nullptr;
+    }
 
     bool is_group() const { return kind == Kind::Group; }
+
+private:
+    static const NodeContent& no_content();
+    std::unique_ptr<NodeContent> content_;
 };
 
 using NodePtr = std::shared_ptr<Node>;

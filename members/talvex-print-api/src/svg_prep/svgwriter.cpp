@@ -218,25 +218,27 @@ public:
             out += paint_attributes(*this, n.fill, n.stroke);
             out += "/>\n";
             return;
-        case Node::Kind::Image:
-            out += ind + "<image" + common + " x=\"" + number_text(n.x) + "\" y=\"" + number_text(n.y) + "\" width=\""
-                + number_text(n.width) + "\" height=\"" + number_text(n.height) + "\"";
-            if (!n.preserve_aspect_ratio.empty())
-                out += " preserveAspectRatio=\"" + escape(n.preserve_aspect_ratio) + "\"";
+        case Node::Kind::Image: {
+            const NodeContent& c = n.content();
+            out += ind + "<image" + common + " x=\"" + number_text(c.x) + "\" y=\"" + number_text(c.y) + "\" width=\""
+                + number_text(c.width) + "\" height=\"" + number_text(c.height) + "\"";
+            if (!c.preserve_aspect_ratio.empty())
+                out += " preserveAspectRatio=\"" + escape(c.preserve_aspect_ratio) + "\"";
             out += " xlink:href=\"";
-            if (pictures && n.href) {
+            if (pictures && c.href) {
                 out += kPictureReference;
                 out += std::to_string(pictures->size());
-                pictures->push_back(n.href);
-            } else if (n.href) {
-                out.reserve(out.size() + n.href->size() + 8);
-                append_escaped(out, *n.href);
+                pictures->push_back(c.href);
+            } else if (c.href) {
+                out.reserve(out.size() + c.href->size() + 8);
+                append_escaped(out, *c.href);
             }
             out += "\"/>\n";
             return;
+        }
         case Node::Kind::Text: {
             out += ind + "<text" + common + " xml:space=\"preserve\">";
-            for (const auto& chunk : n.chunks) {
+            for (const auto& chunk : n.content().chunks) {
                 bool first = true;
                 for (const auto& span : chunk.spans) {
                     out += "<tspan";
@@ -295,7 +297,7 @@ bool writes_definitions(const Node& n)
         return true;
     if (server_paint(n.fill, n.stroke))
         return true;
-    for (const auto& chunk : n.chunks)
+    for (const auto& chunk : n.content().chunks)
         for (const auto& span : chunk.spans)
             if (server_paint(span.fill, span.stroke))
                 return true;

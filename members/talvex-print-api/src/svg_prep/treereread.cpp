@@ -192,7 +192,7 @@ private:
         for (const auto& c : src.children) {
             shape_.element(level);
             if (c->kind == Node::Kind::Text)
-                for (const auto& chunk : c->chunks)
+                for (const auto& chunk : c->content().chunks)
                     for (size_t i = 0; i < chunk.spans.size(); ++i)
                         shape_.element(level + 1);
             if (c->clip_path) {
@@ -300,8 +300,20 @@ private:
         shape_.element(level);
         // The reader starts a path that does not begin with a move at the
         // origin, and drops closes before the first move.
-        path::BezierPath elements;
-        elements.reserve(src.data.size());
+        // The outline is made in place, at its exact size.
+        size_t leading_closes = 0;
+        bool starts_at_origin = false;
+        for (const auto e : src.data) {
+            if (e.kind == path::PathElement::Close) {
+                ++leading_closes;
+                continue;
+            }
+            starts_at_origin = e.kind != path::PathElement::Move;
+            break;
+        }
+        const size_t extra = starts_at_origin ? 1 : 0;
+        PathData elements;
+        elements.reserve(src.data.size() - leading_closes + extra, src.data.point_total() + extra);
         bool have_move = false;
         for (const auto e : src.data) {
             if (e.kind != path::PathElement::Move && !have_move) {
@@ -324,7 +336,7 @@ private:
         auto n = std::make_shared<Node>(Node::Kind::Path);
         n->id = take_ ? std::move(src.id) : src.id;
         n->transform = reread_matrix(src.transform);
-        n->data = elements;
+        n->data = std::move(elements);
         n->fill = std::move(fill_out);
         n->stroke = std::move(stroke_out);
         return n;
@@ -333,17 +345,19 @@ private:
     NodePtr image(Node& src, int level)
     {
         shape_.element(level);
-        if (!src.href)
+        const NodeContent& from = src.content();
+        if (!from.href)
             return nullptr;
         auto n = std::make_shared<Node>(Node::Kind::Image);
         n->id = take_ ? std::move(src.id) : src.id;
         n->transform = reread_matrix(src.transform);
-        n->x = reread_float(src.x);
-        n->y = reread_float(src.y);
-        n->width = reread_float(src.width);
-        n->height = reread_float(src.height);
-        n->href = src.href;
-        n->preserve_aspect_ratio = src.preserve_aspect_ratio;
+        NodeContent& to = n->content();
+        to.x = reread_float(from.x);
+        to.y = reread_float(from.y);
+        to.width = reread_float(from.width);
+        to.height = reread_float(from.height);
+        to.href = from.href;
+        to.preserve_aspect_ratio = from.preserve_aspect_ratio;
         return n;
     }
 
@@ -356,7 +370,7 @@ private:
         // Each chunk is written as spans, the first with the chunk's place;
         // a span without text reads as none, and a chunk without spans is
         // not written.
-        for (auto& chunk : src.chunks) {
+        for (auto& chunk : src.content().chunks) {
             TextChunk c;
             c.x = reread_float(chunk.x);
             c.y = reread_float(chunk.y);
@@ -378,10 +392,10 @@ private:
                 c.spans.push_back(std::move(s));
             }
             if (!c.spans.empty())
-                n->chunks.push_back(std::move(c));
+                n->content().chunks.push_back(std::move(c));
         }
-        collapse_text_spaces(n->chunks);
-        if (n->chunks.empty())
+        collapse_text_spaces(n->content().chunks);
+        if (n->content().chunks.empty())
             return nullptr;
         return n;
     }

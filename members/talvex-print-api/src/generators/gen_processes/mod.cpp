@@ -65,7 +65,9 @@ const talvex::svg_prep::Drawing* drawing_of(const ProcessGeneric& p)
 
 struct Job {
     fb::PreparedJob<SettingsGeneric> base;
-    std::optional<talvex::svg_prep::Drawing> job_graphics;
+    // The whole drawing (also a process's own when that process takes all of
+    // it as it stands).
+    std::shared_ptr<const talvex::svg_prep::Drawing> job_graphics;
     int32_t machine_model = 0;
     const SettingsGeneric& settings() const { return base.settings; }
 };
@@ -127,10 +129,17 @@ ErrorOr<talvex::StateBytes> job_header(const Job& job)
             thumbs[i] = std::move(*t);
         }
         if (all && job.job_graphics) {
-            auto t = talvex::thumbnails::thumbnail_png_base64(*job.job_graphics, *job_box);
-            if (!t)
-                return R::failure(t.error());
-            job_thumb = std::move(*t);
+            // A process that took the whole drawing as it stands has the
+            // job's thumbnail already (the same drawing in the same box).
+            for (size_t i = 0; i < s.processes.size() && !job_thumb; ++i)
+                if (drawing_of(s.processes[i]) == job.job_graphics.get() && thumbs[i])
+                    job_thumb = thumbs[i];
+            if (!job_thumb) {
+                auto t = talvex::thumbnails::thumbnail_png_base64(*job.job_graphics, *job_box);
+                if (!t)
+                    return R::failure(t.error());
+                job_thumb = std::move(*t);
+            }
         }
     }
 
@@ -196,9 +205,10 @@ Task<GenerationOutcome> generate_print_file(yg::YieldState& ys, Job& job)
     auto head = job_header(job);
     if (!head)
         co_return GenerationOutcome::failure(head.error());
-    // The whole drawing was needed for the job's thumbnail only. Its nodes
-    // lie between those of the process drawings: the pages they held go
-    // back to the system instead of staying with the process.
+    // The whole drawing was needed for the job's thumbnail only. When it is
+    // not a process's own, its nodes lie between those of the process
+    // drawings: the pages they held go back to the system instead of staying
+    // with the process.
     job.job_graphics.reset();
     malloc_trim(0);
     PrintFileBuffer file(std::move(head->bytes));
@@ -317,11 +327,10 @@ Task<GenerationOutcome> generate(yg::YieldState& ys, const std::string& settings
     Job job;
     job.base = std::move(*prepared);
     job.machine_model = machine_model;
-    auto& all = *job.base.all_graphics;
+    auto all = talvex::svg_prep::whole_drawing(*job.base.prepared);
     if (!all)
         co_return GenerationOutcome::failure(all.error());
     job.job_graphics = std::move(*all);
-    job.base.all_graphics.reset();
     co_return fb::finish_outcome(co_await generate_print_file(ys, job), debug);
 }
 

@@ -89,9 +89,6 @@ struct PreparedJob {
     std::shared_ptr<svg_prep::PreparedSvg> prepared;
     std::shared_ptr<svg_prep::PreparedSvgAdapter> adapter;
     int32_t machine_model = 0;
-    // The whole drawing as loaded before any filter took from it, when asked
-    // for (its failure is the caller's to report).
-    std::optional<ErrorOr<svg_prep::Drawing>> all_graphics;
 };
 
 // The settings writer of a family, for the debug document.
@@ -123,7 +120,8 @@ inline GenerationOutcome finish_outcome(GenerationOutcome file, debug::DebugOutp
 // Prepares the SVG and the processes, collects the debug entries (debug mode
 // only), installs the stage list and reports the two pre-processing stages,
 // refusing a job without graphics. With `all_graphics` the whole drawing is
-// loaded first, instead of keeping an untouched copy of its tree.
+// wanted (svg_prep::whole_drawing hands it over), instead of keeping an
+// untouched copy of its tree.
 template <class Settings, class Prepare, class Plan>
 Task<ErrorOr<PreparedJob<Settings>>> prepare_job(yielding_generator::YieldState& ys, Settings checked,
     const std::string& svg, const FontFiles& fonts, int32_t machine_model, Prepare prepare, Plan plan,
@@ -133,15 +131,19 @@ Task<ErrorOr<PreparedJob<Settings>>> prepare_job(yielding_generator::YieldState&
     using Kind = GenerationStage::Kind;
     PreparedJob<Settings> job;
     job.machine_model = machine_model;
-    auto prepared = svg_prep::prepare_svg(machine_model, svg, checked.svg_origin, fonts, checked.generic_font_families,
-        !all_graphics);
+    // The generation's own copy of the text is read where it lies (it is let
+    // go of right after); a text held elsewhere is read from a copy.
+    auto prepared = ys.source_svg == &svg
+        ? svg_prep::prepare_svg_in_place(machine_model, std::move(*ys.source_svg), checked.svg_origin, fonts,
+              checked.generic_font_families, !all_graphics)
+        : svg_prep::prepare_svg(machine_model, svg, checked.svg_origin, fonts, checked.generic_font_families,
+              !all_graphics);
     // The text is read: `svg` is not used again.
     yielding_generator::release_source_svg(ys);
     if (!prepared)
         co_return R::failure(prepared.error());
     job.prepared = std::make_shared<svg_prep::PreparedSvg>(std::move(*prepared));
-    if (all_graphics)
-        job.all_graphics = svg_prep::load_tree_graphics(*job.prepared, job.prepared->tree);
+    job.prepared->whole_wanted = all_graphics;
     job.adapter = std::make_shared<svg_prep::PreparedSvgAdapter>(job.prepared, debug != nullptr);
     auto ready = prepare(std::move(checked), *job.adapter);
     if (!ready)

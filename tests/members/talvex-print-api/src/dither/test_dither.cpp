@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,35 @@ INSTANTIATE_TEST_SUITE_P(Pixels, Darkness,
         DarknessCase{"white", {255, 255, 255, 255}, 0}, DarknessCase{"grey", {128, 128, 128, 255}, 127},
         DarknessCase{"half_black", {0, 0, 0, 128}, 129}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A row of rasteriser words turned to darkness at once (runs of equal words
+// shortcut) matches the pixel-by-pixel conversion of the same pixels, on
+// runs of every length around the block size and scattered single pixels.
+TEST(Darkness, RowOfWordsSameAsPixelByPixel)
+{
+    std::vector<uint32_t> argb;
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    const uint32_t words[] = {0, 0xff000000u, 0xffffffffu, 0xfffafafau, 0x80404040u, 0x7f000000u, 0xff606060u};
+    for (int run = 0; run < 400; ++run) {
+        const uint32_t w = next() % 5 == 0 ? (next() | 0x01000000u) : words[next() % 7];
+        const uint32_t length = run < 40 ? run : next() % 70;
+        argb.insert(argb.end(), length, w);
+    }
+    const uint32_t n = static_cast<uint32_t>(argb.size());
+    auto pm = *Pixmap::create(n, 1);
+    for (uint32_t x = 0; x < n; ++x) {
+        uint8_t* p = pm.pixel(x, 0);
+        p[0] = uint8_t(argb[x] >> 16), p[1] = uint8_t(argb[x] >> 8), p[2] = uint8_t(argb[x]), p[3] = uint8_t(argb[x] >> 24);
+    }
+    const auto expected = raster::darkness_tile(pm, 0);
+    ASSERT_EQ(expected.pixels.size(), n);
+    for (uint32_t from : {0u, 1u, 7u, 16u, 33u}) {
+        std::vector<uint8_t> got(n - from, 0x5a);
+        raster::darkness_row_argb(argb.data() + from, n - from, got.data());
+        EXPECT_TRUE(std::equal(got.begin(), got.end(), expected.pixels.begin() + from)) << "from " << from;
+    }
+}
 
 struct PixelCase {
     const char* name;

@@ -85,11 +85,11 @@ TEST(SvgParser, ShapesStylesAndRoundTrip)
     EXPECT_EQ(nodes[0]->stroke->paint.color, (svg::Rgb{255, 0, 0}));
     EXPECT_FALSE(nodes[1]->fill.has_value());
     EXPECT_EQ(nodes[3]->kind, svg::Node::Kind::Text);
-    ASSERT_EQ(nodes[3]->chunks.size(), 1u);
-    ASSERT_EQ(nodes[3]->chunks[0].spans.size(), 2u);
-    EXPECT_EQ(nodes[3]->chunks[0].spans[0].text, "Hi ");
-    EXPECT_EQ(nodes[3]->chunks[0].spans[1].fill->paint.color, (svg::Rgb{255, 0, 0}));
-    EXPECT_EQ(nodes[3]->chunks[0].spans[0].font_families, (std::vector<std::string>{"Arial", "serif"}));
+    ASSERT_EQ(nodes[3]->content().chunks.size(), 1u);
+    ASSERT_EQ(nodes[3]->content().chunks[0].spans.size(), 2u);
+    EXPECT_EQ(nodes[3]->content().chunks[0].spans[0].text, "Hi ");
+    EXPECT_EQ(nodes[3]->content().chunks[0].spans[1].fill->paint.color, (svg::Rgb{255, 0, 0}));
+    EXPECT_EQ(nodes[3]->content().chunks[0].spans[0].font_families, (std::vector<std::string>{"Arial", "serif"}));
 
     // Writing and reading again gives the same drawing.
     const std::string written = svg::write_svg(*t);
@@ -99,7 +99,7 @@ TEST(SvgParser, ShapesStylesAndRoundTrip)
     auto nodes2 = leaves(*again);
     ASSERT_EQ(nodes2.size(), 4u);
     EXPECT_EQ(nodes2[2]->data, nodes[2]->data);
-    EXPECT_EQ(nodes2[3]->chunks[0].spans[1].text, "there");
+    EXPECT_EQ(nodes2[3]->content().chunks[0].spans[1].text, "there");
 }
 
 TEST(SvgParser, Errors)
@@ -112,7 +112,7 @@ TEST(SvgParser, Errors)
         <image href="data:image/png;base64,AAAA" width="10" height="10"/>)X"));
     ASSERT_TRUE(t.ok());
     ASSERT_EQ(leaves(*t).size(), 1u);
-    EXPECT_EQ(leaves(*t)[0]->href->rfind("data:", 0), 0u);
+    EXPECT_EQ(leaves(*t)[0]->content().href->rfind("data:", 0), 0u);
     // Nesting from outside is bounded; uses expand a bounded number of times.
     std::string deep;
     for (int i = 0; i < 100000; ++i)
@@ -236,6 +236,84 @@ TEST(ProcessFilters, AllFilterTakesEverythingOnce)
     auto second = filter_tree(p, all_filter(), false, false);
     EXPECT_EQ(leaves(*second).size(), 0u); // only empty groups remain
     EXPECT_EQ(second->root->children.size(), 1u);
+}
+
+// The pixels of a drawing rendered over white, 120 x 120 pixels for its
+// 100 x 100 units.
+std::vector<uint8_t> pixels_of(const Drawing& d)
+{
+    auto pm = *Pixmap::create(120, 120);
+    EXPECT_TRUE(svg::render_tree(d.tree, svg::Matrix::scale(1.2, 1.2), pm, *d.images, svg::RgbaColor{1, 1, 1, 1}).ok());
+    return std::vector<uint8_t>(pm.data(), pm.data() + pm.byte_size());
+}
+
+// The job's whole drawing and the first process's: held once when that
+// process's filter takes every element as it stands, and drawn as the whole
+// drawing loaded before any filter either way.
+TEST(WholeDrawing, HeldOnceWhenTheFirstFilterTakesItAsItStands)
+{
+    const std::string png = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAAEUlEQVR4nGP4z8DwH4QZYAwAR8oH+WdZbrcAAAAASUVORK5CYII=";
+    const std::string clean = R"X(<g transform="rotate(10 50 50)"><path d="M10 10 L90 20 L50 80 Z" fill="#404040" stroke="#000" stroke-width="3"/>
+        <g opacity="0.5"><rect x="20" y="20" width="30" height="30" fill="red"/></g></g>
+        <clipPath id="c"><circle cx="60" cy="60" r="20"/></clipPath>
+        <g clip-path="url(#c)"><rect x="40" y="40" width="50" height="50" fill="blue" stroke="green"/></g>
+        <image x="5" y="70" width="20" height="20" preserveAspectRatio="none" href=")X" + png + R"X("/>)X";
+    struct Case {
+        const char* name;
+        std::string body;
+        bool first_all; // the first filter takes all elements
+        bool shared;
+    };
+    const Case cases[] = {
+        {"painted shapes, groups, a clip and a picture", clean, true, true},
+        {"with a white fill", clean + R"X(<rect x="0" y="0" width="9" height="9" fill="#fff"/>)X", true, false},
+        {"with a white stroke", clean + R"X(<path d="M0 0 L9 9" stroke="#fafafa"/>)X", true, false},
+        {"with a shape of no paint", clean + R"X(<path d="M0 0 L9 9" fill="none"/>)X", true, false},
+        {"taken by colour first", clean, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreparedSvg before = prepare(c.body);
+        auto whole_before = load_tree_graphics(before, before.tree);
+        ASSERT_TRUE(whole_before.ok());
+        const Filter first = c.first_all ? all_filter() : color_filter({"blue"});
+        auto process_before = load_process_graphics(before, first, true, false);
+        ASSERT_TRUE(process_before.ok());
+
+        PreparedSvg p = prepare(c.body);
+        p.whole_wanted = true;
+        auto process = load_filtered_drawing(p, first, true, false);
+        ASSERT_TRUE(process.ok()) << process.error();
+        auto whole = whole_drawing(p);
+        ASSERT_TRUE(whole.ok()) << whole.error();
+        EXPECT_EQ(whole->get() == process->get(), c.shared);
+        EXPECT_FALSE(p.whole.has_value()); // handed over, not kept
+        EXPECT_EQ(pixels_of(**whole), pixels_of(*whole_before));
+        EXPECT_EQ(pixels_of(**process), pixels_of(*process_before));
+        // What the first filter left is what it left before.
+        auto rest = load_process_graphics(p, all_filter(), true, false);
+        auto rest_before = load_process_graphics(before, all_filter(), true, false);
+        ASSERT_TRUE(rest.ok() && rest_before.ok());
+        EXPECT_EQ(svg::write_svg(rest->tree), svg::write_svg(rest_before->tree));
+    }
+    // An opacity on the drawing's own element changes none of this.
+    const std::string half = doc(clean, "width=\"100\" height=\"100\" viewBox=\"0 0 100 100\" opacity=\"0.5\"");
+    auto half_before = prepare_svg(0, half, origin(settings::SvgOrigin::Kind::Zero), kNoFonts, {});
+    auto half_now = prepare_svg(0, half, origin(settings::SvgOrigin::Kind::Zero), kNoFonts, {});
+    ASSERT_TRUE(half_before.ok() && half_now.ok());
+    auto half_whole_before = load_tree_graphics(*half_before, half_before->tree);
+    half_now->whole_wanted = true;
+    auto half_process = load_filtered_drawing(*half_now, all_filter(), true, false);
+    auto half_whole = whole_drawing(*half_now);
+    ASSERT_TRUE(half_whole_before.ok() && half_process.ok() && half_whole.ok());
+    EXPECT_EQ(pixels_of(**half_whole), pixels_of(*half_whole_before));
+    // Without a filter the whole drawing is loaded when asked for.
+    PreparedSvg p = prepare(clean);
+    p.whole_wanted = true;
+    auto whole = whole_drawing(p);
+    ASSERT_TRUE(whole.ok());
+    PreparedSvg before = prepare(clean);
+    EXPECT_EQ(pixels_of(**whole), pixels_of(*load_tree_graphics(before, before.tree)));
 }
 
 TEST(ProcessFilters, ColorFilterTakesStrokeAndOptionallyFill)
@@ -432,10 +510,10 @@ TEST(LoadDrawing, PicturesAreHandedOverNotCopied)
     EXPECT_EQ(all->origin_y, through_text->origin_y);
     // ... whose picture is the source's data URL itself, not a copy.
     ASSERT_EQ(leaves(all->tree).size(), 2u);
-    EXPECT_EQ(leaves(all->tree)[0]->href.get(), leaves(prepared->tree)[0]->href.get());
+    EXPECT_EQ(leaves(all->tree)[0]->content().href.get(), leaves(prepared->tree)[0]->content().href.get());
     auto filtered = load_process_graphics(*prepared, settings::Filter{}, true, true);
     ASSERT_TRUE(filtered.ok());
-    EXPECT_EQ(leaves(filtered->tree)[0]->href.get(), leaves(prepared->full_tree)[0]->href.get());
+    EXPECT_EQ(leaves(filtered->tree)[0]->content().href.get(), leaves(prepared->full_tree)[0]->content().href.get());
     // The text names the picture; read as outside input, the name is no picture.
     svg::PictureList pictures;
     const std::string named = svg::write_svg(prepared->full_tree, &pictures);

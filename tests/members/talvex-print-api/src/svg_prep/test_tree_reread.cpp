@@ -110,11 +110,13 @@ public:
                 check(same(x.p[i].x, y.p[i].x) && same(x.p[i].y, y.p[i].y), w + " point");
         }
         paints(a.fill, a.stroke, b.fill, b.stroke, w);
-        check(same(a.x, b.x) && same(a.y, b.y) && same(a.width, b.width) && same(a.height, b.height), w + " image box");
-        check(a.href == b.href && a.preserve_aspect_ratio == b.preserve_aspect_ratio, w + " image picture");
-        check(a.chunks.size() == b.chunks.size(), w + " chunk count");
-        for (size_t i = 0; i < std::min(a.chunks.size(), b.chunks.size()); ++i) {
-            const auto &ca = a.chunks[i], &cb = b.chunks[i];
+        const svg::NodeContent &na = a.content(), &nb = b.content();
+        check(same(na.x, nb.x) && same(na.y, nb.y) && same(na.width, nb.width) && same(na.height, nb.height),
+            w + " image box");
+        check(na.href == nb.href && na.preserve_aspect_ratio == nb.preserve_aspect_ratio, w + " image picture");
+        check(na.chunks.size() == nb.chunks.size(), w + " chunk count");
+        for (size_t i = 0; i < std::min(na.chunks.size(), nb.chunks.size()); ++i) {
+            const auto &ca = na.chunks[i], &cb = nb.chunks[i];
             check(same(ca.x, cb.x) && same(ca.y, cb.y) && ca.anchor == cb.anchor && ca.spans.size() == cb.spans.size(),
                 w + " chunk " + std::to_string(i));
             for (size_t j = 0; j < std::min(ca.spans.size(), cb.spans.size()); ++j) {
@@ -294,7 +296,7 @@ TEST(TreeReread, ARootTransformAndTooManyElementsAsTheReaderHasThem)
     // Many spans: the text's elements count, not only the nodes.
     auto many = svg::parse_svg(doc(R"x(<text x="1" y="1">a</text>)x"));
     ASSERT_TRUE(many.ok());
-    auto& chunk = many->root->children[0]->chunks[0];
+    auto& chunk = many->root->children[0]->content().chunks[0];
     chunk.spans.resize(svg::kMaxElements, chunk.spans[0]);
     expect_rereads_as_text(*many, "too many spans");
     chunk.spans.resize(svg::kMaxElements - 1);
