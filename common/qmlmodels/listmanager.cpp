@@ -108,6 +108,23 @@ int materialProcessType(const QString &processSettings)
     return (type == 0 || type == 1 || type == 2 || type == 4) ? type : 0;
 }
 
+// The rows of the folder a list shows: those of the folder (stored as a
+// number or as its text, as the folder column may hold either), for all
+// folders those in any subfolder, or those of the given folders.
+DatabaseQuery folderConditionOf(const QString &folderIdColumn, int currentFolderId, const QString &subfolderIdColumn,
+                                bool limitToFolderList, const std::set<int> &limitedFolderList)
+{
+    DatabaseQuery condition;
+    const QString folderColumn = currentFolderId == -1 ? subfolderIdColumn : folderIdColumn;
+    if (limitToFolderList)
+        condition.filter(folderColumn, QVariant::fromValue(limitedFolderList), WHERE_IN);
+    else if (currentFolderId == -1)
+        condition.filter(folderColumn, QString(), WHERE_CONTAINS);
+    else
+        condition.filterNumber(folderColumn, currentFolderId);
+    return condition;
+}
+
 } // namespace
 
 ListManager *ListManager::inst()
@@ -288,14 +305,8 @@ DatabaseQuery ListManager::createItemSelectionQuery(bool doCount, const QString 
                                                     bool isImporting, bool userFoldersInsteadOfSubfolders,
                                                     bool limitToFolderList, std::set<int> limitedFolderList)
 {
-    DatabaseQuery folderCondition;
-    const QString folderColumn = currentFolderId == -1 ? subfolderIdColumn : folderIdColumn;
-    if (limitToFolderList)
-        folderCondition.filter(folderColumn, QVariant::fromValue(limitedFolderList), WHERE_IN);
-    else if (currentFolderId == -1)
-        folderCondition.filter(folderColumn, QString(), WHERE_CONTAINS);
-    else
-        folderCondition.filter(folderColumn, currentFolderId, WHERE_LIKE);
+    const DatabaseQuery folderCondition =
+        folderConditionOf(folderIdColumn, currentFolderId, subfolderIdColumn, limitToFolderList, limitedFolderList);
 
     const QString groupColumn =
         userFoldersInsteadOfSubfolders || currentFolderId == -1 ? folderIdColumn : subfolderIdColumn;
@@ -346,7 +357,7 @@ DatabaseQuery ListManager::createItemSelectionQuery(bool doCount, const QString 
     } else if (sortType == SortTypes::Sort_Types::SortAlphabetical) {
         groupCondition.filter(nameColumn, QString(QChar(g)), WHERE_STARTS_WITH);
     } else {
-        groupCondition.filter(groupColumn, groupValue, WHERE_LIKE);
+        groupCondition.filterNumber(groupColumn, groupValue);
     }
     QList<DatabaseQuery> conditions{folderCondition, groupCondition};
     if (!searchText.isEmpty())
@@ -528,7 +539,7 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
         // The ids lie close together: one range query; the few rows between
         // them that no job names are passed over.
         DatabaseQuery range;
-        range.select(settings->name()).between(kId, order.front().first, order.back().first)
+        range.select(settings->name()).keyBetween(kId, order.front().first, order.back().first)
             .orderBy(kId, true);
         consume(range);
     } else {
@@ -1207,16 +1218,36 @@ void ListManager::countSubFolderList(QmlJobMaterialFolderModel *folderModel, Qml
     const bool removeEmpty = sortType != SortTypes::Sort_Types::SortDefault || isImporting;
     const auto folder = folderModel->at(folderModel->currentIndex());
     const int folderId = folder ? folder->get(kId).toInt() : -1;
+    // Sorted by folder without a search, the groups are the folder's
+    // subfolders (for all folders, the folders): one statement counts the
+    // items of every group.
+    const bool byGroup = sortType == SortTypes::Sort_Types::SortDefault && listModel->searchText().isEmpty();
+    QHash<QString, int> groupCounts;
+    bool counted = false, grouped = false;
     for (int i = 0; i < listModel->count();) {
         if (!listModel->isFolderRow(i)) {
             ++i;
             continue;
         }
+        if (byGroup && !counted) {
+            // (Grouped by the folder first, whose index then gives the
+            // groups in order.)
+            const QString groupColumn = folderId == -1 ? itemFolderIdColumn : itemSubfolderIdColumn;
+            const QStringList groupColumns = folderId == -1 ? QStringList{itemFolderIdColumn}
+                                                            : QStringList{itemFolderIdColumn, itemSubfolderIdColumn};
+            DatabaseQuery query;
+            query.countBy(itemTableName, groupColumn)
+                .andWhere({folderConditionOf(itemFolderIdColumn, folderId, itemSubfolderIdColumn, false, {})})
+                .groupBy(groupColumns);
+            grouped = items->countEntriesBy(query, groupCounts);
+            counted = true;
+        }
         const int groupId = listModel->at(i)->get(kId).toInt();
-        const int count = items->countEntries(createItemSelectionQuery(
-            true, itemTableName, itemFolderIdColumn, folderId, itemSubfolderIdColumn, groupId,
-            listModel->searchText(), sortType, itemNameColumn, itemNotesColumn, itemCreationDateColumn,
-            itemPrintDateColumn, isImporting));
+        const int count = grouped ? groupCounts.value(QString::number(groupId))
+                                  : items->countEntries(createItemSelectionQuery(
+                                        true, itemTableName, itemFolderIdColumn, folderId, itemSubfolderIdColumn,
+                                        groupId, listModel->searchText(), sortType, itemNameColumn, itemNotesColumn,
+                                        itemCreationDateColumn, itemPrintDateColumn, isImporting));
         if (removeEmpty && count == 0) {
             listModel->removeItem(i);
             continue;
