@@ -255,8 +255,10 @@ TEST_F(Library, AJobRowIsItsStoredJobAndSettingsRowsWithTheListColumns)
     expected << QmlJobMaterialModel::listColumns();
     for (const QString &name : {QString("kept"), QString("twin"), QString("orphan")}) {
         SCOPED_TRACE(name.toStdString());
-        // Each row holds only its values, over the one layout of the list.
-        EXPECT_TRUE(jobs()->at(itemIndex(name))->isPacked());
+        // Each row holds only its values, over the one layout of the list
+        // (a job whose settings row is gone holds empty values even where
+        // the other rows share theirs: it is a row of its own).
+        EXPECT_EQ(jobs()->at(itemIndex(name))->isPacked(), name != "orphan");
         const EntryStructure row = jobs()->at(itemIndex(name))->entries();
         QStringList names;
         for (const EntryColumn &c : row)
@@ -281,6 +283,22 @@ TEST_F(Library, AJobRowIsItsStoredJobAndSettingsRowsWithTheListColumns)
         }
         EXPECT_EQ(row.get("Global_width").toString(), name == "orphan" ? QString() : QString("24.5"));
         EXPECT_FALSE(row.has("Global_foreign"));
+        // The working columns as the settings table unpacks the job's own
+        // settings row (all empty and set for a job without one).
+        const auto settingsTable = DBMain::inst().table("Settings");
+        ASSERT_EQ(settingsTable->selectFirst("ID", settings, WHERE_EQUAL), name != "orphan");
+        int working = 0;
+        for (const EntryColumn &c : settingsTable->unpackStructure()) {
+            if (!c.name.startsWith("Global_") && !c.name.startsWith("Default_"))
+                continue;
+            SCOPED_TRACE(c.name.toStdString());
+            ++working;
+            const EntryColumn *listed = row.column(c.name);
+            ASSERT_NE(listed, nullptr);
+            EXPECT_EQ(listed->value, name == "orphan" ? QVariant() : c.value);
+            EXPECT_EQ(listed->valueSet, name == "orphan" ? true : c.valueSet);
+        }
+        EXPECT_GT(working, 40);
         EXPECT_EQ(row.get("FolderItem").toBool(), false);
     }
 
