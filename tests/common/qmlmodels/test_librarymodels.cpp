@@ -163,7 +163,7 @@ TEST_F(Library, OpeningAFolderReadsNeitherTheWholeJobNorTheWholeSettingsTable)
         // The plan as the sqlite3 tool makes it for the same statement.
         const QString plan = sqlite("EXPLAIN QUERY PLAN " + statement);
         ASSERT_TRUE(plan.contains("QUERY PLAN"));
-        EXPECT_FALSE(plan.contains(QRegularExpression("SCAN (Jobs|Settings)\\b"))) << plan.toStdString();
+        EXPECT_FALSE(plan.contains(QRegularExpression("SCAN (TABLE )?(Jobs|Settings)\\b"))) << plan.toStdString();
     }
 }
 
