@@ -507,6 +507,19 @@ int Table::countEntries(const DatabaseQuery &query)
     return ok ? count : -1;
 }
 
+bool Table::countEntriesBy(const DatabaseQuery &query, QHash<QString, int> &counts)
+{
+    counts.clear();
+    if (!prepareExec(query))
+        return false;
+    const QString value = QStringLiteral("Value");
+    const QString count = QStringLiteral("Count");
+    std::lock_guard<std::mutex> lock(databaseQueryMutex());
+    while (m_executer->next(nullptr, false))
+        counts[m_executer->get(value).toString()] += m_executer->get(count).toInt();
+    return true;
+}
+
 int Table::countEntries(const QString &column, const QVariant &value, _Where where)
 {
     DatabaseQuery dq;

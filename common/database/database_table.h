@@ -5,6 +5,7 @@
 #include "common/database/queryexecuter.h"
 
 #include <QBitArray>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -56,6 +57,10 @@ public:
     // column layout for all their rows.
     virtual void takeValues(QVector<QVariant> &values, QBitArray &set);
     virtual EntryStructure combine(QList<std::shared_ptr<Table>> tables);
+    // Runs a DatabaseQuery::countBy() statement: the number of rows for the
+    // text of each value, the counts of values of the same text added up.
+    // False, and no counts, when the statement cannot run.
+    bool countEntriesBy(const DatabaseQuery &query, QHash<QString, int> &counts);
 
     // The value formatting of defaults and conditions (literal SQL text);
     // kept for diagnostics, statements bind their values instead.

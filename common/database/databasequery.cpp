@@ -145,6 +145,20 @@ DatabaseQuery &DatabaseQuery::count(const QString &table)
     return *this;
 }
 
+DatabaseQuery &DatabaseQuery::countBy(const QString &table, const QString &column)
+{
+    if (!isPlainName(column)) {
+        qWarning() << "Malformed query. Invalid column name:" << column;
+        return *this;
+    }
+    // The text of a value is what LIKE compares: a value stored as a number
+    // and the same number stored as text are told apart by the grouping but
+    // read alike.
+    addToData(PartCount, QStringLiteral("SELECT CAST(") + column + QStringLiteral(" AS TEXT) AS Value, count(*) AS Count FROM ")
+                             + quotedTable(table) + QStringLiteral(" WHERE"));
+    return *this;
+}
+
 DatabaseQuery &DatabaseQuery::deleteFrom(const QString &table)
 {
     addToData(PartDelete, QStringLiteral("DELETE FROM ") + quotedTable(table) + QStringLiteral(" WHERE"));
@@ -204,6 +218,16 @@ DatabaseQuery &DatabaseQuery::filter(const QString &column, const QVariant &valu
     return *this;
 }
 
+DatabaseQuery &DatabaseQuery::filterNumber(const QString &column, qint64 value)
+{
+    if (!isPlainName(column)) {
+        qWarning() << "Malformed query. Invalid column name:" << column;
+        return *this;
+    }
+    addToData(PartCondition, column + QStringLiteral(" IN (?, ?)"), {QVariant(value), QVariant(QString::number(value))});
+    return *this;
+}
+
 DatabaseQuery &DatabaseQuery::selectAll()
 {
     return filter(QStringLiteral("ID"), QString(), WHERE_CONTAINS);
@@ -218,6 +242,17 @@ DatabaseQuery &DatabaseQuery::between(const QString &column, const QVariant &low
     addToData(PartCondition,
               QStringLiteral("(cast(") + column + QStringLiteral(" as integer) BETWEEN ? AND ?)"),
               {boundValue(lower, WHERE_EQUAL), boundValue(upper, WHERE_EQUAL)});
+    return *this;
+}
+
+DatabaseQuery &DatabaseQuery::keyBetween(const QString &column, qint64 lower, qint64 upper)
+{
+    if (!isPlainName(column)) {
+        qWarning() << "Malformed query. Invalid column name:" << column;
+        return *this;
+    }
+    addToData(PartCondition, QStringLiteral("(") + column + QStringLiteral(" BETWEEN ? AND ?)"),
+              {QVariant(lower), QVariant(upper)});
     return *this;
 }
 
@@ -238,6 +273,18 @@ DatabaseQuery &DatabaseQuery::groupByFirstLetter(const QString &column)
         return *this;
     }
     addToData(PartGroup, QStringLiteral("GROUP BY upper(substr(") + column + QStringLiteral(", 1, 1))"));
+    return *this;
+}
+
+DatabaseQuery &DatabaseQuery::groupBy(const QStringList &columns)
+{
+    for (const QString &column : columns) {
+        if (!isPlainName(column)) {
+            qWarning() << "Malformed query. Invalid column name:" << column;
+            return *this;
+        }
+    }
+    addToData(PartGroup, QStringLiteral("GROUP BY ") + columns.join(QStringLiteral(", ")));
     return *this;
 }
 

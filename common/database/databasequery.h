@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -41,16 +42,30 @@ public:
 
     DatabaseQuery &select(const QString &table);
     DatabaseQuery &count(const QString &table);
+    // The rows counted by the values of a column: each result row holds a
+    // value as text ("Value") and its number of rows ("Count"). Ends with
+    // the conditions and groupBy() of the column (after the columns that
+    // the conditions fix, where an index on them can give the groups in
+    // order).
+    DatabaseQuery &countBy(const QString &table, const QString &column);
     DatabaseQuery &deleteFrom(const QString &table);
     DatabaseQuery &update(const QString &table);
     DatabaseQuery &set(const QString &column, const QVariant &value);
     // Sets the column to the value of another column.
     DatabaseQuery &setToColumn(const QString &column, const QString &otherColumn);
     DatabaseQuery &filter(const QString &column, const QVariant &value, int where);
+    // The rows whose column holds the number, stored as a number or as its
+    // text: the rows that LIKE with the number finds, but an index on the
+    // column serves the look-up.
+    DatabaseQuery &filterNumber(const QString &column, qint64 value);
     DatabaseQuery &selectAll();
     DatabaseQuery &between(const QString &column, const QVariant &lower, const QVariant &upper);
+    // A range of a column of integer keys (the row ID), compared as it is
+    // stored so that the key's index serves the range.
+    DatabaseQuery &keyBetween(const QString &column, qint64 lower, qint64 upper);
     DatabaseQuery &orderBy(const QString &column, bool ascending);
     DatabaseQuery &groupByFirstLetter(const QString &column);
+    DatabaseQuery &groupBy(const QStringList &columns);
     DatabaseQuery &andWhere(const DatabaseQuery &a, const DatabaseQuery &b);
     DatabaseQuery &andWhere(const DatabaseQuery &a, const DatabaseQuery &b, const DatabaseQuery &c);
     DatabaseQuery &andWhere(const DatabaseQuery &a, const DatabaseQuery &b, const DatabaseQuery &c,

@@ -26,6 +26,12 @@ JobTable::JobTable(QSqlDatabase database, QString name) : Table(database, name)
     addColumn(QStringLiteral("TableSizeAtLastSave"), QStringLiteral("TEXT"), QString());
     addColumn(QStringLiteral("Version"), QStringLiteral("TEXT"), QString());
     createTable();
+    // A job list reads and counts the jobs of one folder and subfolder: the
+    // index spares it reading the whole table. Files made before it get it
+    // when they are opened.
+    if (DatabaseQuery::isPlainName(name))
+        prepareExec(QStringLiteral("CREATE INDEX IF NOT EXISTS \"") + name + QStringLiteral("_Folders\" ON ")
+                    + DatabaseQuery::quotedTable(name) + QStringLiteral(" (FolderID, SubFolderID);"));
 }
 
 EntryStructure JobTable::packStructure(EntryStructure dataStructure)

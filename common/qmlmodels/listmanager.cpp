@@ -108,6 +108,23 @@ int materialProcessType(const QString &processSettings)
     return (type == 0 || type == 1 || type == 2 || type == 4) ? type : 0;
 }
 
+// The rows of the folder a list shows: those of the folder (stored as a
+// number or as its text, as the folder column may hold either), for all
+// folders those in any subfolder, or those of the given folders.
+DatabaseQuery folderConditionOf(const QString &folderIdColumn, int currentFolderId, const QString &subfolderIdColumn,
+                                bool limitToFolderList, const std::set<int> &limitedFolderList)
+{
+    DatabaseQuery condition;
+    const QString folderColumn = currentFolderId == -1 ? subfolderIdColumn : folderIdColumn;
+    if (limitToFolderList)
+        condition.filter(folderColumn, QVariant::fromValue(limitedFolderList), WHERE_IN);
+    else if (currentFolderId == -1)
+        condition.filter(folderColumn, QString(), WHERE_CONTAINS);
+    else
+        condition.filterNumber(folderColumn, currentFolderId);
+    return condition;
+}
+
 } // namespace
 
 ListManager *ListManager::inst()
@@ -288,14 +305,8 @@ DatabaseQuery ListManager::createItemSelectionQuery(bool doCount, const QString 
                                                     bool isImporting, bool userFoldersInsteadOfSubfolders,
                                                     bool limitToFolderList, std::set<int> limitedFolderList)
 {
-    DatabaseQuery folderCondition;
-    const QString folderColumn = currentFolderId == -1 ? subfolderIdColumn : folderIdColumn;
-    if (limitToFolderList)
-        folderCondition.filter(folderColumn, QVariant::fromValue(limitedFolderList), WHERE_IN);
-    else if (currentFolderId == -1)
-        folderCondition.filter(folderColumn, QString(), WHERE_CONTAINS);
-    else
-        folderCondition.filter(folderColumn, currentFolderId, WHERE_LIKE);
+    const DatabaseQuery folderCondition =
+        folderConditionOf(folderIdColumn, currentFolderId, subfolderIdColumn, limitToFolderList, limitedFolderList);
 
     const QString groupColumn =
         userFoldersInsteadOfSubfolders || currentFolderId == -1 ? folderIdColumn : subfolderIdColumn;
@@ -346,7 +357,7 @@ DatabaseQuery ListManager::createItemSelectionQuery(bool doCount, const QString 
     } else if (sortType == SortTypes::Sort_Types::SortAlphabetical) {
         groupCondition.filter(nameColumn, QString(QChar(g)), WHERE_STARTS_WITH);
     } else {
-        groupCondition.filter(groupColumn, groupValue, WHERE_LIKE);
+        groupCondition.filterNumber(groupColumn, groupValue);
     }
     QList<DatabaseQuery> conditions{folderCondition, groupCondition};
     if (!searchText.isEmpty())
@@ -416,17 +427,26 @@ void ListManager::populateJobSettingsFolderList(QmlJobMaterialFolderModel *folde
 
 namespace {
 
-// A row read for a list: its values over the list's column layout, and
-// which of them are set.
+// A row read for a list: its values over the slots of the list's column
+// layout, and which of them are set; a full row has a value for every
+// column, shared ones included (it becomes a row of its own).
 struct ListRow
 {
     QVector<QVariant> values;
     QBitArray set;
+    bool full = false;
 };
 
 bool isWorkingColumn(const QString &name)
 {
     return name.startsWith(QLatin1String("Global_")) || name.startsWith(QLatin1String("Default_"));
+}
+
+// The per-process defaults of a settings row: the same for every row the
+// settings table gives, so kept once by a list's layout.
+bool isProcessDefaultColumn(const QString &name)
+{
+    return name.startsWith(QLatin1String("Default_"));
 }
 
 // The layout shared by the rows of a list read from the item table: its
@@ -438,9 +458,14 @@ std::shared_ptr<const RowLayout> listRowLayout(const std::shared_ptr<Table> &ite
 {
     EntryStructure columns = items->unpackStructure();
     *settingsAt = columns.size();
+    QBitArray shared;
     if (settings) {
         const QString prefix = settings->name() + QLatin1Char('_');
-        for (EntryColumn c : settings->unpackStructure()) {
+        const EntryStructure settingsColumns = settings->unpackStructure();
+        shared.resize(columns.size() + settingsColumns.size());
+        for (EntryColumn c : settingsColumns) {
+            if (isProcessDefaultColumn(c.name))
+                shared.setBit(columns.size());
             if (!isWorkingColumn(c.name))
                 c.name.prepend(prefix);
             columns.append(std::move(c));
@@ -454,7 +479,7 @@ std::shared_ptr<const RowLayout> listRowLayout(const std::shared_ptr<Table> &ite
         if (!present)
             columns.append(c);
     }
-    return std::make_shared<const RowLayout>(std::move(columns));
+    return std::make_shared<const RowLayout>(std::move(columns), shared);
 }
 
 // Reads every row of the item table's selection into values over the layout.
@@ -463,8 +488,8 @@ std::vector<ListRow> readListRows(const std::shared_ptr<Table> &items, const Row
     std::vector<ListRow> rows;
     while (items->next(true, false)) {
         ListRow row;
-        row.values.reserve(layout.size());
-        row.set.resize(layout.size());
+        row.values.reserve(layout.slotCount());
+        row.set.resize(layout.slotCount());
         items->takeValues(row.values, row.set);
         row.values.resize(itemColumns); // a row never shifts the columns after it
         rows.push_back(std::move(row));
@@ -474,11 +499,17 @@ std::vector<ListRow> readListRows(const std::shared_ptr<Table> &items, const Row
 
 // Appends to each row its settings row's values: rows read in id order,
 // joined as they come and never held all at once. Jobs whose settings row
-// is gone get empty settings, never the settings of another job.
-void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &settings, int settingsAt,
-                      int settingsIdColumn)
+// is gone get empty settings, never the settings of another job (in every
+// column, shared ones included: such a row becomes full).
+void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &settings, const RowLayout &layout,
+                      int settingsAt, int settingsIdColumn)
 {
     const int count = settings->unpackStructure().size();
+    // Which of the settings row's values a row of the list holds (not those
+    // of the shared columns, which the layout holds).
+    QBitArray held(count);
+    for (int i = 0; i < count; ++i)
+        held.setBit(i, settingsAt + i >= layout.size() || layout.slotOf(settingsAt + i) >= 0);
     std::vector<std::pair<int, size_t>> order;
     order.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
@@ -487,6 +518,8 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
 
     const auto joinMissing = [&](size_t index) {
         ListRow &row = rows[index];
+        row.full = true;
+        row.set.resize(layout.size());
         for (int i = 0; i < count; ++i) {
             row.set.setBit(settingsAt + i);
             row.values.append(QVariant());
@@ -497,10 +530,16 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
     const auto join = [&](size_t index, QVector<QVariant> &values, const QBitArray &set, bool last) {
         ListRow &row = rows[index];
         for (int i = 0; i < count; ++i) {
-            row.set.setBit(settingsAt + i, set.testBit(i));
+            if (!held.testBit(i))
+                continue;
+            row.set.setBit(row.values.size(), set.testBit(i));
             row.values.append(last ? std::move(values[i]) : values.at(i));
         }
     };
+    // One buffer for the values of each settings row in turn.
+    QVector<QVariant> values;
+    values.reserve(count);
+    QBitArray set(count);
     size_t next = 0;
     const auto consume = [&](const DatabaseQuery &query) {
         if (!settings->selectEntries(query, false))
@@ -511,9 +550,8 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
                 joinMissing(order[next++].second);
             if (next >= order.size() || order[next].first != id)
                 continue;
-            QVector<QVariant> values;
-            values.reserve(count);
-            QBitArray set(count);
+            values.clear();
+            set.fill(false);
             settings->takeValues(values, set);
             // (Only keys changed while the list is read could make the row
             // another length: the missing values stay empty.)
@@ -528,7 +566,7 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
         // The ids lie close together: one range query; the few rows between
         // them that no job names are passed over.
         DatabaseQuery range;
-        range.select(settings->name()).between(kId, order.front().first, order.back().first)
+        range.select(settings->name()).keyBetween(kId, order.front().first, order.back().first)
             .orderBy(kId, true);
         consume(range);
     } else {
@@ -553,8 +591,9 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
 // and makes it a list row over the layout.
 QmlRow listRowOf(ListRow &&row, const std::shared_ptr<const RowLayout> &layout)
 {
-    for (int i = row.values.size(); i < layout->size(); ++i) {
-        const EntryColumn &c = layout->columns().at(i);
+    const int end = row.full ? layout->size() : layout->slotCount();
+    for (int i = row.values.size(); i < end; ++i) {
+        const EntryColumn &c = layout->columns().at(row.full ? i : layout->columnOfSlot(i));
         row.set.setBit(i, c.valueSet);
         row.values.append(c.value);
     }
@@ -569,7 +608,7 @@ std::vector<ListRow> readJoinedRows(const std::shared_ptr<Table> &items, const s
     layout = listRowLayout(items, settings, &settingsAt);
     std::vector<ListRow> rows = readListRows(items, *layout, settingsAt);
     if (settings)
-        joinSettingsRows(rows, settings, settingsAt, layout->indexOf(QStringLiteral("SettingsID")));
+        joinSettingsRows(rows, settings, *layout, settingsAt, layout->indexOf(QStringLiteral("SettingsID")));
     return rows;
 }
 
@@ -1207,16 +1246,36 @@ void ListManager::countSubFolderList(QmlJobMaterialFolderModel *folderModel, Qml
     const bool removeEmpty = sortType != SortTypes::Sort_Types::SortDefault || isImporting;
     const auto folder = folderModel->at(folderModel->currentIndex());
     const int folderId = folder ? folder->get(kId).toInt() : -1;
+    // Sorted by folder without a search, the groups are the folder's
+    // subfolders (for all folders, the folders): one statement counts the
+    // items of every group.
+    const bool byGroup = sortType == SortTypes::Sort_Types::SortDefault && listModel->searchText().isEmpty();
+    QHash<QString, int> groupCounts;
+    bool counted = false, grouped = false;
     for (int i = 0; i < listModel->count();) {
         if (!listModel->isFolderRow(i)) {
             ++i;
             continue;
         }
+        if (byGroup && !counted) {
+            // (Grouped by the folder first, whose index then gives the
+            // groups in order.)
+            const QString groupColumn = folderId == -1 ? itemFolderIdColumn : itemSubfolderIdColumn;
+            const QStringList groupColumns = folderId == -1 ? QStringList{itemFolderIdColumn}
+                                                            : QStringList{itemFolderIdColumn, itemSubfolderIdColumn};
+            DatabaseQuery query;
+            query.countBy(itemTableName, groupColumn)
+                .andWhere({folderConditionOf(itemFolderIdColumn, folderId, itemSubfolderIdColumn, false, {})})
+                .groupBy(groupColumns);
+            grouped = items->countEntriesBy(query, groupCounts);
+            counted = true;
+        }
         const int groupId = listModel->at(i)->get(kId).toInt();
-        const int count = items->countEntries(createItemSelectionQuery(
-            true, itemTableName, itemFolderIdColumn, folderId, itemSubfolderIdColumn, groupId,
-            listModel->searchText(), sortType, itemNameColumn, itemNotesColumn, itemCreationDateColumn,
-            itemPrintDateColumn, isImporting));
+        const int count = grouped ? groupCounts.value(QString::number(groupId))
+                                  : items->countEntries(createItemSelectionQuery(
+                                        true, itemTableName, itemFolderIdColumn, folderId, itemSubfolderIdColumn,
+                                        groupId, listModel->searchText(), sortType, itemNameColumn, itemNotesColumn,
+                                        itemCreationDateColumn, itemPrintDateColumn, isImporting));
         if (removeEmpty && count == 0) {
             listModel->removeItem(i);
             continue;

@@ -13,13 +13,14 @@ QmlStructure::QmlStructure(EntryStructure &&e) : QObject(nullptr), entry(std::mo
 QmlStructure::QmlStructure(std::shared_ptr<const RowLayout> layout, QVector<QVariant> &&values, QBitArray &&set)
     : QObject(nullptr)
 {
-    if (layout && values.size() == layout->size() && set.size() == layout->size()) {
+    if (layout && values.size() == layout->slotCount() && set.size() == layout->slotCount()) {
         m_layout = std::move(layout);
         m_values = std::move(values);
         m_set = std::move(set);
         return;
     }
-    // Values that do not fit the layout are kept as a row of their own, as far as they go.
+    // Values that do not fit the layout are kept as a row of their own, as far as they go
+    // (one value for each column, shared columns included).
     for (int i = 0; layout && i < layout->size(); ++i) {
         EntryColumn c;
         c.setDeclaration(layout->columns().at(i));
@@ -55,15 +56,33 @@ bool QmlStructure::isPacked() const
     return m_layout != nullptr;
 }
 
+QVariant QmlStructure::packedValue(int index) const
+{
+    const int slot = m_layout->slotOf(index);
+    return slot < 0 ? m_layout->columns().at(index).value : m_values.at(slot);
+}
+
+bool QmlStructure::setPacked(int index, const QVariant &value)
+{
+    const int slot = m_layout->slotOf(index);
+    if (slot < 0)
+        return false;
+    m_values[slot] = value;
+    m_set.setBit(slot);
+    return true;
+}
+
 EntryStructure QmlStructure::packedEntries() const
 {
     EntryStructure result;
     result.reserve(m_layout->size());
     for (int i = 0; i < m_layout->size(); ++i) {
+        const EntryColumn &record = m_layout->columns().at(i);
+        const int slot = m_layout->slotOf(i);
         EntryColumn c;
-        c.setDeclaration(m_layout->columns().at(i));
-        c.value = m_values.at(i);
-        c.valueSet = m_set.testBit(i);
+        c.setDeclaration(record);
+        c.value = slot < 0 ? record.value : m_values.at(slot);
+        c.valueSet = slot < 0 ? record.valueSet : m_set.testBit(slot);
         result.append(std::move(c));
     }
     return result;
@@ -84,7 +103,7 @@ QVariant QmlStructure::getTrailing(const QString &name) const
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_layout) {
         const int i = m_layout->lastIndexOf(name);
-        return i < 0 ? QVariant() : m_values.at(i);
+        return i < 0 ? QVariant() : packedValue(i);
     }
     for (int i = entry.size() - 1; i >= 0; --i) {
         const QString &candidate = entry.at(i).name;
@@ -125,14 +144,20 @@ void QmlStructure::setTrailing(const QList<QPair<QString, QVariant>> &values)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_layout) {
+        bool shared = false;
         for (const auto &value : values) {
             const int i = m_layout->lastIndexOf(value.first);
-            if (i >= 0) {
-                m_values[i] = value.second;
-                m_set.setBit(i);
-            }
+            shared = shared || (i >= 0 && m_layout->slotOf(i) < 0);
         }
-        return;
+        if (!shared) {
+            for (const auto &value : values) {
+                const int i = m_layout->lastIndexOf(value.first);
+                if (i >= 0)
+                    setPacked(i, value.second);
+            }
+            return;
+        }
+        unpackLocked(); // a shared column gets a value of this row's own
     }
     for (const auto &value : values) {
         for (int i = entry.size() - 1; i >= 0; --i) {
@@ -155,9 +180,9 @@ bool QmlStructure::set(const QString &name, const QVariant &value)
             qWarning() << "Set: Column" << name << "does not exist";
             return false;
         }
-        m_values[i] = value;
-        m_set.setBit(i);
-        return true;
+        if (setPacked(i, value))
+            return true;
+        unpackLocked(); // a shared column gets a value of this row's own
     }
     return entry.set(name, value);
 }
@@ -171,7 +196,7 @@ QVariant QmlStructure::get(const QString &name) const
             qWarning() << "Get: Column" << name << "does not exist";
             return QVariant();
         }
-        return m_values.at(i);
+        return packedValue(i);
     }
     return entry.get(name);
 }
@@ -189,7 +214,7 @@ int QmlStructure::id() const
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_layout) {
         const int i = m_layout->indexOf(QStringLiteral("ID"));
-        return i < 0 ? -1 : m_values.at(i).toInt();
+        return i < 0 ? -1 : packedValue(i).toInt();
     }
     const EntryColumn *column = entry.column(QStringLiteral("ID"));
     return column ? column->value.toInt() : -1;

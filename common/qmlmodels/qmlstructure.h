@@ -25,8 +25,9 @@ public:
     explicit QmlStructure(const EntryStructure &entry);
     explicit QmlStructure(EntryStructure &&entry);
     // A packed row: its values (and their set flags) over the column layout
-    // its list shares; it is unpacked into a row of its own the first time
-    // its columns change.
+    // its list shares, one for each of the layout's slots (the shared
+    // columns are read from the layout); it is unpacked into a row of its
+    // own the first time its columns change or a shared column gets a value.
     QmlStructure(std::shared_ptr<const RowLayout> layout, QVector<QVariant> &&values, QBitArray &&set);
     // Kept for rows that are placed in a QObject tree by their creator.
     explicit QmlStructure(QObject *parent);
@@ -104,6 +105,10 @@ private:
     // packed row into one of its own (before its columns change).
     EntryStructure packedEntries() const;
     void unpackLocked();
+    // Under the row mutex, for a packed row: the value of column index, and
+    // writing it (false for a shared column, which a packed row cannot hold).
+    QVariant packedValue(int index) const;
+    bool setPacked(int index, const QVariant &value);
 
     // Set while the row is packed (entry is then empty).
     std::shared_ptr<const RowLayout> m_layout;

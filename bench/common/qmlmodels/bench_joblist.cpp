@@ -1,8 +1,9 @@
 // Opening a folder of jobs into the job list model, the way the operator
 // does it (folder list, heading rows, counts, the folder's own items joined
 // with their settings), beside the SQLite C API in this process stepping the
-// same two statements (the rows joined the same way) and copying every value
-// of every row. Folders of 1,000, 10,000 and 50,000 jobs show the growth.
+// same statements with the same conditions (the grouped count of the
+// folder's groups, then the jobs joined with their settings rows) and copying
+// every value of every row. Folders of 1,000, 10,000 and 50,000 jobs show the growth.
 // The sides alternate (random interleaving, repetitions); the summary gives
 // min and median of each, wall and CPU time apart, and the ratios. Each side
 // also gives the heap its result holds per job ("held_B_per_job": what stays
@@ -209,11 +210,17 @@ void BM_OpenFolder_SqliteCApi(benchmark::State &state)
     const int folder = folderOf(jobs);
     sqlite3 *db = nullptr;
     sqlite3_open_v2(DBMain::inst().path().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    const QByteArray count = QStringLiteral("SELECT count(*) FROM Jobs WHERE FolderID LIKE %1 AND SubFolderID LIKE 0")
+    // The statements the list runs, with the same conditions (the folder's
+    // number stored as a number or as text, which the folder index serves):
+    // the counts of the folder's groups, and its jobs joined with their
+    // settings in the list's order.
+    const QByteArray count = QStringLiteral("SELECT CAST(SubFolderID AS TEXT), count(*) FROM Jobs "
+                                            "WHERE FolderID IN (%1, '%1') GROUP BY FolderID, SubFolderID")
                                  .arg(folder)
                                  .toUtf8();
     const QByteArray rows = QStringLiteral("SELECT * FROM Jobs J LEFT JOIN Settings S ON S.ID = J.SettingsID "
-                                           "WHERE J.FolderID LIKE %1 AND J.SubFolderID LIKE 0 ORDER BY J.SortID DESC")
+                                           "WHERE J.FolderID IN (%1, '%1') AND J.SubFolderID IN (0, '0') "
+                                           "ORDER BY J.SortID ASC")
                                 .arg(folder)
                                 .toUtf8();
     MemoryMeter memory;
@@ -240,7 +247,7 @@ void BM_OpenFolder_SqliteCApi(benchmark::State &state)
         benchmark::DoNotOptimize(values);
         state.PauseTiming();
         memory.after();
-        if (static_cast<int>(values.size()) != jobs + 1)
+        if (static_cast<int>(values.size()) != jobs + 1 || values.front().at(1) != std::to_string(jobs))
             state.SkipWithError("wrong row count");
         values = {}; // released outside the timed region, as the list's rows are
         state.ResumeTiming();

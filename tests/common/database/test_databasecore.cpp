@@ -178,6 +178,13 @@ TEST(DatabaseQuery, StatementTextsAndBoundValues)
          "SELECT * FROM 'T' WHERE F=? GROUP BY upper(substr(Name, 1, 1)) ORDER BY Name ASC", {1}},
         {DatabaseQuery().deleteFrom("T").filter("Name", "x", WHERE_NOT_LIKE),
          "DELETE FROM 'T' WHERE Name NOT LIKE ? ESCAPE '\\'", {"x"}},
+        {DatabaseQuery().select("T").filterNumber("F", -2), "SELECT * FROM 'T' WHERE F IN (?, ?)",
+         {qint64(-2), QString("-2")}},
+        {DatabaseQuery().select("T").keyBetween("ID", 4, 9).orderBy("ID", true),
+         "SELECT * FROM 'T' WHERE (ID BETWEEN ? AND ?) ORDER BY ID ASC", {qint64(4), qint64(9)}},
+        {DatabaseQuery().countBy("T", "G").andWhere({DatabaseQuery().filterNumber("F", 3)}).groupBy({"F", "G"}),
+         "SELECT CAST(G AS TEXT) AS Value, count(*) AS Count FROM 'T' WHERE (F IN (?, ?)) GROUP BY F, G",
+         {qint64(3), QString("3")}},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.query.text(), c.text);
@@ -300,6 +307,56 @@ TEST(Table, FailuresAreReportedAsFailures)
     EXPECT_EQ(DbTest::sqlite(f.path, "SELECT count(*) FROM Items;"), "1");
     EXPECT_EQ(f.addRow("two"), 2);
     EXPECT_EQ(DbTest::sqlite(f.path, "SELECT count(*) FROM Items;"), "2");
+}
+
+// A column that keeps each value as it was written (a number or its text),
+// as the folder column of the jobs does.
+class MixedTable : public Table
+{
+public:
+    MixedTable(QSqlDatabase db, QString name) : Table(db, name)
+    {
+        addColumn("K", "BLOB", QString());
+        addColumn("G", "NUM", 0);
+        createTable();
+    }
+};
+
+TEST(Table, NumbersStoredEitherWayAreFoundAndCountedAsLikeFindsThem)
+{
+    Fixture f;
+    const auto mixed = DatabaseManager::makeTable<MixedTable>(f.manager->database(), "Mixed");
+    f.manager->appendTable(mixed);
+    DbTest::sqlite(f.path, "INSERT INTO Mixed (K, G) VALUES (5, 0), ('5', 0), ('5', 1), (5, '1'), ('05', 0), "
+                           "(' 5', 0), (55, 0), (-2, 3), ('-2', 3), ('-2', 0), (NULL, 0), ('a', 0), (0, 0);");
+    ASSERT_EQ(DbTest::sqlite(f.path, "SELECT count(*) FROM Mixed WHERE typeof(K)='text';"), "7");
+    for (const int key : {5, -2, 0, 55, 7}) {
+        SCOPED_TRACE(key);
+        DatabaseQuery rows;
+        rows.select("Mixed").filterNumber("K", key);
+        ASSERT_TRUE(mixed->selectEntries(rows));
+        EXPECT_EQ(int(mixed->getSelectionIds().size()),
+                  DbTest::sqlite(f.path, QString("SELECT count(*) FROM Mixed WHERE K LIKE %1;").arg(key)).toInt());
+
+        DatabaseQuery counts;
+        counts.countBy("Mixed", "G").andWhere({DatabaseQuery().filterNumber("K", key)}).groupBy({"K", "G"});
+        QHash<QString, int> byGroup;
+        ASSERT_TRUE(mixed->countEntriesBy(counts, byGroup));
+        QHash<QString, int> expected;
+        for (const QString &line : DbTest::sqlite(f.path, QString("SELECT G, count(*) FROM Mixed WHERE K LIKE %1 "
+                                                                  "GROUP BY G;").arg(key))
+                                       .split('\n', Qt::SkipEmptyParts)) {
+            expected.insert(line.section('|', 0, 0), line.section('|', 1).toInt());
+        }
+        EXPECT_EQ(byGroup, expected);
+    }
+    // A count that cannot be taken says so.
+    LogCapture log;
+    QHash<QString, int> none{{"x", 1}};
+    DatabaseQuery missing;
+    missing.countBy("NoSuchTable", "G").andWhere({DatabaseQuery().filterNumber("K", 1)}).groupBy({"G"});
+    EXPECT_FALSE(mixed->countEntriesBy(missing, none));
+    EXPECT_TRUE(none.isEmpty());
 }
 
 TEST(Table, NewIdIsTheRowOfThisInsertNotTheLargest)

@@ -56,6 +56,11 @@ TEST(DBMain, NewFileHoldsTheTenTables)
     EXPECT_EQ(sqlite(path, "SELECT type FROM pragma_table_info('MaterialFolders') WHERE name='Subfolders';"), "TEXT");
     EXPECT_EQ(db.table("Jobs"), std::static_pointer_cast<Table>(db.jobTable()));
     EXPECT_EQ(db.tables().size(), 10u);
+    // The job lists find a folder's jobs through an index.
+    EXPECT_EQ(sqlite(path, "SELECT group_concat(name || ':' || tbl_name) FROM (SELECT name, tbl_name FROM sqlite_master "
+                           "WHERE type='index' AND name NOT LIKE 'sqlite%' ORDER BY name);"),
+              "Jobs_Folders:Jobs,NewJobs_Folders:NewJobs");
+    EXPECT_EQ(sqlite(path, "SELECT group_concat(name) FROM pragma_index_info('Jobs_Folders');"), "FolderID,SubFolderID");
 }
 
 TEST(DBMain, OlderFileIsUpgradedAndKeepsEveryRow)
@@ -74,6 +79,10 @@ TEST(DBMain, OlderFileIsUpgradedAndKeepsEveryRow)
                                "quote(DeleteAfterPrint) FROM Jobs ORDER BY ID;"),
                   "3|3|it's old|keep|-1|''|0\n8|8|two||-1|''|0");
         EXPECT_EQ(sqlite(path, "SELECT count(*) FROM Settings;"), "0");
+        // The file gets the index of the folder columns it did not have.
+        const QString plan = sqlite(path, "EXPLAIN QUERY PLAN SELECT * FROM Jobs WHERE FolderID IN (1, '1') AND "
+                                          "SubFolderID IN (0, '0');");
+        EXPECT_TRUE(plan.contains("USING INDEX Jobs_Folders (FolderID=? AND SubFolderID=?)")) << plan.toStdString();
         EXPECT_EQ(sqlite(path, "SELECT Type, IPAddress FROM Machines;"), "21|192.168.1.1");
 
         // The migration step turns the old laser columns into the pair list.

@@ -18,8 +18,10 @@
 #include "common/database/settingstable.h"
 
 #include <QDateTime>
+#include <QSqlDriver>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QUuid>
@@ -27,6 +29,7 @@
 #include "tests/support/logcapture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace LibraryTest;
 
@@ -87,7 +90,110 @@ protected:
     }
 };
 
+// The statements the program's job database runs while it lives, as SQLite
+// runs them (their values in place).
+class StatementLog
+{
+public:
+    StatementLog()
+    {
+        const QVariant handle = DBMain::inst().database().driver()->handle();
+        m_db = handle.isValid() ? *static_cast<sqlite3 *const *>(handle.constData()) : nullptr;
+        if (m_db)
+            sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &StatementLog::take, this);
+    }
+    ~StatementLog()
+    {
+        if (m_db)
+            sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
+    }
+    bool tracing() const { return m_db != nullptr; }
+    const QStringList &all() const { return m_statements; }
+    // Each distinct selection once.
+    QStringList selections() const
+    {
+        QStringList result;
+        for (const QString &s : m_statements) {
+            if (s.startsWith("SELECT", Qt::CaseInsensitive) && !result.contains(s))
+                result << s;
+        }
+        return result;
+    }
+
+private:
+    static int take(unsigned, void *self, void *statement, void *)
+    {
+        char *sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(statement));
+        if (sql)
+            static_cast<StatementLog *>(self)->m_statements << QString::fromUtf8(sql);
+        sqlite3_free(sql);
+        return 0;
+    }
+
+    sqlite3 *m_db = nullptr;
+    QStringList m_statements;
+};
+
 } // namespace
+
+TEST_F(Library, OpeningAFolderReadsNeitherTheWholeJobNorTheWholeSettingsTable)
+{
+    // Jobs of other folders around the folder, as in a used database.
+    const int other = addFolder(unique("Other"));
+    for (int i = 0; i < 5; ++i)
+        addJob(QString("other %1").arg(i), other, 0);
+    const QString folderName = unique("Indexed");
+    const int folder = addFolder(folderName);
+    const int a = addSubfolder(folder, "A");
+    addSubfolder(folder, "B");
+    addJob("top", folder, 0);
+    addJob("in a", folder, a);
+
+    StatementLog log;
+    ASSERT_TRUE(log.tracing());
+    openFolder(folder);
+    // One statement counts the items of all the folder's groups.
+    EXPECT_EQ(log.all().filter("count(", Qt::CaseInsensitive).size(), 1) << log.all().join("\n").toStdString();
+    openGroup("A");
+    ASSERT_EQ(itemNames(*jobs()), QStringList{"in a"});
+    const QStringList statements = log.selections();
+    ASSERT_FALSE(statements.isEmpty());
+    for (const QString &statement : statements) {
+        SCOPED_TRACE(statement.toStdString());
+        // The plan as the sqlite3 tool makes it for the same statement.
+        const QString plan = sqlite("EXPLAIN QUERY PLAN " + statement);
+        ASSERT_TRUE(plan.contains("QUERY PLAN"));
+        EXPECT_FALSE(plan.contains(QRegularExpression("SCAN (TABLE )?(Jobs|Settings)\\b"))) << plan.toStdString();
+    }
+}
+
+TEST_F(Library, AFolderNumberStoredAsTextStillFindsItsJobs)
+{
+    // Older files and outside writers may keep the folder of a job as text.
+    const QString folderName = unique("Texts");
+    const int folder = addFolder(folderName);
+    const int sub = addSubfolder(folder, "Sub");
+    const int asText = addJob("as text", folder, 0);
+    addJob("as number", folder, 0);
+    const int subAsText = addJob("sub as text", folder, sub);
+    sqlite(QString("UPDATE Jobs SET FolderID='%1' WHERE ID IN (%2, %3); UPDATE Jobs SET SubFolderID='%4' WHERE ID=%3;")
+               .arg(folder)
+               .arg(asText)
+               .arg(subAsText)
+               .arg(sub));
+    ASSERT_EQ(sqlite(QString("SELECT typeof(FolderID) FROM Jobs WHERE ID=%1").arg(asText)), "text");
+
+    openFolder(folder);
+    EXPECT_EQ(jobs()->dataAtIndex(headingIndex(folderName), "ItemCount").toInt(), 2);
+    EXPECT_EQ(jobs()->dataAtIndex(headingIndex("Sub"), "ItemCount").toInt(), 1);
+    EXPECT_EQ(itemNames(*jobs()), (QStringList{"as text", "as number"}));
+    openGroup("Sub");
+    EXPECT_EQ(itemNames(*jobs()), QStringList{"sub as text"});
+    // The view of all folders counts the folder's jobs in either form.
+    folders()->selectItem(0);
+    ASSERT_EQ(folders()->dataAtIndex(0, "ID").toInt(), -1);
+    EXPECT_EQ(jobs()->dataAtIndex(headingIndex(folderName), "ItemCount").toInt(), 3);
+}
 
 TEST_F(Library, FolderShowsItsGroupsCountsAndItems)
 {
@@ -149,8 +255,10 @@ TEST_F(Library, AJobRowIsItsStoredJobAndSettingsRowsWithTheListColumns)
     expected << QmlJobMaterialModel::listColumns();
     for (const QString &name : {QString("kept"), QString("twin"), QString("orphan")}) {
         SCOPED_TRACE(name.toStdString());
-        // Each row holds only its values, over the one layout of the list.
-        EXPECT_TRUE(jobs()->at(itemIndex(name))->isPacked());
+        // Each row holds only its values, over the one layout of the list
+        // (a job whose settings row is gone holds empty values even where
+        // the other rows share theirs: it is a row of its own).
+        EXPECT_EQ(jobs()->at(itemIndex(name))->isPacked(), name != "orphan");
         const EntryStructure row = jobs()->at(itemIndex(name))->entries();
         QStringList names;
         for (const EntryColumn &c : row)
@@ -175,6 +283,22 @@ TEST_F(Library, AJobRowIsItsStoredJobAndSettingsRowsWithTheListColumns)
         }
         EXPECT_EQ(row.get("Global_width").toString(), name == "orphan" ? QString() : QString("24.5"));
         EXPECT_FALSE(row.has("Global_foreign"));
+        // The working columns as the settings table unpacks the job's own
+        // settings row (all empty and set for a job without one).
+        const auto settingsTable = DBMain::inst().table("Settings");
+        ASSERT_EQ(settingsTable->selectFirst("ID", settings, WHERE_EQUAL), name != "orphan");
+        int working = 0;
+        for (const EntryColumn &c : settingsTable->unpackStructure()) {
+            if (!c.name.startsWith("Global_") && !c.name.startsWith("Default_"))
+                continue;
+            SCOPED_TRACE(c.name.toStdString());
+            ++working;
+            const EntryColumn *listed = row.column(c.name);
+            ASSERT_NE(listed, nullptr);
+            EXPECT_EQ(listed->value, name == "orphan" ? QVariant() : c.value);
+            EXPECT_EQ(listed->valueSet, name == "orphan" ? true : c.valueSet);
+        }
+        EXPECT_GT(working, 40);
         EXPECT_EQ(row.get("FolderItem").toBool(), false);
     }
 

@@ -315,6 +315,88 @@ TEST(QmlStructure, PackedRowsBehaveAsTheRowsTheyWerePackedFrom)
     EXPECT_EQ(misfit->get("Size").toInt(), 3);
 }
 
+// Columns whose value every row of a list shares are read from the layout;
+// a row that writes one gets columns of its own, as a row holding all its
+// columns (the oracle) reads after the same write.
+TEST(QmlStructure, SharedColumnsAreReadFromTheLayoutUntilARowWritesOne)
+{
+    EntryStructure declared(QList<EntryColumn>{EntryColumn("ID", "INTEGER", -1), EntryColumn("Default_power", "TEXT", QString()),
+                                               EntryColumn("Name", "TEXT", "unnamed"),
+                                               EntryColumn("Default_speed", "TEXT", QString("50")),
+                                               EntryColumn("Size", "NUM", 3)});
+    declared[3].valueSet = true;
+    QBitArray shared(declared.size());
+    shared.setBit(1);
+    shared.setBit(3);
+    const auto layout = std::make_shared<const RowLayout>(declared, shared);
+    ASSERT_EQ(layout->slotCount(), 3);
+    EXPECT_EQ(layout->slotOf(2), 1);
+    EXPECT_EQ(layout->slotOf(3), -1);
+    EXPECT_EQ(layout->columnOfSlot(2), 4);
+    // The held values: ID and Name set, Size left at its default.
+    EntryStructure full = declared;
+    full[0].value = 7;
+    full[0].valueSet = true;
+    full[2].value = QString("job");
+    full[2].valueSet = true;
+    QBitArray heldSet(3);
+    heldSet.setBit(0);
+    heldSet.setBit(1);
+    const auto packedOf = [&] {
+        return QmlStructure::create(layout, QVector<QVariant>{7, QString("job"), 3}, QBitArray(heldSet));
+    };
+
+    const auto same = [](const QmlRow &packed, const QmlRow &own) {
+        expectSameRow(packed->entries(), own->entries());
+        EXPECT_EQ(packed->columnCount(), own->columnCount());
+        EXPECT_EQ(packed->id(), own->id());
+        for (const char *name : {"ID", "Default_power", "Name", "Default_speed", "Size", "Missing"}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(packed->get(name), own->get(name));
+            EXPECT_EQ(packed->getTrailing(name), own->getTrailing(name));
+            EXPECT_EQ(packed->has(name), own->has(name));
+        }
+    };
+    const auto packed = packedOf();
+    const auto own = QmlStructure::create(full);
+    ASSERT_TRUE(packed->isPacked());
+    same(packed, own);
+    EXPECT_EQ(packed->get("Default_speed").toString(), "50");
+
+    // Writes to held columns keep the row packed.
+    for (const auto &row : {packed, own}) {
+        EXPECT_TRUE(row->set("Size", 12));
+        row->setTrailing({{"Name", QString("other")}, {"Missing", 2}});
+    }
+    EXPECT_TRUE(packed->isPacked());
+    same(packed, own);
+
+    // A write to a shared column, by name or trailing, is the row's own.
+    const auto steps = std::initializer_list<std::function<void(QmlStructure &)>>{
+        [](QmlStructure &row) { EXPECT_TRUE(row.set("Default_power", QString("80"))); },
+        [](QmlStructure &row) { row.setTrailing({{"Size", 5}, {"Default_speed", QString("20")}}); },
+    };
+    for (const auto &step : steps) {
+        const auto fresh = packedOf();
+        const auto reference = QmlStructure::create(full);
+        step(*fresh);
+        step(*reference);
+        EXPECT_FALSE(fresh->isPacked());
+        same(fresh, reference);
+        EXPECT_TRUE(packedOf()->isPacked()); // the layout's shared values are untouched
+        same(packedOf(), QmlStructure::create(full));
+    }
+
+    // A value for every column, shared ones included, makes a row of its own
+    // with those values.
+    const auto wide = QmlStructure::create(layout, QVector<QVariant>{1, QVariant(), QString("x"), QVariant(), 4},
+                                           QBitArray(5, true));
+    EXPECT_FALSE(wide->isPacked());
+    EXPECT_FALSE(wide->get("Default_speed").isValid());
+    EXPECT_TRUE(wide->entries().at(3).valueSet);
+    EXPECT_EQ(wide->get("Size").toInt(), 4);
+}
+
 TEST(QmlDatabaseModel, AddWritesTheRowAndTakesItsId)
 {
     QmlDatabaseModel model;
