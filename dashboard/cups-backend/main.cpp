@@ -59,6 +59,17 @@ int failWith(int code, const char *format, const char *detail)
     return code;
 }
 
+// The dashboard ended the connection before it answered (no room for another
+// job, busy, or gone): CUPS keeps the job and sends it again. Whether that
+// shows while the job is still being sent or only while its answer is
+// awaited depends on timing alone, so both say the same.
+int notTaken(const char *user, const char *how)
+{
+    std::fprintf(stderr, "ERROR: The Talvex dashboard of %s did not take the job (%s); it will be sent again\n", user,
+                 how);
+    return CUPS_BACKEND_RETRY;
+}
+
 bool writeAll(int fd, const char *data, std::size_t size)
 {
     while (size > 0) {
@@ -249,7 +260,7 @@ int main(int argc, char *argv[])
     std::fprintf(stderr, "INFO: Sending the job to the Talvex dashboard\n");
     const std::string token = deliveryToken(argv[1]);
     if (!sendFrame(fd, token.data(), token.size(), "PrintJobId"))
-        return failWith(CUPS_BACKEND_RETRY, "The dashboard closed the connection: %s", std::strerror(errno));
+        return notTaken(argv[2], std::strerror(errno));
 
     // What was read goes on at once, but for its last two bytes: they go
     // with the next read, or in the last frame.
@@ -268,15 +279,15 @@ int main(int argc, char *argv[])
         if (held < 2 * kKept)
             continue;
         if (!sendFrame(fd, buffer.data(), held - kKept))
-            return failWith(CUPS_BACKEND_RETRY, "The dashboard closed the connection: %s", std::strerror(errno));
+            return notTaken(argv[2], std::strerror(errno));
         std::memmove(buffer.data(), buffer.data() + held - kKept, kKept);
         held = kKept;
     }
     // Shorter than two bytes only when the whole job is.
     if (held > 0 && !sendFrame(fd, buffer.data(), held))
-        return failWith(CUPS_BACKEND_RETRY, "The dashboard closed the connection: %s", std::strerror(errno));
+        return notTaken(argv[2], std::strerror(errno));
     if (!sendFrame(fd, "\x04", 1))
-        return failWith(CUPS_BACKEND_RETRY, "The dashboard closed the connection: %s", std::strerror(errno));
+        return notTaken(argv[2], std::strerror(errno));
     // The connection stays open both ways until the answer: the dashboard
     // answers on it.
     std::string reason;
@@ -289,6 +300,5 @@ int main(int argc, char *argv[])
     if (answer == Answer::Refused)
         return failWith(CUPS_BACKEND_CANCEL, "The Talvex dashboard refused the job: %s", reason.c_str());
     // Refused for want of room, busy, or gone: the job stays in the queue.
-    return failWith(CUPS_BACKEND_RETRY, "The Talvex dashboard of %s did not take the job; it will be sent again",
-                    argv[2]);
+    return notTaken(argv[2], "the connection closed without an answer");
 }

@@ -75,11 +75,15 @@ protected:
 class AnsweringServer : public QLocalServer
 {
 public:
-    enum class Reply { Taken, Refused, OtherToken, Nothing };
+    enum class Reply { Taken, Refused, OtherToken, Nothing, ClosedAtOnce };
     explicit AnsweringServer(Reply reply) : m_reply(reply)
     {
         connect(this, &QLocalServer::newConnection, this, [this] {
             QLocalSocket *s = nextPendingConnection();
+            if (m_reply == Reply::ClosedAtOnce) { // as a dashboard without room for another job
+                s->abort();
+                return;
+            }
             connect(s, &QLocalSocket::readyRead, this, [this, s] { read(s); });
         });
         listen(LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName()));
@@ -120,6 +124,7 @@ private:
             s->write(Socket::buildFrame(QStringLiteral("PrintJobRefused"), token.left(5) + "\nnot this one"));
             break;
         case Reply::Nothing:
+        case Reply::ClosedAtOnce:
             break;
         }
         s->flush();
@@ -233,14 +238,28 @@ TEST(CupsBackend, ReportsSuccessOnlyWhenTheDashboardTookTheJob)
     } cases[] = {{"taken", AnsweringServer::Reply::Taken, 0, "took the job"},
                  {"refused", AnsweringServer::Reply::Refused, 5, "refused the job: The job is empty."},
                  {"answers for other jobs", AnsweringServer::Reply::OtherToken, 6, "did not take the job"},
-                 {"no answer", AnsweringServer::Reply::Nothing, 6, "did not take the job"}};
+                 {"no answer", AnsweringServer::Reply::Nothing, 6, "did not take the job"},
+                 // Closed while the job is still being sent: the same message
+                 // as a close while the answer is awaited.
+                 {"closed at once", AnsweringServer::Reply::ClosedAtOnce, 6, "did not take the job"}};
     for (const auto &c : cases) {
         AnsweringServer server(c.reply);
         ASSERT_TRUE(server.isListening()) << c.name;
-        const BackendRun r = runBackend(backendJobArguments(QStringLiteral("t")), job(100000));
+        const bool closes = c.reply == AnsweringServer::Reply::ClosedAtOnce;
+        BackendRun r;
+        if (closes) { // a job larger than the socket takes at once, from a file as CUPS gives it
+            QTemporaryDir dir;
+            QFile file(dir.filePath(QStringLiteral("large.ps")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(job(8 << 20));
+            file.close();
+            r = runBackend(backendJobArguments(QStringLiteral("t"), file.fileName()));
+        } else {
+            r = runBackend(backendJobArguments(QStringLiteral("t")), job(100000));
+        }
         EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.message)) << c.name << ": " << r.err.toStdString();
-        EXPECT_FALSE(server.token.isEmpty()) << c.name;
+        EXPECT_NE(server.token.isEmpty(), !closes) << c.name;
         server.close();
     }
 }
