@@ -1,5 +1,7 @@
 #include "dashboard/convertedpages.h"
 
+#include "dashboard/ghostscript/svgpageclip.h"
+
 #include "common/svg/svgparser.h"
 
 #include <cstring>
@@ -42,19 +44,7 @@ int ConvertedPages::skipSpace(int at) const
 // quoted '>' would make the split fail its checks, never cut a page.
 int ConvertedPages::tagEnd(int at) const
 {
-    char quote = 0;
-    for (int i = at; i < m_svg.size(); ++i) {
-        const char c = m_svg[i];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            return i + 1;
-        }
-    }
-    return -1;
+    return SvgPageClip::tagEnd(m_svg, at);
 }
 
 // Whether an element of this name starts at "at" ("<name" and then white

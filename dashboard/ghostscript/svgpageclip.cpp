@@ -57,22 +57,11 @@ bool readTag(const QByteArray &svg, int at, Tag &tag)
         ++i;
     tag.name = svg.mid(nameBegin, i - nameBegin);
     tag.nameEnd = i;
-    // Up to the '>' that is not inside a quoted attribute value.
-    char quote = 0;
-    for (; i < n; ++i) {
-        const char c = svg[i];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            tag.end = i + 1;
-            tag.kind = closing ? Tag::End : (svg[i - 1] == '/' ? Tag::Empty : Tag::Start);
-            return !tag.name.isEmpty();
-        }
-    }
-    return false;
+    tag.end = SvgPageClip::tagEnd(svg, i);
+    if (tag.end < 0)
+        return false;
+    tag.kind = closing ? Tag::End : (svg[tag.end - 2] == '/' ? Tag::Empty : Tag::Start);
+    return !tag.name.isEmpty();
 }
 
 QByteArray attribute(const QByteArray &tagText, const char *name)
@@ -194,4 +183,21 @@ QByteArray SvgPageClip::apply(const QByteArray &svg)
     }
     out.append(svg.constData() + from, svg.size() - from);
     return out;
+}
+
+int SvgPageClip::tagEnd(const QByteArray &svg, int from)
+{
+    char quote = 0;
+    for (int i = from; i < svg.size(); ++i) {
+        const char c = svg[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return i + 1;
+        }
+    }
+    return -1;
 }

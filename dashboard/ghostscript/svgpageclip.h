@@ -23,4 +23,9 @@ public:
     // The rectangle of a view box text ("x y width height", spaces or
     // commas); a null rectangle when it is not one with a positive size.
     static QRectF viewBox(const QByteArray &text);
+
+    // The position after the '>' that ends the tag running from `from`
+    // (a '>' inside a quoted attribute value does not end it), or -1 when
+    // the text ends first.
+    static int tagEnd(const QByteArray &svg, int from);
 };

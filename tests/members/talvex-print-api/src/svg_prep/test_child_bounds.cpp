@@ -17,6 +17,7 @@
 #include "members/talvex-print-api/src/svg_prep/childbounds.h"
 #include "members/talvex-print-api/src/svg_prep/svg_prep.h"
 #include "members/talvex-print-api/src/svg_prep/svgrender.h"
+#include "tests/members/talvex-print-api/src/partdifference.h"
 
 namespace {
 
@@ -76,17 +77,7 @@ TEST(ChildBounds, AStripHoldsThePixelsOfTheWholeDrawing)
     ASSERT_TRUE(svg::render_tree(d.tree, svg::Matrix::translate(-500, -200).after(scale), *part, *d.images, std::nullopt).ok());
     // The rasteriser's own rounding differs a little between a strip and
     // the whole; a shape left out differs by far more.
-    size_t covered = 0, differing = 0;
-    int largest = 0;
-    for (uint32_t y = 0; y < 600; ++y)
-        for (uint32_t x = 0; x < 1000; ++x) {
-            covered += part->pixel(x, y)[3] != 0;
-            for (int c = 0; c < 4; ++c) {
-                const int diff = std::abs(int(part->pixel(x, y)[c]) - int(whole->pixel(x + 500, y + 200)[c]));
-                largest = std::max(largest, diff);
-                differing += diff > 2;
-            }
-        }
+    const auto [covered, differing, largest] = test::part_difference(*part, *whole, 500, 200);
     EXPECT_GT(covered, 20000u);
     EXPECT_LT(differing, 400u) << "largest difference " << largest;
     EXPECT_LT(largest, 128);

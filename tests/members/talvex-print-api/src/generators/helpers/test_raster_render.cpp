@@ -8,6 +8,7 @@
 #include "members/talvex-print-api/src/generators/helpers/auto_focus.h"
 #include "members/talvex-print-api/src/generators/helpers/background_tile.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
+#include "tests/members/talvex-print-api/src/partdifference.h"
 
 namespace {
 
@@ -184,17 +185,7 @@ TEST(RasterRender, PathsOutsideARegionDrawWhatTheirStrokesReachIntoIt)
     set_render_threads(0);
     ASSERT_TRUE(whole.ok()) << whole.error();
     ASSERT_TRUE(part.ok()) << part.error();
-    size_t covered = 0, differing = 0;
-    int largest = 0;
-    for (uint32_t y = 0; y < 600; ++y)
-        for (uint32_t x = 0; x < 1000; ++x) {
-            covered += part->pixel(x, y)[3] != 0;
-            for (int c = 0; c < 4; ++c) {
-                const int diff = std::abs(int(part->pixel(x, y)[c]) - int(whole->pixel(x + 500, y + 200)[c]));
-                largest = std::max(largest, diff);
-                differing += diff > 2;
-            }
-        }
+    const auto [covered, differing, largest] = test::part_difference(*part, *whole, 500, 200);
     // Each shape reaches some way in: a few thousand pixels in all.
     EXPECT_GT(covered, 2000u);
     EXPECT_LT(differing, 200u) << "largest difference " << largest;
