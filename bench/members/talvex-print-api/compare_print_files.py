@@ -44,7 +44,7 @@ SETTINGS = {
     "engrave1000none": engrave('"resolution":1000,"engrave_direction":"down","dithering":"none",'
                                '"operations":[],"precision_sync":false,"unidirectional":true'),
     "engrave600_dilate": engrave('"resolution":600,"engrave_direction":"down","dithering":"stucki",'
-                                 '"operations":[{"_of":"dilate","distance":0.3},{"_of":"threshold","value":0.4}],'
+                                 '"operations":[{"_of":"threshold","value":0.4},{"_of":"dilate","distance":0.3}],'
                                  '"precision_sync":false,"unidirectional":true'),
     "engrave400_imagemask": engrave('"resolution":400,"engrave_direction":"up","dithering":"jarvis",'
                                     '"operations":[{"_of":"image_mask","mask":{"_of":"all_filter"},'
@@ -215,6 +215,7 @@ def main():
         keys = sorted(f for f in os.listdir(dirs[0]) if not f.endswith(".name"))
         differ = 0
         errors = 0
+        failed = {}
         for key in keys:
             a = open(os.path.join(dirs[0], key), "rb").read()
             b_path = os.path.join(dirs[1], key)
@@ -222,11 +223,13 @@ def main():
             label = open(os.path.join(dirs[0], key + ".name")).read()
             if b"<error>" in a:
                 errors += 1
+                failed[label.split(" | ")[1]] = failed.get(label.split(" | ")[1], 0) + 1
             if a != b:
                 differ += 1
                 print("DIFFERS: %s (%d vs %s bytes)" % (label, len(a), "missing" if b is None else len(b)))
         print("%d print files compared (%d drawings x %d settings; %d of them end in an error on both); %d differ"
               % (len(keys), len(keys) // len(SETTINGS), len(SETTINGS), errors, differ))
+        print("ending in an error, by setting: " + ", ".join("%s %d" % kv for kv in sorted(failed.items())))
         return 1 if differ else 0
 
 
