@@ -160,6 +160,18 @@ bool Ditherer::dither_row(uint32_t row, uint8_t* px, uint32_t n)
         int32_t below_left = 0; // pending for next[c - 1]: 1/16 and 5/16 of the two last errors
         int32_t below = 0;     // pending for next[c]: 1/16 of the last error
         for (uint32_t c = 0; c < n; ++c) {
+            // Blank with no error carried in: the pixel stays 0 and passes no
+            // error on, so a run of such pixels (the blank of a page) is
+            // passed over as a whole.
+            if ((right | below_left | below) == 0 && px[c] == 0 && cur[c] == 0) {
+                uint32_t e = c + 1;
+                while (e < n && px[e] == 0 && cur[e] == 0)
+                    ++e;
+                // The pending share for next[c - 1] is 0, and nothing else
+                // changed; the last blank pixel leaves every share at 0.
+                c = e - 1;
+                continue;
+            }
             const int32_t v = static_cast<int32_t>(px[c]) + cur[c] + right;
             // 255 when v > 127, else 0, without a branch (the pixels of a
             // picture make such a branch a guess).

@@ -157,7 +157,7 @@ ChildBounds::ChildBounds(const Node& group)
     }
 }
 
-bool ChildBounds::outside(size_t i, const double m[6], double norm, double width, double height) const
+bool ChildBounds::outside(size_t i, const double m[6], double norm, const Area& area) const
 {
     const Held& r = reach_[i];
     if (r.state == 2)
@@ -174,7 +174,7 @@ bool ChildBounds::outside(size_t i, const double m[6], double norm, double width
     const double reach = 2 + double(r.stroke_reach) * norm;
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(reach))
         return false;
-    return x1 + reach < 0 || y1 + reach < 0 || x0 - reach > width || y0 - reach > height;
+    return x1 + reach < area.x0 || y1 + reach < area.y0 || x0 - reach > area.x1 || y0 - reach > area.y1;
 }
 
 } // namespace talvex::svg

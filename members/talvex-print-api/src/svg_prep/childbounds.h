@@ -35,10 +35,15 @@ public:
         return group.children.size() == count_ && group.children.data() == children_;
     }
 
-    // Whether child `i` cannot reach the width × height surface under the
-    // device transform (xx, yx, xy, yy, x0, y0 as the rasteriser's matrix)
-    // of the group's user space, whose Frobenius size is `norm`.
-    bool outside(size_t i, const double m[6], double norm, double width, double height) const;
+    // A rectangle of device pixels: x0 ≤ x ≤ x1, y0 ≤ y ≤ y1.
+    struct Area {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+
+    // Whether child `i` cannot reach the area under the device transform
+    // (xx, yx, xy, yy, x0, y0 as the rasteriser's matrix) of the group's
+    // user space, whose Frobenius size is `norm`.
+    bool outside(size_t i, const double m[6], double norm, const Area& area) const;
 
 private:
     // A reach as held: floats rounded outwards (a page of many small paths

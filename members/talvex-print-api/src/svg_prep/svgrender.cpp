@@ -133,9 +133,10 @@ constexpr size_t kIndexedChildren = 8;
 
 class Renderer {
 public:
-    // `target_width` × `target_height`: the device pixels of the surface.
-    Renderer(cairo_t* cr, ImageCache* cache, bool masks_only, int target_width, int target_height)
-        : cr_(cr), cache_(cache), masks_only_(masks_only), target_width_(target_width), target_height_(target_height)
+    // `used`: the device pixels of the surface whose values are used; what
+    // cannot reach them need not be drawn.
+    Renderer(cairo_t* cr, ImageCache* cache, bool masks_only, const ChildBounds::Area& used)
+        : cr_(cr), cache_(cache), masks_only_(masks_only), used_(used)
     {
     }
 
@@ -233,7 +234,7 @@ private:
             }
         }
         for (size_t i = 0; i < g.children.size(); ++i) {
-            if (bounds && bounds->outside(i, m, norm, target_width_, target_height_))
+            if (bounds && bounds->outside(i, m, norm, used_))
                 continue;
             node(*g.children[i]);
         }
@@ -249,13 +250,16 @@ private:
         return std::isfinite(det) && det != 0;
     }
 
-    // Whether drawing the path node leaves the surface as it is: it paints
-    // nothing, or nothing of it reaches the surface. The latter is judged by
+    // Whether drawing the path node leaves the used pixels as they are: it
+    // paints nothing, or nothing of it reaches them. The latter is judged by
     // the device box of its points (a curve lies within the box of its
     // control points), grown by the widest a stroke may reach past them (half
     // its width times the miter limit, in device units) and a pixel to spare.
     // A surface that holds one strip of a page then skips the paths of the
-    // rest of the page without building them. A transform the rasteriser
+    // rest of the page without building them, and those that reach only the
+    // margins drawn beside the strip's own columns. Drawing is per pixel (a
+    // path changes no pixel it does not reach), so the used pixels come out
+    // as if they had been drawn. A transform the rasteriser
     // would refuse (which stops all further drawing) is left to it.
     bool draws_nothing(const Node& n)
     {
@@ -297,7 +301,7 @@ private:
         }
         if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(reach))
             return false;
-        return x1 + reach < 0 || y1 + reach < 0 || x0 - reach > target_width_ || y0 - reach > target_height_;
+        return x1 + reach < used_.x0 || y1 + reach < used_.y0 || x0 - reach > used_.x1 || y0 - reach > used_.y1;
     }
 
     void path_node(const Node& n)
@@ -424,17 +428,17 @@ private:
     cairo_t* cr_;
     ImageCache* cache_;
     bool masks_only_;
-    int target_width_;
-    int target_height_;
+    ChildBounds::Area used_;
 };
 
 // The rasteriser's surfaces are limited to 32767 pixels a side: larger
 // targets are rendered block by block.
 constexpr int kMaxSurfaceSide = 32767;
 
-// Draws the tree onto a surface that holds block (bx, by) of the target.
+// Draws the tree onto a surface that holds block (bx, by) of the target, of
+// which the columns `used` (of the target) are kept.
 void draw_onto(cairo_surface_t* surface, const Tree& tree, const Matrix& to_pixels, ImageCache* cache,
-    const std::optional<RgbaColor>& fill, bool masks_only, int bx, int by)
+    const std::optional<RgbaColor>& fill, bool masks_only, int bx, int by, const UsedColumns& used = {})
 {
     cairo_t* cr = cairo_create(surface);
     if (fill) {
@@ -447,7 +451,10 @@ void draw_onto(cairo_surface_t* surface, const Tree& tree, const Matrix& to_pixe
     const cairo_matrix_t m = to_cairo(to_pixels);
     cairo_transform(cr, &m);
     if (tree.root) {
-        Renderer r(cr, cache, masks_only, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+        const double w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+        const ChildBounds::Area area{std::max(0.0, double(used.first) - bx), 0,
+            std::min(w, double(used.last) - bx), h};
+        Renderer r(cr, cache, masks_only, area);
         r.node(*tree.root);
     }
     cairo_destroy(cr);
@@ -525,14 +532,14 @@ Status fill_paths_white(const Tree& tree, const Matrix& to_pixels, Pixmap& targe
 }
 
 Status render_tree_rows(const Tree& tree, const Matrix& to_pixels, uint32_t width, uint32_t height, ImageCache& cache,
-    const std::optional<RgbaColor>& fill, const RowSink& sink)
+    const std::optional<RgbaColor>& fill, const RowSink& sink, const UsedColumns& used)
 {
     return for_each_block(width, height, [&](int bx, int by, int bw, int bh) -> Status {
         // A new surface is transparent: the same start as a blank target.
         auto surface = block_surface(bw, bh);
         if (!surface)
             return Status::failure("Unable to create a pixmap for rendering");
-        draw_onto(surface->get(), tree, to_pixels, &cache, fill, false, bx, by);
+        draw_onto(surface->get(), tree, to_pixels, &cache, fill, false, bx, by, used);
         const unsigned char* data = cairo_image_surface_get_data(surface->get());
         const int stride = cairo_image_surface_get_stride(surface->get());
         for (int y = 0; y < bh; ++y)

@@ -55,12 +55,19 @@ Status fill_paths_white(const Tree& tree, const Matrix& to_pixels, Pixmap& targe
 // rasteriser's premultiplied 32-bit ARGB words.
 using RowSink = std::function<void(uint32_t x, uint32_t y, const uint32_t* argb, uint32_t n)>;
 
+// Columns first … last − 1 of a target.
+struct UsedColumns {
+    uint32_t first = 0;
+    uint32_t last = UINT32_MAX;
+};
+
 // Renders the tree as render_tree() does into a blank (transparent)
 // width × height pixmap, but hands the rows to `sink` as they come out of the
 // rasteriser instead of keeping a pixmap. The sink is called for every pixel
-// once, from the calling thread.
+// once, from the calling thread. Only the pixels of the `used` columns are
+// those render_tree() gives: what reaches no used column is not drawn.
 Status render_tree_rows(const Tree& tree, const Matrix& to_pixels, uint32_t width, uint32_t height, ImageCache& cache,
-    const std::optional<RgbaColor>& fill, const RowSink& sink);
+    const std::optional<RgbaColor>& fill, const RowSink& sink, const UsedColumns& used = {});
 
 // Converts `n` ARGB words to the red, green, blue, alpha bytes of a pixmap.
 void argb_to_rgba(const uint32_t* argb, uint32_t n, uint8_t* rgba);

@@ -287,6 +287,14 @@ std::pair<uint32_t, uint32_t> kept_columns(const Strip& strip, uint32_t x, uint3
     return {std::max(x, strip.left_pad), std::min(x + n, strip.left_pad + strip.keep)};
 }
 
+// The kept columns of a strip: the margins beside them are drawn only so
+// that the surface's edges lie away from them, and what reaches only the
+// margins is not drawn at all.
+svg::UsedColumns kept_range(const Strip& strip)
+{
+    return {strip.left_pad, strip.left_pad + strip.keep};
+}
+
 struct StripLayout {
     uint32_t strip_width = 0; // g, in pixels
     float strip_width_units = 0; // g in drawing units
@@ -395,7 +403,8 @@ ErrorOr<Pixmap> render_tiles_parallel(const TileRenderRequest& request, const sv
                             static_cast<int32_t>(strip.column + (from - strip.left_pad)), static_cast<int32_t>(y));
                         !c)
                         copied = Status::failure(c.error());
-                });
+                },
+                kept_range(strip));
             return r ? copied : r;
         });
         !s)
@@ -435,7 +444,8 @@ ErrorOr<DitheredTile> render_darkness(const TileRenderRequest& request, const sv
                     const auto [from, to] = kept_columns(strip, x, count);
                     if (from < to)
                         into_tile(strip.column + (from - strip.left_pad), y, argb + (from - x), to - from);
-                });
+                },
+                kept_range(strip));
         });
         !s)
         return R::failure(s.error());

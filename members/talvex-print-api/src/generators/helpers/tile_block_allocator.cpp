@@ -6,9 +6,9 @@
 
 namespace talvex::raster {
 
-void* map_tile_block(size_t bytes)
+void* map_tile_block(size_t bytes, bool whole)
 {
-    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | (whole ? MAP_POPULATE : 0), -1, 0);
     if (p == MAP_FAILED)
         throw std::bad_alloc();
     return p;

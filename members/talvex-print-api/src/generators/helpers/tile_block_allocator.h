@@ -10,8 +10,10 @@ namespace talvex::raster {
 
 // Tile-sized blocks are mapped and unmapped directly: through the heap, a
 // freed tile stays with the allocator arena of the thread that made it, and
-// the next tile, made on another thread, takes fresh memory again.
-void* map_tile_block(size_t bytes);
+// the next tile, made on another thread, takes fresh memory again. A block
+// that is `whole`ly written is given its pages at once (one call into the
+// kernel instead of a fault for every page as it is first written).
+void* map_tile_block(size_t bytes, bool whole = false);
 void unmap_tile_block(void* p, size_t bytes) noexcept;
 inline constexpr size_t kMappedTileBlock = size_t(1) << 20;
 
@@ -29,7 +31,7 @@ struct UninitialisedAllocator : std::allocator<T> {
     T* allocate(size_t n)
     {
         if (n >= kMappedTileBlock / sizeof(T))
-            return static_cast<T*>(map_tile_block(n * sizeof(T)));
+            return static_cast<T*>(map_tile_block(n * sizeof(T), true));
         return std::allocator<T>::allocate(n);
     }
     void deallocate(T* p, size_t n) noexcept

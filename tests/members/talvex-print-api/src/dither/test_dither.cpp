@@ -156,18 +156,23 @@ TEST(DitherRows, MarginRowsAreDroppedAndNearWhiteIsWhite)
 
 
 // Floyd-Steinberg over whole rows gives the pixels of the kernel applied one
-// pixel at a time, over rows of every width from 1 up and several rows.
+// pixel at a time, over rows of every width from 1 up and several rows: rows
+// of any values, and mostly blank rows (runs of 0 reached with and without
+// error carried in from the left and from the row above, blank rows between).
 TEST(FloydSteinbergRows, SameAsPixelByPixel)
 {
     uint32_t seed = 21;
+    for (const bool sparse : {false, true})
     for (uint32_t width = 1; width < 40; ++width) {
         Ditherer rows(settings::DitheringType::FloydSteinberg, 100, width);
         Ditherer pixels(settings::DitheringType::FloydSteinberg, 100, width);
-        for (uint32_t r = 0; r < 6; ++r) {
+        for (uint32_t r = 0; r < 12; ++r) {
             std::vector<uint8_t> a(width);
             for (auto& v : a) {
                 seed = seed * 1103515245u + 12345u;
                 v = static_cast<uint8_t>(seed >> 16);
+                if (sparse && (r % 4 == 3 || (seed >> 24) % 5 != 0))
+                    v = 0;
             }
             std::vector<uint8_t> b = a;
             ASSERT_TRUE(rows.dither_row(r, a.data(), width));

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -95,17 +96,67 @@ TEST(ChildBounds, PassOverOnlyWhatCannotReachTheSurface)
     const svg::ChildBounds b(g);
     ASSERT_EQ(g.children.size(), 5u);
     const double at_origin[6] = {1, 0, 0, 1, 0, 0}, far_away[6] = {1, 0, 0, 1, 1000, 1000};
-    EXPECT_FALSE(b.outside(0, at_origin, std::sqrt(2.0), 100, 100));
-    EXPECT_TRUE(b.outside(0, far_away, std::sqrt(2.0), 100, 100));
-    EXPECT_TRUE(b.outside(1, at_origin, std::sqrt(2.0), 100, 100)); // paints nothing
-    EXPECT_FALSE(b.outside(2, far_away, std::sqrt(2.0), 100, 100)); // the rasteriser must see the transform
-    EXPECT_FALSE(b.outside(3, far_away, std::sqrt(2.0), 100, 100)); // a layer is always drawn
-    EXPECT_FALSE(b.outside(4, far_away, std::sqrt(2.0), 100, 100)); // not finite
+    EXPECT_FALSE(b.outside(0, at_origin, std::sqrt(2.0), {0, 0, 100, 100}));
+    EXPECT_TRUE(b.outside(0, far_away, std::sqrt(2.0), {0, 0, 100, 100}));
+    EXPECT_TRUE(b.outside(1, at_origin, std::sqrt(2.0), {0, 0, 100, 100})); // paints nothing
+    EXPECT_FALSE(b.outside(2, far_away, std::sqrt(2.0), {0, 0, 100, 100})); // the rasteriser must see the transform
+    EXPECT_FALSE(b.outside(3, far_away, std::sqrt(2.0), {0, 0, 100, 100})); // a layer is always drawn
+    EXPECT_FALSE(b.outside(4, far_away, std::sqrt(2.0), {0, 0, 100, 100})); // not finite
+    // An area away from the origin: what lies wholly beside it is passed
+    // over, what its stroke (and the spare pixels) reach into is not.
+    EXPECT_TRUE(b.outside(0, at_origin, std::sqrt(2.0), {40, 0, 100, 100}));
+    EXPECT_FALSE(b.outside(0, at_origin, std::sqrt(2.0), {21, 0, 100, 100}));
     // A stroke's reach grows with the device transform's size.
     const double scaled[6] = {10, 0, 0, 10, -225, 0};
-    EXPECT_FALSE(b.outside(0, scaled, std::sqrt(200.0), 10, 1000));
+    EXPECT_FALSE(b.outside(0, scaled, std::sqrt(200.0), {0, 0, 10, 1000}));
     const double further[6] = {10, 0, 0, 10, -300, 0};
-    EXPECT_TRUE(b.outside(0, further, std::sqrt(200.0), 10, 1000));
+    EXPECT_TRUE(b.outside(0, further, std::sqrt(200.0), {0, 0, 10, 1000}));
 }
 
 } // namespace
+
+namespace {
+
+// The rows of a render, every column.
+std::vector<uint32_t> rendered_rows(const svg_prep::Drawing& d, const svg::Matrix& m, uint32_t w, uint32_t h,
+    const svg::UsedColumns& used)
+{
+    std::vector<uint32_t> pixels(size_t(w) * h);
+    const auto s = svg::render_tree_rows(d.tree, m, w, h, *d.images, std::nullopt,
+        [&](uint32_t x, uint32_t y, const uint32_t* argb, uint32_t n) {
+            std::memcpy(pixels.data() + size_t(y) * w + x, argb, size_t(n) * 4);
+        },
+        used);
+    EXPECT_TRUE(s.ok()) << s.error();
+    return pixels;
+}
+
+} // namespace
+
+// A strip drawn with margins beside its own columns leaves out what reaches
+// only the margins: its own columns hold exactly the pixels of a render that
+// draws everything (the same surface and transform), and the margins show
+// that shapes were left out.
+TEST(ChildBounds, ShapesThatReachOnlyTheMarginsAreLeftOut)
+{
+    const auto d = drawing(shapes_around_the_strip());
+    const svg::Matrix m = svg::Matrix::translate(-500, -200).after(svg::Matrix::scale(10, 10));
+    const uint32_t w = 1000, h = 600;
+    const auto all = rendered_rows(d, m, w, h, {});
+    struct Case {
+        uint32_t first, last;
+    };
+    for (const Case c : {Case{100, 900}, Case{0, 520}, Case{480, 1000}, Case{300, 301}}) {
+        const auto own = rendered_rows(d, m, w, h, {c.first, c.last});
+        size_t margin_differs = 0;
+        for (uint32_t y = 0; y < h; ++y)
+            for (uint32_t x = 0; x < w; ++x) {
+                const size_t i = size_t(y) * w + x;
+                if (x >= c.first && x < c.last)
+                    ASSERT_EQ(own[i], all[i]) << "column " << x << ", row " << y << ", columns " << c.first << " to " << c.last;
+                else
+                    margin_differs += own[i] != all[i];
+            }
+        EXPECT_GT(margin_differs, 0u) << "columns " << c.first << " to " << c.last;
+    }
+}
