@@ -6,6 +6,7 @@
 #include "common/database/dbmain.h"
 #include "common/database/machinetable.h"
 #include "common/database/processes/qmlprocessmodel.h"
+#include "common/database/settingstable.h"
 #include "common/qmlmodels/listmodelhooks.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
@@ -532,7 +533,7 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
     // appends to its stored ones, only the stored values are taken (the
     // working ones are neither made nor copied for each row).
     const int stored = settings->structure().size();
-    bool storedOnly = stored <= count;
+    bool storedOnly = stored <= count && std::dynamic_pointer_cast<SettingsTable>(settings) != nullptr;
     for (int i = stored; i < count && storedOnly; ++i)
         storedOnly = !held.testBit(i);
     std::vector<std::pair<int, size_t>> order;
