@@ -6,6 +6,7 @@
 #include "common/database/dbmain.h"
 #include "common/database/machinetable.h"
 #include "common/database/processes/qmlprocessmodel.h"
+#include "common/database/settingstable.h"
 #include "common/qmlmodels/listmodelhooks.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
@@ -449,6 +450,12 @@ bool isProcessDefaultColumn(const QString &name)
     return name.startsWith(QLatin1String("Default_"));
 }
 
+// The job-wide settings of a settings row: each the value of its key in the
+// row's stored map ("GlobalSettings"), so a list's rows read them from that
+// map when asked for instead of holding them.
+const QLatin1String kGlobalPrefix("Global_");
+const QString kStoredGlobalSettings = QStringLiteral("GlobalSettings");
+
 // The layout shared by the rows of a list read from the item table: its
 // columns, then (when joined) those of the settings table, prefixed with
 // the table's name ("Settings_") but for the global and default columns,
@@ -459,6 +466,7 @@ std::shared_ptr<const RowLayout> listRowLayout(const std::shared_ptr<Table> &ite
     EntryStructure columns = items->unpackStructure();
     *settingsAt = columns.size();
     QBitArray shared;
+    RowLayout::MapColumns globals;
     if (settings) {
         const QString prefix = settings->name() + QLatin1Char('_');
         const EntryStructure settingsColumns = settings->unpackStructure();
@@ -466,6 +474,16 @@ std::shared_ptr<const RowLayout> listRowLayout(const std::shared_ptr<Table> &ite
         for (EntryColumn c : settingsColumns) {
             if (isProcessDefaultColumn(c.name))
                 shared.setBit(columns.size());
+            if (c.name == kStoredGlobalSettings)
+                globals.source = columns.size();
+            if (c.name.startsWith(kGlobalPrefix)) {
+                globals.columns.append(columns.size());
+                globals.keys.append(c.name.mid(kGlobalPrefix.size()));
+                // As the settings table declares it, for a key the row's
+                // map lacks (not as its last read row filled it).
+                c.value = c.defaultValue();
+                c.valueSet = false;
+            }
             if (!isWorkingColumn(c.name))
                 c.name.prepend(prefix);
             columns.append(std::move(c));
@@ -479,7 +497,7 @@ std::shared_ptr<const RowLayout> listRowLayout(const std::shared_ptr<Table> &ite
         if (!present)
             columns.append(c);
     }
-    return std::make_shared<const RowLayout>(std::move(columns), shared);
+    return std::make_shared<const RowLayout>(std::move(columns), shared, globals);
 }
 
 // Reads every row of the item table's selection into values over the layout.
@@ -506,10 +524,18 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
 {
     const int count = settings->unpackStructure().size();
     // Which of the settings row's values a row of the list holds (not those
-    // of the shared columns, which the layout holds).
+    // of the shared columns, which the layout holds, nor those read from
+    // the row's stored map when asked for).
     QBitArray held(count);
     for (int i = 0; i < count; ++i)
-        held.setBit(i, settingsAt + i >= layout.size() || layout.slotOf(settingsAt + i) >= 0);
+        held.setBit(i, settingsAt + i >= layout.size() || layout.isHeld(settingsAt + i));
+    // When the rows hold none of the working columns the settings table
+    // appends to its stored ones, only the stored values are taken (the
+    // working ones are neither made nor copied for each row).
+    const int stored = settings->structure().size();
+    bool storedOnly = stored <= count && std::dynamic_pointer_cast<SettingsTable>(settings) != nullptr;
+    for (int i = stored; i < count && storedOnly; ++i)
+        storedOnly = !held.testBit(i);
     std::vector<std::pair<int, size_t>> order;
     order.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
@@ -552,7 +578,10 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
                 continue;
             values.clear();
             set.fill(false);
-            settings->takeValues(values, set);
+            if (storedOnly)
+                settings->Table::takeValues(values, set);
+            else
+                settings->takeValues(values, set);
             // (Only keys changed while the list is read could make the row
             // another length: the missing values stay empty.)
             values.resize(count);

@@ -2,6 +2,8 @@
 
 #include "common/qmlmodels/rowlayout.h"
 
+#include "common/database/database_table.h"
+
 #include <QDebug>
 
 QmlStructure::QmlStructure() : QObject(nullptr) {}
@@ -56,10 +58,54 @@ bool QmlStructure::isPacked() const
     return m_layout != nullptr;
 }
 
+QMap<QString, QString> QmlStructure::storedMapLocked() const
+{
+    return Table::xmlStringToStringMap(m_values.at(m_layout->slotOf(m_layout->mapSource())).toString());
+}
+
+void QmlStructure::mapValueLocked(const QMap<QString, QString> &map, int slot, QVariant &value, bool &set) const
+{
+    const auto found = map.constFind(m_layout->mapKey(slot - m_layout->slotCount()));
+    if (found != map.constEnd()) {
+        value = found.value();
+        set = true;
+        return;
+    }
+    // A key the map lacks leaves the column as declared.
+    const EntryColumn &record = m_layout->columns().at(m_layout->columnOfSlot(slot));
+    value = record.value;
+    set = record.valueSet;
+}
+
+void QmlStructure::holdMapLocked()
+{
+    const int held = m_layout->slotCount();
+    const int end = held + m_layout->mapColumnCount();
+    if (m_values.size() >= end)
+        return;
+    const QMap<QString, QString> map = storedMapLocked();
+    m_values.reserve(end);
+    m_set.resize(end);
+    for (int slot = held; slot < end; ++slot) {
+        QVariant value;
+        bool set = false;
+        mapValueLocked(map, slot, value, set);
+        m_values.append(std::move(value));
+        m_set.setBit(slot, set);
+    }
+}
+
 QVariant QmlStructure::packedValue(int index) const
 {
     const int slot = m_layout->slotOf(index);
-    return slot < 0 ? m_layout->columns().at(index).value : m_values.at(slot);
+    if (slot < 0)
+        return m_layout->columns().at(index).value;
+    if (slot < m_values.size())
+        return m_values.at(slot);
+    QVariant value;
+    bool set = false;
+    mapValueLocked(storedMapLocked(), slot, value, set);
+    return value;
 }
 
 bool QmlStructure::setPacked(int index, const QVariant &value)
@@ -67,6 +113,10 @@ bool QmlStructure::setPacked(int index, const QVariant &value)
     const int slot = m_layout->slotOf(index);
     if (slot < 0)
         return false;
+    // A map column written, or the map text: the row holds its map columns
+    // from then on, with the values the map gave as read.
+    if (slot >= m_layout->slotCount() || index == m_layout->mapSource())
+        holdMapLocked();
     m_values[slot] = value;
     m_set.setBit(slot);
     return true;
@@ -76,13 +126,26 @@ EntryStructure QmlStructure::packedEntries() const
 {
     EntryStructure result;
     result.reserve(m_layout->size());
+    QMap<QString, QString> map;
+    bool mapRead = false;
     for (int i = 0; i < m_layout->size(); ++i) {
         const EntryColumn &record = m_layout->columns().at(i);
         const int slot = m_layout->slotOf(i);
         EntryColumn c;
         c.setDeclaration(record);
-        c.value = slot < 0 ? record.value : m_values.at(slot);
-        c.valueSet = slot < 0 ? record.valueSet : m_set.testBit(slot);
+        if (slot < 0) {
+            c.value = record.value;
+            c.valueSet = record.valueSet;
+        } else if (slot < m_values.size()) {
+            c.value = m_values.at(slot);
+            c.valueSet = m_set.testBit(slot);
+        } else {
+            if (!mapRead) {
+                map = storedMapLocked();
+                mapRead = true;
+            }
+            mapValueLocked(map, slot, c.value, c.valueSet);
+        }
         result.append(std::move(c));
     }
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBitArray>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -25,9 +26,11 @@ public:
     explicit QmlStructure(const EntryStructure &entry);
     explicit QmlStructure(EntryStructure &&entry);
     // A packed row: its values (and their set flags) over the column layout
-    // its list shares, one for each of the layout's slots (the shared
-    // columns are read from the layout); it is unpacked into a row of its
-    // own the first time its columns change or a shared column gets a value.
+    // its list shares, one for each of the layout's slots as read (the
+    // shared columns are read from the layout, the map columns from the
+    // row's map text until the row writes one of them or that text); it is
+    // unpacked into a row of its own the first time its columns change or
+    // a shared column gets a value.
     QmlStructure(std::shared_ptr<const RowLayout> layout, QVector<QVariant> &&values, QBitArray &&set);
     // Kept for rows that are placed in a QObject tree by their creator.
     explicit QmlStructure(QObject *parent);
@@ -109,6 +112,12 @@ private:
     // writing it (false for a shared column, which a packed row cannot hold).
     QVariant packedValue(int index) const;
     bool setPacked(int index, const QVariant &value);
+    // Under the row mutex, for a packed row: the map its map columns are
+    // read from, the value and set flag of the map column in slot, and
+    // taking the values of all its map columns into the row.
+    QMap<QString, QString> storedMapLocked() const;
+    void mapValueLocked(const QMap<QString, QString> &map, int slot, QVariant &value, bool &set) const;
+    void holdMapLocked();
 
     // Set while the row is packed (entry is then empty).
     std::shared_ptr<const RowLayout> m_layout;

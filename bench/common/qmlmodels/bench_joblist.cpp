@@ -12,9 +12,10 @@
 // timed region on both sides, and each run starts from a trimmed heap
 // ("faults_per_job": the pages each run took from the system, per job). A
 // second pair opens the same folders with the program's setting keys
-// installed, as the program runs: every job row then also carries the
-// working columns of its settings (the job-wide settings read from the
-// stored map, and the per-process defaults).
+// installed, as the program runs: every job row then also has the working
+// columns of its settings (the per-process defaults, which the list's layout
+// keeps once, and the job-wide settings, which a row reads from its stored
+// map when they are asked for).
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "common/database/settingstable.h"

@@ -327,6 +327,71 @@ TEST_F(Library, AJobRowIsItsStoredJobAndSettingsRowsWithTheListColumns)
     EXPECT_EQ(row.get("Global_width").toString(), "3");
 }
 
+// The job-wide settings each row shows are its own settings row's, read from
+// its stored map; an edit of one is the row's own, is what the list shows
+// and what is saved, and leaves the other rows alone.
+TEST_F(Library, EachJobShowsItsOwnGlobalSettingsAndAnEditOfOneIsSaved)
+{
+    const int folder = addFolder(unique("Globals"));
+    const QMap<QString, QMap<QString, QString>> stored{
+        {"wide", {{"width", "300"}, {"copies", "2"}}},
+        {"narrow", {{"width", "12.5"}}},
+        {"escaped", {{"copies", "4"}, {"width", "1 & \"2\""}}},
+    };
+    for (auto it = stored.constBegin(); it != stored.constEnd(); ++it) {
+        const int id = addJob(it.key(), folder, 0);
+        sqlite(QString("UPDATE Settings SET GlobalSettings='%1' WHERE ID=(SELECT SettingsID FROM Jobs WHERE ID=%2)")
+                   .arg(Table::stringMapToXmlString(it.value()).replace("'", "''"))
+                   .arg(id));
+    }
+    const auto expectShown = [&](const QMap<QString, QMap<QString, QString>> &expected) {
+        for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            const int at = itemIndex(it.key());
+            ASSERT_GE(at, 0);
+            for (const char *key : {"width", "copies"})
+                EXPECT_EQ(jobs()->dataAtIndex(at, QString("Global_") + key).toString(), it.value().value(key)) << key;
+        }
+    };
+    openFolder(folder);
+    expectShown(stored);
+
+    // A list row's own value wins over its map (and stays the row's).
+    const auto wide = jobs()->at(itemIndex("wide"));
+    ASSERT_TRUE(wide->isPacked());
+    EXPECT_TRUE(wide->set("Global_width", "301"));
+    EXPECT_TRUE(wide->isPacked());
+    QMap<QString, QMap<QString, QString>> shown = stored;
+    shown["wide"]["width"] = "301";
+    expectShown(shown);
+
+    // The operator's edit of the selected job, saved.
+    jobs()->selectItem(itemIndex("narrow"));
+    jobs()->currentListItem()->set("Global_copies", "7");
+    ASSERT_TRUE(jobs()->requestDatabaseSaveItem(false, false));
+    QMap<QString, QMap<QString, QString>> edited = stored;
+    edited["narrow"]["copies"] = "7";
+    shown["narrow"]["copies"] = "7";
+    expectShown(shown);
+
+    const auto storedMap = [&](const QString &name) {
+        return Table::xmlStringToStringMap(sqlite(
+            QString("SELECT S.GlobalSettings FROM Jobs J JOIN Settings S ON S.ID=J.SettingsID WHERE J.FolderID=%1 "
+                    "AND J.Name='%2'")
+                .arg(folder)
+                .arg(name)));
+    };
+    const QMap<QString, QString> saved = storedMap("narrow");
+    EXPECT_EQ(saved.value("copies"), "7");
+    EXPECT_EQ(saved.value("width"), "12.5");
+    EXPECT_EQ(storedMap("wide"), stored["wide"]);
+    EXPECT_EQ(storedMap("escaped"), stored["escaped"]);
+
+    openFolder(0);
+    openFolder(folder);
+    expectShown(edited);
+}
+
 TEST_F(Library, MovesPermuteTheStoredSortIds)
 {
     const int folder = addFolder(unique("Moves"));

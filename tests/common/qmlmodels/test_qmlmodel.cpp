@@ -397,6 +397,110 @@ TEST(QmlStructure, SharedColumnsAreReadFromTheLayoutUntilARowWritesOne)
     EXPECT_EQ(wide->get("Size").toInt(), 4);
 }
 
+// A list row reads its job-wide settings from the map text it holds until
+// it writes one of them or that text; from then on it holds them itself,
+// with the values its map gave as read, and its own value wins over the map.
+TEST(QmlStructure, MapColumnsAreReadFromTheRowsMapUntilTheRowWritesOne)
+{
+    EntryStructure declared(QList<EntryColumn>{
+        EntryColumn("ID", "INTEGER", -1), EntryColumn("GlobalSettings", "BLOB", QString()),
+        EntryColumn("Global_width", "TEXT", QString()), EntryColumn("Default_speed", "TEXT", QString("50")),
+        EntryColumn("Global_copies", "TEXT", QString()), EntryColumn("Name", "TEXT", "unnamed")});
+    declared[3].valueSet = true;
+    QBitArray shared(declared.size());
+    shared.setBit(3);
+    RowLayout::MapColumns map;
+    map.source = 1;
+    map.columns = {2, 4};
+    map.keys = QStringList{"width", "copies"};
+    const auto layout = std::make_shared<const RowLayout>(declared, shared, map);
+    ASSERT_EQ(layout->slotCount(), 3); // ID, the map text, Name
+    ASSERT_EQ(layout->mapColumnCount(), 2);
+    EXPECT_EQ(layout->mapSource(), 1);
+    EXPECT_FALSE(layout->isHeld(2));
+    EXPECT_FALSE(layout->isHeld(3));
+    EXPECT_TRUE(layout->isHeld(5));
+    EXPECT_EQ(layout->columnOfSlot(2), 5);
+
+    // A plain map, one that needs the XML reader (an escaped value), and
+    // text that is no map.
+    const QString plain = Table::stringMapToXmlString({{"width", "24.5"}, {"other", "x"}});
+    const QString escaped = Table::stringMapToXmlString({{"copies", "3 & \"4\""}});
+    const auto packedOf = [&](const QString &text) {
+        QBitArray held(3);
+        held.setBit(0);
+        held.setBit(1);
+        held.setBit(2);
+        return QmlStructure::create(layout, QVector<QVariant>{7, text, QString("job")}, std::move(held));
+    };
+    // The same row as one of its own, its map columns filled from the map.
+    const auto ownOf = [&](const QString &text) {
+        EntryStructure full = declared;
+        full.set("ID", 7);
+        full.set("GlobalSettings", text);
+        full.set("Name", QString("job"));
+        const QMap<QString, QString> values = Table::xmlStringToStringMap(text);
+        for (const char *key : {"width", "copies"}) {
+            if (values.contains(key))
+                full.set(QString("Global_") + key, values.value(key));
+        }
+        return QmlStructure::create(full);
+    };
+    const auto same = [](const QmlRow &packed, const QmlRow &own) {
+        expectSameRow(packed->entries(), own->entries());
+        for (const char *name : {"ID", "GlobalSettings", "Global_width", "Default_speed", "Global_copies", "Name"}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(packed->get(name), own->get(name));
+            EXPECT_EQ(packed->getTrailing(name), own->getTrailing(name));
+        }
+    };
+    for (const QString &text : {plain, escaped, QString("plain words"), QString()}) {
+        SCOPED_TRACE(text.toStdString());
+        const auto packed = packedOf(text);
+        same(packed, ownOf(text));
+        EXPECT_TRUE(packed->isPacked());
+    }
+    EXPECT_EQ(packedOf(plain)->get("Global_width").toString(), "24.5");
+    EXPECT_FALSE(packedOf(plain)->entries().at(4).valueSet); // a key the map lacks is not set
+    EXPECT_EQ(packedOf(escaped)->get("Global_copies").toString(), "3 & \"4\"");
+    EXPECT_EQ(packedOf(escaped)->get("Global_width").toString(), QString());
+
+    // Writes: a map column by name or trailing, the map text itself (the
+    // map columns keep what the map gave as read), and a shared column
+    // after a map column (the row becomes its own with its own value).
+    const auto steps = std::initializer_list<std::pair<bool, std::function<void(QmlStructure &)>>>{
+        {true, [](QmlStructure &row) { EXPECT_TRUE(row.set("Global_copies", QString("9"))); }},
+        {true, [](QmlStructure &row) { row.setTrailing({{"Global_width", QString("30")}, {"Name", QString("n")}}); }},
+        {true,
+         [](QmlStructure &row) {
+             EXPECT_TRUE(row.set("GlobalSettings", Table::stringMapToXmlString({{"width", "1"}, {"copies", "1"}})));
+         }},
+        {false,
+         [](QmlStructure &row) {
+             EXPECT_TRUE(row.set("Global_copies", QString("9")));
+             EXPECT_TRUE(row.set("Default_speed", QString("20")));
+         }},
+    };
+    for (const auto &step : steps) {
+        for (const QString &text : {plain, escaped}) {
+            const auto fresh = packedOf(text);
+            const auto reference = ownOf(text);
+            step.second(*fresh);
+            step.second(*reference);
+            EXPECT_EQ(fresh->isPacked(), step.first);
+            same(fresh, reference);
+            same(packedOf(text), ownOf(text)); // the layout is untouched
+        }
+    }
+    const auto written = packedOf(plain);
+    written->set("Global_copies", QString("9"));
+    EXPECT_EQ(written->get("Global_copies").toString(), "9");
+    EXPECT_TRUE(written->entries().at(4).valueSet);
+    EXPECT_EQ(written->get("Global_width").toString(), "24.5");
+    written->set("GlobalSettings", QString());
+    EXPECT_EQ(written->get("Global_width").toString(), "24.5");
+}
+
 TEST(QmlDatabaseModel, AddWritesTheRowAndTakesItsId)
 {
     QmlDatabaseModel model;
