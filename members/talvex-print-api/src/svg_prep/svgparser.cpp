@@ -9,6 +9,8 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -749,7 +751,7 @@ std::optional<Style> element_style(const std::map<std::string, std::string>& pro
 
 class Parser {
 public:
-    Parser(const pugi::xml_document& doc, const PictureList* pictures) : doc_(doc), pictures_(pictures) {}
+    Parser(pugi::xml_document& doc, const PictureList* pictures) : doc_(doc), pictures_(pictures) {}
 
     ErrorOr<Tree> run()
     {
@@ -790,35 +792,68 @@ public:
         for (const auto& name : kInherited)
             if (auto it = props.find(name); it != props.end())
                 apply_property(st, name, it->second);
-        for (auto child : root.children())
-            convert(child, st, tree.root, 0);
+        releasing_ = true;
+        convert_children(root, st, tree.root, 0);
         if (too_many_)
             return ErrorOr<Tree>::failure("the maximum number of SVG elements has been reached");
         return tree;
     }
 
 private:
-    void index(const pugi::xml_node& n, int depth = 0)
+    // Indexes the elements under `n` by id and reads the style sheets;
+    // true when an element under `n` has an id.
+    bool index(const pugi::xml_node& n, int depth = 0)
     {
         if (depth > kMaxDepth) {
             too_deep_ = true;
-            return;
+            return false;
         }
+        bool any_id = false;
         for (auto c : n.children()) {
             if (c.type() != pugi::node_element)
                 continue;
             if (++elements_ > kMaxElements) {
                 too_many_ = true;
-                return;
+                return any_id;
             }
-            if (auto id = c.attribute("id"))
+            bool named = false;
+            if (auto id = c.attribute("id")) {
                 ids_.emplace(id.value(), c);
+                named = true;
+            }
             if (local_name(c.name()) == "style")
                 sheet_.add(c.child_value());
-            index(c, depth + 1);
+            if (index(c, depth + 1))
+                named = true;
+            if (named) {
+                holds_id_.insert(c.internal_object());
+                any_id = true;
+            }
             if (too_many_ || too_deep_)
-                return;
+                return any_id;
         }
+        return any_id;
+    }
+
+    // Converts the children of a drawn group in order. In the walk of the
+    // drawing itself (not under a reference or a clip path, and under no
+    // element with an id), a child is taken out of the document once it has
+    // been drawn unless an id lies within it: nothing else can reach it (every
+    // later look-up goes by id), and the document shrinks while the tree
+    // grows instead of both being held in full.
+    void convert_children(const pugi::xml_node& e, const Style& st, const NodePtr& parent, int use_depth)
+    {
+        const bool was_releasing = releasing_;
+        if (e.attribute("id"))
+            releasing_ = false;
+        for (pugi::xml_node c = e.first_child(); c;) {
+            const pugi::xml_node next = c.next_sibling();
+            convert(c, st, parent, use_depth);
+            if (releasing_ && !holds_id_.count(c.internal_object()))
+                pugi::xml_node(e).remove_child(c);
+            c = next;
+        }
+        releasing_ = was_releasing;
     }
 
     std::optional<Paint> resolve_paint(const std::optional<PaintSpec>& shape, const Style& st)
@@ -1017,6 +1052,7 @@ private:
         if (it == ids_.end() || local_name(it->second.name()) != "clipPath" || clip_depth_ > 4)
             return nullptr;
         ++clip_depth_;
+        const bool was_releasing = std::exchange(releasing_, false);
         auto g = Node::make_group();
         auto props = element_properties(it->second, &sheet_);
         if (auto t = props.find("transform"); t != props.end())
@@ -1026,6 +1062,7 @@ private:
         clip_style.stroke.reset();
         for (auto c : it->second.children())
             convert(c, clip_style, g, 0);
+        releasing_ = was_releasing;
         --clip_depth_;
         return g;
     }
@@ -1153,8 +1190,7 @@ private:
                 const float x = attr_length(props, "x", st, 100), y = attr_length(props, "y", st, 100);
                 g->transform = g->transform.after(Matrix::translate(x, y));
             }
-            for (auto c : e.children())
-                convert(c, st, g, use_depth);
+            convert_children(e, st, g, use_depth);
             return;
         }
         if (name == "use") {
@@ -1174,6 +1210,8 @@ private:
             g->transform = g->transform.after(
                 Matrix::translate(attr_length(props, "x", st, 100), attr_length(props, "y", st, 100)));
             using_.insert(href + 1);
+            // What a reference draws stays in the document: it may be drawn again.
+            const bool was_releasing = std::exchange(releasing_, false);
             if (local_name(it->second.name()) == "symbol") {
                 auto sym = Node::make_group();
                 append(g, sym);
@@ -1184,6 +1222,7 @@ private:
                 convert(it->second, st, g, use_depth + 1);
             }
             using_.erase(href + 1);
+            releasing_ = was_releasing;
             return;
         }
         if (name == "image") {
@@ -1301,9 +1340,12 @@ private:
         }
     }
 
-    const pugi::xml_document& doc_;
+    pugi::xml_document& doc_;
     const PictureList* pictures_;
     std::unordered_map<std::string, pugi::xml_node> ids_;
+    // The elements that have an id or hold one that has.
+    std::unordered_set<const void*> holds_id_;
+    bool releasing_ = false;
     std::set<std::string> using_;
     StyleSheet sheet_;
     std::map<std::string, std::shared_ptr<const Gradient>> gradients_;
@@ -1318,7 +1360,7 @@ private:
 
 namespace {
 
-ErrorOr<Tree> tree_of(const pugi::xml_document& doc, const pugi::xml_parse_result& r, const PictureList* pictures)
+ErrorOr<Tree> tree_of(pugi::xml_document& doc, const pugi::xml_parse_result& r, const PictureList* pictures)
 {
     if (!r)
         return ErrorOr<Tree>::failure(std::string("SVG data parsing failed cause ") + r.description() + " at offset "

@@ -135,6 +135,52 @@ TEST(SvgParser, Errors)
 
 // Path data is read up to its first error; a closepath takes no numbers, so
 // a number after one is an error.
+// The parser lets go of each part of the document once it is drawn; what a
+// reference can reach (by id, at any place in the document, before or after
+// the reference) is still there when the reference is drawn, however often.
+TEST(SvgParser, ReferencesReachTheirTargetsWhereverTheyLie)
+{
+    const std::string rect = R"(<rect width="4" height="4"/>)";
+    const struct {
+        const char* name;
+        std::string body;
+        size_t leaves;
+    } cases[] = {
+        {"group drawn, then used twice", R"(<g id="a">)" + rect + R"(</g><use href="#a"/><use href="#a" x="9"/>)", 3},
+        {"used before it is drawn", R"(<use href="#a"/><g id="a"><g>)" + rect + "</g></g>", 2},
+        {"named inside an unnamed group", R"(<g><g id="b">)" + rect + R"(</g><circle r="2"/></g><use href="#b"/>)", 3},
+        {"reference inside a used group", R"(<g id="s"><use href="#t"/></g><g id="t"><g>)" + rect
+             + R"(</g></g><use href="#s"/>)", 3},
+        {"symbol with a group, used twice", R"(<symbol id="y"><g>)" + rect + R"(</g></symbol><use href="#y"/><use href="#y"/>)",
+            2},
+        {"definitions after their use", R"(<use href="#d"/><defs><g id="d"><g>)" + rect + "</g></g></defs>", 1},
+    };
+    for (const auto& c : cases) {
+        auto t = svg::parse_svg(doc(c.body));
+        ASSERT_TRUE(t.ok()) << c.name << ": " << t.error();
+        EXPECT_EQ(leaves(*t).size(), c.leaves) << c.name;
+    }
+
+    // One clip path (its shape in a group) clips two shapes, and a gradient
+    // defined after the shapes paints them.
+    auto clipped = svg::parse_svg(doc(R"X(<clipPath id="c"><g><circle cx="5" cy="5" r="5"/></g></clipPath>)X"
+                                      R"X(<rect width="9" height="9" clip-path="url(#c)" fill="url(#gr)"/>)X"
+                                      R"X(<rect width="9" height="9" clip-path="url(#c)" fill="url(#gr)"/>)X"
+                                      R"X(<linearGradient id="gr"><stop stop-color="#ff0000"/></linearGradient>)X"));
+    ASSERT_TRUE(clipped.ok()) << clipped.error();
+    ASSERT_EQ(clipped->root->children.size(), 2u);
+    for (const auto& wrapper : clipped->root->children) {
+        ASSERT_TRUE(wrapper->clip_path);
+        std::vector<svg::NodePtr> clip_leaves;
+        leaves(wrapper->clip_path, clip_leaves);
+        EXPECT_EQ(clip_leaves.size(), 1u);
+        ASSERT_EQ(wrapper->children.size(), 1u);
+        ASSERT_TRUE(wrapper->children[0]->fill);
+        EXPECT_EQ(wrapper->children[0]->fill->paint.kind, svg::Paint::Kind::Server);
+        EXPECT_EQ(wrapper->children[0]->fill->paint.color, (svg::Rgb{255, 0, 0}));
+    }
+}
+
 TEST(SvgParser, PathDataEndsAtANumberAfterClosepath)
 {
     using K = path::PathElement;
