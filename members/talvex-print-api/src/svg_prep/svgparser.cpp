@@ -14,6 +14,11 @@
 
 #include <pugixml.hpp>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "members/talvex-print-api/src/svg_prep/csscolor.h"
 
 namespace talvex::svg {
@@ -751,7 +756,11 @@ std::optional<Style> element_style(const std::map<std::string, std::string>& pro
 
 class Parser {
 public:
-    Parser(pugi::xml_document& doc, const PictureList* pictures) : doc_(doc), pictures_(pictures) {}
+    // `text` is the buffer the document was read from in place, when it was.
+    Parser(pugi::xml_document& doc, const PictureList* pictures, std::string_view text = {})
+        : doc_(doc), pictures_(pictures), text_(text)
+    {
+    }
 
     ErrorOr<Tree> run()
     {
@@ -794,12 +803,59 @@ public:
                 apply_property(st, name, it->second);
         releasing_ = true;
         convert_children(root, st, tree.root, 0);
+        flush_drawn_text(true);
         if (too_many_)
             return ErrorOr<Tree>::failure("the maximum number of SVG elements has been reached");
         return tree;
     }
 
 private:
+    // Where a node's own text begins in the buffer read in place (its name,
+    // or the value of a text node); none when it lies elsewhere.
+    const char* text_of(const pugi::xml_node& n) const
+    {
+        const char* p = n.type() == pugi::node_element ? n.name() : n.value();
+        return p >= text_.data() && p < text_.data() + text_.size() ? p : nullptr;
+    }
+
+    // The text from `from` up to `to` (where the next sibling's text begins)
+    // belonged to a part of the document that is gone: no node left in the
+    // document reads it. The memory of whole pages of it is handed back to
+    // the system once a megabyte of such text has gathered, so that the
+    // buffer shrinks as the tree grows.
+    void drawn_text(const char* from, const char* to)
+    {
+        if (!from || !to || to <= from)
+            return;
+        if (from >= drawn_from_ && from <= drawn_to_) {
+            drawn_to_ = std::max(drawn_to_, to);
+        } else {
+            flush_drawn_text(true);
+            drawn_from_ = from;
+            drawn_to_ = to;
+        }
+        flush_drawn_text(false);
+    }
+
+    void flush_drawn_text(bool all)
+    {
+#ifdef __linux__
+        static const uintptr_t kPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        if (!drawn_from_ || kPage == 0 || (!all && drawn_to_ - drawn_from_ < (1 << 20)))
+            return;
+        const uintptr_t begin = (reinterpret_cast<uintptr_t>(drawn_from_) + kPage - 1) / kPage * kPage;
+        const uintptr_t end = reinterpret_cast<uintptr_t>(drawn_to_) / kPage * kPage;
+        if (end > begin) {
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+            drawn_from_ = reinterpret_cast<const char*>(end);
+        }
+        if (all)
+            drawn_from_ = drawn_to_ = nullptr;
+#else
+        (void)all;
+#endif
+    }
+
     // Indexes the elements under `n` by id and reads the style sheets;
     // true when an element under `n` has an id.
     bool index(const pugi::xml_node& n, int depth = 0)
@@ -849,8 +905,11 @@ private:
         for (pugi::xml_node c = e.first_child(); c;) {
             const pugi::xml_node next = c.next_sibling();
             convert(c, st, parent, use_depth);
-            if (releasing_ && !holds_id_.count(c.internal_object()))
+            if (releasing_ && !holds_id_.count(c.internal_object())) {
+                const char* from = text_of(c);
                 pugi::xml_node(e).remove_child(c);
+                drawn_text(from, next ? text_of(next) : nullptr);
+            }
             c = next;
         }
         releasing_ = was_releasing;
@@ -1346,6 +1405,10 @@ private:
     // The elements that have an id or hold one that has.
     std::unordered_set<const void*> holds_id_;
     bool releasing_ = false;
+    std::string_view text_;
+    // Text of drawn parts not yet handed back (see drawn_text).
+    const char* drawn_from_ = nullptr;
+    const char* drawn_to_ = nullptr;
     std::set<std::string> using_;
     StyleSheet sheet_;
     std::map<std::string, std::shared_ptr<const Gradient>> gradients_;
@@ -1360,12 +1423,13 @@ private:
 
 namespace {
 
-ErrorOr<Tree> tree_of(pugi::xml_document& doc, const pugi::xml_parse_result& r, const PictureList* pictures)
+ErrorOr<Tree> tree_of(pugi::xml_document& doc, const pugi::xml_parse_result& r, const PictureList* pictures,
+    std::string_view text = {})
 {
     if (!r)
         return ErrorOr<Tree>::failure(std::string("SVG data parsing failed cause ") + r.description() + " at offset "
             + std::to_string(r.offset));
-    return Parser(doc, pictures).run();
+    return Parser(doc, pictures, text).run();
 }
 
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
@@ -1383,7 +1447,7 @@ ErrorOr<Tree> parse_svg_text(std::string text, const PictureList* pictures)
 {
     pugi::xml_document doc;
     const auto r = doc.load_buffer_inplace(text.data(), text.size(), kParseOptions);
-    return tree_of(doc, r, pictures);
+    return tree_of(doc, r, pictures, text);
 }
 
 void collapse_text_spaces(std::vector<TextChunk>& chunks)

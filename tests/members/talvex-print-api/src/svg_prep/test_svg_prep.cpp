@@ -181,6 +181,34 @@ TEST(SvgParser, ReferencesReachTheirTargetsWhereverTheyLie)
     }
 }
 
+// The job's own text is read in place, and the memory of the text of the
+// parts already drawn is handed back as the tree grows: a large drawing whose
+// references reach back over megabytes of drawn paths (and forward past them)
+// comes out the same as when read from a copy that is kept whole.
+TEST(SvgParser, ReadingInPlaceGivesTheSameDrawing)
+{
+    std::string body = R"(<g id="early"><path d="M1 1 L5 1 L5 5 Z" fill="#102030"/></g>)";
+    for (int block = 0; block < 6; ++block) {
+        body += "<g transform=\"translate(" + std::to_string(block) + " 0)\">";
+        for (int k = 0; k < 4000; ++k)
+            body += "<path d=\"M" + std::to_string(k % 97) + " " + std::to_string(k % 89) + " l3 0 0 3 -3 0z\" fill=\"#"
+                + (k % 2 ? "606060" : "a0a0a0") + "\" stroke=\"#000\" stroke-width=\"0.2\"/>\n";
+        body += "</g><use href=\"#early\" x=\"" + std::to_string(block) + "\"/><use href=\"#late\"/>";
+        body += "<text x=\"1\" y=\"2\" font-size=\"3\">Block &amp; " + std::to_string(block) + "</text>";
+        body += "<rect id=\"n" + std::to_string(block) + "\" width=\"2\" height=\"2\" fill=\"url(#gr)\"/>";
+    }
+    body += R"(<g id="late"><circle cx="9" cy="9" r="3" stroke="red"/></g><use href="#n0"/>)"
+            R"(<linearGradient id="gr"><stop offset="0" stop-color="#00ff00"/></linearGradient>)";
+    const std::string text = doc(body);
+    ASSERT_GT(text.size(), 1u << 20);
+    auto kept = svg::parse_svg(text);
+    auto in_place = svg::parse_svg_text(text);
+    ASSERT_TRUE(kept.ok()) << kept.error();
+    ASSERT_TRUE(in_place.ok()) << in_place.error();
+    EXPECT_EQ(leaves(*in_place).size(), 1 + 6u * (4000 + 4) + 2);
+    EXPECT_TRUE(svg::write_svg(*in_place) == svg::write_svg(*kept));
+}
+
 TEST(SvgParser, PathDataEndsAtANumberAfterClosepath)
 {
     using K = path::PathElement;
