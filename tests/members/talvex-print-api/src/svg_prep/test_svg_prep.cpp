@@ -209,6 +209,48 @@ TEST(SvgParser, ReadingInPlaceGivesTheSameDrawing)
     EXPECT_TRUE(svg::write_svg(*in_place) == svg::write_svg(*kept));
 }
 
+// An outline built element by element (its block grown many times over),
+// copied, moved and compared reads back as the path it was made from.
+TEST(PathData, GrowsCopiesAndCompares)
+{
+    using path::PathElement;
+    path::BezierPath source;
+    for (int i = 0; i < 300; ++i) {
+        const double x = i, y = -0.5 * i;
+        switch (i % 5) {
+        case 0: source.push_back(PathElement::move({x, y})); break;
+        case 1: source.push_back(PathElement::line({x, y})); break;
+        case 2: source.push_back(PathElement::quad({x, y}, {y, x})); break;
+        case 3: source.push_back(PathElement::cubic({x, y}, {y, x}, {x + 1, y})); break;
+        default: source.push_back(PathElement::close()); break;
+        }
+    }
+    svg::PathData built;
+    for (const auto& e : source)
+        built.push_back(e);
+    const svg::PathData assigned = source;
+    EXPECT_EQ(built.size(), source.size());
+    EXPECT_EQ(built.point_total(), 60u * (1 + 1 + 2 + 3));
+    EXPECT_EQ(built.elements(), source);
+    EXPECT_EQ(built, assigned);
+
+    svg::PathData copy = built;
+    EXPECT_EQ(copy, built);
+    copy.push_back(PathElement::line({1, 2}));
+    EXPECT_FALSE(copy == built);
+    EXPECT_EQ(built.elements(), source);
+
+    svg::PathData moved = std::move(copy);
+    EXPECT_TRUE(copy.empty());
+    EXPECT_EQ(copy.begin(), copy.end());
+    EXPECT_EQ(moved.size(), source.size() + 1);
+    copy = moved;
+    EXPECT_EQ(copy, moved);
+    moved = svg::PathData{};
+    EXPECT_TRUE(moved.empty());
+    EXPECT_FALSE(moved == copy);
+}
+
 TEST(SvgParser, PathDataEndsAtANumberAfterClosepath)
 {
     using K = path::PathElement;
