@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "members/talvex-common/src/path/graphical_path/drawing.h"
 #include "members/talvex-print-api/src/svg_prep/csscolor.h"
+#include "members/talvex-print-api/src/svg_prep/processdocument.h"
 #include "members/talvex-print-api/src/svg_prep/svgrender.h"
 #include "members/talvex-print-api/src/svg_prep/svg_prep.h"
 #include "members/talvex-print-api/src/svg_prep/svgparser.h"
@@ -249,6 +251,42 @@ TEST(PathData, GrowsCopiesAndCompares)
     moved = svg::PathData{};
     EXPECT_TRUE(moved.empty());
     EXPECT_FALSE(moved == copy);
+}
+
+// The cutting paths made a path at a time from the drawing are those the
+// path geometry makes of the whole drawing in its own document form: clip
+// paths on nested and transformed groups, white fills cutting what lies
+// under them, pictures and texts left out, the drawing's origin moved.
+TEST(ProcessDocument, PathsMadeOneAtATimeAreThoseOfTheWholeDocument)
+{
+    const std::string body = R"X(<defs><clipPath id="c" transform="rotate(10)"><circle cx="40" cy="40" r="30"/>
+        <rect x="5" y="60" width="20" height="30"/></clipPath><clipPath id="d"><rect x="0" y="0" width="70" height="70"/>
+        </clipPath></defs>
+        <path d="M0 0 L90 10 L40 80 Z" stroke="black" fill="none"/>
+        <g transform="translate(5 3) scale(1.5)" clip-path="url(#c)">
+          <rect x="10" y="10" width="40" height="20" stroke="red" fill="blue"/>
+          <g transform="rotate(30 20 20)" clip-path="url(#d)"><circle cx="30" cy="30" r="25" stroke="#000"/>
+            <text x="3" y="9">A</text><image x="1" y="1" width="4" height="4" href="data:image/png;base64,AAAA"/></g>
+        </g>
+        <rect x="20" y="20" width="30" height="30" fill="white" stroke="none"/>
+        <path d="M10 50 C 20 10 60 90 80 40" stroke="green" fill="none" fill-rule="evenodd"/>
+        <rect x="30" y="5" width="10" height="10" fill="#ffffff" stroke="#fafafa"/>
+        <ellipse cx="60" cy="60" rx="20" ry="8" stroke="blue" fill="yellow" fill-rule="evenodd"/>)X";
+    auto parsed = svg::parse_svg(doc(body, R"(width="120" height="90" viewBox="-10 -5 120 90")"));
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    Drawing d;
+    d.tree = std::move(parsed).value();
+    std::tie(d.origin_x, d.origin_y) = origin_offset_of(d.tree);
+    auto whole = path::graphical_path::group_to_hpgl_paths(to_process_document(d));
+    auto each = hpgl_paths_of(d);
+    ASSERT_TRUE(whole.ok()) << whole.error();
+    ASSERT_TRUE(each.ok()) << each.error();
+    ASSERT_EQ(each->size(), whole->size());
+    ASSERT_GE(whole->size(), 5u);
+    for (size_t i = 0; i < whole->size(); ++i) {
+        EXPECT_EQ((*each)[i].elements(), (*whole)[i].elements()) << i;
+        EXPECT_EQ((*each)[i].nonzero(), (*whole)[i].nonzero()) << i;
+    }
 }
 
 TEST(SvgParser, PathDataEndsAtANumberAfterClosepath)
