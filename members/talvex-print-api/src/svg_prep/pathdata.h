@@ -11,9 +11,9 @@ namespace talvex::svg {
 
 // The outline of a path node, held compactly: a kind byte per element and
 // only the points each element has (a move or line one, a quad two, a cubic
-// three, a close none), instead of a full element each. A page of many small
-// paths holds its drawing in a third of the memory. It reads as a sequence
-// of path elements.
+// three, a close none), instead of a full element each, points and kinds in
+// one block. A page of many small paths holds its drawing in a third of the
+// memory. It reads as a sequence of path elements.
 class PathData {
 public:
     class const_iterator {
@@ -48,29 +48,30 @@ public:
 
     PathData() = default;
     PathData(const path::BezierPath& elements) { assign(elements); }
+    PathData(const PathData& other);
+    PathData(PathData&& other) noexcept;
+    PathData& operator=(const PathData& other);
+    PathData& operator=(PathData&& other) noexcept;
     PathData& operator=(const path::BezierPath& elements)
     {
         assign(elements);
         return *this;
     }
+    ~PathData() { release(); }
 
     void push_back(const path::PathElement& e);
     // Room for `elements` elements of `points` points in all.
-    void reserve(size_t elements, size_t points)
-    {
-        kinds_.reserve(elements);
-        points_.reserve(points);
-    }
-    bool empty() const { return kinds_.empty(); }
-    size_t size() const { return kinds_.size(); }
+    void reserve(size_t elements, size_t points);
+    bool empty() const { return size_ == 0; }
+    size_t size() const { return size_; }
     // The points of all elements.
-    size_t point_total() const { return points_.size(); }
+    size_t point_total() const { return points_; }
     path::PathElement front() const { return *begin(); }
-    const_iterator begin() const { return {kinds_.data(), points_.data()}; }
-    const_iterator end() const { return {kinds_.data() + kinds_.size(), nullptr}; }
+    const_iterator begin() const { return {kinds(), buffer_}; }
+    const_iterator end() const { return {kinds() + size_, nullptr}; }
     // The elements as a path.
     path::BezierPath elements() const;
-    bool operator==(const PathData&) const = default;
+    bool operator==(const PathData& other) const;
 
     // Points an element of the kind has.
     static int point_count(uint8_t kind)
@@ -83,9 +84,14 @@ public:
 
 private:
     void assign(const path::BezierPath& elements);
+    // Makes room for exactly `elements` and `points`, keeping what is held.
+    void reallocate(size_t elements, size_t points);
+    void release();
+    uint8_t* kinds() const { return reinterpret_cast<uint8_t*>(buffer_ + point_capacity_); }
 
-    std::vector<uint8_t> kinds_;
-    std::vector<path::Point> points_;
+    // One block per outline: the points, then a kind byte per element.
+    path::Point* buffer_ = nullptr;
+    uint32_t size_ = 0, points_ = 0, capacity_ = 0, point_capacity_ = 0;
 };
 
 } // namespace talvex::svg

@@ -1,5 +1,7 @@
 #include "members/talvex-print-api/src/svg_prep/processdocument.h"
 
+#include "members/talvex-common/src/path/graphical_path/drawing.h"
+
 namespace talvex::svg_prep {
 
 namespace gp = path::graphical_path;
@@ -19,6 +21,8 @@ gp::Paint to_paint(const svg::Paint& p)
 gp::RasterPath to_raster_path(const svg::PathData& data)
 {
     gp::RasterPath r;
+    r.verbs.reserve(data.size());
+    r.points.reserve(data.point_total());
     for (const auto& e : data) {
         switch (e.kind) {
         case path::PathElement::Move: r.verbs.push_back(gp::RasterPath::Move); break;
@@ -78,13 +82,87 @@ gp::Group to_group(const svg::Node& g, const svg::Matrix& outer)
     const svg::Matrix abs = outer.after(g.transform);
     if (g.clip_path)
         out.clip_path = std::make_shared<gp::Group>(to_group(*g.clip_path, abs));
+    out.children.reserve(g.children.size());
     for (const auto& c : g.children)
         if (c->kind != svg::Node::Kind::Text)
             out.children.push_back(to_node(*c, abs));
     return out;
 }
 
+// The conversion of group_to_hpgl_paths, walking the drawing's own tree: a
+// group is turned into its transform and clip path alone, each path into its
+// node only while it is converted.
+class HpglWalk {
+public:
+    explicit HpglWalk(const Drawing& d)
+    {
+        document_.width = d.tree.width;
+        document_.height = d.tree.height;
+        document_.origin_x = d.origin_x;
+        document_.origin_y = d.origin_y;
+    }
+
+    path::Result<std::vector<gp::GraphicalPath>> run(const Drawing& d)
+    {
+        if (d.tree.root) {
+            out_.reserve(count_paths(*d.tree.root));
+            const svg::Matrix abs = svg::Matrix{}.after(d.tree.root->transform);
+            if (auto s = children(*d.tree.root, abs, std::nullopt, gp::Transform{}); !s)
+                return s.take_error();
+        }
+        return std::move(out_);
+    }
+
+private:
+    static size_t count_paths(const svg::Node& g)
+    {
+        size_t n = 0;
+        for (const auto& c : g.children)
+            n += c->is_group() ? count_paths(*c) : c->kind == svg::Node::Kind::Path ? 1 : 0;
+        return n;
+    }
+
+    // The children of a group whose user space is `abs` in the drawing's,
+    // under the clip and transform its group gives them.
+    path::Status children(const svg::Node& g, const svg::Matrix& abs, const std::optional<path::BezierPath>& clip,
+        const gp::Transform& t)
+    {
+        for (const auto& c : g.children)
+            if (c->kind != svg::Node::Kind::Text)
+                if (auto s = node(*c, abs, clip, t); !s)
+                    return s;
+        return path::ok_status();
+    }
+
+    path::Status node(const svg::Node& n, const svg::Matrix& outer, const std::optional<path::BezierPath>& clip,
+        const gp::Transform& accumulated)
+    {
+        if (!n.is_group()) {
+            const gp::Node converted = to_node(n, outer);
+            return gp::to_hpgl_path(converted, clip, accumulated, context_);
+        }
+        gp::Group shell;
+        shell.transform = to_transform(n.transform);
+        const svg::Matrix abs = outer.after(n.transform);
+        if (n.clip_path)
+            shell.clip_path = std::make_shared<gp::Group>(to_group(*n.clip_path, abs));
+        auto c = gp::group_clip_region(shell, accumulated, clip, document_);
+        if (!c)
+            return c.take_error();
+        return children(n, abs, *c, gp::Transform::compose(shell.transform, accumulated));
+    }
+
+    gp::ProcessDocument document_;
+    std::vector<gp::GraphicalPath> out_;
+    gp::ConversionContext context_{&document_, &out_};
+};
+
 } // namespace
+
+path::Result<std::vector<gp::GraphicalPath>> hpgl_paths_of(const Drawing& drawing)
+{
+    return HpglWalk(drawing).run(drawing);
+}
 
 gp::ProcessDocument to_process_document(const Drawing& d)
 {

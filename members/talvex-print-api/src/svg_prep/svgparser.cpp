@@ -9,8 +9,15 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include <pugixml.hpp>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "members/talvex-print-api/src/svg_prep/csscolor.h"
 
@@ -749,7 +756,11 @@ std::optional<Style> element_style(const std::map<std::string, std::string>& pro
 
 class Parser {
 public:
-    Parser(const pugi::xml_document& doc, const PictureList* pictures) : doc_(doc), pictures_(pictures) {}
+    // `text` is the buffer the document was read from in place, when it was.
+    Parser(pugi::xml_document& doc, const PictureList* pictures, std::string_view text = {})
+        : doc_(doc), pictures_(pictures), text_(text)
+    {
+    }
 
     ErrorOr<Tree> run()
     {
@@ -790,35 +801,118 @@ public:
         for (const auto& name : kInherited)
             if (auto it = props.find(name); it != props.end())
                 apply_property(st, name, it->second);
-        for (auto child : root.children())
-            convert(child, st, tree.root, 0);
+        releasing_ = true;
+        convert_children(root, st, tree.root, 0);
+        flush_drawn_text(true);
         if (too_many_)
             return ErrorOr<Tree>::failure("the maximum number of SVG elements has been reached");
         return tree;
     }
 
 private:
-    void index(const pugi::xml_node& n, int depth = 0)
+    // Where a node's own text begins in the buffer read in place (its name,
+    // or the value of a text node); none when it lies elsewhere.
+    const char* text_of(const pugi::xml_node& n) const
+    {
+        const char* p = n.type() == pugi::node_element ? n.name() : n.value();
+        return p >= text_.data() && p < text_.data() + text_.size() ? p : nullptr;
+    }
+
+    // The text from `from` up to `to` (where the next sibling's text begins)
+    // belonged to a part of the document that is gone: no node left in the
+    // document reads it. The memory of whole pages of it is handed back to
+    // the system once a megabyte of such text has gathered, so that the
+    // buffer shrinks as the tree grows.
+    void drawn_text(const char* from, const char* to)
+    {
+        if (!from || !to || to <= from)
+            return;
+        if (from >= drawn_from_ && from <= drawn_to_) {
+            drawn_to_ = std::max(drawn_to_, to);
+        } else {
+            flush_drawn_text(true);
+            drawn_from_ = from;
+            drawn_to_ = to;
+        }
+        flush_drawn_text(false);
+    }
+
+    void flush_drawn_text(bool all)
+    {
+#ifdef __linux__
+        static const uintptr_t kPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        if (!drawn_from_ || kPage == 0 || (!all && drawn_to_ - drawn_from_ < (1 << 20)))
+            return;
+        const uintptr_t begin = (reinterpret_cast<uintptr_t>(drawn_from_) + kPage - 1) / kPage * kPage;
+        const uintptr_t end = reinterpret_cast<uintptr_t>(drawn_to_) / kPage * kPage;
+        if (end > begin) {
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+            drawn_from_ = reinterpret_cast<const char*>(end);
+        }
+        if (all)
+            drawn_from_ = drawn_to_ = nullptr;
+#else
+        (void)all;
+#endif
+    }
+
+    // Indexes the elements under `n` by id and reads the style sheets;
+    // true when an element under `n` has an id.
+    bool index(const pugi::xml_node& n, int depth = 0)
     {
         if (depth > kMaxDepth) {
             too_deep_ = true;
-            return;
+            return false;
         }
+        bool any_id = false;
         for (auto c : n.children()) {
             if (c.type() != pugi::node_element)
                 continue;
             if (++elements_ > kMaxElements) {
                 too_many_ = true;
-                return;
+                return any_id;
             }
-            if (auto id = c.attribute("id"))
+            bool named = false;
+            if (auto id = c.attribute("id")) {
                 ids_.emplace(id.value(), c);
+                named = true;
+            }
             if (local_name(c.name()) == "style")
                 sheet_.add(c.child_value());
-            index(c, depth + 1);
+            if (index(c, depth + 1))
+                named = true;
+            if (named) {
+                holds_id_.insert(c.internal_object());
+                any_id = true;
+            }
             if (too_many_ || too_deep_)
-                return;
+                return any_id;
         }
+        return any_id;
+    }
+
+    // Converts the children of a drawn group in order. In the walk of the
+    // drawing itself (not under a reference or a clip path, and under no
+    // element with an id), a child is taken out of the document once it has
+    // been drawn unless an id lies within it: nothing else can reach it (every
+    // later look-up goes by id), and the document shrinks while the tree
+    // grows instead of both being held in full.
+    void convert_children(const pugi::xml_node& e, const Style& st, const NodePtr& parent, int use_depth)
+    {
+        const bool was_releasing = releasing_;
+        if (e.attribute("id"))
+            releasing_ = false;
+        for (pugi::xml_node c = e.first_child(); c;) {
+            const pugi::xml_node next = c.next_sibling();
+            convert(c, st, parent, use_depth);
+            if (releasing_ && !holds_id_.count(c.internal_object())) {
+                const char* from = text_of(c);
+                pugi::xml_node(e).remove_child(c);
+                drawn_text(from, next ? text_of(next) : nullptr);
+            }
+            c = next;
+        }
+        releasing_ = was_releasing;
     }
 
     std::optional<Paint> resolve_paint(const std::optional<PaintSpec>& shape, const Style& st)
@@ -1017,6 +1111,7 @@ private:
         if (it == ids_.end() || local_name(it->second.name()) != "clipPath" || clip_depth_ > 4)
             return nullptr;
         ++clip_depth_;
+        const bool was_releasing = std::exchange(releasing_, false);
         auto g = Node::make_group();
         auto props = element_properties(it->second, &sheet_);
         if (auto t = props.find("transform"); t != props.end())
@@ -1026,6 +1121,7 @@ private:
         clip_style.stroke.reset();
         for (auto c : it->second.children())
             convert(c, clip_style, g, 0);
+        releasing_ = was_releasing;
         --clip_depth_;
         return g;
     }
@@ -1153,8 +1249,7 @@ private:
                 const float x = attr_length(props, "x", st, 100), y = attr_length(props, "y", st, 100);
                 g->transform = g->transform.after(Matrix::translate(x, y));
             }
-            for (auto c : e.children())
-                convert(c, st, g, use_depth);
+            convert_children(e, st, g, use_depth);
             return;
         }
         if (name == "use") {
@@ -1174,6 +1269,8 @@ private:
             g->transform = g->transform.after(
                 Matrix::translate(attr_length(props, "x", st, 100), attr_length(props, "y", st, 100)));
             using_.insert(href + 1);
+            // What a reference draws stays in the document: it may be drawn again.
+            const bool was_releasing = std::exchange(releasing_, false);
             if (local_name(it->second.name()) == "symbol") {
                 auto sym = Node::make_group();
                 append(g, sym);
@@ -1184,6 +1281,7 @@ private:
                 convert(it->second, st, g, use_depth + 1);
             }
             using_.erase(href + 1);
+            releasing_ = was_releasing;
             return;
         }
         if (name == "image") {
@@ -1301,9 +1399,16 @@ private:
         }
     }
 
-    const pugi::xml_document& doc_;
+    pugi::xml_document& doc_;
     const PictureList* pictures_;
     std::unordered_map<std::string, pugi::xml_node> ids_;
+    // The elements that have an id or hold one that has.
+    std::unordered_set<const void*> holds_id_;
+    bool releasing_ = false;
+    std::string_view text_;
+    // Text of drawn parts not yet handed back (see drawn_text).
+    const char* drawn_from_ = nullptr;
+    const char* drawn_to_ = nullptr;
     std::set<std::string> using_;
     StyleSheet sheet_;
     std::map<std::string, std::shared_ptr<const Gradient>> gradients_;
@@ -1318,12 +1423,13 @@ private:
 
 namespace {
 
-ErrorOr<Tree> tree_of(const pugi::xml_document& doc, const pugi::xml_parse_result& r, const PictureList* pictures)
+ErrorOr<Tree> tree_of(pugi::xml_document& doc, const pugi::xml_parse_result& r, const PictureList* pictures,
+    std::string_view text = {})
 {
     if (!r)
         return ErrorOr<Tree>::failure(std::string("SVG data parsing failed cause ") + r.description() + " at offset "
             + std::to_string(r.offset));
-    return Parser(doc, pictures).run();
+    return Parser(doc, pictures, text).run();
 }
 
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
@@ -1341,7 +1447,7 @@ ErrorOr<Tree> parse_svg_text(std::string text, const PictureList* pictures)
 {
     pugi::xml_document doc;
     const auto r = doc.load_buffer_inplace(text.data(), text.size(), kParseOptions);
-    return tree_of(doc, r, pictures);
+    return tree_of(doc, r, pictures, text);
 }
 
 void collapse_text_spaces(std::vector<TextChunk>& chunks)

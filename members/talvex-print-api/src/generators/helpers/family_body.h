@@ -219,7 +219,7 @@ Task<Status> vector_process(yielding_generator::YieldState& ys, family_output::P
     if (!text)
         co_return Status::failure(text.error());
     pw.state = text->state;
-    pw.bytes.append_repeated(text->text, v.optimize_cycles ? 1 : v.cycles);
+    pw.bytes.append_repeated(std::move(text->text), v.optimize_cycles ? 1 : v.cycles);
     if (v.injection && v.injection->end)
         pw.bytes += hpgl::normalise_injection(v.injection->end);
     co_await yielding_generator::yield_stage(ys, GenerationStage::process(Kind::VectorOutput, index));

@@ -66,7 +66,7 @@ ErrorOr<std::vector<path::graphical_path::GraphicalPath>> hpgl_paths(const setti
     const auto* d = drawing_of(tree);
     if (!d)
         return std::vector<path::graphical_path::GraphicalPath>{};
-    auto paths = path::graphical_path::group_to_hpgl_paths(svg_prep::to_process_document(*d));
+    auto paths = svg_prep::hpgl_paths_of(*d);
     if (!paths)
         return R::failure(paths.error());
     return std::move(*paths);

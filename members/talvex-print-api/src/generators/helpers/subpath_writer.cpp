@@ -38,12 +38,12 @@ void SubpathWriter::write_pending()
     pending_.clear();
 }
 
-WriteResultOr SubpathWriter::finish()
+ErrorOr<SubpathText> SubpathWriter::finish()
 {
     write_pending();
     if (error_)
-        return WriteResultOr::failure(*error_);
-    return WriteResult{std::move(text_), state_, current_};
+        return ErrorOr<SubpathText>::failure(*error_);
+    return SubpathText{std::move(text_), state_, current_};
 }
 
 } // namespace talvex::hpgl

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "members/talvex-common/src/path/graphical_path/drawing.h"
 #include "members/talvex-print-api/src/svg_prep/csscolor.h"
+#include "members/talvex-print-api/src/svg_prep/processdocument.h"
 #include "members/talvex-print-api/src/svg_prep/svgrender.h"
 #include "members/talvex-print-api/src/svg_prep/svg_prep.h"
 #include "members/talvex-print-api/src/svg_prep/svgparser.h"
@@ -135,6 +137,158 @@ TEST(SvgParser, Errors)
 
 // Path data is read up to its first error; a closepath takes no numbers, so
 // a number after one is an error.
+// The parser lets go of each part of the document once it is drawn; what a
+// reference can reach (by id, at any place in the document, before or after
+// the reference) is still there when the reference is drawn, however often.
+TEST(SvgParser, ReferencesReachTheirTargetsWhereverTheyLie)
+{
+    const std::string rect = R"(<rect width="4" height="4"/>)";
+    const struct {
+        const char* name;
+        std::string body;
+        size_t leaves;
+    } cases[] = {
+        {"group drawn, then used twice", R"(<g id="a">)" + rect + R"(</g><use href="#a"/><use href="#a" x="9"/>)", 3},
+        {"used before it is drawn", R"(<use href="#a"/><g id="a"><g>)" + rect + "</g></g>", 2},
+        {"named inside an unnamed group", R"(<g><g id="b">)" + rect + R"(</g><circle r="2"/></g><use href="#b"/>)", 3},
+        {"reference inside a used group", R"(<g id="s"><use href="#t"/></g><g id="t"><g>)" + rect
+             + R"(</g></g><use href="#s"/>)", 3},
+        {"symbol with a group, used twice", R"(<symbol id="y"><g>)" + rect + R"(</g></symbol><use href="#y"/><use href="#y"/>)",
+            2},
+        {"definitions after their use", R"(<use href="#d"/><defs><g id="d"><g>)" + rect + "</g></g></defs>", 1},
+    };
+    for (const auto& c : cases) {
+        auto t = svg::parse_svg(doc(c.body));
+        ASSERT_TRUE(t.ok()) << c.name << ": " << t.error();
+        EXPECT_EQ(leaves(*t).size(), c.leaves) << c.name;
+    }
+
+    // One clip path (its shape in a group) clips two shapes, and a gradient
+    // defined after the shapes paints them.
+    auto clipped = svg::parse_svg(doc(R"X(<clipPath id="c"><g><circle cx="5" cy="5" r="5"/></g></clipPath>)X"
+                                      R"X(<rect width="9" height="9" clip-path="url(#c)" fill="url(#gr)"/>)X"
+                                      R"X(<rect width="9" height="9" clip-path="url(#c)" fill="url(#gr)"/>)X"
+                                      R"X(<linearGradient id="gr"><stop stop-color="#ff0000"/></linearGradient>)X"));
+    ASSERT_TRUE(clipped.ok()) << clipped.error();
+    ASSERT_EQ(clipped->root->children.size(), 2u);
+    for (const auto& wrapper : clipped->root->children) {
+        ASSERT_TRUE(wrapper->clip_path);
+        std::vector<svg::NodePtr> clip_leaves;
+        leaves(wrapper->clip_path, clip_leaves);
+        EXPECT_EQ(clip_leaves.size(), 1u);
+        ASSERT_EQ(wrapper->children.size(), 1u);
+        ASSERT_TRUE(wrapper->children[0]->fill);
+        EXPECT_EQ(wrapper->children[0]->fill->paint.kind, svg::Paint::Kind::Server);
+        EXPECT_EQ(wrapper->children[0]->fill->paint.color, (svg::Rgb{255, 0, 0}));
+    }
+}
+
+// The job's own text is read in place, and the memory of the text of the
+// parts already drawn is handed back as the tree grows: a large drawing whose
+// references reach back over megabytes of drawn paths (and forward past them)
+// comes out the same as when read from a copy that is kept whole.
+TEST(SvgParser, ReadingInPlaceGivesTheSameDrawing)
+{
+    std::string body = R"(<g id="early"><path d="M1 1 L5 1 L5 5 Z" fill="#102030"/></g>)";
+    for (int block = 0; block < 6; ++block) {
+        body += "<g transform=\"translate(" + std::to_string(block) + " 0)\">";
+        for (int k = 0; k < 4000; ++k)
+            body += "<path d=\"M" + std::to_string(k % 97) + " " + std::to_string(k % 89) + " l3 0 0 3 -3 0z\" fill=\"#"
+                + (k % 2 ? "606060" : "a0a0a0") + "\" stroke=\"#000\" stroke-width=\"0.2\"/>\n";
+        body += "</g><use href=\"#early\" x=\"" + std::to_string(block) + "\"/><use href=\"#late\"/>";
+        body += "<text x=\"1\" y=\"2\" font-size=\"3\">Block &amp; " + std::to_string(block) + "</text>";
+        body += "<rect id=\"n" + std::to_string(block) + "\" width=\"2\" height=\"2\" fill=\"url(#gr)\"/>";
+    }
+    body += R"(<g id="late"><circle cx="9" cy="9" r="3" stroke="red"/></g><use href="#n0"/>)"
+            R"(<linearGradient id="gr"><stop offset="0" stop-color="#00ff00"/></linearGradient>)";
+    const std::string text = doc(body);
+    ASSERT_GT(text.size(), 1u << 20);
+    auto kept = svg::parse_svg(text);
+    auto in_place = svg::parse_svg_text(text);
+    ASSERT_TRUE(kept.ok()) << kept.error();
+    ASSERT_TRUE(in_place.ok()) << in_place.error();
+    EXPECT_EQ(leaves(*in_place).size(), 1 + 6u * (4000 + 4) + 2);
+    EXPECT_TRUE(svg::write_svg(*in_place) == svg::write_svg(*kept));
+}
+
+// An outline built element by element (its block grown many times over),
+// copied, moved and compared reads back as the path it was made from.
+TEST(PathData, GrowsCopiesAndCompares)
+{
+    using path::PathElement;
+    path::BezierPath source;
+    for (int i = 0; i < 300; ++i) {
+        const double x = i, y = -0.5 * i;
+        switch (i % 5) {
+        case 0: source.push_back(PathElement::move({x, y})); break;
+        case 1: source.push_back(PathElement::line({x, y})); break;
+        case 2: source.push_back(PathElement::quad({x, y}, {y, x})); break;
+        case 3: source.push_back(PathElement::cubic({x, y}, {y, x}, {x + 1, y})); break;
+        default: source.push_back(PathElement::close()); break;
+        }
+    }
+    svg::PathData built;
+    for (const auto& e : source)
+        built.push_back(e);
+    const svg::PathData assigned = source;
+    EXPECT_EQ(built.size(), source.size());
+    EXPECT_EQ(built.point_total(), 60u * (1 + 1 + 2 + 3));
+    EXPECT_EQ(built.elements(), source);
+    EXPECT_EQ(built, assigned);
+
+    svg::PathData copy = built;
+    EXPECT_EQ(copy, built);
+    copy.push_back(PathElement::line({1, 2}));
+    EXPECT_FALSE(copy == built);
+    EXPECT_EQ(built.elements(), source);
+
+    svg::PathData moved = std::move(copy);
+    EXPECT_TRUE(copy.empty());
+    EXPECT_EQ(copy.begin(), copy.end());
+    EXPECT_EQ(moved.size(), source.size() + 1);
+    copy = moved;
+    EXPECT_EQ(copy, moved);
+    moved = svg::PathData{};
+    EXPECT_TRUE(moved.empty());
+    EXPECT_FALSE(moved == copy);
+}
+
+// The cutting paths made a path at a time from the drawing are those the
+// path geometry makes of the whole drawing in its own document form: clip
+// paths on nested and transformed groups, white fills cutting what lies
+// under them, pictures and texts left out, the drawing's origin moved.
+TEST(ProcessDocument, PathsMadeOneAtATimeAreThoseOfTheWholeDocument)
+{
+    const std::string body = R"X(<defs><clipPath id="c" transform="rotate(10)"><circle cx="40" cy="40" r="30"/>
+        <rect x="5" y="60" width="20" height="30"/></clipPath><clipPath id="d"><rect x="0" y="0" width="70" height="70"/>
+        </clipPath></defs>
+        <path d="M0 0 L90 10 L40 80 Z" stroke="black" fill="none"/>
+        <g transform="translate(5 3) scale(1.5)" clip-path="url(#c)">
+          <rect x="10" y="10" width="40" height="20" stroke="red" fill="blue"/>
+          <g transform="rotate(30 20 20)" clip-path="url(#d)"><circle cx="30" cy="30" r="25" stroke="#000"/>
+            <text x="3" y="9">A</text><image x="1" y="1" width="4" height="4" href="data:image/png;base64,AAAA"/></g>
+        </g>
+        <rect x="20" y="20" width="30" height="30" fill="white" stroke="none"/>
+        <path d="M10 50 C 20 10 60 90 80 40" stroke="green" fill="none" fill-rule="evenodd"/>
+        <rect x="30" y="5" width="10" height="10" fill="#ffffff" stroke="#fafafa"/>
+        <ellipse cx="60" cy="60" rx="20" ry="8" stroke="blue" fill="yellow" fill-rule="evenodd"/>)X";
+    auto parsed = svg::parse_svg(doc(body, R"(width="120" height="90" viewBox="-10 -5 120 90")"));
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    Drawing d;
+    d.tree = std::move(parsed).value();
+    std::tie(d.origin_x, d.origin_y) = origin_offset_of(d.tree);
+    auto whole = path::graphical_path::group_to_hpgl_paths(to_process_document(d));
+    auto each = hpgl_paths_of(d);
+    ASSERT_TRUE(whole.ok()) << whole.error();
+    ASSERT_TRUE(each.ok()) << each.error();
+    ASSERT_EQ(each->size(), whole->size());
+    ASSERT_GE(whole->size(), 5u);
+    for (size_t i = 0; i < whole->size(); ++i) {
+        EXPECT_EQ((*each)[i].elements(), (*whole)[i].elements()) << i;
+        EXPECT_EQ((*each)[i].nonzero(), (*whole)[i].nonzero()) << i;
+    }
+}
+
 TEST(SvgParser, PathDataEndsAtANumberAfterClosepath)
 {
     using K = path::PathElement;
