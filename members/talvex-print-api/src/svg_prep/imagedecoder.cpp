@@ -1,7 +1,6 @@
 #include "members/talvex-print-api/src/svg_prep/imagedecoder.h"
 
 #include <atomic>
-#include <bit>
 #include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
@@ -141,6 +140,7 @@ std::shared_ptr<DecodedImage> decode_jpeg(const std::vector<uint8_t>& bytes)
     err.mgr.error_exit = jpeg_fail;
     err.mgr.output_message = [](j_common_ptr) {};
     std::shared_ptr<DecodedImage> img;
+    std::vector<uint8_t> row; // declared before the jump point: freed after a longjmp too
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
         return nullptr;
@@ -151,9 +151,9 @@ std::shared_ptr<DecodedImage> decode_jpeg(const std::vector<uint8_t>& bytes)
         jpeg_destroy_decompress(&cinfo);
         return nullptr;
     }
-    // Decoded straight into the picture's rows as opaque 32-bit words in
-    // native byte order (the rows are all written, so not cleared first).
-    cinfo.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    // RGB rows (the decoder's fastest output here) as opaque 32-bit words in
+    // native byte order; every row is written, so none is cleared first.
+    cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
     make_room(size_t(cinfo.output_width) * 4 * size_t(cinfo.output_height));
     img = std::make_shared<DecodedImage>();
@@ -161,9 +161,16 @@ std::shared_ptr<DecodedImage> decode_jpeg(const std::vector<uint8_t>& bytes)
     img->height = static_cast<int>(cinfo.output_height);
     img->stride = img->width * 4;
     img->pixels.resize(static_cast<size_t>(img->stride) * static_cast<size_t>(img->height));
+    row.resize(static_cast<size_t>(cinfo.output_width) * 3);
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW rp = img->pixels.data() + static_cast<size_t>(cinfo.output_scanline) * static_cast<size_t>(img->stride);
+        uint8_t* out = img->pixels.data() + static_cast<size_t>(cinfo.output_scanline) * static_cast<size_t>(img->stride);
+        JSAMPROW rp = row.data();
         jpeg_read_scanlines(&cinfo, &rp, 1);
+        for (int x = 0; x < img->width; ++x) {
+            const uint8_t* p = row.data() + static_cast<size_t>(x) * 3;
+            const uint32_t px = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+            std::memcpy(out + static_cast<size_t>(x) * 4, &px, 4);
+        }
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);

@@ -50,7 +50,7 @@ uint64_t picture_decodes();
 // the budget decodes each once; a larger one decodes each once for the
 // thumbnails and once for the bands. The budget may be changed (tests); the
 // bytes kept are reported.
-inline constexpr size_t kDefaultPictureBudget = size_t(128) << 20;
+inline constexpr size_t kDefaultPictureBudget = size_t(192) << 20;
 void set_picture_budget(size_t bytes);
 size_t kept_picture_bytes();
 // Marks a picture as just used (it is kept as long as the budget allows).
