@@ -25,7 +25,8 @@
 // Each side's peak memory is taken in a process of its own that does only
 // that side's work on an input made beforehand (the engine reads the SVG
 // file, Ghostscript the PDF that librsvg made in the parent).
-// TALVEX_BENCH_ENGINE names another build of the print engine library.
+// TALVEX_BENCH_ENGINE names another build of the print engine library;
+// "--write-svg=<page>:<file>" writes a page (growing16, paths1000, ...) out.
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <dlfcn.h>
@@ -704,6 +705,20 @@ int main(int argc, char** argv)
 {
     if (argc == 2 && std::string(argv[1]).rfind("--peak=", 0) == 0)
         return peak_main(std::string(argv[1]).substr(7));
+    // "--write-svg=growing16:FILE" writes that page out (for comparing print
+    // files of two engine builds on it).
+    if (argc == 2 && std::string(argv[1]).rfind("--write-svg=", 0) == 0) {
+        const std::string arg = std::string(argv[1]).substr(12);
+        const size_t colon = arg.find(':');
+        double w = 0, h = 0;
+        const std::string name = arg.substr(0, colon);
+        const std::string svg = colon == std::string::npos ? std::string{}
+            : name.rfind("growing", 0) == 0 ? growing_page_svg(std::atoi(name.c_str() + 7), w, h)
+            : paths_page_svg(std::atoi(name.c_str() + 5));
+        if (svg.empty() || !(std::ofstream(arg.substr(colon + 1), std::ios::binary) << svg))
+            return 1;
+        return 0;
+    }
     char self[4096];
     if (const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1); n > 0)
         g_self.assign(self, static_cast<size_t>(n));

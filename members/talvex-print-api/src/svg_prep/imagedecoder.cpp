@@ -1,5 +1,7 @@
 #include "members/talvex-print-api/src/svg_prep/imagedecoder.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -49,8 +51,12 @@ bool size_ok(int64_t w, int64_t h)
     return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide && w * h <= kMaxImagePixels;
 }
 
+// Makes room among the pictures kept for one about to be decoded (see below).
+void make_room(size_t bytes);
+
 std::shared_ptr<DecodedImage> blank(int w, int h)
 {
+    make_room(size_t(w) * 4 * size_t(h));
     auto img = std::make_shared<DecodedImage>();
     img->width = w;
     img->height = h;
@@ -91,6 +97,7 @@ std::shared_ptr<DecodedImage> decode_png(const std::vector<uint8_t>& bytes)
     const int64_t h = (int64_t(bytes[20]) << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23];
     if (!size_ok(w, h))
         return nullptr;
+    make_room(size_t(w) * 4 * size_t(h));
     PngReader reader{bytes.data(), bytes.size()};
     cairo_surface_t* s = cairo_image_surface_create_from_png_stream(png_read, &reader);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
@@ -133,7 +140,7 @@ std::shared_ptr<DecodedImage> decode_jpeg(const std::vector<uint8_t>& bytes)
     err.mgr.error_exit = jpeg_fail;
     err.mgr.output_message = [](j_common_ptr) {};
     std::shared_ptr<DecodedImage> img;
-    std::vector<uint8_t> row;
+    std::vector<uint8_t> row; // declared before the jump point: freed after a longjmp too
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
         return nullptr;
@@ -144,16 +151,26 @@ std::shared_ptr<DecodedImage> decode_jpeg(const std::vector<uint8_t>& bytes)
         jpeg_destroy_decompress(&cinfo);
         return nullptr;
     }
+    // RGB rows (the decoder's fastest output here) as opaque 32-bit words in
+    // native byte order; every row is written, so none is cleared first.
     cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
-    img = blank(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
+    make_room(size_t(cinfo.output_width) * 4 * size_t(cinfo.output_height));
+    img = std::make_shared<DecodedImage>();
+    img->width = static_cast<int>(cinfo.output_width);
+    img->height = static_cast<int>(cinfo.output_height);
+    img->stride = img->width * 4;
+    img->pixels.resize(static_cast<size_t>(img->stride) * static_cast<size_t>(img->height));
     row.resize(static_cast<size_t>(cinfo.output_width) * 3);
     while (cinfo.output_scanline < cinfo.output_height) {
-        const int y = static_cast<int>(cinfo.output_scanline);
+        uint8_t* out = img->pixels.data() + static_cast<size_t>(cinfo.output_scanline) * static_cast<size_t>(img->stride);
         JSAMPROW rp = row.data();
         jpeg_read_scanlines(&cinfo, &rp, 1);
-        for (int x = 0; x < img->width; ++x)
-            store(*img, x, y, row[x * 3], row[x * 3 + 1], row[x * 3 + 2], 255);
+        for (int x = 0; x < img->width; ++x) {
+            const uint8_t* p = row.data() + static_cast<size_t>(x) * 3;
+            const uint32_t px = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+            std::memcpy(out + static_cast<size_t>(x) * 4, &px, 4);
+        }
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
@@ -228,8 +245,18 @@ std::shared_ptr<DecodedImage> decode_gif(const std::vector<uint8_t>& bytes)
 
 } // namespace
 
+namespace {
+// What the decodes of this thread set aside (see make_room).
+thread_local size_t t_room = 0;
+void free_room();
+struct RoomGuard {
+    ~RoomGuard() { free_room(); }
+};
+} // namespace
+
 std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href)
 {
+    const RoomGuard room;
     if (href.substr(0, 5) != "data:")
         return nullptr;
     const size_t comma = href.find(',');
@@ -256,15 +283,23 @@ namespace {
 
 // The decoded pictures alive, by their data URL. An entry holds the data URL
 // (its key looks into it) and is removed when the last holder of its picture
-// lets go of it.
+// lets go of it. While a picture is being decoded its entry says so, and
+// whoever else wants it waits for that decode instead of decoding it too (the
+// strips of a tile reach a picture they share at about the same time).
 struct SharedPicture {
     std::shared_ptr<const std::string> href;
     std::weak_ptr<const DecodedImage> image;
+    bool decoding = false;
+    // Bumped when a decode ends, so that a waiter knows its decode is over.
+    uint64_t decodes = 0;
+    bool failed = false;
 };
 
 // Never destroyed: a picture may be let go of while the program ends.
 std::mutex& g_shared_mutex = *new std::mutex;
 std::unordered_map<std::string_view, SharedPicture>& g_shared = *new std::unordered_map<std::string_view, SharedPicture>;
+std::condition_variable& g_decoded = *new std::condition_variable;
+std::atomic<uint64_t> g_decode_count{0};
 
 // The pictures used last, most recent first, held within the budget.
 struct KeptPictures {
@@ -272,6 +307,10 @@ struct KeptPictures {
     std::list<std::shared_ptr<const DecodedImage>> order;
     std::unordered_map<const DecodedImage*, std::list<std::shared_ptr<const DecodedImage>>::iterator> where;
     size_t bytes = 0;
+    // Set aside for pictures being decoded: they count against the budget
+    // from the moment their size is known, so that what is kept makes room
+    // for them before they are allocated.
+    size_t decoding = 0;
     size_t budget = kDefaultPictureBudget;
 };
 
@@ -281,13 +320,31 @@ KeptPictures& g_kept = *new KeptPictures;
 // let go of by the caller, after the lock.
 void trim_kept(std::vector<std::shared_ptr<const DecodedImage>>& dropped)
 {
-    while (g_kept.bytes > g_kept.budget && !g_kept.order.empty()) {
+    while (g_kept.bytes + g_kept.decoding > g_kept.budget && !g_kept.order.empty()) {
         auto last = std::prev(g_kept.order.end());
         g_kept.bytes -= decoded_bytes(**last);
         g_kept.where.erase(last->get());
         dropped.push_back(std::move(*last));
         g_kept.order.erase(last);
     }
+}
+
+void make_room(size_t bytes)
+{
+    std::vector<std::shared_ptr<const DecodedImage>> dropped; // let go of after the lock
+    std::lock_guard lock(g_kept.mutex);
+    g_kept.decoding += bytes;
+    t_room += bytes;
+    trim_kept(dropped);
+}
+
+void free_room()
+{
+    if (!t_room)
+        return;
+    std::lock_guard lock(g_kept.mutex);
+    g_kept.decoding -= t_room;
+    t_room = 0;
 }
 
 } // namespace
@@ -324,43 +381,82 @@ void keep_picture(const std::shared_ptr<const DecodedImage>& image)
     // its holders keep it.
 }
 
+void forget_picture(const std::shared_ptr<const DecodedImage>& image)
+{
+    std::shared_ptr<const DecodedImage> dropped; // let go of after the lock
+    std::lock_guard lock(g_kept.mutex);
+    auto it = image ? g_kept.where.find(image.get()) : g_kept.where.end();
+    if (it == g_kept.where.end())
+        return;
+    g_kept.bytes -= decoded_bytes(*image);
+    dropped = std::move(*it->second);
+    g_kept.order.erase(it->second);
+    g_kept.where.erase(it);
+}
+
 std::shared_ptr<const DecodedImage> shared_data_url_image(const std::shared_ptr<const std::string>& href)
 {
     if (!href)
         return nullptr;
     {
-        std::lock_guard lock(g_shared_mutex);
-        if (auto it = g_shared.find(*href); it != g_shared.end())
+        std::unique_lock lock(g_shared_mutex);
+        auto it = g_shared.find(*href);
+        if (it != g_shared.end()) {
             if (auto img = it->second.image.lock())
                 return img;
+            if (it->second.decoding) {
+                const uint64_t seen = it->second.decodes;
+                g_decoded.wait(lock, [&] {
+                    auto now = g_shared.find(*href);
+                    return now == g_shared.end() || now->second.decodes != seen;
+                });
+                auto now = g_shared.find(*href);
+                if (now == g_shared.end() || now->second.failed)
+                    return nullptr;
+                if (auto img = now->second.image.lock())
+                    return img;
+                // Decoded and let go of already: decode it again below.
+                it = now;
+            }
+        }
+        if (it == g_shared.end())
+            it = g_shared.emplace(std::string_view(*href), SharedPicture{href, {}}).first;
+        it->second.decoding = true;
+        it->second.failed = false;
     }
     std::shared_ptr<const DecodedImage> decoded = decode_data_url(*href);
-    if (!decoded)
-        return decoded;
-    const std::string_view key = *href;
-    std::shared_ptr<const DecodedImage> img(decoded.get(), [owner = decoded, href](const DecodedImage*) mutable {
-        {
-            std::lock_guard lock(g_shared_mutex);
-            if (auto it = g_shared.find(*href); it != g_shared.end() && it->second.image.expired())
-                g_shared.erase(it);
-        }
-        owner.reset();
-    });
-    std::shared_ptr<const DecodedImage> earlier; // released after the lock, when another thread was first
+    g_decode_count.fetch_add(1, std::memory_order_relaxed);
+    std::shared_ptr<const DecodedImage> img;
+    if (decoded) {
+        const std::shared_ptr<const std::string> owner_href = href;
+        img = std::shared_ptr<const DecodedImage>(decoded.get(), [owner = decoded, owner_href](const DecodedImage*) mutable {
+            {
+                std::lock_guard lock(g_shared_mutex);
+                if (auto it = g_shared.find(*owner_href);
+                    it != g_shared.end() && !it->second.decoding && it->second.image.expired())
+                    g_shared.erase(it);
+            }
+            owner.reset();
+        });
+    }
     {
         std::lock_guard lock(g_shared_mutex);
-        auto it = g_shared.find(key);
-        if (it != g_shared.end())
-            earlier = it->second.image.lock();
-        if (!earlier) {
-            if (it != g_shared.end())
-                g_shared.erase(it);
-            g_shared.emplace(key, SharedPicture{href, img});
-            return img;
-        }
+        auto it = g_shared.find(*href);
+        // The entry stays while it is being decoded: nothing else removes it.
+        it->second.decoding = false;
+        ++it->second.decodes;
+        it->second.image = img;
+        it->second.failed = !img;
+        if (!img)
+            g_shared.erase(it); // its waiters find it gone and take the failure
     }
-    img.reset();
-    return earlier;
+    g_decoded.notify_all();
+    return img;
+}
+
+uint64_t picture_decodes()
+{
+    return g_decode_count.load(std::memory_order_relaxed);
 }
 
 } // namespace talvex::svg

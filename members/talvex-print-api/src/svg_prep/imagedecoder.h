@@ -33,23 +33,30 @@ std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href);
 
 // decode_data_url() decoding each picture once while anything holds it: the
 // drawings of one job (the page, its processes, the thumbnail) carry the same
-// data URLs, and share their decoded pictures. Null for no picture.
+// data URLs, and share their decoded pictures. Threads asking for a picture
+// that another one is decoding wait for that decode. Null for no picture.
 std::shared_ptr<const DecodedImage> shared_data_url_image(const std::shared_ptr<const std::string>& href);
+// How many pictures shared_data_url_image() has decoded so far.
+uint64_t picture_decodes();
 
 // Decoded pictures are kept for a while after their last use: those used
-// last, up to this many decoded bytes in all (tiles are rendered band after
-// band, so what a band no longer draws is seldom drawn again). A picture
-// that nothing else holds is then let go of, and decoded again when it is
-// drawn again. The budget may be changed (tests); the bytes kept are reported.
-// The thumbnails pass over the whole drawing, so a page whose pictures do not
-// all fit the budget decodes them again on each pass (three times the work
-// for a page of 64 photos at 192 MiB): the budget holds the pictures of any
-// ordinary page, and only pages beyond it trade decoding for memory.
-inline constexpr size_t kDefaultPictureBudget = size_t(1024) << 20;
+// last, up to this many decoded bytes in all, counting the pictures being
+// decoded (what is kept makes room for them first). A picture that nothing
+// else holds is then let go of, and decoded again when it is drawn again.
+// The budget is for pictures drawn again by another pass (the thumbnails,
+// then the bands of the page): the band pass itself holds the pictures of
+// the band it renders and lets go of those it has passed (see ImageCache),
+// so that memory follows the band, not the page. A page whose pictures fit
+// the budget decodes each once; a larger one decodes each once for the
+// thumbnails and once for the bands. The budget may be changed (tests); the
+// bytes kept are reported.
+inline constexpr size_t kDefaultPictureBudget = size_t(192) << 20;
 void set_picture_budget(size_t bytes);
 size_t kept_picture_bytes();
 // Marks a picture as just used (it is kept as long as the budget allows).
 void keep_picture(const std::shared_ptr<const DecodedImage>& image);
+// No longer keeps a picture (it is let go of when nothing else holds it).
+void forget_picture(const std::shared_ptr<const DecodedImage>& image);
 
 // Bytes held by a decoded picture.
 inline size_t decoded_bytes(const DecodedImage& image) { return size_t(image.stride) * size_t(image.height); }

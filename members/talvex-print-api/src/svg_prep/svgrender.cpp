@@ -9,7 +9,7 @@
 
 namespace talvex::svg {
 
-std::shared_ptr<const DecodedImage> ImageCache::get(const Node& node)
+std::shared_ptr<const DecodedImage> ImageCache::get(const Node& node, bool reaches_below, bool reaches_above)
 {
     const std::string* key = node.content().href.get();
     if (!key)
@@ -28,10 +28,52 @@ std::shared_ptr<const DecodedImage> ImageCache::get(const Node& node)
     if (!img) {
         img = shared_data_url_image(node.content().href);
         std::lock_guard lock(mutex_);
-        images_[key] = Entry{img, !img};
+        Entry& e = images_[key];
+        e.image = img;
+        e.broken = !img;
     }
     keep_picture(img);
+    if (img) {
+        std::lock_guard lock(mutex_);
+        if (by_band_) {
+            Entry& e = images_[key];
+            e.held = img;
+            if (e.band != band_)
+                e.reaches_below = e.reaches_above = false;
+            e.band = band_;
+            e.reaches_below = e.reaches_below || reaches_below;
+            e.reaches_above = e.reaches_above || reaches_above;
+        }
+    }
     return img;
+}
+
+void ImageCache::next_band(bool downward)
+{
+    std::vector<std::shared_ptr<const DecodedImage>> passed; // let go of after the lock
+    {
+        std::lock_guard lock(mutex_);
+        // Passed: drawn only before the band just rendered, or drawn there
+        // without reaching the next band.
+        if (by_band_)
+            for (auto& [key, e] : images_)
+                if (e.held && (e.band < band_ || !(downward ? e.reaches_below : e.reaches_above)))
+                    passed.push_back(std::move(e.held));
+        by_band_ = true;
+        ++band_;
+    }
+    for (const auto& p : passed)
+        forget_picture(p);
+}
+
+void ImageCache::end_bands()
+{
+    std::vector<std::shared_ptr<const DecodedImage>> held;
+    std::lock_guard lock(mutex_);
+    for (auto& [key, e] : images_)
+        if (e.held)
+            held.push_back(std::move(e.held));
+    by_band_ = false;
 }
 
 size_t ImageCache::fetches()
@@ -354,9 +396,14 @@ private:
     void image(const Node& n)
     {
         const NodeContent& c = n.content();
-        if (!cache_ || !(c.width > 0) || !(c.height > 0) || !may_touch_target(c.x, c.y, c.width, c.height))
+        double top = -INFINITY, bottom = INFINITY;
+        if (!cache_ || !(c.width > 0) || !(c.height > 0) || !may_touch_target(c.x, c.y, c.width, c.height, &top, &bottom))
             return;
-        auto img = cache_->get(n);
+        // Whether the picture reaches past the target's top or bottom edge
+        // (with two pixels to spare): a band pass draws it again in the band
+        // beyond that edge only.
+        const double target_height = cairo_image_surface_get_height(cairo_get_target(cr_));
+        auto img = cache_->get(n, !(bottom < target_height - 2), !(top > 2));
         if (!img)
             return;
         cairo_surface_t* s = cairo_image_surface_create_for_data(const_cast<unsigned char*>(img->data()),
@@ -406,7 +453,7 @@ private:
     // Whether the rectangle (user space) may cover a pixel inside the current
     // clip: its device box against the clip's, with a pixel to spare. A
     // picture outside draws nothing, and is then neither decoded nor drawn.
-    bool may_touch_target(double x, double y, double w, double h)
+    bool may_touch_target(double x, double y, double w, double h, double* top = nullptr, double* bottom = nullptr)
     {
         double cx0, cy0, cx1, cy1;
         cairo_save(cr_);
@@ -422,6 +469,8 @@ private:
                 return true;
             x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
         }
+        if (top && bottom)
+            *top = y0, *bottom = y1;
         return !(x1 < cx0 - 1 || x0 > cx1 + 1 || y1 < cy0 - 1 || y0 > cy1 + 1);
     }
 

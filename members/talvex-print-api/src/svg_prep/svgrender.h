@@ -20,7 +20,17 @@ namespace talvex::svg {
 // again when it is drawn again.
 class ImageCache {
 public:
-    std::shared_ptr<const DecodedImage> get(const Node& node);
+    // The picture of an image node; `reaches_below` / `reaches_above`: it
+    // reaches past the bottom / top edge of the target it is drawn on.
+    std::shared_ptr<const DecodedImage> get(const Node& node, bool reaches_below = true, bool reaches_above = true);
+    // A pass over the drawing band after band, downward or upward: each call
+    // starts a band (once the band before is rendered). The pictures drawn
+    // in the band before that reach into the next band stay held whatever
+    // the decoder's budget; the others are let go of, also by the decoder:
+    // the pass has passed them and does not draw them again.
+    void next_band(bool downward);
+    // The band pass is over: the pictures it held are let go of.
+    void end_bands();
     // How many times a picture of the drawing was decoded or looked up anew.
     size_t fetches();
     // Where the children of a group of the drawing may draw, made once for
@@ -31,10 +41,16 @@ private:
     struct Entry {
         std::weak_ptr<const DecodedImage> image;
         bool broken = false;
+        // Held during a band pass, drawn last in band `band`.
+        std::shared_ptr<const DecodedImage> held;
+        uint64_t band = 0;
+        bool reaches_below = false, reaches_above = false;
     };
     std::mutex mutex_;
     std::map<const std::string*, Entry> images_; // by the shared data URL
     size_t fetches_ = 0;
+    bool by_band_ = false;
+    uint64_t band_ = 0;
     std::map<const Node*, std::shared_ptr<const ChildBounds>> bounds_;
 };
 

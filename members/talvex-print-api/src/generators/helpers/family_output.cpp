@@ -197,11 +197,23 @@ Task<ErrorOr<PrintFileBuffer>> engrave_rows(yg::YieldState& ys, svg_prep::Prepar
         const auto& tile = plan.tiles[static_cast<size_t>(t)];
         return raster::TileRenderRequest{tile.width, tile.height, tile.x, tile.y, tile.view_box, plan.fill_white};
     };
+    // The pictures of the tile rendered last stay decoded for the next one;
+    // those the bands have passed are let go of.
+    struct BandPictures {
+        svg::ImageCache* images;
+        ~BandPictures()
+        {
+            if (images)
+                images->end_bands();
+        }
+    } band_pictures{drawing->images.get()};
     // While one tile is dithered and written, the next one renders on the
     // thread pool (declared last: it waits for that render before the
     // drawing and the operations go).
     raster::BackgroundTile ahead;
     auto render_ahead = [&](int64_t t) {
+        if (t >= 0 && t < count && band_pictures.images)
+            band_pictures.images->next_band(downward);
         if (t >= 0 && t < count)
             ahead.start([request = request_of(t), drawing, &params] {
                 return raster::render_engrave_darkness(request, *drawing, params);

@@ -1,4 +1,9 @@
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <jpeglib.h>
 #include <cctype>
 #include <set>
 #include <string>
@@ -718,6 +723,177 @@ TEST(Pictures, KeptToTheBudgetAndDecodedOnlyWhereDrawn)
     ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix::translate(-40, -10), middle, fresh, std::nullopt).ok());
     EXPECT_EQ(fresh.fetches(), 1u);
     EXPECT_EQ(middle.pixel(5, 5)[3], 255);
+}
+
+std::string base64_of(const std::string& bytes)
+{
+    static const char* k = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const size_t n = std::min<size_t>(3, bytes.size() - i);
+        uint32_t v = 0;
+        for (size_t j = 0; j < 3; ++j)
+            v = (v << 8) | (j < n ? uint8_t(bytes[i + j]) : 0);
+        for (size_t j = 0; j < 4; ++j)
+            out += j <= n ? k[(v >> (18 - 6 * j)) & 63] : '=';
+    }
+    return out;
+}
+
+// A w x h JPEG (quality 85) of a colour pattern, `components` 3 (RGB) or 1 (grey).
+std::string pattern_jpeg(int w, int h, int components, int seed)
+{
+    std::vector<uint8_t> px(size_t(w) * h * components);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < components; ++c)
+                px[(size_t(y) * w + x) * components + c] = uint8_t((x * (c + 1) * 7 + y * 3 + seed * 31 + ((x * y) >> 3)) & 255);
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = JDIMENSION(w);
+    c.image_height = JDIMENSION(h);
+    c.input_components = components;
+    c.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 85, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW row = px.data() + size_t(c.next_scanline) * w * components;
+        jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::string file(reinterpret_cast<const char*>(out), size);
+    std::free(out);
+    return file;
+}
+
+TEST(Pictures, JpegPixelsAreThoseLibjpegDecodes)
+{
+    for (int components : {3, 1}) {
+        const std::string jpeg = pattern_jpeg(37, 23, components, components);
+        // libjpeg's own RGB decode as the reference.
+        jpeg_decompress_struct d{};
+        jpeg_error_mgr err{};
+        d.err = jpeg_std_error(&err);
+        jpeg_create_decompress(&d);
+        jpeg_mem_src(&d, reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size());
+        ASSERT_EQ(jpeg_read_header(&d, TRUE), JPEG_HEADER_OK);
+        d.out_color_space = JCS_RGB;
+        jpeg_start_decompress(&d);
+        std::vector<uint8_t> rgb(size_t(d.output_width) * d.output_height * 3);
+        while (d.output_scanline < d.output_height) {
+            JSAMPROW row = rgb.data() + size_t(d.output_scanline) * d.output_width * 3;
+            jpeg_read_scanlines(&d, &row, 1);
+        }
+        jpeg_finish_decompress(&d);
+        jpeg_destroy_decompress(&d);
+        auto img = svg::decode_data_url("data:image/jpeg;base64," + base64_of(jpeg));
+        ASSERT_TRUE(img) << components;
+        ASSERT_EQ(img->width, 37);
+        ASSERT_EQ(img->height, 23);
+        for (int y = 0; y < 23; ++y)
+            for (int x = 0; x < 37; ++x) {
+                uint32_t v;
+                std::memcpy(&v, img->data() + size_t(y) * img->stride + size_t(x) * 4, 4);
+                const uint8_t* r = rgb.data() + (size_t(y) * 37 + x) * 3;
+                ASSERT_EQ(v, 0xFF000000u | uint32_t(r[0]) << 16 | uint32_t(r[1]) << 8 | r[2])
+                    << components << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(Pictures, DecodedOnceForThreadsAskingTogether)
+{
+    const auto href = std::make_shared<const std::string>("data:image/jpeg;base64," + base64_of(pattern_jpeg(1600, 1200, 3, 7)));
+    constexpr int kThreads = 8;
+    const uint64_t before = svg::picture_decodes();
+    std::vector<std::shared_ptr<const svg::DecodedImage>> got(kThreads);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            ++ready;
+            while (ready.load() < kThreads) {
+            }
+            got[size_t(i)] = svg::shared_data_url_image(href);
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(svg::picture_decodes() - before, 1u);
+    for (const auto& g : got) {
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g, got[0]);
+    }
+    // A broken picture fails for every thread that waited for it.
+    const auto broken = std::make_shared<const std::string>("data:image/jpeg;base64," + base64_of(pattern_jpeg(1600, 1200, 3, 8).substr(0, 600)));
+    std::vector<std::thread> more;
+    std::atomic<int> failed{0};
+    ready = 0;
+    for (int i = 0; i < kThreads; ++i)
+        more.emplace_back([&] {
+            ++ready;
+            while (ready.load() < kThreads) {
+            }
+            auto img = svg::shared_data_url_image(broken);
+            failed += img ? 0 : 1;
+            img.reset();
+        });
+    for (auto& t : more)
+        t.join();
+    // A truncated JPEG decodes to a picture (the rest grey) or fails, but the
+    // same way for all of them.
+    EXPECT_TRUE(failed == 0 || failed == kThreads) << failed;
+}
+
+TEST(Pictures, BandPassHoldsAPictureUntilPassedWhateverTheBudget)
+{
+    // Three pictures one below the other, 30 units tall with 10 between,
+    // rendered in bands 10 units tall, top to bottom and bottom to top.
+    std::string body;
+    for (int i = 0; i < 3; ++i)
+        body += "<image x=\"0\" y=\"" + std::to_string(i * 40) + "\" width=\"30\" height=\"30\" preserveAspectRatio=\"none\" "
+            "href=\"data:image/jpeg;base64," + base64_of(pattern_jpeg(60, 60, 3, 20 + i)) + "\"/>";
+    auto d = load_drawing(OffsetSvgText{doc(body, "width=\"30\" height=\"110\" viewBox=\"0 0 30 110\""), 0, 0}, kNoFonts, {});
+    ASSERT_TRUE(d.ok()) << d.error();
+    auto whole = *Pixmap::create(30, 110);
+    {
+        svg::ImageCache once;
+        ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix{}, whole, once, std::nullopt).ok());
+    }
+    svg::set_picture_budget(1);
+    for (bool downward : {true, false}) {
+        svg::ImageCache cache;
+        const uint64_t before = svg::picture_decodes();
+        std::vector<std::weak_ptr<const svg::DecodedImage>> seen;
+        for (int k = 0; k < 11; ++k) {
+            const int band = downward ? k : 10 - k;
+            cache.next_band(downward);
+            auto part = *Pixmap::create(30, 10);
+            ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix::translate(0, -10.0 * band), part, cache, std::nullopt).ok());
+            for (int y = 0; y < 10; ++y)
+                ASSERT_EQ(std::memcmp(part.pixel(0, uint32_t(y)), whole.pixel(0, uint32_t(band * 10 + y)), 30 * 4), 0)
+                    << downward << " band " << band;
+            // The first picture of the pass is held while drawn and let go
+            // of once the pass is beyond it.
+            const auto& first = leaves(d->tree)[downward ? 0 : 2]->content().href;
+            if (band == (downward ? 1 : 9))
+                seen.push_back(svg::shared_data_url_image(first)); // the one held: no decode
+            if (band == 5) {
+                ASSERT_EQ(seen.size(), 1u);
+                EXPECT_TRUE(seen[0].expired()) << downward;
+            }
+        }
+        // Each picture decoded once in all the bands it spans.
+        EXPECT_EQ(svg::picture_decodes() - before, 3u) << downward;
+        cache.end_bands();
+    }
+    svg::set_picture_budget(svg::kDefaultPictureBudget);
 }
 
 TEST(LoadDrawing, FontChoiceRules)
