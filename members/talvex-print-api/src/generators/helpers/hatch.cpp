@@ -453,6 +453,46 @@ struct LinePoint {
 
 using Segments = std::vector<path::Segment>;
 
+// A group's contours turned into the frame of the lines, as segments. A
+// contour of straight lines from one start (as the traced outlines are) is
+// held as its points, sixteen bytes a segment; any other as its segments.
+struct TurnedContours {
+    struct Entry {
+        uint64_t first = 0; // its first point, or its place among the curved
+        uint64_t count = 0; // segments
+        bool curved = false;
+    };
+    std::vector<Point> points;
+    std::vector<Entry> entries;
+    std::vector<Segments> curved;
+
+    uint64_t contours() const { return entries.size(); }
+    uint64_t size(uint64_t c) const { return entries[c].count; }
+    path::Segment segment(uint64_t c, uint64_t k) const
+    {
+        const Entry& e = entries[c];
+        if (e.curved)
+            return curved[e.first][k];
+        return path::Segment::line(points[e.first + k], points[e.first + k + 1]);
+    }
+    // The contour's segments as the curve primitives cut it.
+    void add(const BezierPath& turned)
+    {
+        const bool straight = !turned.empty() && turned[0].kind == PathElement::Move
+            && std::all_of(turned.begin() + 1, turned.end(), [](const PathElement& e) { return e.kind == PathElement::Line; });
+        if (straight) {
+            entries.push_back({points.size(), turned.size() - 1, false});
+            for (const auto& e : turned)
+                points.push_back(e.p[0]);
+            return;
+        }
+        entries.push_back({curved.size(), 0, true});
+        curved.push_back(path::utils::segment_sequence(turned));
+        curved.back().shrink_to_fit();
+        entries.back().count = curved.back().size();
+    }
+};
+
 Point lerp(const path::Segment& s, double t)
 {
     return s.point_at(t);
@@ -500,7 +540,7 @@ public:
 class ConnectedSweepWriter final : public LineWriter {
 public:
     // `contours` outlives the writer.
-    ConnectedSweepWriter(const std::vector<Segments>& contours, double pitch) : contours_(contours), pitch_(pitch) {}
+    ConnectedSweepWriter(const TurnedContours& contours, double pitch) : contours_(contours), pitch_(pitch) {}
 
     Status add_line(BezierPath& out, uint64_t line, const std::vector<LinePoint>& points) override
     {
@@ -545,14 +585,14 @@ private:
     std::vector<path::Segment> contour_walk(uint64_t c, uint64_t a, double ta, uint64_t b, double tb, uint64_t k,
         bool forward) const
     {
-        const Segments& segs = contours_[c];
-        const uint64_t n = segs.size();
+        const uint64_t n = contours_.size(c);
+        auto segs = [&](uint64_t k) { return contours_.segment(c, k); };
         std::vector<path::Segment> pieces;
         auto part = [&](uint64_t s, double t0, double t1) {
             path::Segment piece;
             piece.kind = path::Segment::Line;
-            piece.p[0] = lerp(segs[s], t0);
-            piece.p[1] = lerp(segs[s], t1);
+            piece.p[0] = lerp(segs(s), t0);
+            piece.p[1] = lerp(segs(s), t1);
             pieces.push_back(piece);
         };
         if (a == b && k == 0) {
@@ -570,7 +610,7 @@ private:
 
     std::optional<std::pair<uint64_t, bool>> reachable_end(const LinePoint& end, const LinePoint& last) const
     {
-        const uint64_t n = contours_[last.contour].size();
+        const uint64_t n = contours_.size(last.contour);
         if (n == 0)
             return std::nullopt;
         std::vector<bool> directions = end.line == last.line ? std::vector<bool>{true, false} : std::vector<bool>{!last.entry};
@@ -650,7 +690,7 @@ private:
         return true;
     }
 
-    const std::vector<Segments>& contours_;
+    const TurnedContours& contours_;
     double pitch_;
     std::deque<Orphan> queue_;
     std::optional<LinePoint> last_;
@@ -701,10 +741,14 @@ ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const s
     // with the span of its segments' ends across the lines: a line outside
     // it crosses none of them.
     std::optional<path::Rect> box;
-    std::vector<Segments> segments;
+    TurnedContours segments;
     std::vector<std::pair<double, double>> spans_y;
-    segments.reserve(contours.size());
+    segments.entries.reserve(contours.size());
     spans_y.reserve(contours.size());
+    size_t elements = 0;
+    for (const auto& contour : contours)
+        elements += contour.size();
+    segments.points.reserve(elements);
     BezierPath turned;
     for (const auto& contour : contours) {
         turned.assign(contour.begin(), contour.end());
@@ -715,10 +759,11 @@ ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const s
                                    std::max(box->y1, b.y1)}
                       : b;
         }
-        segments.push_back(path::utils::segment_sequence(turned));
-        segments.back().shrink_to_fit();
+        segments.add(turned);
+        const uint64_t c = segments.contours() - 1;
         double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-        for (const auto& seg : segments.back())
+        for (uint64_t k = 0; k < segments.size(c); ++k) {
+            const path::Segment seg = segments.segment(c, k);
             for (const double y : {seg.start().y, seg.end().y}) {
                 if (std::isnan(y)) {
                     lo = -std::numeric_limits<double>::infinity();
@@ -728,8 +773,10 @@ ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const s
                 lo = std::min(lo, y);
                 hi = std::max(hi, y);
             }
+        }
         spans_y.emplace_back(lo, hi);
     }
+    segments.points.shrink_to_fit();
     turned = BezierPath{};
     const path::Rect extent = box.value_or(path::Rect{});
     const double x_max = extent.x1;
@@ -760,25 +807,20 @@ ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const s
     std::vector<LinePoint> points;
     std::vector<LineCrossing> crossings;
     std::vector<::hatch::Span> spans;
-    // The crossings of one segment with the scan line at y (second), up to
-    // x_max (first): x, and the crossing's parameter on the segment.
-    const ::hatch::SegmentPointRoutine crossing_points = [&hits](const path::Segment& segment, double x_limit, double y) {
-        hits.clear();
-        line_crossings(segment, x_limit, y, hits);
-        std::vector<::hatch::TaggedPoint> points;
-        points.reserve(hits.size());
-        for (const auto& [x, t] : hits)
-            points.push_back({x, t, 0});
-        return points;
-    };
     for (uint64_t i = 0; i <= last_line; ++i) {
         const double y = double(i) * pitch + start;
         crossings.clear();
-        for (uint64_t c = 0; c < segments.size(); ++c) {
+        // Every crossing of the line with a segment (x up to x_max) and its
+        // parameter on the segment, contour by contour, segment by segment.
+        for (uint64_t c = 0; c < segments.contours(); ++c) {
             if (!(spans_y[c].first <= y && y < spans_y[c].second))
                 continue;
-            for (const auto& p : ::hatch::segment_points(segments[c], x_max, y, crossing_points, {}))
-                crossings.push_back({c, p.x, p.y, p.segment});
+            for (uint64_t k = 0; k < segments.size(c); ++k) {
+                hits.clear();
+                line_crossings(segments.segment(c, k), x_max, y, hits);
+                for (const auto& [x, t] : hits)
+                    crossings.push_back({c, x, t, k});
+            }
         }
         sort_line_crossings(crossings);
         // The sorted crossings become the line's points: x, y, the segment
