@@ -729,7 +729,11 @@ ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const s
     using R = ErrorOr<BezierPath>;
     using K = settings::HatchPatternType::Kind;
     if (pattern.kind == K::Outline) {
+        size_t elements = 0;
+        for (const auto& c : contours)
+            elements += c.size();
         BezierPath out;
+        out.reserve(elements);
         for (const auto& c : contours)
             out.insert(out.end(), c.begin(), c.end());
         return out;
