@@ -858,7 +858,10 @@ ErrorOr<std::vector<BezierPath>> pattern_lines(const std::vector<ContourGroup>& 
             return Lines::failure(lines.error());
         if (lines->empty())
             return std::optional<std::vector<BezierPath>>();
-        return std::optional<std::vector<BezierPath>>(std::vector<BezierPath>{std::move(*lines)});
+        // Moved in (a braced list would copy the lines).
+        std::vector<BezierPath> one;
+        one.push_back(std::move(*lines));
+        return std::optional<std::vector<BezierPath>>(std::move(one));
     });
     if (!per_group)
         return R::failure(per_group.take_error());
