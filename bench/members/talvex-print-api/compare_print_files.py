@@ -59,6 +59,12 @@ SETTINGS = {
               '"laser_type":"co2","patterns":[{"name":"P","pattern_type":{"_of":"sweep","spacing":0.2,"angle":30},'
               '"passes":1,"speed":50,"power":50,"frequency":50},{"name":"O","pattern_type":{"_of":"outline"},'
               '"passes":1,"speed":50,"power":50,"frequency":50}]}'),
+    "hatch_isolated_sorted": ('{"_of":"hatch_process","name":"H","filter":{"_of":"all_filter"},"cycles":2,'
+                              '"isolate_shapes":true,"optimize_hatch_sort":true,"laser_type":"co2","patterns":['
+                              '{"name":"S","pattern_type":{"_of":"s_sweep","spacing":0.3,"angle":45},'
+                              '"passes":2,"speed":50,"power":50,"frequency":50},'
+                              '{"name":"U","pattern_type":{"_of":"unidirectional","spacing":0.5,"angle":90},'
+                              '"passes":1,"speed":50,"power":50,"frequency":50}]}'),
 }
 
 

@@ -21,7 +21,8 @@
 //   photos, each with 64 paths and a caption in its 75 x 50 mm cell, on a
 //   page of 150 x 100, 300 x 200 and 600 x 400 mm;
 // - BM_*Paths/1000 .. /100000: that many stroked and filled paths on a
-//   300 x 200 mm page, engraved (and, engine only, cut as a vector process).
+//   300 x 200 mm page, engraved (and, engine only, cut as a vector process
+//   and hatched: lines 0.2 mm apart and the outline, BM_EngineHatchPaths).
 // Each side's peak memory is taken in a process of its own that does only
 // that side's work on an input made beforehand (the engine reads the SVG
 // file, Ghostscript the PDF that librsvg made in the parent).
@@ -182,6 +183,19 @@ const PrintEngine& engine()
 const char* kVectorSettings = R"({"job_name":"Bench","firmware_version":"1.0","copies":1,"autofocus":"off",
  "processes":[{"_of":"vector_process","name":"V","filter":{"_of":"all_filter"},"cycles":1,"vector_sorting":"off",
  "beziers":false,"speed":50,"power":50,"frequency":50,"laser_type":"co2"}]})";
+
+// A hatch of every shape's outline with lines 0.2 mm apart at 30 degrees,
+// swept back and forth, and the outline itself.
+const char* kHatchSettings = R"({"job_name":"Bench","firmware_version":"1.0","copies":1,"autofocus":"off",
+ "processes":[{"_of":"hatch_process","name":"H","filter":{"_of":"all_filter"},"cycles":1,"isolate_shapes":false,
+ "optimize_hatch_sort":false,"laser_type":"co2","patterns":[{"name":"P","pattern_type":{"_of":"sweep","spacing":0.2,
+ "angle":30},"passes":1,"speed":50,"power":50,"frequency":50},{"name":"O","pattern_type":{"_of":"outline"},"passes":1,
+ "speed":50,"power":50,"frequency":50}]}]})";
+
+const char* settings_of(const std::string& kind)
+{
+    return kind == "vector" ? kVectorSettings : kind == "hatch" ? kHatchSettings : kEngraveSettings;
+}
 
 // One print file of an SVG page; its size, or an error text.
 std::string engine_run(const char* settings, const std::string& svg, size_t& bytes)
@@ -447,8 +461,9 @@ double rss_mib()
     return status_mib("VmRSS:");
 }
 
-// The child's side of run_peak_child: "engrave" and "vector" run the engine
-// on the SVG file, a Ghostscript device name runs Ghostscript on the PDF.
+// The child's side of run_peak_child: "engrave", "vector" and "hatch" run
+// the engine on the SVG file, a Ghostscript device name runs Ghostscript
+// on the PDF.
 int peak_main(const std::string& key)
 {
     const size_t colon = key.find(':');
@@ -456,13 +471,13 @@ int peak_main(const std::string& key)
     const std::string file = key.substr(colon + 1);
     std::string error;
     double start = -1;
-    if (side == "engrave" || side == "vector") {
+    if (side == "engrave" || side == "vector" || side == "hatch") {
         (void)engine();
         std::ifstream in(file, std::ios::binary);
         const std::string svg{std::istreambuf_iterator<char>(in), {}};
         start = rss_mib();
         size_t bytes = 0;
-        error = engine_run(side == "vector" ? kVectorSettings : kEngraveSettings, svg, bytes);
+        error = engine_run(settings_of(side), svg, bytes);
     } else {
         start = rss_mib();
         error = ghostscript(file, side.c_str(), side != "ljet4");
@@ -531,7 +546,7 @@ void BM_GhostscriptLjet4(benchmark::State& state)
     gs_bench(state, "ljet4", false);
 }
 
-// The engine on a made page: `kind` "engrave" or "vector".
+// The engine on a made page: `kind` "engrave", "vector" or "hatch".
 void engine_on_page(benchmark::State& state, const std::string& name, const char* kind)
 {
     const Page& p = made_page(name);
@@ -541,7 +556,7 @@ void engine_on_page(benchmark::State& state, const std::string& name, const char
     }
     size_t bytes = 0;
     for (auto _ : state)
-        if (auto error = engine_run(std::string(kind) == "vector" ? kVectorSettings : kEngraveSettings, p.svg, bytes);
+        if (auto error = engine_run(settings_of(kind), p.svg, bytes);
             !error.empty()) {
             state.SkipWithError(error.c_str());
             return;
@@ -588,6 +603,11 @@ void BM_GhostscriptPaths(benchmark::State& state)
 void BM_EngineVectorPaths(benchmark::State& state)
 {
     engine_on_page(state, "paths" + std::to_string(state.range(0)), "vector");
+}
+
+void BM_EngineHatchPaths(benchmark::State& state)
+{
+    engine_on_page(state, "paths" + std::to_string(state.range(0)), "hatch");
 }
 
 // The page's raster plan at 600 dpi, as the engrave process makes it.
@@ -735,6 +755,7 @@ int main(int argc, char** argv)
     register_all("BM_EngineEngravePaths", BM_EngineEngravePaths, {1000, 10000, 100000}, true);
     register_all("BM_GhostscriptPaths", BM_GhostscriptPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineVectorPaths", BM_EngineVectorPaths, {1000, 10000, 100000}, true);
+    register_all("BM_EngineHatchPaths", BM_EngineHatchPaths, {1000, 10000, 100000}, true);
     RatioReporter reporter({{"photo page, engine against Ghostscript tiffscaled/PackBits", "BM_EnginePrintFile",
                                 "BM_GhostscriptTiffscaledPack"},
         {"growing page (arg: growth)", "BM_EngineGrowingPage", "BM_GhostscriptGrowingPage"},

@@ -250,7 +250,9 @@ Task<Status> hatch_process(yielding_generator::YieldState& ys, family_output::Pr
         h.isolate_shapes, combine);
     if (!contours)
         co_return Status::failure(contours.error());
-    std::string block;
+    // The pattern block is written into print file pieces, handed over
+    // whole when it is lased once.
+    family_output::PrintFileBuffer block;
     for (size_t k = 0; k < h.patterns.size(); ++k) {
         const auto& pattern = h.patterns[k];
         if (!pattern.is_enabled())
@@ -270,7 +272,7 @@ Task<Status> hatch_process(yielding_generator::YieldState& ys, family_output::Pr
         block += written->text;
         pw.state = written->state;
     }
-    pw.bytes.append_repeated(block, h.cycles);
+    pw.bytes.append_repeated(std::move(block), h.cycles);
     if (h.injection && h.injection->end)
         pw.bytes += hpgl::normalise_injection(h.injection->end);
     co_await yielding_generator::yield_stage(ys, GenerationStage::process(Kind::HatchOutput, index));

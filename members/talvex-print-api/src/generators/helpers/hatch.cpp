@@ -49,13 +49,15 @@ Status build_outline_vertices(std::vector<OutlineVertex>& vertices, const std::v
         const uint64_t i = left ? x - 1 : x;
         return i * 4 + 4 <= r.size() && covered_pixel(r.data() + i * 4);
     };
+    if (w >= std::numeric_limits<uint32_t>::max() || y > std::numeric_limits<uint32_t>::max())
+        return Status::failure("Could not build hatch outline vertices, the outline is too large.");
     for (uint64_t x = 0; x <= w; ++x) {
         const uint8_t code = vertex_code(at(above, x, true), at(above, x, false), at(row, x, true), at(row, x, false));
         if (code == 0)
             continue;
         if (vertices.size() >= max_vertices)
             return Status::failure("Could not build hatch outline vertices, the outline has too many corners.");
-        vertices.push_back({x, y, code});
+        vertices.push_back({uint32_t(x), uint32_t(y), code});
     }
     return {};
 }
@@ -97,6 +99,9 @@ ErrorOr<OutlineVertices> generate_outline_vertices(const svg_prep::Drawing& grap
     if (!plan.tiles.empty())
         if (auto s = build_outline_vertices(out.vertices, above, {}, done); !s)
             return R::failure(s.error());
+    // The list is held through the tracing of the contours: without the
+    // room it grew into.
+    out.vertices.shrink_to_fit();
     return out;
 }
 
@@ -138,23 +143,96 @@ void simplify_run(const std::vector<Point>& pts, double tolerance, BezierPath& o
     }
 }
 
-struct IndexEntry {
-    uint64_t coordinate; // x in a row list, y in a column list
-    size_t position;
-};
-using AxisIndex = std::map<uint64_t, std::vector<IndexEntry>>;
+// The vertices' positions by one grid coordinate (the key: y for the rows,
+// x for the columns), each key's list ascending in the other coordinate,
+// equal ones in vertex order. A list holds only the positions, four bytes a
+// vertex, all lists in one block (a page at the hatch resolution has
+// millions of vertices); the coordinates are read from the vertices, which
+// move only together with their positions here.
+struct AxisIndex {
+    bool columns = false;          // keyed by x
+    bool dense = true;             // keys index `starts` directly
+    std::vector<uint32_t> keys;    // the distinct keys ascending, when not dense
+    std::vector<uint32_t> starts;  // where each key's list begins, and the end
+    std::vector<uint32_t> entries; // positions
 
-IndexEntry* find_entry(AxisIndex& index, uint64_t key, uint64_t coordinate)
+    uint32_t key_of(const OutlineVertex& v) const { return columns ? v.x : v.y; }
+    uint32_t coordinate_of(const OutlineVertex& v) const { return columns ? v.y : v.x; }
+    std::optional<size_t> slot(uint32_t key) const
+    {
+        if (dense)
+            return key + size_t(1) < starts.size() ? std::optional<size_t>(key) : std::nullopt;
+        const auto it = std::lower_bound(keys.begin(), keys.end(), key);
+        if (it == keys.end() || *it != key)
+            return std::nullopt;
+        return size_t(it - keys.begin());
+    }
+    // The list of `key`; empty when it has none.
+    std::pair<uint32_t*, uint32_t*> list(uint32_t key)
+    {
+        const auto s = slot(key);
+        if (!s)
+            return {nullptr, nullptr};
+        return {entries.data() + starts[*s], entries.data() + starts[*s + 1]};
+    }
+    // The first entry of the list at or after `coordinate`.
+    uint32_t* lower(const std::vector<OutlineVertex>& items, uint32_t* first, uint32_t* last, uint32_t coordinate) const
+    {
+        return std::lower_bound(first, last, coordinate,
+            [&](uint32_t position, uint32_t c) { return coordinate_of(items[position]) < c; });
+    }
+    // The entry of the vertex at (key, coordinate), or none.
+    uint32_t* find(const std::vector<OutlineVertex>& items, uint32_t key, uint32_t coordinate)
+    {
+        const auto [first, last] = list(key);
+        uint32_t* e = lower(items, first, last, coordinate);
+        if (e == last || coordinate_of(items[*e]) != coordinate)
+            return nullptr;
+        return e;
+    }
+};
+
+AxisIndex build_index(const std::vector<OutlineVertex>& items, bool columns)
 {
-    auto it = index.find(key);
-    if (it == index.end())
-        return nullptr;
-    auto& list = it->second;
-    auto e = std::lower_bound(list.begin(), list.end(), coordinate,
-        [](const IndexEntry& a, uint64_t c) { return a.coordinate < c; });
-    if (e == list.end() || e->coordinate != coordinate)
-        return nullptr;
-    return &*e;
+    AxisIndex index;
+    index.columns = columns;
+    const size_t n = items.size();
+    uint32_t max_key = 0;
+    for (const auto& v : items)
+        max_key = std::max(max_key, index.key_of(v));
+    // Grid coordinates are dense (a page's pixel rows and columns); far
+    // apart keys are looked up among the distinct ones instead.
+    index.dense = n == 0 || uint64_t(max_key) <= 4 * uint64_t(n) + 65536;
+    if (!index.dense) {
+        index.keys.reserve(n);
+        for (const auto& v : items)
+            index.keys.push_back(index.key_of(v));
+        std::sort(index.keys.begin(), index.keys.end());
+        index.keys.erase(std::unique(index.keys.begin(), index.keys.end()), index.keys.end());
+        index.keys.shrink_to_fit();
+    }
+    const size_t slots = n == 0 ? 0 : index.dense ? size_t(max_key) + 1 : index.keys.size();
+    index.starts.assign(slots + 1, 0);
+    for (const auto& v : items)
+        ++index.starts[*index.slot(index.key_of(v)) + 1];
+    for (size_t k = 0; k < slots; ++k)
+        index.starts[k + 1] += index.starts[k];
+    index.entries.resize(n);
+    {
+        std::vector<uint32_t> cursor(index.starts.begin(), index.starts.end() - 1);
+        for (size_t i = 0; i < n; ++i)
+            index.entries[cursor[*index.slot(index.key_of(items[i]))]++] = uint32_t(i);
+    }
+    // Scan order gives each list ascending already; keep the lookup sound
+    // for any input.
+    const auto less = [&](uint32_t a, uint32_t b) { return index.coordinate_of(items[a]) < index.coordinate_of(items[b]); };
+    for (size_t k = 0; k < slots; ++k) {
+        uint32_t* first = index.entries.data() + index.starts[k];
+        uint32_t* last = index.entries.data() + index.starts[k + 1];
+        if (!std::is_sorted(first, last, less))
+            std::stable_sort(first, last, less);
+    }
+    return index;
 }
 
 } // namespace
@@ -189,19 +267,23 @@ ErrorOr<std::vector<Contour>> vertices_to_paths(double dx, double dy, std::vecto
 {
     using R = ErrorOr<std::vector<Contour>>;
     constexpr const char* kNoNext = "Unable to convert vertices into path. Unable to find next vertex in lookup.";
-    AxisIndex by_x, by_y;
-    for (size_t i = 0; i < items.size(); ++i) {
-        by_x[items[i].x].push_back({items[i].y, i});
-        by_y[items[i].y].push_back({items[i].x, i});
-    }
-    // Rows arrive x ascending and columns y ascending (scan order), but keep
-    // the lookup sound for any input.
-    for (auto* index : {&by_x, &by_y})
-        for (auto& [k, list] : *index)
-            std::stable_sort(list.begin(), list.end(),
-                [](const IndexEntry& a, const IndexEntry& b) { return a.coordinate < b.coordinate; });
+    if (items.size() >= std::numeric_limits<uint32_t>::max())
+        return R::failure("Could not build hatch outline vertices, the outline has too many corners.");
+    AxisIndex by_x = build_index(items, true);
+    AxisIndex by_y = build_index(items, false);
 
-    std::vector<Contour> contours;
+    // Each contour is moved into place and simplified as soon as it is
+    // closed: only the one being walked is held a vertex at a time.
+    std::vector<Contour> out;
+    auto finish = [&](Contour& c) {
+        for (auto& e : c)
+            e.p[0] = Point{e.p[0].x + dx, e.p[0].y + dy};
+        if (auto s = simplify_path(c, tolerance)) {
+            s->shrink_to_fit();
+            out.push_back(std::move(*s));
+        }
+        c.clear();
+    };
     Contour current;
     bool fresh = true;
     bool horizontal = true;
@@ -211,26 +293,24 @@ ErrorOr<std::vector<Contour>> vertices_to_paths(double dx, double dy, std::vecto
         const OutlineVertex v = items[j];
         if (fresh) {
             if (!current.empty())
-                contours.push_back(std::move(current));
-            current.clear();
+                finish(current);
             start = j;
             horizontal = (((v.code >> 7) & 1) ^ ((v.code >> 3) & 1) ^ (((v.code >> 1) & 1) == 0 ? 1 : 0)) == 1;
         } else {
             horizontal = !horizontal;
         }
         const bool larger = horizontal ? (v.code & 8) != 0 : (v.code & 2) != 0;
-        auto it = horizontal ? by_y.find(v.y) : by_x.find(v.x);
-        if (it == (horizontal ? by_y.end() : by_x.end()))
+        AxisIndex& index = horizontal ? by_y : by_x;
+        const auto [first, last] = index.list(index.key_of(v));
+        if (first == last)
             return R::failure(kNoNext);
-        auto& list = it->second;
-        const uint64_t own = horizontal ? v.x : v.y;
-        auto e = std::lower_bound(list.begin(), list.end(), own,
-            [](const IndexEntry& a, uint64_t c) { return a.coordinate < c; });
-        if (e == list.end() || e->coordinate != own || e->position != j)
+        const uint32_t own = index.coordinate_of(v);
+        uint32_t* e = index.lower(items, first, last, own);
+        if (e == last || index.coordinate_of(items[*e]) != own || *e != j)
             return R::failure(kNoNext);
-        if (larger ? e + 1 == list.end() : e == list.begin())
+        if (larger ? e + 1 == last : e == first)
             return R::failure(kNoNext);
-        const size_t next = (larger ? e + 1 : e - 1)->position;
+        const size_t next = *(larger ? e + 1 : e - 1);
         const Point p{double(v.x), double(v.y)};
         current.push_back(current.empty() ? PathElement::move(p) : PathElement::line(p));
         if (next == start) {
@@ -240,32 +320,25 @@ ErrorOr<std::vector<Contour>> vertices_to_paths(double dx, double dy, std::vecto
         }
         if (next <= j || j + 1 >= n)
             return R::failure(kNoNext);
+        // The next vertex takes the place after this one: the two swap
+        // places, and their entries are found before they move.
         const OutlineVertex moved = items[j + 1];
         const OutlineVertex target = items[next];
-        std::swap(items[j + 1], items[next]);
-        IndexEntry* mx = find_entry(by_x, moved.x, moved.y);
-        IndexEntry* tx = find_entry(by_x, target.x, target.y);
-        if (!mx || !tx || mx->position != j + 1 || tx->position != next)
+        uint32_t* mx = by_x.find(items, moved.x, moved.y);
+        uint32_t* tx = by_x.find(items, target.x, target.y);
+        if (!mx || !tx || *mx != j + 1 || *tx != next)
             return R::failure("Unable to convert vertices into path. Malformed x lookup.");
-        IndexEntry* my = find_entry(by_y, moved.y, moved.x);
-        IndexEntry* ty = find_entry(by_y, target.y, target.x);
-        if (!my || !ty || my->position != j + 1 || ty->position != next)
+        uint32_t* my = by_y.find(items, moved.y, moved.x);
+        uint32_t* ty = by_y.find(items, target.y, target.x);
+        if (!my || !ty || *my != j + 1 || *ty != next)
             return R::failure("Unable to convert vertices into path. Malformed y lookup.");
-        mx->position = my->position = next;
-        tx->position = ty->position = j + 1;
+        std::swap(items[j + 1], items[next]);
+        *mx = *my = uint32_t(next);
+        *tx = *ty = uint32_t(j + 1);
         fresh = false;
     }
     if (!current.empty())
-        contours.push_back(std::move(current));
-
-    std::vector<Contour> out;
-    out.reserve(contours.size());
-    for (auto& c : contours) {
-        for (auto& e : c)
-            e.p[0] = Point{e.p[0].x + dx, e.p[0].y + dy};
-        if (auto s = simplify_path(c, tolerance))
-            out.push_back(std::move(*s));
-    }
+        finish(current);
     return out;
 }
 
@@ -284,8 +357,8 @@ ErrorOr<std::vector<ContourGroup>> generate_contours(double dx, double dy, std::
     const auto containers = vs::build_containment_map(list, false);
     std::vector<bool> flags;
     flags.reserve(list.size());
-    for (const auto& flagged : ::hatch::flag_contours_by_height(list, 0, containers))
-        flags.push_back(flagged.flag);
+    for (size_t p = 0; p < list.size(); ++p)
+        flags.push_back(::hatch::containment_height(containers, p) % 2 == 0);
     const auto [outers, holes] = ::hatch::partition_indices(flags, 0);
     ::hatch::ContourGroups selected;
     if (combine) {
@@ -307,10 +380,36 @@ ErrorOr<std::vector<ContourGroup>> generate_contours(double dx, double dy, std::
                     for (uint64_t x : inner)
                         set.erase(x);
     }
-    auto groups = ::hatch::contour_group_paths(list, selected);
-    if (!groups)
-        return R::failure(groups.take_error());
-    return std::move(*groups);
+    // Each group takes its outer contour and its set's contours; a contour
+    // is moved into the last group that has it, copied into any before.
+    std::vector<uint32_t> uses(list.size(), 0);
+    for (const auto& [outer, inner] : selected) {
+        for (const uint64_t i : inner)
+            if (i < uses.size())
+                ++uses[i];
+        if (outer < uses.size())
+            ++uses[outer];
+    }
+    auto& contour_list = *contours;
+    auto take = [&](uint64_t i) { return --uses[i] == 0 ? std::move(contour_list[i]) : contour_list[i]; };
+    std::vector<ContourGroup> groups;
+    groups.reserve(selected.size());
+    for (const auto& [outer, inner] : selected) {
+        const auto outside = [&](uint64_t i) {
+            return R::failure("Contour group refers to contour " + format::integer(i) + " of "
+                + format::integer(contour_list.size()));
+        };
+        if (outer >= contour_list.size())
+            return outside(outer);
+        ContourGroup group{take(outer)};
+        for (const uint64_t i : inner) {
+            if (i >= contour_list.size())
+                return outside(i);
+            group.push_back(take(i));
+        }
+        groups.push_back(std::move(group));
+    }
+    return groups;
 }
 
 // ---- pattern lines --------------------------------------------------------------
@@ -353,6 +452,46 @@ struct LinePoint {
 };
 
 using Segments = std::vector<path::Segment>;
+
+// A group's contours turned into the frame of the lines, as segments. A
+// contour of straight lines from one start (as the traced outlines are) is
+// held as its points, sixteen bytes a segment; any other as its segments.
+struct TurnedContours {
+    struct Entry {
+        uint64_t first = 0; // its first point, or its place among the curved
+        uint64_t count = 0; // segments
+        bool curved = false;
+    };
+    std::vector<Point> points;
+    std::vector<Entry> entries;
+    std::vector<Segments> curved;
+
+    uint64_t contours() const { return entries.size(); }
+    uint64_t size(uint64_t c) const { return entries[c].count; }
+    path::Segment segment(uint64_t c, uint64_t k) const
+    {
+        const Entry& e = entries[c];
+        if (e.curved)
+            return curved[e.first][k];
+        return path::Segment::line(points[e.first + k], points[e.first + k + 1]);
+    }
+    // The contour's segments as the curve primitives cut it.
+    void add(const BezierPath& turned)
+    {
+        const bool straight = !turned.empty() && turned[0].kind == PathElement::Move
+            && std::all_of(turned.begin() + 1, turned.end(), [](const PathElement& e) { return e.kind == PathElement::Line; });
+        if (straight) {
+            entries.push_back({points.size(), turned.size() - 1, false});
+            for (const auto& e : turned)
+                points.push_back(e.p[0]);
+            return;
+        }
+        entries.push_back({curved.size(), 0, true});
+        curved.push_back(path::utils::segment_sequence(turned));
+        curved.back().shrink_to_fit();
+        entries.back().count = curved.back().size();
+    }
+};
 
 Point lerp(const path::Segment& s, double t)
 {
@@ -400,7 +539,8 @@ public:
 
 class ConnectedSweepWriter final : public LineWriter {
 public:
-    ConnectedSweepWriter(std::vector<Segments> contours, double pitch) : contours_(std::move(contours)), pitch_(pitch) {}
+    // `contours` outlives the writer.
+    ConnectedSweepWriter(const TurnedContours& contours, double pitch) : contours_(contours), pitch_(pitch) {}
 
     Status add_line(BezierPath& out, uint64_t line, const std::vector<LinePoint>& points) override
     {
@@ -445,14 +585,14 @@ private:
     std::vector<path::Segment> contour_walk(uint64_t c, uint64_t a, double ta, uint64_t b, double tb, uint64_t k,
         bool forward) const
     {
-        const Segments& segs = contours_[c];
-        const uint64_t n = segs.size();
+        const uint64_t n = contours_.size(c);
+        auto segs = [&](uint64_t k) { return contours_.segment(c, k); };
         std::vector<path::Segment> pieces;
         auto part = [&](uint64_t s, double t0, double t1) {
             path::Segment piece;
             piece.kind = path::Segment::Line;
-            piece.p[0] = lerp(segs[s], t0);
-            piece.p[1] = lerp(segs[s], t1);
+            piece.p[0] = lerp(segs(s), t0);
+            piece.p[1] = lerp(segs(s), t1);
             pieces.push_back(piece);
         };
         if (a == b && k == 0) {
@@ -470,7 +610,7 @@ private:
 
     std::optional<std::pair<uint64_t, bool>> reachable_end(const LinePoint& end, const LinePoint& last) const
     {
-        const uint64_t n = contours_[last.contour].size();
+        const uint64_t n = contours_.size(last.contour);
         if (n == 0)
             return std::nullopt;
         std::vector<bool> directions = end.line == last.line ? std::vector<bool>{true, false} : std::vector<bool>{!last.entry};
@@ -550,7 +690,7 @@ private:
         return true;
     }
 
-    std::vector<Segments> contours_;
+    const TurnedContours& contours_;
     double pitch_;
     std::deque<Orphan> queue_;
     std::optional<LinePoint> last_;
@@ -589,24 +729,59 @@ ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const s
     using R = ErrorOr<BezierPath>;
     using K = settings::HatchPatternType::Kind;
     if (pattern.kind == K::Outline) {
+        size_t elements = 0;
+        for (const auto& c : contours)
+            elements += c.size();
         BezierPath out;
+        out.reserve(elements);
         for (const auto& c : contours)
             out.insert(out.end(), c.begin(), c.end());
         return out;
     }
     const double theta = static_cast<double>(pattern.angle) * 0.017453292519943295;
     const double cs = std::cos(theta), sn = std::sin(theta);
-    std::vector<BezierPath> rotated = contours;
-    for (auto& c : rotated)
-        transform_path(c, cs, sn);
+    // Each contour is turned into the frame of the lines, measured and cut
+    // into segments one at a time (no turned copy of the group is held),
+    // with the span of its segments' ends across the lines: a line outside
+    // it crosses none of them.
     std::optional<path::Rect> box;
-    for (const auto& c : rotated) {
-        if (c.empty())
-            continue;
-        const path::Rect b = path::bounding_box(c);
-        box = box ? path::Rect{std::min(box->x0, b.x0), std::min(box->y0, b.y0), std::max(box->x1, b.x1), std::max(box->y1, b.y1)}
-                  : b;
+    TurnedContours segments;
+    std::vector<std::pair<double, double>> spans_y;
+    segments.entries.reserve(contours.size());
+    spans_y.reserve(contours.size());
+    size_t elements = 0;
+    for (const auto& contour : contours)
+        elements += contour.size();
+    segments.points.reserve(elements);
+    BezierPath turned;
+    for (const auto& contour : contours) {
+        turned.assign(contour.begin(), contour.end());
+        transform_path(turned, cs, sn);
+        if (!turned.empty()) {
+            const path::Rect b = path::bounding_box(turned);
+            box = box ? path::Rect{std::min(box->x0, b.x0), std::min(box->y0, b.y0), std::max(box->x1, b.x1),
+                                   std::max(box->y1, b.y1)}
+                      : b;
+        }
+        segments.add(turned);
+        const uint64_t c = segments.contours() - 1;
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        for (uint64_t k = 0; k < segments.size(c); ++k) {
+            const path::Segment seg = segments.segment(c, k);
+            for (const double y : {seg.start().y, seg.end().y}) {
+                if (std::isnan(y)) {
+                    lo = -std::numeric_limits<double>::infinity();
+                    hi = std::numeric_limits<double>::infinity();
+                    break;
+                }
+                lo = std::min(lo, y);
+                hi = std::max(hi, y);
+            }
+        }
+        spans_y.emplace_back(lo, hi);
     }
+    segments.points.shrink_to_fit();
+    turned = BezierPath{};
     const path::Rect extent = box.value_or(path::Rect{});
     const double x_max = extent.x1;
     const double y0 = extent.y0 + 0.001, y1 = extent.y1 - 0.001;
@@ -622,9 +797,6 @@ ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const s
     const double pitch = range / double(n);
     const double start = n >= 2 ? y0 : (y0 + y1) / 2;
     const uint64_t last_line = n >= 2 ? n : 1;
-    std::vector<Segments> segments;
-    for (const auto& c : rotated)
-        segments.push_back(path::utils::segment_sequence(c));
     std::unique_ptr<LineWriter> writer;
     if (pattern.kind == K::Sweep)
         writer = std::make_unique<SweepWriter>();
@@ -639,23 +811,21 @@ ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const s
     std::vector<LinePoint> points;
     std::vector<LineCrossing> crossings;
     std::vector<::hatch::Span> spans;
-    // The crossings of one segment with the scan line at y (second), up to
-    // x_max (first): x, and the crossing's parameter on the segment.
-    const ::hatch::SegmentPointRoutine crossing_points = [&hits](const path::Segment& segment, double x_limit, double y) {
-        hits.clear();
-        line_crossings(segment, x_limit, y, hits);
-        std::vector<::hatch::TaggedPoint> points;
-        points.reserve(hits.size());
-        for (const auto& [x, t] : hits)
-            points.push_back({x, t, 0});
-        return points;
-    };
     for (uint64_t i = 0; i <= last_line; ++i) {
         const double y = double(i) * pitch + start;
         crossings.clear();
-        for (uint64_t c = 0; c < segments.size(); ++c)
-            for (const auto& p : ::hatch::segment_points(segments[c], x_max, y, crossing_points, {}))
-                crossings.push_back({c, p.x, p.y, p.segment});
+        // Every crossing of the line with a segment (x up to x_max) and its
+        // parameter on the segment, contour by contour, segment by segment.
+        for (uint64_t c = 0; c < segments.contours(); ++c) {
+            if (!(spans_y[c].first <= y && y < spans_y[c].second))
+                continue;
+            for (uint64_t k = 0; k < segments.size(c); ++k) {
+                hits.clear();
+                line_crossings(segments.segment(c, k), x_max, y, hits);
+                for (const auto& [x, t] : hits)
+                    crossings.push_back({c, x, t, k});
+            }
+        }
         sort_line_crossings(crossings);
         // The sorted crossings become the line's points: x, y, the segment
         // parameter, the line, the contour and segment, and the entry flag
@@ -688,7 +858,10 @@ ErrorOr<std::vector<BezierPath>> pattern_lines(const std::vector<ContourGroup>& 
             return Lines::failure(lines.error());
         if (lines->empty())
             return std::optional<std::vector<BezierPath>>();
-        return std::optional<std::vector<BezierPath>>(std::vector<BezierPath>{std::move(*lines)});
+        // Moved in (a braced list would copy the lines).
+        std::vector<BezierPath> one;
+        one.push_back(std::move(*lines));
+        return std::optional<std::vector<BezierPath>>(std::move(one));
     });
     if (!per_group)
         return R::failure(per_group.take_error());
@@ -696,10 +869,13 @@ ErrorOr<std::vector<BezierPath>> pattern_lines(const std::vector<ContourGroup>& 
     for (auto& lines : *per_group)
         for (auto& path : lines)
             set.push_back(std::move(path));
+    if (passes <= 1)
+        return passes == 1 ? std::move(set) : std::vector<BezierPath>{};
     std::vector<BezierPath> out;
     out.reserve(set.size() * passes);
-    for (uint16_t p = 0; p < passes; ++p)
+    for (uint16_t p = 1; p < passes; ++p)
         out.insert(out.end(), set.begin(), set.end());
+    out.insert(out.end(), std::make_move_iterator(set.begin()), std::make_move_iterator(set.end()));
     return out;
 }
 

@@ -17,9 +17,11 @@ struct Drawing;
 
 namespace talvex::hatch {
 
+// A corner of the outline at a pixel grid point: twelve bytes, as a page
+// at the hatch resolution has millions of them.
 struct OutlineVertex {
-    uint64_t x = 0;
-    uint64_t y = 0;
+    uint32_t x = 0;
+    uint32_t y = 0;
     uint8_t code = 0;
     bool operator==(const OutlineVertex&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "members/talvex-print-api/src/generators/helpers/hpgl_writer.h"
 
+#include <algorithm>
+
 #include "members/talvex-common/src/format/numberformat.h"
 #include "members/talvex-common/src/path/curves/traversable.h"
 #include "members/talvex-common/src/path/curves/utils.h"
@@ -68,8 +70,14 @@ BezierText write_bezier(LanguageState state, const float points[6], bool decimal
 
 WriteResultOr write_path(const path::BezierPath& input, Point current, LanguageState state, bool beziers, bool decimals)
 {
-    const path::BezierPath commands =
-        beziers ? path::utils::to_segments(input) : path::utils::flatten_to_segments(input, kFlattenTolerance);
+    // Moves and lines are written as they are; other elements become lines
+    // or Beziers first (a path of only moves and lines is not copied).
+    const bool plain = std::all_of(input.begin(), input.end(),
+        [](const PathElement& e) { return e.kind == PathElement::Move || e.kind == PathElement::Line; });
+    path::BezierPath converted;
+    if (!plain)
+        converted = beziers ? path::utils::to_segments(input) : path::utils::flatten_to_segments(input, kFlattenTolerance);
+    const path::BezierPath& commands = plain ? input : converted;
     std::string text;
     for (const PathElement& e : commands) {
         switch (e.kind) {
@@ -128,7 +136,35 @@ WriteResultOr write_paths(const std::vector<path::BezierPath>& paths, Point curr
         auto w = write_path(moved, current, state, beziers, decimals);
         if (!w)
             return w;
-        text += w->text;
+        if (text.empty())
+            text = std::move(w->text);
+        else
+            text += w->text;
+        state = w->state;
+        current = w->current;
+    }
+    return WriteResult{std::move(text), state, current};
+}
+
+WriteResultOr write_paths(std::vector<path::BezierPath>&& paths, Point current, LanguageState state,
+    const Affine& first, const Affine& second, bool beziers, bool decimals)
+{
+    const Affine m = second.after(first);
+    std::string text;
+    for (auto& p : paths) {
+        for (auto& e : p) {
+            const int n = e.kind == PathElement::Close ? 0 : e.kind == PathElement::Quad ? 2 : e.kind == PathElement::Cubic ? 3 : 1;
+            for (int i = 0; i < n; ++i)
+                e.p[i] = m.apply(e.p[i]);
+        }
+        auto w = write_path(p, current, state, beziers, decimals);
+        if (!w)
+            return w;
+        p = path::BezierPath{};
+        if (text.empty())
+            text = std::move(w->text);
+        else
+            text += w->text;
         state = w->state;
         current = w->current;
     }
@@ -151,7 +187,7 @@ ErrorOr<VectorOutput> write_vector_output(LanguageState state, path::Point& curr
         auto joined = path::vector_sort::keep_order(std::move(*sorted));
         paths = path::traversable::split_subpaths(joined.elements());
     }
-    auto w = hpgl::write_paths(paths, current, state, transform, hpgl::Affine{}, false, decimals);
+    auto w = hpgl::write_paths(std::move(paths), current, state, transform, hpgl::Affine{}, false, decimals);
     if (!w)
         return R::failure(w.error());
     current = w->current;

@@ -43,6 +43,9 @@ WriteResultOr write_path(const path::BezierPath& path, path::Point current, Lang
     bool decimals);
 WriteResultOr write_paths(const std::vector<path::BezierPath>& paths, path::Point current, LanguageState state,
     const Affine& first, const Affine& second, bool beziers, bool decimals);
+// The same, moving the paths in place and letting each go once written.
+WriteResultOr write_paths(std::vector<path::BezierPath>&& paths, path::Point current, LanguageState state,
+    const Affine& first, const Affine& second, bool beziers, bool decimals);
 
 } // namespace talvex::hpgl
 

@@ -126,6 +126,36 @@ TEST(HatchOutline, InnerCornerAndDiagonalTouch)
     EXPECT_EQ((*diagonal)[0].size(), 7u); // six corners, crossing itself at the shared point
 }
 
+TEST(HatchOutline, FarApartCornersTraceAsNearOnes)
+{
+    // Corners whose columns or rows lie far apart are looked up among the
+    // distinct ones instead of by their number: the contours are those of
+    // the same picture near the origin, moved.
+    const std::vector<std::string> pic{
+        "##....#.",
+        "#.#..###",
+        "###...#.",
+        "....#...",
+        "...#.#..",
+    };
+    const auto near = vertices_of(pic);
+    for (const auto [sx, sy] : {std::pair<uint32_t, uint32_t>{1u << 30, 0}, {0, 3'000'000'000u}, {1u << 31, 1u << 29}}) {
+        auto far = near;
+        for (auto& v : far) {
+            v.x += sx;
+            v.y += sy;
+        }
+        for (const double tolerance : {1e-9, 2.0}) {
+            auto expected = hatch::vertices_to_paths(double(sx), double(sy), near, tolerance);
+            auto got = hatch::vertices_to_paths(0, 0, far, tolerance);
+            ASSERT_TRUE(expected);
+            ASSERT_TRUE(got);
+            EXPECT_EQ(*got, *expected) << sx << " " << sy << " " << tolerance;
+            EXPECT_GE(got->size(), 3u);
+        }
+    }
+}
+
 TEST(HatchOutline, RingAndIslandGroups)
 {
     const std::vector<std::string> pic{
