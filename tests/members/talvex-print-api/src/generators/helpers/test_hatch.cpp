@@ -139,7 +139,7 @@ TEST(HatchOutline, FarApartCornersTraceAsNearOnes)
         "...#.#..",
     };
     const auto near = vertices_of(pic);
-    for (const auto [sx, sy] : {std::pair<uint32_t, uint32_t>{1u << 30, 0}, {0, 3'000'000'000u}, {1u << 31, 1u << 29}}) {
+    for (const auto& [sx, sy] : {std::pair<uint32_t, uint32_t>{1u << 30, 0}, {0, 3'000'000'000u}, {1u << 31, 1u << 29}}) {
         auto far = near;
         for (auto& v : far) {
             v.x += sx;
