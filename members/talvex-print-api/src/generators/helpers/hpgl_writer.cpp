@@ -121,6 +121,32 @@ WriteResultOr write_path(const path::BezierPath& input, Point current, LanguageS
     return WriteResult{std::move(text), state, current};
 }
 
+namespace {
+
+// The points of a path moved by `m`, in place.
+void move_points(path::BezierPath& p, const Affine& m)
+{
+    for (auto& e : p) {
+        const int n = e.kind == PathElement::Close ? 0 : e.kind == PathElement::Quad ? 2 : e.kind == PathElement::Cubic ? 3 : 1;
+        for (int i = 0; i < n; ++i)
+            e.p[i] = m.apply(e.p[i]);
+    }
+}
+
+// One written path's text appended (the first taken without a copy), its
+// language state and position taken over.
+void take_written(std::string& text, WriteResult&& w, LanguageState& state, Point& current)
+{
+    if (text.empty())
+        text = std::move(w.text);
+    else
+        text += w.text;
+    state = w.state;
+    current = w.current;
+}
+
+} // namespace
+
 WriteResultOr write_paths(const std::vector<path::BezierPath>& paths, Point current, LanguageState state,
     const Affine& first, const Affine& second, bool beziers, bool decimals)
 {
@@ -128,20 +154,11 @@ WriteResultOr write_paths(const std::vector<path::BezierPath>& paths, Point curr
     std::string text;
     for (const auto& p : paths) {
         path::BezierPath moved = p;
-        for (auto& e : moved) {
-            const int n = e.kind == PathElement::Close ? 0 : e.kind == PathElement::Quad ? 2 : e.kind == PathElement::Cubic ? 3 : 1;
-            for (int i = 0; i < n; ++i)
-                e.p[i] = m.apply(e.p[i]);
-        }
+        move_points(moved, m);
         auto w = write_path(moved, current, state, beziers, decimals);
         if (!w)
             return w;
-        if (text.empty())
-            text = std::move(w->text);
-        else
-            text += w->text;
-        state = w->state;
-        current = w->current;
+        take_written(text, std::move(*w), state, current);
     }
     return WriteResult{std::move(text), state, current};
 }
@@ -152,21 +169,12 @@ WriteResultOr write_paths(std::vector<path::BezierPath>&& paths, Point current, 
     const Affine m = second.after(first);
     std::string text;
     for (auto& p : paths) {
-        for (auto& e : p) {
-            const int n = e.kind == PathElement::Close ? 0 : e.kind == PathElement::Quad ? 2 : e.kind == PathElement::Cubic ? 3 : 1;
-            for (int i = 0; i < n; ++i)
-                e.p[i] = m.apply(e.p[i]);
-        }
+        move_points(p, m);
         auto w = write_path(p, current, state, beziers, decimals);
         if (!w)
             return w;
         p = path::BezierPath{};
-        if (text.empty())
-            text = std::move(w->text);
-        else
-            text += w->text;
-        state = w->state;
-        current = w->current;
+        take_written(text, std::move(*w), state, current);
     }
     return WriteResult{std::move(text), state, current};
 }
