@@ -45,6 +45,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QXmlStreamReader>
@@ -692,10 +693,17 @@ TEST_F(Scene, SavingKeepsAStoredFrequencyTheOperatorDidNotTouch)
         QQuickItem *page = named("processesPage", dialog);
         ASSERT_TRUE(page);
     }
+    // The save ends with the model's signal; the button's own state may
+    // already be back before anything looks at it.
+    QObject *model = dialog->property("model").value<QObject *>();
+    ASSERT_TRUE(model);
+    const QMetaObject *meta = model->metaObject();
+    const int savedSignal = meta->indexOfSignal("signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)");
+    ASSERT_GE(savedSignal, 0);
+    QSignalSpy saved(model, meta->method(savedSignal));
+    ASSERT_TRUE(dialog->property("saveEnable").toBool());
     click(textButton(root(), "Save"));
-    ASSERT_EVENTUALLY(sqliteText(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID=%1").arg(scene().jobId)) != settingsId
-                          || !dialog->property("saveEnable").toBool(), 10000);
-    QTest::qWait(500);
+    ASSERT_EVENTUALLY(saved.count() > 0, 10000);
     const QString again = sqliteText(jobSettings);
     EXPECT_TRUE(again.contains("vectorFreq=\"50.4\"")) << again.toStdString();
     EXPECT_FALSE(again.contains("vectorFreq=\"50\"")) << again.toStdString();
