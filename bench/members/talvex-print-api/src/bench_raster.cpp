@@ -22,7 +22,8 @@
 //   page of 150 x 100, 300 x 200 and 600 x 400 mm;
 // - BM_*Paths/1000 .. /100000: that many stroked and filled paths on a
 //   300 x 200 mm page, engraved (and, engine only, cut as a vector process
-//   and hatched: lines 0.2 mm apart and the outline, BM_EngineHatchPaths).
+//   and hatched: lines 0.2 mm apart and the outline, BM_EngineHatchPaths, the
+//   same with each shape hatched on its own, BM_EngineHatchIsolatedPaths).
 // Each side's peak memory is taken in a process of its own that does only
 // that side's work on an input made beforehand (the engine reads the SVG
 // file, Ghostscript the PDF that librsvg made in the parent).
@@ -192,8 +193,18 @@ const char* kHatchSettings = R"({"job_name":"Bench","firmware_version":"1.0","co
  "angle":30},"passes":1,"speed":50,"power":50,"frequency":50},{"name":"O","pattern_type":{"_of":"outline"},"passes":1,
  "speed":50,"power":50,"frequency":50}]}]})";
 
+// The same hatch with every shape hatched on its own (its holes found by
+// containment).
+const char* kHatchIsolatedSettings = R"({"job_name":"Bench","firmware_version":"1.0","copies":1,"autofocus":"off",
+ "processes":[{"_of":"hatch_process","name":"H","filter":{"_of":"all_filter"},"cycles":1,"isolate_shapes":true,
+ "optimize_hatch_sort":false,"laser_type":"co2","patterns":[{"name":"P","pattern_type":{"_of":"sweep","spacing":0.2,
+ "angle":30},"passes":1,"speed":50,"power":50,"frequency":50},{"name":"O","pattern_type":{"_of":"outline"},"passes":1,
+ "speed":50,"power":50,"frequency":50}]}]})";
+
 const char* settings_of(const std::string& kind)
 {
+    if (kind == "hatch-isolated")
+        return kHatchIsolatedSettings;
     return kind == "vector" ? kVectorSettings : kind == "hatch" ? kHatchSettings : kEngraveSettings;
 }
 
@@ -461,9 +472,9 @@ double rss_mib()
     return status_mib("VmRSS:");
 }
 
-// The child's side of run_peak_child: "engrave", "vector" and "hatch" run
-// the engine on the SVG file, a Ghostscript device name runs Ghostscript
-// on the PDF.
+// The child's side of run_peak_child: "engrave", "vector", "hatch" and
+// "hatch-isolated" run the engine on the SVG file, a Ghostscript device
+// name runs Ghostscript on the PDF.
 int peak_main(const std::string& key)
 {
     const size_t colon = key.find(':');
@@ -471,7 +482,7 @@ int peak_main(const std::string& key)
     const std::string file = key.substr(colon + 1);
     std::string error;
     double start = -1;
-    if (side == "engrave" || side == "vector" || side == "hatch") {
+    if (side == "engrave" || side == "vector" || side == "hatch" || side == "hatch-isolated") {
         (void)engine();
         std::ifstream in(file, std::ios::binary);
         const std::string svg{std::istreambuf_iterator<char>(in), {}};
@@ -608,6 +619,11 @@ void BM_EngineVectorPaths(benchmark::State& state)
 void BM_EngineHatchPaths(benchmark::State& state)
 {
     engine_on_page(state, "paths" + std::to_string(state.range(0)), "hatch");
+}
+
+void BM_EngineHatchIsolatedPaths(benchmark::State& state)
+{
+    engine_on_page(state, "paths" + std::to_string(state.range(0)), "hatch-isolated");
 }
 
 // The page's raster plan at 600 dpi, as the engrave process makes it.
@@ -756,6 +772,7 @@ int main(int argc, char** argv)
     register_all("BM_GhostscriptPaths", BM_GhostscriptPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineVectorPaths", BM_EngineVectorPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchPaths", BM_EngineHatchPaths, {1000, 10000, 100000}, true);
+    register_all("BM_EngineHatchIsolatedPaths", BM_EngineHatchIsolatedPaths, {1000, 10000, 100000}, true);
     RatioReporter reporter({{"photo page, engine against Ghostscript tiffscaled/PackBits", "BM_EnginePrintFile",
                                 "BM_GhostscriptTiffscaledPack"},
         {"growing page (arg: growth)", "BM_EngineGrowingPage", "BM_GhostscriptGrowingPage"},

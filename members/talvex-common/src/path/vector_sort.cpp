@@ -1,6 +1,7 @@
 #include "members/talvex-common/src/path/vector_sort.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "members/talvex-common/src/path/curves/pathops.h"
@@ -196,14 +197,72 @@ Result<graphical_path::GraphicalPath> sort_paths(std::vector<BezierPath> paths, 
     return graphical_path::GraphicalPath(std::move(all));
 }
 
-bool path_contains(const BezierPath& outer, const BezierPath& inner) {
-    Rect bo = bounding_box(outer), bi = bounding_box(inner);
-    if (!(join_rects(bo, bi) == bo)) return false;
+namespace {
+
+// `inner`'s box lies in `outer`'s, as the box join sees it (a box with a
+// NaN side holds nothing).
+bool box_holds(const Rect& outer, const Rect& inner) { return join_rects(outer, inner) == outer; }
+
+bool contains_within_boxes(const BezierPath& outer, const BezierPath& inner, const Rect& bo, const Rect& bi) {
+    if (!box_holds(bo, bi)) return false;
     for (const PathElement& e : inner) {
         auto q = e.end();
         if (q && pathops::winding_number(outer, *q) == 0) return false;
     }
     return pathops::find_intersections(outer, inner, 0.001).empty();
+}
+
+std::vector<Rect> boxes_of(const std::vector<BezierPath>& paths) {
+    std::vector<Rect> boxes;
+    boxes.reserve(paths.size());
+    for (const BezierPath& p : paths) boxes.push_back(bounding_box(p));
+    return boxes;
+}
+
+// The members of a list whose boxes may lie in a given box: ordinary boxes
+// sorted by their left side, so that only those starting within the box's
+// width are looked at; boxes with a NaN side or turned inside out are
+// offered to every query. A member it offers may still fail box_holds;
+// one it leaves out always does.
+class BoxIndex {
+public:
+    BoxIndex(const std::vector<Rect>& boxes, const std::vector<std::uint64_t>& members) : boxes_(boxes) {
+        for (std::uint64_t m : members) {
+            const Rect& r = boxes[m];
+            const bool ordinary = !std::isnan(r.x0) && !std::isnan(r.y0) && !std::isnan(r.x1) && !std::isnan(r.y1) &&
+                                  r.x0 <= r.x1 && r.y0 <= r.y1;
+            (ordinary ? sorted_ : others_).push_back(m);
+        }
+        std::stable_sort(sorted_.begin(), sorted_.end(),
+                         [&](std::uint64_t a, std::uint64_t b) { return boxes[a].x0 < boxes[b].x0; });
+    }
+    template <typename F>
+    void for_each_inside(const Rect& outer, F&& f) const {
+        if (std::isnan(outer.x0) || std::isnan(outer.y0) || std::isnan(outer.x1) || std::isnan(outer.y1)) return;
+        auto it = std::lower_bound(sorted_.begin(), sorted_.end(), outer.x0,
+                                   [&](std::uint64_t m, double x) { return boxes_[m].x0 < x; });
+        for (; it != sorted_.end() && boxes_[*it].x0 <= outer.x1; ++it) {
+            const Rect& r = boxes_[*it];
+            if (r.x1 <= outer.x1 && r.y0 >= outer.y0 && r.y1 <= outer.y1) f(*it);
+        }
+        for (std::uint64_t m : others_) f(m);
+    }
+
+private:
+    const std::vector<Rect>& boxes_;
+    std::vector<std::uint64_t> sorted_, others_;
+};
+
+std::vector<std::uint64_t> all_indices(std::size_t n) {
+    std::vector<std::uint64_t> v(n);
+    for (std::size_t i = 0; i < n; ++i) v[i] = i;
+    return v;
+}
+
+}  // namespace
+
+bool path_contains(const BezierPath& outer, const BezierPath& inner) {
+    return contains_within_boxes(outer, inner, bounding_box(outer), bounding_box(inner));
 }
 
 ContainmentMap build_relation(std::size_t n, const std::function<bool(std::size_t, std::size_t)>& contains) {
@@ -221,24 +280,40 @@ ContainmentMap build_relation(std::size_t n, const std::function<bool(std::size_
 }
 
 ContainmentMap build_containment_map(const std::vector<BezierPath>& paths, bool inside_form) {
-    // Bounding boxes once, for the cheap rejection before the full test.
-    std::vector<Rect> boxes;
-    boxes.reserve(paths.size());
-    for (const BezierPath& p : paths) boxes.push_back(bounding_box(p));
+    // The relation build_relation makes with "a contains b", found from the
+    // pairs whose boxes nest: no other pair passes the box check. Of a pair
+    // that contains each other (equal boxes) the pairwise walk keeps one
+    // side: the lower index as the container in inside form, the higher in
+    // container form.
+    const std::vector<Rect> boxes = boxes_of(paths);
     auto test = [&](std::size_t a, std::size_t b) {
-        if (!(join_rects(boxes[a], boxes[b]) == boxes[a])) return false;
-        return path_contains(paths[a], paths[b]);
+        return contains_within_boxes(paths[a], paths[b], boxes[a], boxes[b]);
     };
-    return build_relation(paths.size(), [&](std::size_t i, std::size_t j) { return inside_form ? test(i, j) : test(j, i); });
+    ContainmentMap m;
+    for (std::size_t i = 0; i < paths.size(); ++i) m[i];
+    const BoxIndex index(boxes, all_indices(paths.size()));
+    for (std::size_t a = 0; a < paths.size(); ++a)
+        index.for_each_inside(boxes[a], [&](std::uint64_t b) {
+            if (b == a || !test(a, b)) return;
+            if ((inside_form ? b < a : b > a) && test(b, a)) return;  // b is the pair's container
+            if (inside_form)
+                m[a].insert(b);
+            else
+                m[b].insert(a);
+        });
+    return m;
 }
 
 ContainmentMap containment_between(const std::vector<BezierPath>& paths, const std::vector<std::uint64_t>& keys,
                                    const std::vector<std::uint64_t>& candidates) {
+    const std::vector<Rect> boxes = boxes_of(paths);
+    const BoxIndex index(boxes, candidates);
     ContainmentMap m;
     for (std::uint64_t k : keys) {
         auto& set = m[k];
-        for (std::uint64_t c : candidates)
-            if (c != k && path_contains(paths[k], paths[c])) set.insert(c);
+        index.for_each_inside(boxes[k], [&](std::uint64_t c) {
+            if (c != k && contains_within_boxes(paths[k], paths[c], boxes[k], boxes[c])) set.insert(c);
+        });
     }
     return m;
 }

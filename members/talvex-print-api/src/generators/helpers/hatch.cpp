@@ -374,11 +374,14 @@ ErrorOr<std::vector<ContourGroup>> generate_contours(double dx, double dy, std::
     } else {
         selected = vs::containment_between(list, outers, holes);
         const auto b = vs::containment_between(list, holes, holes);
-        for (const auto& [h, inner] : b)
+        for (const auto& [h, inner] : b) {
+            if (inner.empty())
+                continue;
             for (auto& [o, set] : selected)
                 if (set.count(h))
                     for (uint64_t x : inner)
                         set.erase(x);
+        }
     }
     // Each group takes its outer contour and its set's contours; a contour
     // is moved into the last group that has it, copied into any before.

@@ -226,3 +226,66 @@ TEST(NearestPathOrdering, TreeSearchGivesThePlainRulesOrderOnText) {
     vector_sort::reduce_to_direct_children(inside);
     expect_same_order(in, inside, true);
 }
+
+namespace {
+// The relations by testing every pair, as the containment maps were made
+// before they looked only at paths whose boxes nest.
+vector_sort::ContainmentMap pairwise_map(const std::vector<BezierPath>& in, bool inside_form) {
+    return vector_sort::build_relation(in.size(), [&](std::size_t i, std::size_t j) {
+        return inside_form ? vector_sort::path_contains(in[i], in[j]) : vector_sort::path_contains(in[j], in[i]);
+    });
+}
+
+vector_sort::ContainmentMap pairwise_between(const std::vector<BezierPath>& in, const std::vector<std::uint64_t>& keys,
+                                             const std::vector<std::uint64_t>& candidates) {
+    vector_sort::ContainmentMap m;
+    for (std::uint64_t k : keys) {
+        auto& set = m[k];
+        for (std::uint64_t c : candidates)
+            if (c != k && vector_sort::path_contains(in[k], in[c])) set.insert(c);
+    }
+    return m;
+}
+
+void expect_same_containment(const std::vector<BezierPath>& in, std::mt19937& rng) {
+    EXPECT_EQ(vector_sort::build_containment_map(in, true), pairwise_map(in, true));
+    EXPECT_EQ(vector_sort::build_containment_map(in, false), pairwise_map(in, false));
+    std::vector<std::uint64_t> keys, candidates;
+    std::uniform_int_distribution<int> coin(0, 2);
+    for (std::uint64_t i = 0; i < in.size(); ++i) {
+        if (coin(rng) != 0) keys.push_back(i);
+        if (coin(rng) != 1) candidates.push_back(i);
+    }
+    EXPECT_EQ(vector_sort::containment_between(in, keys, candidates), pairwise_between(in, keys, candidates));
+    EXPECT_EQ(vector_sort::containment_between(in, candidates, candidates), pairwise_between(in, candidates, candidates));
+}
+}  // namespace
+
+TEST(Containment, BoxSearchGivesThePairwiseRelation) {
+    std::mt19937 rng(20261218);
+    // Random drawings (nested, touching and repeated shapes, unusable
+    // coordinates, single points) on a coarse and a fine grid.
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        auto in = random_drawing(rng, 30 + round * 10, round % 2 ? 6 : 200);
+        for (std::size_t i = 0; i < in.size(); i += 7) in.push_back(in[i]);
+        in.push_back({});
+        in.push_back(rect_path(-1, -1, 300, 300));
+        expect_same_containment(in, rng);
+    }
+    // Glyph contours of text: letters with holes, the holes' islands.
+    std::vector<BezierPath> text;
+    double x = 0;
+    for (const char* p = "B8@%&Qeg ROBO 0o0"; *p; ++p, x += 30) {
+        BezierPath sub;
+        for (const auto& e : glyph_outline(dejavu(), static_cast<unsigned char>(*p), 40, {x, 0})) {
+            if (e.kind == PathElement::Move && !sub.empty()) text.push_back(std::move(sub)), sub.clear();
+            sub.push_back(e);
+        }
+        if (!sub.empty()) text.push_back(std::move(sub));
+    }
+    text.push_back(rect_path(-10, -60, x + 10, 20));
+    ASSERT_GT(text.size(), 30u);
+    expect_same_containment(text, rng);
+    EXPECT_FALSE(vector_sort::build_containment_map(text, true).at(text.size() - 1).empty());
+}
