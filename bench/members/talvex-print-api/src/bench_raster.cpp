@@ -484,8 +484,12 @@ int peak_main(const std::string& key)
     double start = -1;
     if (side == "engrave" || side == "vector" || side == "hatch" || side == "hatch-isolated") {
         (void)engine();
-        std::ifstream in(file, std::ios::binary);
-        const std::string svg{std::istreambuf_iterator<char>(in), {}};
+        // The text at its own size, as a caller holds a job's text (read
+        // through a stream iterator it would carry up to half again as much).
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        std::string svg(in ? size_t(in.tellg()) : 0, '\0');
+        in.seekg(0);
+        in.read(svg.data(), std::streamsize(svg.size()));
         start = rss_mib();
         size_t bytes = 0;
         error = engine_run(settings_of(side), svg, bytes);

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "members/talvex-common/src/path/curves/curve_intersections.h"
+#include "members/talvex-common/src/path/curves/offset/boxindex.h"
+#include "members/talvex-common/src/path/curves/offset/records.h"
 #include "members/talvex-common/src/path/curves/pathops.h"
 #include "members/talvex-common/src/path/curves/utils.h"
 #include "members/talvex-common/src/path/entrypointtree.h"
@@ -203,14 +206,125 @@ namespace {
 // NaN side holds nothing).
 bool box_holds(const Rect& outer, const Rect& inner) { return join_rects(outer, inner) == outer; }
 
+constexpr double kCrossingTolerance = 0.001;
+
 bool contains_within_boxes(const BezierPath& outer, const BezierPath& inner, const Rect& bo, const Rect& bi) {
     if (!box_holds(bo, bi)) return false;
     for (const PathElement& e : inner) {
         auto q = e.end();
         if (q && pathops::winding_number(outer, *q) == 0) return false;
     }
-    return pathops::find_intersections(outer, inner, 0.001).empty();
+    return pathops::find_intersections(outer, inner, kCrossingTolerance).empty();
 }
+
+// One path tested as the container of many: its segments cut once, in rows
+// of its height for the winding number and in a grid of their boxes for the
+// crossings, so that each point and each segment of an inner path meets only
+// the segments near it. The answers are path_contains's: a winding number
+// adds the same crossings, and the crossing search pairs the same segments
+// that are not far apart.
+class OuterPath {
+public:
+    OuterPath(const BezierPath& outer, const Rect& box)
+        : outer_(outer), box_(box), sequence_(utils::segment_sequence(outer)), crossings_(boxes_of(outer, pieces_)) {
+        std::vector<Rect> hulls;
+        hulls.reserve(sequence_.size());
+        for (const Segment& s : sequence_) hulls.push_back(s.hull_bounds());
+        bool any = false;
+        for (const Rect& h : hulls)
+            if (finite(h)) {
+                if (!any) y0_ = h.y0, y1_ = h.y1, any = true;
+                y0_ = std::min(y0_, h.y0), y1_ = std::max(y1_, h.y1);
+            }
+        rows_ = any ? int(std::clamp<std::size_t>(sequence_.size() / 4, 1, 4096)) : 0;
+        height_ = rows_ > 0 && y1_ > y0_ ? (y1_ - y0_) / rows_ : 0;
+        if (!(height_ > 0) || !std::isfinite(height_)) rows_ = any ? 1 : 0, height_ = 1;
+        std::vector<std::uint32_t> count(std::size_t(rows_) + 1, 0);
+        for (std::uint32_t k = 0; k < hulls.size(); ++k) {
+            if (!finite(hulls[k]) || row(hulls[k].y1) - row(hulls[k].y0) > kSpan) {
+                always_.push_back(k);
+                continue;
+            }
+            for (int r = row(hulls[k].y0); r <= row(hulls[k].y1); ++r) ++count[std::size_t(r) + 1];
+        }
+        for (std::size_t r = 1; r < count.size(); ++r) count[r] += count[r - 1];
+        start_ = count;
+        ids_.resize(count.back());
+        for (std::uint32_t k = 0; k < hulls.size(); ++k) {
+            if (!finite(hulls[k]) || row(hulls[k].y1) - row(hulls[k].y0) > kSpan) continue;
+            for (int r = row(hulls[k].y0); r <= row(hulls[k].y1); ++r) ids_[count[std::size_t(r)]++] = k;
+        }
+    }
+
+    bool contains(const BezierPath& inner, const Rect& bi) const {
+        if (!box_holds(box_, bi)) return false;
+        for (const PathElement& e : inner) {
+            auto q = e.end();
+            if (q && winding_number(*q) == 0) return false;
+        }
+        return !crosses(inner);
+    }
+
+private:
+    static constexpr int kSpan = 16;  // a segment over more rows is looked at each time
+
+    static bool finite(const Rect& r) {
+        return std::isfinite(r.x0) && std::isfinite(r.y0) && std::isfinite(r.x1) && std::isfinite(r.y1);
+    }
+    static std::vector<offset::records::SegmentBox> boxes_of(const BezierPath& p,
+                                                            std::vector<std::pair<std::uint64_t, Segment>>& pieces) {
+        std::vector<offset::records::SegmentBox> boxes;
+        const auto list = utils::segment_list(p);
+        for (std::uint64_t i = 0; i < list.size(); ++i)
+            if (list[i]) pieces.emplace_back(i, *list[i]), boxes.push_back(offset::records::segment_box(*list[i]));
+        return boxes;
+    }
+    int row(double y) const {
+        const double r = std::floor((y - y0_) / height_);
+        return r < 0 ? 0 : r >= rows_ ? rows_ - 1 : int(r);
+    }
+
+    int winding_number(Point q) const {
+        if (!std::isfinite(q.x) || !std::isfinite(q.y)) return pathops::winding_number(outer_, q);
+        int w = 0;
+        auto add = [&](std::uint32_t k) {
+            for (const pathops::PieceCrossing& c : pathops::segment_ray_crossings(sequence_[k], q.x, q.y))
+                w += c.direction;
+        };
+        // A segment whose hull misses the point's height has no crossing.
+        if (rows_ > 0 && q.y >= y0_ && q.y <= y1_) {
+            const std::size_t r = std::size_t(row(q.y));
+            for (std::uint32_t n = start_[r]; n < start_[r + 1]; ++n) add(ids_[n]);
+        }
+        for (std::uint32_t k : always_) add(k);
+        return w;
+    }
+
+    bool crosses(const BezierPath& inner) const {
+        const auto list = utils::segment_list(inner);
+        std::vector<std::uint32_t> near;
+        for (const auto& b : list) {
+            if (!b) continue;
+            const offset::records::SegmentBox bb = offset::records::segment_box(*b);
+            crossings_.near(bb, offset::records::index_reach(bb, crossings_.big(), kCrossingTolerance), near);
+            for (const std::uint32_t k : near) {
+                if (offset::records::far_apart(crossings_.box(k), bb, kCrossingTolerance)) continue;
+                auto r = curve_intersections::intersect_curves(pieces_[k].second, *b, 10, kCrossingTolerance);
+                if (r && r->count > 0) return true;
+            }
+        }
+        return false;
+    }
+
+    const BezierPath& outer_;
+    Rect box_;
+    std::vector<Segment> sequence_;
+    std::vector<std::pair<std::uint64_t, Segment>> pieces_;
+    offset::records::BoxIndex crossings_;
+    double y0_ = 0, y1_ = 0, height_ = 1;
+    int rows_ = 0;
+    std::vector<std::uint32_t> start_, ids_, always_;
+};
 
 std::vector<Rect> boxes_of(const std::vector<BezierPath>& paths) {
     std::vector<Rect> boxes;
@@ -286,21 +400,23 @@ ContainmentMap build_containment_map(const std::vector<BezierPath>& paths, bool 
     // side: the lower index as the container in inside form, the higher in
     // container form.
     const std::vector<Rect> boxes = boxes_of(paths);
-    auto test = [&](std::size_t a, std::size_t b) {
-        return contains_within_boxes(paths[a], paths[b], boxes[a], boxes[b]);
-    };
     ContainmentMap m;
     for (std::size_t i = 0; i < paths.size(); ++i) m[i];
     const BoxIndex index(boxes, all_indices(paths.size()));
-    for (std::size_t a = 0; a < paths.size(); ++a)
+    for (std::size_t a = 0; a < paths.size(); ++a) {
+        std::optional<OuterPath> outer;
         index.for_each_inside(boxes[a], [&](std::uint64_t b) {
-            if (b == a || !test(a, b)) return;
-            if ((inside_form ? b < a : b > a) && test(b, a)) return;  // b is the pair's container
+            if (b == a || !box_holds(boxes[a], boxes[b])) return;
+            if (!outer) outer.emplace(paths[a], boxes[a]);
+            if (!outer->contains(paths[b], boxes[b])) return;
+            // b is the pair's container
+            if ((inside_form ? b < a : b > a) && contains_within_boxes(paths[b], paths[a], boxes[b], boxes[a])) return;
             if (inside_form)
                 m[a].insert(b);
             else
                 m[b].insert(a);
         });
+    }
     return m;
 }
 
@@ -311,8 +427,11 @@ ContainmentMap containment_between(const std::vector<BezierPath>& paths, const s
     ContainmentMap m;
     for (std::uint64_t k : keys) {
         auto& set = m[k];
+        std::optional<OuterPath> outer;
         index.for_each_inside(boxes[k], [&](std::uint64_t c) {
-            if (c != k && contains_within_boxes(paths[k], paths[c], boxes[k], boxes[c])) set.insert(c);
+            if (c == k || !box_holds(boxes[k], boxes[c])) return;
+            if (!outer) outer.emplace(paths[k], boxes[k]);
+            if (outer->contains(paths[c], boxes[c])) set.insert(c);
         });
     }
     return m;

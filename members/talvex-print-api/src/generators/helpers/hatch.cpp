@@ -235,6 +235,55 @@ AxisIndex build_index(const std::vector<OutlineVertex>& items, bool columns)
     return index;
 }
 
+// Traced contours as points, sixteen bytes a corner where a path element
+// takes fifty-six; a contour of another form is kept as it is.
+class TracedContours {
+public:
+    void add(BezierPath&& c)
+    {
+        const bool points_only = !c.empty() && c.size() < kOther && c[0].kind == PathElement::Move
+            && std::all_of(c.begin() + 1, c.end(), [](const PathElement& e) { return e.kind == PathElement::Line; });
+        if (!points_only) {
+            sizes_.push_back(kOther);
+            others_.push_back(std::move(c));
+            return;
+        }
+        sizes_.push_back(uint32_t(c.size()));
+        for (const PathElement& e : c)
+            points_.push_back(e.p[0]);
+    }
+    // The contours in the order they were added, each path without spare
+    // room; the points are let go of as the paths are made.
+    std::vector<Contour> take_paths()
+    {
+        std::vector<Contour> out;
+        out.reserve(sizes_.size());
+        size_t other = 0;
+        for (const uint32_t n : sizes_) {
+            if (n == kOther) {
+                out.push_back(std::move(others_[other++]));
+                continue;
+            }
+            Contour c;
+            c.reserve(n);
+            for (uint32_t k = 0; k < n; ++k) {
+                c.push_back(k == 0 ? PathElement::move(points_.front()) : PathElement::line(points_.front()));
+                points_.pop_front();
+            }
+            out.push_back(std::move(c));
+        }
+        sizes_.clear();
+        others_.clear();
+        return out;
+    }
+
+private:
+    static constexpr uint32_t kOther = std::numeric_limits<uint32_t>::max();
+    std::deque<Point> points_;
+    std::vector<uint32_t> sizes_;
+    std::vector<BezierPath> others_;
+};
+
 } // namespace
 
 std::optional<BezierPath> simplify_path(const BezierPath& path, double tolerance)
@@ -273,15 +322,15 @@ ErrorOr<std::vector<Contour>> vertices_to_paths(double dx, double dy, std::vecto
     AxisIndex by_y = build_index(items, false);
 
     // Each contour is moved into place and simplified as soon as it is
-    // closed: only the one being walked is held a vertex at a time.
-    std::vector<Contour> out;
+    // closed: only the one being walked is held a vertex at a time. While the
+    // corners and their look-ups are held, a finished contour (a move and
+    // lines) is kept as its points; the paths are made once they are gone.
+    TracedContours traced;
     auto finish = [&](Contour& c) {
         for (auto& e : c)
             e.p[0] = Point{e.p[0].x + dx, e.p[0].y + dy};
-        if (auto s = simplify_path(c, tolerance)) {
-            s->shrink_to_fit();
-            out.push_back(std::move(*s));
-        }
+        if (auto s = simplify_path(c, tolerance))
+            traced.add(std::move(*s));
         c.clear();
     };
     Contour current;
@@ -339,7 +388,10 @@ ErrorOr<std::vector<Contour>> vertices_to_paths(double dx, double dy, std::vecto
     }
     if (!current.empty())
         finish(current);
-    return out;
+    std::vector<OutlineVertex>().swap(items);
+    by_x = AxisIndex{};
+    by_y = AxisIndex{};
+    return traced.take_paths();
 }
 
 ErrorOr<std::vector<ContourGroup>> generate_contours(double dx, double dy, std::vector<OutlineVertex> vertices,

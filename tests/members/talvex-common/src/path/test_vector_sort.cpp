@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -272,6 +273,43 @@ TEST(Containment, BoxSearchGivesThePairwiseRelation) {
         in.push_back({});
         in.push_back(rect_path(-1, -1, 300, 300));
         expect_same_containment(in, rng);
+    }
+    // Large containers (a toothed half ring closed by one long edge, of
+    // straight lines and of curves) over many small shapes inside, across
+    // their edges and outside, and triangles with every corner inside whose
+    // edges cross the teeth.
+    for (int curved = 0; curved < 2; ++curved) {
+        SCOPED_TRACE(testing::Message() << "large container, curved " << curved);
+        std::vector<BezierPath> big;
+        const int teeth = 600;
+        auto toothed = [](int i, double r) {
+            const double a = -M_PI / 2 + M_PI * i / teeth;
+            return Point{150 + r * std::cos(a), 150 + r * std::sin(a)};
+        };
+        BezierPath ring;
+        for (int i = 0; i <= teeth; ++i) {
+            const Point q = toothed(i, 100 + (i % 2 ? 6 : 0));
+            if (i == 0)
+                ring.push_back(M(q.x, q.y));
+            else if (curved)
+                ring.push_back(C(q.x + 3, q.y - 3, q.x - 3, q.y + 3, q.x, q.y));
+            else
+                ring.push_back(L(q.x, q.y));
+        }
+        ring.push_back(L(ring.front().p[0].x, ring.front().p[0].y));
+        big.push_back(ring);
+        for (int i = 1; i + 2 < teeth; i += 30) {
+            const Point a = toothed(i, 105), b = toothed(i + 2, 105), c = toothed(i + 1, 90);
+            big.push_back({M(a.x, a.y), L(b.x, b.y), L(c.x, c.y), L(a.x, a.y)});
+        }
+        std::uniform_real_distribution<double> at(30, 270), size(0.5, 8);
+        for (int i = 0; i < 400; ++i) {
+            const double x = at(rng), y = at(rng), w = size(rng);
+            big.push_back(rect_path(x, y, x + w, y + w * 0.7));
+        }
+        big.push_back(rect_path(60, 60, 240, 240));  // a second container inside the first
+        expect_same_containment(big, rng);
+        EXPECT_GT(vector_sort::build_containment_map(big, true).at(0).size(), 50u);
     }
     // Glyph contours of text: letters with holes, the holes' islands.
     std::vector<BezierPath> text;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace path::offset::records {
 
@@ -26,9 +27,18 @@ int BoxIndex::row(double y) const {
     return c < 0 ? 0 : c >= rows_ ? rows_ - 1 : int(c);
 }
 
-BoxIndex::BoxIndex(const std::vector<SegmentRecord>& list) {
-    boxes_.reserve(list.size());
-    for (const SegmentRecord& r : list) boxes_.push_back(segment_box(r.segment));
+namespace {
+std::vector<SegmentBox> boxes_of(const std::vector<SegmentRecord>& list) {
+    std::vector<SegmentBox> boxes;
+    boxes.reserve(list.size());
+    for (const SegmentRecord& r : list) boxes.push_back(segment_box(r.segment));
+    return boxes;
+}
+}  // namespace
+
+BoxIndex::BoxIndex(const std::vector<SegmentRecord>& list) : BoxIndex(boxes_of(list)) {}
+
+BoxIndex::BoxIndex(std::vector<SegmentBox> boxes) : boxes_(std::move(boxes)) {
     seen_.assign(boxes_.size(), 0);
     // The cell: about the size most boxes stay under, and no finer than the
     // extent spread over a few cells per box.

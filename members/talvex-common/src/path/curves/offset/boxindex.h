@@ -13,6 +13,8 @@ namespace path::offset::records {
 class BoxIndex {
 public:
     explicit BoxIndex(const std::vector<SegmentRecord>& list);
+    // The boxes given (segment_box of each segment), in their order.
+    explicit BoxIndex(std::vector<SegmentBox> boxes);
 
     std::size_t size() const { return boxes_.size(); }
     const SegmentBox& box(std::size_t k) const { return boxes_[k]; }

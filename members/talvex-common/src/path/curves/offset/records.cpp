@@ -84,6 +84,13 @@ bool far_apart(const SegmentBox& a, const SegmentBox& b, double tolerance) {
     return a.r.x0 > b.r.x1 + m || b.r.x0 > a.r.x1 + m || a.r.y0 > b.r.y1 + m || b.r.y0 > a.r.y1 + m;
 }
 
+double index_reach(const SegmentBox& q, double big, double tolerance) {
+    // The widest margin far_apart can allow with any of the boxes, and a
+    // little more for the rounding of the index's comparisons.
+    const double m = 2 * std::max({tolerance, std::max(q.big, big) * 1e-10, kEpsilon}) * 1.0001;
+    return m * (1 + 1e-6) + 1e-12 * (1 + std::max(q.big, big));
+}
+
 double far_apart_reach(const std::vector<SegmentBox>& boxes, double tolerance) {
     double big = 0;
     for (const SegmentBox& b : boxes)
@@ -237,10 +244,7 @@ std::vector<SegmentIntersection> intersect_records_indexed(const std::vector<Seg
     std::vector<std::uint32_t> near;
     for (std::uint64_t i = 0; i < first.size(); ++i) {
         const SegmentBox ba = segment_box(first[i].segment);
-        // The widest margin far_apart can allow with any of the boxes, and a
-        // little more for the rounding of the index's comparisons.
-        const double m = 2 * std::max({tolerance, std::max(ba.big, second_boxes.big()) * 1e-10, kEpsilon}) * 1.0001;
-        second_boxes.near(ba, m * (1 + 1e-6) + 1e-12 * (1 + std::max(ba.big, second_boxes.big())), near);
+        second_boxes.near(ba, index_reach(ba, second_boxes.big(), tolerance), near);
         for (const std::uint32_t k : near) {
             if (far_apart(ba, second_boxes.box(k), tolerance)) continue;
             auto r = intersect_records(first[i], i, second[k], k, tolerance, 10, exclude_shared);

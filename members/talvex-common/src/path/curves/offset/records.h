@@ -49,6 +49,9 @@ struct SegmentBox {
 };
 SegmentBox segment_box(const Segment& s);
 bool far_apart(const SegmentBox& a, const SegmentBox& b, double tolerance);
+// The reach of a look-up in an index of boxes (largest coordinate `big`)
+// that finds every box far_apart does not keep apart from q.
+double index_reach(const SegmentBox& q, double big, double tolerance);
 // The margin far_apart allows between any two of the boxes (its largest).
 double far_apart_reach(const std::vector<SegmentBox>& boxes, double tolerance);
 
