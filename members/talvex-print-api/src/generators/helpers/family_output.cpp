@@ -151,15 +151,15 @@ Status ordered_vector_paths(const VectorPathsInput& in, const std::function<void
     return {};
 }
 
-Task<ErrorOr<std::vector<hatch::ContourGroup>>> hatch_contours(yg::YieldState& ys, const svg_prep::Drawing& drawing,
+Task<ErrorOr<std::vector<hatch::HeldContours>>> hatch_contours(yg::YieldState& ys, const svg_prep::Drawing& drawing,
     uint64_t index, bool isolate_shapes, bool combine)
 {
-    using R = ErrorOr<std::vector<hatch::ContourGroup>>;
+    using R = ErrorOr<std::vector<hatch::HeldContours>>;
     auto vertices = hatch::generate_outline_vertices(drawing, 1200, kTileLimit);
     if (!vertices)
         co_return R::failure(vertices.error());
     co_await yg::yield_stage(ys, GenerationStage::process(Kind::HatchVerticesGenerated, index));
-    auto contours = hatch::generate_contours(vertices->origin_x, vertices->origin_y, std::move(vertices->vertices),
+    auto contours = hatch::generate_held_contours(vertices->origin_x, vertices->origin_y, std::move(vertices->vertices),
         isolate_shapes, combine);
     if (!contours)
         co_return R::failure(contours.error());

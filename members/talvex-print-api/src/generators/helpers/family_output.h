@@ -57,7 +57,7 @@ Status ordered_vector_paths(const VectorPathsInput& input, const std::function<v
 
 // Outline and contours of a hatch process at 1200 dpi, with the two stage
 // yields between them.
-Task<ErrorOr<std::vector<hatch::ContourGroup>>> hatch_contours(yielding_generator::YieldState& ys,
+Task<ErrorOr<std::vector<hatch::HeldContours>>> hatch_contours(yielding_generator::YieldState& ys,
     const svg_prep::Drawing& drawing, uint64_t index, bool isolate_shapes, bool combine);
 
 struct EngraveInput {

@@ -71,6 +71,19 @@ ErrorOr<OutlineVertices> generate_outline_vertices(const svg_prep::Drawing& grap
     std::vector<uint8_t> above, row;
     uint64_t done = 0;
     bool first = true;
+    // Each row's corners are found into a list of the row, then added to
+    // the blocks of the page's list.
+    std::vector<OutlineVertex> found;
+    auto add_row = [&](const std::vector<uint8_t>& upper, const std::vector<uint8_t>& lower, uint64_t y) -> Status {
+        found.clear();
+        const uint64_t held = out.vertices.size();
+        const uint64_t room = held > kMaxOutlineVertices ? 0 : kMaxOutlineVertices - held;
+        if (auto s = build_outline_vertices(found, upper, lower, y, room); !s)
+            return s;
+        for (const OutlineVertex& v : found)
+            out.vertices.push_back(v);
+        return {};
+    };
     for (const auto& tile : plan.tiles) {
         raster::TileRenderRequest request;
         request.width = tile.width;
@@ -90,18 +103,15 @@ ErrorOr<OutlineVertices> generate_outline_vertices(const svg_prep::Drawing& grap
         for (uint32_t r = 0; r < pixmap->height(); ++r) {
             const uint8_t* src = pixmap->data() + stride * r;
             row.assign(src, src + stride);
-            if (auto s = build_outline_vertices(out.vertices, above, row, done + r); !s)
+            if (auto s = add_row(above, row, done + r); !s)
                 return R::failure(s.error());
             std::swap(above, row);
         }
         done += tile.height;
     }
     if (!plan.tiles.empty())
-        if (auto s = build_outline_vertices(out.vertices, above, {}, done); !s)
+        if (auto s = add_row(above, {}, done); !s)
             return R::failure(s.error());
-    // The list is held through the tracing of the contours: without the
-    // room it grew into.
-    out.vertices.shrink_to_fit();
     return out;
 }
 
@@ -176,13 +186,13 @@ struct AxisIndex {
         return {entries.data() + starts[*s], entries.data() + starts[*s + 1]};
     }
     // The first entry of the list at or after `coordinate`.
-    uint32_t* lower(const std::vector<OutlineVertex>& items, uint32_t* first, uint32_t* last, uint32_t coordinate) const
+    uint32_t* lower(const OutlineVertexList& items, uint32_t* first, uint32_t* last, uint32_t coordinate) const
     {
         return std::lower_bound(first, last, coordinate,
             [&](uint32_t position, uint32_t c) { return coordinate_of(items[position]) < c; });
     }
     // The entry of the vertex at (key, coordinate), or none.
-    uint32_t* find(const std::vector<OutlineVertex>& items, uint32_t key, uint32_t coordinate)
+    uint32_t* find(const OutlineVertexList& items, uint32_t key, uint32_t coordinate)
     {
         const auto [first, last] = list(key);
         uint32_t* e = lower(items, first, last, coordinate);
@@ -192,29 +202,29 @@ struct AxisIndex {
     }
 };
 
-AxisIndex build_index(const std::vector<OutlineVertex>& items, bool columns)
+AxisIndex build_index(const OutlineVertexList& items, bool columns)
 {
     AxisIndex index;
     index.columns = columns;
     const size_t n = items.size();
     uint32_t max_key = 0;
-    for (const auto& v : items)
-        max_key = std::max(max_key, index.key_of(v));
+    for (size_t k = 0; k < n; ++k)
+        max_key = std::max(max_key, index.key_of(items[k]));
     // Grid coordinates are dense (a page's pixel rows and columns); far
     // apart keys are looked up among the distinct ones instead.
     index.dense = n == 0 || uint64_t(max_key) <= 4 * uint64_t(n) + 65536;
     if (!index.dense) {
         index.keys.reserve(n);
-        for (const auto& v : items)
-            index.keys.push_back(index.key_of(v));
+        for (size_t k = 0; k < n; ++k)
+            index.keys.push_back(index.key_of(items[k]));
         std::sort(index.keys.begin(), index.keys.end());
         index.keys.erase(std::unique(index.keys.begin(), index.keys.end()), index.keys.end());
         index.keys.shrink_to_fit();
     }
     const size_t slots = n == 0 ? 0 : index.dense ? size_t(max_key) + 1 : index.keys.size();
     index.starts.assign(slots + 1, 0);
-    for (const auto& v : items)
-        ++index.starts[*index.slot(index.key_of(v)) + 1];
+    for (size_t k = 0; k < n; ++k)
+        ++index.starts[*index.slot(index.key_of(items[k])) + 1];
     for (size_t k = 0; k < slots; ++k)
         index.starts[k + 1] += index.starts[k];
     index.entries.resize(n);
@@ -234,55 +244,6 @@ AxisIndex build_index(const std::vector<OutlineVertex>& items, bool columns)
     }
     return index;
 }
-
-// Traced contours as points, sixteen bytes a corner where a path element
-// takes fifty-six; a contour of another form is kept as it is.
-class TracedContours {
-public:
-    void add(BezierPath&& c)
-    {
-        const bool points_only = !c.empty() && c.size() < kOther && c[0].kind == PathElement::Move
-            && std::all_of(c.begin() + 1, c.end(), [](const PathElement& e) { return e.kind == PathElement::Line; });
-        if (!points_only) {
-            sizes_.push_back(kOther);
-            others_.push_back(std::move(c));
-            return;
-        }
-        sizes_.push_back(uint32_t(c.size()));
-        for (const PathElement& e : c)
-            points_.push_back(e.p[0]);
-    }
-    // The contours in the order they were added, each path without spare
-    // room; the points are let go of as the paths are made.
-    std::vector<Contour> take_paths()
-    {
-        std::vector<Contour> out;
-        out.reserve(sizes_.size());
-        size_t other = 0;
-        for (const uint32_t n : sizes_) {
-            if (n == kOther) {
-                out.push_back(std::move(others_[other++]));
-                continue;
-            }
-            Contour c;
-            c.reserve(n);
-            for (uint32_t k = 0; k < n; ++k) {
-                c.push_back(k == 0 ? PathElement::move(points_.front()) : PathElement::line(points_.front()));
-                points_.pop_front();
-            }
-            out.push_back(std::move(c));
-        }
-        sizes_.clear();
-        others_.clear();
-        return out;
-    }
-
-private:
-    static constexpr uint32_t kOther = std::numeric_limits<uint32_t>::max();
-    std::deque<Point> points_;
-    std::vector<uint32_t> sizes_;
-    std::vector<BezierPath> others_;
-};
 
 } // namespace
 
@@ -311,10 +272,13 @@ std::optional<BezierPath> simplify_path(const BezierPath& path, double tolerance
     return out;
 }
 
-ErrorOr<std::vector<Contour>> vertices_to_paths(double dx, double dy, std::vector<OutlineVertex> items,
-    double tolerance)
+namespace {
+
+// The contours of the outline, each moved into place and simplified, held
+// as points (see vertices_to_paths).
+ErrorOr<HeldContours> trace_outline(double dx, double dy, OutlineVertexList items, double tolerance)
 {
-    using R = ErrorOr<std::vector<Contour>>;
+    using R = ErrorOr<HeldContours>;
     constexpr const char* kNoNext = "Unable to convert vertices into path. Unable to find next vertex in lookup.";
     if (items.size() >= std::numeric_limits<uint32_t>::max())
         return R::failure("Could not build hatch outline vertices, the outline has too many corners.");
@@ -322,10 +286,9 @@ ErrorOr<std::vector<Contour>> vertices_to_paths(double dx, double dy, std::vecto
     AxisIndex by_y = build_index(items, false);
 
     // Each contour is moved into place and simplified as soon as it is
-    // closed: only the one being walked is held a vertex at a time. While the
-    // corners and their look-ups are held, a finished contour (a move and
-    // lines) is kept as its points; the paths are made once they are gone.
-    TracedContours traced;
+    // closed: only the one being walked is held a vertex at a time, the
+    // finished ones as their points.
+    HeldContours traced;
     auto finish = [&](Contour& c) {
         for (auto& e : c)
             e.p[0] = Point{e.p[0].x + dx, e.p[0].y + dy};
@@ -388,23 +351,29 @@ ErrorOr<std::vector<Contour>> vertices_to_paths(double dx, double dy, std::vecto
     }
     if (!current.empty())
         finish(current);
-    std::vector<OutlineVertex>().swap(items);
-    by_x = AxisIndex{};
-    by_y = AxisIndex{};
-    return traced.take_paths();
+    return traced;
 }
 
-ErrorOr<std::vector<ContourGroup>> generate_contours(double dx, double dy, std::vector<OutlineVertex> vertices,
-    bool isolate_shapes, bool combine)
+} // namespace
+
+ErrorOr<std::vector<Contour>> vertices_to_paths(double dx, double dy, std::vector<OutlineVertex> items,
+    double tolerance)
+{
+    auto traced = trace_outline(dx, dy, OutlineVertexList(items), tolerance);
+    if (!traced)
+        return ErrorOr<std::vector<Contour>>::failure(traced.error());
+    return traced->take_paths();
+}
+
+namespace {
+
+// Each outer contour with the holes directly inside it (and, combined, the
+// shapes within those holes).
+ErrorOr<std::vector<ContourGroup>> isolated_groups(std::vector<Contour> traced, bool combine)
 {
     using R = ErrorOr<std::vector<ContourGroup>>;
-    auto contours = vertices_to_paths(dx, dy, std::move(vertices), 2.0);
-    if (!contours)
-        return R::failure(contours.error());
-    if (!isolate_shapes)
-        return std::vector<ContourGroup>{std::move(*contours)};
     namespace vs = path::vector_sort;
-    const auto& list = *contours;
+    const auto& list = traced;
     // Outlines at an even nesting depth are outer contours, the others holes.
     const auto containers = vs::build_containment_map(list, false);
     std::vector<bool> flags;
@@ -445,7 +414,7 @@ ErrorOr<std::vector<ContourGroup>> generate_contours(double dx, double dy, std::
         if (outer < uses.size())
             ++uses[outer];
     }
-    auto& contour_list = *contours;
+    auto& contour_list = traced;
     auto take = [&](uint64_t i) { return --uses[i] == 0 ? std::move(contour_list[i]) : contour_list[i]; };
     std::vector<ContourGroup> groups;
     groups.reserve(selected.size());
@@ -465,6 +434,47 @@ ErrorOr<std::vector<ContourGroup>> generate_contours(double dx, double dy, std::
         groups.push_back(std::move(group));
     }
     return groups;
+}
+
+} // namespace
+
+ErrorOr<std::vector<HeldContours>> generate_held_contours(double dx, double dy, OutlineVertexList vertices,
+    bool isolate_shapes, bool combine)
+{
+    using R = ErrorOr<std::vector<HeldContours>>;
+    auto traced = trace_outline(dx, dy, std::move(vertices), 2.0);
+    if (!traced)
+        return R::failure(traced.error());
+    std::vector<HeldContours> out;
+    if (!isolate_shapes) {
+        out.push_back(std::move(*traced));
+        return out;
+    }
+    auto groups = isolated_groups(traced->take_paths(), combine);
+    if (!groups)
+        return R::failure(groups.error());
+    out.reserve(groups->size());
+    for (auto& group : *groups) {
+        HeldContours held;
+        for (auto& c : group)
+            held.add(std::move(c));
+        ContourGroup().swap(group);
+        out.push_back(std::move(held));
+    }
+    return out;
+}
+
+ErrorOr<std::vector<ContourGroup>> generate_contours(double dx, double dy, std::vector<OutlineVertex> vertices,
+    bool isolate_shapes, bool combine)
+{
+    auto held = generate_held_contours(dx, dy, OutlineVertexList(vertices), isolate_shapes, combine);
+    if (!held)
+        return ErrorOr<std::vector<ContourGroup>>::failure(held.error());
+    std::vector<ContourGroup> out;
+    out.reserve(held->size());
+    for (auto& group : *held)
+        out.push_back(group.take_paths());
+    return out;
 }
 
 // ---- pattern lines --------------------------------------------------------------
@@ -778,19 +788,32 @@ void line_crossings(const path::Segment& seg, double x_max, double y, std::vecto
 
 } // namespace
 
-ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const settings::HatchPatternType& pattern,
-    uint16_t resolution)
+namespace {
+
+// A group's contours one at a time, held as paths or as points.
+uint64_t contour_count(const ContourGroup& g) { return g.size(); }
+uint64_t contour_elements(const ContourGroup& g, uint64_t i) { return g[i].size(); }
+void append_contour(const ContourGroup& g, uint64_t i, BezierPath& out) { out.insert(out.end(), g[i].begin(), g[i].end()); }
+void read_contour(const ContourGroup& g, uint64_t i, BezierPath& out) { out.assign(g[i].begin(), g[i].end()); }
+uint64_t contour_count(const HeldContours& g) { return g.size(); }
+uint64_t contour_elements(const HeldContours& g, uint64_t i) { return g.elements(i); }
+void append_contour(const HeldContours& g, uint64_t i, BezierPath& out) { g.append_to(i, out); }
+void read_contour(const HeldContours& g, uint64_t i, BezierPath& out) { g.read(i, out); }
+
+template <class Group>
+ErrorOr<BezierPath> lines_of(const Group& contours, const settings::HatchPatternType& pattern, uint16_t resolution)
 {
     using R = ErrorOr<BezierPath>;
     using K = settings::HatchPatternType::Kind;
+    const uint64_t count = contour_count(contours);
     if (pattern.kind == K::Outline) {
         size_t elements = 0;
-        for (const auto& c : contours)
-            elements += c.size();
+        for (uint64_t i = 0; i < count; ++i)
+            elements += contour_elements(contours, i);
         BezierPath out;
         out.reserve(elements);
-        for (const auto& c : contours)
-            out.insert(out.end(), c.begin(), c.end());
+        for (uint64_t i = 0; i < count; ++i)
+            append_contour(contours, i, out);
         return out;
     }
     const double theta = static_cast<double>(pattern.angle) * 0.017453292519943295;
@@ -802,15 +825,15 @@ ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const s
     std::optional<path::Rect> box;
     TurnedContours segments;
     std::vector<std::pair<double, double>> spans_y;
-    segments.entries.reserve(contours.size());
-    spans_y.reserve(contours.size());
+    segments.entries.reserve(count);
+    spans_y.reserve(count);
     size_t elements = 0;
-    for (const auto& contour : contours)
-        elements += contour.size();
+    for (uint64_t i = 0; i < count; ++i)
+        elements += contour_elements(contours, i);
     segments.points.reserve(elements);
     BezierPath turned;
-    for (const auto& contour : contours) {
-        turned.assign(contour.begin(), contour.end());
+    for (uint64_t i = 0; i < count; ++i) {
+        read_contour(contours, i, turned);
         transform_path(turned, cs, sn);
         if (!turned.empty()) {
             const path::Rect b = path::bounding_box(turned);
@@ -902,6 +925,48 @@ ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const s
     return out;
 }
 
+// The set of lines `passes` times over (none for 0).
+std::vector<BezierPath> repeat_passes(std::vector<BezierPath> set, uint16_t passes)
+{
+    if (passes <= 1)
+        return passes == 1 ? std::move(set) : std::vector<BezierPath>{};
+    std::vector<BezierPath> out;
+    out.reserve(set.size() * passes);
+    for (uint16_t p = 1; p < passes; ++p)
+        out.insert(out.end(), set.begin(), set.end());
+    out.insert(out.end(), std::make_move_iterator(set.begin()), std::make_move_iterator(set.end()));
+    return out;
+}
+
+} // namespace
+
+ErrorOr<BezierPath> generate_pattern_lines(const ContourGroup& contours, const settings::HatchPatternType& pattern,
+    uint16_t resolution)
+{
+    return lines_of(contours, pattern, resolution);
+}
+
+ErrorOr<BezierPath> generate_pattern_lines(const HeldContours& contours, const settings::HatchPatternType& pattern,
+    uint16_t resolution)
+{
+    return lines_of(contours, pattern, resolution);
+}
+
+ErrorOr<std::vector<BezierPath>> pattern_lines(const std::vector<HeldContours>& groups,
+    const settings::HatchPatternType& pattern, uint16_t resolution, uint16_t passes)
+{
+    using R = ErrorOr<std::vector<BezierPath>>;
+    std::vector<BezierPath> set;
+    for (const auto& group : groups) {
+        auto lines = generate_pattern_lines(group, pattern, resolution);
+        if (!lines)
+            return R::failure(lines.error());
+        if (!lines->empty())
+            set.push_back(std::move(*lines));
+    }
+    return repeat_passes(std::move(set), passes);
+}
+
 ErrorOr<std::vector<BezierPath>> pattern_lines(const std::vector<ContourGroup>& groups,
     const settings::HatchPatternType& pattern, uint16_t resolution, uint16_t passes)
 {
@@ -924,14 +989,7 @@ ErrorOr<std::vector<BezierPath>> pattern_lines(const std::vector<ContourGroup>& 
     for (auto& lines : *per_group)
         for (auto& path : lines)
             set.push_back(std::move(path));
-    if (passes <= 1)
-        return passes == 1 ? std::move(set) : std::vector<BezierPath>{};
-    std::vector<BezierPath> out;
-    out.reserve(set.size() * passes);
-    for (uint16_t p = 1; p < passes; ++p)
-        out.insert(out.end(), set.begin(), set.end());
-    out.insert(out.end(), std::make_move_iterator(set.begin()), std::make_move_iterator(set.end()));
-    return out;
+    return repeat_passes(std::move(set), passes);
 }
 
 } // namespace talvex::hatch

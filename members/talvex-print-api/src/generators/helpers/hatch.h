@@ -9,6 +9,8 @@
 
 #include "members/talvex-common/src/erroror.h"
 #include "members/talvex-common/src/path/pathelement.h"
+#include "members/talvex-print-api/src/generators/helpers/held_contours.h"
+#include "members/talvex-print-api/src/generators/helpers/outline_vertex_list.h"
 #include "members/talvex-print-api/src/settings/records.h"
 
 namespace talvex::svg_prep {
@@ -17,19 +19,10 @@ struct Drawing;
 
 namespace talvex::hatch {
 
-// A corner of the outline at a pixel grid point: twelve bytes, as a page
-// at the hatch resolution has millions of them.
-struct OutlineVertex {
-    uint32_t x = 0;
-    uint32_t y = 0;
-    uint8_t code = 0;
-    bool operator==(const OutlineVertex&) const = default;
-};
-
 struct OutlineVertices {
     double origin_x = 0;
     double origin_y = 0;
-    std::vector<OutlineVertex> vertices;
+    OutlineVertexList vertices;
 };
 
 using Contour = path::BezierPath;
@@ -55,6 +48,9 @@ std::optional<path::BezierPath> simplify_path(const path::BezierPath& path, doub
 ErrorOr<std::vector<Contour>> vertices_to_paths(double dx, double dy, std::vector<OutlineVertex> vertices,
     double tolerance);
 ErrorOr<std::vector<ContourGroup>> generate_contours(double dx, double dy, std::vector<OutlineVertex> vertices,
+    bool isolate_shapes, bool combine);
+// The same groups, each held as points where it can be.
+ErrorOr<std::vector<HeldContours>> generate_held_contours(double dx, double dy, OutlineVertexList vertices,
     bool isolate_shapes, bool combine);
 
 // Where one hatch line meets one contour segment (x in the rotated frame).
@@ -82,8 +78,12 @@ void sort_orphan_candidates(std::vector<OrphanCandidate>& candidates, double cur
 
 ErrorOr<path::BezierPath> generate_pattern_lines(const ContourGroup& contours, const settings::HatchPatternType& pattern,
     uint16_t resolution);
+ErrorOr<path::BezierPath> generate_pattern_lines(const HeldContours& contours, const settings::HatchPatternType& pattern,
+    uint16_t resolution);
 // The lines of every group in group order, the whole set repeated `passes` times.
 ErrorOr<std::vector<path::BezierPath>> pattern_lines(const std::vector<ContourGroup>& groups,
+    const settings::HatchPatternType& pattern, uint16_t resolution, uint16_t passes);
+ErrorOr<std::vector<path::BezierPath>> pattern_lines(const std::vector<HeldContours>& groups,
     const settings::HatchPatternType& pattern, uint16_t resolution, uint16_t passes);
 
 } // namespace talvex::hatch

@@ -51,6 +51,28 @@ BezierPath polygon(std::vector<Point> pts)
     return p;
 }
 
+// The corner list over several of its blocks: every corner reads back where
+// it was written, after swaps across blocks and after a move.
+TEST(OutlineVertexList, CornersOverManyBlocksReadBackAfterSwapsAndMoves)
+{
+    hatch::OutlineVertexList list;
+    const uint32_t n = 700000;
+    for (uint32_t i = 0; i < n; ++i)
+        list.push_back({i, n - i, uint8_t(i % 251)});
+    ASSERT_EQ(list.size(), n);
+    std::swap(list[3], list[n - 2]);
+    hatch::OutlineVertexList moved(std::move(list));
+    EXPECT_TRUE(list.empty());
+    ASSERT_EQ(moved.size(), n);
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t was = i == 3 ? n - 2 : i == n - 2 ? 3 : i;
+        ASSERT_EQ(moved[i], (OutlineVertex{was, n - was, uint8_t(was % 251)})) << i;
+    }
+    list = std::move(moved);
+    EXPECT_EQ(list.size(), n);
+    EXPECT_EQ(list[n - 1].x, n - 1);
+}
+
 TEST(HatchOutline, VertexCodesAndCoverage)
 {
     EXPECT_EQ(hatch::vertex_code(true, false, false, false), 5);
@@ -275,6 +297,36 @@ TEST(HatchLines, AngleUnidirectionalRingAndOutline)
     EXPECT_EQ(*outline, both);
 }
 
+// Contours held as points (a curved one as it is) give every pattern the
+// lines the same contours give as paths, and come back as those paths.
+TEST(HatchLines, HeldContoursGiveTheLinesOfTheirPaths)
+{
+    BezierPath curved{PathElement::move({120, 10}), PathElement::cubic({160, 0}, {170, 60}, {130, 50}),
+        PathElement::line({120, 10})};
+    const hatch::ContourGroup group{polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}}),
+        polygon({{30, 30}, {30, 70}, {70, 70}, {70, 30}}), curved, polygon({{40, 40}, {60, 40}, {50, 60}})};
+    hatch::HeldContours held;
+    for (BezierPath c : group)
+        held.add(std::move(c));
+    ASSERT_EQ(held.size(), group.size());
+    for (const Kind kind : {Kind::Sweep, Kind::Unidirectional, Kind::SweepConnected, Kind::Outline})
+        for (const int angle : {0, 33, 90}) {
+            auto from_paths = hatch::generate_pattern_lines(group, pattern(kind, 7, angle), 1200);
+            auto from_held = hatch::generate_pattern_lines(held, pattern(kind, 7, angle), 1200);
+            ASSERT_TRUE(from_paths && from_held);
+            EXPECT_FALSE(from_paths->empty());
+            EXPECT_EQ(*from_held, *from_paths) << int(kind) << " at " << angle;
+        }
+    const std::vector<hatch::HeldContours> groups(2, held);
+    auto passes = hatch::pattern_lines(groups, pattern(Kind::Sweep, 7, 10), 1200, 3);
+    auto passes_of_paths = hatch::pattern_lines({group, group}, pattern(Kind::Sweep, 7, 10), 1200, 3);
+    ASSERT_TRUE(passes && passes_of_paths);
+    EXPECT_EQ(passes->size(), 6u);
+    EXPECT_EQ(*passes, *passes_of_paths);
+    EXPECT_EQ(held.take_paths(), group);
+    EXPECT_EQ(held.size(), 0u);
+}
+
 TEST(HatchLines, ConnectedSweepOfAConvexShapeIsOneStroke)
 {
     const hatch::ContourGroup square{polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}})};
@@ -294,7 +346,7 @@ TEST(HatchLines, ConnectedSweepOfAConvexShapeIsOneStroke)
 
 TEST(HatchLines, EmptyGroupsAndLimits)
 {
-    auto empty = hatch::generate_pattern_lines({}, pattern(Kind::Sweep, 10, 0), 1200);
+    auto empty = hatch::generate_pattern_lines(hatch::ContourGroup{}, pattern(Kind::Sweep, 10, 0), 1200);
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());
     // Lower than half a spacing high: no line.
