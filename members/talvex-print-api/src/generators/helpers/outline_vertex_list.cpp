@@ -14,18 +14,18 @@ OutlineVertexList::OutlineVertexList(const std::vector<OutlineVertex>& list)
 }
 
 OutlineVertexList::OutlineVertexList(OutlineVertexList&& other) noexcept
-    : blocks_(std::move(other.blocks_)), size_(std::exchange(other.size_, 0))
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0))
 {
-    other.blocks_.clear();
 }
 
 OutlineVertexList& OutlineVertexList::operator=(OutlineVertexList&& other) noexcept
 {
     if (this != &other) {
         release();
-        blocks_ = std::move(other.blocks_);
-        other.blocks_.clear();
+        data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
     }
     return *this;
 }
@@ -35,21 +35,30 @@ OutlineVertexList::~OutlineVertexList()
     release();
 }
 
-void OutlineVertexList::add_block()
+void OutlineVertexList::grow()
 {
-    // Mapped zero pages: nothing is touched until a corner is written.
-    void* p = mmap(nullptr, kBlock * sizeof(OutlineVertex), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // Doubling the mapping costs address space only: its pages are zero
+    // until written, and remapping moves pages instead of copying them.
+    const size_t capacity = capacity_ == 0 ? size_t(1) << 18 : capacity_ * 2;
+    if (capacity > SIZE_MAX / sizeof(OutlineVertex))
+        throw std::bad_alloc();
+    const size_t bytes = capacity * sizeof(OutlineVertex);
+    void* p = data_ == nullptr
+        ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+        : mremap(data_, capacity_ * sizeof(OutlineVertex), bytes, MREMAP_MAYMOVE);
     if (p == MAP_FAILED)
         throw std::bad_alloc();
-    blocks_.push_back(static_cast<OutlineVertex*>(p));
+    data_ = static_cast<OutlineVertex*>(p);
+    capacity_ = capacity;
 }
 
 void OutlineVertexList::release()
 {
-    for (OutlineVertex* b : blocks_)
-        munmap(b, kBlock * sizeof(OutlineVertex));
-    blocks_.clear();
+    if (data_ != nullptr)
+        munmap(data_, capacity_ * sizeof(OutlineVertex));
+    data_ = nullptr;
     size_ = 0;
+    capacity_ = 0;
 }
 
 } // namespace talvex::hatch

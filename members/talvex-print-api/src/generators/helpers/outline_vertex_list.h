@@ -1,8 +1,8 @@
 // The corners of a traced outline: millions on a page at the hatch
-// resolution. They are held in blocks of a fixed count, each mapped memory
-// of its own: gathering them never holds a list beside its grown copy, only
-// the pages written count, and a block let go of goes back to the system at
-// once instead of staying in the heap among smaller allocations.
+// resolution. They are held in one mapping of their own that grows by
+// remapping its pages: gathering them never holds a list beside its grown
+// copy, only the pages written count, and the memory goes back to the
+// system at once when the list is let go of.
 #pragma once
 
 #include <cstddef>
@@ -33,21 +33,19 @@ public:
     bool empty() const { return size_ == 0; }
     void push_back(const OutlineVertex& v)
     {
-        if (size_ % kBlock == 0)
-            add_block();
-        blocks_.back()[size_ % kBlock] = v;
-        ++size_;
+        if (size_ == capacity_)
+            grow();
+        data_[size_++] = v;
     }
-    OutlineVertex& operator[](size_t i) { return blocks_[i >> kShift][i & (kBlock - 1)]; }
-    const OutlineVertex& operator[](size_t i) const { return blocks_[i >> kShift][i & (kBlock - 1)]; }
+    OutlineVertex& operator[](size_t i) { return data_[i]; }
+    const OutlineVertex& operator[](size_t i) const { return data_[i]; }
 
 private:
-    static constexpr unsigned kShift = 18; // 262,144 corners (3 MB) a block
-    static constexpr size_t kBlock = size_t(1) << kShift;
-    void add_block();
+    void grow();
     void release();
-    std::vector<OutlineVertex*> blocks_;
+    OutlineVertex* data_ = nullptr;
     size_t size_ = 0;
+    size_t capacity_ = 0;
 };
 
 } // namespace talvex::hatch
