@@ -66,10 +66,20 @@ SETTINGS = {
                               '{"name":"U","pattern_type":{"_of":"unidirectional","spacing":0.5,"angle":90},'
                               '"passes":1,"speed":50,"power":50,"frequency":50}]}'),
 }
+# Each shape on its own, lines in their own order, once: the groups' lines
+# written as they are made; combined and apart.
+_ISOLATED = ('{"_of":"hatch_process","name":"H","filter":{"_of":"all_filter"},"cycles":1,"isolate_shapes":true,'
+             '"optimize_hatch_sort":false,"laser_type":"co2","patterns":[{"name":"P","pattern_type":{"_of":"sweep",'
+             '"spacing":0.2,"angle":30},"passes":1,"speed":50,"power":50,"frequency":50},{"name":"O",'
+             '"pattern_type":{"_of":"outline"},"passes":1,"speed":50,"power":50,"frequency":50}]}')
+SETTINGS["hatch_isolated"] = _ISOLATED
+SETTINGS["hatch_isolated_apart"] = (_ISOLATED, ',"debug":{"flags":["no_combine_in_isolate_shapes"]}')
 
 
 def settings_text(name):
-    return HEAD + SETTINGS[name] + "]}"
+    value = SETTINGS[name]
+    process, tail = value if isinstance(value, tuple) else (value, "")
+    return HEAD + process + "]" + tail + "}"
 
 
 def star(cx, cy, r, turn):

@@ -326,11 +326,16 @@ private:
     std::vector<std::uint32_t> start_, ids_, always_;
 };
 
-std::vector<Rect> boxes_of(const std::vector<BezierPath>& paths) {
+std::vector<Rect> boxes_of(const PathList& paths) {
     std::vector<Rect> boxes;
-    boxes.reserve(paths.size());
-    for (const BezierPath& p : paths) boxes.push_back(bounding_box(p));
+    boxes.reserve(paths.size);
+    BezierPath scratch;
+    for (std::uint64_t i = 0; i < paths.size; ++i) boxes.push_back(bounding_box(paths.read(i, scratch)));
     return boxes;
+}
+
+PathList list_of(const std::vector<BezierPath>& paths) {
+    return {paths.size(), [&paths](std::uint64_t i, BezierPath&) -> const BezierPath& { return paths[i]; }};
 }
 
 // The members of a list whose boxes may lie in a given box: ordinary boxes
@@ -393,48 +398,69 @@ ContainmentMap build_relation(std::size_t n, const std::function<bool(std::size_
     return m;
 }
 
-ContainmentMap build_containment_map(const std::vector<BezierPath>& paths, bool inside_form) {
+Relation containment_relation(const PathList& paths, bool inside_form) {
     // The relation build_relation makes with "a contains b", found from the
     // pairs whose boxes nest: no other pair passes the box check. Of a pair
     // that contains each other (equal boxes) the pairwise walk keeps one
     // side: the lower index as the container in inside form, the higher in
     // container form.
     const std::vector<Rect> boxes = boxes_of(paths);
-    ContainmentMap m;
-    for (std::size_t i = 0; i < paths.size(); ++i) m[i];
-    const BoxIndex index(boxes, all_indices(paths.size()));
-    for (std::size_t a = 0; a < paths.size(); ++a) {
+    std::vector<Relation::Pair> pairs;
+    const BoxIndex index(boxes, all_indices(paths.size));
+    BezierPath scratch_a, scratch_b;
+    for (std::uint64_t a = 0; a < paths.size; ++a) {
         std::optional<OuterPath> outer;
+        const BezierPath* path_a = nullptr;
         index.for_each_inside(boxes[a], [&](std::uint64_t b) {
             if (b == a || !box_holds(boxes[a], boxes[b])) return;
-            if (!outer) outer.emplace(paths[a], boxes[a]);
-            if (!outer->contains(paths[b], boxes[b])) return;
+            if (!outer) path_a = &paths.read(a, scratch_a), outer.emplace(*path_a, boxes[a]);
+            const BezierPath& path_b = paths.read(b, scratch_b);
+            if (!outer->contains(path_b, boxes[b])) return;
             // b is the pair's container
-            if ((inside_form ? b < a : b > a) && contains_within_boxes(paths[b], paths[a], boxes[b], boxes[a])) return;
-            if (inside_form)
-                m[a].insert(b);
-            else
-                m[b].insert(a);
+            if ((inside_form ? b < a : b > a) && contains_within_boxes(path_b, *path_a, boxes[b], boxes[a])) return;
+            pairs.emplace_back(inside_form ? a : b, inside_form ? b : a);
         });
+    }
+    return Relation(paths.size, std::move(pairs));
+}
+
+Relation containment_relation_between(const PathList& paths, const std::vector<std::uint64_t>& keys,
+                                      const std::vector<std::uint64_t>& candidates) {
+    const std::vector<Rect> boxes = boxes_of(paths);
+    const BoxIndex index(boxes, candidates);
+    std::vector<Relation::Pair> pairs;
+    BezierPath scratch_k, scratch_c;
+    for (std::uint64_t k : keys) {
+        std::optional<OuterPath> outer;
+        index.for_each_inside(boxes[k], [&](std::uint64_t c) {
+            if (c == k || !box_holds(boxes[k], boxes[c])) return;
+            if (!outer) outer.emplace(paths.read(k, scratch_k), boxes[k]);
+            if (outer->contains(paths.read(c, scratch_c), boxes[c])) pairs.emplace_back(k, c);
+        });
+    }
+    return Relation(paths.size, std::move(pairs));
+}
+
+namespace {
+
+ContainmentMap map_of(const Relation& r, const std::vector<std::uint64_t>& keys) {
+    ContainmentMap m;
+    for (std::uint64_t k : keys) {
+        const auto members = r.members(k);
+        m[k].insert(members.begin(), members.end());
     }
     return m;
 }
 
+}  // namespace
+
+ContainmentMap build_containment_map(const std::vector<BezierPath>& paths, bool inside_form) {
+    return map_of(containment_relation(list_of(paths), inside_form), all_indices(paths.size()));
+}
+
 ContainmentMap containment_between(const std::vector<BezierPath>& paths, const std::vector<std::uint64_t>& keys,
                                    const std::vector<std::uint64_t>& candidates) {
-    const std::vector<Rect> boxes = boxes_of(paths);
-    const BoxIndex index(boxes, candidates);
-    ContainmentMap m;
-    for (std::uint64_t k : keys) {
-        auto& set = m[k];
-        std::optional<OuterPath> outer;
-        index.for_each_inside(boxes[k], [&](std::uint64_t c) {
-            if (c == k || !box_holds(boxes[k], boxes[c])) return;
-            if (!outer) outer.emplace(paths[k], boxes[k]);
-            if (outer->contains(paths[c], boxes[c])) set.insert(c);
-        });
-    }
-    return m;
+    return map_of(containment_relation_between(list_of(paths), keys, candidates), keys);
 }
 
 void collect_descendants(const ContainmentMap& map, std::uint64_t key, std::set<std::uint64_t>& out) {
@@ -479,7 +505,11 @@ ContainmentMap invert(const ContainmentMap& map) {
     return out;
 }
 
-std::uint64_t nesting_depth(const ContainmentMap& containers, std::uint64_t key, std::uint64_t depth) {
+namespace {
+
+// `members_of(k)` gives the containers of k as a list.
+template <typename MembersOf>
+std::uint64_t longest_chain(std::uint64_t key, MembersOf&& members_of) {
     // Longest chain of containers above `key`, walked with an explicit stack
     // (deep nestings do not exhaust the call stack); a container already on
     // the current chain (a containment cycle) is not followed again.
@@ -490,11 +520,6 @@ std::uint64_t nesting_depth(const ContainmentMap& containers, std::uint64_t key,
         std::vector<std::uint64_t> members;
         std::size_t next = 0;
         std::uint64_t best = 0;
-    };
-    auto members_of = [&](std::uint64_t k) {
-        auto it = containers.find(k);
-        return it == containers.end() ? std::vector<std::uint64_t>()
-                                       : std::vector<std::uint64_t>(it->second.begin(), it->second.end());
     };
     std::vector<Frame> stack;
     stack.push_back({key, members_of(key)});
@@ -522,7 +547,24 @@ std::uint64_t nesting_depth(const ContainmentMap& containers, std::uint64_t key,
         else
             stack.back().best = std::max(stack.back().best, 1 + done);
     }
-    return depth + result;
+    return result;
+}
+
+}  // namespace
+
+std::uint64_t nesting_depth(const ContainmentMap& containers, std::uint64_t key, std::uint64_t depth) {
+    return depth + longest_chain(key, [&](std::uint64_t k) {
+               auto it = containers.find(k);
+               return it == containers.end() ? std::vector<std::uint64_t>()
+                                              : std::vector<std::uint64_t>(it->second.begin(), it->second.end());
+           });
+}
+
+std::uint64_t nesting_depth(const Relation& containers, std::uint64_t key, std::uint64_t depth) {
+    return depth + longest_chain(key, [&](std::uint64_t k) {
+               const auto m = containers.members(k);
+               return std::vector<std::uint64_t>(m.begin(), m.end());
+           });
 }
 
 }  // namespace path::vector_sort

@@ -13,6 +13,7 @@
 #include "members/talvex-common/src/path/graphical_path/graphicalpath.h"
 #include "members/talvex-common/src/path/pathelement.h"
 #include "members/talvex-common/src/path/pathorientation.h"
+#include "members/talvex-common/src/path/relation.h"
 #include "members/talvex-common/src/path/result.h"
 
 namespace path::vector_sort {
@@ -60,12 +61,23 @@ ContainmentMap build_relation(std::size_t n, const std::function<bool(std::size_
 ContainmentMap build_containment_map(const std::vector<BezierPath>& paths, bool inside_form);
 ContainmentMap containment_between(const std::vector<BezierPath>& paths, const std::vector<std::uint64_t>& keys,
                                    const std::vector<std::uint64_t>& candidates);
+// The same relations over paths read one at a time (held in some other form
+// than a list of paths): `read(i, scratch)` gives path i, either a path held
+// elsewhere or one made into `scratch`. Keys of the relation are the list's.
+struct PathList {
+    std::size_t size = 0;
+    std::function<const BezierPath&(std::uint64_t, BezierPath&)> read;
+};
+Relation containment_relation(const PathList& paths, bool inside_form);
+Relation containment_relation_between(const PathList& paths, const std::vector<std::uint64_t>& keys,
+                                      const std::vector<std::uint64_t>& candidates);
 void collect_descendants(const ContainmentMap& map, std::uint64_t key, std::set<std::uint64_t>& out);
 // Replaces every set by the members that lie directly inside its key.
 void reduce_to_direct_children(ContainmentMap& map);
 std::vector<std::uint64_t> containers_of(const ContainmentMap& map, std::uint64_t key);
 // Longest chain of containers above `key` (map in container form). Cycles end.
 std::uint64_t nesting_depth(const ContainmentMap& containers, std::uint64_t key, std::uint64_t depth = 0);
+std::uint64_t nesting_depth(const Relation& containers, std::uint64_t key, std::uint64_t depth = 0);
 // Inverts an inside-form map into container form.
 ContainmentMap invert(const ContainmentMap& map);
 

@@ -260,17 +260,37 @@ Task<Status> hatch_process(yielding_generator::YieldState& ys, family_output::Pr
         auto params = pattern_header(k, pattern, pw.state);
         block += params.bytes;
         pw.state = params.state;
+        path::Point fresh{0, 0};
+        path::Point& current = carried_point ? *carried_point : fresh;
+        const auto transform = hpgl::Affine::scale(form.scale);
+        if (!h.optimize_hatch_sort && pattern.passes == 1) {
+            // Lines written in the groups' order, once: each group's lines
+            // are written as soon as they are made and let go of.
+            const auto write = [&](path::BezierPath&& lines) -> Status {
+                if (lines.empty())
+                    return {};
+                std::vector<path::BezierPath> one;
+                one.push_back(std::move(lines));
+                auto written = generators::helpers::write_vector_output(block, pw.state, current, std::move(one), false,
+                    transform, form.decimals);
+                if (!written)
+                    return Status::failure(written.error());
+                pw.state = *written;
+                return {};
+            };
+            for (const auto& group : *contours)
+                if (auto st = hatch::pattern_lines_each(group, pattern.pattern_type, 1200, write); !st)
+                    co_return st;
+            continue;
+        }
         auto lines = hatch::pattern_lines(*contours, pattern.pattern_type, 1200, pattern.passes);
         if (!lines)
             co_return Status::failure(lines.error());
-        path::Point fresh{0, 0};
-        path::Point& current = carried_point ? *carried_point : fresh;
-        auto written = generators::helpers::write_vector_output(pw.state, current, std::move(*lines),
-            h.optimize_hatch_sort, hpgl::Affine::scale(form.scale), form.decimals);
+        auto written = generators::helpers::write_vector_output(block, pw.state, current, std::move(*lines),
+            h.optimize_hatch_sort, transform, form.decimals);
         if (!written)
             co_return Status::failure(written.error());
-        block += written->text;
-        pw.state = written->state;
+        pw.state = *written;
     }
     pw.bytes.append_repeated(std::move(block), h.cycles);
     if (h.injection && h.injection->end)

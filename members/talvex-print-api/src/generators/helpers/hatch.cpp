@@ -368,70 +368,62 @@ ErrorOr<std::vector<Contour>> vertices_to_paths(double dx, double dy, std::vecto
 namespace {
 
 // Each outer contour with the holes directly inside it (and, combined, the
-// shapes within those holes).
-ErrorOr<std::vector<ContourGroup>> isolated_groups(std::vector<Contour> traced, bool combine)
+// shapes within those holes): the contours' places in `traced`, the outer
+// one first. The containment is found on the contours as they are held,
+// one made into a path at a time.
+std::vector<std::vector<uint64_t>> isolated_groups(const HeldContours& traced, bool combine)
 {
-    using R = ErrorOr<std::vector<ContourGroup>>;
     namespace vs = path::vector_sort;
-    const auto& list = traced;
+    const vs::PathList list{traced.size(), [&traced](uint64_t i, BezierPath& scratch) -> const BezierPath& {
+                                traced.read(i, scratch);
+                                return scratch;
+                            }};
     // Outlines at an even nesting depth are outer contours, the others holes.
-    const auto containers = vs::build_containment_map(list, false);
     std::vector<bool> flags;
-    flags.reserve(list.size());
-    for (size_t p = 0; p < list.size(); ++p)
-        flags.push_back(::hatch::containment_height(containers, p) % 2 == 0);
+    {
+        const path::Relation containers = vs::containment_relation(list, false);
+        flags.reserve(list.size);
+        for (size_t p = 0; p < list.size; ++p)
+            flags.push_back(vs::nesting_depth(containers, p) % 2 == 0);
+    }
     const auto [outers, holes] = ::hatch::partition_indices(flags, 0);
-    ::hatch::ContourGroups selected;
+    std::vector<std::vector<uint64_t>> groups;
     if (combine) {
+        // Every contour with what lies in it, unless it lies in another.
         std::vector<uint64_t> all = outers;
         all.insert(all.end(), holes.begin(), holes.end());
-        auto m = vs::containment_between(list, all, all);
-        std::set<uint64_t> nested;
-        for (const auto& [k, set] : m)
-            nested.insert(set.begin(), set.end());
-        for (auto& [k, set] : m)
-            if (!nested.count(k))
-                selected.emplace(k, std::move(set));
-    } else {
-        selected = vs::containment_between(list, outers, holes);
-        const auto b = vs::containment_between(list, holes, holes);
-        for (const auto& [h, inner] : b) {
-            if (inner.empty())
+        std::sort(all.begin(), all.end());
+        const path::Relation inside = vs::containment_relation_between(list, all, all);
+        std::vector<bool> nested(list.size, false);
+        for (const uint64_t k : all)
+            for (const uint64_t m : inside.members(k))
+                nested[m] = true;
+        for (const uint64_t k : all) {
+            if (nested[k])
                 continue;
-            for (auto& [o, set] : selected)
-                if (set.count(h))
-                    for (uint64_t x : inner)
-                        set.erase(x);
+            const auto members = inside.members(k);
+            auto& group = groups.emplace_back(1, k);
+            group.insert(group.end(), members.begin(), members.end());
         }
+        return groups;
     }
-    // Each group takes its outer contour and its set's contours; a contour
-    // is moved into the last group that has it, copied into any before.
-    std::vector<uint32_t> uses(list.size(), 0);
-    for (const auto& [outer, inner] : selected) {
-        for (const uint64_t i : inner)
-            if (i < uses.size())
-                ++uses[i];
-        if (outer < uses.size())
-            ++uses[outer];
-    }
-    auto& contour_list = traced;
-    auto take = [&](uint64_t i) { return --uses[i] == 0 ? std::move(contour_list[i]) : contour_list[i]; };
-    std::vector<ContourGroup> groups;
-    groups.reserve(selected.size());
-    for (const auto& [outer, inner] : selected) {
-        const auto outside = [&](uint64_t i) {
-            return R::failure("Contour group refers to contour " + format::integer(i) + " of "
-                + format::integer(contour_list.size()));
-        };
-        if (outer >= contour_list.size())
-            return outside(outer);
-        ContourGroup group{take(outer)};
-        for (const uint64_t i : inner) {
-            if (i >= contour_list.size())
-                return outside(i);
-            group.push_back(take(i));
-        }
-        groups.push_back(std::move(group));
+    // Each outer contour with the holes in it, less those within another of
+    // its holes: its holes are taken in order, and one still left takes
+    // away what it holds.
+    const path::Relation inside = vs::containment_relation_between(list, outers, holes);
+    const path::Relation within_holes = vs::containment_relation_between(list, holes, holes);
+    std::vector<uint64_t> taken_by(list.size, 0); // the outer contour (+1) that took it away
+    groups.reserve(outers.size());
+    for (const uint64_t o : outers) {
+        const auto members = inside.members(o);
+        for (const uint64_t h : members)
+            if (taken_by[h] != o + 1)
+                for (const uint64_t x : within_holes.members(h))
+                    taken_by[x] = o + 1;
+        auto& group = groups.emplace_back(1, o);
+        for (const uint64_t h : members)
+            if (taken_by[h] != o + 1)
+                group.push_back(h);
     }
     return groups;
 }
@@ -450,17 +442,19 @@ ErrorOr<std::vector<HeldContours>> generate_held_contours(double dx, double dy, 
         out.push_back(std::move(*traced));
         return out;
     }
-    auto groups = isolated_groups(traced->take_paths(), combine);
-    if (!groups)
-        return R::failure(groups.error());
-    out.reserve(groups->size());
-    for (auto& group : *groups) {
-        HeldContours held;
-        for (auto& c : group)
-            held.add(std::move(c));
-        ContourGroup().swap(group);
-        out.push_back(std::move(held));
+    const auto groups = isolated_groups(*traced, combine);
+    out.reserve(groups.size());
+    for (const auto& group : groups) {
+        HeldContours& held = out.emplace_back();
+        uint64_t points = 0;
+        for (const uint64_t i : group)
+            points += traced->elements(i);
+        held.reserve_points(points);
+        for (const uint64_t i : group)
+            held.add_copy(*traced, i);
     }
+    // The traced contours are let go of before the groups are handed on.
+    *traced = HeldContours();
     return out;
 }
 
@@ -950,6 +944,27 @@ ErrorOr<BezierPath> generate_pattern_lines(const HeldContours& contours, const s
     uint16_t resolution)
 {
     return lines_of(contours, pattern, resolution);
+}
+
+Status pattern_lines_each(const HeldContours& contours, const settings::HatchPatternType& pattern,
+    uint16_t resolution, const std::function<Status(BezierPath&&)>& take)
+{
+    // A path of moves and lines is written element by element, so its
+    // contours written in turn give the same text; one with curves is
+    // converted whole first, so such a group is handed over whole.
+    if (pattern.kind == settings::HatchPatternType::Kind::Outline && contours.all_points()) {
+        for (uint64_t i = 0; i < contours.size(); ++i) {
+            BezierPath c;
+            contours.read(i, c);
+            if (auto st = take(std::move(c)); !st)
+                return st;
+        }
+        return {};
+    }
+    auto lines = lines_of(contours, pattern, resolution);
+    if (!lines)
+        return Status::failure(lines.error());
+    return take(std::move(*lines));
 }
 
 ErrorOr<std::vector<BezierPath>> pattern_lines(const std::vector<HeldContours>& groups,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "members/talvex-common/src/erroror.h"
@@ -80,6 +81,11 @@ ErrorOr<path::BezierPath> generate_pattern_lines(const ContourGroup& contours, c
     uint16_t resolution);
 ErrorOr<path::BezierPath> generate_pattern_lines(const HeldContours& contours, const settings::HatchPatternType& pattern,
     uint16_t resolution);
+// The lines of one group handed to `take` in pieces that, written one after
+// another, give the text of writing them as one path: the outline contour
+// by contour (when every contour is held as points), any other pattern whole.
+Status pattern_lines_each(const HeldContours& contours, const settings::HatchPatternType& pattern,
+    uint16_t resolution, const std::function<Status(path::BezierPath&&)>& take);
 // The lines of every group in group order, the whole set repeated `passes` times.
 ErrorOr<std::vector<path::BezierPath>> pattern_lines(const std::vector<ContourGroup>& groups,
     const settings::HatchPatternType& pattern, uint16_t resolution, uint16_t passes);

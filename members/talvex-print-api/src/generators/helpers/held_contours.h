@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "members/talvex-common/src/path/pathelement.h"
@@ -15,7 +14,14 @@ namespace talvex::hatch {
 class HeldContours {
 public:
     void add(path::BezierPath&& contour);
+    // Contour `i` of `from`, added in the form it is held there.
+    void add_copy(const HeldContours& from, uint64_t i);
+    // Room for `points` more points in one block (a group whose size is
+    // known takes no more than it needs).
+    void reserve_points(uint64_t points);
     uint64_t size() const { return entries_.size(); }
+    // Every contour is a move and lines, held as points.
+    bool all_points() const { return others_.empty(); }
     // The elements of contour `i`.
     uint64_t elements(uint64_t i) const;
     // Contour `i` as its path, into `out` (which it replaces).
@@ -28,11 +34,20 @@ public:
 
 private:
     struct Entry {
-        uint64_t first = 0; // its first point, or its place among the others
+        uint32_t block = 0; // its block, or its place among the others
+        uint32_t first = 0; // its first point in the block
         uint32_t count = 0; // points
         bool other = false;
     };
-    std::deque<path::Point> points_;
+    const path::Point* points_of(const Entry& e) const { return blocks_[e.block].data() + e.first; }
+    // A block with room for `count` points at its end.
+    void make_room(uint64_t count);
+
+    // The points in blocks that are never moved: a contour lies within one
+    // block, and a new block (growing with what is held) is begun when the
+    // last has no room for it.
+    std::vector<std::vector<path::Point>> blocks_;
+    uint64_t held_points_ = 0;
     std::vector<Entry> entries_;
     std::vector<path::BezierPath> others_;
 };

@@ -68,7 +68,13 @@ BezierText write_bezier(LanguageState state, const float points[6], bool decimal
     return {std::move(text), drawn(state, true, Cmd::BZ)};
 }
 
-WriteResultOr write_path(const path::BezierPath& input, Point current, LanguageState state, bool beziers, bool decimals)
+namespace {
+
+// A path's commands appended to `text` (a string or a print file buffer),
+// the language state and current point carried along.
+template <class Text>
+void write_path_to(Text& text, const path::BezierPath& input, Point& current, LanguageState& state, bool beziers,
+    bool decimals)
 {
     // Moves and lines are written as they are; other elements become lines
     // or Beziers first (a path of only moves and lines is not copied).
@@ -78,7 +84,6 @@ WriteResultOr write_path(const path::BezierPath& input, Point current, LanguageS
     if (!plain)
         converted = beziers ? path::utils::to_segments(input) : path::utils::flatten_to_segments(input, kFlattenTolerance);
     const path::BezierPath& commands = plain ? input : converted;
-    std::string text;
     for (const PathElement& e : commands) {
         switch (e.kind) {
         case PathElement::Move:
@@ -118,6 +123,14 @@ WriteResultOr write_path(const path::BezierPath& input, Point current, LanguageS
             break;
         }
     }
+}
+
+} // namespace
+
+WriteResultOr write_path(const path::BezierPath& input, Point current, LanguageState state, bool beziers, bool decimals)
+{
+    std::string text;
+    write_path_to(text, input, current, state, beziers, decimals);
     return WriteResult{std::move(text), state, current};
 }
 
@@ -133,16 +146,17 @@ void move_points(path::BezierPath& p, const Affine& m)
     }
 }
 
-// One written path's text appended (the first taken without a copy), its
-// language state and position taken over.
-void take_written(std::string& text, WriteResult&& w, LanguageState& state, Point& current)
+// The paths moved by `m` in place and appended to `text`, each let go of
+// once written.
+template <class Text>
+void write_moved_paths(Text& text, std::vector<path::BezierPath>& paths, Point& current, LanguageState& state,
+    const Affine& m, bool beziers, bool decimals)
 {
-    if (text.empty())
-        text = std::move(w.text);
-    else
-        text += w.text;
-    state = w.state;
-    current = w.current;
+    for (auto& p : paths) {
+        move_points(p, m);
+        write_path_to(text, p, current, state, beziers, decimals);
+        p = path::BezierPath{};
+    }
 }
 
 } // namespace
@@ -155,10 +169,7 @@ WriteResultOr write_paths(const std::vector<path::BezierPath>& paths, Point curr
     for (const auto& p : paths) {
         path::BezierPath moved = p;
         move_points(moved, m);
-        auto w = write_path(moved, current, state, beziers, decimals);
-        if (!w)
-            return w;
-        take_written(text, std::move(*w), state, current);
+        write_path_to(text, moved, current, state, beziers, decimals);
     }
     return WriteResult{std::move(text), state, current};
 }
@@ -166,16 +177,8 @@ WriteResultOr write_paths(const std::vector<path::BezierPath>& paths, Point curr
 WriteResultOr write_paths(std::vector<path::BezierPath>&& paths, Point current, LanguageState state,
     const Affine& first, const Affine& second, bool beziers, bool decimals)
 {
-    const Affine m = second.after(first);
     std::string text;
-    for (auto& p : paths) {
-        move_points(p, m);
-        auto w = write_path(p, current, state, beziers, decimals);
-        if (!w)
-            return w;
-        p = path::BezierPath{};
-        take_written(text, std::move(*w), state, current);
-    }
+    write_moved_paths(text, paths, current, state, second.after(first), beziers, decimals);
     return WriteResult{std::move(text), state, current};
 }
 
@@ -183,10 +186,10 @@ WriteResultOr write_paths(std::vector<path::BezierPath>&& paths, Point current, 
 
 namespace talvex::generators::helpers {
 
-ErrorOr<VectorOutput> write_vector_output(LanguageState state, path::Point& current,
-    std::vector<path::BezierPath> paths, bool ordered, const hpgl::Affine& transform, bool decimals)
+ErrorOr<LanguageState> write_vector_output(family_output::PrintFileBuffer& out, LanguageState state,
+    path::Point& current, std::vector<path::BezierPath> paths, bool ordered, const hpgl::Affine& transform, bool decimals)
 {
-    using R = ErrorOr<VectorOutput>;
+    using R = ErrorOr<LanguageState>;
     if (ordered && !paths.empty()) {
         const auto precedence = path::vector_sort::prepare_paths(paths);
         auto sorted = path::vector_sort::optimize_order(paths, precedence, false);
@@ -195,11 +198,10 @@ ErrorOr<VectorOutput> write_vector_output(LanguageState state, path::Point& curr
         auto joined = path::vector_sort::keep_order(std::move(*sorted));
         paths = path::traversable::split_subpaths(joined.elements());
     }
-    auto w = hpgl::write_paths(std::move(paths), current, state, transform, hpgl::Affine{}, false, decimals);
-    if (!w)
-        return R::failure(w.error());
-    current = w->current;
-    return VectorOutput{std::move(w->text), w->state};
+    // Written straight into the print file's pieces: a page of lines is
+    // never held as one growing string.
+    hpgl::write_moved_paths(out, paths, current, state, hpgl::Affine{}.after(transform), false, decimals);
+    return state;
 }
 
 } // namespace talvex::generators::helpers

@@ -9,6 +9,7 @@
 
 #include "members/talvex-common/src/erroror.h"
 #include "members/talvex-common/src/path/pathelement.h"
+#include "members/talvex-print-api/src/generators/helpers/print_file_buffer.h"
 #include "members/talvex-print-api/src/language/languagestate.h"
 
 namespace talvex::hpgl {
@@ -51,13 +52,10 @@ WriteResultOr write_paths(std::vector<path::BezierPath>&& paths, path::Point cur
 
 namespace talvex::generators::helpers {
 
-struct VectorOutput {
-    std::string text;
-    LanguageState state;
-};
-// Writes hatch lines (or any paths): with `ordered`, in nearest-entry order
-// joined where one ends at the next one's start; Beziers off.
-ErrorOr<VectorOutput> write_vector_output(LanguageState state, path::Point& current,
-    std::vector<path::BezierPath> paths, bool ordered, const hpgl::Affine& transform, bool decimals);
+// Writes hatch lines (or any paths) at the end of `out`: with `ordered`, in
+// nearest-entry order joined where one ends at the next one's start;
+// Beziers off. Gives the language state after them.
+ErrorOr<LanguageState> write_vector_output(family_output::PrintFileBuffer& out, LanguageState state,
+    path::Point& current, std::vector<path::BezierPath> paths, bool ordered, const hpgl::Affine& transform, bool decimals);
 
 } // namespace talvex::generators::helpers

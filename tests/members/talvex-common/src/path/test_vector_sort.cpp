@@ -248,17 +248,45 @@ vector_sort::ContainmentMap pairwise_between(const std::vector<BezierPath>& in, 
     return m;
 }
 
+// A relation as a map with an entry for each of `keys`.
+vector_sort::ContainmentMap map_of(const Relation& r, const std::vector<std::uint64_t>& keys) {
+    vector_sort::ContainmentMap m;
+    for (std::uint64_t k : keys) {
+        const auto members = r.members(k);
+        m[k].insert(members.begin(), members.end());
+    }
+    return m;
+}
+
 void expect_same_containment(const std::vector<BezierPath>& in, std::mt19937& rng) {
-    EXPECT_EQ(vector_sort::build_containment_map(in, true), pairwise_map(in, true));
-    EXPECT_EQ(vector_sort::build_containment_map(in, false), pairwise_map(in, false));
-    std::vector<std::uint64_t> keys, candidates;
+    const auto pairwise_inside = pairwise_map(in, true), pairwise_containers = pairwise_map(in, false);
+    EXPECT_EQ(vector_sort::build_containment_map(in, true), pairwise_inside);
+    EXPECT_EQ(vector_sort::build_containment_map(in, false), pairwise_containers);
+    std::vector<std::uint64_t> keys, candidates, all;
     std::uniform_int_distribution<int> coin(0, 2);
     for (std::uint64_t i = 0; i < in.size(); ++i) {
         if (coin(rng) != 0) keys.push_back(i);
         if (coin(rng) != 1) candidates.push_back(i);
+        all.push_back(i);
     }
-    EXPECT_EQ(vector_sort::containment_between(in, keys, candidates), pairwise_between(in, keys, candidates));
+    const auto between = pairwise_between(in, keys, candidates);
+    EXPECT_EQ(vector_sort::containment_between(in, keys, candidates), between);
     EXPECT_EQ(vector_sort::containment_between(in, candidates, candidates), pairwise_between(in, candidates, candidates));
+    // The same read one path at a time, each made afresh into the reader's
+    // scratch path (as held contours are), never kept by the reader.
+    int reads = 0;
+    const vector_sort::PathList made{in.size(), [&](std::uint64_t i, BezierPath& scratch) -> const BezierPath& {
+                                         ++reads;
+                                         scratch.assign(in[i].begin(), in[i].end());
+                                         return scratch;
+                                     }};
+    EXPECT_EQ(map_of(vector_sort::containment_relation(made, true), all), pairwise_inside);
+    EXPECT_EQ(map_of(vector_sort::containment_relation(made, false), all), pairwise_containers);
+    EXPECT_EQ(map_of(vector_sort::containment_relation_between(made, keys, candidates), keys), between);
+    EXPECT_GE(reads, 3 * int(in.size()));
+    const Relation containers = vector_sort::containment_relation(made, false);
+    for (std::uint64_t i = 0; i < in.size(); ++i)
+        ASSERT_EQ(vector_sort::nesting_depth(containers, i), vector_sort::nesting_depth(pairwise_containers, i)) << i;
 }
 }  // namespace
 

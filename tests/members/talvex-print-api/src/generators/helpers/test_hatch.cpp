@@ -1,9 +1,15 @@
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "members/talvex-common/src/path/vector_sort.h"
 #include "members/talvex-print-api/src/generators/helpers/hatch.h"
+#include "members/talvex-print-api/src/generators/helpers/hpgl_writer.h"
+#include "members/talvex-print-api/src/settings/hatchsteps.h"
 
 namespace {
 
@@ -205,6 +211,110 @@ TEST(HatchOutline, RingAndIslandGroups)
     EXPECT_EQ(sizes, (std::vector<size_t>{1, 2}));
 }
 
+// The groups of each shape on its own, formed the plain way: every contour
+// traced as a path, the containment maps, outer contours at an even depth,
+// each with the holes inside it less those inside another of its holes
+// (combined: every contour with all that lies in it, unless it lies in
+// another).
+constexpr int kStack = 34; // pixels across a stack of rings
+
+std::vector<hatch::ContourGroup> plain_groups(const std::vector<OutlineVertex>& vertices, bool combine)
+{
+    namespace vs = path::vector_sort;
+    auto traced = hatch::vertices_to_paths(0, 0, vertices, 2.0);
+    EXPECT_TRUE(traced);
+    const auto& list = *traced;
+    const auto containers = vs::build_containment_map(list, false);
+    std::vector<bool> flags;
+    for (size_t p = 0; p < list.size(); ++p)
+        flags.push_back(::hatch::containment_height(containers, p) % 2 == 0);
+    const auto [outers, holes] = ::hatch::partition_indices(flags, 0);
+    ::hatch::ContourGroups selected;
+    if (combine) {
+        std::vector<uint64_t> all = outers;
+        all.insert(all.end(), holes.begin(), holes.end());
+        auto m = vs::containment_between(list, all, all);
+        std::set<uint64_t> nested;
+        for (const auto& [k, set] : m)
+            nested.insert(set.begin(), set.end());
+        for (auto& [k, set] : m)
+            if (!nested.count(k))
+                selected.emplace(k, std::move(set));
+    } else {
+        selected = vs::containment_between(list, outers, holes);
+        const auto b = vs::containment_between(list, holes, holes);
+        for (const auto& [h, inner] : b)
+            for (auto& [o, set] : selected)
+                if (!inner.empty() && set.count(h))
+                    for (uint64_t x : inner)
+                        set.erase(x);
+    }
+    std::vector<hatch::ContourGroup> out;
+    for (const auto& [outer, inner] : selected) {
+        hatch::ContourGroup g{list[outer]};
+        for (uint64_t i : inner)
+            g.push_back(list[i]);
+        out.push_back(std::move(g));
+    }
+    return out;
+}
+
+// Stacks of three rings (two pixels wide, three apart) around an island,
+// side by side, and a few blotches over and between them.
+std::vector<std::string> nested_picture(std::mt19937& rng, int size)
+{
+    std::vector<std::string> pic(size, std::string(size, '.'));
+    auto square = [&](int x0, int y0, int x1, int y1, char c) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                pic[y][x] = c;
+    };
+    for (int cx = 0; cx + kStack <= size; cx += kStack + 2)
+        for (int d = 0; d < 15; d += 5) {
+            square(cx + d, d, cx + kStack - 1 - d, kStack - 1 - d, '#');
+            square(cx + d + 2, d + 2, cx + kStack - 3 - d, kStack - 3 - d, '.');
+        }
+    for (int cx = 0; cx + kStack <= size; cx += kStack + 2)
+        square(cx + 15, 15, cx + kStack - 16, kStack - 16, '#');
+    std::uniform_int_distribution<int> at(0, size - 1), len(1, 3);
+    for (int k = 0; k < size / 3; ++k) {
+        const int x = at(rng), y = kStack + 1 + at(rng) % std::max(1, size - kStack - 1), w = len(rng), h = len(rng);
+        for (int yy = y; yy < std::min(size, y + h); ++yy)
+            for (int xx = x; xx < std::min(size, x + w); ++xx)
+                pic[yy][xx] = '#';
+    }
+    return pic;
+}
+
+// Each shape on its own: the groups found on the contours as they are held
+// are those of the containment maps over the traced paths, in order, with
+// both ways of grouping the shapes within holes.
+TEST(HatchOutline, IsolatedGroupsAreThoseOfTheContainmentMaps)
+{
+    std::mt19937 rng(45);
+    for (int round = 0; round < 6; ++round) {
+        const auto pic = nested_picture(rng, 40 + round * 12);
+        const auto vertices = vertices_of(pic);
+        for (const bool combine : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " combine " << combine);
+            const auto expected = plain_groups(vertices, combine);
+            auto got = hatch::generate_contours(0, 0, vertices, true, combine);
+            ASSERT_TRUE(got);
+            EXPECT_EQ(*got, expected);
+            // Apart: each ring with its hole, and the island; combined: a
+            // whole stack (three rings and the island) in one group.
+            const size_t stacks = size_t((40 + round * 12 - kStack) / (kStack + 2) + 1);
+            size_t with_holes = 0, largest = 0;
+            for (const auto& g : expected) {
+                with_holes += g.size() > 1;
+                largest = std::max(largest, g.size());
+            }
+            EXPECT_EQ(with_holes, combine ? stacks : 3 * stacks);
+            EXPECT_EQ(largest, combine ? 7u : 2u);
+        }
+    }
+}
+
 TEST(HatchOutline, SimplifyStaircase)
 {
     std::vector<Point> pts{{0, 0}};
@@ -325,6 +435,99 @@ TEST(HatchLines, HeldContoursGiveTheLinesOfTheirPaths)
     EXPECT_EQ(*passes, *passes_of_paths);
     EXPECT_EQ(held.take_paths(), group);
     EXPECT_EQ(held.size(), 0u);
+}
+
+// Contours over many blocks (some longer than a block) read back as they
+// were added, copied into another holding in any order, and made into paths.
+TEST(HatchLines, HeldContoursOverManyBlocksCopyAndReadBack)
+{
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> corners(3, 60);
+    hatch::ContourGroup paths;
+    for (int k = 0; k < 900; ++k) {
+        const int n = k % 97 == 5 ? 9000 : corners(rng);
+        std::vector<Point> pts;
+        for (int i = 0; i < n; ++i)
+            pts.push_back({k + std::cos(i * 0.01) * 3, std::sin(i * 0.01) * 3 + i * 1e-4});
+        paths.push_back(polygon(pts));
+    }
+    paths.insert(paths.begin() + 300, BezierPath{PathElement::move({1, 1}), PathElement::quad({2, 3}, {4, 1})});
+    hatch::HeldContours held;
+    for (BezierPath c : paths)
+        held.add(std::move(c));
+    ASSERT_EQ(held.size(), paths.size());
+    std::vector<uint64_t> order(paths.size());
+    for (uint64_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::shuffle(order.begin(), order.end(), rng);
+    hatch::HeldContours copied;
+    copied.reserve_points(5000);
+    for (uint64_t i : order)
+        copied.add_copy(held, i);
+    BezierPath read;
+    for (uint64_t n = 0; n < order.size(); ++n) {
+        copied.read(n, read);
+        ASSERT_EQ(read, paths[order[n]]) << n;
+        ASSERT_EQ(copied.elements(n), paths[order[n]].size());
+    }
+    EXPECT_FALSE(held.all_points());
+    EXPECT_EQ(held.take_paths(), paths);
+}
+
+// The pieces a group's lines are handed over in, written one after another,
+// give the print file text of the group's lines written whole: the outline
+// contour by contour, other patterns and groups with a curved contour whole.
+TEST(HatchLines, PiecesWrittenInTurnGiveTheTextOfTheWholeLines)
+{
+    using talvex::LanguageState;
+    BezierPath curved{PathElement::move({120, 10}), PathElement::cubic({160, 0}, {170, 60}, {130, 50}),
+        PathElement::line({120, 10})};
+    const hatch::ContourGroup plain{polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}}),
+        polygon({{30, 30}, {30, 70}, {70, 70}, {70, 30}}), polygon({{40, 40}, {60, 40}, {50, 60}}),
+        BezierPath{PathElement::move({5, 5})}};
+    hatch::ContourGroup curved_group = plain;
+    curved_group.push_back(curved);
+    const hatch::ContourGroup& with_curve = curved_group;
+    for (const auto* group : {&plain, &with_curve}) {
+        hatch::HeldContours held;
+        for (BezierPath c : *group)
+            held.add(std::move(c));
+        for (const Kind kind : {Kind::Sweep, Kind::Outline, Kind::SweepConnected}) {
+            SCOPED_TRACE(testing::Message() << int(kind) << " curved " << (group == &with_curve));
+            const auto type = pattern(kind, 7, 33);
+            const auto transform = talvex::hpgl::Affine::scale(0.37);
+            for (const bool decimals : {false, true}) {
+                LanguageState start;
+                start.language = LanguageState::Language::HPGL;
+                talvex::family_output::PrintFileBuffer whole, pieces;
+                Point at_whole{3, 4}, at_pieces{3, 4};
+                auto lines = hatch::generate_pattern_lines(held, type, 1200);
+                ASSERT_TRUE(lines);
+                auto whole_state = talvex::generators::helpers::write_vector_output(whole, start, at_whole,
+                    {std::move(*lines)}, false, transform, decimals);
+                ASSERT_TRUE(whole_state);
+                LanguageState state = start;
+                int count = 0;
+                auto st = hatch::pattern_lines_each(held, type, 1200, [&](BezierPath&& piece) -> talvex::Status {
+                    ++count;
+                    auto w = talvex::generators::helpers::write_vector_output(pieces, state, at_pieces, {std::move(piece)},
+                        false, transform, decimals);
+                    if (!w)
+                        return talvex::Status::failure(w.error());
+                    state = *w;
+                    return {};
+                });
+                ASSERT_TRUE(st);
+                EXPECT_FALSE(whole.empty());
+                EXPECT_EQ(pieces.str(), whole.str());
+                EXPECT_EQ(state.pen_down, whole_state->pen_down);
+                EXPECT_EQ(state.last_command, whole_state->last_command);
+                EXPECT_EQ(at_pieces.x, at_whole.x);
+                EXPECT_EQ(at_pieces.y, at_whole.y);
+                EXPECT_EQ(count, kind == Kind::Outline && group == &plain ? int(plain.size()) : 1);
+            }
+        }
+    }
 }
 
 TEST(HatchLines, ConnectedSweepOfAConvexShapeIsOneStroke)

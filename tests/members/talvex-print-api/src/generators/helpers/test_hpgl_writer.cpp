@@ -105,14 +105,16 @@ TEST(HpglWriter, OrderedOutputJoinsLinesThatMeet)
     std::vector<BezierPath> lines{{PathElement::move({10, 0}), PathElement::line({20, 0})},
         {PathElement::move({0, 0}), PathElement::line({10, 0})}};
     path::Point current{0, 0};
-    auto w = talvex::generators::helpers::write_vector_output(st(false, Cmd::None), current, lines, true, {}, false);
-    ASSERT_TRUE(w);
-    EXPECT_EQ(w->text, ";PU0,0;PD10,0,20,0");
+    talvex::family_output::PrintFileBuffer w;
+    auto ws = talvex::generators::helpers::write_vector_output(w, st(false, Cmd::None), current, lines, true, {}, false);
+    ASSERT_TRUE(ws);
+    EXPECT_EQ(w.str(), ";PU0,0;PD10,0,20,0");
     EXPECT_EQ(current.x, 20);
     path::Point unordered{0, 0};
-    auto u = talvex::generators::helpers::write_vector_output(st(false, Cmd::None), unordered, lines, false, {}, false);
-    ASSERT_TRUE(u);
-    EXPECT_EQ(u->text, ";PU10,0;PD20,0;PU0,0;PD10,0");
+    talvex::family_output::PrintFileBuffer u;
+    auto us = talvex::generators::helpers::write_vector_output(u, st(false, Cmd::None), unordered, lines, false, {}, false);
+    ASSERT_TRUE(us);
+    EXPECT_EQ(u.str(), ";PU10,0;PD20,0;PU0,0;PD10,0");
 }
 
 } // namespace
