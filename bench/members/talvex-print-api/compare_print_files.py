@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Print files of two builds of the print engine, compared byte for byte.
 
-    compare_print_files.py ENGINE_A.so ENGINE_B.so [--quick] [--extra-svg FILE ...]
+    compare_print_files.py ENGINE_A.so ENGINE_B.so [--quick] [--thumbnails-apart] [--extra-svg FILE ...]
 
-(--quick: only the drawings made here.)
+(--quick: only the drawings made here. --thumbnails-apart: the thumbnail
+lines are compared on their own, by their pixels: files that differ only
+there are counted apart with the largest difference of a pixel channel.)
 
 Every drawing (the SVG files under tests/ and /work/shared/repro/, and a few
 made here that span many strips of a tile: many small paths, wide strokes of
@@ -17,14 +19,17 @@ difference; exits 1 on any.
 """
 import ctypes
 import glob
+import base64
 import hashlib
 import math
 import os
 import random
 import re
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 
@@ -203,12 +208,75 @@ def run_engine(engine, out_dir, extra):
                 fh.write(name + " | " + setting)
 
 
+THUMBNAIL_LINE = re.compile(rb"(@PJL THUMBNAIL[A-Z_0-9]*=)([^\r]*)\r\n")
+
+
+def png_pixels(data):
+    """Width, height and 8-bit channel rows of a non-interlaced PNG."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    pos, idat, w, h, channels = 8, b"", 0, 0, 4
+    while pos < len(data):
+        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        if kind == b"IHDR":
+            w, h, depth, color = struct.unpack(">IIBB", body[:10])
+            assert depth == 8 and body[12] == 0
+            channels = {0: 1, 2: 3, 4: 2, 6: 4}[color]
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + n
+    raw, stride, rows, prev = zlib.decompress(idat), w * channels, [], bytearray(w * channels)
+    for y in range(h):
+        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b, c = prev[i], prev[i - channels] if i >= channels else 0
+            if f == 1:
+                line[i] = (line[i] + a) & 255
+            elif f == 2:
+                line[i] = (line[i] + b) & 255
+            elif f == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return w, h, rows
+
+
+def thumbnail_difference(a, b):
+    """Largest channel difference between the thumbnails of two files (None: not comparable)."""
+    ta, tb = THUMBNAIL_LINE.findall(a), THUMBNAIL_LINE.findall(b)
+    if len(ta) != len(tb):
+        return None
+    worst = 0
+    for (ka, da), (kb, db) in zip(ta, tb):
+        if ka != kb:
+            return None
+        if da == db:
+            continue
+        try:
+            wa, ha, ra = png_pixels(base64.b64decode(da + b"=" * (-len(da) % 4)))
+            wb, hb, rb = png_pixels(base64.b64decode(db + b"=" * (-len(db) % 4)))
+        except (ValueError, AssertionError, KeyError, zlib.error, struct.error) as e:
+            print("thumbnail not decoded: %s" % e)
+            return None
+        if (wa, ha) != (wb, hb):
+            return None
+        worst = max(worst, max(max(abs(x - y) for x, y in zip(la, lb)) for la, lb in zip(ra, rb)))
+    return worst
+
+
 def main():
     args = sys.argv[1:]
     if args and args[0] == "--child":
         run_engine(args[1], args[2], args[3:])
         return 0
     extra = []
+    thumbnails_apart = "--thumbnails-apart" in args
+    if thumbnails_apart:
+        args.remove("--thumbnails-apart")
     if "--quick" in args:
         args.remove("--quick")
         extra.append("--quick")
@@ -232,6 +300,7 @@ def main():
         differ = 0
         errors = 0
         failed = {}
+        thumbnails_only, worst_thumbnail = 0, 0
         for key in keys:
             a = open(os.path.join(dirs[0], key), "rb").read()
             b_path = os.path.join(dirs[1], key)
@@ -240,12 +309,22 @@ def main():
             if b"<error>" in a:
                 errors += 1
                 failed[label.split(" | ")[1]] = failed.get(label.split(" | ")[1], 0) + 1
+            if a != b and thumbnails_apart and b is not None and \
+                    THUMBNAIL_LINE.sub(rb"\1\r\n", a) == THUMBNAIL_LINE.sub(rb"\1\r\n", b):
+                d = thumbnail_difference(a, b)
+                if d is not None:
+                    thumbnails_only += 1
+                    worst_thumbnail = max(worst_thumbnail, d)
+                    continue
             if a != b:
                 differ += 1
                 print("DIFFERS: %s (%d vs %s bytes)" % (label, len(a), "missing" if b is None else len(b)))
         print("%d print files compared (%d drawings x %d settings; %d of them end in an error on both); %d differ"
               % (len(keys), len(keys) // len(SETTINGS), len(SETTINGS), errors, differ))
         print("ending in an error, by setting: " + ", ".join("%s %d" % kv for kv in sorted(failed.items())))
+        if thumbnails_apart:
+            print("%d differ only in their thumbnails (largest difference of a pixel channel: %d of 255)"
+                  % (thumbnails_only, worst_thumbnail))
         return 1 if differ else 0
 
 

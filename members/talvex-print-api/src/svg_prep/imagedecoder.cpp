@@ -1,7 +1,9 @@
 #include "members/talvex-print-api/src/svg_prep/imagedecoder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -132,7 +134,10 @@ void jpeg_fail(j_common_ptr cinfo)
     longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
 }
 
-std::shared_ptr<DecodedImage> decode_jpeg(const std::vector<uint8_t>& bytes)
+// The eighths of its size a JPEG of w x h is decoded at (8: whole).
+using EighthsFor = std::function<int(int w, int h)>;
+
+std::shared_ptr<DecodedImage> decode_jpeg(const std::vector<uint8_t>& bytes, const EighthsFor& eighths_for = {})
 {
     jpeg_decompress_struct cinfo;
     JpegError err;
@@ -154,11 +159,22 @@ std::shared_ptr<DecodedImage> decode_jpeg(const std::vector<uint8_t>& bytes)
     // RGB rows (the decoder's fastest output here) as opaque 32-bit words in
     // native byte order; every row is written, so none is cleared first.
     cinfo.out_color_space = JCS_RGB;
+    if (eighths_for) {
+        const int eighths = eighths_for(int(cinfo.image_width), int(cinfo.image_height));
+        if (eighths >= 8) {
+            jpeg_destroy_decompress(&cinfo);
+            return nullptr;
+        }
+        cinfo.scale_num = unsigned(std::max(1, eighths));
+        cinfo.scale_denom = 8;
+    }
     jpeg_start_decompress(&cinfo);
     make_room(size_t(cinfo.output_width) * 4 * size_t(cinfo.output_height));
     img = std::make_shared<DecodedImage>();
     img->width = static_cast<int>(cinfo.output_width);
     img->height = static_cast<int>(cinfo.output_height);
+    img->own_width = static_cast<int>(cinfo.image_width);
+    img->own_height = static_cast<int>(cinfo.image_height);
     img->stride = img->width * 4;
     img->pixels.resize(static_cast<size_t>(img->stride) * static_cast<size_t>(img->height));
     row.resize(static_cast<size_t>(cinfo.output_width) * 3);
@@ -254,7 +270,11 @@ struct RoomGuard {
 };
 } // namespace
 
-std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href)
+namespace {
+
+// The picture of a data URL; with `eighths_for`, only a JPEG decoded at a
+// fraction of its size (none otherwise).
+std::shared_ptr<DecodedImage> decode_url(std::string_view href, const EighthsFor& eighths_for)
 {
     const RoomGuard room;
     if (href.substr(0, 5) != "data:")
@@ -268,15 +288,46 @@ std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href)
     std::vector<uint8_t> bytes;
     if (!decode_base64_lenient(href.substr(comma + 1), bytes) || bytes.size() < 8)
         return nullptr;
+    if (bytes[0] == 0xFF && bytes[1] == 0xD8)
+        return decode_jpeg(bytes, eighths_for);
+    if (eighths_for)
+        return nullptr;
     if (bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G')
         return decode_png(bytes);
-    if (bytes[0] == 0xFF && bytes[1] == 0xD8)
-        return decode_jpeg(bytes);
     if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(bytes.data() + 8, "WEBP", 4) == 0)
         return decode_webp(bytes);
     if (std::memcmp(bytes.data(), "GIF8", 4) == 0)
         return decode_gif(bytes);
     return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href)
+{
+    auto img = decode_url(href, {});
+    if (img && !img->own_width) {
+        img->own_width = img->width;
+        img->own_height = img->height;
+    }
+    return img;
+}
+
+std::shared_ptr<const DecodedImage> reduced_data_url_image(const std::shared_ptr<const std::string>& href,
+    const std::function<double(int w, int h)>& device_pixels)
+{
+    if (!href)
+        return nullptr;
+    if (auto img = decode_url(*href, [&](int w, int h) {
+            // Two picture pixels a device pixel: eighths >= 16 x device pixels.
+            const double f = device_pixels(w, h);
+            return std::isfinite(f) && f >= 0 ? int(std::clamp(std::ceil(16 * f), 1.0, 8.0)) : 8;
+        }))
+        return img;
+    // Kept like any picture drawn whole: the bands draw it next.
+    auto img = shared_data_url_image(href);
+    keep_picture(img);
+    return img;
 }
 
 namespace {

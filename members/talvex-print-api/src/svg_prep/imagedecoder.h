@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@ struct DecodedImage {
     int width = 0;
     int height = 0;
     int stride = 0;
+    // The picture's own size (what it is placed by); more than width and
+    // height when it was decoded at a fraction of it.
+    int own_width = 0;
+    int own_height = 0;
+    int placed_width() const { return own_width > 0 ? own_width : width; }
+    int placed_height() const { return own_height > 0 ? own_height : height; }
     // Mapped directly when large: a picture let go of returns its memory.
     std::vector<uint8_t, raster::UninitialisedAllocator<uint8_t>> pixels;
     // Set instead of `pixels` when the pixels stay in the decoder's own buffer.
@@ -36,6 +43,14 @@ std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href);
 // data URLs, and share their decoded pictures. Threads asking for a picture
 // that another one is decoding wait for that decode. Null for no picture.
 std::shared_ptr<const DecodedImage> shared_data_url_image(const std::shared_ptr<const std::string>& href);
+// A picture to be drawn small (a thumbnail): a JPEG is decoded at the least
+// eighth of its size (libjpeg's scaled decoding) that still gives two of its
+// pixels to every device pixel it covers, `device_pixels(w, h)` telling how
+// many device pixels one pixel of a w x h picture spans. Such a picture is
+// its own, not shared; any other picture (or a JPEG drawn too large for a
+// smaller decode) is shared_data_url_image()'s, and kept (keep_picture).
+std::shared_ptr<const DecodedImage> reduced_data_url_image(const std::shared_ptr<const std::string>& href,
+    const std::function<double(int w, int h)>& device_pixels);
 // How many pictures shared_data_url_image() has decoded so far.
 uint64_t picture_decodes();
 

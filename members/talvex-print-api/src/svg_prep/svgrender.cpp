@@ -173,12 +173,61 @@ void set_paint(cairo_t* cr, const Paint& p, double opacity)
 // Groups with at least this many children are drawn through their bounds.
 constexpr size_t kIndexedChildren = 8;
 
+// Where a picture of w x h pixels goes in its image box: its scale, its
+// origin and the part of the box it covers (preserveAspectRatio, default
+// xMidYMid meet). The scales are the box's single-precision sides over the
+// whole pixel counts, worked out in single precision as they always were
+// (the engraved pixels depend on them).
+struct ImagePlacement {
+    double sx = 1, sy = 1, ox = 0, oy = 0, cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+};
+
+ImagePlacement place_image(const NodeContent& c, int w_px, int h_px)
+{
+    ImagePlacement p;
+    p.sx = c.width / w_px;
+    p.sy = c.height / h_px;
+    p.ox = c.x;
+    p.oy = c.y;
+    p.cx0 = c.x;
+    p.cy0 = c.y;
+    p.cx1 = c.x + c.width;
+    p.cy1 = c.y + c.height;
+    const std::string& par = c.preserve_aspect_ratio;
+    if (par.find("none") == std::string::npos) {
+        const bool slice = par.find("slice") != std::string::npos;
+        const double k = slice ? std::max(p.sx, p.sy) : std::min(p.sx, p.sy);
+        // Whole inside the box: the side that does not fill it is only
+        // the picture's (its edge pixels are padded up to there, no
+        // further).
+        const bool narrower = !slice && p.sy < p.sx, lower = !slice && p.sx < p.sy;
+        const double w = w_px * k, h = h_px * k;
+        double ax = 0.5, ay = 0.5;
+        if (par.find("xMin") != std::string::npos) ax = 0;
+        if (par.find("xMax") != std::string::npos) ax = 1;
+        if (par.find("YMin") != std::string::npos) ay = 0;
+        if (par.find("YMax") != std::string::npos) ay = 1;
+        p.ox += (c.width - w) * ax;
+        p.oy += (c.height - h) * ay;
+        p.sx = p.sy = k;
+        if (narrower) {
+            p.cx0 = p.ox;
+            p.cx1 = p.ox + w;
+        }
+        if (lower) {
+            p.cy0 = p.oy;
+            p.cy1 = p.oy + h;
+        }
+    }
+    return p;
+}
+
 class Renderer {
 public:
     // `used`: the device pixels of the surface whose values are used; what
     // cannot reach them need not be drawn.
-    Renderer(cairo_t* cr, ImageCache* cache, bool masks_only, const ChildBounds::Area& used)
-        : cr_(cr), cache_(cache), masks_only_(masks_only), used_(used)
+    Renderer(cairo_t* cr, ImageCache* cache, bool masks_only, const ChildBounds::Area& used, PictureDetail detail)
+        : cr_(cr), cache_(cache), masks_only_(masks_only), used_(used), detail_(detail)
     {
     }
 
@@ -403,41 +452,32 @@ private:
         // (with two pixels to spare): a band pass draws it again in the band
         // beyond that edge only.
         const double target_height = cairo_image_surface_get_height(cairo_get_target(cr_));
-        auto img = cache_->get(n, !(bottom < target_height - 2), !(top > 2));
+        std::shared_ptr<const DecodedImage> img;
+        if (detail_ == PictureDetail::Drawn) {
+            // Device pixels per user unit across and down.
+            double ux = 1, uy = 0, vx = 0, vy = 1;
+            cairo_user_to_device_distance(cr_, &ux, &uy);
+            cairo_user_to_device_distance(cr_, &vx, &vy);
+            const double across = std::hypot(ux, uy), down = std::hypot(vx, vy);
+            img = reduced_data_url_image(c.href, [&](int w, int h) {
+                const ImagePlacement p = place_image(c, w, h);
+                return std::max(p.sx * across, p.sy * down);
+            });
+        } else {
+            img = cache_->get(n, !(bottom < target_height - 2), !(top > 2));
+        }
         if (!img)
             return;
         cairo_surface_t* s = cairo_image_surface_create_for_data(const_cast<unsigned char*>(img->data()),
             CAIRO_FORMAT_ARGB32, img->width, img->height, img->stride);
-        // Placement by preserveAspectRatio (default xMidYMid meet).
-        double sx = c.width / img->width, sy = c.height / img->height;
-        double ox = c.x, oy = c.y;
-        // The part of the box the picture covers.
-        double cx0 = c.x, cy0 = c.y, cx1 = c.x + c.width, cy1 = c.y + c.height;
-        const std::string& par = c.preserve_aspect_ratio;
-        if (par.find("none") == std::string::npos) {
-            const bool slice = par.find("slice") != std::string::npos;
-            const double k = slice ? std::max(sx, sy) : std::min(sx, sy);
-            // Whole inside the box: the side that does not fill it is only
-            // the picture's (its edge pixels are padded up to there, no
-            // further).
-            const bool narrower = !slice && sy < sx, lower = !slice && sx < sy;
-            const double w = img->width * k, h = img->height * k;
-            double ax = 0.5, ay = 0.5;
-            if (par.find("xMin") != std::string::npos) ax = 0;
-            if (par.find("xMax") != std::string::npos) ax = 1;
-            if (par.find("YMin") != std::string::npos) ay = 0;
-            if (par.find("YMax") != std::string::npos) ay = 1;
-            ox += (c.width - w) * ax;
-            oy += (c.height - h) * ay;
-            sx = sy = k;
-            if (narrower) {
-                cx0 = ox;
-                cx1 = ox + w;
-            }
-            if (lower) {
-                cy0 = oy;
-                cy1 = oy + h;
-            }
+        // Placed by its own size, whatever size it was decoded at.
+        const int own_w = img->placed_width(), own_h = img->placed_height();
+        const ImagePlacement p = place_image(c, own_w, own_h);
+        double sx = p.sx, sy = p.sy;
+        const double ox = p.ox, oy = p.oy, cx0 = p.cx0, cy0 = p.cy0, cx1 = p.cx1, cy1 = p.cy1;
+        if (img->width != own_w || img->height != own_h) {
+            sx *= double(own_w) / img->width;
+            sy *= double(own_h) / img->height;
         }
         cairo_rectangle(cr_, cx0, cy0, cx1 - cx0, cy1 - cy0);
         cairo_clip(cr_);
@@ -476,6 +516,7 @@ private:
 
     cairo_t* cr_;
     ImageCache* cache_;
+    PictureDetail detail_ = PictureDetail::Whole;
     bool masks_only_;
     ChildBounds::Area used_;
 };
@@ -487,7 +528,8 @@ constexpr int kMaxSurfaceSide = 32767;
 // Draws the tree onto a surface that holds block (bx, by) of the target, of
 // which the columns `used` (of the target) are kept.
 void draw_onto(cairo_surface_t* surface, const Tree& tree, const Matrix& to_pixels, ImageCache* cache,
-    const std::optional<RgbaColor>& fill, bool masks_only, int bx, int by, const UsedColumns& used = {})
+    const std::optional<RgbaColor>& fill, bool masks_only, int bx, int by, const UsedColumns& used = {},
+    PictureDetail detail = PictureDetail::Whole)
 {
     cairo_t* cr = cairo_create(surface);
     if (fill) {
@@ -503,7 +545,7 @@ void draw_onto(cairo_surface_t* surface, const Tree& tree, const Matrix& to_pixe
         const double w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
         const ChildBounds::Area area{std::max(0.0, double(used.first) - bx), 0,
             std::min(w, double(used.last) - bx), h};
-        Renderer r(cr, cache, masks_only, area);
+        Renderer r(cr, cache, masks_only, area, detail);
         r.node(*tree.root);
     }
     cairo_destroy(cr);
@@ -521,7 +563,7 @@ std::optional<SurfacePtr> block_surface(int w, int h)
 }
 
 Status render_block(const Tree& tree, const Matrix& to_pixels, Pixmap& target, ImageCache* cache,
-    const std::optional<RgbaColor>& fill, bool masks_only, int bx, int by, int w, int h)
+    const std::optional<RgbaColor>& fill, bool masks_only, int bx, int by, int w, int h, PictureDetail detail)
 {
     auto surface = block_surface(w, h);
     if (!surface)
@@ -536,7 +578,7 @@ Status render_block(const Tree& tree, const Matrix& to_pixels, Pixmap& target, I
             row[x] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
     }
     cairo_surface_mark_dirty(surface->get());
-    draw_onto(surface->get(), tree, to_pixels, cache, fill, masks_only, bx, by);
+    draw_onto(surface->get(), tree, to_pixels, cache, fill, masks_only, bx, by, {}, detail);
     for (int y = 0; y < h; ++y)
         argb_to_rgba(reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride), static_cast<uint32_t>(w),
             target.pixel(static_cast<uint32_t>(bx), static_cast<uint32_t>(by + y)));
@@ -560,19 +602,19 @@ Status for_each_block(uint32_t w, uint32_t h, Block&& block)
 }
 
 Status render(const Tree& tree, const Matrix& to_pixels, Pixmap& target, ImageCache* cache,
-    const std::optional<RgbaColor>& fill, bool masks_only)
+    const std::optional<RgbaColor>& fill, bool masks_only, PictureDetail detail = PictureDetail::Whole)
 {
     return for_each_block(target.width(), target.height(), [&](int bx, int by, int bw, int bh) {
-        return render_block(tree, to_pixels, target, cache, fill, masks_only, bx, by, bw, bh);
+        return render_block(tree, to_pixels, target, cache, fill, masks_only, bx, by, bw, bh, detail);
     });
 }
 
 } // namespace
 
 Status render_tree(const Tree& tree, const Matrix& to_pixels, Pixmap& target, ImageCache& cache,
-    const std::optional<RgbaColor>& fill)
+    const std::optional<RgbaColor>& fill, PictureDetail detail)
 {
-    return render(tree, to_pixels, target, &cache, fill, false);
+    return render(tree, to_pixels, target, &cache, fill, false, detail);
 }
 
 Status fill_paths_white(const Tree& tree, const Matrix& to_pixels, Pixmap& target)

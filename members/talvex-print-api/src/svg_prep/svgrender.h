@@ -58,10 +58,15 @@ struct RgbaColor {
     double r = 1, g = 1, b = 1, a = 1;
 };
 
+// How pictures are decoded for a rendering: whole (and shared with every
+// other pass over the drawing), or at about the size they are drawn (a
+// thumbnail: see reduced_data_url_image).
+enum class PictureDetail : unsigned char { Whole, Drawn };
+
 // Renders the tree into the pixmap; `to_pixels` maps the tree's user space
 // to pixmap pixels. The pixmap is filled with `fill` first when given.
 Status render_tree(const Tree& tree, const Matrix& to_pixels, Pixmap& target, ImageCache& cache,
-    const std::optional<RgbaColor>& fill);
+    const std::optional<RgbaColor>& fill, PictureDetail detail = PictureDetail::Whole);
 
 // Fills every path of the tree whose fill is not white with opaque white,
 // anti-aliased, with the path's fill rule, over what the pixmap holds.

@@ -461,7 +461,7 @@ ErrorOr<Pixmap> render_region(const svg_prep::Drawing& d, const ViewBox& vb, uin
 }
 
 ErrorOr<Pixmap> render_drawing(const svg_prep::Drawing& d, const std::optional<ViewBox>& given, uint32_t w, uint32_t h,
-    RenderFit fit, const std::optional<svg::RgbaColor>& fill)
+    RenderFit fit, const std::optional<svg::RgbaColor>& fill, svg::PictureDetail detail)
 {
     using R = ErrorOr<Pixmap>;
     if (w < 3 || h < 3)
@@ -497,7 +497,7 @@ ErrorOr<Pixmap> render_drawing(const svg_prep::Drawing& d, const std::optional<V
     auto pm = Pixmap::create(pw, ph);
     if (!pm)
         return R::failure("Unable to create a pixmap for rendering");
-    if (auto s = svg::render_tree(d.tree, *m, *pm, *d.images, fill); !s)
+    if (auto s = svg::render_tree(d.tree, *m, *pm, *d.images, fill, detail); !s)
         return R::failure(s.error());
     if (pw == w && ph == h)
         return std::move(*pm);

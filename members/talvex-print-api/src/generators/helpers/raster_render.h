@@ -81,7 +81,8 @@ ErrorOr<ViewBox> subtile_bounds(const ViewBox& view_box, float strip_width, uint
 ErrorOr<Pixmap> render_region(const svg_prep::Drawing& drawing, const ViewBox& view_box, uint32_t width_px,
     uint32_t height_px, const std::optional<svg::RgbaColor>& fill);
 ErrorOr<Pixmap> render_drawing(const svg_prep::Drawing& drawing, const std::optional<ViewBox>& bounds, uint32_t width_px,
-    uint32_t height_px, RenderFit fit, const std::optional<svg::RgbaColor>& fill);
+    uint32_t height_px, RenderFit fit, const std::optional<svg::RgbaColor>& fill,
+    svg::PictureDetail detail = svg::PictureDetail::Whole);
 ErrorOr<RenderedTile> render_with_operations(const TileRenderRequest& request, const svg_prep::Drawing& drawing,
     const std::vector<engrave_ops::PreparedOperation>& ops, uint16_t resolution);
 

@@ -18,8 +18,10 @@ ErrorOr<Pixmap> render_thumbnail(const svg_prep::Drawing& graphics, const std::a
     if (!std::isfinite(box.left) || !std::isfinite(box.top) || !std::isfinite(box.right) || !std::isfinite(box.bottom)
         || !std::isfinite(box.width()) || !std::isfinite(box.height()) || !(box.width() > 0) || !(box.height() > 0))
         return ErrorOr<Pixmap>::failure("Unable to outset bounds for thumbnail margin.");
+    // Pictures are decoded at about the size they are drawn in the
+    // thumbnail, not whole.
     return raster::render_drawing(graphics, box, width, height, raster::RenderFit::FitCentred,
-        svg::RgbaColor{1.0, 1.0, 1.0, 1.0});
+        svg::RgbaColor{1.0, 1.0, 1.0, 1.0}, svg::PictureDetail::Drawn);
 }
 
 ErrorOr<std::vector<uint8_t>> encode_png(const Pixmap& pixmap)

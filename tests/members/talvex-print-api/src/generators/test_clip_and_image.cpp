@@ -4,15 +4,20 @@
 // and HP-GL/2 pen strokes) and laid over librsvg's rendering of the same
 // drawing, made in this process.
 #include "tests/members/talvex-print-api/src/generators/printfilerun.h"
+#include "tests/members/talvex-print-api/src/jpegtestdata.h"
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <memory>
 #include <limits>
 #include <regex>
 #include <sstream>
@@ -361,5 +366,153 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
+
+// ---- the job's thumbnail ----------------------------------------------------
+
+// A w x h photo-like JPEG (quality 90): soft colour waves, a dark block and a
+// light disc, different for each seed.
+std::string photo_jpeg(int w, int h, int seed)
+{
+    std::vector<uint8_t> px(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double u = double(x) / w, v = double(y) / h;
+            double r = 128 + 100 * std::sin(6 * u + seed), g = 128 + 100 * std::cos(5 * v + 2 * seed),
+                   b = 128 + 100 * std::sin(4 * (u + v) + seed);
+            if (u > 0.55 && u < 0.85 && v > 0.15 && v < 0.45)
+                r = g = b = 20;
+            if ((u - 0.3) * (u - 0.3) + (v - 0.7) * (v - 0.7) < 0.03)
+                r = g = b = 235;
+            uint8_t* p = px.data() + (size_t(y) * w + x) * 3;
+            p[0] = uint8_t(std::clamp(r, 0.0, 255.0));
+            p[1] = uint8_t(std::clamp(g, 0.0, 255.0));
+            p[2] = uint8_t(std::clamp(b, 0.0, 255.0));
+        }
+    return jpeg_test::encode_jpeg(px, w, h, 3, 90);
+}
+
+std::string from_base64(std::string_view text)
+{
+    std::string out;
+    uint32_t acc = 0;
+    int bits = 0;
+    for (char ch : text) {
+        const char* k = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        const char* at = ch ? std::strchr(k, ch) : nullptr;
+        if (!at)
+            continue;
+        acc = acc << 6 | uint32_t(at - k);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out += char((acc >> bits) & 255);
+        }
+    }
+    return out;
+}
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+// The job thumbnail a print file carries, decoded.
+Surface job_thumbnail(const std::string& file)
+{
+    const std::string key = "@PJL THUMBNAIL_JOB=";
+    const size_t at = file.find(key);
+    EXPECT_NE(at, std::string::npos) << "no job thumbnail";
+    if (at == std::string::npos)
+        return Surface(nullptr, &cairo_surface_destroy);
+    const size_t end = file.find("\r\n", at);
+    struct Reader {
+        std::string png;
+        size_t pos = 0;
+    } reader{from_base64(std::string_view(file).substr(at + key.size(), end - at - key.size()))};
+    Surface s(cairo_image_surface_create_from_png_stream(
+                  [](void* closure, unsigned char* out, unsigned int n) {
+                      auto* r = static_cast<Reader*>(closure);
+                      if (r->pos + n > r->png.size())
+                          return CAIRO_STATUS_READ_ERROR;
+                      std::memcpy(out, r->png.data() + r->pos, n);
+                      r->pos += n;
+                      return CAIRO_STATUS_SUCCESS;
+                  },
+                  &reader),
+        &cairo_surface_destroy);
+    EXPECT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS);
+    return s;
+}
+
+class Thumbnail : public printfile_test::PrintFileRun {};
+
+// Large photos drawn small in the job's thumbnail (whole, sliced, turned)
+// look as librsvg draws the same drawing at the thumbnail's size: the
+// pictures are decoded at a fraction of their size for it, the engraving
+// itself is unchanged.
+TEST_F(Thumbnail, PhotosDrawnSmallLookAsLibrsvgDrawsThem)
+{
+    const std::string a = "data:image/jpeg;base64," + jpeg_test::base64_of(photo_jpeg(1600, 1200, 1));
+    const std::string b = "data:image/jpeg;base64," + jpeg_test::base64_of(photo_jpeg(1200, 1600, 2));
+    const std::string svg = R"X(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 400 300">)X"
+                            R"X(<rect width="400" height="300" fill="#d8e8f8"/>)X"
+                            R"X(<image x="10" y="10" width="180" height="135" href=")X" + a + R"X("/>)X"
+                            R"X(<image x="210" y="10" width="180" height="135" preserveAspectRatio="xMinYMax slice" href=")X"
+        + b + R"X("/><g transform="rotate(20 100 220)"><image x="30" y="160" width="140" height="105" href=")X" + a
+        + R"X("/></g><rect x="250" y="180" width="100" height="80" fill="#102030"/></svg>)X";
+    const auto run_out = run(kFamilies[0].engrave, svg, kFamilies[0].model);
+    ASSERT_EQ(run_out.error, "");
+    const Surface got = job_thumbnail(run_out.bytes);
+    ASSERT_TRUE(got);
+    const int w = cairo_image_surface_get_width(got.get()), h = cairo_image_surface_get_height(got.get());
+    // The drawing with a tenth of its size around it (480 x 360 units),
+    // fitted into the thumbnail and centred.
+    ASSERT_EQ(w, 80);
+    ASSERT_EQ(h, 80);
+    const double k = w / 480.0, top = (h - 360 * k) / 2;
+    Surface want(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), &cairo_surface_destroy);
+    {
+        cairo_t* cr = cairo_create(want.get());
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        GError* error = nullptr;
+        RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), gsize(svg.size()), &error);
+        ASSERT_NE(handle, nullptr);
+        const RsvgRectangle viewport{40 * k, top + 30 * k, 400 * k, 300 * k};
+        EXPECT_TRUE(rsvg_handle_render_document(handle, cr, &viewport, &error));
+        g_object_unref(handle);
+        cairo_destroy(cr);
+        cairo_surface_flush(want.get());
+    }
+    cairo_surface_flush(got.get());
+    if (const char* dir = std::getenv("TALVEX_BINARY_DIR")) {
+        const std::string out = std::string(dir) + "/test-artifacts/thumbnail";
+        std::filesystem::create_directories(out);
+        cairo_surface_write_to_png(got.get(), (out + "/photos-thumbnail.png").c_str());
+        cairo_surface_write_to_png(want.get(), (out + "/photos-librsvg.png").c_str());
+    }
+    // The rows of the drawing (those above and below are left clear).
+    const int y0 = int(std::ceil(top)), y1 = int(std::floor(top + 360 * k));
+    double sum = 0;
+    int far = 0, dark = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t p, q;
+            std::memcpy(&p, cairo_image_surface_get_data(got.get()) + y * cairo_image_surface_get_stride(got.get()) + x * 4, 4);
+            std::memcpy(&q, cairo_image_surface_get_data(want.get()) + y * cairo_image_surface_get_stride(want.get()) + x * 4, 4);
+            int worst = 0;
+            for (int shift : {0, 8, 16}) {
+                const int d = std::abs(int((p >> shift) & 255) - int((q >> shift) & 255));
+                sum += d;
+                worst = std::max(worst, d);
+            }
+            far += worst > 40;
+            dark += (p & 255) < 60;
+        }
+    const int pixels = w * (y1 - y0);
+    const double mean = sum / (3.0 * pixels);
+    std::cout << "thumbnail against librsvg: mean channel difference " << mean << ", pixels off by more than 40: " << far
+              << " of " << pixels << "\n";
+    EXPECT_LT(mean, 3.0);
+    EXPECT_LT(far, pixels / 50);
+    EXPECT_GT(dark, 40); // the dark blocks and the rectangle are there
+}
 
 } // namespace

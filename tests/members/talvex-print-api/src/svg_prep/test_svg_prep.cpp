@@ -18,6 +18,7 @@
 #include "members/talvex-print-api/src/svg_prep/svg_prep.h"
 #include "members/talvex-print-api/src/svg_prep/svgparser.h"
 #include "members/talvex-print-api/src/svg_prep/svgwriter.h"
+#include "tests/members/talvex-print-api/src/jpegtestdata.h"
 
 namespace {
 
@@ -725,20 +726,7 @@ TEST(Pictures, KeptToTheBudgetAndDecodedOnlyWhereDrawn)
     EXPECT_EQ(middle.pixel(5, 5)[3], 255);
 }
 
-std::string base64_of(const std::string& bytes)
-{
-    static const char* k = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        const size_t n = std::min<size_t>(3, bytes.size() - i);
-        uint32_t v = 0;
-        for (size_t j = 0; j < 3; ++j)
-            v = (v << 8) | (j < n ? uint8_t(bytes[i + j]) : 0);
-        for (size_t j = 0; j < 4; ++j)
-            out += j <= n ? k[(v >> (18 - 6 * j)) & 63] : '=';
-    }
-    return out;
-}
+using jpeg_test::base64_of;
 
 // A w x h JPEG (quality 85) of a colour pattern, `components` 3 (RGB) or 1 (grey).
 std::string pattern_jpeg(int w, int h, int components, int seed)
@@ -748,29 +736,36 @@ std::string pattern_jpeg(int w, int h, int components, int seed)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < components; ++c)
                 px[(size_t(y) * w + x) * components + c] = uint8_t((x * (c + 1) * 7 + y * 3 + seed * 31 + ((x * y) >> 3)) & 255);
-    jpeg_compress_struct c{};
+    return jpeg_test::encode_jpeg(px, w, h, components, 85);
+}
+
+// libjpeg's own RGB decode of a JPEG at `eighths` of its size, as the
+// rasteriser's words.
+std::vector<uint32_t> libjpeg_words(const std::string& jpeg, int eighths, int& w, int& h)
+{
+    jpeg_decompress_struct d{};
     jpeg_error_mgr err{};
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = JDIMENSION(w);
-    c.image_height = JDIMENSION(h);
-    c.input_components = components;
-    c.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 85, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW row = px.data() + size_t(c.next_scanline) * w * components;
-        jpeg_write_scanlines(&c, &row, 1);
+    d.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&d);
+    jpeg_mem_src(&d, reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size());
+    EXPECT_EQ(jpeg_read_header(&d, TRUE), JPEG_HEADER_OK);
+    d.out_color_space = JCS_RGB;
+    d.scale_num = unsigned(eighths);
+    d.scale_denom = 8;
+    jpeg_start_decompress(&d);
+    w = int(d.output_width);
+    h = int(d.output_height);
+    std::vector<uint8_t> rgb(size_t(w) * 3);
+    std::vector<uint32_t> words;
+    while (d.output_scanline < d.output_height) {
+        JSAMPROW row = rgb.data();
+        jpeg_read_scanlines(&d, &row, 1);
+        for (int x = 0; x < w; ++x)
+            words.push_back(0xFF000000u | uint32_t(rgb[x * 3]) << 16 | uint32_t(rgb[x * 3 + 1]) << 8 | rgb[x * 3 + 2]);
     }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    std::string file(reinterpret_cast<const char*>(out), size);
-    std::free(out);
-    return file;
+    jpeg_finish_decompress(&d);
+    jpeg_destroy_decompress(&d);
+    return words;
 }
 
 TEST(Pictures, JpegPixelsAreThoseLibjpegDecodes)
@@ -778,34 +773,76 @@ TEST(Pictures, JpegPixelsAreThoseLibjpegDecodes)
     for (int components : {3, 1}) {
         const std::string jpeg = pattern_jpeg(37, 23, components, components);
         // libjpeg's own RGB decode as the reference.
-        jpeg_decompress_struct d{};
-        jpeg_error_mgr err{};
-        d.err = jpeg_std_error(&err);
-        jpeg_create_decompress(&d);
-        jpeg_mem_src(&d, reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size());
-        ASSERT_EQ(jpeg_read_header(&d, TRUE), JPEG_HEADER_OK);
-        d.out_color_space = JCS_RGB;
-        jpeg_start_decompress(&d);
-        std::vector<uint8_t> rgb(size_t(d.output_width) * d.output_height * 3);
-        while (d.output_scanline < d.output_height) {
-            JSAMPROW row = rgb.data() + size_t(d.output_scanline) * d.output_width * 3;
-            jpeg_read_scanlines(&d, &row, 1);
-        }
-        jpeg_finish_decompress(&d);
-        jpeg_destroy_decompress(&d);
+        int w = 0, h = 0;
+        const auto words = libjpeg_words(jpeg, 8, w, h);
         auto img = svg::decode_data_url("data:image/jpeg;base64," + base64_of(jpeg));
         ASSERT_TRUE(img) << components;
         ASSERT_EQ(img->width, 37);
         ASSERT_EQ(img->height, 23);
+        ASSERT_EQ(w, 37);
         for (int y = 0; y < 23; ++y)
             for (int x = 0; x < 37; ++x) {
                 uint32_t v;
                 std::memcpy(&v, img->data() + size_t(y) * img->stride + size_t(x) * 4, 4);
-                const uint8_t* r = rgb.data() + (size_t(y) * 37 + x) * 3;
-                ASSERT_EQ(v, 0xFF000000u | uint32_t(r[0]) << 16 | uint32_t(r[1]) << 8 | r[2])
-                    << components << " at " << x << "," << y;
+                ASSERT_EQ(v, words[size_t(y) * 37 + x]) << components << " at " << x << "," << y;
             }
     }
+}
+
+// A picture drawn small (a thumbnail): a JPEG is decoded at the least eighth
+// of its size that gives two of its pixels to a device pixel, its pixels
+// those of libjpeg's own scaled decode, placed by its own size, and not
+// shared; drawn larger, or not a JPEG, it is the shared whole picture.
+TEST(Pictures, DrawnSmallAJpegIsDecodedAtAnEighthOfItsSize)
+{
+    const std::string jpeg = pattern_jpeg(1601, 1203, 3, 11);
+    const auto href = std::make_shared<const std::string>("data:image/jpeg;base64," + base64_of(jpeg));
+    const uint64_t before = svg::picture_decodes();
+    struct Case {
+        double device_pixels; // of one picture pixel
+        int eighths;          // 8: the shared whole picture
+    };
+    for (const Case c : {Case{0.001, 1}, Case{0.0625, 1}, Case{0.07, 2}, Case{0.2, 4}, Case{0.4, 7}, Case{0.44, 8},
+             Case{3, 8}, Case{-1, 8}, Case{NAN, 8}}) {
+        SCOPED_TRACE(testing::Message() << c.device_pixels);
+        int asked_w = 0, asked_h = 0;
+        auto img = svg::reduced_data_url_image(href, [&](int w, int h) {
+            asked_w = w;
+            asked_h = h;
+            return c.device_pixels;
+        });
+        ASSERT_TRUE(img);
+        EXPECT_EQ(asked_w, 1601);
+        EXPECT_EQ(asked_h, 1203);
+        EXPECT_EQ(img->placed_width(), 1601);
+        EXPECT_EQ(img->placed_height(), 1203);
+        if (c.eighths == 8) {
+            EXPECT_EQ(img, svg::shared_data_url_image(href));
+            EXPECT_EQ(img->width, 1601);
+            continue;
+        }
+        int w = 0, h = 0;
+        const auto words = libjpeg_words(jpeg, c.eighths, w, h);
+        ASSERT_EQ(img->width, w);
+        ASSERT_EQ(img->height, h);
+        EXPECT_EQ(w, (1601 * c.eighths + 7) / 8);
+        for (int y = 0; y < h; ++y)
+            ASSERT_EQ(std::memcmp(img->data() + size_t(y) * img->stride, words.data() + size_t(y) * w, size_t(w) * 4), 0)
+                << "row " << y;
+        EXPECT_NE(img, svg::reduced_data_url_image(href, [](int, int) { return 0.001; }));
+    }
+    // Only the whole pictures were shared decodes (kept alive by nothing
+    // between the cases, each was decoded anew).
+    EXPECT_GE(svg::picture_decodes() - before, 1u);
+    EXPECT_LE(svg::picture_decodes() - before, 4u);
+    // A PNG, and a JPEG that does not decode.
+    const auto png = std::make_shared<const std::string>(
+        "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAAEUlEQVR4nGP4z8DwH4QZYAwAR8oH+WdZbrcAAAAASUVORK5CYII=");
+    const auto small_png = svg::reduced_data_url_image(png, [](int, int) { return 0.001; });
+    ASSERT_TRUE(small_png);
+    EXPECT_EQ(small_png, svg::shared_data_url_image(png));
+    const auto broken = std::make_shared<const std::string>("data:image/jpeg;base64," + base64_of(jpeg.substr(0, 300)));
+    EXPECT_FALSE(svg::reduced_data_url_image(broken, [](int, int) { return 0.001; }));
 }
 
 TEST(Pictures, DecodedOnceForThreadsAskingTogether)
