@@ -285,8 +285,14 @@ std::shared_ptr<DecodedImage> decode_url(std::string_view href, const EighthsFor
     const std::string_view meta = href.substr(5, comma - 5);
     if (meta.find(";base64") == std::string_view::npos)
         return nullptr;
+    const std::string_view data = href.substr(comma + 1);
     std::vector<uint8_t> bytes;
-    if (!decode_base64_lenient(href.substr(comma + 1), bytes) || bytes.size() < 8)
+    // Only a JPEG is decoded at a fraction: anything else is known by its
+    // first bytes, before the whole text is decoded.
+    if (eighths_for && (!decode_base64_lenient(data.substr(0, 64), bytes) || bytes.size() < 2 || bytes[0] != 0xFF
+            || bytes[1] != 0xD8))
+        return nullptr;
+    if (!decode_base64_lenient(data, bytes) || bytes.size() < 8)
         return nullptr;
     if (bytes[0] == 0xFF && bytes[1] == 0xD8)
         return decode_jpeg(bytes, eighths_for);

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <deque>
 #include <limits>
-#include <map>
-#include <set>
 
 #include "members/talvex-common/src/format/numberformat.h"
 #include "members/talvex-common/src/path/curves/utils.h"
