@@ -15,8 +15,9 @@
 
 #include <cairo.h>
 #include <gif_lib.h>
-#include <jpeglib.h>
 #include <webp/decode.h>
+
+#include "members/talvex-print-api/src/svg_prep/jpegerror.h"
 
 namespace talvex::svg {
 
@@ -46,11 +47,28 @@ bool decode_base64_lenient(std::string_view text, std::vector<uint8_t>& out)
     return true;
 }
 
+bool picture_size_ok(int64_t w, int64_t h)
+{
+    return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide && w * h <= kMaxImagePixels;
+}
+
+std::optional<std::string_view> data_url_base64(std::string_view href)
+{
+    if (href.substr(0, 5) != "data:")
+        return std::nullopt;
+    const size_t comma = href.find(',');
+    if (comma == std::string_view::npos)
+        return std::nullopt;
+    if (href.substr(5, comma - 5).find(";base64") == std::string_view::npos)
+        return std::nullopt;
+    return href.substr(comma + 1);
+}
+
 namespace {
 
 bool size_ok(int64_t w, int64_t h)
 {
-    return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide && w * h <= kMaxImagePixels;
+    return picture_size_ok(w, h);
 }
 
 // Makes room among the pictures kept for one about to be decoded (see below).
@@ -124,16 +142,6 @@ std::shared_ptr<DecodedImage> decode_png(const std::vector<uint8_t>& bytes)
     return img;
 }
 
-struct JpegError {
-    jpeg_error_mgr mgr;
-    jmp_buf jump;
-};
-
-void jpeg_fail(j_common_ptr cinfo)
-{
-    longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
-}
-
 // The eighths of its size a JPEG of w x h is decoded at (8: whole).
 using EighthsFor = std::function<int(int w, int h)>;
 
@@ -141,9 +149,7 @@ std::shared_ptr<DecodedImage> decode_jpeg(const std::vector<uint8_t>& bytes, con
 {
     jpeg_decompress_struct cinfo;
     JpegError err;
-    cinfo.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = jpeg_fail;
-    err.mgr.output_message = [](j_common_ptr) {};
+    use_jpeg_error(cinfo, err);
     std::shared_ptr<DecodedImage> img;
     std::vector<uint8_t> row; // declared before the jump point: freed after a longjmp too
     if (setjmp(err.jump)) {
@@ -182,11 +188,7 @@ std::shared_ptr<DecodedImage> decode_jpeg(const std::vector<uint8_t>& bytes, con
         uint8_t* out = img->pixels.data() + static_cast<size_t>(cinfo.output_scanline) * static_cast<size_t>(img->stride);
         JSAMPROW rp = row.data();
         jpeg_read_scanlines(&cinfo, &rp, 1);
-        for (int x = 0; x < img->width; ++x) {
-            const uint8_t* p = row.data() + static_cast<size_t>(x) * 3;
-            const uint32_t px = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-            std::memcpy(out + static_cast<size_t>(x) * 4, &px, 4);
-        }
+        rgb_row_to_words(row.data(), img->width, out);
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
@@ -277,15 +279,10 @@ namespace {
 std::shared_ptr<DecodedImage> decode_url(std::string_view href, const EighthsFor& eighths_for)
 {
     const RoomGuard room;
-    if (href.substr(0, 5) != "data:")
+    const auto base64 = data_url_base64(href);
+    if (!base64)
         return nullptr;
-    const size_t comma = href.find(',');
-    if (comma == std::string_view::npos)
-        return nullptr;
-    const std::string_view meta = href.substr(5, comma - 5);
-    if (meta.find(";base64") == std::string_view::npos)
-        return nullptr;
-    const std::string_view data = href.substr(comma + 1);
+    const std::string_view data = *base64;
     std::vector<uint8_t> bytes;
     // Only a JPEG is decoded at a fraction: anything else is known by its
     // first bytes, before the whole text is decoded.
@@ -482,7 +479,7 @@ std::shared_ptr<const DecodedImage> shared_data_url_image(const std::shared_ptr<
         it->second.failed = false;
     }
     std::shared_ptr<const DecodedImage> decoded = decode_data_url(*href);
-    g_decode_count.fetch_add(1, std::memory_order_relaxed);
+    count_picture_decode();
     std::shared_ptr<const DecodedImage> img;
     if (decoded) {
         const std::shared_ptr<const std::string> owner_href = href;
@@ -509,6 +506,11 @@ std::shared_ptr<const DecodedImage> shared_data_url_image(const std::shared_ptr<
     }
     g_decoded.notify_all();
     return img;
+}
+
+void count_picture_decode()
+{
+    g_decode_count.fetch_add(1, std::memory_order_relaxed);
 }
 
 uint64_t picture_decodes()

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,11 @@ struct DecodedImage {
 inline constexpr int kMaxImageSide = 16384;
 inline constexpr int64_t kMaxImagePixels = int64_t(1) << 27;
 
+// Whether a picture of w x h pixels is within those limits.
+bool picture_size_ok(int64_t w, int64_t h);
+// The base64 text of a data URL that says it is base64; none otherwise.
+std::optional<std::string_view> data_url_base64(std::string_view href);
+
 // Decodes a data URL holding a PNG, JPEG, WebP or GIF picture (base64). None
 // for anything else, a broken picture or one beyond the limits.
 std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href);
@@ -51,8 +57,10 @@ std::shared_ptr<const DecodedImage> shared_data_url_image(const std::shared_ptr<
 // smaller decode) is shared_data_url_image()'s, and kept (keep_picture).
 std::shared_ptr<const DecodedImage> reduced_data_url_image(const std::shared_ptr<const std::string>& href,
     const std::function<double(int w, int h)>& device_pixels);
-// How many pictures shared_data_url_image() has decoded so far.
+// How many pictures shared_data_url_image() (and the band pass's own
+// pictures, see BandPicture) have decoded so far.
 uint64_t picture_decodes();
+void count_picture_decode();
 
 // Decoded pictures are kept for a while after their last use: those used
 // last, up to this many decoded bytes in all, counting the pictures being

@@ -7,13 +7,103 @@
 
 #include <cairo.h>
 
+#include "members/talvex-print-api/src/svg_prep/bandpicture.h"
+
 namespace talvex::svg {
 
-std::shared_ptr<const DecodedImage> ImageCache::get(const Node& node, bool reaches_below, bool reaches_above)
+void ImageCache::mark_band(Entry& e, bool reaches_below, bool reaches_above)
+{
+    if (!by_band_)
+        return;
+    if (e.band != band_) {
+        e.reaches_below = e.reaches_above = false;
+        e.rows_end = e.rows_margin = 0;
+    }
+    e.band = band_;
+    e.reaches_below = e.reaches_below || reaches_below;
+    e.reaches_above = e.reaches_above || reaches_above;
+}
+
+void ImageCache::decode_whole(const std::shared_ptr<BandPicture>& picture)
+{
+    for (auto& [text, p] : by_text_)
+        if (p.picture == picture) {
+            p.whole = true;
+            p.picture.reset();
+        }
+    for (auto& [key, e] : images_)
+        if (e.by_rows == picture) {
+            e.by_rows.reset();
+            e.whole = true;
+        }
+}
+
+std::shared_ptr<const DecodedImage> ImageCache::by_rows(const Node& node, bool reaches_below, bool reaches_above,
+    const RowsOf& rows_of, bool& whole)
+{
+    const auto& href = node.content().href;
+    std::shared_ptr<BandPicture> picture;
+    {
+        std::lock_guard lock(mutex_);
+        Entry& e = images_[href.get()];
+        if (e.broken)
+            return nullptr;
+        if (!e.whole && !e.by_rows) {
+            auto it = by_text_.find(*href);
+            if (it == by_text_.end()) {
+                it = by_text_.emplace(std::string_view(*href), RowsPicture{href, std::make_shared<BandPicture>(href)}).first;
+                ++fetches_;
+            }
+            e.whole = it->second.whole;
+            e.by_rows = it->second.picture;
+        }
+        if (e.whole) {
+            whole = true;
+            return nullptr;
+        }
+        picture = e.by_rows;
+    }
+    std::optional<BandRows> rows;
+    if (picture->open())
+        rows = rows_of(picture->width(), picture->height());
+    std::shared_ptr<const DecodedImage> img;
+    const auto got = rows ? picture->rows(rows->first, rows->last, img) : BandPicture::Rows::Passed;
+    std::lock_guard lock(mutex_);
+    Entry& e = images_[href.get()];
+    if (got == BandPicture::Rows::Failed) {
+        e.broken = true;
+        return nullptr;
+    }
+    if (got == BandPicture::Rows::Passed) {
+        // Not a picture to decode by rows, drawn turned or mirrored, or
+        // asked for rows let go of: decoded whole for the rest of the pass.
+        decode_whole(picture);
+        whole = true;
+        return nullptr;
+    }
+    mark_band(e, reaches_below, reaches_above);
+    e.rows_end = std::max(e.rows_end, rows->last);
+    e.rows_margin = std::max(e.rows_margin, rows->margin);
+    return img;
+}
+
+std::shared_ptr<const DecodedImage> ImageCache::get(const Node& node, bool reaches_below, bool reaches_above,
+    const RowsOf& rows_of)
 {
     const std::string* key = node.content().href.get();
     if (!key)
         return nullptr;
+    bool downward_pass = false;
+    {
+        std::lock_guard lock(mutex_);
+        downward_pass = by_band_ && downward_;
+    }
+    if (downward_pass && rows_of) {
+        bool whole = false;
+        auto img = by_rows(node, reaches_below, reaches_above, rows_of, whole);
+        if (!whole)
+            return img;
+    }
     std::shared_ptr<const DecodedImage> img;
     {
         std::lock_guard lock(mutex_);
@@ -38,11 +128,7 @@ std::shared_ptr<const DecodedImage> ImageCache::get(const Node& node, bool reach
         if (by_band_) {
             Entry& e = images_[key];
             e.held = img;
-            if (e.band != band_)
-                e.reaches_below = e.reaches_above = false;
-            e.band = band_;
-            e.reaches_below = e.reaches_below || reaches_below;
-            e.reaches_above = e.reaches_above || reaches_above;
+            mark_band(e, reaches_below, reaches_above);
         }
     }
     return img;
@@ -51,28 +137,57 @@ std::shared_ptr<const DecodedImage> ImageCache::get(const Node& node, bool reach
 void ImageCache::next_band(bool downward)
 {
     std::vector<std::shared_ptr<const DecodedImage>> passed; // let go of after the lock
+    std::map<BandPicture*, std::pair<std::shared_ptr<BandPicture>, int>> upper_rows;
     {
         std::lock_guard lock(mutex_);
         // Passed: drawn only before the band just rendered, or drawn there
         // without reaching the next band.
         if (by_band_)
-            for (auto& [key, e] : images_)
-                if (e.held && (e.band < band_ || !(downward ? e.reaches_below : e.reaches_above)))
+            for (auto& [key, e] : images_) {
+                const bool gone = e.band < band_ || !(downward ? e.reaches_below : e.reaches_above);
+                if (e.held && gone)
                     passed.push_back(std::move(e.held));
+                if (gone)
+                    e.by_rows.reset();
+                if (!e.by_rows)
+                    continue;
+                // The next band starts about where the band just drawn
+                // ended, less the margins of both: the rows above are let go
+                // of (the highest such row of all placements of a picture).
+                const int row = e.rows_end - 2 * e.rows_margin - 4;
+                auto [it, added] = upper_rows.try_emplace(e.by_rows.get(), e.by_rows, row);
+                it->second.second = std::min(it->second.second, row);
+            }
+        // Pictures no placement holds any more are passed.
+        for (auto it = by_text_.begin(); it != by_text_.end();)
+            if (it->second.picture && it->second.picture.use_count() == 1)
+                it = by_text_.erase(it);
+            else
+                ++it;
         by_band_ = true;
+        downward_ = downward;
         ++band_;
     }
     for (const auto& p : passed)
         forget_picture(p);
+    for (const auto& [key, picture] : upper_rows)
+        picture.first->let_go_above(picture.second);
 }
 
 void ImageCache::end_bands()
 {
     std::vector<std::shared_ptr<const DecodedImage>> held;
+    std::vector<std::shared_ptr<BandPicture>> rows;
+    std::unordered_map<std::string_view, RowsPicture> texts;
     std::lock_guard lock(mutex_);
-    for (auto& [key, e] : images_)
+    for (auto& [key, e] : images_) {
         if (e.held)
             held.push_back(std::move(e.held));
+        if (e.by_rows)
+            rows.push_back(std::move(e.by_rows));
+        e.whole = false;
+    }
+    texts.swap(by_text_);
     by_band_ = false;
 }
 
@@ -80,6 +195,12 @@ size_t ImageCache::fetches()
 {
     std::lock_guard lock(mutex_);
     return fetches_;
+}
+
+size_t ImageCache::pictures_by_rows()
+{
+    std::lock_guard lock(mutex_);
+    return size_t(std::count_if(by_text_.begin(), by_text_.end(), [](const auto& t) { return t.second.picture != nullptr; }));
 }
 
 std::shared_ptr<const ChildBounds> ImageCache::child_bounds(const Node& group)
@@ -464,7 +585,26 @@ private:
                 return std::max(p.sx * across, p.sy * down);
             });
         } else {
-            img = cache_->get(n, !(bottom < target_height - 2), !(top > 2));
+            // The rows of the picture that this target draws from, when the
+            // picture is drawn upright (not turned or mirrored); with a
+            // margin for the filter's reach (two picture pixels a device
+            // pixel when drawn smaller) and the rounding of the placement.
+            cairo_matrix_t m;
+            cairo_get_matrix(cr_, &m);
+            img = cache_->get(n, !(bottom < target_height - 2), !(top > 2),
+                [&](int w, int h) -> std::optional<ImageCache::BandRows> {
+                    if (m.xy != 0 || m.yx != 0)
+                        return std::nullopt;
+                    const ImagePlacement p = place_image(c, w, h);
+                    const double s = m.yy * p.sy, y0 = m.yy * p.oy + m.y0;
+                    const double a = -y0 / s, b = (target_height - y0) / s;
+                    if (!(s > 0) || !std::isfinite(s) || !std::isfinite(a) || !std::isfinite(b))
+                        return std::nullopt;
+                    const double margin = std::min<double>(h, 4 + std::ceil(2 / std::min(s, 1.0)));
+                    const double first = std::clamp(std::floor(a) - margin, 0.0, std::max(0.0, h - 1 - 2 * margin));
+                    const double last = std::clamp(std::ceil(b) + margin, std::min<double>(h, 1 + 2 * margin), double(h));
+                    return ImageCache::BandRows{int(first), int(last), int(margin)};
+                });
         }
         if (!img)
             return;

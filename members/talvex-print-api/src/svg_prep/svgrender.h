@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "members/talvex-common/src/erroror.h"
 #include "members/talvex-print-api/src/generators/helpers/pixmap.h"
@@ -14,15 +16,29 @@
 
 namespace talvex::svg {
 
+class BandPicture;
+
 // Decoded pictures of one drawing, shared by the threads that render its
 // strips. It does not hold them: the decoder keeps what was used last within
 // its budget (see set_picture_budget), and a picture let go of is decoded
 // again when it is drawn again.
 class ImageCache {
 public:
+    // The rows of a picture that a band draws from: [first, last), with
+    // `margin` rows to spare at either end; none when they cannot be told
+    // from the band's rows (the picture is turned or mirrored).
+    struct BandRows {
+        int first = 0, last = 0, margin = 0;
+    };
+    using RowsOf = std::function<std::optional<BandRows>(int width, int height)>;
+
     // The picture of an image node; `reaches_below` / `reaches_above`: it
-    // reaches past the bottom / top edge of the target it is drawn on.
-    std::shared_ptr<const DecodedImage> get(const Node& node, bool reaches_below = true, bool reaches_above = true);
+    // reaches past the bottom / top edge of the target it is drawn on. In a
+    // downward band pass, `rows_of` tells which rows of a w x h picture the
+    // band draws from: a JPEG is then decoded only as far as the bands need
+    // it, and its rows above the band are let go of (see BandPicture).
+    std::shared_ptr<const DecodedImage> get(const Node& node, bool reaches_below = true, bool reaches_above = true,
+        const RowsOf& rows_of = {});
     // A pass over the drawing band after band, downward or upward: each call
     // starts a band (once the band before is rendered). The pictures drawn
     // in the band before that reach into the next band stay held whatever
@@ -33,6 +49,8 @@ public:
     void end_bands();
     // How many times a picture of the drawing was decoded or looked up anew.
     size_t fetches();
+    // How many pictures the band pass holds decoded by rows now.
+    size_t pictures_by_rows();
     // Where the children of a group of the drawing may draw, made once for
     // all the strips that render it.
     std::shared_ptr<const ChildBounds> child_bounds(const Node& group);
@@ -45,11 +63,31 @@ private:
         std::shared_ptr<const DecodedImage> held;
         uint64_t band = 0;
         bool reaches_below = false, reaches_above = false;
+        // Decoded by rows in a downward band pass; `whole`: not a picture
+        // for that (or not drawn downward from its top), decoded whole.
+        std::shared_ptr<BandPicture> by_rows;
+        bool whole = false;
+        // The rows the band `band` drew from: their end and margin.
+        int rows_end = 0, rows_margin = 0;
     };
+    // The pictures of the band pass decoded by rows, by their data URL's
+    // text (the same picture placed again shares them).
+    struct RowsPicture {
+        std::shared_ptr<const std::string> href; // holds the key's text
+        std::shared_ptr<BandPicture> picture;
+        bool whole = false;
+    };
+    std::shared_ptr<const DecodedImage> by_rows(const Node& node, bool reaches_below, bool reaches_above,
+        const RowsOf& rows_of, bool& whole);
+    void mark_band(Entry& e, bool reaches_below, bool reaches_above);
+    void decode_whole(const std::shared_ptr<BandPicture>& picture);
+
     std::mutex mutex_;
     std::map<const std::string*, Entry> images_; // by the shared data URL
+    std::unordered_map<std::string_view, RowsPicture> by_text_;
     size_t fetches_ = 0;
     bool by_band_ = false;
+    bool downward_ = true;
     uint64_t band_ = 0;
     std::map<const Node*, std::shared_ptr<const ChildBounds>> bounds_;
 };

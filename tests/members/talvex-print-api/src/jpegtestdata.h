@@ -12,7 +12,8 @@
 namespace jpeg_test {
 
 // w x h pixels of `components` bytes (3: RGB, 1: grey) as a JPEG file.
-inline std::string encode_jpeg(const std::vector<uint8_t>& px, int w, int h, int components, int quality)
+inline std::string encode_jpeg(const std::vector<uint8_t>& px, int w, int h, int components, int quality,
+    bool progressive = false)
 {
     jpeg_compress_struct c{};
     jpeg_error_mgr err{};
@@ -27,6 +28,8 @@ inline std::string encode_jpeg(const std::vector<uint8_t>& px, int w, int h, int
     c.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, quality, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&c);
     jpeg_start_compress(&c, TRUE);
     while (c.next_scanline < c.image_height) {
         JSAMPROW row = const_cast<uint8_t*>(px.data()) + size_t(c.next_scanline) * w * components;

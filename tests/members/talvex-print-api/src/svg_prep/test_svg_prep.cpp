@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <jpeglib.h>
 #include <cctype>
 #include <set>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "members/talvex-common/src/path/graphical_path/drawing.h"
+#include "members/talvex-print-api/src/svg_prep/bandpicture.h"
 #include "members/talvex-print-api/src/svg_prep/csscolor.h"
 #include "members/talvex-print-api/src/svg_prep/processdocument.h"
 #include "members/talvex-print-api/src/svg_prep/svgrender.h"
@@ -917,11 +920,12 @@ TEST(Pictures, BandPassHoldsAPictureUntilPassedWhateverTheBudget)
                 ASSERT_EQ(std::memcmp(part.pixel(0, uint32_t(y)), whole.pixel(0, uint32_t(band * 10 + y)), 30 * 4), 0)
                     << downward << " band " << band;
             // The first picture of the pass is held while drawn and let go
-            // of once the pass is beyond it.
-            const auto& first = leaves(d->tree)[downward ? 0 : 2]->content().href;
-            if (band == (downward ? 1 : 9))
+            // of once the pass is beyond it. (A downward pass decodes these
+            // pictures by rows, as its own: see the test of that below.)
+            const auto& first = leaves(d->tree)[2]->content().href;
+            if (!downward && band == 9)
                 seen.push_back(svg::shared_data_url_image(first)); // the one held: no decode
-            if (band == 5) {
+            if (!downward && band == 5) {
                 ASSERT_EQ(seen.size(), 1u);
                 EXPECT_TRUE(seen[0].expired()) << downward;
             }
@@ -931,6 +935,175 @@ TEST(Pictures, BandPassHoldsAPictureUntilPassedWhateverTheBudget)
         cache.end_bands();
     }
     svg::set_picture_budget(svg::kDefaultPictureBudget);
+}
+
+// Whether the page holding byte `offset` of a mapping is in memory.
+bool page_resident(const uint8_t* mapping, size_t offset)
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    unsigned char in = 0;
+    EXPECT_EQ(mincore(const_cast<uint8_t*>(mapping) + offset / page * page, page, &in), 0);
+    return in & 1;
+}
+
+// Rows [first, last) of a band picture against the same rows of the whole
+// decode.
+void expect_rows_as_whole(const svg::DecodedImage& part, const svg::DecodedImage& whole, int first, int last)
+{
+    ASSERT_EQ(part.width, whole.width);
+    ASSERT_EQ(part.height, whole.height);
+    ASSERT_EQ(part.stride, whole.stride);
+    for (int y = first; y < last; ++y)
+        ASSERT_EQ(std::memcmp(part.data() + size_t(y) * part.stride, whole.data() + size_t(y) * whole.stride,
+                      size_t(whole.width) * 4), 0) << "row " << y;
+}
+
+TEST(BandPicture, RowsAreThoseOfTheWholeDecodeAndRowsPassedLetGoOf)
+{
+    for (int components : {3, 1}) {
+        SCOPED_TRACE(components);
+        const std::string jpeg = pattern_jpeg(1000, 700, components, 40 + components);
+        const auto href = std::make_shared<const std::string>("data:image/jpeg;base64," + base64_of(jpeg));
+        const auto whole = svg::decode_data_url(*href);
+        ASSERT_TRUE(whole);
+        const uint64_t before = svg::picture_decodes();
+        svg::BandPicture picture(href);
+        ASSERT_TRUE(picture.open());
+        EXPECT_EQ(picture.width(), 1000);
+        EXPECT_EQ(picture.height(), 700);
+        using Rows = svg::BandPicture::Rows;
+        std::shared_ptr<const svg::DecodedImage> part;
+        ASSERT_EQ(picture.rows(100, 300, part), Rows::Held);
+        ASSERT_TRUE(part);
+        expect_rows_as_whole(*part, *whole, 100, 300);
+        EXPECT_EQ(picture.held_first(), 100);
+        EXPECT_EQ(picture.held_end(), 300);
+        const uint8_t* mapping = part->data();
+        const size_t stride = size_t(part->stride);
+        // Rows before those asked for take no memory.
+        EXPECT_FALSE(page_resident(mapping, 0));
+        EXPECT_FALSE(page_resident(mapping, 90 * stride));
+        EXPECT_TRUE(page_resident(mapping, 200 * stride));
+        // Further down, then the rows above 400 let go of.
+        ASSERT_EQ(picture.rows(250, 500, part), Rows::Held);
+        expect_rows_as_whole(*part, *whole, 100, 500);
+        picture.let_go_above(400);
+        EXPECT_EQ(picture.held_first(), 400);
+        EXPECT_EQ(picture.held_end(), 500);
+        EXPECT_FALSE(page_resident(mapping, 100 * stride + 4096));
+        EXPECT_FALSE(page_resident(mapping, 390 * stride));
+        EXPECT_TRUE(page_resident(mapping, 400 * stride + stride / 2));
+        expect_rows_as_whole(*part, *whole, 400, 500);
+        // Rows let go of are not decoded again.
+        EXPECT_EQ(picture.rows(380, 450, part), Rows::Passed);
+        EXPECT_FALSE(part);
+        EXPECT_EQ(picture.held_first(), 400);
+        // A gap: the rows between are decoded and not kept.
+        ASSERT_EQ(picture.rows(600, 650, part), Rows::Held);
+        EXPECT_EQ(picture.held_first(), 600);
+        EXPECT_FALSE(page_resident(mapping, 560 * stride));
+        expect_rows_as_whole(*part, *whole, 600, 650);
+        // Down to the end, rows beyond the picture clamped to it.
+        ASSERT_EQ(picture.rows(640, 9000, part), Rows::Held);
+        expect_rows_as_whole(*part, *whole, 600, 700);
+        EXPECT_EQ(picture.held_end(), 700);
+        ASSERT_EQ(picture.rows(700, 700, part), Rows::Held);
+        EXPECT_EQ(svg::picture_decodes() - before, 1u);
+    }
+    // Not pictures for this: progressive, PNG, not base64, a broken header.
+    const auto progressive = std::make_shared<const std::string>("data:image/jpeg;base64,"
+        + base64_of(jpeg_test::encode_jpeg(std::vector<uint8_t>(64 * 48 * 3, 90), 64, 48, 3, 85, true)));
+    const auto png = std::make_shared<const std::string>(two_by_two_png());
+    const auto plain = std::make_shared<const std::string>("data:image/jpeg,abc");
+    const auto header = std::make_shared<const std::string>(
+        "data:image/jpeg;base64," + base64_of(pattern_jpeg(64, 48, 3, 1).substr(0, 40)));
+    for (const auto& href : {progressive, png, plain, header}) {
+        svg::BandPicture picture(href);
+        EXPECT_FALSE(picture.open()) << href->substr(0, 40);
+        std::shared_ptr<const svg::DecodedImage> none;
+        EXPECT_EQ(picture.rows(0, 10, none), svg::BandPicture::Rows::Failed);
+    }
+    // A JPEG whose data breaks off gives what the whole decode gives (the
+    // rest of the rows grey).
+    const std::string cut = pattern_jpeg(300, 200, 3, 9);
+    const auto truncated = std::make_shared<const std::string>(
+        "data:image/jpeg;base64," + base64_of(cut.substr(0, cut.size() / 2)));
+    const auto whole = svg::decode_data_url(*truncated);
+    ASSERT_TRUE(whole);
+    svg::BandPicture picture(truncated);
+    ASSERT_TRUE(picture.open());
+    std::shared_ptr<const svg::DecodedImage> part;
+    ASSERT_EQ(picture.rows(0, 200, part), svg::BandPicture::Rows::Held);
+    expect_rows_as_whole(*part, *whole, 0, 200);
+}
+
+// A downward band pass decodes upright JPEG pictures by rows; what it draws
+// is what one rendering of the whole drawing draws, whatever the band
+// height: pictures drawn smaller and larger, cut by the band's edges, two
+// placements of one picture, and pictures that are decoded whole (mirrored,
+// turned, progressive, PNG).
+TEST(Pictures, DownwardBandsDrawPicturesDecodedByRowsAsTheWholeDrawing)
+{
+    const std::string small = base64_of(pattern_jpeg(90, 150, 3, 51));
+    const std::string large = base64_of(pattern_jpeg(20, 16, 3, 52));
+    const std::string grey = base64_of(pattern_jpeg(40, 40, 1, 53));
+    const std::string progressive = base64_of(jpeg_test::encode_jpeg(
+        [] {
+            std::vector<uint8_t> px(50 * 30 * 3);
+            for (size_t i = 0; i < px.size(); ++i)
+                px[i] = uint8_t(i * 7 % 251);
+            return px;
+        }(), 50, 30, 3, 85, true));
+    auto image = [](const std::string& b64, double x, double y, double w, double h, const std::string& par) {
+        return "<image x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(w)
+            + "\" height=\"" + std::to_string(h) + "\" preserveAspectRatio=\"" + par + "\" href=\"data:image/jpeg;base64,"
+            + b64 + "\"/>";
+    };
+    const std::string body = image(small, 0.3, 0.6, 30, 50, "none") + image(large, 40, 10.25, 60, 48, "none")
+        + image(small, 40, 100.5, 30, 50, "none") + image(grey, 80, 150, 30, 40, "xMidYMid slice")
+        + image(grey, 2, 60, 36, 30, "xMinYMid meet")
+        + "<g transform=\"translate(0,200) scale(1,-1)\">" + image(small, 0, 20, 30, 45, "none") + "</g>"
+        + "<g transform=\"rotate(20 60 70)\">" + image(large, 50, 60, 20, 16, "none") + "</g>"
+        + image(progressive, 75, 60, 40, 24, "none")
+        + "<image x=\"5\" y=\"160\" width=\"20\" height=\"20\" preserveAspectRatio=\"none\" href=\"" + two_by_two_png() + "\"/>";
+    auto d = load_drawing(OffsetSvgText{doc(body, "width=\"120\" height=\"200\" viewBox=\"0 0 120 200\""), 0, 0}, kNoFonts, {});
+    ASSERT_TRUE(d.ok()) << d.error();
+    const double k = 1.7; // device pixels a unit
+    const uint32_t w = 204, h = 340;
+    for (uint32_t band_h : {7u, 23u, 64u, 340u}) {
+        SCOPED_TRACE(band_h);
+        svg::ImageCache cache, plain;
+        const uint64_t before = svg::picture_decodes();
+        uint64_t plain_decodes = 0;
+        size_t most_by_rows = 0;
+        for (uint32_t top = 0; top < h; top += band_h) {
+            const uint32_t rows = std::min(band_h, h - top);
+            const svg::Matrix m = svg::Matrix::translate(0, -double(top)).after(svg::Matrix::scale(k, k));
+            cache.next_band(true);
+            auto part = *Pixmap::create(w, rows);
+            ASSERT_TRUE(svg::render_tree(d->tree, m, part, cache, std::nullopt).ok());
+            most_by_rows = std::max(most_by_rows, cache.pictures_by_rows());
+            // The same band drawn from whole pictures (no band pass).
+            const uint64_t at = svg::picture_decodes();
+            auto reference = *Pixmap::create(w, rows);
+            ASSERT_TRUE(svg::render_tree(d->tree, m, reference, plain, std::nullopt).ok());
+            plain_decodes += svg::picture_decodes() - at;
+            for (uint32_t y = 0; y < rows; ++y)
+                ASSERT_EQ(std::memcmp(part.pixel(0, y), reference.pixel(0, y), size_t(w) * 4), 0) << "row " << top + y;
+        }
+        cache.end_bands();
+        EXPECT_EQ(cache.pictures_by_rows(), 0u);
+        // Upright JPEGs are held by rows where the bands meet them (a
+        // picture placed upright and also mirrored or turned is decoded
+        // whole once a band meets the other placement).
+        EXPECT_GE(most_by_rows, 1u);
+        // Each picture decoded once by rows (the first picture again for
+        // its placement below the band that let go of it, when the bands
+        // are apart) and, where drawn mirrored, turned or not a baseline
+        // JPEG, once whole: no more.
+        EXPECT_LE(svg::picture_decodes() - before - plain_decodes, band_h < 64 ? 8u : 7u)
+            << svg::picture_decodes() - before << " with " << plain_decodes << " for the plain rendering";
+    }
 }
 
 TEST(LoadDrawing, FontChoiceRules)
