@@ -53,8 +53,23 @@ void BandPicture::close_decoder()
     decoding_ = false;
 }
 
+void BandPicture::populate(int first, int last)
+{
+    // Pages for the rows about to be written, in one call into the kernel
+    // rather than a fault for every page as a row first reaches it (an
+    // older kernel without it faults them in as before).
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const size_t start = size_t(first) * stride_ / page * page;
+    const size_t end = std::min(mapped_, (size_t(last) * stride_ + page - 1) / page * page);
+#ifdef MADV_POPULATE_WRITE
+    if (end > start)
+        (void)madvise(pixels_ + start, end - start, MADV_POPULATE_WRITE);
+#endif
+}
+
 bool BandPicture::decode_to(int last, int write_from)
 {
+    populate(std::max(write_from, int(cinfo_.output_scanline)), last);
     if (setjmp(err_.jump)) {
         jpeg_destroy_decompress(&cinfo_);
         decoding_ = false;

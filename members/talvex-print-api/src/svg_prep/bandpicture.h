@@ -52,6 +52,7 @@ private:
     bool start_decoder();
     void close_decoder();
     bool decode_to(int last, int write_from);
+    void populate(int first, int last);
 
     mutable std::mutex mutex_;
     std::shared_ptr<const std::string> href_;
