@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include <cairo.h>
 
+#include "members/talvex-print-api/src/generators/helpers/tile_block_allocator.h"
 #include "members/talvex-print-api/src/svg_prep/bandpicture.h"
 
 namespace talvex::svg {
@@ -702,6 +704,49 @@ std::optional<SurfacePtr> block_surface(int w, int h)
     return surface;
 }
 
+// The pixels of the strips a thread renders, kept for its next strip. A
+// fresh surface's memory comes straight from the kernel as pages that read
+// as zero: the rasteriser reads a pixel before it blends into it, and every
+// page it first writes then faults once more and, with the render threads
+// running, stops every other core to flush its mappings. This buffer's
+// pages are written once, when it is made, and cleared for each strip.
+class StripPixels {
+public:
+    ~StripPixels() { raster::unmap_tile_block(data_, bytes_); }
+    // A transparent w x h surface over the buffer (valid until the next call).
+    std::optional<SurfacePtr> surface(int w, int h)
+    {
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+        if (stride <= 0 || h <= 0)
+            return std::nullopt;
+        const size_t bytes = size_t(stride) * size_t(h);
+        if (bytes > kKept)
+            return block_surface(w, h);
+        if (bytes > bytes_) {
+            raster::unmap_tile_block(data_, bytes_);
+            data_ = nullptr;
+            bytes_ = 0;
+            try {
+                data_ = static_cast<unsigned char*>(raster::map_tile_block(bytes, true));
+            } catch (const std::bad_alloc&) {
+                return block_surface(w, h);
+            }
+            bytes_ = bytes;
+        }
+        std::memset(data_, 0, bytes);
+        SurfacePtr s(cairo_image_surface_create_for_data(data_, CAIRO_FORMAT_ARGB32, w, h, stride), &cairo_surface_destroy);
+        if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS)
+            return std::nullopt;
+        return s;
+    }
+
+private:
+    // Strips are a few hundred pixels wide; a larger target is not kept.
+    static constexpr size_t kKept = size_t(8) << 20;
+    unsigned char* data_ = nullptr;
+    size_t bytes_ = 0;
+};
+
 Status render_block(const Tree& tree, const Matrix& to_pixels, Pixmap& target, ImageCache* cache,
     const std::optional<RgbaColor>& fill, bool masks_only, int bx, int by, int w, int h, PictureDetail detail)
 {
@@ -767,7 +812,8 @@ Status render_tree_rows(const Tree& tree, const Matrix& to_pixels, uint32_t widt
 {
     return for_each_block(width, height, [&](int bx, int by, int bw, int bh) -> Status {
         // A new surface is transparent: the same start as a blank target.
-        auto surface = block_surface(bw, bh);
+        thread_local StripPixels pixels;
+        auto surface = pixels.surface(bw, bh);
         if (!surface)
             return Status::failure("Unable to create a pixmap for rendering");
         draw_onto(surface->get(), tree, to_pixels, &cache, fill, false, bx, by, used);

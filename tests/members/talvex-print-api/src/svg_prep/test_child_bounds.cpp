@@ -160,3 +160,19 @@ TEST(ChildBounds, ShapesThatReachOnlyTheMarginsAreLeftOut)
         EXPECT_GT(margin_differs, 0u) << "columns " << c.first << " to " << c.last;
     }
 }
+
+// Strips rendered one after another on a thread share its pixel buffer: each
+// starts transparent, whatever the strip before it drew, at every size.
+TEST(ChildBounds, EachStripStartsTransparent)
+{
+    const auto d = drawing(shapes_around_the_strip());
+    const svg::Matrix drawn = svg::Matrix::translate(-500, -200).after(svg::Matrix::scale(10, 10));
+    const svg::Matrix beside = svg::Matrix::translate(-100000, -100000);
+    for (const auto& [w, h] : {std::pair{300u, 200u}, {120u, 90u}, {700u, 400u}, {1200u, 2000u}}) {
+        const auto full = rendered_rows(d, drawn, w, h, {});
+        EXPECT_GT(std::count_if(full.begin(), full.end(), [](uint32_t p) { return p != 0; }), 0) << w << " x " << h;
+        const auto empty = rendered_rows(d, beside, w, h, {});
+        EXPECT_EQ(std::count_if(empty.begin(), empty.end(), [](uint32_t p) { return p != 0; }), 0) << w << " x " << h;
+        EXPECT_EQ(rendered_rows(d, drawn, w, h, {}), full) << w << " x " << h;
+    }
+}
