@@ -67,14 +67,28 @@ void BandPicture::populate(int first, int last)
 #endif
 }
 
-bool BandPicture::decode_to(int last, int write_from)
+int BandPicture::position() const
 {
-    populate(std::max(write_from, int(cinfo_.output_scanline)), last);
+    return decoding_ ? int(cinfo_.output_scanline) : height_;
+}
+
+bool BandPicture::read_rows(int first, int last)
+{
+    populate(first, last);
+    // As in start_decoder: nothing with a destructor between here and the
+    // decoder's calls.
     if (setjmp(err_.jump)) {
         jpeg_destroy_decompress(&cinfo_);
         decoding_ = false;
         return false;
     }
+    if (!decoding_ || int(cinfo_.output_scanline) > first)
+        return false;
+    // Rows skipped this way are those a plain decode gives after them: the
+    // decoder keeps the rows around the skipped ones that the chroma
+    // upsampling needs.
+    if (int(cinfo_.output_scanline) < first)
+        jpeg_skip_scanlines(&cinfo_, JDIMENSION(first - int(cinfo_.output_scanline)));
     while (int(cinfo_.output_scanline) < last) {
         const int y = int(cinfo_.output_scanline);
         JSAMPROW rp = row_.data();
@@ -82,8 +96,7 @@ bool BandPicture::decode_to(int last, int write_from)
             close_decoder();
             return false;
         }
-        if (y >= write_from)
-            rgb_row_to_words(row_.data(), width_, pixels_ + size_t(y) * stride_);
+        rgb_row_to_words(row_.data(), width_, pixels_ + size_t(y) * stride_);
     }
     if (int(cinfo_.output_scanline) >= height_)
         close_decoder(); // the end of the data is not read: nothing after the rows is drawn
@@ -135,7 +148,7 @@ bool BandPicture::open()
     return true;
 }
 
-BandPicture::Rows BandPicture::rows(int first, int last, std::shared_ptr<const DecodedImage>& image)
+BandPicture::Rows BandPicture::rows(int first, int last, bool may_restart, std::shared_ptr<const DecodedImage>& image)
 {
     std::lock_guard lock(mutex_);
     image.reset();
@@ -143,19 +156,42 @@ BandPicture::Rows BandPicture::rows(int first, int last, std::shared_ptr<const D
         return Rows::Failed;
     first = std::clamp(first, 0, height_);
     last = std::clamp(last, first, height_);
-    if (first < lo_)
-        return Rows::Passed;
-    // The decoder stands at row hi_ (or is done once hi_ is the height).
-    if (last > hi_) {
-        // Rows before `first` that are not held are decoded and not kept.
-        if (!decoding_ || !decode_to(last, first)) {
+    const bool none = lo_ == hi_;
+    if (first == last || (!none && first >= lo_ && last <= hi_)) {
+        image = image_;
+        return Rows::Held;
+    }
+    // The rows missing from [first, last) and from between it and the rows
+    // held (what is held stays one run), top first.
+    std::pair<int, int> missing[2];
+    int count = 0;
+    if (none) {
+        missing[count++] = {first, last};
+    } else {
+        if (first < lo_)
+            missing[count++] = {first, lo_};
+        if (last > hi_)
+            missing[count++] = {hi_, last};
+    }
+    if (missing[0].first < position()) {
+        // Rows the decoder has passed: decoded again from the top.
+        if (!may_restart)
+            return Rows::Passed;
+        close_decoder();
+        if (!start_decoder()) {
             failed_ = true;
             return Rows::Failed;
         }
-        if (lo_ == hi_ || first > hi_)
-            lo_ = first;
-        hi_ = last;
+        ++restarts_;
+        count_picture_decode();
     }
+    for (int i = 0; i < count; ++i)
+        if (!read_rows(missing[i].first, missing[i].second)) {
+            failed_ = true;
+            return Rows::Failed;
+        }
+    lo_ = none ? first : std::min(first, lo_);
+    hi_ = none ? last : std::max(last, hi_);
     image = image_;
     return Rows::Held;
 }
@@ -172,6 +208,26 @@ void BandPicture::let_go_above(int row)
     if (end > start)
         madvise(pixels_ + start, end - start, MADV_DONTNEED);
     lo_ = row;
+}
+
+void BandPicture::let_go_below(int row)
+{
+    std::lock_guard lock(mutex_);
+    if (!usable_ || row >= hi_)
+        return;
+    row = std::max(row, lo_);
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const size_t start = (size_t(row) * stride_ + page - 1) / page * page;
+    const size_t end = std::min(mapped_, (size_t(hi_) * stride_ + page - 1) / page * page);
+    if (end > start)
+        madvise(pixels_ + start, end - start, MADV_DONTNEED);
+    hi_ = row;
+}
+
+int BandPicture::restarts() const
+{
+    std::lock_guard lock(mutex_);
+    return restarts_;
 }
 
 int BandPicture::held_first() const

@@ -22,9 +22,12 @@ namespace talvex::svg {
 // not decoded this way.
 //
 // Threads drawing the same band may ask for rows at once; rows are let go of
-// only between bands (let_go_above), never while a band is drawn. Rows once
-// let go of are not decoded again: a pass that needs them draws the picture
-// from a whole decode instead.
+// only between bands (let_go_above, let_go_below), never while a band is
+// drawn, and the rows held are always one run. Rows above those the decoder
+// has reached (let go of, or skipped) need the picture decoded again from
+// the top, skipping the rows not asked for: an upward pass does that once
+// for each band; a downward one draws such a picture from a whole decode
+// instead.
 class BandPicture {
 public:
     explicit BandPicture(std::shared_ptr<const std::string> href);
@@ -38,12 +41,17 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // The picture with at least its rows [first, last) decoded (clamped to
-    // the picture) in `image`: Held; Passed when some of those rows were let
-    // go of, Failed when the picture does not decode (no image either way).
+    // the picture) in `image`: Held. Passed when that needs the picture
+    // decoded again from the top and `may_restart` is false; Failed when the
+    // picture does not decode (no image either way).
     enum class Rows { Held, Passed, Failed };
-    Rows rows(int first, int last, std::shared_ptr<const DecodedImage>& image);
+    Rows rows(int first, int last, bool may_restart, std::shared_ptr<const DecodedImage>& image);
     // Lets go of the rows above `row` (the pages that hold only such rows).
     void let_go_above(int row);
+    // Lets go of the rows from `row` down.
+    void let_go_below(int row);
+    // How many times the picture was decoded again from the top.
+    int restarts() const;
     // Rows decoded and held now: [held_first, held_end).
     int held_first() const;
     int held_end() const;
@@ -51,7 +59,8 @@ public:
 private:
     bool start_decoder();
     void close_decoder();
-    bool decode_to(int last, int write_from);
+    int position() const;
+    bool read_rows(int first, int last);
     void populate(int first, int last);
 
     mutable std::mutex mutex_;
@@ -63,6 +72,7 @@ private:
     std::shared_ptr<DecodedImage> image_;
     // [lo_, hi_): the rows that hold their pixels.
     int lo_ = 0, hi_ = 0;
+    int restarts_ = 0;
     std::vector<uint8_t> bytes_; // the JPEG, read by the decoder
     std::vector<uint8_t> row_;   // one RGB row
     bool decoding_ = false;      // the decoder below is set up

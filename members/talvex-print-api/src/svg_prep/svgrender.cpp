@@ -1,6 +1,7 @@
 #include "members/talvex-print-api/src/svg_prep/svgrender.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -19,6 +20,7 @@ void ImageCache::mark_band(Entry& e, bool reaches_below, bool reaches_above)
         return;
     if (e.band != band_) {
         e.reaches_below = e.reaches_above = false;
+        e.rows_first = INT_MAX;
         e.rows_end = e.rows_margin = 0;
     }
     e.band = band_;
@@ -36,6 +38,8 @@ void ImageCache::decode_whole(const std::shared_ptr<BandPicture>& picture)
     for (auto& [key, e] : images_)
         if (e.by_rows == picture) {
             e.by_rows.reset();
+            --e.rows_text->placements;
+            e.rows_text = nullptr;
             e.whole = true;
         }
 }
@@ -45,6 +49,7 @@ std::shared_ptr<const DecodedImage> ImageCache::by_rows(const Node& node, bool r
 {
     const auto& href = node.content().href;
     std::shared_ptr<BandPicture> picture;
+    bool may_restart = false;
     {
         std::lock_guard lock(mutex_);
         Entry& e = images_[href.get()];
@@ -58,18 +63,25 @@ std::shared_ptr<const DecodedImage> ImageCache::by_rows(const Node& node, bool r
             }
             e.whole = it->second.whole;
             e.by_rows = it->second.picture;
+            ++it->second.placements;
+            e.rows_text = &it->second;
         }
         if (e.whole) {
             whole = true;
             return nullptr;
         }
         picture = e.by_rows;
+        // An upward pass meets a picture's rows from the bottom: each band
+        // decodes it again from the top (skipping the rows above its own).
+        // A picture placed more than once is decoded whole instead, as is
+        // one that a downward pass meets above the rows it has passed.
+        may_restart = !downward_ && e.rows_text && e.rows_text->placements == 1;
     }
     std::optional<BandRows> rows;
     if (picture->open())
         rows = rows_of(picture->width(), picture->height());
     std::shared_ptr<const DecodedImage> img;
-    const auto got = rows ? picture->rows(rows->first, rows->last, img) : BandPicture::Rows::Passed;
+    const auto got = rows ? picture->rows(rows->first, rows->last, may_restart, img) : BandPicture::Rows::Passed;
     std::lock_guard lock(mutex_);
     Entry& e = images_[href.get()];
     if (got == BandPicture::Rows::Failed) {
@@ -84,6 +96,7 @@ std::shared_ptr<const DecodedImage> ImageCache::by_rows(const Node& node, bool r
         return nullptr;
     }
     mark_band(e, reaches_below, reaches_above);
+    e.rows_first = std::min(e.rows_first, rows->first);
     e.rows_end = std::max(e.rows_end, rows->last);
     e.rows_margin = std::max(e.rows_margin, rows->margin);
     return img;
@@ -95,12 +108,12 @@ std::shared_ptr<const DecodedImage> ImageCache::get(const Node& node, bool reach
     const std::string* key = node.content().href.get();
     if (!key)
         return nullptr;
-    bool downward_pass = false;
+    bool band_pass = false;
     {
         std::lock_guard lock(mutex_);
-        downward_pass = by_band_ && downward_;
+        band_pass = by_band_;
     }
-    if (downward_pass && rows_of) {
+    if (band_pass && rows_of) {
         bool whole = false;
         auto img = by_rows(node, reaches_below, reaches_above, rows_of, whole);
         if (!whole)
@@ -139,7 +152,7 @@ std::shared_ptr<const DecodedImage> ImageCache::get(const Node& node, bool reach
 void ImageCache::next_band(bool downward)
 {
     std::vector<std::shared_ptr<const DecodedImage>> passed; // let go of after the lock
-    std::map<BandPicture*, std::pair<std::shared_ptr<BandPicture>, int>> upper_rows;
+    std::map<BandPicture*, std::pair<std::shared_ptr<BandPicture>, int>> passed_rows;
     {
         std::lock_guard lock(mutex_);
         // Passed: drawn only before the band just rendered, or drawn there
@@ -149,16 +162,20 @@ void ImageCache::next_band(bool downward)
                 const bool gone = e.band < band_ || !(downward ? e.reaches_below : e.reaches_above);
                 if (e.held && gone)
                     passed.push_back(std::move(e.held));
-                if (gone)
+                if (gone && e.by_rows) {
                     e.by_rows.reset();
+                    --e.rows_text->placements;
+                    e.rows_text = nullptr;
+                }
                 if (!e.by_rows)
                     continue;
                 // The next band starts about where the band just drawn
-                // ended, less the margins of both: the rows above are let go
-                // of (the highest such row of all placements of a picture).
-                const int row = e.rows_end - 2 * e.rows_margin - 4;
-                auto [it, added] = upper_rows.try_emplace(e.by_rows.get(), e.by_rows, row);
-                it->second.second = std::min(it->second.second, row);
+                // ended (downward: its last row; upward: its first), less the
+                // margins of both: the rows beyond are let go of (those
+                // beyond every placement of a picture).
+                const int row = downward ? e.rows_end - 2 * e.rows_margin - 4 : e.rows_first + 2 * e.rows_margin + 4;
+                auto [it, added] = passed_rows.try_emplace(e.by_rows.get(), e.by_rows, row);
+                it->second.second = downward ? std::min(it->second.second, row) : std::max(it->second.second, row);
             }
         // Pictures no placement holds any more are passed.
         for (auto it = by_text_.begin(); it != by_text_.end();)
@@ -172,8 +189,11 @@ void ImageCache::next_band(bool downward)
     }
     for (const auto& p : passed)
         forget_picture(p);
-    for (const auto& [key, picture] : upper_rows)
-        picture.first->let_go_above(picture.second);
+    for (const auto& [key, picture] : passed_rows)
+        if (downward)
+            picture.first->let_go_above(picture.second);
+        else
+            picture.first->let_go_below(picture.second);
 }
 
 void ImageCache::end_bands()
@@ -187,6 +207,7 @@ void ImageCache::end_bands()
             held.push_back(std::move(e.held));
         if (e.by_rows)
             rows.push_back(std::move(e.by_rows));
+        e.rows_text = nullptr;
         e.whole = false;
     }
     texts.swap(by_text_);

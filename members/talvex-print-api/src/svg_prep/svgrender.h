@@ -34,9 +34,9 @@ public:
 
     // The picture of an image node; `reaches_below` / `reaches_above`: it
     // reaches past the bottom / top edge of the target it is drawn on. In a
-    // downward band pass, `rows_of` tells which rows of a w x h picture the
-    // band draws from: a JPEG is then decoded only as far as the bands need
-    // it, and its rows above the band are let go of (see BandPicture).
+    // band pass, `rows_of` tells which rows of a w x h picture the band
+    // draws from: a JPEG is then decoded only as far as the band needs it,
+    // and the rows the bands have passed are let go of (see BandPicture).
     std::shared_ptr<const DecodedImage> get(const Node& node, bool reaches_below = true, bool reaches_above = true,
         const RowsOf& rows_of = {});
     // A pass over the drawing band after band, downward or upward: each call
@@ -56,6 +56,7 @@ public:
     std::shared_ptr<const ChildBounds> child_bounds(const Node& group);
 
 private:
+    struct RowsPicture;
     struct Entry {
         std::weak_ptr<const DecodedImage> image;
         bool broken = false;
@@ -63,12 +64,13 @@ private:
         std::shared_ptr<const DecodedImage> held;
         uint64_t band = 0;
         bool reaches_below = false, reaches_above = false;
-        // Decoded by rows in a downward band pass; `whole`: not a picture
-        // for that (or not drawn downward from its top), decoded whole.
+        // Decoded by rows in a band pass; `whole`: not a picture for that
+        // (or drawn turned or mirrored), decoded whole.
         std::shared_ptr<BandPicture> by_rows;
+        RowsPicture* rows_text = nullptr; // in by_text_
         bool whole = false;
-        // The rows the band `band` drew from: their end and margin.
-        int rows_end = 0, rows_margin = 0;
+        // The rows the band `band` drew from: their first, end and margin.
+        int rows_first = 0, rows_end = 0, rows_margin = 0;
     };
     // The pictures of the band pass decoded by rows, by their data URL's
     // text (the same picture placed again shares them).
@@ -76,6 +78,7 @@ private:
         std::shared_ptr<const std::string> href; // holds the key's text
         std::shared_ptr<BandPicture> picture;
         bool whole = false;
+        size_t placements = 0; // the nodes that draw it
     };
     std::shared_ptr<const DecodedImage> by_rows(const Node& node, bool reaches_below, bool reaches_above,
         const RowsOf& rows_of, bool& whole);

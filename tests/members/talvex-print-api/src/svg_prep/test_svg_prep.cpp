@@ -895,10 +895,12 @@ TEST(Pictures, BandPassHoldsAPictureUntilPassedWhateverTheBudget)
 {
     // Three pictures one below the other, 30 units tall with 10 between,
     // rendered in bands 10 units tall, top to bottom and bottom to top.
+    // (PNG pictures: a band pass decodes JPEGs by rows, as its own; see
+    // Pictures.BandsDrawPicturesDecodedByRowsAsFromWholePictures.)
     std::string body;
     for (int i = 0; i < 3; ++i)
         body += "<image x=\"0\" y=\"" + std::to_string(i * 40) + "\" width=\"30\" height=\"30\" preserveAspectRatio=\"none\" "
-            "href=\"data:image/jpeg;base64," + base64_of(pattern_jpeg(60, 60, 3, 20 + i)) + "\"/>";
+            "href=\"" + two_by_two_png(size_t(20 + i)) + "\"/>";
     auto d = load_drawing(OffsetSvgText{doc(body, "width=\"30\" height=\"110\" viewBox=\"0 0 30 110\""), 0, 0}, kNoFonts, {});
     ASSERT_TRUE(d.ok()) << d.error();
     auto whole = *Pixmap::create(30, 110);
@@ -920,12 +922,11 @@ TEST(Pictures, BandPassHoldsAPictureUntilPassedWhateverTheBudget)
                 ASSERT_EQ(std::memcmp(part.pixel(0, uint32_t(y)), whole.pixel(0, uint32_t(band * 10 + y)), 30 * 4), 0)
                     << downward << " band " << band;
             // The first picture of the pass is held while drawn and let go
-            // of once the pass is beyond it. (A downward pass decodes these
-            // pictures by rows, as its own: see the test of that below.)
-            const auto& first = leaves(d->tree)[2]->content().href;
-            if (!downward && band == 9)
+            // of once the pass is beyond it.
+            const auto& first = leaves(d->tree)[downward ? 0 : 2]->content().href;
+            if (band == (downward ? 1 : 9))
                 seen.push_back(svg::shared_data_url_image(first)); // the one held: no decode
-            if (!downward && band == 5) {
+            if (band == 5) {
                 ASSERT_EQ(seen.size(), 1u);
                 EXPECT_TRUE(seen[0].expired()) << downward;
             }
@@ -973,7 +974,7 @@ TEST(BandPicture, RowsAreThoseOfTheWholeDecodeAndRowsPassedLetGoOf)
         EXPECT_EQ(picture.height(), 700);
         using Rows = svg::BandPicture::Rows;
         std::shared_ptr<const svg::DecodedImage> part;
-        ASSERT_EQ(picture.rows(100, 300, part), Rows::Held);
+        ASSERT_EQ(picture.rows(100, 300, false, part), Rows::Held);
         ASSERT_TRUE(part);
         expect_rows_as_whole(*part, *whole, 100, 300);
         EXPECT_EQ(picture.held_first(), 100);
@@ -985,7 +986,7 @@ TEST(BandPicture, RowsAreThoseOfTheWholeDecodeAndRowsPassedLetGoOf)
         EXPECT_FALSE(page_resident(mapping, 90 * stride));
         EXPECT_TRUE(page_resident(mapping, 200 * stride));
         // Further down, then the rows above 400 let go of.
-        ASSERT_EQ(picture.rows(250, 500, part), Rows::Held);
+        ASSERT_EQ(picture.rows(250, 500, false, part), Rows::Held);
         expect_rows_as_whole(*part, *whole, 100, 500);
         picture.let_go_above(400);
         EXPECT_EQ(picture.held_first(), 400);
@@ -994,21 +995,49 @@ TEST(BandPicture, RowsAreThoseOfTheWholeDecodeAndRowsPassedLetGoOf)
         EXPECT_FALSE(page_resident(mapping, 390 * stride));
         EXPECT_TRUE(page_resident(mapping, 400 * stride + stride / 2));
         expect_rows_as_whole(*part, *whole, 400, 500);
-        // Rows let go of are not decoded again.
-        EXPECT_EQ(picture.rows(380, 450, part), Rows::Passed);
+        // Rows let go of are decoded again only when that may start over.
+        EXPECT_EQ(picture.rows(380, 450, false, part), Rows::Passed);
         EXPECT_FALSE(part);
         EXPECT_EQ(picture.held_first(), 400);
-        // A gap: the rows between are decoded and not kept.
-        ASSERT_EQ(picture.rows(600, 650, part), Rows::Held);
+        EXPECT_EQ(picture.restarts(), 0);
+        // Down to the end, rows beyond the picture clamped to it.
+        ASSERT_EQ(picture.rows(640, 9000, false, part), Rows::Held);
+        expect_rows_as_whole(*part, *whole, 400, 700);
+        EXPECT_EQ(picture.held_end(), 700);
+        ASSERT_EQ(picture.rows(700, 700, false, part), Rows::Held);
+        EXPECT_EQ(svg::picture_decodes() - before, 1u);
+        // As an upward pass meets it: the rows from 600 down let go of,
+        // then rows above those held, decoded again from the top (the rows
+        // before them skipped, the rows held left as they are).
+        picture.let_go_below(600);
+        EXPECT_EQ(picture.held_end(), 600);
+        EXPECT_FALSE(page_resident(mapping, 650 * stride));
+        EXPECT_TRUE(page_resident(mapping, 500 * stride));
+        ASSERT_EQ(picture.rows(350, 450, true, part), Rows::Held);
+        EXPECT_EQ(picture.restarts(), 1);
+        EXPECT_EQ(picture.held_first(), 350);
+        EXPECT_EQ(picture.held_end(), 600);
+        EXPECT_FALSE(page_resident(mapping, 300 * stride));
+        expect_rows_as_whole(*part, *whole, 350, 600);
+        // Rows after a gap below those held, the decoder above them: the
+        // gap is decoded too (one run is held), without starting over.
+        picture.let_go_below(420);
+        ASSERT_EQ(picture.rows(440, 460, true, part), Rows::Held);
+        EXPECT_EQ(picture.restarts(), 1);
+        EXPECT_EQ(picture.held_end(), 460);
+        expect_rows_as_whole(*part, *whole, 350, 460);
+        ASSERT_EQ(picture.rows(0, 30, true, part), Rows::Held);
+        EXPECT_EQ(picture.restarts(), 2);
+        EXPECT_EQ(picture.held_first(), 0);
+        expect_rows_as_whole(*part, *whole, 0, 460);
+        EXPECT_EQ(svg::picture_decodes() - before, 3u);
+        // Nothing held, then rows after a gap: those before are skipped.
+        picture.let_go_above(460);
+        ASSERT_EQ(picture.rows(600, 650, true, part), Rows::Held);
         EXPECT_EQ(picture.held_first(), 600);
+        EXPECT_EQ(picture.restarts(), 2);
         EXPECT_FALSE(page_resident(mapping, 560 * stride));
         expect_rows_as_whole(*part, *whole, 600, 650);
-        // Down to the end, rows beyond the picture clamped to it.
-        ASSERT_EQ(picture.rows(640, 9000, part), Rows::Held);
-        expect_rows_as_whole(*part, *whole, 600, 700);
-        EXPECT_EQ(picture.held_end(), 700);
-        ASSERT_EQ(picture.rows(700, 700, part), Rows::Held);
-        EXPECT_EQ(svg::picture_decodes() - before, 1u);
     }
     // Not pictures for this: progressive, PNG, not base64, a broken header.
     const auto progressive = std::make_shared<const std::string>("data:image/jpeg;base64,"
@@ -1021,7 +1050,7 @@ TEST(BandPicture, RowsAreThoseOfTheWholeDecodeAndRowsPassedLetGoOf)
         svg::BandPicture picture(href);
         EXPECT_FALSE(picture.open()) << href->substr(0, 40);
         std::shared_ptr<const svg::DecodedImage> none;
-        EXPECT_EQ(picture.rows(0, 10, none), svg::BandPicture::Rows::Failed);
+        EXPECT_EQ(picture.rows(0, 10, true, none), svg::BandPicture::Rows::Failed);
     }
     // A JPEG whose data breaks off gives what the whole decode gives (the
     // rest of the rows grey).
@@ -1033,16 +1062,16 @@ TEST(BandPicture, RowsAreThoseOfTheWholeDecodeAndRowsPassedLetGoOf)
     svg::BandPicture picture(truncated);
     ASSERT_TRUE(picture.open());
     std::shared_ptr<const svg::DecodedImage> part;
-    ASSERT_EQ(picture.rows(0, 200, part), svg::BandPicture::Rows::Held);
+    ASSERT_EQ(picture.rows(0, 200, false, part), svg::BandPicture::Rows::Held);
     expect_rows_as_whole(*part, *whole, 0, 200);
 }
 
-// A downward band pass decodes upright JPEG pictures by rows; what it draws
-// is what one rendering of the whole drawing draws, whatever the band
-// height: pictures drawn smaller and larger, cut by the band's edges, two
+// A band pass, downward or upward, decodes upright JPEG pictures by rows;
+// what it draws is what the same bands draw from whole pictures, whatever
+// the band height: pictures drawn smaller and larger, cut by the band's edges, two
 // placements of one picture, and pictures that are decoded whole (mirrored,
 // turned, progressive, PNG).
-TEST(Pictures, DownwardBandsDrawPicturesDecodedByRowsAsTheWholeDrawing)
+TEST(Pictures, BandsDrawPicturesDecodedByRowsAsFromWholePictures)
 {
     const std::string small = base64_of(pattern_jpeg(90, 150, 3, 51));
     const std::string large = base64_of(pattern_jpeg(20, 16, 3, 52));
@@ -1070,16 +1099,19 @@ TEST(Pictures, DownwardBandsDrawPicturesDecodedByRowsAsTheWholeDrawing)
     ASSERT_TRUE(d.ok()) << d.error();
     const double k = 1.7; // device pixels a unit
     const uint32_t w = 204, h = 340;
+    for (const bool downward : {true, false})
     for (uint32_t band_h : {7u, 23u, 64u, 340u}) {
-        SCOPED_TRACE(band_h);
+        SCOPED_TRACE(testing::Message() << band_h << (downward ? " down" : " up"));
         svg::ImageCache cache, plain;
         const uint64_t before = svg::picture_decodes();
         uint64_t plain_decodes = 0;
         size_t most_by_rows = 0;
-        for (uint32_t top = 0; top < h; top += band_h) {
+        const uint32_t bands = (h + band_h - 1) / band_h;
+        for (uint32_t b = 0; b < bands; ++b) {
+            const uint32_t top = (downward ? b : bands - 1 - b) * band_h;
             const uint32_t rows = std::min(band_h, h - top);
             const svg::Matrix m = svg::Matrix::translate(0, -double(top)).after(svg::Matrix::scale(k, k));
-            cache.next_band(true);
+            cache.next_band(downward);
             auto part = *Pixmap::create(w, rows);
             ASSERT_TRUE(svg::render_tree(d->tree, m, part, cache, std::nullopt).ok());
             most_by_rows = std::max(most_by_rows, cache.pictures_by_rows());
@@ -1097,12 +1129,16 @@ TEST(Pictures, DownwardBandsDrawPicturesDecodedByRowsAsTheWholeDrawing)
         // picture placed upright and also mirrored or turned is decoded
         // whole once a band meets the other placement).
         EXPECT_GE(most_by_rows, 1u);
-        // Each picture decoded once by rows (the first picture again for
-        // its placement below the band that let go of it, when the bands
-        // are apart) and, where drawn mirrored, turned or not a baseline
-        // JPEG, once whole: no more.
-        EXPECT_LE(svg::picture_decodes() - before - plain_decodes, band_h < 64 ? 8u : 7u)
-            << svg::picture_decodes() - before << " with " << plain_decodes << " for the plain rendering";
+        // Downward, each picture decoded once by rows (the first picture
+        // again for its placement below the band that let go of it, when
+        // the bands are apart) and, where drawn mirrored, turned or not a
+        // baseline JPEG, once whole: no more. Upward, a picture is decoded
+        // again for each band it reaches into (at most all of them).
+        const uint64_t decodes = svg::picture_decodes() - before - plain_decodes;
+        if (downward)
+            EXPECT_LE(decodes, band_h < 64 ? 8u : 7u) << plain_decodes << " for the plain rendering";
+        else
+            EXPECT_LE(decodes, 7u + 3 * bands) << plain_decodes << " for the plain rendering";
     }
 }
 
