@@ -19,14 +19,17 @@
 // (`tiffscaled`, PackBits) on the same page:
 // - BM_*GrowingPage/1, /4, /16: 4, 16 and 64 different 2000 x 1500 JPEG
 //   photos, each with 64 paths and a caption in its 75 x 50 mm cell, on a
-//   page of 150 x 100, 300 x 200 and 600 x 400 mm;
+//   page of 150 x 100, 300 x 200 and 600 x 400 mm (the engine also
+//   engraving it from the bottom up, BM_EngineGrowingPageUp);
 // - BM_*Paths/1000 .. /100000: that many stroked and filled paths on a
 //   300 x 200 mm page, engraved (and, engine only, cut as a vector process
 //   and hatched: lines 0.2 mm apart and the outline, BM_EngineHatchPaths, the
 //   same with each shape hatched on its own, BM_EngineHatchIsolatedPaths).
 // Each side's peak memory is taken in a process of its own that does only
 // that side's work on an input made beforehand (the engine reads the SVG
-// file, Ghostscript the PDF that librsvg made in the parent).
+// file, Ghostscript the PDF that librsvg made in the parent); that process
+// also gives the wall and CPU time of the one run (`once_wall_ms`,
+// `once_cpu_ms`), with nothing left from a run before it.
 // TALVEX_BENCH_ENGINE names another build of the print engine library;
 // "--write-svg=<page>:<file>" writes a page (growing16, paths1000, ...) out.
 #include <cairo-pdf.h>
@@ -43,6 +46,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -201,10 +205,20 @@ const char* kHatchIsolatedSettings = R"({"job_name":"Bench","firmware_version":"
  "angle":30},"passes":1,"speed":50,"power":50,"frequency":50},{"name":"O","pattern_type":{"_of":"outline"},"passes":1,
  "speed":50,"power":50,"frequency":50}]}]})";
 
+// The engrave process engraving from the bottom up.
+const std::string kEngraveUpSettings = [] {
+    std::string s = kEngraveSettings;
+    const std::string down = "\"engrave_direction\":\"down\"";
+    s.replace(s.find(down), down.size(), "\"engrave_direction\":\"up\"");
+    return s;
+}();
+
 const char* settings_of(const std::string& kind)
 {
     if (kind == "hatch-isolated")
         return kHatchIsolatedSettings;
+    if (kind == "engrave-up")
+        return kEngraveUpSettings.c_str();
     return kind == "vector" ? kVectorSettings : kind == "hatch" ? kHatchSettings : kEngraveSettings;
 }
 
@@ -407,20 +421,20 @@ void remove_made_pages()
 
 // Peak memory of one side, each in a fresh process: this program started
 // again with "--peak=<side>:<input file>" does that side's work once and
-// prints the memory it held once its input was ready and its peak. Measured
-// once per side and input; the repetitions reuse the figures.
+// prints the memory it held once its input was ready, its peak, and the
+// run's wall and CPU time. Measured again for every repetition, so that the
+// repetitions' minimum and median cover these figures too.
 std::string g_self;
 
 struct Peak {
     double start = -1, peak = -1;
+    // The one run's wall and CPU time (all threads), in ms.
+    double wall_ms = -1, cpu_ms = -1;
 };
 
 Peak run_peak_child(const std::string& side, const std::string& file)
 {
-    static std::map<std::string, Peak> measured;
     const std::string key = side + ":" + file;
-    if (auto it = measured.find(key); it != measured.end())
-        return it->second;
     Peak p;
     int fds[2];
     if (g_self.empty() || file.empty() || pipe(fds) != 0)
@@ -442,8 +456,7 @@ Peak run_peak_child(const std::string& side, const std::string& file)
     close(fds[0]);
     waitpid(pid, nullptr, 0);
     std::istringstream in(out.substr(out.rfind("peak ") == std::string::npos ? out.size() : out.rfind("peak ") + 5));
-    in >> p.start >> p.peak;
-    measured[key] = p;
+    in >> p.start >> p.peak >> p.wall_ms >> p.cpu_ms;
     return p;
 }
 
@@ -452,6 +465,17 @@ void report_peak(benchmark::State& state, const std::string& side, const std::st
     const Peak p = run_peak_child(side, file);
     state.counters["start_MiB"] = p.start;
     state.counters["peak_MiB"] = p.peak;
+    // The same work done once in a fresh process: nothing is left decoded or
+    // cached from a run before (the repetitions above run in one process).
+    state.counters["once_wall_ms"] = p.wall_ms;
+    state.counters["once_cpu_ms"] = p.cpu_ms;
+}
+
+double cpu_ms_now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // A figure of /proc/self/status in MiB ("VmRSS:" now, "VmHWM:" its peak).
@@ -481,8 +505,9 @@ int peak_main(const std::string& key)
     const std::string side = key.substr(0, colon);
     const std::string file = key.substr(colon + 1);
     std::string error;
-    double start = -1;
-    if (side == "engrave" || side == "vector" || side == "hatch" || side == "hatch-isolated") {
+    double start = -1, cpu0 = 0;
+    std::chrono::steady_clock::time_point wall0;
+    if (side == "engrave" || side == "engrave-up" || side == "vector" || side == "hatch" || side == "hatch-isolated") {
         (void)engine();
         // The text at its own size, as a caller holds a job's text (read
         // through a stream iterator it would carry up to half again as much).
@@ -492,12 +517,18 @@ int peak_main(const std::string& key)
         in.read(svg.data(), std::streamsize(svg.size()));
         start = rss_mib();
         size_t bytes = 0;
+        wall0 = std::chrono::steady_clock::now();
+        cpu0 = cpu_ms_now();
         error = engine_run(settings_of(side), svg, bytes);
     } else {
         start = rss_mib();
+        wall0 = std::chrono::steady_clock::now();
+        cpu0 = cpu_ms_now();
         error = ghostscript(file, side.c_str(), side != "ljet4");
     }
-    std::printf("\npeak %.1f %.1f\n", start, error.empty() ? status_mib("VmHWM:") : -1.0);
+    const double cpu = cpu_ms_now() - cpu0;
+    const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count();
+    std::printf("\npeak %.1f %.1f %.1f %.1f\n", start, error.empty() ? status_mib("VmHWM:") : -1.0, wall, cpu);
     return error.empty() ? 0 : 1;
 }
 
@@ -598,6 +629,12 @@ void gs_on_page(benchmark::State& state, const std::string& name)
 void BM_EngineGrowingPage(benchmark::State& state)
 {
     engine_on_page(state, "growing" + std::to_string(state.range(0)), "engrave");
+}
+
+// The same page engraved from the bottom up (Ghostscript's work is the same).
+void BM_EngineGrowingPageUp(benchmark::State& state)
+{
+    engine_on_page(state, "growing" + std::to_string(state.range(0)), "engrave-up");
 }
 
 void BM_GhostscriptGrowingPage(benchmark::State& state)
@@ -771,6 +808,7 @@ int main(int argc, char** argv)
     register_all("BM_RasterStageLibrsvg", BM_RasterStageLibrsvg, {1}, true);
     // Growth of the content: 1x, 4x and 16x the pictures, paths and area.
     register_all("BM_EngineGrowingPage", BM_EngineGrowingPage, {1, 4, 16}, true);
+    register_all("BM_EngineGrowingPageUp", BM_EngineGrowingPageUp, {1, 4, 16}, true);
     register_all("BM_GhostscriptGrowingPage", BM_GhostscriptGrowingPage, {1, 4, 16}, true);
     register_all("BM_EngineEngravePaths", BM_EngineEngravePaths, {1000, 10000, 100000}, true);
     register_all("BM_GhostscriptPaths", BM_GhostscriptPaths, {1000, 10000, 100000}, true);
@@ -780,6 +818,7 @@ int main(int argc, char** argv)
     RatioReporter reporter({{"photo page, engine against Ghostscript tiffscaled/PackBits", "BM_EnginePrintFile",
                                 "BM_GhostscriptTiffscaledPack"},
         {"growing page (arg: growth)", "BM_EngineGrowingPage", "BM_GhostscriptGrowingPage"},
+        {"growing page engraved upward (arg: growth)", "BM_EngineGrowingPageUp", "BM_GhostscriptGrowingPage"},
         {"engraved paths (arg: paths)", "BM_EngineEngravePaths", "BM_GhostscriptPaths"}});
     runBenchmarks(argc, argv, {"--benchmark_repetitions=5"}, &reporter);
     remove_made_pages();
