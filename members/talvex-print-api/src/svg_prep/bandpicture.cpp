@@ -128,6 +128,9 @@ bool BandPicture::open()
     try {
         // Not populated: a page is given when a decoded row is first written.
         pixels_ = static_cast<uint8_t*>(raster::map_tile_block(mapped_, false));
+        // Small pages only: a huge page would bring rows far from those
+        // asked for into memory, and keep them.
+        (void)madvise(pixels_, mapped_, MADV_NOHUGEPAGE);
         row_.resize(size_t(width_) * 3);
     } catch (const std::bad_alloc&) {
         close_decoder();
