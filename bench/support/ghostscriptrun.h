@@ -4,7 +4,8 @@
 // 600 dpi: the reference of the print-file benchmarks. The output goes to
 // memory (/dev/shm; TIFF output must be seekable) and is removed again.
 // Returns an error text, empty on success; a run that wrote next to nothing
-// did no work and fails.
+// did no work and fails. `antialias`: shapes and text drawn anti-aliased
+// (4 bits of coverage), as the print engine draws them.
 #include <ghostscript/iapi.h>
 #include <ghostscript/ierrors.h>
 #include <unistd.h>
@@ -14,7 +15,8 @@
 #include <string>
 #include <vector>
 
-inline std::string runGhostscriptOnce(const std::string &pdf, const char *device, bool packBits, long long &written)
+inline std::string runGhostscriptOnce(const std::string &pdf, const char *device, bool packBits, long long &written,
+                                      bool antialias = false)
 {
     void *gs = nullptr;
     if (gsapi_new_instance(&gs, nullptr) < 0)
@@ -26,6 +28,10 @@ inline std::string runGhostscriptOnce(const std::string &pdf, const char *device
                                   "-r600", "-sOutputFile=" + out};
     if (packBits)
         args.push_back("-sCompression=pack");
+    if (antialias) {
+        args.push_back("-dGraphicsAlphaBits=4");
+        args.push_back("-dTextAlphaBits=4");
+    }
     args.push_back(pdf);
     std::vector<char *> argv;
     for (std::string &a : args)

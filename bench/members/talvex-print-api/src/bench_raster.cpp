@@ -16,7 +16,8 @@
 //
 // Pages that grow as real pages grow (more pictures and paths, not one
 // picture stretched over a bigger page), engine against Ghostscript
-// (`tiffscaled`, PackBits) on the same page:
+// (`tiffscaled`, PackBits) on the same page, drawing without anti-aliasing
+// (less work than the engine's) and with it (*Antialiased, the same work):
 // - BM_*GrowingPage/1, /4, /16: 4, 16 and 64 different 2000 x 1500 JPEG
 //   photos, each with 64 paths and a caption in its 75 x 50 mm cell, on a
 //   page of 150 x 100, 300 x 200 and 600 x 400 mm (the engine also
@@ -245,10 +246,10 @@ std::string engine_print_file(int scale, size_t& bytes)
 }
 
 // One run of Ghostscript through libgs on the PDF page.
-std::string ghostscript(const std::string& pdf, const char* device, bool pack)
+std::string ghostscript(const std::string& pdf, const char* device, bool pack, bool antialias = false)
 {
     long long written = 0;
-    return runGhostscriptOnce(pdf, device, pack, written);
+    return runGhostscriptOnce(pdf, device, pack, written, antialias);
 }
 
 // ---- pages that grow with their content ------------------------------------------
@@ -524,7 +525,9 @@ int peak_main(const std::string& key)
         start = rss_mib();
         wall0 = std::chrono::steady_clock::now();
         cpu0 = cpu_ms_now();
-        error = ghostscript(file, side.c_str(), side != "ljet4");
+        // "tiffscaled-aa": tiffscaled drawing anti-aliased.
+        const bool antialias = side == "tiffscaled-aa";
+        error = ghostscript(file, antialias ? "tiffscaled" : side.c_str(), side != "ljet4", antialias);
     }
     const double cpu = cpu_ms_now() - cpu0;
     const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count();
@@ -611,7 +614,7 @@ void engine_on_page(benchmark::State& state, const std::string& name, const char
     report_peak(state, kind, p.svg_file);
 }
 
-void gs_on_page(benchmark::State& state, const std::string& name)
+void gs_on_page(benchmark::State& state, const std::string& name, bool antialias = false)
 {
     const Page& p = made_page(name);
     if (p.pdf_file.empty()) {
@@ -619,11 +622,11 @@ void gs_on_page(benchmark::State& state, const std::string& name)
         return;
     }
     for (auto _ : state)
-        if (auto error = ghostscript(p.pdf_file, "tiffscaled", true); !error.empty()) {
+        if (auto error = ghostscript(p.pdf_file, "tiffscaled", true, antialias); !error.empty()) {
             state.SkipWithError(error.c_str());
             return;
         }
-    report_peak(state, "tiffscaled", p.pdf_file);
+    report_peak(state, antialias ? "tiffscaled-aa" : "tiffscaled", p.pdf_file);
 }
 
 void BM_EngineGrowingPage(benchmark::State& state)
@@ -640,6 +643,18 @@ void BM_EngineGrowingPageUp(benchmark::State& state)
 void BM_GhostscriptGrowingPage(benchmark::State& state)
 {
     gs_on_page(state, "growing" + std::to_string(state.range(0)));
+}
+
+// Ghostscript drawing the page anti-aliased, as the engine does (the plain
+// runs above draw without: less work).
+void BM_GhostscriptGrowingPageAntialiased(benchmark::State& state)
+{
+    gs_on_page(state, "growing" + std::to_string(state.range(0)), true);
+}
+
+void BM_GhostscriptPathsAntialiased(benchmark::State& state)
+{
+    gs_on_page(state, "paths" + std::to_string(state.range(0)), true);
 }
 
 void BM_EngineEngravePaths(benchmark::State& state)
@@ -812,6 +827,8 @@ int main(int argc, char** argv)
     register_all("BM_GhostscriptGrowingPage", BM_GhostscriptGrowingPage, {1, 4, 16}, true);
     register_all("BM_EngineEngravePaths", BM_EngineEngravePaths, {1000, 10000, 100000}, true);
     register_all("BM_GhostscriptPaths", BM_GhostscriptPaths, {1000, 10000, 100000}, true);
+    register_all("BM_GhostscriptGrowingPageAntialiased", BM_GhostscriptGrowingPageAntialiased, {1, 4, 16}, true);
+    register_all("BM_GhostscriptPathsAntialiased", BM_GhostscriptPathsAntialiased, {1000, 10000, 100000}, true);
     register_all("BM_EngineVectorPaths", BM_EngineVectorPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchPaths", BM_EngineHatchPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchIsolatedPaths", BM_EngineHatchIsolatedPaths, {1000, 10000, 100000}, true);
@@ -819,7 +836,11 @@ int main(int argc, char** argv)
                                 "BM_GhostscriptTiffscaledPack"},
         {"growing page (arg: growth)", "BM_EngineGrowingPage", "BM_GhostscriptGrowingPage"},
         {"growing page engraved upward (arg: growth)", "BM_EngineGrowingPageUp", "BM_GhostscriptGrowingPage"},
-        {"engraved paths (arg: paths)", "BM_EngineEngravePaths", "BM_GhostscriptPaths"}});
+        {"engraved paths (arg: paths)", "BM_EngineEngravePaths", "BM_GhostscriptPaths"},
+        {"growing page, Ghostscript anti-aliased as the engine (arg: growth)", "BM_EngineGrowingPage",
+            "BM_GhostscriptGrowingPageAntialiased"},
+        {"engraved paths, Ghostscript anti-aliased as the engine (arg: paths)", "BM_EngineEngravePaths",
+            "BM_GhostscriptPathsAntialiased"}});
     runBenchmarks(argc, argv, {"--benchmark_repetitions=5"}, &reporter);
     remove_made_pages();
     for (int scale : {1, 2, 4}) {
