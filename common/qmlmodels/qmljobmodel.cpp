@@ -137,6 +137,7 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
     if (updateFromColorModel && !processModel()) {
         qWarning() << "Unable to save job. Process model does not exist.";
         m_savingInProgress = false;
+        emit signal_jobDataSaveFailed(saveType);
         return false;
     }
     if (!isValidIndex(currentItemIndex())) {
@@ -146,6 +147,7 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
     updateProcessAndGlobalSettings(m_appendSettingsPrefix, updateFromColorModel);
     if (!doSaveInList(currentListItem(), currentItemIndex())) {
         m_savingInProgress = false;
+        emit signal_jobDataSaveFailed(saveType);
         return false;
     }
     const auto parts = splitJobRow(currentListItem()->entries());

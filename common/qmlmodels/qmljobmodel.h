@@ -68,6 +68,9 @@ signals:
     void signal_setDatabaseInfo();
     void signal_printCurrentJob(int page);
     void signal_jobDataSavedToDatabase(JobSaveTypes::SaveType saveType);
+    // A save asked for could not be made (the job's processes not set up
+    // yet, or the row not written): nothing was saved.
+    void signal_jobDataSaveFailed(JobSaveTypes::SaveType saveType);
 
 public slots:
     bool requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveType, bool bringToTop, bool updateFromColorModel,

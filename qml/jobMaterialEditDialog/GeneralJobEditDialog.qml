@@ -426,6 +426,12 @@ DialogTemplate {
             model.requestDatabaseSaveItem(false, true)
         return false
     }
+    // A save that could not be made (clicked before the job's processes were
+    // set up): nothing was saved, and Save / Send to JM are offered again.
+    function onSaveFailed() {
+        saveEnable = Qt.binding(function() { return nameField.text !== "" && (svgDocLoaded || !allowPreview) })
+        directPrintProcessing = false
+    }
     function onSaved(saveType) {
         saveEnable = Qt.binding(function() { return nameField.text !== "" && (svgDocLoaded || !allowPreview) })
         if (saveType !== QmlJobSaveTypes.SaveAs && saveType !== QmlJobSaveTypes.SaveAsAsync)
@@ -627,6 +633,7 @@ DialogTemplate {
         target: root.model
         ignoreUnknownSignals: true
         function onSignal_jobDataSavedToDatabase(saveType) { root.onSaved(saveType) }
+        function onSignal_jobDataSaveFailed(saveType) { root.onSaveFailed() }
         function onSignal_jobSettingsSavedToDatabase(saveType) { root.onSaved(saveType) }
         function onUpdateDialogValues() { root.loadValues(false); root.refreshRunTime() }
     }

@@ -546,6 +546,37 @@ TEST_F(Library, AnOlderBackgroundSaveNeverOverwritesANewerOne)
     EXPECT_EQ(rows.count(), 1);
 }
 
+// "Send to JM" clicked before the job's processes are set up: the save from
+// them cannot be made, says so (the dialog offers it again), and writes
+// nothing; once they are set up the same save goes through.
+TEST_F(Library, ASaveBeforeTheProcessesAreSetUpFailsAndSaysSo)
+{
+    const int folder = addFolder(unique("Early"));
+    addJob("early", folder, 0);
+    openFolder(folder);
+    jobs()->selectItem(itemIndex("early"));
+    jobs()->destroyProcessModel();
+    ASSERT_FALSE(jobs()->processModel());
+    QSignalSpy failed(jobs(), &QmlJobModel::signal_jobDataSaveFailed);
+    QSignalSpy saved(jobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+    QSignalSpy rows(jobs(), &QmlModel::signal_databaseSave);
+    std::unique_ptr<DatabaseSaveWorker> early(jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync, false,
+        true, std::make_shared<SvgDoc>(), QByteArray()));
+    early->writeAndReport();
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(saved.count(), 0);
+    EXPECT_EQ(rows.count(), 0);
+    jobs()->createProcessModelNoDoc(false, 0, ModelTypes::Model_Types::ForJobs);
+    ASSERT_TRUE(jobs()->processModel());
+    std::unique_ptr<DatabaseSaveWorker> later(jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync, false,
+        true, std::make_shared<SvgDoc>(), QByteArray()));
+    later->writeAndReport();
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(rows.count(), 1);
+    jobs()->destroyProcessModel();
+}
+
 TEST_F(Library, AddingAJobStoresItsSettingsOnceAndAFailedAddLeavesNothing)
 {
     const int folder = addFolder(unique("Add"));
