@@ -560,17 +560,19 @@ TEST_F(Library, ASaveBeforeTheProcessesAreSetUpFailsAndSaysSo)
     QSignalSpy failed(jobs(), &QmlJobModel::signal_jobDataSaveFailed);
     QSignalSpy saved(jobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
     QSignalSpy rows(jobs(), &QmlModel::signal_databaseSave);
-    std::unique_ptr<DatabaseSaveWorker> early(jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync, false,
-        true, std::make_shared<SvgDoc>(), QByteArray()));
-    early->writeAndReport();
+    // A background save from the processes, as "Send to JM" makes it.
+    auto save_from_processes = [&] {
+        std::unique_ptr<DatabaseSaveWorker> worker(jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync,
+            false, true, std::make_shared<SvgDoc>(), QByteArray()));
+        worker->writeAndReport();
+    };
+    save_from_processes();
     ASSERT_EQ(failed.count(), 1);
     EXPECT_EQ(saved.count(), 0);
     EXPECT_EQ(rows.count(), 0);
     jobs()->createProcessModelNoDoc(false, 0, ModelTypes::Model_Types::ForJobs);
     ASSERT_TRUE(jobs()->processModel());
-    std::unique_ptr<DatabaseSaveWorker> later(jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync, false,
-        true, std::make_shared<SvgDoc>(), QByteArray()));
-    later->writeAndReport();
+    save_from_processes();
     EXPECT_EQ(failed.count(), 1);
     EXPECT_EQ(saved.count(), 1);
     EXPECT_EQ(rows.count(), 1);
