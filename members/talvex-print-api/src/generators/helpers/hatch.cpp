@@ -47,7 +47,7 @@ Status build_outline_vertices(std::vector<OutlineVertex>& vertices, const std::v
         const uint64_t i = left ? x - 1 : x;
         return i * 4 + 4 <= r.size() && covered_pixel(r.data() + i * 4);
     };
-    if (w >= std::numeric_limits<uint32_t>::max() || y > std::numeric_limits<uint32_t>::max())
+    if (w >= OutlineVertex::kCoordinateLimit || y >= OutlineVertex::kCoordinateLimit)
         return Status::failure("Could not build hatch outline vertices, the outline is too large.");
     for (uint64_t x = 0; x <= w; ++x) {
         const uint8_t code = vertex_code(at(above, x, true), at(above, x, false), at(row, x, true), at(row, x, false));
@@ -55,7 +55,7 @@ Status build_outline_vertices(std::vector<OutlineVertex>& vertices, const std::v
             continue;
         if (vertices.size() >= max_vertices)
             return Status::failure("Could not build hatch outline vertices, the outline has too many corners.");
-        vertices.push_back({uint32_t(x), uint32_t(y), code});
+        vertices.push_back({x, y, code});
     }
     return {};
 }

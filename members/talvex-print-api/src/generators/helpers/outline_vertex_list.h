@@ -11,13 +11,16 @@
 
 namespace talvex::hatch {
 
-// A corner of the outline at a pixel grid point: twelve bytes.
+// A corner of the outline at a pixel grid point, in eight bytes: a page's
+// grid at the hatch resolution stays far below the coordinates' limit.
 struct OutlineVertex {
-    uint32_t x = 0;
-    uint32_t y = 0;
-    uint8_t code = 0;
+    static constexpr uint32_t kCoordinateLimit = uint32_t(1) << 28;
+    uint64_t x : 28 = 0;
+    uint64_t y : 28 = 0;
+    uint64_t code : 8 = 0;
     bool operator==(const OutlineVertex&) const = default;
 };
+static_assert(sizeof(OutlineVertex) == 8);
 
 class OutlineVertexList {
 public:

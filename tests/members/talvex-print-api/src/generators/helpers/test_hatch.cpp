@@ -135,6 +135,17 @@ TEST(HatchOutline, CornerLimitEndsWithAnError)
     EXPECT_EQ(refused.error(), "Could not build hatch outline vertices, the outline has too many corners.");
     EXPECT_EQ(over.size(), 11u); // filled up to the limit, never past it
     EXPECT_EQ(hatch::kMaxOutlineVertices, 50'000'000u);
+    // A row beyond the corners' coordinate range is refused, not wrapped
+    // onto the rows near the top; the last row within it is kept whole.
+    std::vector<OutlineVertex> last;
+    ASSERT_TRUE(hatch::build_outline_vertices(last, rows[0], rows[1], OutlineVertex::kCoordinateLimit - 1));
+    ASSERT_EQ(last.size(), 6u);
+    EXPECT_EQ(last[0].y, OutlineVertex::kCoordinateLimit - 1);
+    std::vector<OutlineVertex> beyond;
+    auto wide = hatch::build_outline_vertices(beyond, rows[0], rows[1], OutlineVertex::kCoordinateLimit);
+    ASSERT_FALSE(wide);
+    EXPECT_EQ(wide.error(), "Could not build hatch outline vertices, the outline is too large.");
+    EXPECT_TRUE(beyond.empty());
 }
 
 TEST(HatchOutline, InnerCornerAndDiagonalTouch)
@@ -167,7 +178,7 @@ TEST(HatchOutline, FarApartCornersTraceAsNearOnes)
         "...#.#..",
     };
     const auto near = vertices_of(pic);
-    for (const auto& [sx, sy] : {std::pair<uint32_t, uint32_t>{1u << 30, 0}, {0, 3'000'000'000u}, {1u << 31, 1u << 29}}) {
+    for (const auto& [sx, sy] : {std::pair<uint32_t, uint32_t>{1u << 26, 0}, {0, 200'000'000u}, {(1u << 28) - 100, 1u << 27}}) {
         auto far = near;
         for (auto& v : far) {
             v.x += sx;
