@@ -286,7 +286,7 @@ ErrorOr<HeldContours> trace_outline(double dx, double dy, OutlineVertexList item
     // Each contour is moved into place and simplified as soon as it is
     // closed: only the one being walked is held a vertex at a time, the
     // finished ones as their points.
-    HeldContours traced;
+    HeldContours traced(Point{dx, dy});
     auto finish = [&](Contour& c) {
         for (auto& e : c)
             e.p[0] = Point{e.p[0].x + dx, e.p[0].y + dy};
@@ -443,7 +443,7 @@ ErrorOr<std::vector<HeldContours>> generate_held_contours(double dx, double dy, 
     const auto groups = isolated_groups(*traced, combine);
     out.reserve(groups.size());
     for (const auto& group : groups) {
-        HeldContours& held = out.emplace_back();
+        HeldContours& held = out.emplace_back(traced->grid_origin());
         uint64_t points = 0;
         for (const uint64_t i : group)
             points += traced->elements(i);
@@ -792,8 +792,16 @@ uint64_t contour_elements(const HeldContours& g, uint64_t i) { return g.elements
 void append_contour(const HeldContours& g, uint64_t i, BezierPath& out) { g.append_to(i, out); }
 void read_contour(const HeldContours& g, uint64_t i, BezierPath& out) { g.read(i, out); }
 
+// Elements of sweep or unidirectional lines handed on at a time when they
+// are taken in pieces.
+constexpr size_t kLinePieceElements = 4096;
+
+// The lines of a group. Given `take`, sweep and unidirectional lines (each
+// line's strokes only ever added after those before) are handed to it in
+// pieces of whole lines as they are made, and the result is empty.
 template <class Group>
-ErrorOr<BezierPath> lines_of(const Group& contours, const settings::HatchPatternType& pattern, uint16_t resolution)
+ErrorOr<BezierPath> lines_of(const Group& contours, const settings::HatchPatternType& pattern, uint16_t resolution,
+    const std::function<Status(BezierPath&&)>* take = nullptr)
 {
     using R = ErrorOr<BezierPath>;
     using K = settings::HatchPatternType::Kind;
@@ -876,6 +884,7 @@ ErrorOr<BezierPath> lines_of(const Group& contours, const settings::HatchPattern
         writer = std::make_unique<UnidirectionalWriter>();
     if (pitch < 2.220446049250313e-16)
         return R::failure("Could not generate hatching pattern, spacing for hatch pattern is too small.");
+    const bool in_pieces = take && (pattern.kind == K::Sweep || pattern.kind == K::Unidirectional);
     BezierPath out;
     std::vector<std::pair<double, double>> hits;
     std::vector<LinePoint> points;
@@ -910,10 +919,22 @@ ErrorOr<BezierPath> lines_of(const Group& contours, const settings::HatchPattern
             return R::failure("Could not generate hatching pattern, intersections with contours not calculated correctly.");
         if (auto s = writer->add_line(out, i, points); !s)
             return R::failure(s.error());
+        if (in_pieces && out.size() >= kLinePieceElements) {
+            transform_path(out, cs, -sn);
+            if (auto s = (*take)(std::move(out)); !s)
+                return R::failure(s.error());
+            out = BezierPath{};
+        }
     }
     if (auto s = writer->finish(out); !s)
         return R::failure(s.error());
     transform_path(out, cs, -sn);
+    if (in_pieces) {
+        if (!out.empty())
+            if (auto s = (*take)(std::move(out)); !s)
+                return R::failure(s.error());
+        return BezierPath{};
+    }
     return out;
 }
 
@@ -949,7 +970,8 @@ Status pattern_lines_each(const HeldContours& contours, const settings::HatchPat
 {
     // A path of moves and lines is written element by element, so its
     // contours written in turn give the same text; one with curves is
-    // converted whole first, so such a group is handed over whole.
+    // converted whole first, so such a group is handed over whole. Sweep
+    // and unidirectional lines are moves and lines, handed over as made.
     if (pattern.kind == settings::HatchPatternType::Kind::Outline && contours.all_points()) {
         for (uint64_t i = 0; i < contours.size(); ++i) {
             BezierPath c;
@@ -958,6 +980,11 @@ Status pattern_lines_each(const HeldContours& contours, const settings::HatchPat
                 return st;
         }
         return {};
+    }
+    if (pattern.kind == settings::HatchPatternType::Kind::Sweep
+        || pattern.kind == settings::HatchPatternType::Kind::Unidirectional) {
+        auto none = lines_of(contours, pattern, resolution, &take);
+        return none ? Status{} : Status::failure(none.error());
     }
     auto lines = lines_of(contours, pattern, resolution);
     if (!lines)

@@ -83,7 +83,8 @@ ErrorOr<path::BezierPath> generate_pattern_lines(const HeldContours& contours, c
     uint16_t resolution);
 // The lines of one group handed to `take` in pieces that, written one after
 // another, give the text of writing them as one path: the outline contour
-// by contour (when every contour is held as points), any other pattern whole.
+// by contour (when every contour is held as points), sweep and unidirectional
+// lines in pieces of whole lines as they are made, any other pattern whole.
 Status pattern_lines_each(const HeldContours& contours, const settings::HatchPatternType& pattern,
     uint16_t resolution, const std::function<Status(path::BezierPath&&)>& take);
 // The lines of every group in group order, the whole set repeated `passes` times.

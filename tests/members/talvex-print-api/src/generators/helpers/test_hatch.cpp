@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <set>
 #include <vector>
@@ -485,6 +487,57 @@ TEST(HatchLines, HeldContoursOverManyBlocksCopyAndReadBack)
     EXPECT_EQ(held.take_paths(), paths);
 }
 
+// Contours are read back bit for bit whether their corners lie on the
+// holding's grid (held as grid points) or not (held as they are): corners
+// off the grid by a little, negative zero, a NaN, beyond the grid's range;
+// copies between holdings of the same and of another grid origin.
+TEST(HatchLines, HeldContoursGiveBackTheirCornersBitForBit)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Point origin{0.37, -12.5};
+    auto on = [&](double x, double y) { return Point{x + origin.x, y + origin.y}; };
+    const hatch::ContourGroup contours{
+        polygon({on(0, 0), on(5, 0), on(5, 7), on(0, 7)}),
+        polygon({on(-3, 2), on(4e8, 2), on(4e8, -2e9)}),
+        polygon({on(1, 1), {std::nextafter(on(2, 1).x, 10.0), on(2, 1).y}, on(2, 2)}),
+        polygon({on(1, 1), {-0.0, on(0, 3).y}, on(2, 2)}),
+        polygon({on(1, 1), {nan, 4}, on(2, 2)}),
+        polygon({on(1, 1), on(3e9, 1), on(2, 2)}),
+        BezierPath{PathElement::move(on(9, 9))},
+    };
+    auto bits = [](const BezierPath& p) {
+        std::vector<uint64_t> out;
+        for (const auto& e : p) {
+            out.push_back(e.kind);
+            for (const Point& q : e.p)
+                out.insert(out.end(), {std::bit_cast<uint64_t>(q.x), std::bit_cast<uint64_t>(q.y)});
+        }
+        return out;
+    };
+    for (const Point o : {origin, Point{0, 0}}) {
+        hatch::HeldContours held(o);
+        for (BezierPath c : contours)
+            held.add(std::move(c));
+        EXPECT_TRUE(held.all_points());
+        BezierPath read;
+        for (const Point to : {o, Point{-0.25, 3}}) {
+            hatch::HeldContours copied(to);
+            for (uint64_t i = contours.size(); i-- > 0;)
+                copied.add_copy(held, i);
+            for (uint64_t i = 0; i < contours.size(); ++i) {
+                held.read(i, read);
+                EXPECT_EQ(bits(read), bits(contours[i])) << i;
+                copied.read(contours.size() - 1 - i, read);
+                EXPECT_EQ(bits(read), bits(contours[i])) << i;
+            }
+        }
+        auto paths = held.take_paths();
+        ASSERT_EQ(paths.size(), contours.size());
+        for (uint64_t i = 0; i < contours.size(); ++i)
+            EXPECT_EQ(bits(paths[i]), bits(contours[i])) << i;
+    }
+}
+
 // The pieces a group's lines are handed over in, written one after another,
 // give the print file text of the group's lines written whole: the outline
 // contour by contour, other patterns and groups with a curved contour whole.
@@ -499,13 +552,22 @@ TEST(HatchLines, PiecesWrittenInTurnGiveTheTextOfTheWholeLines)
     hatch::ContourGroup curved_group = plain;
     curved_group.push_back(curved);
     const hatch::ContourGroup& with_curve = curved_group;
-    for (const auto* group : {&plain, &with_curve}) {
+    // A plate with 400 holes: its sweep and unidirectional lines come in
+    // several pieces.
+    hatch::ContourGroup plate{polygon({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}})};
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 20; ++j) {
+            const double x = 10 + 50 * i, y = 10 + 50 * j;
+            plate.push_back(polygon({{x, y}, {x, y + 30}, {x + 30, y + 30}, {x + 30, y}}));
+        }
+    const hatch::ContourGroup& comb = plate;
+    for (const auto* group : {&plain, &with_curve, &comb}) {
         hatch::HeldContours held;
         for (BezierPath c : *group)
             held.add(std::move(c));
-        for (const Kind kind : {Kind::Sweep, Kind::Outline, Kind::SweepConnected}) {
+        for (const Kind kind : {Kind::Sweep, Kind::Outline, Kind::SweepConnected, Kind::Unidirectional}) {
             SCOPED_TRACE(testing::Message() << int(kind) << " curved " << (group == &with_curve));
-            const auto type = pattern(kind, 7, 33);
+            const auto type = pattern(kind, group == &comb ? 2 : 7, 33);
             const auto transform = talvex::hpgl::Affine::scale(0.37);
             for (const bool decimals : {false, true}) {
                 LanguageState start;
@@ -535,7 +597,12 @@ TEST(HatchLines, PiecesWrittenInTurnGiveTheTextOfTheWholeLines)
                 EXPECT_EQ(state.last_command, whole_state->last_command);
                 EXPECT_EQ(at_pieces.x, at_whole.x);
                 EXPECT_EQ(at_pieces.y, at_whole.y);
-                EXPECT_EQ(count, kind == Kind::Outline && group == &plain ? int(plain.size()) : 1);
+                if (kind == Kind::Outline && group != &with_curve)
+                    EXPECT_EQ(count, int(group->size()));
+                else if (group == &comb && kind != Kind::SweepConnected)
+                    EXPECT_GE(count, 3);
+                else
+                    EXPECT_EQ(count, 1);
             }
         }
     }
