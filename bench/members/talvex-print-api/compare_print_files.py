@@ -77,6 +77,14 @@ _ISOLATED = ('{"_of":"hatch_process","name":"H","filter":{"_of":"all_filter"},"c
              '"optimize_hatch_sort":false,"laser_type":"co2","patterns":[{"name":"P","pattern_type":{"_of":"sweep",'
              '"spacing":0.2,"angle":30},"passes":1,"speed":50,"power":50,"frequency":50},{"name":"O",'
              '"pattern_type":{"_of":"outline"},"passes":1,"speed":50,"power":50,"frequency":50}]}')
+# Close sweep lines and unidirectional lines, unsorted, once: handed over in
+# pieces as they are made.
+SETTINGS["hatch_fine"] = ('{"_of":"hatch_process","name":"H","filter":{"_of":"all_filter"},"cycles":1,'
+                          '"isolate_shapes":false,"optimize_hatch_sort":false,"laser_type":"co2","patterns":['
+                          '{"name":"F","pattern_type":{"_of":"sweep","spacing":0.05,"angle":30},'
+                          '"passes":1,"speed":50,"power":50,"frequency":50},'
+                          '{"name":"U","pattern_type":{"_of":"unidirectional","spacing":0.1,"angle":75},'
+                          '"passes":1,"speed":50,"power":50,"frequency":50}]}')
 SETTINGS["hatch_isolated"] = _ISOLATED
 SETTINGS["hatch_isolated_apart"] = (_ISOLATED, ',"debug":{"flags":["no_combine_in_isolate_shapes"]}')
 

@@ -25,7 +25,8 @@
 // - BM_*Paths/1000 .. /100000: that many stroked and filled paths on a
 //   300 x 200 mm page, engraved (and, engine only, cut as a vector process
 //   and hatched: lines 0.2 mm apart and the outline, BM_EngineHatchPaths, the
-//   same with each shape hatched on its own, BM_EngineHatchIsolatedPaths).
+//   same with each shape hatched on its own, BM_EngineHatchIsolatedPaths,
+//   and with lines 0.05 mm apart, BM_EngineHatchFinePaths).
 // Each side's peak memory is taken in a process of its own that does only
 // that side's work on an input made beforehand (the engine reads the SVG
 // file, Ghostscript the PDF that librsvg made in the parent); that process
@@ -206,6 +207,14 @@ const char* kHatchIsolatedSettings = R"({"job_name":"Bench","firmware_version":"
  "angle":30},"passes":1,"speed":50,"power":50,"frequency":50},{"name":"O","pattern_type":{"_of":"outline"},"passes":1,
  "speed":50,"power":50,"frequency":50}]}]})";
 
+// The first hatch with its lines four times as close (0.05 mm).
+const std::string kHatchFineSettings = [] {
+    std::string s = kHatchSettings;
+    const std::string spacing = "\"spacing\":0.2";
+    s.replace(s.find(spacing), spacing.size(), "\"spacing\":0.05");
+    return s;
+}();
+
 // The engrave process engraving from the bottom up.
 const std::string kEngraveUpSettings = [] {
     std::string s = kEngraveSettings;
@@ -218,6 +227,8 @@ const char* settings_of(const std::string& kind)
 {
     if (kind == "hatch-isolated")
         return kHatchIsolatedSettings;
+    if (kind == "hatch-fine")
+        return kHatchFineSettings.c_str();
     if (kind == "engrave-up")
         return kEngraveUpSettings.c_str();
     return kind == "vector" ? kVectorSettings : kind == "hatch" ? kHatchSettings : kEngraveSettings;
@@ -497,9 +508,9 @@ double rss_mib()
     return status_mib("VmRSS:");
 }
 
-// The child's side of run_peak_child: "engrave", "vector", "hatch" and
-// "hatch-isolated" run the engine on the SVG file, a Ghostscript device
-// name runs Ghostscript on the PDF.
+// The child's side of run_peak_child: "engrave", "vector", "hatch",
+// "hatch-isolated" and "hatch-fine" run the engine on the SVG file, a
+// Ghostscript device name runs Ghostscript on the PDF.
 int peak_main(const std::string& key)
 {
     const size_t colon = key.find(':');
@@ -508,7 +519,8 @@ int peak_main(const std::string& key)
     std::string error;
     double start = -1, cpu0 = 0;
     std::chrono::steady_clock::time_point wall0;
-    if (side == "engrave" || side == "engrave-up" || side == "vector" || side == "hatch" || side == "hatch-isolated") {
+    if (side == "engrave" || side == "engrave-up" || side == "vector" || side == "hatch" || side == "hatch-isolated"
+        || side == "hatch-fine") {
         (void)engine();
         // The text at its own size, as a caller holds a job's text (read
         // through a stream iterator it would carry up to half again as much).
@@ -682,6 +694,11 @@ void BM_EngineHatchIsolatedPaths(benchmark::State& state)
     engine_on_page(state, "paths" + std::to_string(state.range(0)), "hatch-isolated");
 }
 
+void BM_EngineHatchFinePaths(benchmark::State& state)
+{
+    engine_on_page(state, "paths" + std::to_string(state.range(0)), "hatch-fine");
+}
+
 // The page's raster plan at 600 dpi, as the engrave process makes it.
 struct RasterPage {
     std::unique_ptr<svg_prep::PreparedSvg> prepared;
@@ -832,6 +849,7 @@ int main(int argc, char** argv)
     register_all("BM_EngineVectorPaths", BM_EngineVectorPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchPaths", BM_EngineHatchPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchIsolatedPaths", BM_EngineHatchIsolatedPaths, {1000, 10000, 100000}, true);
+    register_all("BM_EngineHatchFinePaths", BM_EngineHatchFinePaths, {1000, 10000, 100000}, true);
     RatioReporter reporter({{"photo page, engine against Ghostscript tiffscaled/PackBits", "BM_EnginePrintFile",
                                 "BM_GhostscriptTiffscaledPack"},
         {"growing page (arg: growth)", "BM_EngineGrowingPage", "BM_GhostscriptGrowingPage"},
