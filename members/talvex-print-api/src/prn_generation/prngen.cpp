@@ -1,5 +1,7 @@
 #include "members/talvex-print-api/src/prn_generation/prngen.h"
 
+#include <malloc.h>
+
 #include "members/talvex-common/src/libcpp_common.h"
 
 namespace talvex {
@@ -55,8 +57,11 @@ bool PrnGen::run_step()
     else
         stored_ = Outcome{Outcome::Kind::Error, {}, outcome.take_error()};
     // The finished task still holds the job (drawings, pictures, settings):
-    // only the outcome is needed from here on.
+    // only the outcome is needed from here on. What the job held goes back
+    // to the system before the caller's copy of the print file is made
+    // (freed among the heap's pages, it would stay with the process).
     task_.reset();
+    malloc_trim(0);
     return false;
 }
 
