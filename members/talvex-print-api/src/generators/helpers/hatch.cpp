@@ -183,21 +183,6 @@ struct AxisIndex {
             return {nullptr, nullptr};
         return {entries.data() + starts[*s], entries.data() + starts[*s + 1]};
     }
-    // The first entry of the list at or after `coordinate`.
-    uint32_t* lower(const OutlineVertexList& items, uint32_t* first, uint32_t* last, uint32_t coordinate) const
-    {
-        return std::lower_bound(first, last, coordinate,
-            [&](uint32_t position, uint32_t c) { return coordinate_of(items[position]) < c; });
-    }
-    // The entry of the vertex at (key, coordinate), or none.
-    uint32_t* find(const OutlineVertexList& items, uint32_t key, uint32_t coordinate)
-    {
-        const auto [first, last] = list(key);
-        uint32_t* e = lower(items, first, last, coordinate);
-        if (e == last || coordinate_of(items[*e]) != coordinate)
-            return nullptr;
-        return e;
-    }
 };
 
 AxisIndex build_index(const OutlineVertexList& items, bool columns)
@@ -274,14 +259,43 @@ namespace {
 
 // The contours of the outline, each moved into place and simplified, held
 // as points (see vertices_to_paths).
+//
+// Each corner is walked once, in the order of the list, which the walk
+// rearranges: the next corner of a contour takes the place after the one
+// before it (the two swap places), and a contour ends where it began. The
+// corners are found by their row (sorted by column) and by their column
+// (sorted by row). Once these look-ups are built, a corner holds its own
+// entries in them where it held its column and row (both found again from
+// the entries), so that a corner's neighbours along either way, and the
+// entries that follow it when it moves, are found without a search.
 ErrorOr<HeldContours> trace_outline(double dx, double dy, OutlineVertexList items, double tolerance)
 {
     using R = ErrorOr<HeldContours>;
     constexpr const char* kNoNext = "Unable to convert vertices into path. Unable to find next vertex in lookup.";
-    if (items.size() >= std::numeric_limits<uint32_t>::max())
+    if (items.size() >= OutlineVertex::kCoordinateLimit)
         return R::failure("Could not build hatch outline vertices, the outline has too many corners.");
     AxisIndex by_x = build_index(items, true);
     AxisIndex by_y = build_index(items, false);
+    const size_t n = items.size();
+    // Two corners at one point cannot be told apart by the look-ups: such a
+    // list has no walk.
+    for (size_t k = 1; k < n; ++k) {
+        const OutlineVertex& a = items[by_y.entries[k - 1]];
+        const OutlineVertex& b = items[by_y.entries[k]];
+        if (a.x == b.x && a.y == b.y)
+            return R::failure(kNoNext);
+    }
+    for (size_t k = 0; k < n; ++k)
+        items[by_x.entries[k]].x = k;
+    for (size_t k = 0; k < n; ++k)
+        items[by_y.entries[k]].y = k;
+    // The list (column or row) an entry lies in, and its key.
+    const auto slot_of = [](const AxisIndex& index, uint64_t entry) {
+        return size_t(std::upper_bound(index.starts.begin(), index.starts.end(), entry) - index.starts.begin()) - 1;
+    };
+    const auto key_of = [](const AxisIndex& index, size_t slot) {
+        return index.dense ? uint64_t(slot) : uint64_t(index.keys[slot]);
+    };
 
     // Each contour is moved into place and simplified as soon as it is
     // closed: only the one being walked is held a vertex at a time, the
@@ -298,33 +312,34 @@ ErrorOr<HeldContours> trace_outline(double dx, double dy, OutlineVertexList item
     bool fresh = true;
     bool horizontal = true;
     size_t start = 0;
-    const size_t n = items.size();
+    Point start_point;
     for (size_t j = 0; j < n; ++j) {
         const OutlineVertex v = items[j];
+        const size_t column = slot_of(by_x, v.x);
+        const size_t row = slot_of(by_y, v.y);
+        const Point p{double(key_of(by_x, column)), double(key_of(by_y, row))};
         if (fresh) {
             if (!current.empty())
                 finish(current);
             start = j;
+            start_point = p;
             horizontal = (((v.code >> 7) & 1) ^ ((v.code >> 3) & 1) ^ (((v.code >> 1) & 1) == 0 ? 1 : 0)) == 1;
         } else {
             horizontal = !horizontal;
         }
         const bool larger = horizontal ? (v.code & 8) != 0 : (v.code & 2) != 0;
         AxisIndex& index = horizontal ? by_y : by_x;
-        const auto [first, last] = index.list(index.key_of(v));
-        if (first == last)
+        const size_t slot = horizontal ? row : column;
+        uint32_t* const first = index.entries.data() + index.starts[slot];
+        uint32_t* const last = index.entries.data() + index.starts[slot + 1];
+        uint32_t* const e = index.entries.data() + (horizontal ? v.y : v.x);
+        if (*e != j || (larger ? e + 1 == last : e == first))
             return R::failure(kNoNext);
-        const uint32_t own = index.coordinate_of(v);
-        uint32_t* e = index.lower(items, first, last, own);
-        if (e == last || index.coordinate_of(items[*e]) != own || *e != j)
-            return R::failure(kNoNext);
-        if (larger ? e + 1 == last : e == first)
-            return R::failure(kNoNext);
-        const size_t next = *(larger ? e + 1 : e - 1);
-        const Point p{double(v.x), double(v.y)};
+        uint32_t* const along = larger ? e + 1 : e - 1;
+        const size_t next = *along;
         current.push_back(current.empty() ? PathElement::move(p) : PathElement::line(p));
         if (next == start) {
-            current.push_back(PathElement::line(Point{double(items[start].x), double(items[start].y)}));
+            current.push_back(PathElement::line(start_point));
             fresh = true;
             continue;
         }
@@ -334,13 +349,13 @@ ErrorOr<HeldContours> trace_outline(double dx, double dy, OutlineVertexList item
         // places, and their entries are found before they move.
         const OutlineVertex moved = items[j + 1];
         const OutlineVertex target = items[next];
-        uint32_t* mx = by_x.find(items, moved.x, moved.y);
-        uint32_t* tx = by_x.find(items, target.x, target.y);
-        if (!mx || !tx || *mx != j + 1 || *tx != next)
+        uint32_t* mx = by_x.entries.data() + moved.x;
+        uint32_t* tx = by_x.entries.data() + target.x;
+        if (*mx != j + 1 || *tx != next)
             return R::failure("Unable to convert vertices into path. Malformed x lookup.");
-        uint32_t* my = by_y.find(items, moved.y, moved.x);
-        uint32_t* ty = by_y.find(items, target.y, target.x);
-        if (!my || !ty || *my != j + 1 || *ty != next)
+        uint32_t* my = by_y.entries.data() + moved.y;
+        uint32_t* ty = by_y.entries.data() + target.y;
+        if (*my != j + 1 || *ty != next)
             return R::failure("Unable to convert vertices into path. Malformed y lookup.");
         std::swap(items[j + 1], items[next]);
         *mx = *my = uint32_t(next);

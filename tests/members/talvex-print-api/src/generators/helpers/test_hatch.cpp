@@ -197,6 +197,21 @@ TEST(HatchOutline, FarApartCornersTraceAsNearOnes)
     }
 }
 
+// A corner given twice (a list no page gives) cannot be walked: the look-ups
+// cannot tell the two apart.
+TEST(HatchOutline, ACornerGivenTwiceEndsWithAnError)
+{
+    auto corners = vertices_of({"##.", "#..", "..#"});
+    ASSERT_TRUE(hatch::vertices_to_paths(0, 0, corners, 1e-9));
+    for (const size_t twice : {size_t(0), corners.size() / 2, corners.size() - 1}) {
+        auto list = corners;
+        list.insert(list.begin() + twice, corners[twice]);
+        auto traced = hatch::vertices_to_paths(0, 0, list, 1e-9);
+        ASSERT_FALSE(traced) << twice;
+        EXPECT_EQ(traced.error(), "Unable to convert vertices into path. Unable to find next vertex in lookup.");
+    }
+}
+
 TEST(HatchOutline, RingAndIslandGroups)
 {
     const std::vector<std::string> pic{
