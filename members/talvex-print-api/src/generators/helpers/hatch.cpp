@@ -293,7 +293,7 @@ ErrorOr<HeldContours> trace_outline(double dx, double dy, OutlineVertexList item
     const auto slot_of = [](const AxisIndex& index, uint64_t entry) {
         return size_t(std::upper_bound(index.starts.begin(), index.starts.end(), entry) - index.starts.begin()) - 1;
     };
-    const auto key_of = [](const AxisIndex& index, size_t slot) {
+    const auto list_key = [](const AxisIndex& index, size_t slot) {
         return index.dense ? uint64_t(slot) : uint64_t(index.keys[slot]);
     };
 
@@ -317,7 +317,7 @@ ErrorOr<HeldContours> trace_outline(double dx, double dy, OutlineVertexList item
         const OutlineVertex v = items[j];
         const size_t column = slot_of(by_x, v.x);
         const size_t row = slot_of(by_y, v.y);
-        const Point p{double(key_of(by_x, column)), double(key_of(by_y, row))};
+        const Point p{double(list_key(by_x, column)), double(list_key(by_y, row))};
         if (fresh) {
             if (!current.empty())
                 finish(current);
