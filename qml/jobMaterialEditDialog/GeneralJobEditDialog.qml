@@ -426,14 +426,18 @@ DialogTemplate {
             model.requestDatabaseSaveItem(false, true)
         return false
     }
+    // Save is offered whenever the job has a name and its drawing is loaded.
+    function offerSave() {
+        saveEnable = Qt.binding(function() { return nameField.text !== "" && (svgDocLoaded || !allowPreview) })
+    }
     // A save that could not be made (clicked before the job's processes were
     // set up): nothing was saved, and Save / Send to JM are offered again.
     function onSaveFailed() {
-        saveEnable = Qt.binding(function() { return nameField.text !== "" && (svgDocLoaded || !allowPreview) })
+        offerSave()
         directPrintProcessing = false
     }
     function onSaved(saveType) {
-        saveEnable = Qt.binding(function() { return nameField.text !== "" && (svgDocLoaded || !allowPreview) })
+        offerSave()
         if (saveType !== QmlJobSaveTypes.SaveAs && saveType !== QmlJobSaveTypes.SaveAsAsync)
             takeSavedState()
         switch (saveType) {
