@@ -33,8 +33,12 @@ public:
     }
     qint64 elapsed() const override { return m_elapsed; }
     // A new animation joins the clock through queued calls: let them run.
+    // An animation left running by an earlier test keeps the clock going, and
+    // the time it last ran by the wall clock would fall to the new animation
+    // at its first step: a tick that does not move the clock takes it first.
     void settle()
     {
+        advance();
         for (int i = 0; i < 4; ++i)
             QCoreApplication::processEvents();
     }

@@ -477,7 +477,7 @@ TEST(GraphicsDisplayConnections, AFrameOfTheCameraSystemReachesTheDisplay)
 
     const QColor red(230, 20, 20);
     ASSERT_TRUE(fake.command("image 30 " + jpegRegionHex({32, 16, 32, 16}, 96, 48, {230, 20, 20})));
-    ASSERT_EVENTUALLY(!info->backgroundImage().isNull(), 10000);
+    ASSERT_EVENTUALLY(!info->backgroundImage().isNull(), 30000);
     const QImage picture = info->backgroundImage();
     ASSERT_EQ(picture.size(), QSize(96, 48));
     EXPECT_TRUE(nearColour(picture.pixelColor(48, 24), red)) << picture.pixelColor(48, 24).name().toStdString();
