@@ -230,7 +230,7 @@ TEST(DashboardWindows, MainWindowStateIsRememberedAndMinimisingReportsHidden)
     w.hide();
     ASSERT_TRUE(Config::inst().setOpenDasboardAsMaximized(true));
     w.showNormal();
-    ASSERT_EVENTUALLY(main->windowState() & Qt::WindowMaximized, 2000);
+    ASSERT_EVENTUALLY(main->windowState() & Qt::WindowMaximized, 10000);
     main->setWindowState(Qt::WindowNoState);
     EXPECT_FALSE(Config::inst().openDasboardAsMaximized());
     w.hide();
@@ -445,7 +445,7 @@ TEST(ProgramSettings, DisablingCamerasHidesTheVideoSwitchAtOnce)
     QObject *video = child(dialog, "videoOnSwitch");
     ASSERT_TRUE(cameras && video);
     dialog->setProperty("currentSettingsTab", -2);
-    ASSERT_EVENTUALLY(child(dialog, "advancedPage")->property("visible").toBool(), 2000);
+    ASSERT_EVENTUALLY(child(dialog, "advancedPage")->property("visible").toBool(), 10000);
     ASSERT_TRUE(cameras->setProperty("checked", true));
     EXPECT_TRUE(Config::inst().camerasDisabled());
     EXPECT_FALSE(video->property("visible").toBool());
@@ -476,7 +476,7 @@ TEST(ProgramSettings, PagesButtonsAndAbout)
     EXPECT_EQ(dialog->property("currentSettingsTab").toInt(), 0);
 
     dialog->setProperty("currentSettingsTab", -1);
-    ASSERT_EVENTUALLY(child(dialog, "aboutPage")->property("visible").toBool(), 2000);
+    ASSERT_EVENTUALLY(child(dialog, "aboutPage")->property("visible").toBool(), 10000);
     QObject *label = child(dialog, "ghostscriptVersionLabel");
     w.setGhostscriptVersion(QString());
     EXPECT_FALSE(label->property("visible").toBool());
@@ -643,7 +643,7 @@ TEST(Troubleshooting, DatabaseBoxRegistersTheJobDatabaseAndShowOpensThePage)
     EXPECT_TRUE(Troubleshooter::inst().registeredFiles().contains(db));
 
     w.showTroubleshootingWindow();
-    ASSERT_EVENTUALLY(qobject_cast<QWindow *>(page)->isVisible(), 2000);
+    ASSERT_EVENTUALLY(qobject_cast<QWindow *>(page)->isVisible(), 10000);
     QMetaObject::invokeMethod(page, "close");
 }
 

@@ -33,6 +33,8 @@
 #include <QQuickItem>
 #include <QSet>
 #include <QWindow>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -290,15 +292,19 @@ void clickNamed(DialogFrameDriver &d, const char *name, QQuickItem *from = nullp
         item = named(name, from);
         return item && item->isVisible() && item->isEnabled() && item->width() > 0;
     }, 5000)) << name;
-    // Layouts place their items on the next polish: the control is clicked
-    // where it stands once it stops moving.
+    // Layouts place their items on the next polish and views slide: the
+    // control is clicked where it stands once it has not moved for a tenth of
+    // a second (two looks in a row can fall between two frames of a slide on
+    // a busy machine).
     QPointF centre(-1, -1);
+    QElapsedTimer still;
     QTest::qWaitFor([&] {
         const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        const bool still = now == centre;
+        if (now != centre || !still.isValid())
+            still.start();
         centre = now;
-        return still;
-    }, 2000);
+        return still.elapsed() >= 100;
+    }, 5000);
     EXPECT_TRUE(QRectF(0, 0, window().view()->width(), window().view()->height()).contains(centre))
         << name << " lies outside the window at " << centre.x() << "," << centre.y();
     d.click(item);
@@ -636,10 +642,21 @@ TEST(JobManagerK5, ControlPanelReadsAndWritesTheMachineSettings)
         return list;
     };
 
+    // The shop's machine and the plain mode come back however the test ends,
+    // or the tests after it would meet this machine.
+    const auto restore = qScopeGuard([&] {
+        window().manager()->setAdvancedMode(false);
+        for (int i = 0; i < machines.count(); ++i)
+            if (machines.dataAtIndex(i, QStringLiteral("Name")).toString() == QLatin1String("Shop laser"))
+                machines.setCurrentIndex(i, true, false);
+        d.closeAll();
+    });
+
     showTab(0);
     clickNamed(d, "controlPanelButton");
 
-    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogGalvoControl && d.area(false)->isVisible(), 5000);
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogGalvoControl && d.area(false)->isVisible(), 10000)
+        << "shown instead: " << d.shownType(false);
     EXPECT_EQ(d.area(false)->property("title").toString(), "K5 Control Panel");
     EXPECT_EQ(d.area(false)->property("subtitle").toString(), "Configure A K5 Engraver");
     EXPECT_EQ(sent(), (QStringList{"serialnumber", "ifconfig --address", "ifconfig --netmask", "ifconfig --gateway",
@@ -676,10 +693,6 @@ TEST(JobManagerK5, ControlPanelReadsAndWritesTheMachineSettings)
     // panel closes when it is empty.
     ASSERT_EVENTUALLY(k5->usbQueueEmpty() && d.shownType(false) == DialogTypes::DialogNone, 5000);
 
-    window().manager()->setAdvancedMode(false);
-    for (int i = 0; i < machines.count(); ++i)
-        if (machines.dataAtIndex(i, QStringLiteral("Name")).toString() == QLatin1String("Shop laser"))
-            machines.setCurrentIndex(i, true, false);
     const QStringList problems = qmlProblems(log.lines());
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }

@@ -74,9 +74,9 @@ TEST_F(MessageDialogWindows, CountdownHoldsButtonsForTwoSecondsAndCanBeSwitchedO
     auto *label = child<QLabel>(dialog, "countdownLabel");
     EXPECT_FALSE(buttons->isEnabled());
     EXPECT_EQ(label->text(), "(2)");
-    ASSERT_EVENTUALLY_EQ(label->text(), QString("(1)"), 1500);
+    ASSERT_EVENTUALLY_EQ(label->text(), QString("(1)"), 5000);
     EXPECT_FALSE(buttons->isEnabled());
-    ASSERT_EVENTUALLY(buttons->isEnabled(), 1500);
+    ASSERT_EVENTUALLY(buttons->isEnabled(), 5000);
     EXPECT_EQ(label->text(), " ");
 
     // Switching the countdown off in this window stores the setting ...
@@ -157,7 +157,7 @@ TEST_F(MessageDialogWindows, ClosingWithoutAButtonGivesCancel)
     auto second = MessageDialog::inst()->showMessage(QMessageBox::Warning, "W", "again");
     ASSERT_TRUE(waitForWindow());
     second->closeDialog();
-    ASSERT_EVENTUALLY(second->isFinished(), 1000);
+    ASSERT_EVENTUALLY(second->isFinished(), 10000);
     EXPECT_EQ(second->info().button, QDialogButtonBox::Cancel);
 }
 

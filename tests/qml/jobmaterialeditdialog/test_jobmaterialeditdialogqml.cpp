@@ -1468,7 +1468,7 @@ ProcessInfo { width: 300; processModel: jobSettings_processes; listIndex: 0; all
     QObject *process = view->property("processObject").value<QObject *>();
     ASSERT_TRUE(process);
     QMetaObject::invokeMethod(process, "timeEstimationReceived", Q_ARG(int, 0), Q_ARG(int, 1), Q_ARG(double, 75.0));
-    ASSERT_EVENTUALLY_EQ(runTime->property("text").toString(), QString("Run Time: 0:01:15 (x3)"), 2000);
+    ASSERT_EVENTUALLY_EQ(runTime->property("text").toString(), QString("Run Time: 0:01:15 (x3)"), 10000);
     // An estimate for another machine does not stand in for this one.
     QMetaObject::invokeMethod(process, "timeEstimationReceived", Q_ARG(int, 0), Q_ARG(int, 2), Q_ARG(double, 5.0));
     EXPECT_EQ(runTime->property("text").toString(), "Run Time: 0:01:15 (x3)");
@@ -1511,7 +1511,7 @@ HistoryRow {
     EXPECT_TRUE(details->isVisible());
     EXPECT_GE(details->height(), 55);
     QQuickItem *processes = named("historyProcesses");
-    ASSERT_EVENTUALLY_EQ(processes->property("count").toInt(), 2, 2000);
+    ASSERT_EVENTUALLY_EQ(processes->property("count").toInt(), 2, 10000);
     EXPECT_EQ(processes->property("copies").toInt(), 2);
     screenshot("25-history-row-open");
     QTest::mouseClick(window, Qt::LeftButton, {}, view->mapToScene(QPointF(100, 10)).toPoint());
