@@ -585,9 +585,11 @@ TEST_P(DataTransmitterMisbehavingReceiver, OnlyAWholeDeliveryIsASuccessAndNothin
             << "success with " << rx.dataReceived << " of " << page.size() << " bytes delivered";
         EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
         if (c.refuse) {
-            // All of it arrived, and was refused.
+            // All of it arrived, and was refused: the refusal is taken during
+            // the data, or, when the last bytes were on their way before it
+            // came (a busy machine), as the answer after them.
             EXPECT_EQ(rx.dataReceived, std::size_t(page.size()));
-            EXPECT_TRUE(log.contains(QStringLiteral("Invalid acknowledgment during the data:")))
+            EXPECT_TRUE(log.contains(QStringLiteral("Invalid acknowledgment")))
                 << log.lines().join('\n').toStdString();
         } else {
             EXPECT_LT(rx.dataReceived, std::size_t(page.size()));

@@ -476,8 +476,16 @@ TEST(GraphicsDisplayConnections, AFrameOfTheCameraSystemReachesTheDisplay)
     ASSERT_TRUE(fake.waitFor("CALL startPreviewStream", std::chrono::seconds(30)));
 
     const QColor red(230, 20, 20);
-    ASSERT_TRUE(fake.command("image 30 " + jpegRegionHex({32, 16, 32, 16}, 96, 48, {230, 20, 20})));
-    ASSERT_EVENTUALLY(!info->backgroundImage().isNull(), 30000);
+    // The camera system streams: a frame that comes before the stream's start
+    // has reached the preview provider is not yet its own and is passed over,
+    // so the region is sent again, as the next frame would be, until one shows.
+    const std::string frame = "image 30 " + jpegRegionHex({32, 16, 32, 16}, 96, 48, {230, 20, 20});
+    bool shown = false;
+    for (int i = 0; i < 30 && !shown; ++i) {
+        ASSERT_TRUE(fake.command(frame));
+        shown = QTest::qWaitFor([&] { return !info->backgroundImage().isNull(); }, 1000);
+    }
+    ASSERT_TRUE(shown) << "no frame reached the display";
     const QImage picture = info->backgroundImage();
     ASSERT_EQ(picture.size(), QSize(96, 48));
     EXPECT_TRUE(nearColour(picture.pixelColor(48, 24), red)) << picture.pixelColor(48, 24).name().toStdString();
