@@ -23,8 +23,8 @@
 //   page of 150 x 100, 300 x 200 and 600 x 400 mm (the engine also
 //   engraving it from the bottom up, BM_EngineGrowingPageUp);
 // - BM_*Paths/1000 .. /100000: that many stroked and filled paths on a
-//   300 x 200 mm page, engraved (and, engine only, cut as a vector process
-//   and hatched: lines 0.2 mm apart and the outline, BM_EngineHatchPaths, the
+//   300 x 200 mm page, engraved (and, engine only, cut as a vector process,
+//   also with a kerf offset of 0.1 mm, BM_EngineVectorKerfPaths, and hatched: lines 0.2 mm apart and the outline, BM_EngineHatchPaths, the
 //   same with each shape hatched on its own, BM_EngineHatchIsolatedPaths,
 //   and with lines 0.05 mm apart, BM_EngineHatchFinePaths).
 // Each side's peak memory is taken in a process of its own that does only
@@ -191,6 +191,13 @@ const char* kVectorSettings = R"({"job_name":"Bench","firmware_version":"1.0","c
  "processes":[{"_of":"vector_process","name":"V","filter":{"_of":"all_filter"},"cycles":1,"vector_sorting":"off",
  "beziers":false,"speed":50,"power":50,"frequency":50,"laser_type":"co2"}]})";
 
+// The same cut with every path offset by a kerf of 0.1 mm to its outside,
+// round joins (an open path to the left of its way).
+const char* kVectorKerfSettings = R"({"job_name":"Bench","firmware_version":"1.0","copies":1,"autofocus":"off",
+ "processes":[{"_of":"vector_process","name":"V","filter":{"_of":"all_filter"},"cycles":1,"vector_sorting":"off",
+ "beziers":false,"speed":50,"power":50,"frequency":50,"laser_type":"co2","laser_side":{"closed":{"_of":"outside"},
+ "open":{"_of":"left_hand_rule"},"kerf":{"offset":"0.1mm","line_join":{"_of":"round"}},"overrides":null}}]})";
+
 // A hatch of every shape's outline with lines 0.2 mm apart at 30 degrees,
 // swept back and forth, and the outline itself.
 const char* kHatchSettings = R"({"job_name":"Bench","firmware_version":"1.0","copies":1,"autofocus":"off",
@@ -231,6 +238,8 @@ const char* settings_of(const std::string& kind)
         return kHatchFineSettings.c_str();
     if (kind == "engrave-up")
         return kEngraveUpSettings.c_str();
+    if (kind == "vector-kerf")
+        return kVectorKerfSettings;
     return kind == "vector" ? kVectorSettings : kind == "hatch" ? kHatchSettings : kEngraveSettings;
 }
 
@@ -519,7 +528,7 @@ int peak_main(const std::string& key)
     std::string error;
     double start = -1, cpu0 = 0;
     std::chrono::steady_clock::time_point wall0;
-    if (side == "engrave" || side == "engrave-up" || side == "vector" || side == "hatch" || side == "hatch-isolated"
+    if (side == "engrave" || side == "engrave-up" || side == "vector" || side == "vector-kerf" || side == "hatch" || side == "hatch-isolated"
         || side == "hatch-fine") {
         (void)engine();
         // The text at its own size, as a caller holds a job's text (read
@@ -682,6 +691,11 @@ void BM_GhostscriptPaths(benchmark::State& state)
 void BM_EngineVectorPaths(benchmark::State& state)
 {
     engine_on_page(state, "paths" + std::to_string(state.range(0)), "vector");
+}
+
+void BM_EngineVectorKerfPaths(benchmark::State& state)
+{
+    engine_on_page(state, "paths" + std::to_string(state.range(0)), "vector-kerf");
 }
 
 void BM_EngineHatchPaths(benchmark::State& state)
@@ -847,6 +861,7 @@ int main(int argc, char** argv)
     register_all("BM_GhostscriptGrowingPageAntialiased", BM_GhostscriptGrowingPageAntialiased, {1, 4, 16}, true);
     register_all("BM_GhostscriptPathsAntialiased", BM_GhostscriptPathsAntialiased, {1000, 10000, 100000}, true);
     register_all("BM_EngineVectorPaths", BM_EngineVectorPaths, {1000, 10000, 100000}, true);
+    register_all("BM_EngineVectorKerfPaths", BM_EngineVectorKerfPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchPaths", BM_EngineHatchPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchIsolatedPaths", BM_EngineHatchIsolatedPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchFinePaths", BM_EngineHatchFinePaths, {1000, 10000, 100000}, true);

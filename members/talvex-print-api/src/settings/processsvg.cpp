@@ -45,13 +45,15 @@ talvex::Status build_process_tree(settings::ProcessGraphics &graphics, const std
         trees.reset();
         return {};
     }
-    // The process's own elements become a drawing of their own, from which
-    // the process tree and the laser-side trees are taken.
+    // The process's own elements become a drawing of their own. Its process
+    // tree reads them all; the laser-side trees then take them: the
+    // overrides first, the whole tree what the overrides left, so that each
+    // element is offset once, to its own side.
     auto own = drawing.restricted(graphics.filter, rules.vector);
     if (!own)
         return talvex::Status::failure(own.take_error());
     const SvgPreparation &mine = *own.value();
-    auto tree = build_tree(mine, Filter{}, rules.vector);
+    auto tree = mine.own_tree();
     if (!tree)
         return talvex::Status::failure(tree.take_error());
     talvex::ErrorOr<ProcessTree> overrides = laserSide->overrides ? build_tree(mine, *laserSide->overrides, rules.vector) : mine.empty_tree();

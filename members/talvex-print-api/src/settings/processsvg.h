@@ -38,6 +38,9 @@ public:
     // A drawing holding only the elements that pass the filter (and sharing
     // this drawing's options and fonts).
     virtual talvex::ErrorOr<std::shared_ptr<const SvgPreparation>> restricted(const Filter &filter, TreeFlags flags) const = 0;
+    // The process tree of this drawing's elements as they stand, taking
+    // nothing from them (the filters above take what they pick).
+    virtual talvex::ErrorOr<ProcessTree> own_tree() const = 0;
     // The tree of the empty SVG document.
     virtual talvex::ErrorOr<ProcessTree> empty_tree() const = 0;
     // Bounding box (x, y, width, height) of a process tree; none when no

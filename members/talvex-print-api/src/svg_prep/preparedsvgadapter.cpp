@@ -2,11 +2,16 @@
 
 #include "members/talvex-print-api/src/svg_prep/svgwriter.h"
 
+#include <utility>
+
 namespace talvex::svg_prep {
 
 namespace {
 
-ErrorOr<settings::ProcessTree> to_process_tree(const PreparedSvg& prepared, svg::Tree tree, bool keep_text)
+// The process tree of `tree`: taken (its nodes let go of as they are read)
+// when it is handed over, read only when it is lent.
+template <class Tree>
+ErrorOr<settings::ProcessTree> to_process_tree(const PreparedSvg& prepared, Tree&& tree, bool keep_text)
 {
     settings::ProcessTree t;
     const auto [ox, oy] = origin_offset_of(tree);
@@ -14,8 +19,7 @@ ErrorOr<settings::ProcessTree> to_process_tree(const PreparedSvg& prepared, svg:
     t.origin_y = oy;
     if (keep_text)
         t.svg = svg::write_svg(tree);
-    // The filtered tree is let go of as soon as the drawing's text is made.
-    auto drawing = load_tree_graphics(prepared, std::move(tree));
+    auto drawing = load_tree_graphics(prepared, std::forward<Tree>(tree));
     if (!drawing)
         return ErrorOr<settings::ProcessTree>::failure(drawing.error());
     t.tree = std::make_shared<const Drawing>(std::move(drawing).value());
@@ -40,6 +44,7 @@ ErrorOr<settings::ProcessTree> PreparedSvgAdapter::load_process_graphics(const s
     auto tree = filter_tree(*prepared_, filter, flags.includeFills, flags.keepWhite);
     if (!tree)
         return ErrorOr<settings::ProcessTree>::failure(tree.error());
+    // The filtered tree is let go of as soon as the drawing's text is made.
     return to_process_tree(*prepared_, std::move(*tree), keep_texts_);
 }
 
@@ -52,6 +57,11 @@ ErrorOr<std::shared_ptr<const process_svg::SvgPreparation>> PreparedSvgAdapter::
         return R::failure(tree.error());
     auto own = std::make_shared<PreparedSvg>(prepared_from_tree(*prepared_, *tree));
     return std::shared_ptr<const process_svg::SvgPreparation>(std::make_shared<PreparedSvgAdapter>(own, keep_texts_));
+}
+
+ErrorOr<settings::ProcessTree> PreparedSvgAdapter::own_tree() const
+{
+    return to_process_tree(*prepared_, std::as_const(prepared_->tree), keep_texts_);
 }
 
 ErrorOr<settings::ProcessTree> PreparedSvgAdapter::empty_tree() const

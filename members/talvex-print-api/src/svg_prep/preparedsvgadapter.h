@@ -23,6 +23,7 @@ public:
         process_svg::TreeFlags flags) const override;
     ErrorOr<std::shared_ptr<const process_svg::SvgPreparation>> restricted(const settings::Filter& filter,
         process_svg::TreeFlags flags) const override;
+    ErrorOr<settings::ProcessTree> own_tree() const override;
     ErrorOr<settings::ProcessTree> empty_tree() const override;
     std::optional<std::array<float, 4>> bounding_box(const settings::ProcessTree& tree) const override;
 

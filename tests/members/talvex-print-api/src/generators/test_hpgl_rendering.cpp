@@ -217,4 +217,85 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyRendering,
         RenderCase{"Sorvek", 18, kSorvek, 600, 254, 150}, RenderCase{"Legacy", 25, kLegacy, 600, 254, 150}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Two outlines cut with a kerf of 4 (the engine offsets by the kerf in the
+// drawing's units): the rectangle offset to its outside with round corners,
+// the square (named by the overrides) to its inside. Every element is cut
+// once, on its own side.
+const std::string kKerfSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">)"
+                             R"(<rect id="a" x="20" y="10" width="50" height="30" fill="none" stroke="red" stroke-width="0.1"/>)"
+                             R"(<rect id="flip" x="10" y="50" width="30" height="30" fill="none" stroke="red" stroke-width="0.1"/>)"
+                             R"(</svg>)";
+
+const std::string kLaserSide = R"("laser_side":{"closed":{"_of":"outside"},"open":{"_of":"left_hand_rule"},)"
+    R"("kerf":{"offset":4,"line_join":{"_of":"round"}},)"
+    R"("overrides":{"_of":"attribute_filter","attributes":[{"id":"flip","attribute":"all"}]}})";
+
+const std::string kVectorFilter = R"("name":"V","filter":{"_of":"color_filter","colors":["red"]},"cycles":1,"vector_sorting":"off",)";
+
+const std::string kKerfK5 = R"({"job_name":"R","copies":1,"autofocus":false,"processes":[{"_of":"vector_process",)" + kVectorFilter
+    + R"("speed":12.5,"power":80,"frequency":30,)" + kLaserSide + "}]}";
+
+const std::string kKerfProcesses = R"({"job_name":"R","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)"
+    R"({"_of":"vector_process",)" + kVectorFilter + R"("beziers":false,"speed":50,"power":50,"frequency":50,"laser_type":"co2",)"
+    + kLaserSide + "}]}";
+
+const std::string kKerfSorvek = R"({"job_name":"R","copies":1,"autofocus":false,"engrave_resolution":600,)"
+    R"("engrave_direction":"down","vector_grid":false,"vector_speed_half":false,"vector_power_comp":false,)"
+    R"("processes":[{"_of":"vector_process",)" + kVectorFilter + R"("beziers":false,"speed":50,"power":50,"frequency":50,)"
+    + kLaserSide + "}]}";
+
+const std::string kKerfLegacy = R"({"job_name":"R","copies":1,"autofocus":false,"engrave_resolution":600,)"
+    R"("engrave_direction":"down","processes":[{"_of":"vector_process",)" + kVectorFilter
+    + R"("speed":50,"power":50,"frequency":500,)" + kLaserSide + "}]}";
+
+// Distance of a point from a filled rectangle (0 inside).
+double from_box(double x, double y, double x0, double y0, double x1, double y1)
+{
+    const double dx = std::max({x0 - x, 0.0, x - x1}), dy = std::max({y0 - y, 0.0, y - y1});
+    return std::hypot(dx, dy);
+}
+
+// Distance of a point from a rectangle's outline.
+double from_outline(double x, double y, double x0, double y0, double x1, double y1)
+{
+    if (x > x0 && x < x1 && y > y0 && y < y1)
+        return std::min({x - x0, x1 - x, y - y0, y1 - y});
+    return from_box(x, y, x0, y0, x1, y1);
+}
+
+class KerfRendering : public HpglRendering, public ::testing::WithParamInterface<RenderCase> {};
+
+TEST_P(KerfRendering, CutsEachOutlineOnItsSide)
+{
+    const RenderCase& c = GetParam();
+    auto o = run(c.settings, kKerfSvg, c.model);
+    ASSERT_EQ(o.error, "");
+    std::pair<int, int> origin;
+    const Bitmap b = render(hpgl_part(o.bytes), c.range, c.dpi, c.pixels_per_inch, origin);
+    const double k = 4;
+    const double d = k / std::sqrt(2.0);
+    // Edge middles of both offsets, the rectangle's round corners and the
+    // square's inner corners, in drawing coordinates (y down); the plotter
+    // shows them mirrored top to bottom.
+    std::vector<std::pair<double, double>> must{{45, 10 - k}, {45, 40 + k}, {20 - k, 25}, {70 + k, 25}, {20 - d, 10 - d},
+        {70 + d, 40 + d}, {25, 50 + k}, {25, 80 - k}, {10 + k, 65}, {40 - k, 65}, {10 + k, 50 + k}, {40 - k, 80 - k}};
+    for (auto& p : must)
+        p.second = 96 - p.second;
+    // Nothing else is drawn: not the outlines themselves, nor either one on
+    // the other side.
+    compare(b, origin, c.pixels_per_inch,
+        [k](double x, double y) {
+            y = 96 - y;
+            const bool outside = std::abs(from_box(x, y, 20, 10, 70, 40) - k) < 0.5;
+            const bool inside = from_outline(x, y, 10 + k, 50 + k, 40 - k, 80 - k) < 0.5;
+            return outside || inside;
+        },
+        must);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, KerfRendering,
+    ::testing::Values(RenderCase{"K5", 15, kKerfK5, 1016, 192, 192}, RenderCase{"Processes", 0, kKerfProcesses, 1016, 192, 192},
+        RenderCase{"Sorvek", 18, kKerfSorvek, 600, 254, 150}, RenderCase{"Legacy", 25, kKerfLegacy, 600, 254, 150}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -41,6 +41,13 @@ public:
         return std::shared_ptr<const SvgPreparation>(std::make_shared<FakeDrawing>(
             prefix_ + std::string(kFilterNames[static_cast<int>(filter.kind)]) + (flags.includeFills ? "+fills" : "") + "/", failOn_));
     }
+    // Reads the drawing's elements without taking them.
+    talvex::ErrorOr<ProcessTree> own_tree() const override
+    {
+        ProcessTree t;
+        t.svg = "<svg id='" + prefix_ + "own'/>";
+        return t;
+    }
     talvex::ErrorOr<ProcessTree> empty_tree() const override { return ProcessTree{0, 0, "<svg xmlns='http://www.w3.org/2000/svg'/>", {}}; }
     std::optional<std::array<float, 4>> bounding_box(const ProcessTree &tree) const override
     {
@@ -71,8 +78,9 @@ TEST(ProcessPreparation, TreesOfEveryProcessWithTheirFlags)
     ASSERT_TRUE(engrave.operations[3].mask_tree);
     EXPECT_EQ(engrave.operations[3].mask_tree->svg, "<svg id='stroke_filter+fills'/>");
     const auto &vector = std::get<gen_processes::VectorProcessGeneric>(ps[1].value);
-    // Vector processes take no fills; with a laser side their trees come from their own elements.
-    EXPECT_EQ(vector.filter.tree->svg, "<svg id='attribute_filter/all_filter+white'/>");
+    // Vector processes take no fills; with a laser side their trees come from their own elements:
+    // the process tree reads them, the laser-side trees take them.
+    EXPECT_EQ(vector.filter.tree->svg, "<svg id='attribute_filter/own'/>");
     ASSERT_TRUE(vector.laser_side_trees);
     EXPECT_EQ(vector.laser_side_trees->whole.svg, "<svg id='attribute_filter/all_filter+white'/>");
     EXPECT_EQ(vector.laser_side_trees->overrides.svg, "<svg id='attribute_filter/all_filter+white'/>");
