@@ -290,7 +290,14 @@ void later_pairs(const std::vector<IndexedEntry>& entries, const std::vector<off
         const auto& [j, q] = entries[k];
         if (!q || j <= i) continue;
         if (offset::records::far_apart(rbox, boxes[k], tolerance)) continue;
-        std::uint32_t option = (i == first_index && j == last_index) ? 6 : (j == i + 1) ? 9 : 15;
+        // The end bits leave out where the pair meets as neighbours: the
+        // first and the last entry at the closing joint (6: the first's
+        // start, the last's end), consecutive entries at their shared joint
+        // (9). A run of two entries is both pairs at once and leaves out
+        // both joints; else the joint between them counted as a crossing and
+        // every subpath of two segments (a V, a leaf of two curves) failed.
+        const bool closing = i == first_index && j == last_index, next = j == i + 1;
+        std::uint32_t option = closing ? (next ? 6u & 9u : 6u) : next ? 9u : 15u;
         auto res = offset::records::intersect_records(r, i, *q, j, tolerance, option, exclude_shared);
         if (res) out.insert(out.end(), res->begin(), res->end());
     }

@@ -349,3 +349,43 @@ TEST(OffsetBoxIndex, SameBoxesAsLookingAtAll) {
         }
     }
 }
+
+// A subpath of two segments: its one pair of segments is both the
+// consecutive pair and the first and last, so both its joints are left out
+// of the crossings (a joint taken for a crossing made every such offset fail).
+// A line there and back encloses nothing: it is offset, but its ends have no
+// outside to keep a distance on.
+TEST(OffsetProperties, SubpathsOfTwoSegments) {
+    struct Case {
+        const char* name;
+        BezierPath path;
+        bool at_distance;
+    };
+    const Case cases[] = {
+        {"open V", {M(10, 10), L(50, 50), L(90, 10)}, true},
+        {"open V, slanted", {M(113.87, 59.91), L(88.23, 84.82), L(131.45, 77.47)}, true},
+        {"leaf of two curves", {M(10, 50), C(30, 80, 70, 80, 90, 50), C(70, 20, 30, 20, 10, 50), Z()}, true},
+        {"open arc and line", {M(0, 0), C(10, 20, 30, 20, 40, 0), L(60, 30)}, true},
+        {"line there and back", {M(10, 10), L(20, 20), Z()}, false},
+    };
+    const double d = 0.8;
+    for (const Case& c : cases)
+        for (LineJoin j : {LineJoin::round, LineJoin::miter, LineJoin::bevel})
+            for (OpenOffsetSide open : {OpenOffsetSide::right_hand_rule, OpenOffsetSide::left_hand_rule}) {
+                auto r = kerf(c.path, d, j, OffsetSide::outside, open);
+                ASSERT_TRUE(r.ok()) << c.name << ": " << r.error();
+                ASSERT_FALSE(r->empty()) << c.name;
+                if (!c.at_distance) continue;
+                auto flat = utils::segment_sequence(utils::flatten_to_segments(c.path, 1e-4));
+                for (const Segment& s : utils::segment_sequence(*r))
+                    for (double t : {0.0, 0.5}) {
+                        // Miter corners reach farther than the kerf; every
+                        // point still keeps at least the kerf's distance.
+                        const double dist = distance_to(flat, s.point_at(t));
+                        if (j == LineJoin::round)
+                            EXPECT_NEAR(dist, d, 0.01) << c.name;
+                        else
+                            EXPECT_GT(dist, d - 0.01) << c.name;
+                    }
+            }
+}
