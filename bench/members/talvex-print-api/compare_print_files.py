@@ -86,6 +86,17 @@ SETTINGS["hatch_fine"] = ('{"_of":"hatch_process","name":"H","filter":{"_of":"al
                           '{"name":"U","pattern_type":{"_of":"unidirectional","spacing":0.1,"angle":75},'
                           '"passes":1,"speed":50,"power":50,"frequency":50}]}')
 SETTINGS["hatch_isolated"] = _ISOLATED
+# Cutting with a kerf: outside with round joins, sorted; inside with miters
+# and the black shapes flipped, beziers kept.
+SETTINGS["vector_kerf_round"] = ('{"_of":"vector_process","name":"V","filter":{"_of":"all_filter"},"cycles":1,'
+                                 '"vector_sorting":"optimize","beziers":false,"speed":50,"power":50,"frequency":50,'
+                                 '"laser_type":"co2","laser_side":{"closed":{"_of":"outside"},"open":{"_of":'
+                                 '"left_hand_rule"},"kerf":{"offset":0.3,"line_join":{"_of":"round"}},"overrides":null}}')
+SETTINGS["vector_kerf_flipped"] = ('{"_of":"vector_process","name":"V","filter":{"_of":"all_filter"},"cycles":1,'
+                                   '"vector_sorting":"off","beziers":true,"speed":50,"power":50,"frequency":50,'
+                                   '"laser_type":"co2","laser_side":{"closed":{"_of":"inside"},"open":{"_of":'
+                                   '"right_hand_rule"},"kerf":{"offset":0.5,"line_join":{"_of":"miter"}},'
+                                   '"overrides":{"_of":"color_filter","colors":["#000000"]}}}')
 SETTINGS["hatch_isolated_apart"] = (_ISOLATED, ',"debug":{"flags":["no_combine_in_isolate_shapes"]}')
 
 

@@ -1,5 +1,12 @@
 #include "members/talvex-print-api/src/generators/helpers/family_output.h"
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
 #include "members/talvex-common/src/path/curves/offset/offset.h"
 #include "members/talvex-common/src/path/curves/traversable.h"
 #include "members/talvex-common/src/path/graphical_path/drawing.h"
@@ -84,20 +91,45 @@ path::offset::OffsetSettings offset_request(const settings::LaserSideGeneric& si
     return o;
 }
 
+// Offsets every path of the tree, in order, into `out`. The paths, and the
+// subpaths of each, are offset side by side on the render pool (the result
+// is the same as one after the other); each path lets go of its source once
+// its offset is made. The first failing path in order ends it with its error.
+// The paths go in batches whose offsets are copied out on this thread before
+// the next batch: an offset left where a worker made it would keep that
+// worker's heap, strewn with the work's freed memory, for the whole job.
 Status offset_into(const settings::ProcessTree& tree, const path::offset::OffsetSettings& request,
     std::vector<path::BezierPath>& out)
 {
     auto paths = hpgl_paths(tree);
     if (!paths)
         return Status::failure(paths.error());
-    for (const auto& gp : *paths) {
-        double tolerance = gp.tolerance();
-        if (!(tolerance > 0.001))
-            tolerance = 0.001;
-        auto offset = path::offset::offset_paths(gp, request, true, true, tolerance);
-        if (!offset)
-            return Status::failure(offset.error());
-        out.push_back(std::move(*offset));
+    const path::offset::ForEachIndex each = [](size_t count, const std::function<void(size_t)>& body) {
+        tbb::parallel_for(size_t(0), count, [&](size_t i) { body(i); });
+    };
+    constexpr size_t kBatch = 1024;
+    std::vector<std::optional<path::Result<path::BezierPath>>> offsets(std::min(kBatch, paths->size()));
+    tbb::task_arena arena(static_cast<int>(raster::render_threads()));
+    out.reserve(out.size() + paths->size());
+    for (size_t from = 0; from < paths->size(); from += kBatch) {
+        const size_t n = std::min(kBatch, paths->size() - from);
+        arena.execute([&] {
+            tbb::parallel_for(size_t(0), n, [&](size_t i) {
+                auto& gp = (*paths)[from + i];
+                double tolerance = gp.tolerance();
+                if (!(tolerance > 0.001))
+                    tolerance = 0.001;
+                offsets[i].emplace(path::offset::offset_paths(gp, request, true, true, tolerance, each));
+                (void)gp.take_elements();
+            });
+        });
+        for (size_t i = 0; i < n; ++i) {
+            if (!*offsets[i])
+                return Status::failure(offsets[i]->error());
+            const path::BezierPath& made = **offsets[i];
+            out.emplace_back(made.begin(), made.end());
+            offsets[i].reset();
+        }
     }
     return {};
 }

@@ -177,6 +177,11 @@ void set_render_threads(uint32_t threads)
     g_render_threads = threads;
 }
 
+uint32_t render_threads()
+{
+    return strip_threads();
+}
+
 namespace {
 // Ends with this library's statics, which (registered after those of the
 // thread pool's library) go before them, at unloading and at exit alike.

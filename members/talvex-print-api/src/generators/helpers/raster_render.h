@@ -60,6 +60,8 @@ enum class RenderFit { Stretch, FitCentred };
 // Worker threads used for the strips of a tile (1 renders in one piece);
 // 0 takes the thread pool's concurrency.
 void set_render_threads(uint32_t threads);
+// The worker threads the render pool runs a job's work on (at least 1).
+uint32_t render_threads();
 
 // The worker threads of the render pool run in the library that holds this
 // code. Called when the library is loaded: from then on the library holds

@@ -444,7 +444,7 @@ BezierPath merge_offset_paths(const std::vector<BezierPath>& paths, double toler
 
 Result<std::vector<BezierPath>> offset_path_list(const std::vector<graphical_path::GraphicalPath>& paths,
                                                  const OffsetSettings& settings, bool option1, bool option2,
-                                                 double tolerance) {
+                                                 double tolerance, const ForEachIndex& each) {
     std::vector<BezierPath> out;
     if (std::fabs(settings.distance) <= kEpsilon) {
         for (const auto& g : paths) out.push_back(g.elements());
@@ -457,18 +457,33 @@ Result<std::vector<BezierPath>> offset_path_list(const std::vector<graphical_pat
         auto map = graphical_path::nesting_map(subs);
         for (auto& n : graphical_path::with_outer_flag(subs, map)) items.push_back(std::move(n));
     }
-    for (const auto& n : items) {
+    auto offset_item = [&](std::size_t i) {
+        const auto& n = items[i];
         pre_processing::SubpathItem item{n.path.elements(), n.path.nonzero(), n.outer};
-        auto r = pre_processing::prepare_subpath(item, n.outer, settings, option1, option2, tolerance);
-        if (!r) return r.take_error();
-        out.push_back(std::move(*r));
+        return pre_processing::prepare_subpath(item, n.outer, settings, option1, option2, tolerance);
+    };
+    if (!each || items.size() < 2) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            auto r = offset_item(i);
+            if (!r) return r.take_error();
+            out.push_back(std::move(*r));
+        }
+        return out;
+    }
+    // The first failing subpath in order is the answer, whichever failed first.
+    std::vector<std::optional<Result<BezierPath>>> offsets(items.size());
+    each(items.size(), [&](std::size_t i) { offsets[i].emplace(offset_item(i)); });
+    out.reserve(items.size());
+    for (auto& r : offsets) {
+        if (!*r) return r->take_error();
+        out.push_back(std::move(**r));
     }
     return out;
 }
 
 Result<BezierPath> offset_paths(const graphical_path::GraphicalPath& path, const OffsetSettings& settings,
-                                bool option1, bool option2, double tolerance) {
-    auto list = offset_path_list({path}, settings, option1, option2, tolerance);
+                                bool option1, bool option2, double tolerance, const ForEachIndex& each) {
+    auto list = offset_path_list({path}, settings, option1, option2, tolerance, each);
     if (!list) return list.take_error();
     return merge_offset_paths(*list, tolerance);
 }

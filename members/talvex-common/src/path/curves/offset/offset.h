@@ -1,7 +1,9 @@
 #pragma once
 // Kerf offsetting: joints between offset pieces, the offset of one subpath and
 // the offset entry for a graphical path.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -45,11 +47,18 @@ Result<std::vector<SegmentRecord>> apply_joints(std::vector<SegmentRecord> recor
 Result<bool> subpath_is_closed(const std::vector<SegmentRecord>& records, double tolerance);
 Result<bool> path_is_closed(const BezierPath& p, double tolerance);
 
+// Runs `body` once for every index below `count`, in any order and on any
+// threads, and returns when all have run. The subpaths of an offset are
+// independent of each other: a caller with a thread pool hands it in; by
+// default they are offset one after the other on the calling thread. The
+// result does not depend on it.
+using ForEachIndex = std::function<void(std::size_t count, const std::function<void(std::size_t)>& body)>;
+
 Result<BezierPath> offset_paths(const graphical_path::GraphicalPath& path, const OffsetSettings& settings,
-                                bool option1, bool option2, double tolerance);
+                                bool option1, bool option2, double tolerance, const ForEachIndex& each = {});
 Result<std::vector<BezierPath>> offset_path_list(const std::vector<graphical_path::GraphicalPath>& paths,
                                                  const OffsetSettings& settings, bool option1, bool option2,
-                                                 double tolerance);
+                                                 double tolerance, const ForEachIndex& each = {});
 BezierPath merge_offset_paths(const std::vector<BezierPath>& paths, double tolerance);
 double path_tolerance(const BezierPath& p);
 

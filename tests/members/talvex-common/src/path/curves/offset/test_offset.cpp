@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <random>
+#include <thread>
 
 #include "members/talvex-common/src/path/curves/offset/boxindex.h"
 #include "members/talvex-common/src/path/curves/offset/offset.h"
@@ -309,6 +312,39 @@ TEST(OffsetIdentity, GlyphsAndRandomPathsUnchanged) {
         const std::uint64_t h = offset_hash(*c.shapes, c.d, c.join, c.side, c.order, failures);
         EXPECT_EQ(h, c.expected) << c.name << ": 0x" << std::hex << h;
         EXPECT_EQ(failures, 0) << c.name;
+    }
+}
+
+// The subpaths of one path offset side by side, on threads of their own
+// and in no particular order, give the path the serial walk gives.
+TEST(OffsetIdentity, SubpathsOnThreadsAsOneAfterTheOther) {
+    BezierPath text;
+    for (const BezierPath& g : glyph_rows(dejavu(), 100, 94)) text.insert(text.end(), g.begin(), g.end());
+    std::mt19937 rng(4546);
+    for (int k = 0; k < 30; ++k) {
+        BezierPath r = random_closed_path(rng, {double(k) * 9, -300}, 20, 4 + k % 13);
+        text.insert(text.end(), r.begin(), r.end());
+    }
+    const offset::ForEachIndex threads = [](std::size_t count, const std::function<void(std::size_t)>& body) {
+        std::atomic<std::size_t> next{0};
+        std::vector<std::thread> pool;
+        for (int t = 0; t < 4; ++t)
+            pool.emplace_back([&] {
+                // From the last subpath down, so that the order differs too.
+                for (std::size_t k; (k = next++) < count;) body(count - 1 - k);
+            });
+        for (auto& t : pool) t.join();
+    };
+    graphical_path::GraphicalPath g(text);
+    for (LineJoin j : {LineJoin::round, LineJoin::miter}) {
+        OffsetSettings s{0.6, j, OffsetSide::outside, OpenOffsetSide::right_hand_rule};
+        const double tol = std::max(g.tolerance(), 0.001);
+        auto serial = offset::offset_paths(g, s, true, true, tol);
+        auto parallel = offset::offset_paths(g, s, true, true, tol, threads);
+        ASSERT_TRUE(serial.ok()) << serial.error();
+        ASSERT_TRUE(parallel.ok()) << parallel.error();
+        EXPECT_GT(serial->size(), 1000u);
+        EXPECT_TRUE(*serial == *parallel);
     }
 }
 
