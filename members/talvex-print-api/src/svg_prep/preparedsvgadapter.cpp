@@ -31,6 +31,19 @@ ErrorOr<settings::ProcessTree> to_process_tree(const PreparedSvg& prepared, Tree
 ErrorOr<settings::ProcessTree> PreparedSvgAdapter::load_process_graphics(const settings::Filter& filter,
     process_svg::TreeFlags flags) const
 {
+    const bool first_take = !taken_;
+    taken_ = true;
+    if (first_take && own_ && filter.kind == settings::Filter::Kind::All && filter_keeps_whole(prepared_->tree)) {
+        // Every element is taken, and the drawing of what it takes is the
+        // one own_tree made (the filtered tree only wraps the root in a
+        // group of its own, which adds nothing when the root has no opacity
+        // or clip and every element keeps its paint).
+        auto& root = prepared_->tree.root;
+        while (root && !root->children.empty())
+            svg::detach(*root->children.back());
+        return *std::exchange(own_, std::nullopt);
+    }
+    own_.reset();
     if (!keep_texts_) {
         auto drawing = load_filtered_drawing(*prepared_, filter, flags.includeFills, flags.keepWhite);
         if (!drawing)
@@ -52,6 +65,8 @@ ErrorOr<std::shared_ptr<const process_svg::SvgPreparation>> PreparedSvgAdapter::
     process_svg::TreeFlags flags) const
 {
     using R = ErrorOr<std::shared_ptr<const process_svg::SvgPreparation>>;
+    taken_ = true;
+    own_.reset();
     auto tree = filter_tree(*prepared_, filter, flags.includeFills, flags.keepWhite);
     if (!tree)
         return R::failure(tree.error());
@@ -61,7 +76,11 @@ ErrorOr<std::shared_ptr<const process_svg::SvgPreparation>> PreparedSvgAdapter::
 
 ErrorOr<settings::ProcessTree> PreparedSvgAdapter::own_tree() const
 {
-    return to_process_tree(*prepared_, std::as_const(prepared_->tree), keep_texts_);
+    auto t = to_process_tree(*prepared_, std::as_const(prepared_->tree), keep_texts_);
+    // With its text kept, a tree is told by its text, which differs.
+    if (t && !keep_texts_ && !taken_)
+        own_ = *t;
+    return t;
 }
 
 ErrorOr<settings::ProcessTree> PreparedSvgAdapter::empty_tree() const

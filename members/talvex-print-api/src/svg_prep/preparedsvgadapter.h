@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "members/talvex-print-api/src/settings/processsvg.h"
 #include "members/talvex-print-api/src/svg_prep/svg_prep.h"
@@ -33,6 +34,12 @@ public:
 private:
     std::shared_ptr<PreparedSvg> prepared_;
     bool keep_texts_;
+    // The process tree own_tree made, until a filter takes from the drawing:
+    // a filter of all elements taking them before any other filter gets the
+    // same drawing (a vector process's whole laser-side tree without
+    // overrides is its process tree), instead of a second copy of it.
+    mutable std::optional<settings::ProcessTree> own_;
+    mutable bool taken_ = false;
 };
 
 } // namespace talvex::svg_prep

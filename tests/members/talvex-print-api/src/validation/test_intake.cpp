@@ -1,3 +1,6 @@
+#include <array>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -5,6 +8,7 @@
 #include "members/talvex-print-api/src/generators/gen_k5/k5_intake.h"
 #include "members/talvex-print-api/src/generators/gen_legacy/settingsgeneric.h"
 #include "members/talvex-print-api/src/settings/jsonparser.h"
+#include "members/talvex-print-api/src/settings/processsvg.h"
 #include "members/talvex-print-api/src/svg_prep/preparedsvgadapter.h"
 #include "members/talvex-print-api/src/validation/processgraphics.h"
 #include "members/talvex-print-api/src/validation/settingsschema.h"
@@ -95,6 +99,58 @@ TEST(ProcessGraphics, EmptyEnabledProcessesAreRefused)
     v.enabled = false;
     EXPECT_EQ(validation::require_process_graphics(processes, true, *drawing).error(),
         "No process contains graphics information. Please check your filters and input file.");
+}
+
+// A vector process with a laser side: its process tree reads the elements
+// its filter took, its laser-side trees take them (the overrides first, the
+// whole tree the rest), so each element is offset once; without overrides
+// the whole tree is the process tree itself.
+TEST(ProcessGraphics, LaserSideTreesShareTheProcessElements)
+{
+    const std::string body = R"(<rect id="a" x="10" y="10" width="20" height="20" fill="none" stroke="red" stroke-width="0.01"/>)"
+                             R"(<rect id="flip" x="40" y="10" width="20" height="20" fill="none" stroke="red" stroke-width="0.01"/>)"
+                             R"(<rect id="b" x="10" y="50" width="20" height="30" fill="none" stroke="red" stroke-width="0.01"/>)"
+                             R"(<rect id="other" x="70" y="70" width="10" height="10" fill="none" stroke="blue" stroke-width="0.01"/>)";
+    settings::Filter red;
+    red.kind = settings::Filter::Kind::Color;
+    red.colors = {"red"};
+    settings::Filter flip;
+    flip.kind = settings::Filter::Kind::Attribute;
+    flip.attributes = {settings::AttributeFilter{"flip", settings::AttributeType::All}};
+    const auto rules = process_svg::processes_rules();
+    // Left, top, right and bottom of a tree's box in drawing units (none when empty).
+    auto box = [](const svg_prep::PreparedSvgAdapter& d, const settings::ProcessTree& t) -> std::optional<std::array<int, 4>> {
+        auto b = d.bounding_box(t);
+        if (!b || ((*b)[2] == 0 && (*b)[3] == 0))
+            return std::nullopt;
+        auto u = [](float v) { return int(std::lround(v)); };
+        return std::array<int, 4>{u((*b)[0]), u((*b)[1]), u((*b)[0] + (*b)[2]), u((*b)[1] + (*b)[3])};
+    };
+    using Box = std::array<int, 4>;
+    for (bool with_overrides : {false, true}) {
+        SCOPED_TRACE(with_overrides ? "overrides by id" : "no overrides");
+        auto drawing = adapter(body);
+        settings::ProcessGraphics graphics{red, std::nullopt};
+        settings::LaserSideGeneric side;
+        if (with_overrides)
+            side.overrides = flip;
+        std::optional<settings::LaserSideTrees> trees;
+        ASSERT_TRUE(process_svg::build_process_tree(graphics, side, trees, *drawing, rules).ok());
+        ASSERT_TRUE(graphics.tree && trees);
+        EXPECT_EQ(box(*drawing, *graphics.tree), (Box{10, 10, 60, 80}));
+        if (with_overrides) {
+            EXPECT_EQ(box(*drawing, trees->overrides), (Box{40, 10, 60, 30}));
+            EXPECT_EQ(box(*drawing, trees->whole), (Box{10, 10, 30, 80}));
+        } else {
+            EXPECT_EQ(box(*drawing, trees->overrides), std::nullopt);
+            EXPECT_EQ(box(*drawing, trees->whole), (Box{10, 10, 60, 80}));
+            EXPECT_EQ(trees->whole.tree.get(), graphics.tree->tree.get());
+        }
+        // What the process took is gone from the drawing; the rest is left.
+        auto rest = drawing->load_process_graphics(settings::Filter{}, rules.process);
+        ASSERT_TRUE(rest.ok());
+        EXPECT_EQ(box(*drawing, *rest), (Box{70, 70, 80, 80}));
+    }
 }
 
 } // namespace
