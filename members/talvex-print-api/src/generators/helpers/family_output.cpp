@@ -107,7 +107,7 @@ Status offset_into(const settings::ProcessTree& tree, const path::offset::Offset
     const path::offset::ForEachIndex each = [](size_t count, const std::function<void(size_t)>& body) {
         tbb::parallel_for(size_t(0), count, [&](size_t i) { body(i); });
     };
-    constexpr size_t kBatch = 1024;
+    constexpr size_t kBatch = 8192;
     std::vector<std::optional<path::Result<path::BezierPath>>> offsets(std::min(kBatch, paths->size()));
     tbb::task_arena arena(static_cast<int>(raster::render_threads()));
     out.reserve(out.size() + paths->size());
