@@ -193,15 +193,30 @@ struct RenderCase {
 
 void PrintTo(const RenderCase& c, std::ostream* os) { *os << c.name; }
 
-class FamilyRendering : public HpglRendering, public ::testing::WithParamInterface<RenderCase> {};
+class CaseRendering : public HpglRendering, public ::testing::WithParamInterface<RenderCase> {
+protected:
+    // The case's print file of `svg`, its HP-GL rendered (`error` holds the
+    // engine's error text, if any).
+    Bitmap print(const std::string& svg, std::pair<int, int>& origin, std::string& error)
+    {
+        const RenderCase& c = GetParam();
+        auto o = run(c.settings, svg, c.model);
+        error = o.error;
+        if (!error.empty())
+            return {};
+        return render(hpgl_part(o.bytes), c.range, c.dpi, c.pixels_per_inch, origin);
+    }
+};
+
+class FamilyRendering : public CaseRendering {};
 
 TEST_P(FamilyRendering, DrawsTheShapesOfTheDrawing)
 {
     const RenderCase& c = GetParam();
-    auto o = run(c.settings, kSvg, c.model);
-    ASSERT_EQ(o.error, "");
     std::pair<int, int> origin;
-    const Bitmap b = render(hpgl_part(o.bytes), c.range, c.dpi, c.pixels_per_inch, origin);
+    std::string error;
+    const Bitmap b = print(kSvg, origin, error);
+    ASSERT_EQ(error, "");
     // The plotter's y axis points up: the drawing appears mirrored top to bottom.
     auto flipped = kMustBeDrawn;
     for (auto& p : flipped)
@@ -263,15 +278,15 @@ double from_outline(double x, double y, double x0, double y0, double x1, double 
     return from_box(x, y, x0, y0, x1, y1);
 }
 
-class KerfRendering : public HpglRendering, public ::testing::WithParamInterface<RenderCase> {};
+class KerfRendering : public CaseRendering {};
 
 TEST_P(KerfRendering, CutsEachOutlineOnItsSide)
 {
     const RenderCase& c = GetParam();
-    auto o = run(c.settings, kKerfSvg, c.model);
-    ASSERT_EQ(o.error, "");
     std::pair<int, int> origin;
-    const Bitmap b = render(hpgl_part(o.bytes), c.range, c.dpi, c.pixels_per_inch, origin);
+    std::string error;
+    const Bitmap b = print(kKerfSvg, origin, error);
+    ASSERT_EQ(error, "");
     const double k = 4;
     const double d = k / std::sqrt(2.0);
     // Edge middles of both offsets, the rectangle's round corners and the
