@@ -52,13 +52,13 @@ TEST(K5Intake, StepsAndBackstop)
     EXPECT_EQ(ok->processes.back().name(), "backstop process");
 }
 
-std::shared_ptr<svg_prep::PreparedSvgAdapter> adapter(const std::string& body)
+std::shared_ptr<svg_prep::PreparedSvgAdapter> adapter(const std::string& body, bool keep_texts = false)
 {
     static const FontFileList kNone;
     const std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"96\" height=\"96\" viewBox=\"0 0 96 96\">" + body + "</svg>";
     auto p = svg_prep::prepare_svg(0, text, settings::SvgOrigin{}, kNone, {});
     EXPECT_TRUE(p.ok()) << p.error();
-    return std::make_shared<svg_prep::PreparedSvgAdapter>(std::make_shared<svg_prep::PreparedSvg>(std::move(p).value()));
+    return std::make_shared<svg_prep::PreparedSvgAdapter>(std::make_shared<svg_prep::PreparedSvg>(std::move(p).value()), keep_texts);
 }
 
 std::vector<gen_legacy::ProcessGeneric> legacy_processes(const std::string& doc)
@@ -104,7 +104,8 @@ TEST(ProcessGraphics, EmptyEnabledProcessesAreRefused)
 // A vector process with a laser side: its process tree reads the elements
 // its filter took, its laser-side trees take them (the overrides first, the
 // whole tree the rest), so each element is offset once; without overrides
-// the whole tree is the process tree itself.
+// the whole tree is the process tree itself (but for the debug document,
+// which shows each tree's own text).
 TEST(ProcessGraphics, LaserSideTreesShareTheProcessElements)
 {
     const std::string body = R"(<rect id="a" x="10" y="10" width="20" height="20" fill="none" stroke="red" stroke-width="0.01"/>)"
@@ -127,9 +128,9 @@ TEST(ProcessGraphics, LaserSideTreesShareTheProcessElements)
         return std::array<int, 4>{u((*b)[0]), u((*b)[1]), u((*b)[0] + (*b)[2]), u((*b)[1] + (*b)[3])};
     };
     using Box = std::array<int, 4>;
-    for (bool with_overrides : {false, true}) {
-        SCOPED_TRACE(with_overrides ? "overrides by id" : "no overrides");
-        auto drawing = adapter(body);
+    for (auto [with_overrides, texts] : {std::pair{false, false}, {true, false}, {false, true}}) {
+        SCOPED_TRACE(std::string(with_overrides ? "overrides by id" : "no overrides") + (texts ? ", texts kept" : ""));
+        auto drawing = adapter(body, texts);
         settings::ProcessGraphics graphics{red, std::nullopt};
         settings::LaserSideGeneric side;
         if (with_overrides)
@@ -144,7 +145,11 @@ TEST(ProcessGraphics, LaserSideTreesShareTheProcessElements)
         } else {
             EXPECT_EQ(box(*drawing, trees->overrides), std::nullopt);
             EXPECT_EQ(box(*drawing, trees->whole), (Box{10, 10, 60, 80}));
-            EXPECT_EQ(trees->whole.tree.get(), graphics.tree->tree.get());
+            EXPECT_EQ(trees->whole.tree.get() == graphics.tree->tree.get(), !texts);
+        }
+        if (texts) {
+            EXPECT_NE(graphics.tree->svg.find("id=\"flip\""), std::string::npos) << graphics.tree->svg;
+            EXPECT_NE(trees->whole.svg.find("id=\"flip\""), std::string::npos) << trees->whole.svg;
         }
         // What the process took is gone from the drawing; the rest is left.
         auto rest = drawing->load_process_graphics(settings::Filter{}, rules.process);
