@@ -369,7 +369,12 @@ void buildSectionInfos(Sections &sections, SectionGroup group, InfoMap &map)
             QPointF l = points.last();
             if (PointComparison::withinChebyshevDistance(l, f, 0.05))
                 l = pointAtLengthFraction(points, 0.5);
-            if (PointComparison::withinChebyshevDistance(l, f, 5e-4)) {
+            // A section that comes back to its start halfway along is a
+            // point only when it stays near its start: loops of one length
+            // from one point (the two lobes of a figure eight) are a shape.
+            if (PointComparison::withinChebyshevDistance(l, f, 5e-4)
+                && PointComparison::withinChebyshevDistance(info.bounds.topLeft(), f, 0.05)
+                && PointComparison::withinChebyshevDistance(info.bounds.bottomRight(), f, 0.05)) {
                 preRemove(info);
             } else {
                 const double slope = std::abs(l.y() - f.y()) / std::abs(l.x() - f.x());
@@ -811,7 +816,26 @@ void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, 
     }
 }
 
-void classifySections(Sections &ca, Sections &oa, Sections &bb, bool fillA, bool fillB, int mode, bool linesOnly)
+// The pieces of a path that lies inside an upright rectangle, clear of its
+// edges: every piece of the path is inside the rectangle and the rectangle
+// outside the path, which is what any scan line across them finds.
+void classifyInsideRectangle(InfoMap &map, int flags)
+{
+    for (auto &entry : map) {
+        SectionInfo &info = entry.second;
+        if (info.classified)
+            continue;
+        SectionIntersection s;
+        s.section = info.section;
+        s.info = &info;
+        s.group = info.group;
+        info.removed = !keepSection(false, false, info.group != Second, false, flags, s);
+        info.classified = true;
+    }
+}
+
+void classifySections(Sections &ca, Sections &oa, Sections &bb, bool fillA, bool fillB, int mode, bool linesOnly,
+                      bool insideRectangle)
 {
     InfoMap map;
     buildSectionInfos(ca, FirstClosed, map);
@@ -827,7 +851,10 @@ void classifySections(Sections &ca, Sections &oa, Sections &bb, bool fillA, bool
         flags |= 4 | 8 | 16 | 256;
     if ((mode == 1 || mode == 2) && !linesOnly)
         flags |= 128;
-    classifyByScanLines(map, unionRect(map), fillA, fillB, flags);
+    if (insideRectangle)
+        classifyInsideRectangle(map, flags);
+    else
+        classifyByScanLines(map, unionRect(map), fillA, fillB, flags);
     Sections newCa, newOa, newBb;
     for (const auto &entry : map) {
         if (entry.second.removed)
@@ -862,6 +889,44 @@ std::vector<size_t> sectionsToRemove(Sections &sections)
         if (map.at(sections[i].id).removed)
             out.push_back(i);
     return out;
+}
+
+// Whether b is one upright rectangle (four horizontal and vertical lines in
+// turn) and a lies inside it so far from its edges that no segment of a comes
+// near one: the grown boxes of their segments stay apart, so no crossing is
+// looked for. a must hold a section that is not a point, as a path that
+// overlaps the rectangle does.
+bool liesInsideRectangle(const Path &a, const Path &b)
+{
+    if (b.closedSections.size() != 1 || !b.openSections.empty())
+        return false;
+    const PathSection &r = b.closedSections.front();
+    if (r.segments.size() != 4)
+        return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const PathSegment *seg = r.segments[i];
+        const PathSegment *next = r.segments[(i + 1) % 4];
+        if (seg->type() != PathSegment::LineType || (i > 0 && seg->startsSubpath) || seg->end() != next->start())
+            return false;
+        const QPointF p = seg->start(), q = seg->end();
+        using MathUtil::fuzzyEqual;
+        const bool across = fuzzyEqual(p.y(), q.y()) && !fuzzyEqual(p.x(), q.x());
+        const bool down = fuzzyEqual(p.x(), q.x()) && !fuzzyEqual(p.y(), q.y());
+        const bool nextAcross = fuzzyEqual(next->start().y(), next->end().y());
+        if ((!across && !down) || across == nextAcross)
+            return false;
+    }
+    const QRectF box = r.controlBounds();
+    const QRectF inner = box.adjusted(3, 3, -3, -3);
+    const QRectF ab = a.controlBounds();
+    if (!(ab.left() > inner.left() && ab.right() < inner.right() && ab.top() > inner.top()
+          && ab.bottom() < inner.bottom()))
+        return false;
+    for (const auto *list : {&a.closedSections, &a.openSections})
+        for (const PathSection &s : *list)
+            if (!s.isPoint())
+                return true;
+    return false;
 }
 
 // ---- reassembly ----
@@ -1022,7 +1087,10 @@ Path clipPath(Path a, Path b, PathOperator op)
     }
     b.resolveSelfIntersections();
     const bool fillB = b.windingFill;
-    if ((op == Intersect || op == IntersectAreas || op == SubtractAreas) && pathsOverlap(a, b, true))
+    // Most of what lies on a page lies well inside the page's clip.
+    const bool insideRectangle = (op == Intersect || op == IntersectAreas) && liesInsideRectangle(a, b);
+    if ((op == Intersect || op == IntersectAreas || op == SubtractAreas)
+        && (insideRectangle || pathsOverlap(a, b, true)))
         a.resolveSelfIntersections();
     // A resolved path is meant for odd-even filling, so its flag is read
     // after the resolution.
@@ -1081,12 +1149,14 @@ Path clipPath(Path a, Path b, PathOperator op)
             }
         }
     };
-    collect(ca);
-    collect(oa);
-    splitSectionsAtIntersections(ca, false);
-    splitSectionsAtIntersections(oa, false);
-    splitSectionsAtIntersections(bb, true);
-    classifySections(ca, oa, bb, fillA, fillB, mode, linesOnly);
+    if (!insideRectangle) {
+        collect(ca);
+        collect(oa);
+        splitSectionsAtIntersections(ca, false);
+        splitSectionsAtIntersections(oa, false);
+        splitSectionsAtIntersections(bb, true);
+    }
+    classifySections(ca, oa, bb, fillA, fillB, mode, linesOnly, insideRectangle);
     return assembleSections(ca, oa, bb, fillA);
 }
 

@@ -24,6 +24,8 @@
 
 #include <QPainterPath>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace PrintingTest;
@@ -371,6 +373,47 @@ TEST(Workers, VectorExtractionCutsAwayWhite)
     EXPECT_NEAR(points[0].x(), 30, 0.6);
     EXPECT_NEAR(points[0].y(), 30, 0.6);
     EXPECT_TRUE(GetPathsWorker::computePaths(doc, 0, {}).empty());
+}
+
+// A shape drawn as one outline that crosses itself into two loops of one
+// length (a figure eight), wholly inside the page's clip as every printed-in
+// page has one: its fill and its outline are cut whole, both loops.
+TEST(Workers, AFigureEightInsideThePageClipIsCutWhole)
+{
+    auto doc = document(2);
+    doc->setPageClip(0, QRectF(0, 0, 192, 192));
+    QPainterPath eight(QPointF(20, 20));
+    for (const QPointF &p : {QPointF(80, 80), QPointF(80, 20), QPointF(20, 80), QPointF(20, 20)})
+        eight.lineTo(p);
+    eight.setFillRule(Qt::WindingFill);
+    auto *node = addPath(doc->page(0), eight, QPen(Qt::black, 1), QBrush(Qt::black));
+    Style style = node->getStyle();
+    style[Style::FillRule] = QStringLiteral("nonzero"); // as the converter writes every path
+    node->setStyle(style);
+    GetPathsWorker worker(doc, 0, std::set<SNode *>{node}, QPointF(96, 96), true, true, false, false, 0, -1, 0, -1);
+    worker.processToEnd();
+    ASSERT_EQ(worker.results().size(), 1u);
+    const BezierTools::PathGroup group = worker.results()[0];
+    // Two triangles of 60 x 30 / 2 each, as Qt fills the same outline.
+    QPainterPath filled = BezierTools::toPainterPath(group.path());
+    filled.setFillRule(Qt::OddEvenFill);
+    int inside = 0, expected = 0;
+    for (int x = 0; x < 100; ++x)
+        for (int y = 0; y < 100; ++y) {
+            const QPointF at(x + 0.5, y + 0.5);
+            inside += filled.contains(at) ? 1 : 0;
+            expected += eight.contains(at) ? 1 : 0;
+        }
+    EXPECT_NEAR(inside, expected, 0.02 * expected);
+    EXPECT_GT(expected, 1700);
+    // The cut follows the whole outline: four sides of the square's diagonals
+    // and two of its sides, 2 x 60 + 2 x 60 * sqrt(2).
+    double length = 0;
+    for (const BezierTools::Path &outline : {group.alternatePath(), group.secondaryPath()})
+        for (const QPolygonF &poly : BezierTools::toPolygons(outline, 0.01))
+            for (int i = 1; i < poly.size(); ++i)
+                length += QLineF(poly[i - 1], poly[i]).length();
+    EXPECT_NEAR(length, 120 + 120 * std::sqrt(2.0), 1);
 }
 
 TEST(Hatching, ScanLinesThroughASquare)

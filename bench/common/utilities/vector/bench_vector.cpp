@@ -77,14 +77,17 @@ const GlyphSet &glyphSet()
 }
 
 // The page rectangle cuts through the right part of every line; the circle
-// cuts through the middle of the block.
+// cuts through the middle of the block; the whole page holds every line, as
+// the page clip of a printed-in page holds what is drawn on it.
 QPainterPath clipShape(int which)
 {
     QPainterPath p;
     if (which == 0)
         p.addRect(QRectF(-5, -5, 350, 900));
-    else
+    else if (which == 1)
         p.addEllipse(QPointF(250, 380), 220, 220);
+    else
+        p.addRect(QRectF(-5, -5, 800, 900));
     return p;
 }
 
@@ -186,7 +189,7 @@ void runOnce(Side side, int op, const Operands &o)
 
 const char *sideNames[] = {"ours", "QPainterPath", "Clipper", "Clipper at Qt's density"};
 
-// Fifty one-line paths against the page rectangle or the circle.
+// Fifty one-line paths against the page rectangle, the circle or the whole page.
 void BM_Clip(benchmark::State &state)
 {
     const Side side = Side(state.range(0));
@@ -208,7 +211,7 @@ void BM_Clip(benchmark::State &state)
     for (auto _ : state)
         for (const Operands &o : operands)
             runOnce(side, op, o);
-    state.SetLabel(std::string(sideNames[side]) + " " + opNames[op] + (shape ? " circle" : " rect"));
+    state.SetLabel(std::string(sideNames[side]) + " " + opNames[op] + (shape == 2 ? " page" : shape ? " circle" : " rect"));
     state.counters["glyphs"] = g.glyphs;
 }
 
@@ -245,9 +248,9 @@ void repeated(benchmark::internal::Benchmark *b)
 
 void clipArgs(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({"side", "op", "circle"});
+    b->ArgNames({"side", "op", "shape"});
     for (int op = 0; op < 3; ++op)
-        for (int shape = 0; shape < 2; ++shape)
+        for (int shape = 0; shape < 3; ++shape)
             for (int side = 0; side < 4; ++side)
                 b->Args({side, op, shape});
     repeated(b);
@@ -371,7 +374,7 @@ public:
             if (run.run_type != Run::RT_Aggregate || run.error_occurred
                 || (function != "BM_Clip" && function != "BM_ClipGrowth"))
                 continue;
-            // The arguments are "side:N/op:N/circle:N" or "side:N/op:N/lines:N".
+            // The arguments are "side:N/op:N/shape:N" or "side:N/op:N/lines:N".
             const std::string &args = run.run_name.args;
             const size_t slash = args.find('/');
             if (args.rfind("side:", 0) != 0 || slash == std::string::npos)

@@ -294,3 +294,91 @@ TEST(ResolveSelfIntersections, ManyOverlappingSectionsKeepTheirRegion)
     cutOddEven.setFillRule(Qt::OddEvenFill);
     EXPECT_LT(disagreement(cutOddEven, rings.intersected(circle), rings.boundingRect()), 0.002);
 }
+
+namespace {
+
+// Every element of the two paths the same, point for point.
+void expectSameElements(const QPainterPath &got, const QPainterPath &expected, const std::string &what)
+{
+    ASSERT_EQ(got.elementCount(), expected.elementCount()) << what;
+    EXPECT_EQ(got.fillRule(), expected.fillRule()) << what;
+    for (int i = 0; i < got.elementCount(); ++i) {
+        const QPainterPath::Element a = got.elementAt(i), b = expected.elementAt(i);
+        EXPECT_EQ(a.type, b.type) << what << ", element " << i;
+        EXPECT_EQ(a.x, b.x) << what << ", element " << i;
+        EXPECT_EQ(a.y, b.y) << what << ", element " << i;
+    }
+}
+
+} // namespace
+
+// A path that lies well inside an upright rectangle (as nearly everything on
+// a page lies inside its page clip) is cut as when the same rectangle is
+// drawn with a fifth corner on one edge, which takes the cut its whole way:
+// the same sections, in the same order, whatever the path holds.
+TEST(ClipPath, InsideAnUprightRectangleAsInsideTheSameAreaDrawnOtherwise)
+{
+    std::mt19937 rng(7);
+    std::vector<std::pair<std::string, QPainterPath>> cases;
+    QPainterPath rings;
+    rings.setFillRule(Qt::WindingFill);
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 6; ++col)
+            rings.addEllipse(QPointF(20 + col * 8.0 + (row % 2) * 4.0, 20 + row * 7.0), 6, 6);
+    cases.emplace_back("overlapping rings, winding", rings);
+    QPainterPath nested;
+    nested.setFillRule(Qt::WindingFill);
+    nested.addRect(10, 10, 40, 40);
+    nested.addRect(20, 20, 10, 10); // the same direction: gone once resolved
+    nested.addRect(60, 10, 20, 20);
+    nested.addEllipse(QPointF(70, 20), 5, 5);
+    cases.emplace_back("nested squares and a hole, winding", nested);
+    QPainterPath blobs = toPainterPath(randomBlob(rng, QPointF(50, 50)));
+    blobs.addPath(toPainterPath(randomBlob(rng, QPointF(70, 60))));
+    blobs.addPath(toPainterPath(randomBlob(rng, QPointF(120, 40))));
+    cases.emplace_back("random blobs, odd-even", blobs);
+    QPainterPath windingBlobs = blobs;
+    windingBlobs.setFillRule(Qt::WindingFill);
+    cases.emplace_back("random blobs, winding", windingBlobs);
+    QPainterPath eight = polylinePath({{10, 10}, {40, 40}, {40, 10}, {10, 40}, {10, 10}});
+    eight.setFillRule(Qt::WindingFill);
+    cases.emplace_back("a figure eight", eight);
+    QPainterPath twice;
+    twice.setFillRule(Qt::WindingFill);
+    twice.addEllipse(QPointF(50, 50), 20, 20);
+    twice.addEllipse(QPointF(50, 50), 20, 20);
+    cases.emplace_back("one circle drawn twice", twice);
+    QPainterPath open = polylinePath({{10, 10}, {100, 30}, {20, 80}});
+    open.moveTo(30, 30);
+    open.cubicTo(90, 10, 10, 90, 120, 100);
+    open.addRect(50, 50, 20, 20);
+    open.addRect(70, 70, 1e-5, 1e-5); // all but a point
+    cases.emplace_back("open lines and curves beside closed ones", open);
+    cases.emplace_back("at the rectangle's edge but for the margin", rectPath(3.01, 3.01, 196.99, 146.99));
+    cases.emplace_back("into the margin", rectPath(2.5, 10, 100, 100));
+    cases.emplace_back("over the edge", rectPath(-10, 10, 100, 100));
+
+    // The same area, 200 x 150 from the origin, clockwise and counter-clockwise
+    // from other corners, and with the winding rule.
+    QPainterPath up = polylinePath({{0, 150}, {200, 150}, {200, 0}, {0, 0}});
+    up.closeSubpath();
+    QPainterPath windingRect = rectPath(0, 0, 200, 150);
+    windingRect.setFillRule(Qt::WindingFill);
+    const std::vector<std::pair<std::string, QPainterPath>> rectangles = {
+        {"clockwise", rectPath(0, 0, 200, 150)}, {"counter-clockwise", up}, {"winding", windingRect}};
+    QPainterPath fivePoints = polylinePath({{0, 0}, {200, 0}, {200, 75}, {200, 150}, {0, 150}});
+    fivePoints.closeSubpath();
+
+    for (const auto &[name, path] : cases)
+        for (const auto &[rectName, rectangle] : rectangles)
+            for (const PathOperator op : {Intersect, IntersectAreas}) {
+                const std::string what = name + ", " + rectName + (op == Intersect ? ", intersect" : ", areas");
+                const QPainterPath got =
+                    toPainterPath(clipPath(fromPainterPath(path), fromPainterPath(rectangle), op));
+                const QPainterPath expected =
+                    toPainterPath(clipPath(fromPainterPath(path), fromPainterPath(fivePoints), op));
+                expectSameElements(got, expected, what);
+                EXPECT_FALSE(got.isEmpty()) << what;
+            }
+}
+
