@@ -16,7 +16,12 @@
 // Runs are repeated and interleaved at random (unless the command line says
 // otherwise); min and median are reported. Peak memory of each phase is
 // measured once per run in a fresh process of this program (its peak resident
-// size above its size before the phase), reported as the counter peak_MiB.
+// size above its size before the phase), reported as the counter peak_MiB;
+// that process's one run also gives its wall and CPU time (once_ms,
+// once_cpu_ms) and page faults (once_faults), where no earlier run has left
+// its freed blocks in the heap. faults_per_run counts the page faults of each
+// run in this process: a run that finds the memory an earlier run freed given
+// back to the system faults it in again.
 #include "common/svg/svgcreator.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
@@ -36,7 +41,10 @@
 #include <libxml/tree.h>
 
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -197,6 +205,21 @@ xmlDocPtr xmlParse(const QByteArray &svg)
                          XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOBLANKS);
 }
 
+// Minor page faults and CPU time of this process so far.
+struct Usage
+{
+    long faults = 0;
+    double cpuMs = 0;
+};
+
+Usage usage()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {r.ru_minflt, ms(r.ru_utime) + ms(r.ru_stime)};
+}
+
 long statusKiB(const char *key)
 {
     long value = -1;
@@ -311,17 +334,29 @@ int peakChild(int phase, const char *file)
         return 1;
     const long startKiB = statusKiB("VmRSS:");
     std::function<void()> release;
+    const Usage before = usage();
+    const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(prepared.run(release));
+    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const Usage after = usage();
     const long peakKiB = statusKiB("VmHWM:");
     if (release)
         release();
-    std::printf("%f\n", double(peakKiB - startKiB) / 1024.0);
+    std::printf("%f %f %f %ld\n", double(peakKiB - startKiB) / 1024.0, wallMs, after.cpuMs - before.cpuMs,
+                after.faults - before.faults);
     return 0;
 }
 
-// Runs one phase on the input in a fresh process of this program; its peak
-// resident size above the size before the phase, in MiB, or -1.
-double childPeakMiB(Phase phase, const QByteArray &svg)
+// What one run in a fresh process of this program measured; -1 where the
+// child failed.
+struct ChildRun
+{
+    double peakMiB = -1, wallMs = -1, cpuMs = -1, faults = -1;
+};
+
+// Runs one phase on the input in a fresh process of this program: its peak
+// resident size above the size before the phase, in MiB, its time and faults.
+ChildRun childRun(Phase phase, const QByteArray &svg)
 {
     static QTemporaryDir dir;
     static std::map<const QByteArray *, QString> files;
@@ -330,16 +365,25 @@ double childPeakMiB(Phase phase, const QByteArray &svg)
         file = dir.filePath(QStringLiteral("input%1.svg").arg(files.size()));
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly) || out.write(svg) != svg.size())
-            return -1;
+            return {};
     }
     QProcess child;
     child.start(QStringLiteral("/proc/self/exe"),
                 {QStringLiteral("--peak-child"), QString::number(int(phase)), file});
     if (!child.waitForFinished(600000) || child.exitCode() != 0)
-        return -1;
-    bool ok = false;
-    const double peak = child.readAllStandardOutput().trimmed().toDouble(&ok);
-    return ok ? peak : -1;
+        return {};
+    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+    if (fields.size() != 4)
+        return {};
+    ChildRun run;
+    double *into[] = {&run.peakMiB, &run.wallMs, &run.cpuMs, &run.faults};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        *into[i] = fields[i].toDouble(&ok);
+        if (!ok)
+            return {};
+    }
+    return run;
 }
 
 void BM_Phase(benchmark::State &state, Phase phase)
@@ -350,9 +394,10 @@ void BM_Phase(benchmark::State &state, Phase phase)
         state.SkipWithError("input missing (pdftocairo not installed?)");
         return;
     }
-    const double peak = childPeakMiB(phase, svg);
+    const ChildRun once = childRun(phase, svg);
     const Prepared prepared(phase, svg);
     qint64 written = 0;
+    const long faultsBefore = usage().faults;
     for (auto _ : state) {
         std::function<void()> release;
         written += prepared.run(release);
@@ -363,7 +408,11 @@ void BM_Phase(benchmark::State &state, Phase phase)
         }
     }
     state.SetBytesProcessed(written ? written : state.iterations() * svg.size());
-    state.counters["peak_MiB"] = peak;
+    state.counters["faults_per_run"] = double(usage().faults - faultsBefore) / double(state.iterations());
+    state.counters["peak_MiB"] = once.peakMiB;
+    state.counters["once_ms"] = once.wallMs;
+    state.counters["once_cpu_ms"] = once.cpuMs;
+    state.counters["once_faults"] = once.faults;
     state.counters["input_MB"] = svg.size() / 1e6;
 }
 
