@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QString>
 
+#include <sys/resource.h>
+
 inline double processStatusMb(const QString &pid, const char *key)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -15,4 +17,13 @@ inline double processStatusMb(const QString &pid, const char *key)
         if (line.startsWith(key))
             return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+// Minor page faults of this process so far: pages it touched for the first
+// time since they were mapped.
+inline long minorPageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }

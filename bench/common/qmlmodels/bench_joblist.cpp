@@ -32,11 +32,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/benchmarkmain.h"
+#include "bench/support/processmemory.h"
 #include "bench/support/ratioreporter.h"
 #include <sqlite3.h>
 
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -135,12 +135,12 @@ public:
     {
         malloc_trim(0);
         m_before = mallinfo2().uordblks;
-        m_faultsBefore = minorFaults();
+        m_faultsBefore = minorPageFaults();
     }
     void after()
     {
         m_held = std::max(m_held, double(mallinfo2().uordblks) - double(m_before));
-        m_faults += minorFaults() - m_faultsBefore;
+        m_faults += minorPageFaults() - m_faultsBefore;
         ++m_runs;
     }
     void report(benchmark::State &state, int jobs) const
@@ -154,13 +154,6 @@ public:
     }
 
 private:
-    static long minorFaults()
-    {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_minflt;
-    }
-
     long m_startKiB = 0;
     size_t m_before = 0;
     double m_held = 0;

@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 
 #include "bench/support/benchmarkmain.h"
+#include "bench/support/processmemory.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
@@ -205,19 +206,13 @@ xmlDocPtr xmlParse(const QByteArray &svg)
                          XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOBLANKS);
 }
 
-// Minor page faults and CPU time of this process so far.
-struct Usage
-{
-    long faults = 0;
-    double cpuMs = 0;
-};
-
-Usage usage()
+// CPU time of this process so far, in ms.
+double cpuMs()
 {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return {r.ru_minflt, ms(r.ru_utime) + ms(r.ru_stime)};
+    return ms(r.ru_utime) + ms(r.ru_stime);
 }
 
 long statusKiB(const char *key)
@@ -334,16 +329,17 @@ int peakChild(int phase, const char *file)
         return 1;
     const long startKiB = statusKiB("VmRSS:");
     std::function<void()> release;
-    const Usage before = usage();
+    const long faultsBefore = minorPageFaults();
+    const double cpuBefore = cpuMs();
     const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(prepared.run(release));
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const Usage after = usage();
+    const double cpu = cpuMs() - cpuBefore;
+    const long faults = minorPageFaults() - faultsBefore;
     const long peakKiB = statusKiB("VmHWM:");
     if (release)
         release();
-    std::printf("%f %f %f %ld\n", double(peakKiB - startKiB) / 1024.0, wallMs, after.cpuMs - before.cpuMs,
-                after.faults - before.faults);
+    std::printf("%f %f %f %ld\n", double(peakKiB - startKiB) / 1024.0, wallMs, cpu, faults);
     return 0;
 }
 
@@ -397,7 +393,7 @@ void BM_Phase(benchmark::State &state, Phase phase)
     const ChildRun once = childRun(phase, svg);
     const Prepared prepared(phase, svg);
     qint64 written = 0;
-    const long faultsBefore = usage().faults;
+    const long faultsBefore = minorPageFaults();
     for (auto _ : state) {
         std::function<void()> release;
         written += prepared.run(release);
@@ -408,7 +404,7 @@ void BM_Phase(benchmark::State &state, Phase phase)
         }
     }
     state.SetBytesProcessed(written ? written : state.iterations() * svg.size());
-    state.counters["faults_per_run"] = double(usage().faults - faultsBefore) / double(state.iterations());
+    state.counters["faults_per_run"] = double(minorPageFaults() - faultsBefore) / double(state.iterations());
     state.counters["peak_MiB"] = once.peakMiB;
     state.counters["once_ms"] = once.wallMs;
     state.counters["once_cpu_ms"] = once.cpuMs;
