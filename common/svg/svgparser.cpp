@@ -49,6 +49,13 @@ void registerNodeId(SvgDoc *doc, SNode *node, Style &style)
         doc->registerId(style[Style::Id], node);
 }
 
+// Numbers beyond the range of a double (and the words for infinity) place
+// nothing anywhere: they read as 0.
+double finiteOrZero(double v)
+{
+    return std::isfinite(v) ? v : 0.0;
+}
+
 double plainNumber(const QXmlStreamAttributes &attributes, const char *name)
 {
     const QString value = attributes.value(QLatin1String(name)).toString();
@@ -58,15 +65,18 @@ double plainNumber(const QXmlStreamAttributes &attributes, const char *name)
     const double v = SvgParser::parseNumber(cursor);
     while (cursor->isSpace())
         ++cursor;
-    // A number followed by anything else (a unit, for example) reads as 0.
-    return cursor->isNull() ? v : 0.0;
+    // A number followed by anything else (a unit, for example) reads as 0,
+    // and so does one beyond the range of a double.
+    return cursor->isNull() && std::isfinite(v) ? v : 0.0;
 }
 
 double lengthInPixels(const QXmlStreamAttributes &attributes, const char *name, SvgParser *parser)
 {
     SvgParser::LengthUnit unit;
     const double v = SvgParser::parseLength(attributes.value(QLatin1String(name)).toString(), unit, parser);
-    return SvgParser::lengthToPixels(v, unit);
+    // A length that grows beyond the range of a double in pixels reads as 0.
+    const double pixels = SvgParser::lengthToPixels(v, unit);
+    return std::isfinite(pixels) ? pixels : 0.0;
 }
 
 double numberOrPercent(const QXmlStreamAttributes &attributes, const char *name, double missing)
@@ -594,12 +604,13 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
             const QString viewBoxText = attributes.value(QLatin1String("viewBox")).toString().simplified();
             const QStringList parts = viewBoxText.split(QLatin1Char(' '));
             if (parts.size() == 4)
-                doc->setViewBox(parts[0].toDouble(), parts[1].toDouble(), parts[2].toDouble(), parts[3].toDouble());
+                doc->setViewBox(finiteOrZero(parts[0].toDouble()), finiteOrZero(parts[1].toDouble()),
+                                finiteOrZero(parts[2].toDouble()), finiteOrZero(parts[3].toDouble()));
             LengthUnit u;
             const double w = parseLength(attributes.value(QLatin1String("width")).toString().simplified(), u, this);
-            const double wp = lengthToPixels(w, u);
+            const double wp = finiteOrZero(lengthToPixels(w, u));
             const double h = parseLength(attributes.value(QLatin1String("height")).toString().simplified(), u, this);
-            const double hp = lengthToPixels(h, u);
+            const double hp = finiteOrZero(lengthToPixels(h, u));
             doc->setSize(QSizeF(wp, hp));
             resolveStyle(doc.get(), name, attributes, false);
         }
@@ -1081,5 +1092,5 @@ void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
         node->requestUpdate();
     }
     if (!s[Style::Rotation].isEmpty())
-        node->setRotation(s[Style::Rotation].toDouble());
+        node->setRotation(finiteOrZero(s[Style::Rotation].toDouble()));
 }

@@ -216,7 +216,10 @@ double SvgParser::parseLength(const QString &text, LengthUnit &unitOut, const Sv
     }
     latin[t.size()] = '\0';
     bool converted = false;
-    const double value = t.isEmpty() ? 0.0 : cLocaleToDouble(latin.constData(), &converted);
+    double value = t.isEmpty() ? 0.0 : cLocaleToDouble(latin.constData(), &converted);
+    // Beyond the range of a double (or spelt as infinity) is no length.
+    if (!std::isfinite(value))
+        converted = false;
     if (ok)
         *ok = converted;
     return converted ? value : 0.0;
@@ -352,6 +355,16 @@ QString SvgParser::referencedId(const QString &value)
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
+namespace {
+bool finiteTransform(const QTransform &t)
+{
+    for (double v : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+} // namespace
+
 QTransform SvgParser::parseTransformList(const QString &text)
 {
     QTransform result;
@@ -439,7 +452,12 @@ QTransform SvgParser::parseTransformList(const QString &text)
         if (!good)
             break;
         // Each item acts inside the system set up by the items to its left.
-        result = item * result;
+        // An item that takes the transform beyond the range of a double ends
+        // the list as a malformed one does.
+        const QTransform next = item * result;
+        if (!finiteTransform(next))
+            break;
+        result = next;
     }
     return result;
 }

@@ -252,6 +252,18 @@ INSTANTIATE_TEST_SUITE_P(
         StableCase{"DashedThinStroke",
                    "<path stroke=\"#000\" stroke-width=\"0.25\" stroke-dasharray=\"1,2\" stroke-dashoffset=\"0.5\" "
                    "d=\"M0 0 L10 0\"/>"},
+        // Numbers beyond the range of a double read as no number.
+        StableCase{"PlacedBeyondTheNumbers",
+                   "<path x=\"1e630\" stroke=\"#000\" d=\"M0 0 L1 1\"/><g x=\"-1e630\"><rect x=\"1e630\" "
+                   "y=\"1\" width=\"3\" height=\"4\" fill=\"#000\"/></g><image x=\"1e630\" width=\"5\" "
+                   "height=\"5\"/><ellipse cx=\"1e630\" cy=\"1\" rx=\"3\" ry=\"4\" fill=\"#000\"/>"},
+        StableCase{"SizedBeyondTheNumbers",
+                   "<rect x=\"1\" y=\"1\" width=\"1e630\" height=\"1e307in\" fill=\"#000\"/>"
+                   "<text x=\"1e630\" y=\"5\" rotation=\"1e630\">A</text>"},
+        StableCase{"TransformedBeyondTheNumbers",
+                   "<path stroke=\"#000\" transform=\"translate(1e630)\" d=\"M0 0 L1 1\"/>"
+                   "<g transform=\"matrix(1e630 0 0 1 0 0)\"><path stroke=\"#000\" d=\"M0 0 L1 1\"/></g>"
+                   "<g transform=\"translate(5) scale(1e300) scale(1e300)\"><path stroke=\"#000\" d=\"M0 0 L1 1\"/></g>"},
         StableCase{"TextBesideShapes",
                    "<text x=\"-50\" y=\"-50\">far away</text><rect x=\"10\" y=\"10\" width=\"5\" height=\"5\" "
                    "fill=\"#000\"/>"}),

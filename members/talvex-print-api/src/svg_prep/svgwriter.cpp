@@ -134,7 +134,10 @@ class Writer {
 public:
     std::string out;
     std::string defs;
+    // Clip ids are numbered through the whole pass: the writers of clip
+    // contents count on with the writer they were made by.
     int clip_count = 0;
+    int* clip_counter = nullptr;
     PictureList* pictures = nullptr;
     std::map<const Gradient*, std::string>* gradient_ids = nullptr;
     std::string* gradient_defs = nullptr;
@@ -182,9 +185,10 @@ public:
             if (n.opacity != 1)
                 a += " opacity=\"" + number_text(n.opacity) + "\"";
             if (n.clip_path) {
-                const std::string id = "talvex-clip-" + std::to_string(++clip_count);
+                int& counter = clip_counter ? *clip_counter : clip_count;
+                const std::string id = "talvex-clip-" + std::to_string(++counter);
                 Writer w;
-                w.clip_count = clip_count * 1000;
+                w.clip_counter = &counter;
                 w.pictures = pictures;
                 w.gradient_ids = gradient_ids;
                 w.gradient_defs = gradient_defs;

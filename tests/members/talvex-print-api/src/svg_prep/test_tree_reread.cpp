@@ -244,6 +244,23 @@ TEST(TreeReread, WhatTheRoundTripChangesIsChangedAlike)
             s += "</g>";
         return s;
     }();
+    // More clips than a thousand, the first one's content clipped in turn
+    // through clips four deep: every clip keeps its own shape.
+    const std::string many_clips = [] {
+        std::string defs = R"x(<clipPath id="k0"><rect width="9" height="9" clip-path="url(#n1)"/></clipPath>)x";
+        for (int depth = 1; depth <= 4; ++depth)
+            defs += "<clipPath id=\"n" + std::to_string(depth) + "\"><rect width=\"" + std::to_string(10 - depth)
+                + "\" height=\"8\"" + (depth < 4 ? " clip-path=\"url(#n" + std::to_string(depth + 1) + ")\"" : "")
+                + "/></clipPath>";
+        std::string body;
+        for (int i = 1; i <= 1100; ++i) {
+            defs += "<clipPath id=\"k" + std::to_string(i) + "\"><rect x=\"" + std::to_string(i % 97)
+                + "\" width=\"1\" height=\"" + std::to_string(1 + i % 13) + "\"/></clipPath>";
+        }
+        for (int i = 0; i <= 1100; ++i)
+            body += "<g clip-path=\"url(#k" + std::to_string(i) + ")\"><path d=\"M 0 0 L 90 70\" stroke=\"blue\"/></g>";
+        return "<defs>" + defs + "</defs>" + body;
+    }();
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"rounded numbers",
             doc(R"x(<g transform="rotate(33.3) translate(0.1 0.2) scale(1.0000000000001)"><path d="M 0.1 0.2 )x"
@@ -278,6 +295,7 @@ TEST(TreeReread, WhatTheRoundTripChangesIsChangedAlike)
                          R"x(width="123.456789mm" height="0.1in" viewBox="-0.3 1e-3 7.77777 3.33333333" )x"
                          R"x(preserveAspectRatio="xMidYMid meet")x")},
         {"deeply nested", doc(nested_groups)},
+        {"many clips", doc(many_clips)},
     };
     for (const auto& [what, text] : cases)
         expect_filtered_trees_reread(text, what);
