@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -259,8 +260,16 @@ bool writtenAsUse(const SNode *node, QPointF *position = nullptr)
     const QTransform linear = QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0).inverted(&invertible);
     if (!invertible)
         return false;
-    if (position)
+    if (position) {
         *position = linear.map(node->getOffset());
+        // Undoing the turn leaves rounding noise where the element's x or y
+        // was 0; written in six digits it would read back as another offset.
+        const double noise = (std::abs(position->x()) + std::abs(position->y())) * 1e-12;
+        if (std::abs(position->x()) < noise)
+            position->setX(0);
+        if (std::abs(position->y()) < noise)
+            position->setY(0);
+    }
     return true;
 }
 

@@ -162,6 +162,16 @@ SNode *createEllipse(SNode *parent, const QXmlStreamAttributes &a, SvgParser *pa
 // change in the sixth digit at every read-write.
 constexpr double writtenPrecision = 1e-5;
 
+// Half a unit in the sixth significant digit of v: how far v may lie from
+// its written text.
+double halfSixthDigit(double v)
+{
+    v = std::abs(v);
+    if (v == 0 || !std::isfinite(v))
+        return 0;
+    return 0.5 * std::pow(10.0, std::floor(std::log10(v)) - 5);
+}
+
 // A corner radius limited to half its side.
 double limitRadius(double radius, double side)
 {
@@ -318,8 +328,13 @@ SNode *createRadialGradient(SNode *parent, const QXmlStreamAttributes &a, SvgPar
     QRadialGradient gradient(QPointF(cx, cy), r, focal);
     // Qt moves a focal point on or outside the circle to just inside it; one
     // that it put there (and that was written and read back) stays where it is.
+    // The written centre, focal point and radius are each rounded to their
+    // own six digits: their distance is known only to the sum of those.
     const double inside = std::abs(r) * 0.999;
-    if (QLineF(QPointF(cx, cy), focal).length() <= inside * (1.0 + writtenPrecision))
+    const double rounding = 1.01
+        * (halfSixthDigit(cx) + halfSixthDigit(cy) + halfSixthDigit(focal.x()) + halfSixthDigit(focal.y())
+           + halfSixthDigit(r));
+    if (QLineF(QPointF(cx, cy), focal).length() <= inside + std::max(inside * writtenPrecision, rounding))
         gradient.setFocalPoint(focal);
     gradient.setInterpolationMode(QGradient::ComponentInterpolation);
     return new FillStyleNode(QBrush(gradient), QTransform(), parent);

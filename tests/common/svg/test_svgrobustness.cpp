@@ -252,6 +252,17 @@ INSTANTIATE_TEST_SUITE_P(
         StableCase{"DashedThinStroke",
                    "<path stroke=\"#000\" stroke-width=\"0.25\" stroke-dasharray=\"1,2\" stroke-dashoffset=\"0.5\" "
                    "d=\"M0 0 L10 0\"/>"},
+        // Undoing the turn of a use to write its x and y leaves no noise.
+        StableCase{"TurnedUseAtAnOffset",
+                   "<symbol id=\"o\"><path d=\"M0 0 L1 1\"/></symbol><use href=\"#o\" x=\"9\" "
+                   "transform=\"rotate(3)\"/><use href=\"#o\" y=\"-7\" transform=\"rotate(-71)\"/>"},
+        // A focal point moved into its circle far from the origin, where six
+        // digits of each coordinate are coarser than the circle.
+        StableCase{"FocalPointMovedInFarFromTheOrigin",
+                   "<defs><radialGradient id=\"g\" cx=\"2077795\" fx=\"2\"/><radialGradient id=\"h\" "
+                   "cx=\"707.38\" cy=\"739.335\" r=\"6.21261\" fx=\"720\" gradientUnits=\"userSpaceOnUse\"/>"
+                   "</defs><path d=\"M0 0 L1 1\" fill=\"url(#g)\"/><rect x=\"700\" y=\"730\" width=\"20\" "
+                   "height=\"20\" fill=\"url(#h)\"/>"},
         // Numbers beyond the range of a double read as no number.
         StableCase{"PlacedBeyondTheNumbers",
                    "<path x=\"1e630\" stroke=\"#000\" d=\"M0 0 L1 1\"/><g x=\"-1e630\"><rect x=\"1e630\" "
