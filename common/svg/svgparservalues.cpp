@@ -747,8 +747,9 @@ bool SvgParser::parsePathData(QStringView text, QPainterPath &path)
                     offsetY = 0;
                 }
                 const double ex = num[5] + offsetX, ey = num[6] + offsetY;
-                const bool large = std::isfinite(num[3]) && int(num[3]) != 0;
-                const bool sweepFlag = std::isfinite(num[4]) && int(num[4]) != 0;
+                // A flag is set when its whole part is not 0 (any size of number).
+                const bool large = std::isfinite(num[3]) && std::fabs(num[3]) >= 1;
+                const bool sweepFlag = std::isfinite(num[4]) && std::fabs(num[4]) >= 1;
                 appendArc(path, num[0], num[1], num[2], large, sweepFlag, x, y, ex, ey);
                 if (std::isfinite(ex) && std::isfinite(ey)) {
                     x = ex;

@@ -91,6 +91,14 @@ TEST(SvgValueParsers, PathData)
     QPainterPath none;
     SvgParser::parsePathData(QStringLiteral("M0 0 A10 10 0 1 1 0 0"), none);
     EXPECT_EQ(none.elementCount(), 1);
+    // Arc flags are set by any whole part other than 0, however large.
+    for (const auto &[flags, same] : std::vector<std::pair<const char *, const char *>>{
+             {"1e46 0.5", "1 0"}, {"0.9 -2e300", "0 1"}, {"-1 1.5", "1 1"}}) {
+        QPainterPath got, expected;
+        SvgParser::parsePathData(QStringLiteral("M0 0 A10 7 30 %1 20 5").arg(QLatin1String(flags)), got);
+        SvgParser::parsePathData(QStringLiteral("M0 0 A10 7 30 %1 20 5").arg(QLatin1String(same)), expected);
+        EXPECT_EQ(got, expected) << flags;
+    }
 }
 
 TEST(SvgValueParsers, TransformsColoursLengthsAndReferences)
