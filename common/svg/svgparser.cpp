@@ -628,6 +628,11 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
             const double hp = finiteOrZero(lengthToPixels(h, u));
             doc->setSize(QSizeF(wp, hp));
             resolveStyle(doc.get(), name, attributes, false);
+            // The root's clip would be written on its own tag, ahead of the
+            // definitions it refers to, where no reader finds it: the
+            // drawing is not clipped as a whole (a clip there can only refer
+            // to a clip path read before the root, in a malformed file).
+            doc->clearClipPath();
         }
         nodeStack.push_back(doc.get());
         return true;

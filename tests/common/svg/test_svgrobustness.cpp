@@ -263,6 +263,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "cx=\"707.38\" cy=\"739.335\" r=\"6.21261\" fx=\"720\" gradientUnits=\"userSpaceOnUse\"/>"
                    "</defs><path d=\"M0 0 L1 1\" fill=\"url(#g)\"/><rect x=\"700\" y=\"730\" width=\"20\" "
                    "height=\"20\" fill=\"url(#h)\"/>"},
+        // An inner svg element that names a clip read before it: the
+        // drawing as a whole is not clipped.
+        StableCase{"InnerSvgWithAClip",
+                   "<defs><clipPath id=\"c\"><rect width=\"5\" height=\"5\"/></clipPath></defs>"
+                   "<svg clip-path=\"url(#c)\"><rect x=\"1\" y=\"1\" width=\"9\" height=\"9\" fill=\"#000\"/></svg>"},
         // Numbers beyond the range of a double read as no number.
         StableCase{"PlacedBeyondTheNumbers",
                    "<path x=\"1e630\" stroke=\"#000\" d=\"M0 0 L1 1\"/><g x=\"-1e630\"><rect x=\"1e630\" "
