@@ -268,6 +268,11 @@ INSTANTIATE_TEST_SUITE_P(
         StableCase{"InnerSvgWithAClip",
                    "<defs><clipPath id=\"c\"><rect width=\"5\" height=\"5\"/></clipPath></defs>"
                    "<svg clip-path=\"url(#c)\"><rect x=\"1\" y=\"1\" width=\"9\" height=\"9\" fill=\"#000\"/></svg>"},
+        // A use without a stroke inside a stroked shape (which hands its
+        // stroke down to what a malformed file nests in it).
+        StableCase{"UnstrokedUseInsideAStrokedShape",
+                   "<symbol id=\"o\"><path stroke=\"none\" d=\"M0 0 L1 1\"/></symbol><path stroke=\"#c00\" "
+                   "d=\"M0 0 L5 5\"><use href=\"#o\" x=\"2\"/><g><use href=\"#o\" x=\"4\"/></g></path>"},
         // Numbers beyond the range of a double read as no number.
         StableCase{"PlacedBeyondTheNumbers",
                    "<path x=\"1e630\" stroke=\"#000\" d=\"M0 0 L1 1\"/><g x=\"-1e630\"><rect x=\"1e630\" "
