@@ -798,13 +798,7 @@ void SvgCreator::processNode(SNode *node, SvgWriter &writer)
                     [&](QByteArray &out) { appendTransform(out, node->getTransform()); });
     if (!use || node->getRotation() != 0)
         writer.writeAttribute(QStringLiteral("rotation"), node->getRotation());
-    // A shape's stroke is handed down to all that a malformed file nests in
-    // it: there the reader would not take the unstroked pen.
-    bool inShape = false;
-    if (use)
-        for (const SNode *up = node->getParent(); up && !inShape; up = up->getParent())
-            inShape = Nodes::isGraphicsNode(up);
-    if (!use || inShape || !readsAsUnstroked(static_cast<PathNode *>(node)->getPen()))
+    if (!use || !readsAsUnstroked(static_cast<PathNode *>(node)->getPen()))
         processPen(node, writer);
     processBrush(node, writer);
     processClipPath(node, writer);

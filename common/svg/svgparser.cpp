@@ -49,6 +49,16 @@ void registerNodeId(SvgDoc *doc, SNode *node, Style &style)
         doc->registerId(style[Style::Id], node);
 }
 
+// The node whose style an element nested in `parent` inherits: a shape
+// holds no elements, and what a malformed file nests in one inherits from the
+// shape's own container (the writer writes a shape's style only for itself).
+const SNode *styleParent(const SNode *parent)
+{
+    while (parent && Nodes::isGraphicsNode(parent))
+        parent = parent->getParent();
+    return parent;
+}
+
 // Numbers beyond the range of a double (and the words for infinity) place
 // nothing anywhere: they read as 0.
 double finiteOrZero(double v)
@@ -747,7 +757,8 @@ SNode *SvgParser::createUse(SNode *parent, const QXmlStreamAttributes &attribute
     }
     const QString ownTransform = effective[Style::Transform];
     const QString ownRotation = effective[Style::Rotation];
-    effective.fillFrom(parent->getStyle());
+    if (const SNode *from = styleParent(parent))
+        effective.fillFrom(from->getStyle());
     effective[Style::Transform] = ownTransform;
     effective[Style::Rotation] = ownRotation;
 
@@ -924,8 +935,7 @@ void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamA
     const QString ownTransform = own[Style::Transform];
     const QString ownRotation = own[Style::Rotation];
     Style effective = std::move(own);
-    const SNode *parentNode = node->getParent();
-    if (parentNode)
+    if (const SNode *parentNode = styleParent(node->getParent()))
         effective.fillFrom(parentNode->getStyle());
     effective[Style::Transform] = ownTransform;
     effective[Style::Rotation] = ownRotation;
@@ -957,8 +967,8 @@ void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
                 } else if (rule == QLatin1String("evenodd")) {
                     path.setFillRule(Qt::OddEvenFill);
                 } else {
+                    // Read as no rule: written back, it would be none.
                     qWarning() << "Not an acceptable clip-rule:" << rule;
-                    path.setFillRule(Qt::WindingFill);
                 }
             }
             node->setClipPath(path);

@@ -268,8 +268,16 @@ INSTANTIATE_TEST_SUITE_P(
         StableCase{"InnerSvgWithAClip",
                    "<defs><clipPath id=\"c\"><rect width=\"5\" height=\"5\"/></clipPath></defs>"
                    "<svg clip-path=\"url(#c)\"><rect x=\"1\" y=\"1\" width=\"9\" height=\"9\" fill=\"#000\"/></svg>"},
-        // A use without a stroke inside a stroked shape (which hands its
-        // stroke down to what a malformed file nests in it).
+        // What a malformed file nests in a shape inherits from the shape's
+        // container, not from the shape.
+        StableCase{"ShapeInsideADashedShape",
+                   "<path stroke=\"#000\" stroke-dasharray=\"1,2\" d=\"M0 0 L9 9\"><rect width=\"20\" "
+                   "height=\"4\" stroke=\"#000\" stroke-dasharray=\"M0\"/></path>"},
+        // A clip rule that is no rule reads as none (written back, it would be none).
+        StableCase{"ClipRuleNotAcceptable",
+                   "<svg style=\"fill-rule:e\"><defs><clipPath id=\"c\"/></defs>"
+                   "<path clip-path=\"url(#c)\" stroke=\"#000\" d=\"M0 0 L9 9\"/></svg>"},
+        // A use without a stroke nested in a stroked shape.
         StableCase{"UnstrokedUseInsideAStrokedShape",
                    "<symbol id=\"o\"><path stroke=\"none\" d=\"M0 0 L1 1\"/></symbol><path stroke=\"#c00\" "
                    "d=\"M0 0 L5 5\"><use href=\"#o\" x=\"2\"/><g><use href=\"#o\" x=\"4\"/></g></path>"},
