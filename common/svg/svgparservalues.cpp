@@ -321,8 +321,10 @@ bool SvgParser::parseColor(const QString &text, QColor &color, const SvgParser *
         for (double v : values.v)
             if (!std::isfinite(v))
                 return false;
-        color = QColor(qBound(0, int(values.v[0]), 255), qBound(0, int(values.v[1]), 255),
-                       qBound(0, int(values.v[2]), 255));
+        // Bounded before the conversion, which a number beyond int's range
+        // would not survive.
+        color = QColor(int(qBound(0.0, values.v[0], 255.0)), int(qBound(0.0, values.v[1], 255.0)),
+                       int(qBound(0.0, values.v[2], 255.0)));
         return true;
     }
     color = QColor(t);

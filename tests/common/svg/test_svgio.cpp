@@ -120,7 +120,8 @@ TEST(SvgValueParsers, TransformsColoursLengthsAndReferences)
         {"rgb(255,0,0)", true, QColor(255, 0, 0)}, {"rgb(100%,0%,0%)", true, QColor(255, 0, 0)},
         {"rgb(50%,50%,50%)", true, QColor(127, 127, 127)}, {"rgb(1,2)", false, QColor()},
         {"#f0c", true, QColor(255, 0, 204)}, {"#12345", false, QColor()}, {"inherit", false, QColor()},
-        {"navy", true, QColor(0, 0, 128)},
+        {"navy", true, QColor(0, 0, 128)}, {"rgb(5e127,-3e300,-0.5)", true, QColor(255, 0, 0)},
+        {"rgb(255.7,1.9,-7)", true, QColor(255, 1, 0)},
     };
     for (const auto &c : colors) {
         QColor out;
