@@ -52,8 +52,12 @@ int runTimeEstimator(boost::asio::io_context &context, const std::string &instal
         std::error_code fsError;
         if (!std::filesystem::is_regular_file(program, fsError))
             throw std::runtime_error("estimator not installed");
+        // The context is not handed to the child: that would install the context's
+        // SIGCHLD handler, whose self-pipe is closed read end first when the context
+        // ends, so a child exit signalled in between killed this process by SIGPIPE.
+        // The pipes and the timer tell when the estimator is done; wait() reaps it.
         bp::child child(program.string(), bp::args({std::to_string(argument), textArgument}), bp::std_out > out,
-                        bp::std_err > err, bp::std_in.close(), bp::start_dir(folder.string()), context);
+                        bp::std_err > err, bp::std_in.close(), bp::start_dir(folder.string()));
         totalTime = 0;
         std::string errorText;
         bool timedOut = false;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 void writeScript(const QString &path, const QByteArray &body)
 {
@@ -42,6 +44,29 @@ TEST(ExternalEstimator, RunsTheInstalledProgramWithItsArguments)
     QFile args(dir.filePath("1.0.12.7/args.txt")); // written in the version folder
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
     EXPECT_EQ(args.readAll(), QByteArray("args: 42|a b;$(x)\n"));
+}
+
+// Run after run, each with a context of its own, as a burst of estimates does. The
+// child-exit signal stays the process's own: a handler of the context writing to a
+// pipe that the context's end closes read end first killed the process by SIGPIPE
+// when a child's exit was signalled in between (many runs under load showed it).
+TEST(ExternalEstimator, RunAfterRunLeavesTheChildSignalAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("2.0.0.1"));
+    writeScript(dir.filePath("2.0.0.1/time-estimator"),
+                "printf 'Total job time: 77\\n'\nprintf 'process ID: 4 process time: 9\\n'\n");
+    for (int run = 0; run < 40; ++run) {
+        boost::asio::io_context context;
+        std::uint64_t total = 0;
+        ProcessTimeRecords records;
+        std::string error;
+        ASSERT_EQ(runTimeEstimator(context, dir.path().toStdString(), 1, {2, 0, 0, 1}, "", total, records, error), 0);
+        EXPECT_EQ(total, 77u);
+        struct sigaction current {};
+        ASSERT_EQ(::sigaction(SIGCHLD, nullptr, &current), 0);
+        ASSERT_EQ(current.sa_handler, SIG_DFL) << "run " << run;
+    }
 }
 
 TEST(ExternalEstimator, MissingProgramAndEndWithoutTotal)
