@@ -150,9 +150,12 @@ int main(int argc, char *argv[])
             if (!hidden)
                 app->showNormal();
             result = terminationSignals->requested() ? 0 : app->exec();
-            app->deconstruct();
             reopen = app->jobManagerOpened();
+            // The job manager is ended while the servers still take its links:
+            // one it is still making (it may have just started) would otherwise
+            // be cut, and it would tell the operator that the dashboard is gone.
             app->closeJobManager();
+            app->deconstruct();
             if (!app->restoreLocation().isEmpty())
                 app->restoreDatabaseFromLocation(app->restoreLocation());
         }
