@@ -102,6 +102,7 @@ void SerialCommManager::checkSerialPortConnections()
         if (p && p->isOpen())
             p->close();
         emit signal_deviceDisconnected(number);
+        abandonRequestInFlight(number);
     }
 
     for (const SerialPortEntry &entry : available) {
@@ -122,6 +123,9 @@ void SerialCommManager::checkSerialPortConnections()
                     Qt::DirectConnection);
             QMutexLocker locker(&m_portsLock);
             m_ports[number] = p;
+        } else if (p->portName() != entry.portName) {
+            // A device plugged in again is often given another port.
+            p->setPortName(entry.portName);
         }
         openDevice(number);
     }
@@ -274,9 +278,18 @@ void SerialCommManager::requestTimedOut()
 {
     if (!m_requestInFlight || m_requests.empty())
         return;
-    stopWatching();
     m_requests.front().result.clear();
+    // The silent device is closed, which ends the request.
     handleSerialError(m_requests.front().serialNumber, QSerialPort::TimeoutError);
+}
+
+void SerialCommManager::abandonRequestInFlight(int serialNumber)
+{
+    // A request left waiting on a closed device would time out later and
+    // close the device again once it is back (plugged in again meanwhile).
+    if (!m_requestInFlight || m_requests.empty() || m_requests.front().serialNumber != serialNumber)
+        return;
+    stopWatching();
     finishRequest();
 }
 
@@ -318,4 +331,5 @@ void SerialCommManager::handleSerialError(int serialNumber, QSerialPort::SerialP
     if (p && p->isOpen())
         p->close();
     emit signal_deviceDisconnected(serialNumber);
+    abandonRequestInFlight(serialNumber);
 }

@@ -73,6 +73,7 @@ private:
     void requestTimedOut();
     void finishRequest();
     void stopWatching();
+    void abandonRequestInFlight(int serialNumber);
     static int serialNumberOf(const SerialPortEntry &entry, bool *ok);
     static QString htmlUnorderedList(const QStringList &items);
 

@@ -188,6 +188,44 @@ TEST(K5LinkTest, TalksToItsDeviceThroughTheSerialLink)
     k5.requestGateway();
     ASSERT_TRUE(waitFor([&]() { return !k5.usbConnected(); }, 3000));
 
+    // Plugged in again, the device is often given another port. Here it is
+    // unplugged while a request waits for its answer and comes back on a
+    // third port: the link opens it each time where it is, and the request
+    // that waited on the unplugged device ends with it, not a second later
+    // by closing the device that came back.
+    auto plugIn = [&](PtyPair &device, QSerialPort &peerPort, QByteArray &heardThere) {
+        ASSERT_TRUE(device.isReady());
+        peerPort.setPortName(device.peerPath());
+        ASSERT_TRUE(peerPort.open(QIODevice::ReadWrite));
+        QObject::connect(&peerPort, &QIODevice::readyRead, [&]() {
+            heardThere += peerPort.readAll();
+            if (heardThere.endsWith("serialnumber\n"))
+                peerPort.write("serialnumber\nSerial Number: 4321\r\n>");
+        });
+        entry.portName = device.devicePath();
+        link->setPortEnumerator([entry]() { return QList<SerialPortEntry>{entry}; });
+        link->checkSerialPortConnections();
+        ASSERT_TRUE(waitFor([&]() { return k5.usbConnected(); }));
+    };
+    PtyPair second;
+    QSerialPort secondPeer;
+    QByteArray heardSecond;
+    plugIn(second, secondPeer, heardSecond);
+    ASSERT_NE(second.devicePath(), pty.devicePath());
+    k5.requestGateway(); // never answered
+    ASSERT_TRUE(waitFor([&]() { return heardSecond.endsWith("ifconfig --gateway\n"); }));
+    link->setPortEnumerator([]() { return QList<SerialPortEntry>(); });
+    link->checkSerialPortConnections();
+    ASSERT_TRUE(waitFor([&]() { return !k5.usbConnected(); }));
+    PtyPair third;
+    QSerialPort thirdPeer;
+    QByteArray heardThird;
+    plugIn(third, thirdPeer, heardThird);
+    waitFor([]() { return false; }, 1500); // past the request's time-out
+    EXPECT_TRUE(k5.usbConnected());
+    k5.requestSerialNumber();
+    EXPECT_TRUE(waitFor([&]() { return heardThird.endsWith("serialnumber\n"); }));
+
     link->setPortEnumerator([]() { return QList<SerialPortEntry>(); });
     link->checkSerialPortConnections();
 
