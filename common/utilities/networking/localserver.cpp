@@ -14,6 +14,8 @@ LocalServer::LocalServer(const QString &serverName, QObject *parent)
     : QLocalServer(parent), m_serverName(serverName)
 {
     setSocketOptions(QLocalServer::UserAccessOption);
+    m_watch.setInterval(kWatchInterval);
+    connect(&m_watch, &QTimer::timeout, this, &LocalServer::checkListening);
 }
 
 void LocalServer::startServer()
@@ -26,6 +28,7 @@ void LocalServer::startServer()
     const bool occupied = LocalSocketPath::exists(path) && !LocalSocketPath::removeIfStale(path);
     if (!occupied && listen(path)) {
         qDebug() << QStringLiteral("Server: ") + m_serverName + QStringLiteral(" is up and Listening");
+        m_watch.start();
         emit signal_listening();
         return;
     }
@@ -72,7 +75,22 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
 void LocalServer::stop()
 {
     m_stopped = true;
+    m_watch.stop();
     close();
+}
+
+void LocalServer::checkListening()
+{
+    // The socket file is the sign: the socket layer removes it as it closes
+    // a listening socket that failed, and a server without it is out of reach
+    // whatever else removed it.
+    if (m_stopped || !isListening() || LocalSocketPath::exists(fullServerName()))
+        return;
+    m_watch.stop();
+    qWarning() << QStringLiteral("Server: ") + m_serverName
+                      + QStringLiteral(" stopped listening (%1); listening again").arg(errorString());
+    close();
+    startServer();
 }
 
 void LocalServer::refuse(quintptr socketDescriptor)

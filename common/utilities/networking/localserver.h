@@ -2,6 +2,7 @@
 
 #include <QLocalServer>
 #include <QSemaphore>
+#include <QTimer>
 #include <QVariant>
 #include <QVariantList>
 
@@ -33,6 +34,13 @@ public:
     // successor; connected clients stay connected.
     void stop();
 
+    // A listening socket that failed to accept a client (no file descriptor
+    // left, say) is closed and its file removed by the socket layer, which
+    // tells nobody and still reports the server as listening: the server
+    // looks for its socket file at this interval and listens again when it
+    // is gone.
+    static constexpr int kWatchInterval = 1000;
+
 signals:
     void signal_commandReady(QString id, QString command, QVariantList data);
     void signal_rawCommandReady(QString id, QString command, QByteArray data);
@@ -50,10 +58,12 @@ protected:
 
 private:
     void refuse(quintptr socketDescriptor);
+    void checkListening();
 
     QSemaphore m_clientSlots{kMaximumClients};
     QString m_serverName;
     int m_byteOrder = 0;
     int m_commandType = 0;
     bool m_stopped = false;
+    QTimer m_watch{this}; // a child: it moves with the server to another thread
 };

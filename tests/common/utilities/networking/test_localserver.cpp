@@ -13,7 +13,10 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -170,6 +173,62 @@ TEST(LocalServer, StopFreesTheNameForASuccessorAndKeepsItsClients)
     ASSERT_TRUE(next.waitForConnected(10000));
     ASSERT_EVENTUALLY_EQ(successor.freeClientSlots(), LocalServer::kMaximumClients - 1, 10000);
     EXPECT_EQ(firstListening.count(), 1);
+}
+
+// A client that arrives while the process has no file descriptor left
+// cannot be accepted; the socket layer then closes the listening socket and
+// removes its file. The server listens again once descriptors are free, and
+// the next client is served.
+TEST(LocalServer, ListensAgainAfterAClientCouldNotBeAccepted)
+{
+    const QString name = uniqueName();
+    const QString path = LocalSocketPath::fullPath(name);
+    LocalServer server(name);
+    QSignalSpy listening(&server, &LocalServer::signal_listening);
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+
+    // The client's socket is made first; then every descriptor is taken
+    // (under a lowered limit, so that few are needed) and it connects.
+    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(client, 0);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    int highest = 0;
+    for (int fd = 0; fd < 4096; ++fd)
+        if (::fcntl(fd, F_GETFD) != -1)
+            highest = fd;
+    rlimit lowered = saved;
+    lowered.rlim_cur = rlim_t(highest + 64);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    std::vector<int> taken;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        taken.push_back(fd);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = path.toLocal8Bit();
+    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+    const bool connected = ::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    // The server meets the client with no descriptor to take it with.
+    QTest::qWait(300);
+    for (int fd : taken)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    ::close(client);
+    ASSERT_TRUE(connected);
+    EXPECT_FALSE(QFileInfo::exists(path)); // what the socket layer did
+
+    ASSERT_TRUE(listening.wait(LocalServer::kWatchInterval * 5));
+    EXPECT_TRUE(server.isListening());
+    QLocalSocket next;
+    next.connectToServer(path);
+    ASSERT_TRUE(next.waitForConnected(10000));
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    next.write(Socket::buildFrame("5", QByteArray()));
+    ASSERT_EVENTUALLY_EQ(commands.count(), 1, 10000);
+    // Every slot is free again once it leaves: the refused client took none.
+    next.disconnectFromServer();
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
 }
 
 TEST(LocalServer, WritesReachEveryClientWorkerAndNobodyWhenEmpty)
