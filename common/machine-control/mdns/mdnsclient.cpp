@@ -258,6 +258,8 @@ int MdnsClient::sendQuery(const char *service, int recordType)
             highest = std::max(highest, m_wake);
         }
         const int ready = select(highest + 1, &readable, nullptr, nullptr, &timeout);
+        if (ready < 0 && errno == EINTR && !m_stopped)
+            continue; // a signal of the process (a child program ending) is no end of the replies
         if (ready <= 0 || m_stopped)
             break;
         for (int i = 0; i < count; ++i) {

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstring>
 #include <poll.h>
+#include <csignal>
+#include <pthread.h>
 #include <thread>
 #include <unistd.h>
 
@@ -383,6 +385,32 @@ TEST(MdnsDiscoveryTest, EveryDatagramRestartsTheQuietPeriodUpToTheOverallLimit)
         EXPECT_LT(ms, 3000);
         EXPECT_EQ(client.discoveredMachines().size(), 1u);
     }
+}
+
+// A signal that interrupts the wait for replies (the job manager's child
+// programs end now and then) does not end the discovery: the replies after
+// it are still read.
+TEST(MdnsDiscoveryTest, ASignalDuringTheWaitIsNoEndOfTheReplies)
+{
+    struct sigaction quiet {}, saved {};
+    quiet.sa_handler = [](int) {};
+    sigemptyset(&quiet.sa_mask);
+    ASSERT_EQ(sigaction(SIGUSR1, &quiet, &saved), 0);
+    LoopbackResponder responder(fullMachine(), 200ms, 2);
+    MdnsClient client;
+    useLoopback(client, responder);
+    client.setQuietPeriod(300ms);
+    const pthread_t discovering = pthread_self();
+    std::thread interrupter([discovering]() {
+        std::this_thread::sleep_for(100ms);
+        pthread_kill(discovering, SIGUSR1);
+    });
+    const long long ms = millisecondsOf([&]() { client.discoverEngravers(); });
+    interrupter.join();
+    sigaction(SIGUSR1, &saved, nullptr);
+    EXPECT_GE(ms, 400 + 290);
+    EXPECT_EQ(responder.sent, 3);
+    EXPECT_EQ(client.discoveredMachines().size(), 1u);
 }
 
 TEST(MdnsDiscoveryTest, WithoutUsableAdaptersReturnsAtOnce)
