@@ -27,6 +27,7 @@
 #include "common/database/dbmain.h"
 #include "common/dialogtypes.h"
 #include "common/gui/ui_overrides/zquickview.h"
+#include "common/gui/undo-commands/undoredomanager.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/machine-control/machines/machine.h"
@@ -1313,6 +1314,253 @@ TEST(OperatorRoad, MovedArtworkIsPrintedWhereTheEditorShowsIt)
     op.shot(QStringLiteral("moved-artwork-pasted"));
     EXPECT_NEAR(pasted.center().x(), visible.center().x(), 0.1);
     EXPECT_NEAR(pasted.center().y(), visible.center().y(), 0.1);
+    op.d.closeAll();
+}
+
+namespace {
+
+// A number typed into a field of the editor's tools panel and entered with
+// Return, as the operator types it.
+bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, double value)
+{
+    QQuickItem *field = findItem(tools, QLatin1String(name));
+    if (!field || !QTest::qWaitFor([&] { return field->isVisible(); }, 5000))
+        return false;
+    QQuickItem *input = field->property("input").value<QQuickItem *>();
+    op.d.click(input ? input : field);
+    if (input && !QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
+        return false;
+    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : QString::number(value, 'f', 2))
+        QTest::keyClick(op.window->view(), c.toLatin1());
+    QTest::keyClick(op.window->view(), Qt::Key_Return);
+    return true;
+}
+
+bool sameRect(const QRectF &a, const QRectF &b, double tolerance)
+{
+    return std::fabs(a.left() - b.left()) < tolerance && std::fabs(a.top() - b.top()) < tolerance
+           && std::fabs(a.right() - b.right()) < tolerance && std::fabs(a.bottom() - b.bottom()) < tolerance;
+}
+
+std::string inches(const QRectF &r)
+{
+    return QStringLiteral("(%1, %2)-(%3, %4) in")
+        .arg(r.left(), 0, 'f', 3)
+        .arg(r.top(), 0, 'f', 3)
+        .arg(r.right(), 0, 'f', 3)
+        .arg(r.bottom(), 0, 'f', 3)
+        .toStdString();
+}
+
+} // namespace
+
+// The other edits of the job edit dialog reach the machine as the editor
+// shows them: the drawing resized to a typed width and height (unlinked, so
+// the square of the drawing is no longer square), mirrored with Flip
+// Horizontally and moved by its X field; every step undone with Ctrl+Z back
+// to the drawing as it came in and redone with Ctrl+Shift+Z and Ctrl+Y to the
+// edited one, then dragged with the mouse by its square. Quick Print sends
+// that drawing: the saved drawing lies where the editor's selection is, with
+// the square in the frame's other top corner, and the print file engraves
+// and cuts the saved drawing.
+TEST(OperatorRoad, ResizedMirroredUndoneAndDraggedArtworkIsPrintedAsShown)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    QFile file(r.work.filePath(QStringLiteral("edited.ps")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kDrawingOnLetter);
+    file.close();
+    const StoredJob stored = printIntoTheSuite(file.fileName(), QStringLiteral("edited"));
+    ASSERT_GT(stored.id, 0);
+    QStringList filled, stroked;
+    pathIds(stored.drawing, &filled, &stroked);
+    ASSERT_FALSE(filled.isEmpty() || stroked.isEmpty()) << stored.drawing.toStdString();
+    // In points: the 2 x 3 inch frame an inch from the page's corner, the
+    // square a quarter inch inside its top left corner.
+    const QRectF frame = drawingBounds(stored.drawing, stroked);
+    const QRectF square = drawingBounds(stored.drawing, filled);
+    ASSERT_NEAR(frame.width(), 144.0, 1.0);
+    ASSERT_NEAR(frame.height(), 216.0, 1.0);
+    ASSERT_NEAR(square.left() - frame.left(), 18.0, 1.0);
+
+    const int machineId =
+        sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser' AND PrinterName = 'TalvexRaw'")).toInt();
+    ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
+    ASSERT_TRUE(jobManager());
+    const int jobId = addLibraryJob(stored, stored.drawing, filled, stroked);
+    ASSERT_GT(jobId, 0);
+    const auto all = Machines::inst().allMachines();
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i]->databaseId() == machineId && Machines::inst().currentMachine() != all[i])
+            Machines::inst().setCurrentIndex(i, true, false);
+    ASSERT_TRUE(Machines::inst().currentMachine() && Machines::inst().currentMachine()->databaseId() == machineId);
+
+    JobManagerOperator op;
+    QString why;
+    QQuickItem *dialog = openTheJobEditDialog(op.d, jobId, &why);
+    ASSERT_TRUE(dialog) << why.toStdString();
+    QQuickItem *display = findItem(dialog, QStringLiteral("jobDisplay"));
+    QQuickItem *tools = findItem(dialog, QStringLiteral("previewTools"));
+    ASSERT_TRUE(display && tools);
+    QObject *info = display->property("info").value<QObject *>();
+    ASSERT_TRUE(info);
+    const double perInch = info->property("resolution").toDouble();
+    ASSERT_GT(perInch, 0);
+    QQuickItem *canvas = nullptr; // the layer the drawing is painted on
+    for (QQuickItem *child : display->childItems())
+        if (child->inherits("ZGraphicsView"))
+            canvas = child;
+    ASSERT_TRUE(canvas);
+    // A point of the page (inches) where the window shows it, and back.
+    auto onWindow = [&](const QPointF &at) {
+        return canvas->mapToScene(info->property("transform").value<QTransform>().map(at * perInch));
+    };
+    auto onPage = [&](const QPointF &window) {
+        return info->property("transform").value<QTransform>().inverted().map(canvas->mapFromScene(window)) / perInch;
+    };
+    auto shown = [&] { return info->property("selectionRectInInches").toRectF(); };
+    auto keys = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        display->forceActiveFocus();
+        QTest::keyClick(jobManager()->view(), key, modifiers);
+    };
+
+    op.d.click(display);
+    keys(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(info->property("hasSelectedItems").toBool(), 5000);
+    const QRectF original = shown();
+    ASSERT_TRUE(sameRect(original, QRectF(frame.topLeft() / 72.0, frame.bottomRight() / 72.0), 0.02))
+        << inches(original);
+    ASSERT_FALSE(UndoRedoManager::inst().allowUndo()) << "the editor starts with steps to undo";
+
+    // Width and height unlinked: 2 x 3 in to 3 x 3.75 in around its centre.
+    const double sx = 3.0 / 2.0, sy = 3.75 / 3.0;
+    QQuickItem *link = findItem(tools, QStringLiteral("linkButton"));
+    ASSERT_TRUE(link && tools->property("linked").toBool());
+    op.d.click(link);
+    ASSERT_EVENTUALLY(!tools->property("linked").toBool(), 5000);
+    QRectF resized(0, 0, 3.0, 3.75);
+    resized.moveCenter(original.center());
+    ASSERT_TRUE(typeIntoTool(op, tools, "widthField", 3.0));
+    ASSERT_EVENTUALLY(std::fabs(shown().width() - 3.0) < 0.02, 10000) << inches(shown());
+    ASSERT_TRUE(typeIntoTool(op, tools, "heightField", 3.75));
+    ASSERT_EVENTUALLY(sameRect(shown(), resized, 0.02), 10000) << inches(shown());
+    // One undo step when the two entries came within a second, else two.
+    const int resizeSteps = UndoRedoManager::inst().index();
+    ASSERT_GE(resizeSteps, 1);
+    // Mirrored: the same box.
+    QQuickItem *flip = findItem(tools, QStringLiteral("flipHorizontalButton"));
+    ASSERT_TRUE(flip && flip->isVisible());
+    op.d.click(flip);
+    ASSERT_TRUE(sameRect(shown(), resized, 0.02)) << inches(shown());
+    // Moved by its X field (the centre, as the origin grid is set).
+    const QRectF edited = resized.translated(5.5 - resized.center().x(), 0);
+    ASSERT_TRUE(typeIntoTool(op, tools, "xField", 5.5));
+    ASSERT_EVENTUALLY(sameRect(shown(), edited, 0.02), 10000) << inches(shown());
+
+    // Ctrl+Z takes the move back, and Ctrl+Z again every step to the
+    // drawing as it came in. Ctrl+Shift+Z redoes the resize to the typed
+    // size, Ctrl+Y the mirroring and the move.
+    keys(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(sameRect(shown(), resized, 0.02), 5000) << "the move was not undone: " << inches(shown());
+    for (int i = 0; i < 8 && UndoRedoManager::inst().allowUndo(); ++i)
+        keys(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(UndoRedoManager::inst().allowUndo());
+    ASSERT_EVENTUALLY(sameRect(shown(), original, 0.02), 5000) << "undone to " << inches(shown());
+    for (int i = 0; i < resizeSteps; ++i)
+        keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sameRect(shown(), resized, 0.02); }, 5000))
+        << "the resize redone to " << inches(shown()) << ", typed " << inches(resized);
+    for (int i = 0; i < 8 && UndoRedoManager::inst().allowRedo(); ++i)
+        keys(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_FALSE(UndoRedoManager::inst().allowRedo());
+    ASSERT_EVENTUALLY(sameRect(shown(), edited, 0.02), 5000)
+        << "redone to " << inches(shown()) << ", edited " << inches(edited);
+
+    // The drawing fills the view; the operator drags it by its square (in
+    // the frame's top right corner now) an inch and a half left and down.
+    QQuickItem *fit = findItem(dialog, QStringLiteral("toFitButton"));
+    ASSERT_TRUE(fit);
+    op.d.click(fit);
+    QRectF visible;
+    ASSERT_EVENTUALLY([&] {
+        const QRectF now = display->property("visibleAreaInInches").toRectF();
+        const bool still = now == visible;
+        visible = now;
+        QTest::qWait(100);
+        return still;
+    }(), 5000);
+    const QRectF before = shown();
+    // The square's centre, mirrored into the frame's top right corner; and
+    // in the editor's picture, a quarter inch inside its outer side, dark,
+    // and where that side was before the mirroring, light.
+    const QPointF inSquare(before.right() - (square.center().x() - frame.left()) / 72.0 * sx,
+                           before.top() + (square.center().y() - frame.top()) / 72.0 * sy);
+    const double inside = (square.left() - frame.left()) / 72.0 * sx + 0.25;
+    const QPointF mirroredSide(before.right() - inside, inSquare.y()), formerSide(before.left() + inside, inSquare.y());
+    QImage view;
+    auto gray = [&](const QPointF &at) { return qGray(view.pixel(onWindow(at).toPoint() * view.devicePixelRatio())); };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            view = jobManager()->view()->grabWindow();
+            return gray(mirroredSide) < 160 && gray(formerSide) > 220;
+        },
+        5000))
+        << "the editor does not show the square mirrored: gray " << gray(mirroredSide) << " at its mirrored place, "
+        << gray(formerSide) << " where it was";
+    const QPoint from = onWindow(inSquare).toPoint();
+    const QPoint to = onWindow(inSquare + QPointF(-1.5, 1.5)).toPoint();
+    QTest::mousePress(jobManager()->view(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(jobManager()->view(), from + (to - from) * step / 10, 10);
+    QTest::mouseRelease(jobManager()->view(), Qt::LeftButton, Qt::NoModifier, to, 10);
+    const QPointF dragged = onPage(to) - onPage(from);
+    ASSERT_EVENTUALLY(sameRect(shown(), before.translated(dragged), 0.02), 5000)
+        << "dragged to " << inches(shown()) << ", expected " << inches(before.translated(dragged));
+    op.shot(QStringLiteral("edited-artwork"));
+
+    // Quick Print: the job is saved and printed to the machine.
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_EVENTUALLY((quickPrint = findItem(dialog, QStringLiteral("quickPrintButton"))) != nullptr
+                          && quickPrint->isVisible() && quickPrint->isEnabled(),
+                      10000);
+    const QRectF printedAt = shown();
+    const size_t sent = r.listener.received().size();
+    op.d.click(quickPrint);
+    const QByteArray printFile = nextPrintFile(sent);
+    ASSERT_FALSE(printFile.isEmpty()) << "nothing was printed";
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/edited.prn"));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(printFile);
+
+    // The saved drawing is the one the editor showed: the frame on the
+    // selection, scaled 1.5 across and 1.25 down, the square mirrored into
+    // the frame's top right corner.
+    const QByteArray saved =
+        sql(QStringLiteral("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE j.ID = %1")
+                .arg(jobId))
+            .toUtf8();
+    const QRectF savedFrame = drawingBounds(saved, stroked);
+    const QRectF savedSquare = drawingBounds(saved, filled);
+    expectSameBox("saved frame", savedFrame,
+                  QRectF(printedAt.center() * 72.0 - QPointF(frame.width() * sx, frame.height() * sy) / 2,
+                         QSizeF(frame.width() * sx, frame.height() * sy)),
+                  1.0);
+    expectSameBox("saved square", savedSquare,
+                  QRectF(QPointF(savedFrame.right() - (square.right() - frame.left()) * sx,
+                                 savedFrame.top() + (square.top() - frame.top()) * sy),
+                         QSizeF(square.width() * sx, square.height() * sy)),
+                  1.0);
+
+    // The print file engraves the whole square and cuts the frame there.
+    const Printed p = printed(printFile);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0) << "no raster rows with ink";
+    EXPECT_EQ(p.dots, p.boxDots) << "the engraved square is not whole";
+    expectSameBox("engraved", p.engraved, savedSquare, 1.5);
+    ASSERT_EQ(p.strokes, 1u) << "HP-GL strokes";
+    expectSameBox("cut", p.cut, savedFrame, 0.5);
     op.d.closeAll();
 }
 

@@ -220,7 +220,12 @@ bool TransformCommand::mergeWith(const QUndoCommand *other)
     newSelectionAngle = o->newSelectionAngle;
     delta += o->delta;
     constrainToAxis = o->constrainToAxis;
-    transform = o->transform;
+    // The later command was made from where this one left the nodes: the
+    // merged step does both (a typed width followed within the second by a
+    // typed height is both scalings), and ends where the later one did.
+    transform = transform * o->transform;
     updateTransforms(transform);
+    for (size_t i = 0; i < states.size(); ++i)
+        states[i].newTransform = o->states[i].newTransform;
     return true;
 }

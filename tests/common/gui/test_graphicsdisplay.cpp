@@ -224,6 +224,33 @@ TEST_F(DisplayTest, KeysNudgeCopyPasteAndUndo)
     EXPECT_TRUE(info->selectedSet().empty());
 }
 
+// Typed sizes and angles within a second make one undo step: undone, the
+// drawing is back as it was, and redone, it is where both entries took it
+// (the step once kept only the last entry's transform).
+TEST_F(DisplayTest, EntriesWithinASecondAreOneStepThatRedoesThemAll)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    ZUndo::CommandId::setClock([now] { return now; });
+    SNode *red = nodeById(doc, "red");
+    info->setSelectedItem(red);
+    const QRectF before = rectOf(red);
+    const QPointF c = before.center();
+    display->scaleSelections(1.5, 1.0, c);   // the width
+    display->scaleSelections(1.0, 1.25, c);  // then the height
+    display->rotateSelections(M_PI / 2);    // then the angle
+    const QRectF edited = rectOf(red);
+    EXPECT_NEAR(edited.width(), before.height() * 1.25, 1e-6);
+    EXPECT_NEAR(edited.height(), before.width() * 1.5, 1e-6);
+    EXPECT_EQ(steps(), 1);
+    UndoRedoManager::inst().doUndo();
+    EXPECT_NEAR((rectOf(red).topLeft() - before.topLeft()).manhattanLength(), 0.0, 1e-6);
+    EXPECT_NEAR((rectOf(red).bottomRight() - before.bottomRight()).manhattanLength(), 0.0, 1e-6);
+    UndoRedoManager::inst().doRedo();
+    EXPECT_NEAR((rectOf(red).topLeft() - edited.topLeft()).manhattanLength(), 0.0, 1e-6);
+    EXPECT_NEAR((rectOf(red).bottomRight() - edited.bottomRight()).manhattanLength(), 0.0, 1e-6);
+    ZUndo::CommandId::setClock({});
+}
+
 TEST_F(DisplayTest, SpaceHoldsTemporaryPan)
 {
     display->forceActiveFocus();
