@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -30,6 +31,11 @@ int main(int argc, char *argv[])
     // Before any thread allocates: the memory of each finished job goes back
     // to the system (see HeapRelease).
     HeapRelease::limitPools();
+    // Everything logged goes to the console too, which may be a pipe whose
+    // reader has gone (a launcher that ended, a pager closed early): a line
+    // written there must not end the program. Sockets are written without
+    // the signal already; a broken console is only not written to.
+    std::signal(SIGPIPE, SIG_IGN);
     Version fromVersion;
     QmlWindowApplication::setupLogging();
     qDebug().noquote() << rule();

@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -39,6 +40,10 @@ int main(int argc, char *argv[])
             return 0;
         }
     }
+
+    // Its console is the dashboard's pipe (or a terminal), which may be gone
+    // before it: a line logged there must not end the job manager.
+    std::signal(SIGPIPE, SIG_IGN);
 
     // 2.-3. Logging first, so every later step is logged.
     JobManagerApplication::initializeLogging();

@@ -20,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -186,4 +189,53 @@ TEST(DashboardProcess, CupsJobBecomesANewJobAndASecondInstanceHandsOver)
     EXPECT_EQ(dashboard.exitCode(), 0) << last.right(8000).toStdString();
     EXPECT_TRUE(last.contains("End Program 0"));
     EXPECT_FALSE(output.contains("Crash"));
+}
+
+// The dashboard's console may be a pipe whose reader goes away (a launcher
+// that ended, a pager closed early): the dashboard keeps running and taking
+// jobs. A log line written to the broken console used to end it by SIGPIPE.
+TEST(DashboardProcess, OutlivesTheReaderOfItsConsole)
+{
+    int console[2];
+    ASSERT_EQ(::pipe2(console, O_CLOEXEC), 0);
+    const QByteArray program = binary(QStringLiteral("dashboard/TalvexDashboard")).toLocal8Bit();
+    const QByteArray folder = binary(QStringLiteral("dashboard")).toLocal8Bit();
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(console[1], 1);
+        ::dup2(console[1], 2);
+        if (::chdir(folder.constData()) == 0)
+            ::execl(program.constData(), program.constData(), "--ignore-opengl", static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ::close(console[1]);
+    char first[64];
+    ASSERT_GT(::read(console[0], first, sizeof first), 0); // it has begun to log
+    ::close(console[0]);
+    int status = 0;
+    auto running = [&] { return ::waitpid(pid, &status, WNOHANG) == 0; };
+    const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName());
+    ASSERT_EVENTUALLY(QFileInfo::exists(laser) || !running(), 60000);
+    ASSERT_TRUE(running()) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    const int before = sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt();
+
+    QProcess backend;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    backend.setProcessEnvironment(env);
+    backend.start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
+                  {QStringLiteral("13"), userName(), QStringLiteral("console"), QStringLiteral("1"), QString()});
+    ASSERT_TRUE(backend.waitForStarted(10000));
+    backend.write("%!PS-Adobe-3.0\n%%Title: After the console\n%%EndComments\n"
+                  "newpath 72 72 moveto 144 144 lineto stroke showpage\n%%EOF\n");
+    backend.closeWriteChannel();
+    ASSERT_TRUE(backend.waitForFinished(60000));
+    EXPECT_EQ(backend.exitCode(), 0) << backend.readAllStandardError().toStdString();
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt() == before + 1 || !running(), 120000);
+    ASSERT_TRUE(running()) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    ASSERT_EVENTUALLY(!running(), 30000);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
