@@ -190,6 +190,11 @@ void QmlWindowApplication::setupInstance()
 void QmlWindowApplication::setupProcesses()
 {
     m_jobManager = new QProcess;
+    // What the job manager writes to its console goes to the dashboard's
+    // console; read by nobody through a pipe it would pile up in this
+    // process for as long as both run.
+    m_jobManager->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_jobManager->setStandardInputFile(QProcess::nullDevice());
     connect(m_jobManager, &QProcess::stateChanged, this,
             [](QProcess::ProcessState state) { qDebug() << "New Job Manager State" << state; });
 }

@@ -41,8 +41,8 @@ int main(int argc, char *argv[])
         }
     }
 
-    // Its console is the dashboard's pipe (or a terminal), which may be gone
-    // before it: a line logged there must not end the job manager.
+    // Its console is the dashboard's, which may be a pipe whose reader has
+    // gone: a line logged there must not end the job manager.
     std::signal(SIGPIPE, SIG_IGN);
 
     // 2.-3. Logging first, so every later step is logged.

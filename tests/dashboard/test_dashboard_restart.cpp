@@ -198,6 +198,10 @@ TEST(DashboardRestart, TheRestartedDashboardStartsTheJobManagerAgainAndIsLinkedT
                           return firstJobManager > 0 && linked(firstJobManager, firstPid);
                       }()),
                       120000);
+    // What the job manager logs reaches the dashboard's console (it is not
+    // kept, unread, in the dashboard).
+    QByteArray console;
+    ASSERT_EVENTUALLY((console += first.readAll()).contains("Start Program: TalvexJobManager"), 30000);
 
     // The restart: the event loop ends with the restart code, as the
     // program's own restart does after a change of unit or language.
