@@ -41,9 +41,13 @@ GroupCommand *GroupCommand::GroupItemsCommand(const std::unordered_set<SNode *> 
         return command;
     }
     std::vector<SNode *> children;
-    for (SNode *child : parent->getChildren())
+    for (SNode *child : parent->getChildren()) {
+        if (child == group)
+            continue;
         if (nodes.count(child))
             children.push_back(child);
+        command->orderAtStart.push_back(child);
+    }
     command->groupChildren.insert(group, children);
     command->record(group);
     for (SNode *child : children) {
@@ -174,6 +178,13 @@ void GroupCommand::breakUp()
         group->setDeleted(true);
         group->requestUpdate();
     }
+    // Undoing a grouping puts every item back where it stood among the
+    // others: at the group's place the grouped items would stay stacked
+    // together (items grouped from below and above another one would keep
+    // that one above both).
+    if (mode == Grouping)
+        for (size_t i = 0; i < orderAtStart.size(); ++i)
+            orderAtStart[i]->setZValue(double(i));
     if (displayInfo) {
         std::unordered_set<SNode *> selection;
         for (SNode *node : selectionAtStart)

@@ -51,4 +51,6 @@ private:
     int mode = Grouping;
     std::shared_ptr<GraphicsDisplayInfo> displayInfo;
     std::unordered_set<SNode *> selectionAtStart;
+    // The parent's children in drawing order before a grouping.
+    std::vector<SNode *> orderAtStart;
 };

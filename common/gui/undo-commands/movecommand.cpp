@@ -16,6 +16,11 @@ bool MoveCommand::mergeWith(const QUndoCommand *other)
 {
     if (!TransformCommand::mergeWith(other))
         return false;
+    // A move is placed by the sum of its steps, not by where the last step
+    // left the nodes: Ctrl binds a drag to the axis of the whole drag (a step
+    // that wobbles across it would otherwise move the drawing off the axis,
+    // away from the frame that follows the sum).
+    updateTransforms(transform);
     redo();
     return true;
 }

@@ -4,6 +4,8 @@
 #include "common/gui/ui_overrides/zgraphicsoverlay.h"
 #include "common/gui/ui_overrides/zgraphicsview.h"
 #include "common/gui/undo-commands/undoredomanager.h"
+#include "common/gui/undo-commands/undocommandglobal.h"
+#include "common/svg/svgcreator.h"
 #include "common/svg/svgdoc.h"
 #include "common/messages/messagedialog.h"
 #include "common/utilities/point/pointcomparison.h"
@@ -13,6 +15,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include <QMenu>
+#include <QMouseEvent>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -627,4 +631,348 @@ TEST(CamGraphicsDisplay, OverlayCarriesTheJobMarksOntoTheCameraMarks)
     EXPECT_TRUE(near(t.map(QPointF(0, 0)), QPointF(72, 72))) << t.map(QPointF(0, 0)).x();
     EXPECT_TRUE(near(t.map(QPointF(72, 0)), QPointF(72, 144)));
     EXPECT_TRUE(near(t.map(QPointF(0, 72)), QPointF(0, 72)));
+}
+
+// ---------------------------------------------------------------- edits kept
+
+namespace {
+// The drawing as the operator sees it: the scene bounds of every drawn shape
+// of the current page, in drawing order (groups looked through, so that
+// grouping alone changes nothing here).
+using Drawing = std::vector<QRectF>;
+
+void collectShapes(const SNode *node, const QTransform &toScene, Drawing &out)
+{
+    for (const SNode *child : node->childList()) {
+        if (child->isDeleted())
+            continue;
+        const QTransform t = child->localTransform() * toScene;
+        if (child->getType() == SNode::TypeGroup) {
+            collectShapes(child, t, out);
+            continue;
+        }
+        const QRectF local = child->visibleBoundingRect();
+        if (!local.isNull())
+            out.push_back(t.mapRect(local));
+    }
+}
+
+Drawing drawingOf(const std::shared_ptr<SvgDoc> &doc)
+{
+    Drawing out;
+    if (SNode *page = doc ? doc->page(-1) : nullptr)
+        collectShapes(page, QTransform(), out);
+    return out;
+}
+
+// The top-level items of the page (what the operator selects and groups).
+size_t itemCount(const std::shared_ptr<SvgDoc> &doc)
+{
+    size_t n = 0;
+    if (SNode *page = doc ? doc->page(-1) : nullptr)
+        for (const SNode *child : page->childList())
+            n += !child->isDeleted() && !SvgDoc::childrenBoundingRect({const_cast<SNode *>(child)}, 0).isNull();
+    return n;
+}
+
+::testing::AssertionResult sameDrawing(const Drawing &actual, const Drawing &expected, double tolerance)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << actual.size() << " shapes, expected " << expected.size();
+    for (size_t i = 0; i < actual.size(); ++i) {
+        const QRectF &a = actual[i], &e = expected[i];
+        const double d = std::max({std::abs(a.left() - e.left()), std::abs(a.top() - e.top()),
+                                   std::abs(a.right() - e.right()), std::abs(a.bottom() - e.bottom())});
+        if (d > tolerance)
+            return ::testing::AssertionFailure()
+                   << "shape " << i << " at (" << a.left() << ", " << a.top() << ", " << a.width() << " x "
+                   << a.height() << "), expected (" << e.left() << ", " << e.top() << ", " << e.width() << " x "
+                   << e.height() << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Six significant digits are written: a few thousandths of a unit on a
+// drawing some hundreds of units wide.
+constexpr double writtenTolerance = 5e-3;
+
+class EditTest : public DisplayTest
+{
+protected:
+    void SetUp() override
+    {
+        DisplayTest::SetUp();
+        now = QDateTime::currentDateTime();
+        ZUndo::CommandId::setClock([this] { return now; });
+        display->forceActiveFocus();
+    }
+    void TearDown() override
+    {
+        ZUndo::CommandId::setClock({});
+        DisplayTest::TearDown();
+    }
+
+    // What a save writes (the save works on a copy of the document) read
+    // back as a reopened job is.
+    std::shared_ptr<SvgDoc> savedAndReread() const
+    {
+        SvgCreator creator(doc->clone());
+        return GuiTestSupport::documentFromSvg(creator.createSvg(QString()));
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(window.get(), k, mods); }
+    void click(SNode *node, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::mouseClick(window.get(), Qt::LeftButton, mods, at(centerOf(node) - QPointF(rectOf(node).width() / 4, 0)));
+    }
+    // A pointer drag through the given steps (window pixels), with the
+    // modifiers held throughou
+    void dragPath(const QPoint &from, const std::vector<QPoint> &steps, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::mousePress(window.get(), Qt::LeftButton, mods, from);
+        QPoint p = from;
+        for (const QPoint &s : steps) {
+            p += s;
+            QMouseEvent move(QEvent::MouseMove, p, window->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, mods);
+            QCoreApplication::sendEvent(window.get(), &move);
+        }
+        QTest::mouseRelease(window.get(), Qt::LeftButton, mods, p);
+    }
+    void menuAction(const QString &text)
+    {
+        std::unique_ptr<QMenu> menu(display->buildContextMenu());
+        for (QAction *a : menu->actions())
+            if (a->text() == text) {
+                a->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no menu entry " << text.toStdString();
+    }
+    QRectF frameOfSelection() const { return info->selectionRect(); }
+    QRectF measuredSelection() const
+    {
+        return SvgDoc::childrenBoundingRect(info->selectedSet(), info->selectionAngle());
+    }
+
+    QDateTime now;
+};
+
+struct EditCase
+{
+    const char *name;
+    std::function<void()> select;
+    std::function<void()> edit;
+    int undoSteps = 1;
+    // Grouping and ungrouping change what is selectable, not the drawing.
+    bool drawingChanges = true;
+    // What the edit itself must have done (before, after).
+    std::function<void(const Drawing &, const Drawing &)> check = nullptr;
+};
+} // namespace
+
+// Every edit the editor offers on a selection: undone, the drawing is as it
+// was before; redone, as the edit left it; saved and read back, as shown;
+// undone after the save and saved again, as before the edi
+TEST_F(EditTest, EachEditSurvivesUndoRedoAndSaveAndReopen)
+{
+    auto red = [this] { return nodeById(doc, "red"); };
+    const std::vector<EditCase> cases = {
+        {"dragMove", [&] { click(red()); },
+         [&] { drag(at(centerOf(red()) - QPointF(30, 0)), at(centerOf(red()) - QPointF(30, 0)) + QPoint(90, 40)); }},
+        // Ctrl binds the drag to the axis of the whole drag, also through a
+        // step that wobbles across it.
+        {"ctrlDragWithAWobble", [&] { click(red()); },
+         [&] { dragPath(at(centerOf(red()) - QPointF(30, 0)), {{30, 0}, {30, 2}, {1, 12}, {30, -3}}, Qt::ControlModifier); },
+         1, true,
+         [&](const Drawing &before, const Drawing &after) {
+             EXPECT_NEAR(after[0].left() - before[0].left(), 91 / info->sceneScale(), 1e-6);
+             EXPECT_NEAR(after[0].top(), before[0].top(), 1e-6);
+         }},
+        {"twoNudges", [&] { click(red()); },
+         [&] { key(Qt::Key_Right); key(Qt::Key_Down); }},
+        {"resizeHandle", [&] { click(red()); },
+         [&] {
+             const QPoint handle = at(rectOf(red()).bottomRight()) + QPoint(10, 10);
+             drag(handle, handle + QPoint(60, 20));
+         }},
+        {"rotateHandle", [&] { click(red()); },
+         [&] {
+             const QRectF r = rectOf(red());
+             const QPoint from = at(QPointF(r.right(), r.center().y())) + QPoint(20, 12);
+             drag(from, from + QPoint(-30, 60));
+         }},
+        {"typedWidthAndHeight", [&] { click(red()); },
+         [&] {
+             display->setSelectionWidthAt(0, 3.0, 0.0001, false);
+             display->setSelectionHeightAt(0, 1.5, 0.0001, false);
+         }},
+        {"typedPosition", [&] { click(red()); },
+         [&] {
+             const QRectF r = info->selectionRect();
+             display->setCornerLocation(0, QPointF(2.0, r.top() / 72), r, QPointF(), 0, 0.0001);
+             const QRectF r2 = info->selectionRect();
+             display->setCornerLocation(0, QPointF(2.0, 3.0), r2, QPointF(), 0, 0.0001);
+         }},
+        {"typedAngles", [&] { click(red()); },
+         [&] {
+             display->setSelectionAngle(-M_PI / 6, 0.01);
+             display->setSelectionAngle(-M_PI / 4, 0.01);
+         }},
+        {"flipBoth", [&] { key(Qt::Key_A, Qt::ControlModifier); },
+         [&] { menuAction(QStringLiteral("Flip Horizontally")); menuAction(QStringLiteral("Flip Vertically")); }, 2},
+        {"copyPaste", [&] { click(red()); },
+         [&] { key(Qt::Key_C, Qt::ControlModifier); key(Qt::Key_V, Qt::ControlModifier); }},
+        {"pasteInPlace", [&] { click(nodeById(doc, "group")); },
+         [&] { key(Qt::Key_C, Qt::ControlModifier); key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"cut", [&] { click(red()); }, [&] { key(Qt::Key_X, Qt::ControlModifier); }},
+        {"duplicateAndMove", [&] { click(nodeById(doc, "green")); },
+         [&] { key(Qt::Key_D, Qt::ControlModifier); key(Qt::Key_Left); }, 2},
+        {"delete", [&] { click(red()); }, [&] { key(Qt::Key_Delete); }},
+        {"group", [&] { key(Qt::Key_A, Qt::ControlModifier); },
+         [&] { key(Qt::Key_G, Qt::ControlModifier); }, 1, false},
+        // Items grouped from below and above another one are stacked
+        // together at the lowest one's place.
+        {"groupApart", [&] { click(red()); click(nodeById(doc, "green"), Qt::ShiftModifier); },
+         [&] { key(Qt::Key_G, Qt::ControlModifier); }},
+        {"ungroup", [&] { click(nodeById(doc, "group")); },
+         [&] { key(Qt::Key_U, Qt::ControlModifier); }, 1, false},
+        {"allTurned", [&] { key(Qt::Key_A, Qt::ControlModifier); },
+         [&] { display->setSelectionAngle(-M_PI / 3, 0.01); }},
+    };
+    for (const EditCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases.front()) {
+            TearDown();
+            SetUp();
+        }
+        c.select();
+        ASSERT_FALSE(info->selectedSet().empty());
+        const Drawing before = drawingOf(doc);
+        const size_t itemsBefore = itemCount(doc);
+        c.edit();
+        const Drawing after = drawingOf(doc);
+        const size_t itemsAfter = itemCount(doc);
+        EXPECT_EQ(!sameDrawing(after, before, 1e-6), c.drawingChanges);
+        EXPECT_EQ(steps(), c.undoSteps);
+        if (c.check)
+            c.check(before, after);
+        if (!info->selectedSet().empty())
+            EXPECT_TRUE(sameDrawing({frameOfSelection()}, {measuredSelection()}, 1e-6)) << "frame after the edit";
+
+        const auto saved = savedAndReread();
+        EXPECT_TRUE(sameDrawing(drawingOf(saved), after, writtenTolerance)) << "saved";
+        EXPECT_EQ(itemCount(saved), itemsAfter);
+        UndoRedoManager::inst().setClean();
+
+        for (int i = 0; i < c.undoSteps; ++i)
+            UndoRedoManager::inst().doUndo();
+        EXPECT_TRUE(sameDrawing(drawingOf(doc), before, 1e-6)) << "undone";
+        EXPECT_EQ(itemCount(doc), itemsBefore);
+        EXPECT_TRUE(sameDrawing(drawingOf(savedAndReread()), before, writtenTolerance)) << "undone and saved";
+
+        for (int i = 0; i < c.undoSteps; ++i)
+            UndoRedoManager::inst().doRedo();
+        EXPECT_TRUE(sameDrawing(drawingOf(doc), after, 1e-6)) << "redone";
+        EXPECT_EQ(itemCount(doc), itemsAfter);
+        if (!info->selectedSet().empty())
+            EXPECT_TRUE(sameDrawing({frameOfSelection()}, {measuredSelection()}, 1e-6)) << "frame after redo";
+        EXPECT_TRUE(sameDrawing(drawingOf(savedAndReread()), after, writtenTolerance)) << "redone and saved";
+
+        // Reopened in the editor itself.
+        const QByteArray bytes = display->svgData();
+        display->loadSvg(bytes, QTransform());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return display->svgLoaded(); }, 10000));
+        EXPECT_TRUE(sameDrawing(drawingOf(display->displayInfo()->svgDoc()), after, writtenTolerance)) << "reopened";
+    }
+}
+
+namespace {
+struct SequenceOp
+{
+    const char *what;
+    std::function<void()> run;
+    // Whether the operation is an undo step of its own (false: it joins the
+    // one before, as entries within a second do).
+    bool newStep = true;
+};
+} // namespace
+
+// Mixed edits within one second: each undo goes back exactly one step (a step
+// being what merged), each redo forward again, and what is saved after an
+// undo that follows a save is what is shown.
+TEST_F(EditTest, MixedEditsUndoAndRedoStepByStep)
+{
+    auto red = [this] { return nodeById(doc, "red"); };
+    auto save = [this] {
+        EXPECT_TRUE(sameDrawing(drawingOf(savedAndReread()), drawingOf(doc), writtenTolerance)) << "saved";
+        UndoRedoManager::inst().setClean();
+    };
+    const std::vector<std::pair<const char *, std::vector<SequenceOp>>> sequences = {
+        {"nudgesThenDragThenNudge",
+         {{"select", [&] { click(red()); }, false},
+          {"nudge", [&] { key(Qt::Key_Right); }},
+          {"nudge", [&] { key(Qt::Key_Up); }, false},
+          {"drag", [&] { drag(at(centerOf(red()) - QPointF(30, 0)), at(centerOf(red()) - QPointF(30, 0)) + QPoint(40, 25)); }},
+          {"nudge", [&] { key(Qt::Key_Left); }}}},
+        {"twoItemsNudgedWithinASecond",
+         {{"select", [&] { click(red()); }, false},
+          {"nudge red", [&] { key(Qt::Key_Right); }},
+          {"select green", [&] { click(nodeById(doc, "green")); }, false},
+          {"nudge green", [&] { key(Qt::Key_Right); }}}},
+        {"entriesAroundASave",
+         {{"select", [&] { click(red()); }, false},
+          {"width", [&] { display->setSelectionWidthAt(0, 3.0, 0.0001, false); }},
+          {"save", save, false},
+          {"height", [&] { display->setSelectionHeightAt(0, 2.0, 0.0001, false); }},
+          {"angle", [&] { display->setSelectionAngle(-M_PI / 5, 0.01); }, false}}},
+        {"groupMoveUngroupMove",
+         {{"select all", [&] { key(Qt::Key_A, Qt::ControlModifier); }, false},
+          {"group", [&] { key(Qt::Key_G, Qt::ControlModifier); }},
+          {"turn the group", [&] { display->setSelectionAngle(-M_PI / 2, 0.01); }},
+          {"nudge the group", [&] { key(Qt::Key_Down); }},
+          {"ungroup", [&] { key(Qt::Key_U, Qt::ControlModifier); }},
+          {"nudge the parts", [&] { key(Qt::Key_Down); }},
+          {"save", save, false}}},
+        {"turnFlipTurn",
+         {{"select", [&] { click(nodeById(doc, "group")); }, false},
+          {"turn", [&] { display->setSelectionAngle(-M_PI / 6, 0.01); }},
+          {"flip", [&] { menuAction(QStringLiteral("Flip Horizontally")); }},
+          {"turn", [&] { display->setSelectionAngle(-M_PI / 3, 0.01); }},
+          {"width", [&] { display->setSelectionWidthAt(0, 2.0, 0.0001, true); }, false}}},
+        {"pasteNudgeDelete",
+         {{"select", [&] { click(nodeById(doc, "green")); }, false},
+          {"copy", [&] { key(Qt::Key_C, Qt::ControlModifier); }, false},
+          {"paste", [&] { key(Qt::Key_V, Qt::ControlModifier); }},
+          {"nudge", [&] { key(Qt::Key_Left); }},
+          {"nudge", [&] { key(Qt::Key_Left); }, false},
+          {"delete", [&] { key(Qt::Key_Delete); }},
+          {"save", save, false}}},
+    };
+    for (const auto &[name, ops] : sequences) {
+        SCOPED_TRACE(name);
+        if (name != sequences.front().first) {
+            TearDown();
+            SetUp();
+        }
+        // The drawing before the first step and after each step.
+        std::vector<Drawing> states{drawingOf(doc)};
+        for (const SequenceOp &op : ops) {
+            op.run();
+            if (op.newStep)
+                states.push_back(drawingOf(doc));
+            else
+                states.back() = drawingOf(doc);
+        }
+        ASSERT_EQ(steps(), int(states.size()) - 1);
+        for (size_t i = states.size() - 1; i > 0; --i) {
+            UndoRedoManager::inst().doUndo();
+            EXPECT_TRUE(sameDrawing(drawingOf(doc), states[i - 1], 1e-6)) << "undone to step " << i - 1;
+            EXPECT_TRUE(sameDrawing(drawingOf(savedAndReread()), states[i - 1], writtenTolerance))
+                << "saved at step " << i - 1;
+        }
+        for (size_t i = 1; i < states.size(); ++i) {
+            UndoRedoManager::inst().doRedo();
+            EXPECT_TRUE(sameDrawing(drawingOf(doc), states[i], 1e-6)) << "redone to step " << i;
+        }
+        EXPECT_TRUE(sameDrawing(drawingOf(savedAndReread()), states.back(), writtenTolerance)) << "saved at the end";
+    }
 }
