@@ -3,11 +3,13 @@
 #include "common/svg/svgcreator.h"
 #include "common/svg/svgdoc.h"
 
+// A drawing opened with its first form kept (edited in an earlier session)
+// still differs from that form, changed now or not: the save keeps the copy.
 DatabaseSaveWorker::DatabaseSaveWorker(JobSaveTypes::SaveType saveType, bool bringToTop, bool updateFromColorModel,
                                        const std::shared_ptr<SvgDoc> &doc, const QByteArray &originalJobData,
                                        quint64 sequence, int jobId)
     : QThread(nullptr), m_saveType(saveType), m_bringToTop(bringToTop), m_updateFromColorModel(updateFromColorModel),
-      m_svgDocIsDirty(doc && doc->drawingModified), m_document(doc ? doc->clone() : nullptr),
+      m_svgDocIsDirty(doc && (doc->drawingModified || doc->hasOriginalJobData)), m_document(doc ? doc->clone() : nullptr),
       m_originalJobData(originalJobData), m_sequence(sequence), m_jobId(jobId)
 {
     connect(this, &QThread::finished, this, &QObject::deleteLater);

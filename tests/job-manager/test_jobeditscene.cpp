@@ -709,6 +709,35 @@ TEST_F(Scene, SavingKeepsAStoredFrequencyTheOperatorDidNotTouch)
     EXPECT_FALSE(again.contains("vectorFreq=\"50\"")) << again.toStdString();
 }
 
+// A job edited before keeps the drawing as it first arrived (what Revert
+// goes back to) when it is saved again without a change to its drawing:
+// the save once stored the drawing as unchanged and dropped that copy.
+TEST_F(Scene, SavingWithoutADrawingChangeKeepsTheDrawingAsItArrived)
+{
+    const QString original = QStringLiteral("SELECT OriginalJobData FROM JobData WHERE ID=(SELECT JobDataID FROM Jobs WHERE ID=%1)")
+                                 .arg(scene().jobId);
+    ASSERT_FALSE(sqliteText(original).isEmpty());
+    const QString arrived = sqliteText(original);
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QQuickItem *revert = named("revertButton", dialog);
+    ASSERT_TRUE(revert);
+    EXPECT_TRUE(revert->isEnabled());
+    QObject *model = dialog->property("model").value<QObject *>();
+    ASSERT_TRUE(model);
+    const int savedSignal = model->metaObject()->indexOfSignal("signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)");
+    ASSERT_GE(savedSignal, 0);
+    QSignalSpy saved(model, model->metaObject()->method(savedSignal));
+    click(textButton(root(), "Save"));
+    ASSERT_EVENTUALLY(saved.count() > 0, 10000);
+    EXPECT_EQ(sqliteText(original), arrived);
+    dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    revert = named("revertButton", dialog);
+    ASSERT_TRUE(revert);
+    EXPECT_TRUE(revert->isEnabled());
+}
+
 // Every label of the job edit dialog's pages is readable in full.
 TEST_F(Scene, JobDialogLabelsAreNotCut)
 {
