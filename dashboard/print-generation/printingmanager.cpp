@@ -146,6 +146,7 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
     auto doc = std::make_shared<SvgDoc>();
     auto *parser = new SvgParserThread(doc, svg, QTransform());
     parser->deleteWhenFinished();
+    const quint64 ticket = takeTicket();
     connect(
         parser, &SvgParserThread::parsingFinished, this,
         [=, this, direct = direct, location = location](std::shared_ptr<SvgDoc> parsed, QByteArray) {
@@ -153,12 +154,45 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
                                                          tableSize);
             if (DebugSettings().disablePageClip())
                 parsed->clearAllPageClips();
-            printSvgFile(jobId, jobName, parsed, thumbnails, globalSettings, processSettings, machineName, machineId,
-                         machineType, tableSize, capabilities, lasers, forcedLaserType, transform, stitchLines, direct,
-                         location, version, deleteAfterPrint);
+            handOverInOrder(ticket, [=, this] {
+                printSvgFile(jobId, jobName, parsed, thumbnails, globalSettings, processSettings, machineName,
+                             machineId, machineType, tableSize, capabilities, lasers, forcedLaserType, transform,
+                             stitchLines, direct, location, version, deleteAfterPrint);
+            });
+        },
+        Qt::DirectConnection);
+    connect(
+        parser, &SvgParserThread::parsingAborted, this,
+        [this, ticket, jobId, jobName] {
+            qCritical() << "Could not print job" << jobId << "(its drawing could not be read)";
+            handOverInOrder(ticket, {});
+            emit signal_error(tr("Print Error"),
+                              tr("The drawing of the job \"%1\" could not be read. The job was not printed.")
+                                  .arg(jobName));
         },
         Qt::DirectConnection);
     parser->start(QThread::InheritPriority);
+}
+
+quint64 PrintingManager::takeTicket()
+{
+    QMutexLocker lock(&m_ticketLock);
+    return m_nextTicket++;
+}
+
+void PrintingManager::handOverInOrder(quint64 ticket, std::function<void()> handOver)
+{
+    QMutexLocker lock(&m_ticketLock);
+    m_readyToHandOver.emplace(ticket, std::move(handOver));
+    for (auto next = m_readyToHandOver.find(m_nextHandOver); next != m_readyToHandOver.end();
+         next = m_readyToHandOver.find(m_nextHandOver)) {
+        const std::function<void()> step = std::move(next->second);
+        m_readyToHandOver.erase(next);
+        ++m_nextHandOver;
+        // Under the lock: the next job is queued only after this one.
+        if (step)
+            step();
+    }
 }
 
 void PrintingManager::printSvgFile(int jobId, QString jobName, std::shared_ptr<SvgDoc> doc,

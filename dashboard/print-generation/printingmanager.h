@@ -16,6 +16,7 @@
 #include <QTransform>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -130,4 +131,16 @@ private:
     // Stored jobs to delete once their print has been sent, by print id.
     QMutex m_deletionLock;
     QMap<QString, int> m_deleteAfterSending;
+
+    // Stored jobs are read each on a parser thread of its own, and a small
+    // drawing is read before a large one asked for earlier: each request
+    // takes a ticket, and the jobs go to the job queue in ticket order.
+    quint64 takeTicket();
+    // Runs `handOver` (none for a job that could not be read) once every
+    // earlier ticket has had its turn, then the later ones that are ready.
+    void handOverInOrder(quint64 ticket, std::function<void()> handOver);
+    QMutex m_ticketLock;
+    quint64 m_nextTicket = 0;
+    quint64 m_nextHandOver = 0;
+    std::map<quint64, std::function<void()>> m_readyToHandOver;
 };

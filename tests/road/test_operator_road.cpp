@@ -73,6 +73,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -1108,6 +1109,100 @@ void expectSameBox(const char *what, const QRectF &got, const QRectF &expected, 
 }
 
 } // namespace
+
+// Stored jobs printed one right after the other, as the job manager asks
+// for them without waiting for the dashboard (the first one's drawing the
+// slowest to read): the machine gets every print once, whole and in the
+// order asked for, each its own job: its name, and the engraving and the cut
+// of its own processes, decoded from what the machine got.
+TEST(OperatorRoad, StoredJobsPrintedOneRightAfterAnotherArriveInOrder)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    ASSERT_FALSE(r.drawing.isEmpty()) << "no job was stored before";
+    const int machineId =
+        sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser' AND PrinterName = 'TalvexRaw'")).toInt();
+    ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
+    ASSERT_TRUE(jobManager());
+    QStringList filled, stroked;
+    pathIds(r.drawing, &filled, &stroked);
+    ASSERT_FALSE(filled.isEmpty() || stroked.isEmpty());
+    // The same page with many more shapes that no process takes: slower to
+    // read, printed the same.
+    QByteArray slow = r.drawing;
+    QByteArray padding;
+    for (int i = 0; i < 40000; ++i)
+        padding += "<rect x=\"" + QByteArray::number(i % 500) + "\" y=\"800\" width=\"1\" height=\"1\" "
+                   "fill=\"none\"/>";
+    const int pageEnd = slow.lastIndexOf("</page>");
+    slow.insert(pageEnd >= 0 ? pageEnd : slow.lastIndexOf("</svg>"), padding);
+    struct Case {
+        QString name;
+        QByteArray drawing;
+        QStringList engraved, cut;
+    };
+    const std::vector<Case> cases{{QStringLiteral("One after another 1"), slow, filled, stroked},
+                                  {QStringLiteral("One after another 2"), r.drawing, {}, stroked},
+                                  {QStringLiteral("One after another 3"), r.drawing, filled, {}},
+                                  {QStringLiteral("One after another 4"), r.drawing, filled, stroked}};
+    std::vector<int> jobIds;
+    for (const Case &c : cases) {
+        StoredJob job;
+        job.name = c.name;
+        job.tableSize = sql(QStringLiteral("SELECT TableSizeAtLastSave FROM Jobs WHERE ID = %1").arg(r.jobId));
+        jobIds.push_back(addLibraryJob(job, c.drawing, c.engraved, c.cut));
+        ASSERT_GT(jobIds.back(), 0);
+    }
+    const size_t before = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    for (const int jobId : jobIds)
+        jobManager()->printJobToDashboard(jobId, machineId, QTransform());
+
+    // Every row of the dashboard's print queue has ended, and what the
+    // machine got by then is all it gets.
+    auto ended = [&] {
+        return r.dashboardOutput().mid(logged).count("Removed print queue item: \"One after another ");
+    };
+    ASSERT_EVENTUALLY(r.listener.received().size() >= before + cases.size() && ended() >= int(cases.size()), 180000)
+        << r.listener.received().size() - before << " of " << cases.size() << " prints arrived\n"
+        << r.dashboardOutput().mid(logged).right(3000).toStdString();
+    const std::vector<std::string> all = r.listener.received();
+    EXPECT_EQ(all.size() - before, cases.size()) << "a print arrived twice";
+    EXPECT_FALSE(r.dashboardOutput().mid(logged).contains("Error message recieved"))
+        << r.dashboardOutput().mid(logged).right(3000).toStdString();
+    QStringList order, asked;
+    for (const Case &c : cases)
+        asked << c.name;
+    for (size_t i = before; i < all.size(); ++i) {
+        const QByteArray file = QByteArray::fromStdString(all[i]);
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/one-after-another-%1.prn").arg(i - before + 1));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(file);
+        const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+        const QStringList names = decoded.pjl.filter(QRegularExpression(QStringLiteral("^@PJL JOB NAME=")));
+        const QString name = names.isEmpty() ? QString() : names.front().mid(int(qstrlen("@PJL JOB NAME=")));
+        order << name;
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const Case &k) { return k.name == name; });
+        ASSERT_NE(c, cases.end()) << "a print of no job asked for: " << name.toStdString();
+        const Printed p = printed(file);
+        EXPECT_TRUE(p.problems.isEmpty()) << name.toStdString() << ": " << p.problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(decoded.pjl.filter(QRegularExpression(QStringLiteral("^@PJL EOJ"))).size(), 1)
+            << name.toStdString() << " arrived cut short";
+        // Its own processes: the square engraved whole, the frame cut.
+        if (c->engraved.isEmpty()) {
+            EXPECT_EQ(p.dots, 0) << name.toStdString() << " engraves what it does not hold";
+        } else {
+            EXPECT_GT(p.dots, 0) << name.toStdString() << " lost its engraving";
+            EXPECT_EQ(p.dots, p.boxDots) << name.toStdString() << ": the engraved square is not whole";
+            expectSameBox(qPrintable(name), p.engraved, drawingBounds(r.drawing, filled), 1.5);
+        }
+        EXPECT_EQ(p.strokes, c->cut.isEmpty() ? 0u : 1u) << name.toStdString();
+        if (!c->cut.isEmpty())
+            expectSameBox(qPrintable(name), p.cut, drawingBounds(r.drawing, stroked), 0.5);
+    }
+    EXPECT_EQ(order.join(QLatin1String(", ")).toStdString(), asked.join(QLatin1String(", ")).toStdString())
+        << "the order the machine got them in";
+}
 
 // A drawing printed in keeps its page: moved and turned by the operator to
 // the far corner of its Letter page in the job edit dialog, it stays drawn

@@ -642,14 +642,6 @@
             <translation>已傳送 %1 KB，共 %2 KB。</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>TCP 連線狀態無效：%1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>已與 %1 中斷連線</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>發生錯誤。</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>正在等候佇列中的其他項目。</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>無法讀取工作「%1」的圖稿。此工作未列印。</translation>
         </message>
     </context>
     <context>

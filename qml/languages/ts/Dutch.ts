@@ -642,14 +642,6 @@
             <translation>%1 KB van %2 KB verzonden.</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Ongeldige status van TCP-verbinding: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Verbinding met %1 verbroken</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>Er is een fout opgetreden.</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>Wachten op andere items in de wachtrij.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>De tekening van de opdracht "%1" kon niet worden gelezen. De opdracht is niet afgedrukt.</translation>
         </message>
     </context>
     <context>

@@ -642,14 +642,6 @@
             <translation>%1 Ko envoyés sur %2 Ko.</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>État de connexion TCP non valide : %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Déconnecté de %1</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>Une erreur s'est produite.</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>En attente des autres éléments de la file.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Le dessin du travail « %1 » n'a pas pu être lu. Le travail n'a pas été imprimé.</translation>
         </message>
     </context>
     <context>

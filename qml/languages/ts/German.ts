@@ -642,14 +642,6 @@
             <translation>%1 KB von %2 KB gesendet.</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Ungültiger Zustand der TCP-Verbindung: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Verbindung zu %1 getrennt</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>Ein Fehler ist aufgetreten.</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>Warten auf andere Einträge der Warteschlange.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Die Zeichnung des Auftrags „%1“ konnte nicht gelesen werden. Der Auftrag wurde nicht gedruckt.</translation>
         </message>
     </context>
     <context>

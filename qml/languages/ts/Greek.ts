@@ -642,14 +642,6 @@
             <translation>Στάλθηκαν %1 KB από %2 KB.</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Μη έγκυρη κατάσταση σύνδεσης TCP: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Αποσυνδέθηκε από %1</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>Παρουσιάστηκε σφάλμα.</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>Αναμονή για άλλα στοιχεία της ουράς.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Δεν ήταν δυνατή η ανάγνωση του σχεδίου της εργασίας «%1». Η εργασία δεν εκτυπώθηκε.</translation>
         </message>
     </context>
     <context>

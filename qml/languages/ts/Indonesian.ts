@@ -642,14 +642,6 @@
             <translation>Terkirim %1 KB dari %2 KB.</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Status koneksi TCP tidak valid: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Terputus dari %1</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>Terjadi kesalahan.</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>Menunggu item lain dalam antrean.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Gambar pekerjaan "%1" tidak dapat dibaca. Pekerjaan tidak dicetak.</translation>
         </message>
     </context>
     <context>

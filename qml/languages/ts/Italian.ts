@@ -642,14 +642,6 @@
             <translation>Inviati %1 KB di %2 KB.</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Stato della connessione TCP non valido: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Disconnesso da %1</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>Si è verificato un errore.</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>In attesa di altri elementi in coda.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Non è stato possibile leggere il disegno del lavoro "%1". Il lavoro non è stato stampato.</translation>
         </message>
     </context>
     <context>

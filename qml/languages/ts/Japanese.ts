@@ -642,14 +642,6 @@
             <translation>%2 KB中%1 KBを送信しました。</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>TCP接続の状態が無効です: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>%1から切断されました</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>エラーが発生しました。</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>キュー内の他の項目を待っています。</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>ジョブ「%1」の図面を読み込めませんでした。ジョブは印刷されませんでした。</translation>
         </message>
     </context>
     <context>

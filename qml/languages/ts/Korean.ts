@@ -642,14 +642,6 @@
             <translation>%2 KB 중 %1 KB를 보냈습니다.</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>잘못된 TCP 연결 상태: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>%1과(와) 연결이 끊어졌습니다</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>오류가 발생했습니다.</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>대기열의 다른 항목을 기다리는 중.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>작업 "%1"의 도면을 읽을 수 없습니다. 작업이 인쇄되지 않았습니다.</translation>
         </message>
     </context>
     <context>

@@ -642,14 +642,6 @@
             <translation>%1 KB de %2 KB enviados.</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Estado de conexão TCP inválido: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Desconectado de %1</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>Ocorreu um erro.</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>Aguardando outros itens da fila.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Não foi possível ler o desenho do trabalho "%1". O trabalho não foi impresso.</translation>
         </message>
     </context>
     <context>

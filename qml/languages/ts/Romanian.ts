@@ -642,14 +642,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation type="unfinished" />
         </message>
@@ -2942,6 +2934,10 @@
         </message>
         <message>
             <source>Waiting for other queued items.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation type="unfinished" />
         </message>
     </context>

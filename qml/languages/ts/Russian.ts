@@ -642,14 +642,6 @@
             <translation>Отправлено %1 КБ из %2 КБ.</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Недопустимое состояние TCP-соединения: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Отключено от %1</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>Произошла ошибка.</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>Ожидание других элементов очереди.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Не удалось прочитать рисунок задания «%1». Задание не напечатано.</translation>
         </message>
     </context>
     <context>

@@ -642,14 +642,6 @@
             <translation>Odoslaných %1 KB z %2 KB.</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Neplatný stav pripojenia TCP: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Odpojené od %1</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>Vyskytla sa chyba.</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>Čaká sa na ďalšie položky vo fronte.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Kresbu úlohy „%1“ sa nepodarilo prečítať. Úloha nebola vytlačená.</translation>
         </message>
     </context>
     <context>

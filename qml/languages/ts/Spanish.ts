@@ -642,14 +642,6 @@
             <translation>Enviados %1 KB de %2 KB.</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Estado de conexión TCP no válido: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Desconectado de %1</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>Se produjo un error.</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>Esperando otros elementos en cola.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>No se pudo leer el dibujo del trabajo "%1". El trabajo no se imprimió.</translation>
         </message>
     </context>
     <context>

@@ -642,14 +642,6 @@
             <translation>Skickat %1 kB av %2 kB.</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Ogiltigt tillstånd för TCP-anslutning: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Frånkopplad från %1</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>Ett fel uppstod.</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>Väntar på andra objekt i kön.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Ritningen för jobbet "%1" kunde inte läsas. Jobbet skrevs inte ut.</translation>
         </message>
     </context>
     <context>

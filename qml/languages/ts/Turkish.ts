@@ -642,14 +642,6 @@
             <translation>%1 KB / %2 KB gönderildi.</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Geçersiz TCP bağlantı durumu: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>%1 bağlantısı kesildi</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>Bir hata oluştu.</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>Kuyruktaki diğer öğeler bekleniyor.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>"%1" işinin çizimi okunamadı. İş yazdırılmadı.</translation>
         </message>
     </context>
     <context>

@@ -642,14 +642,6 @@
             <translation>Đã gửi %1 KB / %2 KB.</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Trạng thái kết nối TCP không hợp lệ: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Đã ngắt kết nối với %1</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>Đã xảy ra lỗi.</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>Đang chờ các mục khác trong hàng đợi.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Không thể đọc bản vẽ của công việc "%1". Công việc chưa được in.</translation>
         </message>
     </context>
     <context>

@@ -642,14 +642,6 @@
             <translation>»Sent %1 KB of %2 KB.«</translation>
         </message>
         <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>»Invalid TCP connection state: %1«</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>»Disconnected from %1«</translation>
-        </message>
-        <message>
             <source>An error occured.</source>
             <translation>»An error occured.«</translation>
         </message>
@@ -2943,6 +2935,10 @@
         <message>
             <source>Waiting for other queued items.</source>
             <translation>»Waiting for other queued items.«</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation>»The drawing of the job "%1" could not be read. The job was not printed.«</translation>
         </message>
     </context>
     <context>

@@ -4,6 +4,8 @@
 
 #include "dashboard/print-generation/datatransmitter.h"
 
+#include "common/qmlmodels/qmlmodel.h"
+
 #include "tests/support/eventually.h"
 #include "tests/support/loopbacklistener.h"
 
@@ -22,6 +24,7 @@
 #include <chrono>
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -101,6 +104,197 @@ TEST(PrintingManager, PrintsToOneDestinationNeverOverlap)
         EXPECT_TRUE(listener.received[std::size_t(i)] == sent[std::size_t(i)].toStdString()) << i;
     ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 10000); // finished rows leave
     EXPECT_TRUE(errors.isEmpty());
+}
+
+namespace {
+
+// How the machine takes one print.
+enum class Take {
+    Whole,       // reads it all, then closes
+    Slowly,      // a little at a time, with pauses, then closes
+    HalfThenClose, // reads half of it and closes with the rest coming
+    CloseAtOnce, // closes as soon as the connection is made, reads nothing
+    NeverRead,   // takes the connection and reads nothing until the next comes
+};
+
+// A machine that takes the connections one after the other, each as its
+// case says, and keeps what each one delivered. Its small receive buffer
+// makes a sender wait for it.
+class ScriptedMachine
+{
+public:
+    explicit ScriptedMachine(std::vector<Take> script) : m_script(std::move(script))
+    {
+        m_fd = listenOnLoopback(&port, 8, 65536);
+        m_thread = std::thread([this] {
+            for (const Take take : m_script) {
+                const int c = acceptConnection(m_fd);
+                if (c < 0)
+                    return;
+                std::string got = serve(c, take);
+                std::lock_guard<std::mutex> lock(m_lock);
+                m_received.push_back(std::move(got));
+            }
+        });
+    }
+    ~ScriptedMachine()
+    {
+        ::shutdown(m_fd, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        ::close(m_fd);
+    }
+    std::vector<std::string> received()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_received;
+    }
+    quint16 port = 0;
+
+private:
+    std::string serve(int c, Take take)
+    {
+        std::string got;
+        char buf[8192];
+        switch (take) {
+        case Take::Whole:
+            return readUntilClosed(c);
+        case Take::Slowly:
+            for (ssize_t r; (r = ::read(c, buf, 4096)) > 0;) {
+                got.append(buf, std::size_t(r));
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            break;
+        case Take::HalfThenClose:
+            while (got.size() < m_halfOf) {
+                const ssize_t r = ::read(c, buf, std::min(sizeof buf, m_halfOf - got.size()));
+                if (r <= 0)
+                    break;
+                got.append(buf, std::size_t(r));
+            }
+            break;
+        case Take::CloseAtOnce:
+            break;
+        case Take::NeverRead: {
+            // Until the sender has given up and the next print connects (or
+            // for a bound of time), nothing is read.
+            pollfd next{m_fd, POLLIN, 0};
+            (void)::poll(&next, 1, 30000);
+            break;
+        }
+        }
+        ::close(c);
+        return got;
+    }
+
+    std::vector<Take> m_script;
+    const std::size_t m_halfOf = 2 << 20;
+    int m_fd = -1;
+    std::thread m_thread;
+    std::mutex m_lock;
+    std::vector<std::string> m_received;
+};
+
+// What each print-queue row said, by print id, and the errors the operator
+// was shown while each print was the one being sent.
+struct PrintOutcomes : QObject {
+    explicit PrintOutcomes(PrintingManager &manager)
+    {
+        QmlModel *model = manager.printQueueModel();
+        connect(model, &QAbstractItemModel::dataChanged, this, [this, model](const QModelIndex &from) {
+            const QString id = model->dataAtIndex(from.row(), "ID").toString();
+            const QString message = model->dataAtIndex(from.row(), "Message").toString();
+            if (!message.isEmpty() && messages[id].value(messages[id].size() - 1) != message)
+                messages[id] << message;
+            last = id;
+        });
+        // Queued after the row's own messages from the same transmitter.
+        connect(&manager, &PrintingManager::signal_error, this,
+                [this](const QString &, const QString &error) { errors[last] << error; });
+    }
+    std::map<QString, QStringList> messages, errors;
+    QString last;
+};
+
+} // namespace
+
+// Prints sent to one machine one right after the other while the machine
+// misbehaves on some of them: slow to read, closing half way, closing at
+// once, never reading. Each print that the machine took whole is reported
+// sent, each other one is told to the operator once and never reported
+// sent, and the prints after a failure still reach the machine whole, in
+// order, each with its own bytes.
+TEST(PrintingManager, AFailedPrintIsToldAndThePrintsAfterItGoThrough)
+{
+    struct Case {
+        const char *what;
+        Take take;
+        int size;
+        bool delivered;
+    };
+    const std::vector<Case> cases{
+        {"taken whole", Take::Whole, 300 << 10, true},
+        {"taken slowly", Take::Slowly, 640 << 10, true},
+        {"closed half way", Take::HalfThenClose, 8 << 20, false},
+        {"taken whole after a close half way", Take::Whole, 200 << 10, true},
+        {"closed at once, a small print", Take::CloseAtOnce, 2 << 10, false},
+        {"taken whole after a close at once", Take::Whole, 100 << 10, true},
+        {"never read", Take::NeverRead, 8 << 20, false},
+        {"taken whole after one never read", Take::Whole, 50 << 10, true},
+    };
+    std::vector<Take> script;
+    for (const Case &c : cases)
+        script.push_back(c.take);
+    ScriptedMachine machine(script);
+    DataTransmitter::Timing timing;
+    timing.port = machine.port;
+    timing.connectTimeoutMs = 5000;
+    timing.chunkTimeoutMs = 1500; // a machine that takes nothing for this long has failed the print
+    timing.closeGraceMs = 1000;
+    DataTransmitter::setDefaultTiming(timing);
+
+    PrintingManager manager;
+    PrintOutcomes outcomes(manager);
+    std::vector<QByteArray> sent;
+    QStringList ids;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        // Each print its own bytes: its number, then a pattern of its own.
+        QByteArray data = "print " + QByteArray::number(int(i)) + "\n";
+        while (data.size() < cases[i].size)
+            data += char('A' + (data.size() * (i + 3)) % 23);
+        sent.push_back(data);
+        ids << manager.getPrintId(QStringLiteral("Seq"));
+        manager.addQueueEntry(ids.back(), -1, QStringLiteral("Seq"), QStringLiteral("Galvo"));
+        manager.queueDataTransfer(ids.back(), Machine::GALVO_24, true, QStringLiteral("127.0.0.1"), sent.back(),
+                                  QStringLiteral("Seq"));
+    }
+    const bool done = manager.waitForTransfers(120000);
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    ASSERT_TRUE(done);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    const std::vector<std::string> received = machine.received();
+    ASSERT_EQ(received.size(), cases.size()) << "connections the machine took";
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case &c = cases[i];
+        const std::string mine = sent[i].toStdString();
+        const QStringList said = outcomes.messages[ids[int(i)]], told = outcomes.errors[ids[int(i)]];
+        const std::string trace = std::string(c.what) + ": " + said.join(" | ").toStdString() + " / errors: "
+                                  + told.join(" | ").toStdString();
+        // What arrived is this print's own, from its start.
+        EXPECT_EQ(received[i].compare(0, received[i].size(), mine, 0, received[i].size()), 0) << trace;
+        if (c.delivered) {
+            EXPECT_TRUE(received[i] == mine) << trace << " (" << received[i].size() << " of " << mine.size() << ")";
+            EXPECT_EQ(said.value(said.size() - 1), QStringLiteral("Finished sending print file.")) << trace;
+            EXPECT_TRUE(told.isEmpty()) << trace;
+        } else {
+            EXPECT_LT(received[i].size(), mine.size()) << trace;
+            EXPECT_FALSE(said.contains(QStringLiteral("Finished sending print file."))) << trace;
+            EXPECT_EQ(said.value(said.size() - 1), QStringLiteral("An error occured.")) << trace;
+            EXPECT_EQ(told.size(), 1) << trace;
+        }
+    }
 }
 
 TEST(PrintingManager, PrintIdsOfOneNameNeverCollide)

@@ -14,6 +14,7 @@
 #include "common/svg/svgparserthread.h"
 #include "common/utilities/common/file_utils.h"
 
+#include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
 #include "tests/support/loopbacklistener.h"
 
@@ -28,6 +29,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -281,6 +283,109 @@ TEST_F(PrintJobTest, ACancelledJobIsNeverGenerated)
     }
     queue.prepareToQuit();
     ASSERT_TRUE(queue.wait(30000));
+}
+
+namespace {
+
+// A 2 x 1 inch page whose one cut rectangle is `width` px wide (96 to the
+// inch) and, with `padding`, that many more shapes that no process takes:
+// a drawing that is slower to read and prints the same. With `emptyGroups`
+// above the reader's element limit the drawing cannot be read at all.
+QByteArray cutOfWidth(int width, int padding = 0, int emptyGroups = 0)
+{
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
+                     "<pageSet><page x=\"0\" y=\"0\"><rect id=\"r1\" x=\"10\" y=\"10\" width=\""
+                     + QByteArray::number(width) + "\" height=\"24\" fill=\"none\" stroke=\"#000000\" "
+                     "stroke-width=\"1\"/>";
+    for (int i = 0; i < padding; ++i)
+        svg += "<rect id=\"pad" + QByteArray::number(i) + "\" x=\"" + QByteArray::number(i % 180)
+               + "\" y=\"60\" width=\"1\" height=\"1\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>";
+    svg += QByteArray("<g/>").repeated(emptyGroups);
+    return svg + "</page></pageSet></svg>";
+}
+
+} // namespace
+
+// Stored jobs printed one right after the other, as the job manager asks for
+// them without waiting (the first one's drawing the slowest to read): every
+// print reaches the machine once, whole, in the order asked for, and each is
+// its own job: its name and its own cut, decoded from what the machine got.
+// One whose drawing cannot be read is told to the operator, and the prints
+// after it go on.
+TEST_F(PrintJobTest, BackToBackPrintsArriveOnceInOrderEachWithItsOwnDrawing)
+{
+    RawListener listener;
+    sendTo(listener.port);
+    struct Case {
+        QString name;
+        int width; // px of the cut rectangle
+        int padding;
+        bool readable = true;
+    };
+    const std::vector<Case> all{{QStringLiteral("Seq first"), 20, 40000},
+                                {QStringLiteral("Seq second"), 40, 0},
+                                {QStringLiteral("Seq unreadable"), 50, 0, false},
+                                {QStringLiteral("Seq third"), 60, 2000},
+                                {QStringLiteral("Seq fourth"), 80, 0},
+                                {QStringLiteral("Seq fifth"), 100, 0}};
+    std::vector<StoredJob> jobs; // the ones that print
+    std::vector<Case> cases;
+    std::vector<int> asked;
+    for (const Case &c : all) {
+        const StoredJob job = storeJob(c.name, false, cutOfWidth(c.width, c.padding, c.readable ? 0 : 500001));
+        ASSERT_GT(job.jobId, 0);
+        asked.push_back(job.jobId);
+        if (c.readable) {
+            jobs.push_back(job);
+            cases.push_back(c);
+        }
+    }
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    QSignalSpy created(&manager, &PrintingManager::printJobCreated);
+    for (const int jobId : asked)
+        manager.printJob(jobId, kMachineId);
+
+    ASSERT_EVENTUALLY(listener.received().size() >= cases.size() && manager.printQueueModelCount() == 0, 120000)
+        << listener.received().size() << " of " << cases.size() << " prints arrived";
+    QCoreApplication::processEvents();
+    const std::vector<std::string> received = listener.received();
+    ASSERT_EQ(received.size(), cases.size()) << "a print arrived twice or an unreadable one was sent";
+    // The one that cannot be read is told, once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return errors.count() > 0; }, 10000)) << "the unreadable job was not told";
+    EXPECT_EQ(errors.count(), 1);
+    if (!errors.isEmpty())
+        EXPECT_EQ(errors[0][1].toString().toStdString(),
+                  "The drawing of the job \"Seq unreadable\" could not be read. The job was not printed.");
+    // The print-queue rows were listed in the order asked for.
+    ASSERT_EQ(created.size(), int(cases.size()));
+    QStringList rowOrder, arrivalOrder, printed;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        rowOrder << QString::number(created[int(i)][0].toInt());
+        printed << QString::number(jobs[i].jobId);
+    }
+    EXPECT_EQ(rowOrder.join(' ').toStdString(), printed.join(' ').toStdString()) << "the rows' job ids";
+
+    for (std::size_t i = 0; i < received.size(); ++i) {
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(received[i]));
+        EXPECT_TRUE(d.problems.isEmpty()) << i << ": " << d.problems.join('\n').toStdString();
+        const QStringList names = d.pjl.filter(QRegularExpression(QStringLiteral("^@PJL JOB NAME=")));
+        const QString name = names.isEmpty() ? QString() : names.first().mid(int(qstrlen("@PJL JOB NAME=")));
+        arrivalOrder << name;
+        // Whole: the job's end, and its one cut.
+        EXPECT_EQ(d.pjl.filter(QRegularExpression(QStringLiteral("^@PJL EOJ"))).size(), 1)
+            << name.toStdString() << " arrived cut short";
+        ASSERT_EQ(d.strokes.size(), 1u) << name.toStdString();
+        // Each its own drawing: the cut is as wide as the job's rectangle.
+        const auto it = std::find_if(cases.begin(), cases.end(), [&](const Case &c) { return c.name == name; });
+        ASSERT_NE(it, cases.end()) << "no job of that name: " << name.toStdString();
+        EXPECT_NEAR(d.strokes.front().boundingRect().width(), it->width / 96.0, 0.01)
+            << name.toStdString() << " does not carry its own cut";
+    }
+    QStringList expected;
+    for (const Case &c : cases)
+        expected << c.name;
+    EXPECT_EQ(arrivalOrder.join(", ").toStdString(), expected.join(", ").toStdString()) << "the order of arrival";
 }
 
 TEST(PendingJob, JobVersionsBefore2AreOld)
