@@ -313,11 +313,18 @@ DataTransmitter::Timing fastTiming(quint16 port)
 
 // Runs one transmission as the printing manager does: on a one-thread pool,
 // signals queued to this thread.
+// With `pauseBeforeSending`, the transmitter waits that long between the
+// connection and the data (as a busy machine makes it wait).
 void transmit(Reports &r, Machine::MachineType type, bool direct, const QString &location,
-              std::vector<QByteArray> pages, const QString &jobName, quint16 port)
+              std::vector<QByteArray> pages, const QString &jobName, quint16 port, int pauseBeforeSending = 0)
 {
     auto *t = new DataTransmitter(QStringLiteral("job_1_2"), type, direct, location, std::move(pages), jobName);
     t->setTiming(fastTiming(port));
+    if (pauseBeforeSending > 0)
+        QObject::connect(t, &DataTransmitter::signal_updateMessage, t, [pauseBeforeSending](const QString &, const QString &m) {
+            if (m.contains(QLatin1String("Sending")))
+                std::this_thread::sleep_for(std::chrono::milliseconds(pauseBeforeSending));
+        }, Qt::DirectConnection);
     QObject::connect(t, &DataTransmitter::signal_updateMessage, &r,
                      [&r](const QString &, const QString &m) { r.messages << m; });
     QObject::connect(t, &DataTransmitter::signal_updateProgress, &r,
@@ -499,6 +506,20 @@ TEST(DataTransmitterRaw, AReceiverThatClosesWithDataUnreadWasNotDelivered)
     transmit(r, Machine::GALVO_24, true, QStringLiteral("127.0.0.1"), {page}, QStringLiteral("U"), rx.port);
     rx.join();
     EXPECT_EQ(rx.dataReceived, 1000u);
+    EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent"))) << r.messages.join('|').toStdString();
+    EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
+}
+
+// A machine that closes the connection as soon as it took it, its close
+// seen before the page is written: the page meets a closed socket and is
+// refused by a reset, not acknowledged, so it was not delivered.
+TEST(DataTransmitterRaw, APageWrittenAfterTheMachineClosedWasNotDelivered)
+{
+    Receiver rx;
+    rx.serveRaw(1, 0);
+    Reports r;
+    transmit(r, Machine::GALVO_24, true, QStringLiteral("127.0.0.1"), {pattern(300)}, QStringLiteral("C"), rx.port, 300);
+    rx.join();
     EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent"))) << r.messages.join('|').toStdString();
     EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
 }
