@@ -341,6 +341,33 @@ StoredJob printIntoTheSuite(const QString &file, const QString &title)
     return newestNewJob();
 }
 
+// Writes PostScript into the test's folder as `fileName` and prints it into
+// the suite as printIntoTheSuite does.
+StoredJob printPostScriptIntoTheSuite(const QString &fileName, const QByteArray &postScript, const QString &title)
+{
+    QFile file(road().work.filePath(fileName));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(postScript);
+    file.close();
+    return printIntoTheSuite(file.fileName(), title);
+}
+
+// The machine the operator added through "Add Laser System" (0 before).
+int shopLaserId()
+{
+    return sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser' AND PrinterName = 'TalvexRaw'")).toInt();
+}
+
+// Makes the machine of this database id the job manager's current one.
+bool makeCurrentMachine(int machineId)
+{
+    const auto all = Machines::inst().allMachines();
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i]->databaseId() == machineId && Machines::inst().currentMachine() != all[i])
+            Machines::inst().setCurrentIndex(i, true, false);
+    return Machines::inst().currentMachine() && Machines::inst().currentMachine()->databaseId() == machineId;
+}
+
 // The pages of a stored drawing and the size of its view (points).
 struct Pages {
     int count = 0;
@@ -602,6 +629,24 @@ struct JobManagerOperator {
         return QTest::qWaitFor([&] { return d.shownType(false) == DialogTypes::DialogNone; }, 10000);
     }
 };
+
+// A number typed into a field of the editor's tools panel and entered with
+// Return, as the operator types it.
+bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, double value)
+{
+    QQuickItem *field = findItem(tools, QLatin1String(name));
+    if (!field || !QTest::qWaitFor([&] { return field->isVisible(); }, 5000))
+        return false;
+    QQuickItem *input = field->property("input").value<QQuickItem *>();
+    op.d.click(input ? input : field);
+    if (input && !QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
+        return false;
+    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : QString::number(value, 'f', 2))
+        QTest::keyClick(op.window->view(), c.toLatin1());
+    QTest::keyClick(op.window->view(), Qt::Key_Return);
+    return true;
+}
 
 TEST(OperatorRoad, AMachineIsAddedThroughAddLaserSystem)
 {
@@ -871,11 +916,7 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
 {
     ASSERT_ROAD_READY();
     Road &r = road();
-    QFile file(r.work.filePath(QStringLiteral("square.ps")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kSquareAndFrame);
-    file.close();
-    const StoredJob stored = printIntoTheSuite(file.fileName(), QStringLiteral("square"));
+    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("square.ps"), kSquareAndFrame, QStringLiteral("square"));
     checkStoredJob(stored, {QStringLiteral("Square and frame"), 1, kA4, false, 2});
     r.screenshot(QStringLiteral("square-stored"));
     QStringList filled, stroked;
@@ -884,8 +925,7 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
     ASSERT_FALSE(stroked.isEmpty()) << stored.drawing.toStdString();
 
     // The machine the operator added through "Add Laser System".
-    const int machineId =
-        sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser' AND PrinterName = 'TalvexRaw'")).toInt();
+    const int machineId = shopLaserId();
     ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
     ASSERT_TRUE(jobManager());
 
@@ -1120,8 +1160,7 @@ TEST(OperatorRoad, StoredJobsPrintedOneRightAfterAnotherArriveInOrder)
     ASSERT_ROAD_READY();
     Road &r = road();
     ASSERT_FALSE(r.drawing.isEmpty()) << "no job was stored before";
-    const int machineId =
-        sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser' AND PrinterName = 'TalvexRaw'")).toInt();
+    const int machineId = shopLaserId();
     ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
     ASSERT_TRUE(jobManager());
     QStringList filled, stroked;
@@ -1213,11 +1252,7 @@ TEST(OperatorRoad, MovedArtworkIsPrintedWhereTheEditorShowsIt)
 {
     ASSERT_ROAD_READY();
     Road &r = road();
-    QFile file(r.work.filePath(QStringLiteral("moved.ps")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kDrawingOnLetter);
-    file.close();
-    const StoredJob stored = printIntoTheSuite(file.fileName(), QStringLiteral("moved"));
+    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("moved.ps"), kDrawingOnLetter, QStringLiteral("moved"));
     checkStoredJob(stored, {QStringLiteral("Moved drawing"), 1, kLetter, false, 2});
     QStringList filled, stroked;
     pathIds(stored.drawing, &filled, &stroked);
@@ -1229,8 +1264,7 @@ TEST(OperatorRoad, MovedArtworkIsPrintedWhereTheEditorShowsIt)
     ASSERT_NEAR(frame.width(), 144.0, 1.0);
     ASSERT_NEAR(frame.height(), 216.0, 1.0);
 
-    const int machineId =
-        sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser' AND PrinterName = 'TalvexRaw'")).toInt();
+    const int machineId = shopLaserId();
     ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
     ASSERT_TRUE(jobManager());
 
@@ -1258,11 +1292,7 @@ TEST(OperatorRoad, MovedArtworkIsPrintedWhereTheEditorShowsIt)
     // Letter page, not the box of the drawing.
     const int jobId = addLibraryJob(stored, stored.drawing, filled, stroked);
     ASSERT_GT(jobId, 0);
-    const auto all = Machines::inst().allMachines();
-    for (int i = 0; i < all.size(); ++i)
-        if (all[i]->databaseId() == machineId && Machines::inst().currentMachine() != all[i])
-            Machines::inst().setCurrentIndex(i, true, false);
-    ASSERT_TRUE(Machines::inst().currentMachine() && Machines::inst().currentMachine()->databaseId() == machineId);
+    ASSERT_TRUE(makeCurrentMachine(machineId));
     JobManagerOperator op;
     QString why;
     QQuickItem *dialog = openTheJobEditDialog(op.d, jobId, &why);
@@ -1286,20 +1316,7 @@ TEST(OperatorRoad, MovedArtworkIsPrintedWhereTheEditorShowsIt)
     display->forceActiveFocus();
     QTest::keyClick(jobManager()->view(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_EVENTUALLY(info->property("hasSelectedItems").toBool(), 5000);
-    auto type = [&](const char *name, double value) {
-        QQuickItem *field = findItem(tools, QLatin1String(name));
-        if (!field || !QTest::qWaitFor([&] { return field->isVisible(); }, 5000))
-            return false;
-        QQuickItem *input = field->property("input").value<QQuickItem *>();
-        op.d.click(input ? input : field);
-        if (input && !QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
-            return false;
-        QTest::keyClick(jobManager()->view(), Qt::Key_A, Qt::ControlModifier);
-        for (const QChar c : QString::number(value, 'f', 2))
-            QTest::keyClick(jobManager()->view(), c.toLatin1());
-        QTest::keyClick(jobManager()->view(), Qt::Key_Return);
-        return true;
-    };
+    auto type = [&](const char *name, double value) { return typeIntoTool(op, tools, name, value); };
     // Each entry is typed once the editor shows the one before it, as an
     // operator reads the field before the next (the fields are refilled from
     // the selection when it changes, which a slow machine does later).
@@ -1414,23 +1431,6 @@ TEST(OperatorRoad, MovedArtworkIsPrintedWhereTheEditorShowsIt)
 
 namespace {
 
-// A number typed into a field of the editor's tools panel and entered with
-// Return, as the operator types it.
-bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, double value)
-{
-    QQuickItem *field = findItem(tools, QLatin1String(name));
-    if (!field || !QTest::qWaitFor([&] { return field->isVisible(); }, 5000))
-        return false;
-    QQuickItem *input = field->property("input").value<QQuickItem *>();
-    op.d.click(input ? input : field);
-    if (input && !QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
-        return false;
-    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
-    for (const QChar c : QString::number(value, 'f', 2))
-        QTest::keyClick(op.window->view(), c.toLatin1());
-    QTest::keyClick(op.window->view(), Qt::Key_Return);
-    return true;
-}
 
 bool sameRect(const QRectF &a, const QRectF &b, double tolerance)
 {
@@ -1463,11 +1463,7 @@ TEST(OperatorRoad, ResizedMirroredUndoneAndDraggedArtworkIsPrintedAsShown)
 {
     ASSERT_ROAD_READY();
     Road &r = road();
-    QFile file(r.work.filePath(QStringLiteral("edited.ps")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kDrawingOnLetter);
-    file.close();
-    const StoredJob stored = printIntoTheSuite(file.fileName(), QStringLiteral("edited"));
+    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("edited.ps"), kDrawingOnLetter, QStringLiteral("edited"));
     ASSERT_GT(stored.id, 0);
     QStringList filled, stroked;
     pathIds(stored.drawing, &filled, &stroked);
@@ -1480,17 +1476,12 @@ TEST(OperatorRoad, ResizedMirroredUndoneAndDraggedArtworkIsPrintedAsShown)
     ASSERT_NEAR(frame.height(), 216.0, 1.0);
     ASSERT_NEAR(square.left() - frame.left(), 18.0, 1.0);
 
-    const int machineId =
-        sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser' AND PrinterName = 'TalvexRaw'")).toInt();
+    const int machineId = shopLaserId();
     ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
     ASSERT_TRUE(jobManager());
     const int jobId = addLibraryJob(stored, stored.drawing, filled, stroked);
     ASSERT_GT(jobId, 0);
-    const auto all = Machines::inst().allMachines();
-    for (int i = 0; i < all.size(); ++i)
-        if (all[i]->databaseId() == machineId && Machines::inst().currentMachine() != all[i])
-            Machines::inst().setCurrentIndex(i, true, false);
-    ASSERT_TRUE(Machines::inst().currentMachine() && Machines::inst().currentMachine()->databaseId() == machineId);
+    ASSERT_TRUE(makeCurrentMachine(machineId));
 
     JobManagerOperator op;
     QString why;
@@ -1668,8 +1659,7 @@ TEST(OperatorRoad, TheLensCalibrationPatternReachesTheMachine)
 {
     ASSERT_ROAD_READY();
     Road &r = road();
-    const int machineId =
-        sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser' AND PrinterName = 'TalvexRaw'")).toInt();
+    const int machineId = shopLaserId();
     ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
     MainWindowJM *window = jobManager();
     ASSERT_TRUE(window);
@@ -1899,8 +1889,7 @@ TEST(OperatorRoad, TextFromEnscriptIsEngravedWhereGhostscriptDrawsIt)
             && xml.attributes().hasAttribute(QLatin1String("id")))
             letters << xml.attributes().value(QLatin1String("id")).toString();
     ASSERT_GT(letters.size(), 400) << stored.drawing.left(2000).toStdString();
-    const int machineId =
-        sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser' AND PrinterName = 'TalvexRaw'")).toInt();
+    const int machineId = shopLaserId();
     ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
     ASSERT_TRUE(jobManager());
     const int jobId = addLibraryJob(stored, stored.drawing, letters, {});
