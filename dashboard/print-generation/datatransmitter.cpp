@@ -554,10 +554,6 @@ void DataTransmitter::checkDirectPrintProgress(qlonglong bytes)
     }
 }
 
-// The connection's end before all of the page was sent is only logged here:
-// the step that then fails reports the page's failure to the operator, once
-// (writeToIpAddress ends every page that did not reach the machine with
-// handleError).
 void DataTransmitter::handleSocketStateChange(QAbstractSocket::SocketState state)
 {
     switch (state) {
@@ -567,14 +563,14 @@ void DataTransmitter::handleSocketStateChange(QAbstractSocket::SocketState state
         return;
     default:
         if (!m_allSent)
-            qWarning() << "Connection state" << state << "before all of the page was sent";
+            handleError(tr("Invalid TCP connection state: %1").arg(int(state)));
     }
 }
 
 void DataTransmitter::socketDisconnected()
 {
     if (!m_allSent)
-        qWarning() << "Disconnected from" << m_printerLocation << "before all of the page was sent";
+        handleError(tr("Disconnected from %1").arg(m_printerLocation));
 }
 
 void DataTransmitter::handleError(QString errorMessage)

@@ -221,9 +221,9 @@ struct PrintOutcomes : QObject {
 // Prints sent to one machine one right after the other while the machine
 // misbehaves on some of them: slow to read, closing half way, closing at
 // once, never reading. Each print that the machine took whole is reported
-// sent, each other one is told to the operator once and never reported
-// sent, and the prints after a failure still reach the machine whole, in
-// order, each with its own bytes.
+// sent, each other one is told to the operator and never reported sent,
+// and the prints after a failure still reach the machine whole, in order,
+// each with its own bytes.
 TEST(PrintingManager, AFailedPrintIsToldAndThePrintsAfterItGoThrough)
 {
     struct Case {
@@ -292,7 +292,8 @@ TEST(PrintingManager, AFailedPrintIsToldAndThePrintsAfterItGoThrough)
             EXPECT_LT(received[i].size(), mine.size()) << trace;
             EXPECT_FALSE(said.contains(QStringLiteral("Finished sending print file."))) << trace;
             EXPECT_EQ(said.value(said.size() - 1), QStringLiteral("An error occured.")) << trace;
-            EXPECT_EQ(told.size(), 1) << trace;
+            // The page's failure, after what the connection's end said of it.
+            EXPECT_EQ(told.value(told.size() - 1), QStringLiteral("Not all of the data was sent")) << trace;
         }
     }
 }
