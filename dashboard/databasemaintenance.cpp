@@ -10,6 +10,7 @@
 #include "common/database/machinetable.h"
 #include "common/database/settingstable.h"
 #include "common/database/subfolderstable.h"
+#include "common/database/threadconnection.h"
 #include "common/utilities/common/file_utils.h"
 #include "dashboard/migration/databasebackup.h"
 
@@ -36,6 +37,22 @@ std::vector<EntryStructure> allRows(const std::shared_ptr<Table> &table)
             rows.push_back(table->structure());
     }
     return rows;
+}
+
+// The ids of a statement's rows, read on this thread's own connection: the
+// tables' selections are shared with the intake's thread, whose statements
+// may come between the reads of a selection.
+bool selectIds(const QString &sql, std::vector<int> &ids)
+{
+    QSqlQuery query(ThreadConnection::forCurrentThread(DBMain::inst().database()));
+    query.setForwardOnly(true);
+    if (!query.exec(sql)) {
+        qWarning() << "Could not read the jobs to delete:" << query.lastError().text();
+        return false;
+    }
+    while (query.next())
+        ids.push_back(query.value(0).toInt());
+    return query.lastError().type() == QSqlError::NoError;
 }
 const QString kJobHistory = QStringLiteral("JobHistory");
 
@@ -198,19 +215,34 @@ void DatabaseMaintenance::showFailure(const QString &title, const QString &text)
         m_hooks.ask(QMessageBox::Critical, title, text, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
-void DatabaseMaintenance::clearConfirmed(const QString &question, const std::function<void(DBMain &)> &work,
+bool DatabaseMaintenance::clearConfirmed(const QString &question, const std::function<bool(DBMain &)> &work,
                                          const std::function<void()> &afterCommit)
 {
     if (!confirm(question))
-        return;
+        return false;
     DBMain &db = DBMain::inst();
-    db.transaction();
-    work(db);
-    db.commit();
+    // The write lock is held from the start: a job the intake stores
+    // meanwhile is stored before the clear (and cleared) or after it (and
+    // kept), never between what the clear reads and what it deletes.
+    bool ok = db.writeTransaction();
+    if (ok) {
+        ok = work(db) && db.commit();
+        if (!ok)
+            db.rollback();
+    }
+    if (!ok) {
+        qWarning() << "Could not clear the database; nothing was deleted";
+        showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Error"),
+                    QCoreApplication::translate("QmlWindowApplication", "The database could not be cleared.")
+                        + QStringLiteral("\n\n")
+                        + QCoreApplication::translate("QmlWindowApplication", "If this error persists, contact Talvex Support."));
+        return false;
+    }
     if (afterCommit)
         afterCommit();
     if (m_hooks.restartProgram)
         m_hooks.restartProgram();
+    return true;
 }
 
 void DatabaseMaintenance::clearDatabase()
@@ -218,8 +250,11 @@ void DatabaseMaintenance::clearDatabase()
     clearConfirmed(
         QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete the contents of the entire database?"),
         [](DBMain &db) {
-            for (const auto &table : db.tables())
-                table->clearTable();
+            for (const auto &table : db.tables()) {
+                if (!table->clearTable())
+                    return false;
+            }
+            return true;
         },
         [] { Config::inst().clear(); });
 }
@@ -230,52 +265,53 @@ void DatabaseMaintenance::clearAllJobs()
         const auto machines = db.machineTable();
         for (EntryStructure &row : allRows(machines)) {
             row.set(kJobHistory, QString());
-            machines->save(row);
+            if (!machines->save(row))
+                return false;
         }
-        for (const auto &table : {db.jobTable(), db.newJobTable()})
-            table->clearTable();
-        db.jobFoldersTable()->clearTable();
-        db.jobSubfoldersTable()->clearTable();
-        db.jobDataTable()->clearTable();
-        db.settingsTable()->removeLike(QStringLiteral("FolderID"), 0, WHERE_LIKE);
+        return db.jobTable()->clearTable() && db.newJobTable()->clearTable() && db.jobFoldersTable()->clearTable()
+               && db.jobSubfoldersTable()->clearTable() && db.jobDataTable()->clearTable()
+               && db.settingsTable()->removeLike(QStringLiteral("FolderID"), 0, WHERE_LIKE);
     });
 }
 
 void DatabaseMaintenance::clearQueuedJobs()
 {
     clearConfirmed(QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete all queued jobs in the database?"), [this](DBMain &db) {
-        const auto newJobs = db.newJobTable();
         std::vector<int> ids;
-        if (newJobs->selectAllEntries())
-            ids = newJobs->getSelectionIds();
-        removeListOfJobs(newJobs, ids);
+        return selectIds(QStringLiteral("SELECT ID FROM NewJobs"), ids) && removeListOfJobs(db.newJobTable(), ids);
     });
 }
 
 void DatabaseMaintenance::clearUncategorizedJobs()
 {
     clearConfirmed(QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete all uncategorized jobs in the database?"), [this](DBMain &db) {
-        const auto jobs = db.jobTable();
         std::vector<int> ids;
-        if (jobs->selectEntries(QStringLiteral("FolderID"), 0, WHERE_LIKE, false))
-            ids = jobs->getSelectionIds();
-        removeListOfJobs(jobs, ids);
+        return selectIds(QStringLiteral("SELECT ID FROM Jobs WHERE FolderID = 0"), ids)
+               && removeListOfJobs(db.jobTable(), ids);
     });
 }
 
-void DatabaseMaintenance::removeListOfJobs(const std::shared_ptr<Table> &jobTable, const std::vector<int> &jobIds)
+bool DatabaseMaintenance::removeListOfJobs(const std::shared_ptr<Table> &jobTable, const std::vector<int> &jobIds)
 {
+    if (jobIds.empty())
+        return true;
     DBMain &db = DBMain::inst();
-    std::vector<int> settingsIds;
-    for (int id : jobIds) {
-        if (jobTable->selectFirst(kId, id, WHERE_LIKE))
-            settingsIds.push_back(jobTable->get(QStringLiteral("SettingsID")).toInt());
-    }
-    const auto settings = db.settingsTable();
-    for (int id : settingsIds)
-        settings->removeEntry(id);
+    QStringList idList;
     for (int id : jobIds)
-        jobTable->removeEntry(id);
+        idList << QString::number(id);
+    std::vector<int> settingsIds;
+    if (!selectIds(QStringLiteral("SELECT SettingsID FROM %1 WHERE ID IN (%2)").arg(jobTable->name(), idList.join(QLatin1Char(','))),
+                   settingsIds))
+        return false;
+    const auto settings = db.settingsTable();
+    for (int id : settingsIds) {
+        if (!settings->removeEntry(id))
+            return false;
+    }
+    for (int id : jobIds) {
+        if (!jobTable->removeEntry(id))
+            return false;
+    }
 
     const QSet<int> removed(jobIds.begin(), jobIds.end());
     const auto machines = db.machineTable();
@@ -288,8 +324,10 @@ void DatabaseMaintenance::removeListOfJobs(const std::shared_ptr<Table> &jobTabl
         if (history.size() == before)
             continue;
         row.set(kJobHistory, Table::stringTripletListToXmlString(history));
-        machines->save(row);
+        if (!machines->save(row))
+            return false;
     }
+    return true;
 }
 
 void DatabaseMaintenance::limitTempJobs()

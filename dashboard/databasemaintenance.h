@@ -56,7 +56,9 @@ public:
     void clearAllJobs();
     void clearQueuedJobs();
     void clearUncategorizedJobs();
-    void removeListOfJobs(const std::shared_ptr<Table> &jobTable, const std::vector<int> &jobIds);
+    // Removes the jobs with their settings and their entries in the machines'
+    // print histories; false when a step failed.
+    bool removeListOfJobs(const std::shared_ptr<Table> &jobTable, const std::vector<int> &jobIds);
     // Keeps the 20 newest jobs of the temporary folder.
     void limitTempJobs();
 
@@ -65,8 +67,9 @@ public:
 private:
     bool confirm(const QString &question);
     // Asks, runs the work in one transaction of the job database, then
-    // restarts the program.
-    void clearConfirmed(const QString &question, const std::function<void(DBMain &)> &work,
+    // restarts the program. Work that fails (false) is undone and told to the
+    // operator, and the program goes on; false then, or when not confirmed.
+    bool clearConfirmed(const QString &question, const std::function<bool(DBMain &)> &work,
                         const std::function<void()> &afterCommit = nullptr);
     void showFailure(const QString &title, const QString &text);
 

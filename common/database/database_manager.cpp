@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -235,6 +236,18 @@ std::shared_ptr<Table> DatabaseManager::table(const QString &name) const
 bool DatabaseManager::transaction()
 {
     return ThreadConnection::forCurrentThread(m_database).transaction();
+}
+
+bool DatabaseManager::writeTransaction()
+{
+    // Not under the query lock: the writer it waits for may need that lock
+    // to reach its commit.
+    QSqlQuery query(ThreadConnection::forCurrentThread(m_database));
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        qWarning() << "Could not begin a write transaction:" << m_path << query.lastError().text();
+        return false;
+    }
+    return true;
 }
 
 bool DatabaseManager::commit()

@@ -47,6 +47,11 @@ public:
                                   const QString &subfolderColumn, bool descending);
     QSqlError lastError() const { return m_openError.isValid() ? m_openError : m_database.lastError(); }
     bool transaction();
+    // A transaction of the calling thread's connection that holds the
+    // file's write lock from its start (waiting for another writer's commit
+    // as the busy time-out allows): nothing another connection commits can
+    // come between what it reads and what it writes.
+    bool writeTransaction();
     bool commit();
     bool rollback();
 

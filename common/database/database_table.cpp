@@ -174,14 +174,19 @@ bool Table::execNext(const DatabaseQuery &query, bool fillData)
     return execNext(query.text(), fillData);
 }
 
+// Prepared and run under one hold of the query lock: the table's statements
+// are shared by the threads that use it, and another thread's statement
+// between the two would leave this one unprepared.
 bool Table::prepareExec(const QString &query)
 {
-    return prepare(query) && exec(query);
+    std::lock_guard<std::mutex> lock(databaseQueryMutex());
+    return m_executer->prepareExec(query);
 }
 
 bool Table::prepareExec(const DatabaseQuery &query)
 {
-    return prepare(query) && exec(query);
+    std::lock_guard<std::mutex> lock(databaseQueryMutex());
+    return m_executer->prepareExec(query);
 }
 
 bool Table::prepareExecNext(const QString &query, bool fillData)

@@ -7,6 +7,9 @@
 #include "common/database/database_table.h"
 #include "common/database/databasenames.h"
 #include "common/database/dbmain.h"
+#include "common/database/jobdatatable.h"
+#include "common/database/jobtable.h"
+#include "common/database/settingstable.h"
 #include "dashboard/migration/databaseupdater.h"
 #include "tests/common/database/databasetestutil.h"
 
@@ -14,8 +17,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 using DbTest::sqlite;
 
@@ -252,4 +261,144 @@ TEST_F(Maintenance, ClearingTheDatabaseEmptiesEveryTableAndResetsTheSettings)
     // The settings row is gone; the next start makes a fresh one.
     EXPECT_EQ(sqlite(DatabaseNames::configDatabasePath(), "SELECT count(*) FROM Configuration"), "0");
     EXPECT_EQ(restarts, 1);
+}
+
+namespace {
+
+// Stores jobs one after the other on a thread of its own, as the intake
+// stores a converted job: its drawing, its settings and its new-jobs row in
+// one write transaction; a job the database refuses is stored again a
+// little later. Job k is named "arrived k".
+class ArrivingJobs
+{
+public:
+    ArrivingJobs()
+        : m_thread([this] {
+              DBMain &db = DBMain::inst();
+              const auto store = [&db](int k) {
+                  if (!db.writeTransaction())
+                      return false;
+                  EntryStructure d = db.jobDataTable()->unpackStructure();
+                  d.setAllNull();
+                  d.set("JobData", QByteArray("<svg>") + QByteArray::number(k) + "</svg>");
+                  d.set("OriginalJobData", QByteArray(""));
+                  const int dataId = db.jobDataTable()->add(d, false);
+                  EntryStructure s = db.settingsTable()->unpackStructure();
+                  s.setAllNull();
+                  s.set("FolderID", -1);
+                  s.set("Name", QString(""));
+                  const int settingsId = dataId > 0 ? db.settingsTable()->add(s, false) : -1;
+                  EntryStructure n = db.newJobTable()->unpackStructure();
+                  n.setAllNull();
+                  n.set("Name", QString("arrived %1").arg(k));
+                  n.set("SettingsID", settingsId);
+                  n.set("FolderID", 0);
+                  n.set("SubFolderID", 0);
+                  n.set("JobDataID", dataId);
+                  if (settingsId > 0 && db.newJobTable()->add(n, false) > 0 && db.commit())
+                      return true;
+                  db.rollback();
+                  return false;
+              };
+              for (int k = 1; !m_stop; ++k) {
+                  while (!store(k) && !m_stop)
+                      QThread::msleep(50);
+                  m_stored = k;
+                  QThread::msleep(1); // faster than any conversion
+              }
+          })
+    {
+    }
+    ~ArrivingJobs() { stop(); }
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    int stored() const { return m_stored; }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_stored{0};
+    std::thread m_thread;
+};
+
+} // namespace
+
+// The operator clears jobs again and again while the intake stores a burst
+// of jobs: every clear is done (the intake holds the database only briefly),
+// every job stored before it is gone, and the jobs stored after it are a run
+// of the newest, each once and with its drawing.
+TEST_F(Maintenance, ClearingWhileJobsArriveClearsAllThatCameBeforeAndKeepsTheRestWithTheirDrawings)
+{
+    struct Case {
+        const char *name;
+        void (DatabaseMaintenance::*clear)();
+    };
+    for (const Case &c : {Case{"all jobs", &DatabaseMaintenance::clearAllJobs},
+                          Case{"queued jobs", &DatabaseMaintenance::clearQueuedJobs}}) {
+        SCOPED_TRACE(c.name);
+        ArrivingJobs arriving;
+        DatabaseMaintenance m(hooks);
+        int lastKept = 0;
+        for (int round = 0; round < 40; ++round) {
+            for (int waited = 0; arriving.stored() <= lastKept + 3 && waited < 2000; ++waited)
+                QThread::msleep(10);
+            ASSERT_GT(arriving.stored(), lastKept + 3) << "round " << round << ": no jobs arrive";
+            const int restartsBefore = restarts;
+            const int storedBefore = arriving.stored();
+            answers = {QDialogButtonBox::Yes};
+            (m.*c.clear)();
+            ASSERT_EQ(restarts, restartsBefore + 1) << "round " << round << ": " << asked.join(" | ").toStdString();
+            const QStringList kept = sqlite(jobFile(), "SELECT substr(Name, 9) FROM NewJobs ORDER BY ID")
+                                         .split('\n', Qt::SkipEmptyParts);
+            std::vector<int> numbers;
+            for (const QString &k : kept)
+                numbers.push_back(k.toInt());
+            for (size_t i = 1; i < numbers.size(); ++i)
+                ASSERT_EQ(numbers[i], numbers[i - 1] + 1) << "round " << round << ": " << kept.join(',').toStdString();
+            if (!numbers.empty()) {
+                EXPECT_GT(numbers.front(), storedBefore) << "round " << round << ": a job stored before the clear is kept";
+                lastKept = numbers.back();
+            }
+            EXPECT_EQ(count("NewJobs n", "NOT EXISTS (SELECT 1 FROM JobData d WHERE d.ID = n.JobDataID)"), "0")
+                << "round " << round << ": a job without its drawing";
+            lastKept = std::max(lastKept, storedBefore);
+        }
+        arriving.stop();
+    }
+}
+
+// Another program holds the job database for longer than the busy time-out
+// (shortened here): each clear is undone and told, the program is not
+// restarted as if it had been done, and every row is still there.
+TEST_F(Maintenance, AClearTheDatabaseRefusesIsToldAndNothingIsRestarted)
+{
+    QSqlQuery(DBMain::inst().database()).exec("PRAGMA busy_timeout = 300");
+    QProcess holder;
+    holder.start("sqlite3", {jobFile()});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write("BEGIN IMMEDIATE;\nSELECT 'held';\n");
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_TRUE(holder.readAllStandardOutput().contains("held"));
+
+    DatabaseMaintenance m(hooks);
+    for (auto clear : {&DatabaseMaintenance::clearAllJobs, &DatabaseMaintenance::clearQueuedJobs,
+                       &DatabaseMaintenance::clearUncategorizedJobs, &DatabaseMaintenance::clearDatabase}) {
+        answers = {QDialogButtonBox::Yes};
+        asked.clear();
+        (m.*clear)();
+        EXPECT_EQ(restarts, 0);
+        EXPECT_TRUE(asked.value(1).startsWith("Database Error: The database could not be cleared."))
+            << asked.join(" | ").toStdString();
+    }
+    holder.write("COMMIT;\n.quit\n");
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    QSqlQuery(DBMain::inst().database()).exec("PRAGMA busy_timeout = 10000");
+    EXPECT_EQ(count("Jobs"), "3");
+    EXPECT_EQ(count("NewJobs"), "1");
+    EXPECT_EQ(count("Settings"), "6");
+    EXPECT_EQ(count("Machines", "JobHistory != ''"), "2");
+    EXPECT_TRUE(Config::inst().isValid());
 }

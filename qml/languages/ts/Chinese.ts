@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>資料庫更新失敗。資料庫已還原至更新前的狀態。</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>无法清除数据库。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>Het bijwerken van de database is mislukt. De database is hersteld naar de toestand van vóór het bijwerken.</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>De database kon niet worden gewist.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>La mise à jour de la base de données a échoué. La base de données a été restaurée dans son état d'avant la mise à jour.</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>La base de données n'a pas pu être vidée.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>Die Aktualisierung der Datenbank ist fehlgeschlagen. Die Datenbank wurde auf ihren Stand vor der Aktualisierung zurückgesetzt.</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>Die Datenbank konnte nicht geleert werden.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>Η ενημέρωση της βάσης δεδομένων απέτυχε. Η βάση δεδομένων επανήλθε στην κατάσταση που είχε πριν από την ενημέρωση.</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>Δεν ήταν δυνατή η εκκαθάριση της βάσης δεδομένων.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>Pembaruan basis data gagal. Basis data telah dipulihkan ke keadaan sebelum pembaruan.</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>Basis data tidak dapat dikosongkan.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

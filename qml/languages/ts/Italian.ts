@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>L'aggiornamento del database non è riuscito. Il database è stato ripristinato allo stato precedente all'aggiornamento.</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>Non è stato possibile svuotare il database.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>データベースの更新に失敗しました。データベースは更新前の状態に復元されました。</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>データベースを消去できませんでした。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

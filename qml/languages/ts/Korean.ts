@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>데이터베이스 업데이트에 실패했습니다. 데이터베이스가 업데이트 전 상태로 복원되었습니다.</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>데이터베이스를 지울 수 없습니다.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

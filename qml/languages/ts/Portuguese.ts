@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>A atualização do banco de dados falhou. O banco de dados foi restaurado ao estado anterior à atualização.</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>Não foi possível limpar o banco de dados.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

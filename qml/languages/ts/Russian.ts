@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>Обновление базы данных завершилось ошибкой. База данных восстановлена в состоянии до обновления.</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>Не удалось очистить базу данных.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

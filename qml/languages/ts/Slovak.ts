@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>Aktualizácia databázy zlyhala. Databáza sa obnovila do stavu pred aktualizáciou.</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>Databázu sa nepodarilo vyčistiť.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>La actualización de la base de datos falló. La base de datos se restauró al estado anterior a la actualización.</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>No se pudo vaciar la base de datos.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

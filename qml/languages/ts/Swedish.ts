@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>Uppdateringen av databasen misslyckades. Databasen återställdes till sitt tillstånd före uppdateringen.</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>Databasen kunde inte rensas.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>Veritabanı güncellemesi başarısız oldu. Veritabanı, güncelleme öncesindeki durumuna geri yüklendi.</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>Veritabanı temizlenemedi.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

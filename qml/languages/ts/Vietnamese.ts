@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>Cập nhật cơ sở dữ liệu thất bại. Cơ sở dữ liệu đã được khôi phục về trạng thái trước khi cập nhật.</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>Không thể xóa dữ liệu trong cơ sở dữ liệu.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -3936,6 +3936,10 @@
             <source>The database update failed. The database was restored to its state before the update.</source>
             <translation>»The database update failed. The database was restored to its state before the update.«</translation>
         </message>
+        <message>
+            <source>The database could not be cleared.</source>
+            <translation>»The database could not be cleared.«</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
