@@ -1104,6 +1104,30 @@ QQuickItem *openTheJobEditDialog(DialogFrameDriver &d, int jobId, QString *why)
     return dialog;
 }
 
+// The job edit dialog of a job opened as the operator opens it, with its
+// display, its tools panel, the display's state and its units per inch.
+struct OpenedEditor {
+    QQuickItem *dialog = nullptr, *display = nullptr, *tools = nullptr;
+    QObject *info = nullptr;
+    double perInch = 0;
+};
+
+::testing::AssertionResult openTheEditor(JobManagerOperator &op, int jobId, OpenedEditor &e)
+{
+    QString why;
+    if (!(e.dialog = openTheJobEditDialog(op.d, jobId, &why)))
+        return ::testing::AssertionFailure() << why.toStdString();
+    e.display = findItem(e.dialog, QStringLiteral("jobDisplay"));
+    e.tools = findItem(e.dialog, QStringLiteral("previewTools"));
+    if (!e.display || !e.tools)
+        return ::testing::AssertionFailure() << "no display or tools panel in the dialog";
+    e.info = e.display->property("info").value<QObject *>();
+    e.perInch = e.info ? e.info->property("resolution").toDouble() : 0;
+    if (!e.info || e.perInch <= 0)
+        return ::testing::AssertionFailure() << "the display has no state or resolution";
+    return ::testing::AssertionSuccess();
+}
+
 // What the listener received after `before` connections, once one more came.
 QByteArray nextPrintFile(size_t before)
 {
@@ -1295,15 +1319,11 @@ TEST(OperatorRoad, MovedArtworkIsPrintedWhereTheEditorShowsIt)
     ASSERT_TRUE(makeCurrentMachine(machineId));
     JobManagerOperator op;
     QString why;
-    QQuickItem *dialog = openTheJobEditDialog(op.d, jobId, &why);
-    ASSERT_TRUE(dialog) << why.toStdString();
-    QQuickItem *display = findItem(dialog, QStringLiteral("jobDisplay"));
-    QQuickItem *tools = findItem(dialog, QStringLiteral("previewTools"));
-    ASSERT_TRUE(display && tools);
-    QObject *info = display->property("info").value<QObject *>();
-    ASSERT_TRUE(info);
-    const double perInch = info->property("resolution").toDouble();
-    ASSERT_GT(perInch, 0);
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QQuickItem *dialog = editor.dialog, *display = editor.display, *tools = editor.tools;
+    QObject *info = editor.info;
+    const double perInch = editor.perInch;
     const QRectF page = display->property("clippingRect").toRectF();
     EXPECT_NEAR(page.left() / perInch, 0.0, 0.02);
     EXPECT_NEAR(page.top() / perInch, 0.0, 0.02);
@@ -1485,15 +1505,11 @@ TEST(OperatorRoad, ResizedMirroredUndoneAndDraggedArtworkIsPrintedAsShown)
 
     JobManagerOperator op;
     QString why;
-    QQuickItem *dialog = openTheJobEditDialog(op.d, jobId, &why);
-    ASSERT_TRUE(dialog) << why.toStdString();
-    QQuickItem *display = findItem(dialog, QStringLiteral("jobDisplay"));
-    QQuickItem *tools = findItem(dialog, QStringLiteral("previewTools"));
-    ASSERT_TRUE(display && tools);
-    QObject *info = display->property("info").value<QObject *>();
-    ASSERT_TRUE(info);
-    const double perInch = info->property("resolution").toDouble();
-    ASSERT_GT(perInch, 0);
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QQuickItem *dialog = editor.dialog, *display = editor.display, *tools = editor.tools;
+    QObject *info = editor.info;
+    const double perInch = editor.perInch;
     QQuickItem *canvas = nullptr; // the layer the drawing is painted on
     for (QQuickItem *child : display->childItems())
         if (child->inherits("ZGraphicsView"))
