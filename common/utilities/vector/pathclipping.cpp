@@ -353,6 +353,23 @@ void preRemove(SectionInfo &info)
     info.removed = info.classified = true;
 }
 
+// Whether a section flattened to points (of the given bounds) is all but a
+// point. l is set to the point that the section's slope is measured to: its
+// end, or the point halfway along when it ends near its start.
+bool pointLike(const QVector<QPointF> &points, const QRectF &bounds, QPointF &l)
+{
+    const QPointF f = points.first();
+    l = points.last();
+    if (PointComparison::withinChebyshevDistance(l, f, 0.05))
+        l = pointAtLengthFraction(points, 0.5);
+    // A section that comes back to its start halfway along is a point only
+    // when it stays near its start: loops of one length from one point (the
+    // two lobes of a figure eight) are a shape.
+    return PointComparison::withinChebyshevDistance(l, f, 5e-4)
+        && PointComparison::withinChebyshevDistance(bounds.topLeft(), f, 0.05)
+        && PointComparison::withinChebyshevDistance(bounds.bottomRight(), f, 0.05);
+}
+
 void buildSectionInfos(Sections &sections, SectionGroup group, InfoMap &map)
 {
     for (PathSection &s : sections) {
@@ -366,15 +383,8 @@ void buildSectionInfos(Sections &sections, SectionGroup group, InfoMap &map)
             const QVector<QPointF> &points = info.points;
             info.bounds = QPolygonF(points).boundingRect();
             const QPointF f = points.first();
-            QPointF l = points.last();
-            if (PointComparison::withinChebyshevDistance(l, f, 0.05))
-                l = pointAtLengthFraction(points, 0.5);
-            // A section that comes back to its start halfway along is a
-            // point only when it stays near its start: loops of one length
-            // from one point (the two lobes of a figure eight) are a shape.
-            if (PointComparison::withinChebyshevDistance(l, f, 5e-4)
-                && PointComparison::withinChebyshevDistance(info.bounds.topLeft(), f, 0.05)
-                && PointComparison::withinChebyshevDistance(info.bounds.bottomRight(), f, 0.05)) {
+            QPointF l;
+            if (pointLike(points, info.bounds, l)) {
                 preRemove(info);
             } else {
                 const double slope = std::abs(l.y() - f.y()) / std::abs(l.x() - f.x());
@@ -818,30 +828,44 @@ void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, 
 
 // The pieces of a path that lies inside an upright rectangle, clear of its
 // edges: every piece of the path is inside the rectangle and the rectangle
-// outside the path, which is what any scan line across them finds.
-void classifyInsideRectangle(InfoMap &map, int flags)
+// outside the path, which is what any scan line across them finds. Of the
+// pieces kept, those that are all but a point go, as buildSectionInfos drops
+// them; the pieces that go are not flattened, and those kept are flattened as
+// there, since later flattening reads what their segments hold.
+void classifyInsideRectangle(Sections &sections, SectionGroup group, InfoMap &map, int flags)
 {
-    for (auto &entry : map) {
-        SectionInfo &info = entry.second;
-        if (info.classified)
-            continue;
-        SectionIntersection s;
-        s.section = info.section;
-        s.info = &info;
-        s.group = info.group;
-        info.removed = !keepSection(false, false, info.group != Second, false, flags, s);
+    for (PathSection &s : sections) {
+        SectionInfo info;
+        info.section = &s;
+        info.group = group;
+        SectionIntersection probe;
+        probe.section = &s;
+        probe.info = &info;
+        probe.group = group;
+        info.removed = s.isPoint() || !keepSection(false, false, group != Second, false, flags, probe);
         info.classified = true;
+        if (!info.removed) {
+            for (PathSegment *seg : s.segments)
+                seg->flattenedPointCount(0.2, false, 10);
+            // A flattened section holds the end of every segment (within
+            // rounding): one that ends far from the start makes no point.
+            const QPointF f = s.segments.front()->start();
+            bool far = false;
+            for (const PathSegment *seg : s.segments)
+                far = far || !PointComparison::withinChebyshevDistance(seg->end(), f, 0.06);
+            if (!far) {
+                const QVector<QPointF> points = s.toPoints(0.2, true, 10);
+                QPointF l;
+                info.removed = pointLike(points, QPolygonF(points).boundingRect(), l);
+            }
+        }
+        map.add(s.id, std::move(info));
     }
 }
 
 void classifySections(Sections &ca, Sections &oa, Sections &bb, bool fillA, bool fillB, int mode, bool linesOnly,
                       bool insideRectangle)
 {
-    InfoMap map;
-    buildSectionInfos(ca, FirstClosed, map);
-    buildSectionInfos(oa, FirstOpen, map);
-    buildSectionInfos(bb, Second, map);
-    map.order();
     int flags = 0;
     if (mode == 1)
         flags |= 2 | 8 | 32 | 64;
@@ -851,10 +875,19 @@ void classifySections(Sections &ca, Sections &oa, Sections &bb, bool fillA, bool
         flags |= 4 | 8 | 16 | 256;
     if ((mode == 1 || mode == 2) && !linesOnly)
         flags |= 128;
-    if (insideRectangle)
-        classifyInsideRectangle(map, flags);
-    else
+    InfoMap map;
+    if (insideRectangle) {
+        classifyInsideRectangle(ca, FirstClosed, map, flags);
+        classifyInsideRectangle(oa, FirstOpen, map, flags);
+        classifyInsideRectangle(bb, Second, map, flags);
+        map.order();
+    } else {
+        buildSectionInfos(ca, FirstClosed, map);
+        buildSectionInfos(oa, FirstOpen, map);
+        buildSectionInfos(bb, Second, map);
+        map.order();
         classifyByScanLines(map, unionRect(map), fillA, fillB, flags);
+    }
     Sections newCa, newOa, newBb;
     for (const auto &entry : map) {
         if (entry.second.removed)

@@ -310,6 +310,21 @@ void expectSameElements(const QPainterPath &got, const QPainterPath &expected, c
     }
 }
 
+// The same sections, open and closed, the same fill rule, and the same
+// points where a later flattening at the clip's tolerance reads them (a
+// segment keeps the flattening that the cut made of it).
+void expectSamePaths(const Path &got, const Path &expected, const std::string &what)
+{
+    EXPECT_EQ(got.windingFill, expected.windingFill) << what;
+    EXPECT_EQ(got.closedSections.size(), expected.closedSections.size()) << what;
+    EXPECT_EQ(got.openSections.size(), expected.openSections.size()) << what;
+    expectSameElements(toPainterPath(got), toPainterPath(expected), what);
+    const QVector<QPointF> gotPoints = flattenPath(got, 0.2, 0), expectedPoints = flattenPath(expected, 0.2, 0);
+    ASSERT_EQ(gotPoints.size(), expectedPoints.size()) << what;
+    for (int i = 0; i < gotPoints.size(); ++i)
+        EXPECT_EQ(gotPoints[i], expectedPoints[i]) << what << ", flattened point " << i;
+}
+
 } // namespace
 
 // A path that lies well inside an upright rectangle (as nearly everything on
@@ -354,6 +369,13 @@ TEST(ClipPath, InsideAnUprightRectangleAsInsideTheSameAreaDrawnOtherwise)
     open.addRect(50, 50, 20, 20);
     open.addRect(70, 70, 1e-5, 1e-5); // all but a point
     cases.emplace_back("open lines and curves beside closed ones", open);
+    QPainterPath close;
+    close.addEllipse(QPointF(60, 60), 30, 30);
+    close.addEllipse(QPointF(60, 60), 29.9, 29.9); // crossings closer than the flattening's tolerance
+    cases.emplace_back("two rings a tenth apart, odd-even", close);
+    QPainterPath closeWinding = close;
+    closeWinding.setFillRule(Qt::WindingFill);
+    cases.emplace_back("two rings a tenth apart, winding", closeWinding);
     cases.emplace_back("at the rectangle's edge but for the margin", rectPath(3.01, 3.01, 196.99, 146.99));
     cases.emplace_back("into the margin", rectPath(2.5, 10, 100, 100));
     cases.emplace_back("over the edge", rectPath(-10, 10, 100, 100));
@@ -373,12 +395,10 @@ TEST(ClipPath, InsideAnUprightRectangleAsInsideTheSameAreaDrawnOtherwise)
         for (const auto &[rectName, rectangle] : rectangles)
             for (const PathOperator op : {Intersect, IntersectAreas}) {
                 const std::string what = name + ", " + rectName + (op == Intersect ? ", intersect" : ", areas");
-                const QPainterPath got =
-                    toPainterPath(clipPath(fromPainterPath(path), fromPainterPath(rectangle), op));
-                const QPainterPath expected =
-                    toPainterPath(clipPath(fromPainterPath(path), fromPainterPath(fivePoints), op));
-                expectSameElements(got, expected, what);
+                const Path got = clipPath(fromPainterPath(path), fromPainterPath(rectangle), op);
+                const Path expected = clipPath(fromPainterPath(path), fromPainterPath(fivePoints), op);
                 EXPECT_FALSE(got.isEmpty()) << what;
+                expectSamePaths(got, expected, what);
             }
 }
 
