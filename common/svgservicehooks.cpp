@@ -24,7 +24,7 @@ bool readJobDataRow(DatabaseManager &database, int rowId, QByteArray &jobData, Q
     if (!connection.isOpen())
         return false;
     const QString table = connection.driver()->escapeIdentifier(QStringLiteral("JobData"), QSqlDriver::TableName);
-    std::lock_guard<std::mutex> lock(databaseQueryMutex());
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     if (!query.prepare(QStringLiteral("SELECT JobData, OriginalJobData FROM %1 WHERE ID = ?").arg(table))) {

@@ -499,7 +499,14 @@ void NewJobHandler::addJobDataRows(const std::shared_ptr<PrinterData> &job)
         row.setAllNull();
         row.set(QStringLiteral("JobData"), storedDrawing(m_storingSvg, job));
         row.set(QStringLiteral("OriginalJobData"), QByteArray(""));
-        jobDataId = table->add(row, false);
+        // The job's rows are stored together or not at all: a clear of the
+        // jobs between its drawing and its row would leave a job without
+        // its drawing.
+        if (DBMain::inst().writeTransaction()) {
+            jobDataId = table->add(row, false);
+            if (jobDataId <= 0)
+                DBMain::inst().rollback();
+        }
     }
     if (jobDataId <= 0) {
         // Without its drawing no job row is added: it would point at nothing.
@@ -543,8 +550,10 @@ QByteArray NewJobHandler::storedDrawing(const QByteArray &svg, const std::shared
 void NewJobHandler::addJobToDatabase(QString id, int jobDataId)
 {
     const auto job = currentJobToSave(id, "start save a job");
-    if (!job)
+    if (!job) {
+        DBMain::inst().rollback(); // the drawing of the job that is not stored
         return;
+    }
 
     const QString title = job->title();
     const QString now = QString::number(QDateTime::currentSecsSinceEpoch());
@@ -563,12 +572,11 @@ void NewJobHandler::addJobToDatabase(QString id, int jobDataId)
         settingsId = settings->add(row, false);
     }
     if (settingsId <= 0) {
-        DBMain::inst().jobDataTable()->remove(jobDataId);
+        DBMain::inst().rollback();
         keepForRetry(job, tr("Settings"));
         return;
     } else {
-        settingsId = settings->getInsertID();
-        EntryStructure row = newJobs->unpackStructure();
+        EntryStructure row = newJobs ? newJobs->unpackStructure() : EntryStructure();
         row.setAllNull();
         row.set(QStringLiteral("CreationDate"), now);
         // Not printed yet: the job has no print date until it is printed.
@@ -584,12 +592,11 @@ void NewJobHandler::addJobToDatabase(QString id, int jobDataId)
         row.set(QStringLiteral("MachineTypeAtLastSave"), int(job->machineType()));
         row.set(QStringLiteral("TableSizeAtLastSave"), Machines::getTableSizeStringForDatabase(job->tableSize()));
         row.set(QStringLiteral("Version"), ProjectVersion::programVersionString());
-        if (newJobs && newJobs->add(row, false) > 0) {
+        if (newJobs && newJobs->add(row, false) > 0 && DBMain::inst().commit()) {
             emit jobReady();
         } else {
             // No rows are left behind that no job refers to.
-            settings->remove(settingsId);
-            DBMain::inst().jobDataTable()->remove(jobDataId);
+            DBMain::inst().rollback();
             keepForRetry(job, tr("New jobs"));
             return;
         }

@@ -182,6 +182,7 @@ void DatabaseManager::open()
         qWarning() << "Could not open database:" << m_path << m_database.lastError().text();
         return;
     }
+    ThreadConnection::waitWhenBusy(m_database);
     const QString integrity = integrityProblem();
     if (!integrity.isEmpty())
         refuse(integrity);
@@ -266,7 +267,7 @@ QVariant DatabaseManager::getPragmaValue(const QString &pragma)
         qWarning() << "Unable to get pragma value in database." << pragma;
         return QVariant();
     }
-    std::lock_guard<std::mutex> lock(databaseQueryMutex());
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
     QSqlQuery query(ThreadConnection::forCurrentThread(m_database));
     if (!query.exec(QStringLiteral("PRAGMA %1").arg(pragma)) || !query.next()) {
         qWarning() << "Unable to get pragma value in database." << query.lastError();

@@ -6,13 +6,9 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <algorithm>
+#include <QThread>
 
-std::mutex &databaseQueryMutex()
-{
-    static std::mutex *mutex = new std::mutex; // lives until exit, never released
-    return *mutex;
-}
+#include <algorithm>
 
 namespace {
 const QString kId = QStringLiteral("ID");
@@ -25,7 +21,7 @@ QString realText(qreal v)
 } // namespace
 
 Table::Table(QSqlDatabase database, QString name)
-    : QObject(nullptr), m_executer(std::make_unique<QueryExecuter>(database))
+    : QObject(nullptr), m_database(database)
 {
     qRegisterMetaType<_Where>("_Where");
     setName(name);
@@ -36,6 +32,22 @@ Table::Table(QSqlDatabase database, QString name)
 }
 
 Table::~Table() = default;
+
+QueryExecuter &Table::executer() const
+{
+    const void *thread = QThread::currentThread();
+    for (const ThreadExecuter &e : m_executers) {
+        if (e.thread == thread)
+            return *e.executer;
+    }
+    // Executers whose connection has gone (their thread ended) are dropped
+    // as new threads come; an executer in use always holds an open statement.
+    m_executers.erase(std::remove_if(m_executers.begin(), m_executers.end(),
+                                     [](const ThreadExecuter &e) { return e.executer->abandoned(); }),
+                      m_executers.end());
+    m_executers.push_back({thread, std::make_unique<QueryExecuter>(m_database)});
+    return *m_executers.back().executer;
+}
 
 void Table::setName(const QString &name)
 {
@@ -54,13 +66,20 @@ EntryStructure Table::packStructure(EntryStructure dataStructure)
     return dataStructure;
 }
 
+EntryStructure Table::currentRow() const
+{
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    return m_entry;
+}
+
 EntryStructure Table::unpackStructure()
 {
-    return m_entry;
+    return currentRow();
 }
 
 EntryStructure Table::takeRow(int spareColumns)
 {
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
     EntryStructure row;
     row.reserve(m_entry.size() + std::max(0, spareColumns));
     // Values are moved only out of a row no one else shares.
@@ -78,6 +97,7 @@ EntryStructure Table::takeRow(int spareColumns)
 
 void Table::takeValues(QVector<QVariant> &values, QBitArray &set)
 {
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
     const bool own = m_entry.isDetached();
     for (int i = 0; i < m_entry.size(); ++i) {
         const EntryColumn &from = std::as_const(m_entry).at(i);
@@ -137,20 +157,20 @@ QString Table::formatValue(const QVariant &value, int where)
 
 bool Table::prepare(const QString &query)
 {
-    std::lock_guard<std::mutex> lock(databaseQueryMutex());
-    return m_executer->prepare(query);
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    return executer().prepare(query);
 }
 
 bool Table::prepare(const DatabaseQuery &query)
 {
-    std::lock_guard<std::mutex> lock(databaseQueryMutex());
-    return m_executer->prepare(query);
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    return executer().prepare(query);
 }
 
 bool Table::exec(const QString &query)
 {
-    std::lock_guard<std::mutex> lock(databaseQueryMutex());
-    return m_executer->exec(query);
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    return executer().exec(query);
 }
 
 bool Table::exec(const DatabaseQuery &query)
@@ -160,8 +180,8 @@ bool Table::exec(const DatabaseQuery &query)
 
 bool Table::next(bool fillData, bool finishQuery)
 {
-    std::lock_guard<std::mutex> lock(databaseQueryMutex());
-    return m_executer->next(fillData ? &m_entry : nullptr, finishQuery);
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    return executer().next(fillData ? &m_entry : nullptr, finishQuery);
 }
 
 bool Table::execNext(const QString &query, bool fillData)
@@ -174,19 +194,16 @@ bool Table::execNext(const DatabaseQuery &query, bool fillData)
     return execNext(query.text(), fillData);
 }
 
-// Prepared and run under one hold of the query lock: the table's statements
-// are shared by the threads that use it, and another thread's statement
-// between the two would leave this one unprepared.
 bool Table::prepareExec(const QString &query)
 {
-    std::lock_guard<std::mutex> lock(databaseQueryMutex());
-    return m_executer->prepareExec(query);
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    return executer().prepareExec(query);
 }
 
 bool Table::prepareExec(const DatabaseQuery &query)
 {
-    std::lock_guard<std::mutex> lock(databaseQueryMutex());
-    return m_executer->prepareExec(query);
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    return executer().prepareExec(query);
 }
 
 bool Table::prepareExecNext(const QString &query, bool fillData)
@@ -201,46 +218,47 @@ bool Table::prepareExecNext(const DatabaseQuery &query, bool fillData)
 
 int Table::getID(const QString &query)
 {
-    if (!prepareExecNext(query, false))
-        return -1;
-    return m_executer->get(kId).toInt();
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    return executer().getID(query);
 }
 
 int Table::getID(const DatabaseQuery &query)
 {
-    if (!prepareExecNext(query, false))
-        return -1;
-    return m_executer->get(kId).toInt();
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    return executer().getID(query);
 }
 
 int Table::getInsertID()
 {
-    // The row this table inserted last, not the largest ID: another
-    // connection, or a trigger, may have added a larger one since.
-    return m_lastInsertId;
+    // The row this table inserted last on this thread, not the largest ID:
+    // another thread or connection, or a trigger, may have added a larger one
+    // since.
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    return executer().lastInsertId();
 }
 
 void Table::releaseConnection()
 {
-    std::lock_guard<std::mutex> lock(databaseQueryMutex());
-    m_executer->release();
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    for (ThreadExecuter &e : m_executers)
+        e.executer->release();
+    m_executers.clear();
+    m_database = QSqlDatabase(); // later statements fail
 }
 
 // ---- creation -------------------------------------------------------------
 
 bool Table::tableExists()
 {
-    if (!prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE name=?;")))
+    const QString sql = QStringLiteral("SELECT name FROM sqlite_master WHERE name=?;");
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    QueryExecuter &e = executer();
+    if (!e.prepare(sql))
         return false;
-    {
-        std::lock_guard<std::mutex> lock(databaseQueryMutex());
-        m_executer->addBindValue(m_name);
-        if (!m_executer->exec(QStringLiteral("SELECT name FROM sqlite_master WHERE name=?;")))
-            return false;
-        if (!m_executer->isActive())
-            return false;
-    }
-    return next(false, true);
+    e.addBindValue(m_name);
+    if (!e.exec(sql) || !e.isActive())
+        return false;
+    return e.next(nullptr, true);
 }
 
 void Table::createTable()
@@ -270,26 +288,26 @@ void Table::createTable()
                         + c.defaultValue().toString() + QLatin1Char(';'));
         } else {
             const QString sql = QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + c.name + QStringLiteral("=?;");
-            if (!prepare(sql))
+            std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+            QueryExecuter &e = executer();
+            if (!e.prepare(sql))
                 continue;
-            {
-                std::lock_guard<std::mutex> lock(databaseQueryMutex());
-                m_executer->addBindValue(DatabaseQuery::boundValue(c.defaultValue(), WHERE_EQUAL));
-            }
-            exec(sql);
+            e.addBindValue(DatabaseQuery::boundValue(c.defaultValue(), WHERE_EQUAL));
+            e.exec(sql);
         }
     }
 }
 
 EntryStructure Table::actualBaseStructure()
 {
-    std::lock_guard<std::mutex> lock(databaseQueryMutex());
-    return m_executer->tableRecord(m_name);
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    return executer().tableRecord(m_name);
 }
 
 EntryStructure Table::recordedStructure() const
 {
-    return m_executer->record();
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    return executer().record();
 }
 
 bool Table::removeTable()
@@ -318,6 +336,7 @@ QVariant Table::get(const QString &name) const
 
 void Table::set(const QString &name, const QVariant &value)
 {
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
     EntryColumn *c = m_entry.column(name);
     if (!c)
         return;
@@ -327,16 +346,11 @@ void Table::set(const QString &name, const QVariant &value)
 
 int Table::add(EntryStructure entry, bool invertSortId)
 {
-    std::lock_guard<std::recursive_mutex> write(m_writeLock);
     const EntryStructure packed = packStructure(entry);
-    int id = -1;
-    {
-        std::lock_guard<std::mutex> lock(databaseQueryMutex());
-        id = m_executer->insert(m_name, packed, invertSortId);
-    }
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    const int id = executer().insert(m_name, packed, invertSortId);
     if (id < 0)
         return -1;
-    m_lastInsertId = id;
     // The insert wrote every column and then the sort id: the row is complete,
     // and writing it again (large SVG columns included) would only repeat it.
     return invertSortId ? -id : id;
@@ -344,7 +358,7 @@ int Table::add(EntryStructure entry, bool invertSortId)
 
 int Table::addEntry(bool invertSortId)
 {
-    return add(m_entry, invertSortId);
+    return add(currentRow(), invertSortId);
 }
 
 const QString &Table::saveText(const EntryStructure &packed)
@@ -380,26 +394,26 @@ const QString &Table::saveText(const EntryStructure &packed)
 
 bool Table::save(const EntryStructure &entry)
 {
-    std::lock_guard<std::recursive_mutex> write(m_writeLock);
     const EntryStructure packed = packStructure(entry);
+    // Prepared, bound and run under one hold of the lock, which also guards
+    // the statement's text kept between rows.
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
     const QString sql = saveText(packed);
-    if (!prepare(sql))
+    QueryExecuter &e = executer();
+    if (!e.prepare(sql))
         return false;
-    {
-        std::lock_guard<std::mutex> lock(databaseQueryMutex());
-        int n = 0;
-        for (const EntryColumn &c : packed) {
-            if (c.name != kId && !c.name.isEmpty())
-                m_executer->bindValue(m_savePlaceholders.at(n++), c.value);
-        }
-        m_executer->bindValue(QStringLiteral(":ID"), packed.get(kId).toInt());
+    int n = 0;
+    for (const EntryColumn &c : packed) {
+        if (c.name != kId && !c.name.isEmpty())
+            e.bindValue(m_savePlaceholders.at(n++), c.value);
     }
-    return exec(sql);
+    e.bindValue(QStringLiteral(":ID"), packed.get(kId).toInt());
+    return e.exec(sql);
 }
 
 bool Table::saveEntry()
 {
-    return save(m_entry);
+    return save(currentRow());
 }
 
 bool Table::removeLike(const QString &column, const QVariant &value, _Where where, bool doNext)
@@ -423,9 +437,10 @@ bool Table::updateSortId(int entryId, int sortId)
 {
     DatabaseQuery dq;
     dq.update(m_name).set(kSortId, sortId).filter(kId, entryId, WHERE_EQUAL);
-    const bool ok = prepareExec(dq);
-    std::lock_guard<std::mutex> lock(databaseQueryMutex());
-    m_executer->finish();
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    QueryExecuter &e = executer();
+    const bool ok = e.prepareExec(dq);
+    e.finish();
     return ok;
 }
 
@@ -505,23 +520,26 @@ bool Table::runSelection(const DatabaseQuery &query, bool doNext)
 int Table::countEntries(const DatabaseQuery &query)
 {
     // A count that could not be taken is -1, never an empty table's 0.
-    if (!prepareExecNext(query, false))
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    QueryExecuter &e = executer();
+    if (!e.prepareExecNext(query))
         return -1;
     bool ok = false;
-    const int count = m_executer->get(QStringLiteral("Count")).toInt(&ok);
+    const int count = e.get(QStringLiteral("Count")).toInt(&ok);
     return ok ? count : -1;
 }
 
 bool Table::countEntriesBy(const DatabaseQuery &query, QHash<QString, int> &counts)
 {
     counts.clear();
-    if (!prepareExec(query))
-        return false;
     const QString value = QStringLiteral("Value");
     const QString count = QStringLiteral("Count");
-    std::lock_guard<std::mutex> lock(databaseQueryMutex());
-    while (m_executer->next(nullptr, false))
-        counts[m_executer->get(value).toString()] += m_executer->get(count).toInt();
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    QueryExecuter &e = executer();
+    if (!e.prepareExec(query))
+        return false;
+    while (e.next(nullptr, false))
+        counts[e.get(value).toString()] += e.get(count).toInt();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/database/database_entrystructure.h"
 #include "common/database/databasequery.h"
+#include "common/database/databasequerymutex.h"
 #include "common/database/queryexecuter.h"
 
 #include <QBitArray>
@@ -22,13 +23,10 @@
 
 class QXmlStreamReader;
 
-// Serialises every single step (prepare, execute, step, bind, insert) on the
-// SQLite connections of the process. Not recursive.
-std::mutex &databaseQueryMutex();
 
 // Base of every SQLite table. Holds the column list, which is also the
-// current row, and runs its statements through its own QueryExecuter.
-// One thread uses a table object at a time.
+// current row, and runs its statements through a QueryExecuter of the
+// calling thread. One thread uses a table's current row at a time.
 class Table : public QObject
 {
     Q_OBJECT
@@ -154,7 +152,7 @@ public slots:
     bool removeLike(const QString &column, const QVariant &value, _Where where, bool doNext = false);
     bool saveEntry();
     bool updateSortId(int entryId, int sortId);
-    EntryStructure structure() const { return m_entry; }
+    EntryStructure structure() const { return currentRow(); }
     EntryStructure actualBaseStructure();
     EntryStructure recordedStructure() const;
     // The ID of the row most recently inserted through this table; -1 before any.
@@ -237,15 +235,22 @@ protected:
     // Appends the values and set flags of a row (as takeValues does).
     static void appendValues(const EntryStructure &row, QVector<QVariant> &values, QBitArray &set);
 
+    // A copy of the current row, taken under the query lock: another thread
+    // may be filling it (the intake takes a table's columns while the list
+    // reads rows of the same table). Copies share the row's values until
+    // either side changes them, and the row is only changed in place under
+    // the lock.
+    EntryStructure currentRow() const;
     EntryStructure m_entry;
-    std::unique_ptr<QueryExecuter> m_executer;
+    // The calling thread's executer of this table's statements; the query
+    // lock must be held, and the reference used only within that hold.
+    QueryExecuter &executer() const;
 
 
     bool runSelection(const DatabaseQuery &query, bool doNext);
     DatabaseQuery filterOf(const QString &column, const QVariant &value, int where) const;
 
     QString m_name;
-    int m_lastInsertId = -1;
 
 private:
     // The text of save()'s statement for the row's columns, kept between rows.
@@ -254,9 +259,17 @@ private:
     QStringList m_saveColumns;
     QStringList m_savePlaceholders; // ":" + column, in the same order
     QString m_saveSql;
-    // A row is added or saved by one statement prepared, bound and run in
-    // turn on the table's executer: threads that share the table take turns.
-    std::recursive_mutex m_writeLock;
+    // Each thread that uses the table runs its statements on an executer of
+    // its own (statements belong to a thread's connection, and a statement
+    // waiting for the database lets go of the query lock meanwhile).
+    // Guarded by the query lock.
+    struct ThreadExecuter
+    {
+        const void *thread = nullptr;
+        std::unique_ptr<QueryExecuter> executer;
+    };
+    QSqlDatabase m_database;
+    mutable std::vector<ThreadExecuter> m_executers;
 };
 
 Q_DECLARE_METATYPE(_Where)

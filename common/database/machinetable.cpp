@@ -76,7 +76,7 @@ EntryStructure MachineTable::expandLaserColumns(EntryStructure row)
 
 EntryStructure MachineTable::unpackStructure()
 {
-    return expandLaserColumns(m_entry);
+    return expandLaserColumns(currentRow());
 }
 
 void MachineTable::takeValues(QVector<QVariant> &values, QBitArray &set)

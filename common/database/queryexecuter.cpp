@@ -83,6 +83,16 @@ void QueryExecuter::release()
     m_database = QSqlDatabase();
 }
 
+bool QueryExecuter::abandoned() const
+{
+    if (!m_database.isValid())
+        return true;
+    if (m_statements.empty())
+        return false; // perhaps about to make its first statement
+    const QSqlDriver *driver = m_statements.front().query->driver();
+    return !driver || !driver->isOpen();
+}
+
 QString QueryExecuter::lastQueryText() const
 {
     return m_query ? m_query->lastQuery() : QString();
@@ -459,6 +469,7 @@ int QueryExecuter::insert(const QString &table, const EntryStructure &entry, boo
     addBindValue(id);
     if (!exec(update))
         return -1;
+    m_lastInsertId = id;
     return id;
 }
 

@@ -15,9 +15,9 @@
 
 class QSqlQuery;
 
-// Runs the statements of one table. Never throws; failures are answered with
-// false, -1 or an invalid value and logged. Takes no lock: the owning table
-// serialises its steps under the process-wide database mutex.
+// Runs the statements of one table on one thread. Never throws; failures are
+// answered with false, -1 or an invalid value and logged. Takes no lock: the
+// owning table serialises its steps under the process-wide database mutex.
 //
 // Statements run on the calling thread's own connection to the file
 // (ThreadConnection); a statement left open by one thread is not continued
@@ -56,12 +56,17 @@ public:
     // Inserts one row; the new row's id (the database's own rowid of this
     // insert, not the largest id, which another writer may have taken), or -1.
     int insert(const QString &table, const EntryStructure &entry, bool invertSortId);
+    // The row of the last insert that succeeded, or -1.
+    int lastInsertId() const { return m_lastInsertId; }
 
     bool isActive();
     void finish();
     // Lets go of every statement and of the connection, so that the connection
     // can be closed and unregistered; later statements fail.
     void release();
+    // Holds statements whose connection is gone (its thread ended, or it was
+    // released): nothing can be using it.
+    bool abandoned() const;
     void handleError();
     QString lastErrorText() const { return m_lastError; }
     QString lastQueryText() const;
@@ -107,4 +112,5 @@ private:
     int m_mappedFields = -1;
     QString m_lastError;
     bool m_prepared = false;
+    int m_lastInsertId = -1;
 };

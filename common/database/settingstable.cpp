@@ -121,7 +121,7 @@ void appendWorkingColumns(EntryStructure &result)
 
 EntryStructure SettingsTable::unpackStructure()
 {
-    EntryStructure result = m_entry;
+    EntryStructure result = currentRow();
     appendWorkingColumns(result);
     return result;
 }

@@ -1,5 +1,7 @@
 #include "common/database/threadconnection.h"
 
+#include "common/database/databasequerymutex.h"
+
 #include <QDebug>
 #include <QSet>
 #include <QSqlDriver>
@@ -7,6 +9,9 @@
 #include <QThread>
 #include <QThreadStorage>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -63,7 +68,48 @@ ThreadClones &clonesOfThisThread()
 
 QString ThreadConnection::connectOptions()
 {
-    return QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
+    return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+}
+
+namespace {
+// Called by SQLite while another connection holds the lock a statement
+// needs; count is the number of calls before for this wait. Waits in the
+// steps of SQLite's own busy time-out, to the same bound. The statement
+// runs under the query lock, and the connection holding the database may be
+// on a thread that needs that lock to finish its transaction: holding it
+// through the wait would keep both waiting until the time-out failed this
+// statement. So the lock is let go for each sleep. The executer running the
+// statement is its thread's own, and the table's other state is only read
+// and written under the lock between steps, so nothing of this statement
+// changes meanwhile.
+int busyWait(void *, int count)
+{
+    static constexpr int delays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    constexpr int steps = int(sizeof(delays) / sizeof(delays[0]));
+    int waited = 0;
+    for (int i = 0; i < std::min(count, steps); ++i)
+        waited += delays[i];
+    if (count > steps)
+        waited += (count - steps) * delays[steps - 1];
+    const int remaining = ThreadConnection::kBusyTimeoutMs - waited;
+    if (remaining <= 0)
+        return 0;
+    const int delay = std::min(count < steps ? delays[count] : delays[steps - 1], remaining);
+    databaseQueryMutex().sleepLetGo(delay);
+    return 1;
+}
+} // namespace
+
+void ThreadConnection::waitWhenBusy(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver())
+        return;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    if (connection)
+        sqlite3_busy_handler(connection, busyWait, nullptr);
 }
 
 QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
@@ -85,8 +131,12 @@ QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
     if (QSqlDatabase::contains(name)) {
         if (clones.names.contains(name)) {
             QSqlDatabase db = QSqlDatabase::database(name, false);
-            if (!db.isOpen() && !db.open())
-                qWarning() << "Could not open database:" << db.databaseName() << db.lastError().text();
+            if (!db.isOpen()) {
+                if (db.open())
+                    waitWhenBusy(db);
+                else
+                    qWarning() << "Could not open database:" << db.databaseName() << db.lastError().text();
+            }
             return db;
         }
         // Left behind by a thread that ended without its clean-up (and whose
@@ -96,7 +146,9 @@ QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
     QSqlDatabase db = QSqlDatabase::cloneDatabase(base, name);
     db.setConnectOptions(connectOptions());
     clones.names.insert(name);
-    if (!db.open())
+    if (db.open())
+        waitWhenBusy(db);
+    else
         qWarning() << "Could not open database:" << db.databaseName() << db.lastError().text();
     return db;
 }

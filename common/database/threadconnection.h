@@ -18,4 +18,10 @@ public:
     // Applied to every connection: waits for a lock held by another
     // connection (or the other program) instead of failing at once.
     static QString connectOptions();
+    // Gives an open connection its wait for another connection's lock: up
+    // to the same ten seconds, sleeping without the query lock (see
+    // DatabaseQueryMutex). Every connection the tables use gets it once
+    // opened.
+    static void waitWhenBusy(const QSqlDatabase &db);
+    static constexpr int kBusyTimeoutMs = 10000;
 };

@@ -71,7 +71,7 @@ void normaliseFlags(QMap<QString, QString> &map)
 // time under the process-wide query lock.
 QList<QSqlRecord> readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &binds = {})
 {
-    std::lock_guard<std::mutex> lock(databaseQueryMutex());
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
     QList<QSqlRecord> rows;
     QSqlQuery q(db);
     if (!q.prepare(sql))
@@ -87,7 +87,7 @@ QList<QSqlRecord> readRows(const QSqlDatabase &db, const QString &sql, const QVa
 
 bool execSql(const QSqlDatabase &db, const QString &sql, const QVariantList &binds = {})
 {
-    std::lock_guard<std::mutex> lock(databaseQueryMutex());
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
     QSqlQuery q(db);
     if (!q.prepare(sql)) {
         qWarning() << "Migration statement failed:" << sql << q.lastError().text();
@@ -119,7 +119,7 @@ int insertRow(const QSqlDatabase &db, const QString &table, const EntryStructure
         marks << QStringLiteral("?");
         values << c.value;
     }
-    std::lock_guard<std::mutex> lock(databaseQueryMutex());
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
     QSqlQuery q(db);
     if (!q.prepare(QStringLiteral("INSERT INTO ") + DatabaseQuery::quotedTable(table) + QLatin1Char('(')
                    + names.join(QLatin1Char(',')) + QStringLiteral(") VALUES(") + marks.join(QLatin1Char(','))
@@ -253,7 +253,7 @@ QString DatabaseUpdater::versionProblem()
         return m_main->lastError().text();
     QString text;
     {
-        std::lock_guard<std::mutex> lock(databaseQueryMutex());
+        std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
         QSqlQuery q(m_main->database());
         if (!q.exec(QStringLiteral("SELECT Version FROM Configuration ORDER BY ID LIMIT 1")))
             return QStringLiteral("the Configuration table cannot be read: ") + q.lastError().text();

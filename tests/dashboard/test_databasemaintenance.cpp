@@ -265,10 +265,10 @@ TEST_F(Maintenance, ClearingTheDatabaseEmptiesEveryTableAndResetsTheSettings)
 
 namespace {
 
-// Stores jobs one after the other on a thread of its own: its drawing, its
-// settings and its new-jobs row in one write transaction each; a job the
-// database refuses is stored again a little later. Job k is named
-// "arrived k".
+// Stores jobs one after the other on a thread of its own, as the intake
+// stores a converted job: its drawing, its settings and its new-jobs row in
+// one write transaction; a job the database refuses is stored again a
+// little later. Job k is named "arrived k".
 class ArrivingJobs
 {
 public:

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -499,6 +501,124 @@ TEST(Table, EndedThreadsLeaveNoConnectionBehind)
     EXPECT_FALSE(log.contains("does not belong")) << log.messages().join("\n").toStdString();
     EXPECT_FALSE(log.contains("still in use")) << log.messages().join("\n").toStdString();
     EXPECT_EQ(f.table->countEntries(), 7);
+}
+
+// A thread holding the database's write lock in a transaction still needs
+// the query lock for its statements. A statement of another thread that
+// waits for the write lock must not keep the query lock through its wait:
+// both would wait until the busy time-out failed the statement (ten seconds,
+// "database is locked"), on the same table as on another.
+TEST(Table, AStatementWaitingForTheDatabaseLetsTheTransactionHoldingItFinish)
+{
+    Fixture f;
+    std::mutex m;
+    std::condition_variable cv;
+    bool holding = false;
+    bool began = false, committed = false;
+    int inTransaction = -1;
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        began = f.manager->writeTransaction();
+        {
+            std::lock_guard<std::mutex> lock(m);
+            holding = true;
+        }
+        cv.notify_all();
+        QThread::msleep(300); // the main thread's statement is waiting by now
+        inTransaction = f.addRow("in the transaction");
+        committed = f.manager->commit();
+    }));
+    writer->start();
+    {
+        std::unique_lock<std::mutex> lock(m);
+        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(20), [&] { return holding; }));
+    }
+    LogCapture log;
+    const int waiting = f.addRow("waiting");
+    ASSERT_TRUE(writer->wait(30000));
+    EXPECT_TRUE(began);
+    EXPECT_GT(inTransaction, 0);
+    EXPECT_TRUE(committed);
+    EXPECT_GT(waiting, 0) << log.messages().join("\n").toStdString();
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT Name FROM Items ORDER BY ID;"), "in the transaction\nwaiting");
+}
+
+// Threads sharing tables, each writing in transactions of two tables while
+// the others read, add and save: every statement succeeds, every row is
+// stored once with its own values.
+TEST(Table, ThreadsSharingTablesInTransactionsLoseNothing)
+{
+    Fixture f;
+    auto other = DatabaseManager::makeTable<NamedTable>(f.manager->database(), "Others");
+    f.manager->appendTable(other);
+    constexpr int kThreads = 4, kRounds = 40;
+    std::atomic<int> failures{0};
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back(QThread::create([&, t] {
+            for (int i = 0; i < kRounds; ++i) {
+                const QString name = QString("t%1-%2").arg(t).arg(i);
+                if (t % 2 == 0) {
+                    // A pair of rows stored together, as the intake stores a job.
+                    if (!f.manager->writeTransaction()) {
+                        ++failures;
+                        continue;
+                    }
+                    const int id = f.addRow(name, t, "pair");
+                    EntryStructure e = other->structure();
+                    e.set("Name", name);
+                    e.set("Folder", id);
+                    if (id <= 0 || other->add(e) <= 0 || !f.manager->commit()) {
+                        ++failures;
+                        f.manager->rollback();
+                    }
+                } else {
+                    // A row added on its own, saved with a new value, counted.
+                    const int id = f.addRow(name, t);
+                    EntryStructure e = f.table->structure();
+                    e.set("ID", id);
+                    e.set("Name", name);
+                    e.set("Folder", t);
+                    e.set("Data", "saved");
+                    if (id <= 0 || !f.table->save(e) || f.table->countEntries() < 1 || other->countEntries() < 0)
+                        ++failures;
+                }
+            }
+        }));
+    }
+    // Meanwhile a list reads the rows of the same table through its current
+    // row, as the job list does while the intake takes the table's columns.
+    std::atomic<bool> writing{true};
+    std::atomic<int> rowsRead{0};
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        while (writing) {
+            if (!f.table->selectAllEntries())
+                continue;
+            while (f.table->next(true, false)) {
+                const EntryStructure row = f.table->takeRow();
+                if (row.get("Name").toString().startsWith('t'))
+                    ++rowsRead;
+            }
+        }
+    }));
+    reader->start();
+    for (auto &thread : threads)
+        thread->start();
+    for (auto &thread : threads)
+        ASSERT_TRUE(thread->wait(120000));
+    writing = false;
+    ASSERT_TRUE(reader->wait(120000));
+    EXPECT_GT(rowsRead.load(), 0);
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT COUNT(*), COUNT(DISTINCT Name) FROM Items;"),
+              QString("%1|%1").arg(kThreads * kRounds));
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT COUNT(*) FROM Items WHERE Data = 'saved' AND Name LIKE 't1-%' OR "
+                                     "Data = 'saved' AND Name LIKE 't3-%';"),
+              QString::number(kThreads / 2 * kRounds));
+    // Each pair's second row points at its first, with the same name.
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT COUNT(*) FROM Others o JOIN Items i ON i.ID = o.Folder AND i.Name = o.Name "
+                                     "AND i.Data = 'pair';"),
+              QString::number(kThreads / 2 * kRounds));
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT COUNT(*) FROM Others;"), QString::number(kThreads / 2 * kRounds));
 }
 
 // ---- connection ---------------------------------------------------------------
