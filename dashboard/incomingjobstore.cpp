@@ -30,12 +30,18 @@ int IncomingJobStore::copyNewJob(const EntryStructure &es)
     // empty and it has no print date until it is printed.
     for (const EntryColumn &c : es)
         jobs->set(c.name, c.value);
-    if (jobs->addEntry(false) < 1) {
+    // Moved in one transaction: a job added to the list but left among the
+    // new jobs (its removal refused) would be moved again, and listed twice.
+    if (!db.writeTransaction()) {
         qWarning() << "Could not move the new job" << es.get(kId).toInt() << "into the job list";
         return -1;
     }
-    const int newId = jobs->getInsertID();
-    db.newJobTable()->removeEntry(es.get(kId).toInt());
+    const int newId = jobs->addEntry(false);
+    if (newId < 1 || !db.newJobTable()->removeEntry(es.get(kId).toInt()) || !db.commit()) {
+        db.rollback();
+        qWarning() << "Could not move the new job" << es.get(kId).toInt() << "into the job list";
+        return -1;
+    }
     if (es.get(QStringLiteral("FolderID")).toInt() == -2 && es.get(QStringLiteral("SubFolderID")).toInt() == -2
         && m_hooks.limitTempJobs)
         m_hooks.limitTempJobs();

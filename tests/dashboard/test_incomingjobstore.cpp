@@ -83,6 +83,27 @@ TEST_F(IncomingJobs, MovingKeepsAnUnprintedJobUnprintedAndTellsTheJobManager)
     EXPECT_EQ(trims, 1); // it went to the temporary folder
 }
 
+// A move the database refuses half way (the new job's removal) is undone:
+// the job stays a new job only, never listed twice, and moves once when
+// tried again.
+TEST_F(IncomingJobs, AMoveRefusedHalfWayLeavesTheJobWhereItWas)
+{
+    IncomingJobStore store(hooks);
+    sqlite(jobFile(), "CREATE TRIGGER refuse BEFORE DELETE ON NewJobs BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    EXPECT_EQ(store.copyNewJob(newJob(true, "Kept")), -1);
+    EXPECT_EQ(sqlite(jobFile(), "SELECT count(*) FROM Jobs"), "0");
+    EXPECT_EQ(sqlite(jobFile(), "SELECT Name FROM NewJobs"), "In");
+    EXPECT_TRUE(sent.isEmpty());
+
+    sqlite(jobFile(), "DROP TRIGGER refuse;");
+    const int id = store.copyNewJob(newJob(true, "Kept"));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(sqlite(jobFile(), "SELECT ID, Name FROM Jobs"), QString("%1|Kept").arg(id));
+    EXPECT_EQ(sqlite(jobFile(), "SELECT count(*) FROM NewJobs"), "0");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].second, QVariantList{id});
+}
+
 TEST_F(IncomingJobs, DrawingKeepsTheFirstOriginalUntilSavedClean)
 {
     IncomingJobStore store(hooks);
