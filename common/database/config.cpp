@@ -168,7 +168,12 @@ bool Config::set(const QString &column, const QVariant &value)
         if (m_entry.has(column) && m_entry.get(column) == value)
             return true;
         m_entry.set(column, value);
-        ok = m_table && m_table->save(m_entry);
+        // Only this column is written: the other program writes its own
+        // settings into the same row, and the whole row as this program last
+        // read it would put back what that program changed meanwhile.
+        ok = m_table
+             && m_table->setFieldValuesToValue(column, value, QStringLiteral("ID"), m_entry.get(QStringLiteral("ID")),
+                                               WHERE_EQUAL);
     }
     emitSignalForProperty(column);
     return ok;

@@ -195,6 +195,22 @@ TEST(Config, TwoProgramsWriteWhileAnOutsideReaderReads)
     EXPECT_EQ(here.unitType(), 2);
 }
 
+// Both programs keep the row as they read it at their start. Each writes
+// only the setting it changes: the other's change made meanwhile stays,
+// whichever writes last.
+TEST(Config, EachProgramsChangeSurvivesTheOthersLaterWrite)
+{
+    const QString path = configWithRow();
+    Config dashboard(path);
+    Config jobManager(path);
+    ASSERT_TRUE(dashboard.isValid() && jobManager.isValid());
+    EXPECT_TRUE(jobManager.setUnitType(2));
+    EXPECT_TRUE(dashboard.setLineStitchDisabled(true));
+    EXPECT_TRUE(jobManager.setLanguage("German"));
+    EXPECT_EQ(sqlite(path, "SELECT UnitType, DisableLineStitching, Language, MachineID FROM Configuration;"),
+              "2|1|German|4");
+}
+
 // The other program of TwoProgramsWriteWhileAnOutsideReaderReads.
 TEST(Config, WrittenByAnotherProgram)
 {
