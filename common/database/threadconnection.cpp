@@ -45,6 +45,9 @@ class ThreadClones
 public:
     ~ThreadClones()
     {
+        // Under the query lock: a table may be looking at this thread's
+        // statements (to drop those of ended threads) while they close.
+        std::lock_guard<DatabaseQueryMutex> statements(databaseQueryMutex());
         std::lock_guard<std::mutex> lock(registryMutex);
         for (const QString &name : std::as_const(names)) {
             staleClones.remove(name);
