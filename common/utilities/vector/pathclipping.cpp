@@ -847,12 +847,18 @@ void classifyInsideRectangle(Sections &sections, SectionGroup group, InfoMap &ma
         if (!info.removed) {
             for (PathSegment *seg : s.segments)
                 seg->flattenedPointCount(0.2, false, 10);
-            // A flattened section holds the end of every segment (within
-            // rounding): one that ends far from the start makes no point.
+            // A flattened section holds the end of every segment (a curve's
+            // within the rounding of its points): one that ends 0.05 or more
+            // from the start keeps the bounds of the points from being a point.
             const QPointF f = s.segments.front()->start();
             bool far = false;
-            for (const PathSegment *seg : s.segments)
-                far = far || !PointComparison::withinChebyshevDistance(seg->end(), f, 0.06);
+            for (const PathSegment *seg : s.segments) {
+                const QRectF &box = seg->controlBounds;
+                const double rounding = 1e-9
+                    * std::max({std::abs(box.left()), std::abs(box.right()), std::abs(box.top()),
+                                std::abs(box.bottom())});
+                far = far || PointComparison::chebyshevDistance(seg->end(), f) >= 0.06 + rounding;
+            }
             if (!far) {
                 const QVector<QPointF> points = s.toPoints(0.2, true, 10);
                 QPointF l;
