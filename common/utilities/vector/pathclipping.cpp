@@ -365,9 +365,16 @@ bool pointLike(const QVector<QPointF> &points, const QRectF &bounds, QPointF &l)
     // A section that comes back to its start halfway along is a point only
     // when it stays near its start: loops of one length from one point (the
     // two lobes of a figure eight) are a shape.
-    return PointComparison::withinChebyshevDistance(l, f, 5e-4)
-        && PointComparison::withinChebyshevDistance(bounds.topLeft(), f, 0.05)
-        && PointComparison::withinChebyshevDistance(bounds.bottomRight(), f, 0.05);
+    if (!PointComparison::withinChebyshevDistance(l, f, 5e-4))
+        return false;
+    if (PointComparison::withinChebyshevDistance(bounds.topLeft(), f, 0.05)
+        && PointComparison::withinChebyshevDistance(bounds.bottomRight(), f, 0.05))
+        return true;
+    // Such a shape's slope is measured to the point a quarter along instead:
+    // to its start it has none, and the scan lines would leave it
+    // unclassified (kept by every operation, a subtraction included).
+    l = pointAtLengthFraction(points, 0.25);
+    return false;
 }
 
 void buildSectionInfos(Sections &sections, SectionGroup group, InfoMap &map)

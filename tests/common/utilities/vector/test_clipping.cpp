@@ -269,6 +269,43 @@ double disagreement(const QPainterPath &ours, const QPainterPath &reference, con
 
 } // namespace
 
+// Shapes whose outline comes back to its start halfway along (the two lobes
+// of a symmetrical figure eight or bow tie, once resolved, make one such
+// section) are cut like any other: a white rectangle over one erases it,
+// and every operation gives the region Qt's path operations give.
+TEST(ClipPath, ShapesThatPassTheirStartHalfWayAreCutLikeAnyOther)
+{
+    QPainterPath eight = polylinePath({{10, 10}, {40, 40}, {40, 10}, {10, 40}, {10, 10}});
+    eight.setFillRule(Qt::WindingFill);
+    QPainterPath oddEvenEight = eight;
+    oddEvenEight.setFillRule(Qt::OddEvenFill);
+    QPainterPath bowTie;
+    bowTie.setFillRule(Qt::WindingFill);
+    bowTie.moveTo(50, 50);
+    bowTie.cubicTo(70, 20, 90, 20, 90, 50);
+    bowTie.cubicTo(90, 80, 70, 80, 50, 50);
+    bowTie.cubicTo(30, 20, 10, 20, 10, 50);
+    bowTie.cubicTo(10, 80, 30, 80, 50, 50);
+    const std::vector<std::pair<std::string, QPainterPath>> shapes = {
+        {"figure eight, winding", eight}, {"figure eight, odd-even", oddEvenEight}, {"bow tie of curves", bowTie}};
+    const QPainterPath page = rectPath(0, 0, 200, 150);
+    const QPainterPath band = rectPath(25, 0, 35, 150); // through both lobes
+    const QRectF box(-5, -5, 210, 160);
+    for (const auto &[name, shape] : shapes) {
+        EXPECT_TRUE(closedSectionsOnly(clipPath(fromPainterPath(shape), fromPainterPath(page), SubtractAreas)).isEmpty())
+            << name;
+        for (const auto &[clipName, clip] : {std::pair{"the page", page}, std::pair{"a band", band}}) {
+            const std::string what = name + ", " + clipName;
+            const auto ours = [&](PathOperator op) {
+                return toPainterPath(closedSectionsOnly(clipPath(fromPainterPath(shape), fromPainterPath(clip), op)));
+            };
+            EXPECT_LT(disagreement(ours(IntersectAreas), shape.intersected(clip), box), 0.002) << what;
+            EXPECT_LT(disagreement(ours(SubtractAreas), shape.subtracted(clip), box), 0.002) << what;
+            EXPECT_LT(disagreement(ours(Unite), shape.united(clip), box), 0.002) << what;
+        }
+    }
+}
+
 // Paths of many sections (rings overlapping their neighbours in every
 // direction, in rows far apart and close together) take the search for
 // touching sections through rows of boxes; the result must still be the
