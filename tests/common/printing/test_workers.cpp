@@ -414,6 +414,22 @@ TEST(Workers, AFigureEightInsideThePageClipIsCutWhole)
             for (int i = 1; i < poly.size(); ++i)
                 length += QLineF(poly[i - 1], poly[i]).length();
     EXPECT_NEAR(length, 120 + 120 * std::sqrt(2.0), 1);
+
+    // A white rectangle drawn over it erases it: nothing of its fill or its
+    // outline is left to engrave or cut.
+    auto covered = document(2);
+    covered->setPageClip(0, QRectF(0, 0, 192, 192));
+    auto *under = addPath(covered->page(0), eight, QPen(Qt::black, 1), QBrush(Qt::black));
+    under->setStyle(style);
+    auto *white = addPath(covered->page(0), rect(0, 0, 150, 150), QPen(Qt::NoPen), QBrush(Qt::white));
+    GetPathsWorker erasing(covered, 0, std::set<SNode *>{under, white}, QPointF(96, 96), true, true, false, false, 0,
+                           -1, 0, -1);
+    erasing.processToEnd();
+    for (const BezierTools::PathGroup &left : erasing.results()) {
+        EXPECT_TRUE(BezierTools::closedSectionsOnly(left.path()).isEmpty());
+        for (const BezierTools::Path &outline : {left.alternatePath(), left.secondaryPath()})
+            EXPECT_TRUE(outline.isEmpty() || BezierTools::toPolygons(outline, 0.01).isEmpty());
+    }
 }
 
 TEST(Hatching, ScanLinesThroughASquare)
