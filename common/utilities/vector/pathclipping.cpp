@@ -370,10 +370,17 @@ bool pointLike(const QVector<QPointF> &points, const QRectF &bounds, QPointF &l)
     if (PointComparison::withinChebyshevDistance(bounds.topLeft(), f, 0.05)
         && PointComparison::withinChebyshevDistance(bounds.bottomRight(), f, 0.05))
         return true;
-    // Such a shape's slope is measured to the point a quarter along instead:
-    // to its start it has none, and the scan lines would leave it
+    // Such a shape's slope is measured to its point farthest from the start
+    // instead: to its start it has none, and the scan lines would leave it
     // unclassified (kept by every operation, a subtraction included).
-    l = pointAtLengthFraction(points, 0.25);
+    double farthest = -1;
+    for (const QPointF &p : points) {
+        const double d = std::max(std::abs(p.x() - f.x()), std::abs(p.y() - f.y()));
+        if (d > farthest) {
+            farthest = d;
+            l = p;
+        }
+    }
     return false;
 }
 

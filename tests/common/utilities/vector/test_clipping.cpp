@@ -286,8 +286,14 @@ TEST(ClipPath, ShapesThatPassTheirStartHalfWayAreCutLikeAnyOther)
     bowTie.cubicTo(90, 80, 70, 80, 50, 50);
     bowTie.cubicTo(30, 20, 10, 20, 10, 50);
     bowTie.cubicTo(10, 80, 30, 80, 50, 50);
-    const std::vector<std::pair<std::string, QPainterPath>> shapes = {
-        {"figure eight, winding", eight}, {"figure eight, odd-even", oddEvenEight}, {"bow tie of curves", bowTie}};
+    // Four loops from one point, the outline passing it at each quarter.
+    QPainterPath clover = polylinePath({{50, 50}, {80, 40}, {80, 60}, {50, 50}, {60, 80}, {40, 80}, {50, 50},
+                                        {20, 60}, {20, 40}, {50, 50}, {40, 20}, {60, 20}, {50, 50}});
+    clover.setFillRule(Qt::WindingFill);
+    const std::vector<std::pair<std::string, QPainterPath>> shapes = {{"figure eight, winding", eight},
+                                                                      {"figure eight, odd-even", oddEvenEight},
+                                                                      {"bow tie of curves", bowTie},
+                                                                      {"four loops from one point", clover}};
     const QPainterPath page = rectPath(0, 0, 200, 150);
     const QPainterPath band = rectPath(25, 0, 35, 150); // through both lobes
     const QRectF box(-5, -5, 210, 160);
