@@ -241,25 +241,38 @@ DialogTemplate {
                                advanced.stampFenceMargins, advanced.copies, advanced.centeringType, advanced.centerX,
                                advanced.centerY, advanced.centerOffsetX, advanced.centerOffsetY])
     }
+    // The pages' "Print Page" choices, which the drawing stores: one
+    // character a page, "1" for a page that prints.
+    property string loadedPageChoices: ""
+    function pageChoices() {
+        if (!previewDisplay)
+            return ""
+        var choices = ""
+        for (var i = 0; i < previewDisplay.pageCount; ++i)
+            choices += previewDisplay.ignorePage(i) ? "0" : "1"
+        return choices
+    }
     function hasUnsavedChanges() {
         if (!hasLoadedValues)
             return false
         // The drawing differs from the stored one while the undo stack is
-        // away from the state of the last save (or of the loading).
+        // away from the state of the last save (or of the loading), or a
+        // page's print choice is not the stored one (not an undo step).
         var undoable = typeof undo_redo !== "undefined" && undo_redo && !undo_redo.clean
-        return userEdited || undoable || formState() !== loadedFormState
+        return userEdited || undoable || formState() !== loadedFormState || pageChoices() !== loadedPageChoices
     }
     // What a save that was asked for stores: once the save is reported,
     // that is the job's saved state and nothing is asked about it.
     property var pendingSaveState: null
     function rememberSaveState() {
-        pendingSaveState = { form: formState(),
+        pendingSaveState = { form: formState(), pages: pageChoices(),
                              undoIndex: typeof undo_redo !== "undefined" && undo_redo ? undo_redo.index() : -1 }
     }
     function takeSavedState() {
         if (!pendingSaveState)
             return
         loadedFormState = pendingSaveState.form
+        loadedPageChoices = pendingSaveState.pages
         userEdited = false
         // Edits made while the save ran stay unsaved.
         if (typeof undo_redo !== "undefined" && undo_redo && undo_redo.index() === pendingSaveState.undoIndex)
@@ -578,6 +591,7 @@ DialogTemplate {
             advanced.pageHeight = Global.realToLocale(previewDisplay.maxSvgHeightInInches() * unitMultiply, unitDecimals)
         }
         doResetProcessValues = allowResetProcessValues && newModelCreated
+        loadedPageChoices = pageChoices()
         svgLoaded = true
         bindModel()
         refreshAllTimeEstimations()

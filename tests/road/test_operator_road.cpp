@@ -32,6 +32,7 @@
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/machine-control/mdns/mdnsclient.h"
+#include "common/messages/messagedialog.h"
 #include "common/project-version/version.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
@@ -740,12 +741,24 @@ const QByteArray kSquareAndFrame = "%!PS-Adobe-3.0\n%%Title: Square and frame\n%
                                    "0.5 setlinewidth newpath 216 664 moveto 144 0 rlineto 0 108 rlineto -144 0 "
                                    "rlineto closepath stroke\nshowpage\n%%EOF\n";
 
-// The ids of the drawing's filled and of its stroked-only paths.
-void pathIds(const QByteArray &svg, QStringList *filled, QStringList *stroked)
+// The ids of the drawing's filled and of its stroked-only paths, of all
+// pages or of the page with that index.
+void pathIds(const QByteArray &svg, QStringList *filled, QStringList *stroked, int onPage = -1)
 {
     QXmlStreamReader xml(svg);
+    int page = -1, pageDepth = -1, depth = 0;
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("path"))
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && --depth < pageDepth)
+            pageDepth = -1;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ++depth;
+        if (xml.name() == QLatin1String("page")) {
+            ++page;
+            pageDepth = depth;
+        }
+        if (xml.name() != QLatin1String("path") || (onPage >= 0 && (page != onPage || pageDepth < 0)))
             continue;
         const auto a = xml.attributes();
         const QString id = a.value(QLatin1String("id")).toString();
@@ -1042,19 +1055,29 @@ const QByteArray kDrawingOnLetter = "%!PS-Adobe-3.0\n%%Title: Moved drawing\n%%B
                                     "0.5 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
                                     "rlineto closepath stroke\nshowpage\n%%EOF\n";
 
+// The paths a job's processes take on one page of its drawing.
+struct PagePaths {
+    QStringList filled, stroked;
+};
+
 // A job of the library with the drawing, an engrave process for the filled
-// paths and a vector process for the stroked ones.
-int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QStringList &filled,
-                  const QStringList &stroked)
+// paths and a vector process for the stroked ones, page by page.
+int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QList<PagePaths> &pages)
 {
     const int jobDataId = addRow(QStringLiteral("JobData"), {{QStringLiteral("JobData"), drawing},
                                                             {QStringLiteral("OriginalJobData"), QByteArray("")}});
+    QString engraved, cut;
+    for (int i = 0; i < pages.size(); ++i) {
+        const QString page = QStringLiteral("<processPage page=\"%1\">").arg(i);
+        engraved += page + objectList(pages[i].filled) + QStringLiteral("</processPage>");
+        cut += page + objectList(pages[i].stroked) + QStringLiteral("</processPage>");
+    }
     const QString processes =
         QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\">"
-                       "<objects><processPage>%1</processPage></objects></process>"
+                       "<objects>%1</objects></process>"
                        "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
-                       "<objects><processPage>%2</processPage></objects></process></list>")
-            .arg(objectList(filled), objectList(stroked));
+                       "<objects>%2</objects></process></list>")
+            .arg(engraved, cut);
     const int settingsId = addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), QString("")},
                                                               {QStringLiteral("ProcessSettings"), processes},
                                                               {QStringLiteral("GlobalSettings"), QString("")}});
@@ -1066,6 +1089,12 @@ int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QStr
                                            {QStringLiteral("MachineTypeAtLastSave"), int(Machine::SORVEK_32_R7)},
                                            {QStringLiteral("TableSizeAtLastSave"), stored.tableSize},
                                            {QStringLiteral("Version"), QStringLiteral("3.0.0.0")}});
+}
+
+int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QStringList &filled,
+                  const QStringList &stroked)
+{
+    return addLibraryJob(stored, drawing, QList<PagePaths>{{filled, stroked}});
 }
 
 // The job selected in the job manager's list and its job edit dialog opened
@@ -1664,6 +1693,349 @@ TEST(OperatorRoad, ResizedMirroredUndoneAndDraggedArtworkIsPrintedAsShown)
     ASSERT_EQ(p.strokes, 1u) << "HP-GL strokes";
     expectSameBox("cut", p.cut, savedFrame, 0.5);
     op.d.closeAll();
+}
+
+namespace {
+
+// Two Letter pages: on the first the drawing of kDrawingOnLetter, on the
+// second the same frame and square three inches further right.
+const QByteArray kTwoPages = "%!PS-Adobe-3.0\n%%Title: Two pages\n%%BoundingBox: 0 0 612 792\n"
+                             "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 2\n%%EndComments\n"
+                             "%%Page: 1 1\n"
+                             "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+                             "0.5 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+                             "rlineto closepath stroke\nshowpage\n"
+                             "%%Page: 2 2\n"
+                             "newpath 306 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+                             "0.5 setlinewidth newpath 288 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+                             "rlineto closepath stroke\nshowpage\n%%EOF\n";
+
+// The items of that object name below `from`, left to right.
+std::vector<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name)
+{
+    std::vector<QQuickItem *> found;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == name && child->isVisible())
+                found.push_back(child);
+            search(child);
+        }
+    };
+    search(from);
+    std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x();
+    });
+    return found;
+}
+
+// A click on the page tab of that index, beside its check box, as the
+// operator picks a page; true once the editor shows it.
+bool showPageByItsTab(JobManagerOperator &op, const OpenedEditor &e, int index)
+{
+    std::vector<QQuickItem *> tabs;
+    if (!QTest::qWaitFor([&] { return (tabs = itemsNamed(e.dialog, QStringLiteral("pageTab"))).size() > size_t(index); },
+                         5000))
+        return false;
+    QQuickItem *tab = tabs[size_t(index)];
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                      tab->mapToScene(QPointF(3, tab->height() / 2)).toPoint());
+    return QTest::qWaitFor([&] { return e.display->property("currentPage").toInt() == index; }, 5000);
+}
+
+// The "Print Page" check box on the page tab of that index.
+QQuickItem *printPageBox(const OpenedEditor &e, int index)
+{
+    const std::vector<QQuickItem *> rows = itemsNamed(e.dialog, QStringLiteral("pageTabRow"));
+    if (rows.size() <= size_t(index))
+        return nullptr;
+    for (QQuickItem *child : rows[size_t(index)]->childItems())
+        if (child->property("checked").isValid())
+            return child;
+    return nullptr;
+}
+
+// Everything on the shown page selected with Ctrl+A and its centre typed
+// into the X field; the selection's box before the move.
+::testing::AssertionResult moveAllAcross(JobManagerOperator &op, const OpenedEditor &e, double centreX, QRectF *before)
+{
+    op.d.click(e.display);
+    e.display->forceActiveFocus();
+    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+    if (!QTest::qWaitFor([&] { return e.info->property("hasSelectedItems").toBool(); }, 5000))
+        return ::testing::AssertionFailure() << "Ctrl+A selected nothing";
+    auto shown = [&] { return e.info->property("selectionRectInInches").toRectF(); };
+    *before = shown();
+    if (!typeIntoTool(op, e.tools, "xField", centreX))
+        return ::testing::AssertionFailure() << "no X field";
+    if (!QTest::qWaitFor([&] { return std::fabs(shown().center().x() - centreX) < 0.02; }, 10000))
+        return ::testing::AssertionFailure() << "the selection is at " << inches(shown());
+    return ::testing::AssertionSuccess();
+}
+
+// Quick Print clicked in the job edit dialog.
+::testing::AssertionResult clickQuickPrint(JobManagerOperator &op, const OpenedEditor &e)
+{
+    QQuickItem *quickPrint = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                return (quickPrint = findItem(e.dialog, QStringLiteral("quickPrintButton"))) && quickPrint->isVisible()
+                       && quickPrint->isEnabled();
+            },
+            10000))
+        return ::testing::AssertionFailure() << "no Quick Print";
+    op.d.click(quickPrint);
+    return ::testing::AssertionSuccess();
+}
+
+// What the machine got for the next print of the job `name` after `before`
+// connections and `logged` bytes of the dashboard's log: the connections
+// (one a printed page) that came by the dashboard's end of that print, once
+// `pages` of them came.
+std::vector<QByteArray> printOf(const QString &name, size_t before, int logged, size_t pages = 1)
+{
+    Road &r = road();
+    const QByteArray ended = "Removed print queue item: \"" + name.toUtf8();
+    std::vector<QByteArray> files;
+    if (!QTest::qWaitFor([&] { return r.dashboardOutput().indexOf(ended, logged) >= 0; }, 120000)
+        || !QTest::qWaitFor([&] { return r.listener.received().size() >= before + pages; }, 60000))
+        return files;
+    const std::vector<std::string> all = r.listener.received();
+    for (size_t i = before; i < all.size(); ++i)
+        files.push_back(QByteArray::fromStdString(all[i]));
+    return files;
+}
+
+// The boxes (points) of the pen strokes of the print files, left to right.
+std::vector<QRectF> cutBoxes(const std::vector<QByteArray> &files, QStringList *problems)
+{
+    std::vector<QRectF> boxes;
+    for (const QByteArray &file : files) {
+        const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+        *problems += decoded.problems;
+        for (const QPolygonF &stroke : decoded.strokes)
+            boxes.emplace_back(stroke.boundingRect().topLeft() * 72.0, stroke.boundingRect().bottomRight() * 72.0);
+    }
+    std::sort(boxes.begin(), boxes.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+    return boxes;
+}
+
+QByteArray savedDrawing(int jobId)
+{
+    return sql(QStringLiteral("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE j.ID = %1")
+                   .arg(jobId))
+        .toUtf8();
+}
+
+} // namespace
+
+// A job of two pages: its second page shown by its tab, everything there
+// moved an inch and a half right, and the first page shown again at once.
+// Quick Print sends both pages, the second one moved; with the first page's
+// "Print Page" cleared, Quick Print sends the moved second page alone. That
+// page's "Print Page" set again is a change that Cancel asks about (it was
+// dropped without a word): saved, the job prints both pages again.
+TEST(OperatorRoad, AnEditOnTheSecondPageIsPrintedWithItsPage)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("twopages.ps"), kTwoPages, QStringLiteral("two"));
+    checkStoredJob(stored, {QStringLiteral("Two pages"), 2, kLetter, false, 4});
+    QList<PagePaths> paths{{}, {}};
+    for (int page = 0; page < 2; ++page) {
+        pathIds(stored.drawing, &paths[page].filled, &paths[page].stroked, page);
+        ASSERT_FALSE(paths[page].filled.isEmpty() || paths[page].stroked.isEmpty())
+            << "page " << page << ": " << stored.drawing.toStdString();
+    }
+    const QRectF firstFrame = drawingBounds(stored.drawing, paths[0].stroked);
+    const QRectF secondFrame = drawingBounds(stored.drawing, paths[1].stroked);
+    ASSERT_NEAR(secondFrame.left() - firstFrame.left(), 216.0, 1.0);
+    const int machineId = shopLaserId();
+    ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
+    ASSERT_TRUE(jobManager());
+    const int jobId = addLibraryJob(stored, stored.drawing, paths);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 6.5, &before));
+    EXPECT_NEAR(before.left() * 72.0, secondFrame.left(), 1.0) << "Ctrl+A on the second page took " << inches(before);
+    const QRectF moved = secondFrame.translated((6.5 - before.center().x()) * 72.0, 0);
+    ASSERT_TRUE(showPageByItsTab(op, editor, 0));
+    op.shot(QStringLiteral("second-page-moved"));
+    size_t sent = r.listener.received().size();
+    int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    std::vector<QByteArray> files = printOf(stored.name, sent, logged, 2);
+    ASSERT_FALSE(files.empty()) << "nothing was printed";
+    for (size_t i = 0; i < files.size(); ++i) {
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/two-pages-%1.prn").arg(i + 1));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(files[i]);
+    }
+    const QByteArray saved = savedDrawing(jobId);
+    expectSameBox("saved first frame", drawingBounds(saved, paths[0].stroked), firstFrame, 1.0);
+    expectSameBox("saved second frame", drawingBounds(saved, paths[1].stroked), moved, 1.0);
+    QStringList problems;
+    std::vector<QRectF> cuts = cutBoxes(files, &problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(cuts.size(), 2u) << "the frames of both pages";
+    expectSameBox("cut, first page", cuts[0], firstFrame, 0.5);
+    expectSameBox("cut, second page", cuts[1], moved, 0.5);
+
+    // The second page alone: the first one's "Print Page" cleared.
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QQuickItem *printFirst = printPageBox(editor, 0);
+    ASSERT_TRUE(printFirst && printFirst->property("checked").toBool());
+    op.d.click(printFirst);
+    ASSERT_EVENTUALLY(editor.display->property("currentPageIgnored").toBool(), 5000);
+    sent = r.listener.received().size();
+    logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    files = printOf(stored.name, sent, logged);
+    ASSERT_FALSE(files.empty()) << "nothing was printed";
+    problems.clear();
+    cuts = cutBoxes(files, &problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(cuts.size(), 1u) << "the second page's frame alone";
+    expectSameBox("cut, second page alone", cuts[0], moved, 0.5);
+
+    // The first page's "Print Page" set again and the dialog closed with
+    // Cancel: the change is not dropped without asking (answered Save), and
+    // the job printed from the job list sends both pages.
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    printFirst = printPageBox(editor, 0);
+    ASSERT_TRUE(printFirst && !printFirst->property("checked").toBool());
+    op.d.click(printFirst);
+    ASSERT_EVENTUALLY(!editor.display->property("currentPageIgnored").toBool(), 5000);
+    QQuickItem *cancel = op.d.areaButton(false, QStringLiteral("cancelButton"));
+    ASSERT_TRUE(cancel);
+    op.d.click(cancel);
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+    ASSERT_EVENTUALLY(!savedDrawing(jobId).contains("ignore=\"1\""), 10000) << "the first page is still left out";
+    sent = r.listener.received().size();
+    logged = r.dashboardOutput().size();
+    jobManager()->printJobToDashboard(jobId, machineId, QTransform());
+    files = printOf(stored.name, sent, logged, 2);
+    problems.clear();
+    cuts = cutBoxes(files, &problems);
+    ASSERT_EQ(cuts.size(), 2u) << "the frames of both pages";
+    expectSameBox("cut, first page again", cuts[0], firstFrame, 0.5);
+    expectSameBox("cut, second page again", cuts[1], moved, 0.5);
+}
+
+// An edit taken back with "Revert To Original Graphics" (answered Yes) is
+// not printed: Quick Print sends the drawing as it came in, and the saved
+// drawing is that one.
+TEST(OperatorRoad, ARevertedEditIsNotPrinted)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("reverted.ps"), kDrawingOnLetter, QStringLiteral("reverted"));
+    ASSERT_GT(stored.id, 0);
+    QStringList filled, stroked;
+    pathIds(stored.drawing, &filled, &stroked);
+    ASSERT_FALSE(filled.isEmpty() || stroked.isEmpty());
+    const QRectF square = drawingBounds(stored.drawing, filled);
+    const QRectF frame = drawingBounds(stored.drawing, stroked);
+    const int machineId = shopLaserId();
+    ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
+    ASSERT_TRUE(jobManager());
+    const int jobId = addLibraryJob(stored, stored.drawing, filled, stroked);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.5, &before));
+    QQuickItem *revert = findItem(editor.tools, QStringLiteral("revertButton"));
+    ASSERT_TRUE(revert);
+    ASSERT_EVENTUALLY(revert->isEnabled(), 5000);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    op.d.click(revert);
+    MessageDialog::setAutoAnswer(true);
+    // The drawing as it came in is shown again.
+    ASSERT_EVENTUALLY(editor.display->property("svgLoaded").toBool(), 10000);
+    auto shown = [&] { return editor.info->property("selectionRectInInches").toRectF(); };
+    ASSERT_EVENTUALLY([&] {
+        op.d.click(editor.display);
+        editor.display->forceActiveFocus();
+        QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+        return editor.info->property("hasSelectedItems").toBool() && sameRect(shown(), before, 0.02);
+    }(), 10000) << "after the revert the drawing is at " << inches(shown()) << ", it came in at " << inches(before);
+    op.shot(QStringLiteral("reverted"));
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u);
+    const QByteArray saved = savedDrawing(jobId);
+    expectSameBox("saved frame", drawingBounds(saved, stroked), frame, 1.0);
+    const Printed p = printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0) << "no raster rows with ink";
+    expectSameBox("engraved", p.engraved, square, 1.5);
+    ASSERT_EQ(p.strokes, 1u) << "HP-GL strokes";
+    expectSameBox("cut", p.cut, frame, 0.5);
+    op.d.closeAll();
+}
+
+// An edited job closed with Cancel: the operator is asked about the
+// unsaved changes. Answered Save, the job then printed from the job list
+// carries the edit; answered Discard, it is the drawing as it came in.
+TEST(OperatorRoad, AnEditedJobClosedWithCancelPrintsWhatTheOperatorChose)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("closed.ps"), kDrawingOnLetter, QStringLiteral("closed"));
+    ASSERT_GT(stored.id, 0);
+    QStringList filled, stroked;
+    pathIds(stored.drawing, &filled, &stroked);
+    ASSERT_FALSE(filled.isEmpty() || stroked.isEmpty());
+    const QRectF frame = drawingBounds(stored.drawing, stroked);
+    const int machineId = shopLaserId();
+    ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
+    ASSERT_TRUE(jobManager());
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+    struct Case {
+        const char *name;
+        QDialogButtonBox::StandardButton answer;
+        bool keepsTheEdit;
+    };
+    for (const Case &c : {Case{"Save", QDialogButtonBox::Save, true}, Case{"Discard", QDialogButtonBox::Discard, false}}) {
+        SCOPED_TRACE(c.name);
+        const int jobId = addLibraryJob(stored, stored.drawing, filled, stroked);
+        ASSERT_GT(jobId, 0);
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        QRectF before;
+        ASSERT_TRUE(moveAllAcross(op, editor, 5.5, &before));
+        const QRectF moved = frame.translated((5.5 - before.center().x()) * 72.0, 0);
+        QQuickItem *cancel = op.d.areaButton(false, QStringLiteral("cancelButton"));
+        ASSERT_TRUE(cancel);
+        MessageDialog::setAutoAnswer(true, c.answer);
+        op.d.click(cancel);
+        MessageDialog::setAutoAnswer(true);
+        ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+        const QRectF expected = c.keepsTheEdit ? moved : frame;
+        ASSERT_EVENTUALLY(sameRect(drawingBounds(savedDrawing(jobId), stroked), expected, 1.0), 10000)
+            << "saved frame " << inches(drawingBounds(savedDrawing(jobId), stroked)) << " (points)";
+        const size_t sent = r.listener.received().size();
+        const int logged = r.dashboardOutput().size();
+        jobManager()->printJobToDashboard(jobId, machineId, QTransform());
+        const std::vector<QByteArray> files = printOf(stored.name, sent, logged);
+        ASSERT_EQ(files.size(), 1u);
+        const Printed p = printed(files.front());
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(p.strokes, 1u) << "HP-GL strokes";
+        expectSameBox("cut", p.cut, expected, 0.5);
+    }
 }
 
 // Step 4 of the lens-camera calibration: the job manager asks the dashboard
