@@ -259,7 +259,11 @@ DialogTemplate {
         // away from the state of the last save (or of the loading), or a
         // page's print choice is not the stored one (not an undo step).
         var undoable = typeof undo_redo !== "undefined" && undo_redo && !undo_redo.clean
-        return userEdited || undoable || formState() !== loadedFormState || pageChoices() !== loadedPageChoices
+        // Pages are compared only while a drawing is shown, and against
+        // choices recorded with one.
+        var pages = pageChoices()
+        var pagesChanged = pages !== "" && loadedPageChoices !== "" && pages !== loadedPageChoices
+        return userEdited || undoable || formState() !== loadedFormState || pagesChanged
     }
     // What a save that was asked for stores: once the save is reported,
     // that is the job's saved state and nothing is asked about it.
