@@ -1499,6 +1499,33 @@ std::string inches(const QRectF &r)
 
 } // namespace
 
+namespace {
+
+// A drawing of a square and its frame on a letter page printed into the
+// suite, its paths found, and the laser that prints through the raw queue.
+struct DrawnJob
+{
+    StoredJob stored;
+    QStringList filled, stroked;
+    QRectF square, frame;
+    int machineId = 0;
+};
+
+void printTheDrawingIntoTheSuite(const QString &fileName, const QString &title, DrawnJob &job)
+{
+    job.stored = printPostScriptIntoTheSuite(fileName, kDrawingOnLetter, title);
+    ASSERT_GT(job.stored.id, 0);
+    pathIds(job.stored.drawing, &job.filled, &job.stroked);
+    ASSERT_FALSE(job.filled.isEmpty() || job.stroked.isEmpty()) << job.stored.drawing.toStdString();
+    job.square = drawingBounds(job.stored.drawing, job.filled);
+    job.frame = drawingBounds(job.stored.drawing, job.stroked);
+    job.machineId = shopLaserId();
+    ASSERT_GT(job.machineId, 0) << "no machine printing through the raw queue was added";
+    ASSERT_TRUE(jobManager());
+}
+
+} // namespace
+
 // The other edits of the job edit dialog reach the machine as the editor
 // shows them: the drawing resized to a typed width and height (unlinked, so
 // the square of the drawing is no longer square), mirrored with Flip
@@ -1512,22 +1539,17 @@ TEST(OperatorRoad, ResizedMirroredUndoneAndDraggedArtworkIsPrintedAsShown)
 {
     ASSERT_ROAD_READY();
     Road &r = road();
-    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("edited.ps"), kDrawingOnLetter, QStringLiteral("edited"));
-    ASSERT_GT(stored.id, 0);
-    QStringList filled, stroked;
-    pathIds(stored.drawing, &filled, &stroked);
-    ASSERT_FALSE(filled.isEmpty() || stroked.isEmpty()) << stored.drawing.toStdString();
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("edited.ps"), QStringLiteral("edited"), job));
+    const StoredJob &stored = job.stored;
+    const QStringList &filled = job.filled, &stroked = job.stroked;
     // In points: the 2 x 3 inch frame an inch from the page's corner, the
     // square a quarter inch inside its top left corner.
-    const QRectF frame = drawingBounds(stored.drawing, stroked);
-    const QRectF square = drawingBounds(stored.drawing, filled);
+    const QRectF frame = job.frame, square = job.square;
     ASSERT_NEAR(frame.width(), 144.0, 1.0);
     ASSERT_NEAR(frame.height(), 216.0, 1.0);
     ASSERT_NEAR(square.left() - frame.left(), 18.0, 1.0);
-
-    const int machineId = shopLaserId();
-    ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
-    ASSERT_TRUE(jobManager());
+    const int machineId = job.machineId;
     const int jobId = addLibraryJob(stored, stored.drawing, filled, stroked);
     ASSERT_GT(jobId, 0);
     ASSERT_TRUE(makeCurrentMachine(machineId));
@@ -1934,16 +1956,12 @@ TEST(OperatorRoad, ARevertedEditIsNotPrinted)
 {
     ASSERT_ROAD_READY();
     Road &r = road();
-    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("reverted.ps"), kDrawingOnLetter, QStringLiteral("reverted"));
-    ASSERT_GT(stored.id, 0);
-    QStringList filled, stroked;
-    pathIds(stored.drawing, &filled, &stroked);
-    ASSERT_FALSE(filled.isEmpty() || stroked.isEmpty());
-    const QRectF square = drawingBounds(stored.drawing, filled);
-    const QRectF frame = drawingBounds(stored.drawing, stroked);
-    const int machineId = shopLaserId();
-    ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
-    ASSERT_TRUE(jobManager());
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("reverted.ps"), QStringLiteral("reverted"), job));
+    const StoredJob &stored = job.stored;
+    const QStringList &filled = job.filled, &stroked = job.stroked;
+    const QRectF square = job.square, frame = job.frame;
+    const int machineId = job.machineId;
     const int jobId = addLibraryJob(stored, stored.drawing, filled, stroked);
     ASSERT_GT(jobId, 0);
     ASSERT_TRUE(makeCurrentMachine(machineId));
@@ -1992,15 +2010,12 @@ TEST(OperatorRoad, AnEditedJobClosedWithCancelPrintsWhatTheOperatorChose)
 {
     ASSERT_ROAD_READY();
     Road &r = road();
-    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("closed.ps"), kDrawingOnLetter, QStringLiteral("closed"));
-    ASSERT_GT(stored.id, 0);
-    QStringList filled, stroked;
-    pathIds(stored.drawing, &filled, &stroked);
-    ASSERT_FALSE(filled.isEmpty() || stroked.isEmpty());
-    const QRectF frame = drawingBounds(stored.drawing, stroked);
-    const int machineId = shopLaserId();
-    ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
-    ASSERT_TRUE(jobManager());
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("closed.ps"), QStringLiteral("closed"), job));
+    const StoredJob &stored = job.stored;
+    const QStringList &filled = job.filled, &stroked = job.stroked;
+    const QRectF frame = job.frame;
+    const int machineId = job.machineId;
     ASSERT_TRUE(makeCurrentMachine(machineId));
     struct Case {
         const char *name;
