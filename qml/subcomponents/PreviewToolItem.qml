@@ -136,17 +136,26 @@ Rectangle {
         if (!bottomField.input.activeFocus) bottomField.editableText = shown(bottomRight.y)
         if (!rightField.input.activeFocus) rightField.editableText = shown(bottomRight.x)
     }
-    function revert() {
-        if (!jobDisplayPointer || !jobDisplayPointer.askToRevertToOriginalSvg())
-            return
-        if (jobDisplayPointer.allowRevert)
-            jobDisplayPointer.revertToOriginalSvg()
+    // Set while a reverted drawing is read: the processes are put back once
+    // it is shown, bound to its nodes (the display has no drawing meanwhile).
+    property bool restoreProcessesWhenShown: false
+    function restoreOriginalProcesses() {
         if (itemModel && processModel) {
             var backup = itemModel.backupProcessData()
             if (backup === "")
                 docActions.resetProcessModel(itemModel, jobDisplayPointer, 0)
             else
                 docActions.restoreProcesses(itemModel, jobDisplayPointer, backup)
+        }
+    }
+    function revert() {
+        if (!jobDisplayPointer || !jobDisplayPointer.askToRevertToOriginalSvg())
+            return
+        if (jobDisplayPointer.allowRevert) {
+            restoreProcessesWhenShown = true
+            jobDisplayPointer.revertToOriginalSvg()
+        } else {
+            restoreOriginalProcesses()
         }
         undo_redo.clearUndoStack(true)
     }
@@ -217,7 +226,13 @@ Rectangle {
         target: root.jobDisplayPointer
         ignoreUnknownSignals: true
         function onClippingRectChanged() { root.refreshBoundary() }
-        function onSvgChanged() { root.refreshFields() }
+        function onSvgChanged() {
+            if (root.restoreProcessesWhenShown && root.jobDisplayPointer.svgLoaded) {
+                root.restoreProcessesWhenShown = false
+                root.restoreOriginalProcesses()
+            }
+            root.refreshFields()
+        }
     }
     Component.onCompleted: {
         if (info && info.userMode === GraphicsDisplayInfo.MODE_PAN_ONLY) panButton.checked = true

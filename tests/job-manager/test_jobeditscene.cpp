@@ -738,6 +738,42 @@ TEST_F(Scene, SavingWithoutADrawingChangeKeepsTheDrawingAsItArrived)
     EXPECT_TRUE(revert->isEnabled());
 }
 
+// Revert goes back to the job as it came in, its processes included: the
+// processes split by colour are gone again once the drawing is reverted.
+TEST_F(Scene, RevertPutsBackTheProcessesTheJobCameWith)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    auto processCount = [&] {
+        QObject *processes = dialog->property("processModel").value<QObject *>();
+        return processes ? processes->property("count").toInt() : -1;
+    };
+    const int before = processCount();
+    ASSERT_GT(before, 0);
+    dialog->setProperty("currentEditTab", 1);
+    QQuickItem *list = named("processList", named("processesPage", dialog));
+    ASSERT_TRUE(list);
+    list->setProperty("currentIndex", 0);
+    click(named("splitColorButton", named("processesPage", dialog)));
+    ASSERT_EVENTUALLY(processCount() > before, 5000);
+    dialog->setProperty("currentEditTab", 0);
+    QQuickItem *revert = named("revertButton", dialog);
+    ASSERT_TRUE(revert);
+    ASSERT_EVENTUALLY(revert->isVisible() && revert->isEnabled(), 5000);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    click(revert);
+    MessageDialog::setAutoAnswer(true);
+    QQuickItem *display = named("jobDisplay", dialog);
+    ASSERT_TRUE(display);
+    ASSERT_EVENTUALLY(display->property("svgLoaded").toBool(), 10000);
+    ASSERT_EVENTUALLY(processCount() == before, 10000) << processCount() << " processes, " << before << " before";
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+    QTest::keyClick(view(), Qt::Key_Escape);
+    QTest::keyClick(view(), Qt::Key_Escape);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+}
+
 // Every label of the job edit dialog's pages is readable in full.
 TEST_F(Scene, JobDialogLabelsAreNotCut)
 {

@@ -952,8 +952,11 @@ TEST(OperatorRoad, AStoredJobPrintedToTheMachineIsItsDrawing)
                        "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
                        "<objects><processPage>%2</processPage></objects></process></list>")
             .arg(objectList(filled), objectList(stroked));
+    // The processes are also the ones the job came with (what Revert puts
+    // back).
     const int settingsId = addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), QString("")},
                                                               {QStringLiteral("ProcessSettings"), processes},
+                                                              {QStringLiteral("OriginalProcessSettings"), processes},
                                                               {QStringLiteral("GlobalSettings"), QString("")}});
     const int jobId = addRow(QStringLiteral("Jobs"),
                              {{QStringLiteral("Name"), stored.name},
@@ -1078,8 +1081,11 @@ int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QLis
                        "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
                        "<objects>%2</objects></process></list>")
             .arg(engraved, cut);
+    // The processes are also the ones the job came with (what Revert puts
+    // back).
     const int settingsId = addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), QString("")},
                                                               {QStringLiteral("ProcessSettings"), processes},
+                                                              {QStringLiteral("OriginalProcessSettings"), processes},
                                                               {QStringLiteral("GlobalSettings"), QString("")}});
     return addRow(QStringLiteral("Jobs"), {{QStringLiteral("Name"), stored.name},
                                            {QStringLiteral("SettingsID"), settingsId},

@@ -13,6 +13,13 @@ JobGraphicsDisplay::JobGraphicsDisplay(QQuickItem *parent)
 {
     info->setUserMode(GraphicsDisplayInfo::MODE_FULL_EDIT);
     connect(this, &GraphicsDisplay::svgBackupChanged, this, &JobGraphicsDisplay::allowRevertChanged);
+    // Let go of a drawing replaced by a revert once the original is shown:
+    // its release deletes it only later, after the handlers of this change
+    // have bound the processes to the drawing now shown.
+    connect(this, &GraphicsDisplay::svgChanged, this, [this] {
+        if (svgLoaded())
+            m_replacedByRevert.reset();
+    });
     connect(info.get(), &GraphicsDisplayInfo::referencesUpdated, this,
             &JobGraphicsDisplay::updateClippingRectFromReferences);
     connect(info.get(), &GraphicsDisplayInfo::referencesUpdated, this, &JobGraphicsDisplay::clippingRectChanged);
@@ -93,6 +100,7 @@ bool JobGraphicsDisplay::askToRevertToOriginalSvg()
 void JobGraphicsDisplay::revertToOriginalSvg()
 {
     const QByteArray data = (!backupData().isEmpty() || !info->svgDoc()) ? backupData() : info->svgDoc()->sourceData;
+    m_replacedByRevert = info->svgDoc();
     loadSvg(data, QTransform(), true);
     emit allowRevertChanged();
 }

@@ -5,6 +5,8 @@
 
 #include <QSizeF>
 
+#include <memory>
+
 // The job editor's display: artwork can be edited and construction lines
 // drawn; it follows the undo stack (modified flag, revert) and exposes the
 // current page's clip as the clipping rectangle.
@@ -43,4 +45,9 @@ public slots:
 
 private:
     void setModified(bool modified);
+
+    // The drawing a revert replaces, kept until the original one is shown:
+    // the job's processes point at its nodes until they are bound to the
+    // reverted drawing (which the caller does once it is shown).
+    std::shared_ptr<SvgDoc> m_replacedByRevert;
 };
