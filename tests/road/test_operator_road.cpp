@@ -1163,6 +1163,14 @@ struct OpenedEditor {
     return ::testing::AssertionSuccess();
 }
 
+// The drawing stored for a job of the job list.
+QByteArray savedDrawing(int jobId)
+{
+    return sql(QStringLiteral("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE j.ID = %1")
+                   .arg(jobId))
+        .toUtf8();
+}
+
 // What the listener received after `before` connections, once one more came.
 QByteArray nextPrintFile(size_t before)
 {
@@ -1431,10 +1439,7 @@ TEST(OperatorRoad, MovedArtworkIsPrintedWhereTheEditorShowsIt)
         keep.write(printFile);
 
     // Where the editor shows the drawing: the saved drawing's paths.
-    const QByteArray saved =
-        sql(QStringLiteral("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE j.ID = %1")
-                .arg(jobId))
-            .toUtf8();
+    const QByteArray saved = savedDrawing(jobId);
     const QRectF movedSquare = drawingBounds(saved, filled);
     const QRectF movedFrame = drawingBounds(saved, stroked);
     EXPECT_NEAR(movedFrame.center().x() / 72.0, shown.center().x(), 0.05);
@@ -1696,10 +1701,7 @@ TEST(OperatorRoad, ResizedMirroredUndoneAndDraggedArtworkIsPrintedAsShown)
     // The saved drawing is the one the editor showed: the frame on the
     // selection, scaled 1.5 across and 1.25 down, the square mirrored into
     // the frame's top right corner.
-    const QByteArray saved =
-        sql(QStringLiteral("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE j.ID = %1")
-                .arg(jobId))
-            .toUtf8();
+    const QByteArray saved = savedDrawing(jobId);
     const QRectF savedFrame = drawingBounds(saved, stroked);
     const QRectF savedSquare = drawingBounds(saved, filled);
     expectSameBox("saved frame", savedFrame,
@@ -1845,13 +1847,6 @@ std::vector<QRectF> cutBoxes(const std::vector<QByteArray> &files, QStringList *
     }
     std::sort(boxes.begin(), boxes.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
     return boxes;
-}
-
-QByteArray savedDrawing(int jobId)
-{
-    return sql(QStringLiteral("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE j.ID = %1")
-                   .arg(jobId))
-        .toUtf8();
 }
 
 } // namespace
