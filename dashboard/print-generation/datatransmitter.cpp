@@ -107,16 +107,19 @@ bool dropIncoming(int fd, bool &closed, qint64 &dropped, char &last)
 
 // Waits until the receiver's side has acknowledged every byte written: a
 // receiver that closes or resets the connection before it has all the data
-// fails the page. Bytes that arrive while data is outstanding cannot be the
-// answer to the data file and are dropped, so that an acknowledgement sent
-// early is never taken for the final one; the last of them is kept in
-// `last`.
+// fails the page, and so does one that takes none of what is outstanding for
+// `timeoutMs` (a slow one that keeps taking it may take as long as it needs:
+// the system's send queue can hold megabytes). Bytes that arrive while data
+// is outstanding cannot be the answer to the data file and are dropped, so
+// that an acknowledgement sent early is never taken for the final one; the
+// last of them is kept in `last`.
 bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &dropped, char &last)
 {
     const int fd = int(socket.socketDescriptor());
     if (fd < 0)
         return false;
     QDeadlineTimer deadline(timeoutMs);
+    int outstanding = unacknowledged(fd);
     const auto drop = [fd, &dropped, &last](int count) {
         char scratch[16384];
         while (count > 0) {
@@ -132,15 +135,19 @@ bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &drop
         // In this order: what is counted here all came while our data was
         // still outstanding when the second count is not zero.
         const int pending = readable(fd);
-        if (unacknowledged(fd) == 0) {
+        const int left = unacknowledged(fd);
+        if (left == 0) {
             // An answer is one byte: of what waits now, only the last one
             // can be it.
             drop(readable(fd) - 1);
             return true;
         }
         drop(pending);
+        if (left < outstanding)
+            deadline = QDeadlineTimer(timeoutMs); // it took some: no stall
+        outstanding = left;
         if (deadline.hasExpired()) {
-            qCritical() << "The receiver did not take all of the data in time";
+            qCritical() << "The receiver took none of the outstanding data in time";
             return false;
         }
         // The receiver's acknowledgement of our data raises no event of its

@@ -112,6 +112,28 @@ public:
         });
     }
 
+    // A raw receiver that takes the data slowly and steadily, `bytesPerStep`
+    // at a time with a pause of `pauseMs` after each, through a small
+    // receive buffer (as a machine that consumes its data as it goes).
+    void serveRawSlowly(std::size_t bytesPerStep, int pauseMs)
+    {
+        const int receiveBuffer = 64 << 10;
+        ::setsockopt(m_listen, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        m_thread = std::thread([=] {
+            const int fd = ::accept(m_listen, nullptr, nullptr);
+            if (fd < 0)
+                return;
+            std::vector<char> buf(bytesPerStep);
+            ssize_t r;
+            while ((r = ::read(fd, buf.data(), buf.size())) > 0) {
+                bytes.append(buf.data(), std::size_t(r));
+                std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+            }
+            ::close(fd);
+            ++served;
+        });
+    }
+
     // A raw receiver whose system takes the whole page (every byte
     // acknowledged) while the receiver itself reads only `readBytes` of it
     // and then closes, the rest unread: the system resets the connection.
@@ -316,10 +338,14 @@ DataTransmitter::Timing fastTiming(quint16 port)
 // With `pauseBeforeSending`, the transmitter waits that long between the
 // connection and the data (as a busy machine makes it wait).
 void transmit(Reports &r, Machine::MachineType type, bool direct, const QString &location,
-              std::vector<QByteArray> pages, const QString &jobName, quint16 port, int pauseBeforeSending = 0)
+              std::vector<QByteArray> pages, const QString &jobName, quint16 port, int pauseBeforeSending = 0,
+              int chunkTimeoutMs = 0)
 {
     auto *t = new DataTransmitter(QStringLiteral("job_1_2"), type, direct, location, std::move(pages), jobName);
-    t->setTiming(fastTiming(port));
+    DataTransmitter::Timing timing = fastTiming(port);
+    if (chunkTimeoutMs > 0)
+        timing.chunkTimeoutMs = chunkTimeoutMs;
+    t->setTiming(timing);
     if (pauseBeforeSending > 0)
         QObject::connect(t, &DataTransmitter::signal_updateMessage, t, [pauseBeforeSending](const QString &, const QString &m) {
             if (m.contains(QLatin1String("Sending")))
@@ -522,6 +548,25 @@ TEST(DataTransmitterRaw, APageWrittenAfterTheMachineClosedWasNotDelivered)
     rx.join();
     EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent"))) << r.messages.join('|').toStdString();
     EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
+}
+
+// A machine that reads slowly but never stalls: the page takes far longer
+// than the stall time-out, and what is still queued on our side when the
+// last chunk is written drains for longer than it too. Only a stall fails a
+// page.
+TEST(DataTransmitterRaw, ASlowButSteadyReaderGetsTheWholePage)
+{
+    Receiver rx;
+    rx.serveRawSlowly(16 << 10, 20);
+    const QByteArray page = pattern(6 << 20);
+    Reports r;
+    transmit(r, Machine::GALVO_24, true, QStringLiteral("127.0.0.1"), {page}, QStringLiteral("S"), rx.port, 0, 2000);
+    rx.join();
+    EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join('|').toStdString();
+    EXPECT_EQ(rx.bytes.size(), std::size_t(page.size()));
+    EXPECT_TRUE(rx.bytes == page.toStdString());
+    ASSERT_FALSE(r.messages.isEmpty());
+    EXPECT_EQ(r.messages.last(), QStringLiteral("Finished sending print file."));
 }
 
 TEST(DataTransmitterRaw, EarlyCloseIsAFailureAndStopsTheJob)

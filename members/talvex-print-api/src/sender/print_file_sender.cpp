@@ -250,14 +250,18 @@ std::optional<std::string> write_data(int fd, const std::string& peer, const std
 
 // Waits until the receiver's side has acknowledged every byte written, so
 // that a receiver that closes or resets the connection before it has all
-// the data is a failure, not a delivery. Bytes that arrive while data is
-// still outstanding cannot answer the data file: they are dropped, so that
-// an acknowledgement sent early is never taken for the final one.
+// the data is a failure, not a delivery. A receiver that takes none of what
+// is outstanding for `timeout` fails too; one that keeps taking it, however
+// slowly, may take as long as it needs (the system's send queue can hold
+// megabytes). Bytes that arrive while data is still outstanding cannot
+// answer the data file: they are dropped, so that an acknowledgement sent
+// early is never taken for the final one.
 std::optional<std::string> await_delivery(int fd, const std::string& peer, std::chrono::milliseconds timeout,
     bool& receiver_closed, size_t& dropped)
 {
     const auto failed = [&](int e) { return "Error writing print data to " + peer + ": " + errno_text(e); };
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    size_t outstanding = unacknowledged(fd);
     const auto drop = [fd, &dropped](size_t count) {
         uint8_t scratch[16384];
         while (count > 0) {
@@ -272,7 +276,8 @@ std::optional<std::string> await_delivery(int fd, const std::string& peer, std::
         // In this order: the bytes counted here all came while our data was
         // still outstanding when the second count is not zero.
         const size_t pending = readable(fd);
-        if (unacknowledged(fd) == 0) {
+        const size_t left = unacknowledged(fd);
+        if (left == 0) {
             // The acknowledgement is one byte: of what waits now, only the
             // last one can be it.
             const size_t waiting = readable(fd);
@@ -280,6 +285,9 @@ std::optional<std::string> await_delivery(int fd, const std::string& peer, std::
             return std::nullopt;
         }
         drop(pending);
+        if (left < outstanding)
+            deadline = std::chrono::steady_clock::now() + timeout; // it took some: no stall
+        outstanding = left;
         if (std::chrono::steady_clock::now() >= deadline)
             return failed(ETIMEDOUT);
         // The acknowledgement of our data gives no event of its own: look

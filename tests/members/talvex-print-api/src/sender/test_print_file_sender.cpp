@@ -228,6 +228,71 @@ TEST(Lpd, FullJobOnTheWire)
     EXPECT_EQ(*r, 10u + (l.received[1].size()) + control.size() + l.received[3].size() + file.size());
 }
 
+// A receiver that reads slowly but never stalls, through a small receive
+// buffer: the transfer takes far longer than the write time-out, and what is
+// still queued on the sender's side after the last write drains for longer
+// than it too. Only a stall is a failure.
+std::string read_slowly(int fd, size_t n)
+{
+    std::string out;
+    char buf[16 << 10];
+    while (out.size() < n) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 10000) != 1)
+            break;
+        const ssize_t r = ::recv(fd, buf, std::min(sizeof(buf), n - out.size()), 0);
+        if (r <= 0)
+            break;
+        out.append(buf, static_cast<size_t>(r));
+        std::this_thread::sleep_for(20ms);
+    }
+    return out;
+}
+
+struct SlowCase {
+    const char* name;
+    uint32_t model;
+};
+
+class SlowReceiver : public ::testing::TestWithParam<SlowCase> {};
+
+TEST_P(SlowReceiver, GetsTheWholeFile)
+{
+    const bool lpd = GetParam().model >= 16;
+    const auto file = print_file("Slow", 6 << 20);
+    Listener l(
+        [&](int fd, Listener& self) {
+            for (int step = 0; lpd && step < 4; ++step) {
+                if (step == 2)
+                    Listener::read_n(fd, print_file_sender::lpd_control_file("127.0.0.1", "Slow").size());
+                else
+                    Listener::read_line(fd);
+                Listener::ack(fd, 0);
+            }
+            self.received.push_back(read_slowly(fd, file.size()));
+            if (lpd)
+                Listener::ack(fd, 0);
+            Listener::read_n(fd, 1);
+        },
+        false, 64 << 10);
+    print_file_sender::Options o = quick(l.port());
+    o.header_ack_timeout = 2000ms;
+    o.write_timeout = 2000ms;
+    o.direct_write_timeout = 2000ms;
+    o.final_ack_timeout = 2000ms;
+    testing::internal::CaptureStdout();
+    auto r = print_file_sender::send(GetParam().model, "127.0.0.1", file, o);
+    testing::internal::GetCapturedStdout();
+    l.join();
+    ASSERT_TRUE(r.ok()) << r.error();
+    ASSERT_EQ(l.received.size(), 1u);
+    EXPECT_TRUE(l.received[0] == std::string(file.begin(), file.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Senders, SlowReceiver,
+    ::testing::Values(SlowCase{"direct", 3}, SlowCase{"lpd", 21}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct FinalAckCase {
     const char* name;
     uint32_t model;
