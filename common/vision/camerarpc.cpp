@@ -70,7 +70,8 @@ CameraRPC::CameraRPC(const std::string &host, int32_t port)
     m_socket->setRecvTimeout(ReceiveTimeoutMs);
     m_socket->setSendTimeout(SendTimeoutMs);
     m_socket->open();
-    auto binary = std::make_shared<protocol::TBinaryProtocol>(m_socket);
+    auto binary = std::make_shared<protocol::TBinaryProtocol>(m_socket, MaximumFieldBytes, MaximumFieldBytes, false,
+                                                              true);
     auto multiplexed = std::make_shared<protocol::TMultiplexedProtocol>(binary, "CameraManager");
     m_client = std::make_shared<CameraManagerServiceClient>(multiplexed);
     if (!m_client)

@@ -26,6 +26,9 @@ public:
     static constexpr int ConnectTimeoutMs = 500;
     static constexpr int SendTimeoutMs = 10000;
     static constexpr int ReceiveTimeoutMs = 10000;
+    // The longest string or binary and the most list elements a reply may
+    // carry; a longer announcement fails the call before it is allocated.
+    static constexpr int32_t MaximumFieldBytes = 100 * 1024 * 1024;
 
     CameraRPC(const std::string &host, int32_t port);
     ~CameraRPC();

@@ -64,7 +64,8 @@ void ImageRelay::start()
     processor->registerProcessor("ImageTransport", std::make_shared<ImageTransportServiceProcessor>(handler));
     auto server = std::make_shared<server::TSimpleServer>(processor, m_serverTransport,
                                                           std::make_shared<transport::TBufferedTransportFactory>(),
-                                                          std::make_shared<protocol::TBinaryProtocolFactory>());
+                                                          std::make_shared<protocol::TBinaryProtocolFactory>(
+                                                              kMaximumFieldBytes, kMaximumFieldBytes, false, true));
     m_serverThread = std::thread([state = m_state, server] {
         {
             std::lock_guard<std::mutex> guard(state->lock);

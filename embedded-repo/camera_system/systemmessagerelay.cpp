@@ -92,7 +92,8 @@ void SystemMessageRelay::serverThreadFunc()
         processor->registerProcessor("SystemMessageTransport",
                                      std::make_shared<talvex::machinerpc::SystemMessageServiceProcessor>(handler));
         auto server = createServer(processor, m_serverTransport, std::make_shared<transport::TBufferedTransportFactory>(),
-                                   std::make_shared<protocol::TBinaryProtocolFactory>());
+                                   std::make_shared<protocol::TBinaryProtocolFactory>(
+                                       kMaximumFieldBytes, kMaximumFieldBytes, false, true));
         {
             std::lock_guard<std::mutex> guard(m_lock);
             if (m_stopping)

@@ -23,6 +23,11 @@ class SystemMessageRelay : public SystemMessageReceiver_I,
                            public std::enable_shared_from_this<SystemMessageRelay>
 {
 public:
+    // The longest string (a message text) and the most list elements a call
+    // may carry; a peer that announces more is cut off before anything of
+    // that size is allocated.
+    static constexpr int32_t kMaximumFieldBytes = 1024 * 1024;
+
     SystemMessageRelay(SystemMessageRelayIF *receiver, std::string host, int32_t port);
     ~SystemMessageRelay() override;
 

@@ -13,6 +13,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <poll.h>
+#include <string>
 #include <thread>
 
 namespace {
@@ -105,6 +108,74 @@ TEST(CameraRPC, AfterTheCameraSystemIsGoneEachGroupFailsItsOwnWay)
     EXPECT_EQ(count, -1);
     EXPECT_TRUE(rpc->enumerateCameras().empty());
     EXPECT_THROW(rpc->checkConnection(), apache::thrift::TException);
+}
+
+// The highest resident memory of this process since resetPeakMemory, in KiB.
+long peakMemoryKb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    std::ofstream refs("/proc/self/clear_refs");
+    refs << "5";
+    return bool(refs.flush());
+}
+
+// A camera system that answers the first call with a reply announcing a
+// string (the reply's name, or its text) of 512 MB: the call fails without
+// that much being allocated.
+TEST(CameraRPC, AReplyAnnouncingAHugeStringFailsTheCallUnallocated)
+{
+    const auto be32 = [](std::string &bytes, uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(char((v >> shift) & 0xff));
+    };
+    std::string hugeName = {'\x80', '\x01', '\x00', '\x02'};
+    be32(hugeName, 512u << 20);
+    std::string hugeText = {'\x80', '\x01', '\x00', '\x02'};
+    be32(hugeText, 7);
+    hugeText += "connect";
+    be32(hugeText, 0);
+    hugeText += {'\x0b', '\x00', '\x00'}; // the result: a string
+    be32(hugeText, 512u << 20);
+    for (const std::string &reply : {hugeName, hugeText}) {
+        const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)), 0);
+        ::listen(listening, 1);
+        socklen_t len = sizeof(addr);
+        ::getsockname(listening, reinterpret_cast<sockaddr *>(&addr), &len);
+        std::thread peer([&] {
+            pollfd p{listening, POLLIN, 0};
+            if (::poll(&p, 1, 20000) != 1)
+                return;
+            const int fd = ::accept(listening, nullptr, nullptr);
+            char request[4096];
+            pollfd r{fd, POLLIN, 0};
+            if (::poll(&r, 1, 20000) == 1 && ::recv(fd, request, sizeof request, 0) > 0)
+                (void)::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+            // Holds the connection until the client gives up on it.
+            ::poll(&r, 1, 20000);
+            ::close(fd);
+        });
+        ASSERT_TRUE(resetPeakMemory());
+        const long before = peakMemoryKb();
+        {
+            CameraRPC rpc("127.0.0.1", ntohs(addr.sin_port));
+            EXPECT_THROW(rpc.connect("x", false), apache::thrift::TException);
+        }
+        peer.join();
+        ::close(listening);
+        EXPECT_LT(peakMemoryKb() - before, 64L << 10) << "the announced size was allocated";
+    }
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -278,6 +279,106 @@ TEST(ImageRelay, ServesTheMachineAndClearsWhenItCloses)
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "clear"), 1);
 }
 
+namespace {
+
+// The highest resident memory of this process since resetPeakMemory, in KiB.
+long peakMemoryKb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    std::ofstream refs("/proc/self/clear_refs");
+    refs << "5";
+    return bool(refs.flush());
+}
+
+void appendBigEndian(std::string &bytes, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(char((value >> shift) & 0xff));
+}
+
+// The start of a call whose name announces `length` bytes, followed by a
+// few: a wrong or hostile peer's length prefix.
+std::string callAnnouncing(uint32_t length, const std::string &name = "ImageTransport:enqueueImage")
+{
+    std::string bytes = {'\x80', '\x01', '\x00', '\x01'};
+    appendBigEndian(bytes, length);
+    return bytes + name;
+}
+
+// A system message whose text announces `length` bytes.
+std::string systemMessageAnnouncing(uint32_t length)
+{
+    const std::string name = "SystemMessageTransport:systemMessage";
+    std::string bytes = {'\x80', '\x01', '\x00', '\x01'};
+    appendBigEndian(bytes, uint32_t(name.size()));
+    bytes += name;
+    appendBigEndian(bytes, 1);
+    for (char field : {'\x01', '\x02', '\x03'}) {
+        bytes += {'\x08', '\x00', field};
+        appendBigEndian(bytes, 0);
+    }
+    bytes += {'\x0b', '\x00', '\x04'};
+    appendBigEndian(bytes, length);
+    return bytes + "lens";
+}
+
+// An image whose binary field announces `length` bytes.
+std::string imageAnnouncing(uint32_t length)
+{
+    std::string bytes = {'\x80', '\x01', '\x00', '\x01'};
+    const std::string name = "ImageTransport:enqueueImage";
+    const auto be32 = [&bytes](uint32_t v) { appendBigEndian(bytes, v); };
+    be32(uint32_t(name.size()));
+    bytes += name;
+    be32(1);                      // sequence id
+    bytes += {'\x0c', '\x00', '\x01'}; // argument 1: struct ImageData
+    bytes += {'\x0b', '\x00', '\x10'}; // field 16: binary imageData
+    be32(length);
+    return bytes + "UYVY";
+}
+
+} // namespace
+
+// A peer that announces a huge string (a call's name, or an image's data) is
+// cut off without the size being allocated; the relay ends as after any other
+// end of the connection, and a new relay serves the next connection.
+TEST(ImageRelay, HugeLengthsAreRefusedBeforeAllocating)
+{
+    for (const std::string &bytes : {callAnnouncing(512u << 20), imageAnnouncing(512u << 20)}) {
+        Listener listener;
+        auto state = std::make_shared<FakeMachineState>();
+        auto relay = std::make_shared<ImageRelay>(state, "127.0.0.1", listener.port());
+        relay->setClearDelayMs(0);
+        ASSERT_TRUE(resetPeakMemory());
+        const long before = peakMemoryKb();
+        relay->start();
+        auto socket = listener.accept();
+        ASSERT_TRUE(socket);
+        socket->write(reinterpret_cast<const uint8_t *>(bytes.data()), uint32_t(bytes.size()));
+        ASSERT_TRUE(state->waitFor("clear")) << "the relay kept the connection";
+        EXPECT_LT(peakMemoryKb() - before, 64L << 10) << "the announced size was allocated";
+        relay.reset();
+    }
+    // The next connection is served as usual.
+    Listener listener;
+    auto state = std::make_shared<FakeMachineState>();
+    auto relay = std::make_shared<ImageRelay>(state, "127.0.0.1", listener.port());
+    relay->start();
+    Machine<ImageTransportServiceClient> machine(listener.accept(), "ImageTransport");
+    ASSERT_TRUE(machine.socket);
+    machine.client->setJobState(JobState::Running);
+    EXPECT_TRUE(state->waitFor("setJobState 1"));
+    relay->stop();
+}
+
 TEST(ImageRelay, StopEndsServingWithoutClear)
 {
     Listener listener;
@@ -365,6 +466,30 @@ TEST(SystemMessageRelay, ForwardsCallsFromTheMachine)
     EXPECT_EQ(manager.calls(), (std::vector<std::string>{"connectionAccepted", "systemMessage -2 42 7 lens \xc3\xa9"}));
     EXPECT_NE(manager.thread, std::this_thread::get_id());
     relay.reset(); // stops the server and joins its thread
+}
+
+// As with images: a huge announced length ends the connection without being
+// allocated.
+TEST(SystemMessageRelay, HugeLengthsAreRefusedBeforeAllocating)
+{
+    for (const std::string &bytes :
+         {callAnnouncing(512u << 20, "SystemMessageTransport:systemMessage"), systemMessageAnnouncing(512u << 20)}) {
+        Listener listener;
+        FakeRpcManager manager;
+        auto relay = std::make_shared<SystemMessageRelay>(&manager, "127.0.0.1", listener.port());
+        ASSERT_TRUE(resetPeakMemory());
+        const long before = peakMemoryKb();
+        ASSERT_TRUE(relay->start());
+        auto socket = listener.accept();
+        ASSERT_TRUE(socket);
+        socket->write(reinterpret_cast<const uint8_t *>(bytes.data()), uint32_t(bytes.size()));
+        // The relay ends the connection.
+        uint8_t ignored[16];
+        EXPECT_EQ(socket->read(ignored, sizeof ignored), 0u);
+        EXPECT_LT(peakMemoryKb() - before, 64L << 10) << "the announced size was allocated";
+        EXPECT_TRUE(manager.calls().empty());
+        relay.reset();
+    }
 }
 
 TEST(SystemMessageRelay, NothingListening)
