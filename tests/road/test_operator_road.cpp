@@ -784,7 +784,7 @@ std::string compared(const char *what, const QRectF &printed, const QRectF &draw
 QTransform svgTransform(const QString &text)
 {
     QTransform t;
-    static const QRegularExpression item(QStringLiteral("(matrix|translate|scale)\\s*\\(([^)]*)\\)"));
+    static const QRegularExpression item(QStringLiteral("(matrix|translate|scale|rotate)\\s*\\(([^)]*)\\)"));
     for (auto it = item.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
         QList<double> v;
@@ -797,17 +797,22 @@ QTransform svgTransform(const QString &text)
             step = QTransform::fromTranslate(v[0], v.size() > 1 ? v[1] : 0.0);
         else if (m.captured(1) == QLatin1String("scale") && !v.isEmpty())
             step = QTransform::fromScale(v[0], v.size() > 1 ? v[1] : v[0]);
+        else if (m.captured(1) == QLatin1String("rotate") && !v.isEmpty()) {
+            const QPointF c = v.size() > 2 ? QPointF(v[1], v[2]) : QPointF();
+            step = QTransform::fromTranslate(-c.x(), -c.y()) * QTransform().rotate(v[0])
+                   * QTransform::fromTranslate(c.x(), c.y());
+        }
         t = step * t;
     }
     return t;
 }
 
-// The box, in the drawing's points, of the points of the paths with the
-// given ids (their straight lines and curve points, transformed by the
-// paths' and their groups' transforms).
-QRectF drawingBounds(const QByteArray &svg, const QStringList &ids)
+// The points of the paths with the given ids, in the drawing's points
+// (their straight lines and curve points, transformed by the paths' and
+// their groups' transforms).
+QPolygonF drawingPoints(const QByteArray &svg, const QStringList &ids)
 {
-    QRectF box;
+    QPolygonF all;
     QList<QTransform> stack{QTransform()};
     QXmlStreamReader xml(svg);
     static const QRegularExpression number(QStringLiteral("-?[0-9]*\\.?[0-9]+(e-?[0-9]+)?"));
@@ -826,12 +831,17 @@ QRectF drawingBounds(const QByteArray &svg, const QStringList &ids)
         QList<double> v;
         for (auto it = number.globalMatch(a.value(QLatin1String("d"))); it.hasNext();)
             v << it.next().captured(0).toDouble();
-        QPolygonF points;
         for (int i = 0; i + 1 < v.size(); i += 2)
-            points << stack.last().map(QPointF(v[i], v[i + 1]));
-        box = box.isNull() ? points.boundingRect() : box.united(points.boundingRect());
+            all << stack.last().map(QPointF(v[i], v[i + 1]));
     }
-    return box;
+    return all;
+}
+
+// The box of those points.
+QRectF drawingBounds(const QByteArray &svg, const QStringList &ids)
+{
+    const QPolygonF points = drawingPoints(svg, ids);
+    return points.isEmpty() ? QRectF() : points.boundingRect();
 }
 
 int addRow(const QString &tableName, const QList<QPair<QString, QVariant>> &values)
@@ -1522,9 +1532,10 @@ struct DrawnJob
     int machineId = 0;
 };
 
-void printTheDrawingIntoTheSuite(const QString &fileName, const QString &title, DrawnJob &job)
+void printTheDrawingIntoTheSuite(const QString &fileName, const QString &title, DrawnJob &job,
+                                 const QByteArray &postScript = kDrawingOnLetter)
 {
-    job.stored = printPostScriptIntoTheSuite(fileName, kDrawingOnLetter, title);
+    job.stored = printPostScriptIntoTheSuite(fileName, postScript, title);
     ASSERT_GT(job.stored.id, 0);
     pathIds(job.stored.drawing, &job.filled, &job.stroked);
     ASSERT_FALSE(job.filled.isEmpty() || job.stroked.isEmpty()) << job.stored.drawing.toStdString();
@@ -2052,6 +2063,431 @@ TEST(OperatorRoad, AnEditedJobClosedWithCancelPrintsWhatTheOperatorChose)
         ASSERT_EQ(p.strokes, 1u) << "HP-GL strokes";
         expectSameBox("cut", p.cut, expected, 0.5);
     }
+}
+
+namespace {
+
+// A point of the page (inches) where the window shows it.
+QPointF windowPointOf(const OpenedEditor &e, const QPointF &inches)
+{
+    QQuickItem *canvas = nullptr; // the layer the drawing is painted on
+    for (QQuickItem *child : e.display->childItems())
+        if (child->inherits("ZGraphicsView"))
+            canvas = child;
+    if (!canvas)
+        return QPointF(-1, -1);
+    return canvas->mapToScene(e.info->property("transform").value<QTransform>().map(inches * e.perInch));
+}
+
+// A key typed with the drawing in focus.
+void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key,
+                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    e.display->forceActiveFocus();
+    QTest::keyClick(op.window->view(), key, modifiers);
+}
+
+QRectF shownSelection(const OpenedEditor &e)
+{
+    return e.info->property("selectionRectInInches").toRectF();
+}
+
+// A click on the display, then Ctrl+A.
+::testing::AssertionResult selectEverything(JobManagerOperator &op, const OpenedEditor &e)
+{
+    op.d.click(e.display);
+    displayKey(op, e, Qt::Key_A, Qt::ControlModifier);
+    if (!QTest::qWaitFor([&] { return e.info->property("hasSelectedItems").toBool(); }, 5000))
+        return ::testing::AssertionFailure() << "Ctrl+A selected nothing";
+    return ::testing::AssertionSuccess();
+}
+
+// "To Fit" clicked, and the view once it stands still.
+::testing::AssertionResult fitToContent(JobManagerOperator &op, const OpenedEditor &e)
+{
+    QQuickItem *fit = findItem(e.dialog, QStringLiteral("toFitButton"));
+    if (!fit)
+        return ::testing::AssertionFailure() << "no To Fit";
+    op.d.click(fit);
+    QRectF visible;
+    if (!QTest::qWaitFor(
+            [&] {
+                const QRectF now = e.display->property("visibleAreaInInches").toRectF();
+                const bool still = now == visible;
+                visible = now;
+                QTest::qWait(100);
+                return still;
+            },
+            5000))
+        return ::testing::AssertionFailure() << "the view does not stand still";
+    return ::testing::AssertionSuccess();
+}
+
+// The engraved dots of a print file and its resolution.
+struct Engraving {
+    qint64 dots = 0;
+    int resolution = 0;
+    double perPoint() const { return resolution / 72.0; }
+};
+
+Engraving engraving(const QByteArray &file)
+{
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+    return {PrintFileDecoder::rasterInk(decoded.rows).dots, decoded.resolution};
+}
+
+// The pen strokes of a print file, in points.
+std::vector<QPolygonF> strokesInPoints(const QByteArray &file)
+{
+    std::vector<QPolygonF> strokes;
+    for (const QPolygonF &stroke : PrintFileDecoder::decode(file).strokes) {
+        QPolygonF points;
+        for (const QPointF &p : stroke)
+            points << p * 72.0;
+        strokes.push_back(points);
+    }
+    return strokes;
+}
+
+// The largest distance from a point of `from` to the nearest point of `to`.
+double farthestFrom(const QPolygonF &from, const QPolygonF &to)
+{
+    double worst = 0;
+    for (const QPointF &p : from) {
+        double nearest = 1e300;
+        for (const QPointF &q : to)
+            nearest = std::min(nearest, std::hypot(p.x() - q.x(), p.y() - q.y()));
+        worst = std::max(worst, nearest);
+    }
+    return worst;
+}
+
+// The selection as the editor draws it: its box turned by its angle about
+// the box's centre, in points.
+QPolygonF shownOutline(const OpenedEditor &e)
+{
+    const QRectF box = shownSelection(e);
+    const QRectF points(box.topLeft() * 72.0, box.bottomRight() * 72.0);
+    const double degrees = e.info->property("selectionAngle").toDouble() * 180.0 / M_PI;
+    const QTransform turn = QTransform::fromTranslate(-points.center().x(), -points.center().y())
+                            * QTransform().rotate(degrees)
+                            * QTransform::fromTranslate(points.center().x(), points.center().y());
+    return turn.map(QPolygonF(points));
+}
+
+// The stroked paths of a drawing one by one, left to right by their boxes.
+std::vector<QRectF> pathBoxes(const QByteArray &svg, const QStringList &ids)
+{
+    std::vector<QRectF> boxes;
+    for (const QString &id : ids)
+        boxes.push_back(drawingBounds(svg, {id}));
+    std::sort(boxes.begin(), boxes.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+    return boxes;
+}
+
+} // namespace
+
+// Everything duplicated with Ctrl+D and the copy moved by its X field: Quick
+// Print cuts both frames and engraves both squares, the copy with the
+// processes of its original, where the saved drawing has them. The copy's
+// square then selected by a click and deleted: the machine gets the original
+// square alone and both frames.
+TEST(OperatorRoad, ADuplicateIsPrintedLikeItsOriginalAndADeletedPartIsNot)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("duplicated.ps"), QStringLiteral("duplicated"), job));
+    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    const QRectF original = shownSelection(editor);
+    displayKey(op, editor, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000) << "Ctrl+D did nothing";
+    ASSERT_TRUE(sameRect(shownSelection(editor), original, 0.02)) << "the copy is at " << inches(shownSelection(editor));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 5.75));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).center().x() - 5.75) < 0.02, 10000)
+        << "the copy is at " << inches(shownSelection(editor));
+    const double shift = (5.75 - original.center().x()) * 72.0;
+    const QRectF copiedFrame = job.frame.translated(shift, 0), copiedSquare = job.square.translated(shift, 0);
+    op.shot(QStringLiteral("duplicated"));
+    size_t sent = r.listener.received().size();
+    int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+
+    // Saved: the original and the copy.
+    QByteArray saved = savedDrawing(jobId);
+    QStringList savedFilled, savedStroked;
+    pathIds(saved, &savedFilled, &savedStroked);
+    ASSERT_EQ(savedFilled.size(), 2) << saved.toStdString();
+    ASSERT_EQ(savedStroked.size(), 2) << saved.toStdString();
+    std::vector<QRectF> frames = pathBoxes(saved, savedStroked);
+    expectSameBox("saved frame", frames[0], job.frame, 1.0);
+    expectSameBox("saved copy of the frame", frames[1], copiedFrame, 1.0);
+    std::vector<QRectF> squares = pathBoxes(saved, savedFilled);
+    expectSameBox("saved square", squares[0], job.square, 1.0);
+    expectSameBox("saved copy of the square", squares[1], copiedSquare, 1.0);
+
+    // Printed: both frames cut, both squares engraved whole.
+    QStringList problems;
+    std::vector<QRectF> cuts = cutBoxes(files, &problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(cuts.size(), 2u) << "the frame and its copy";
+    expectSameBox("cut frame", cuts[0], job.frame, 0.5);
+    expectSameBox("cut copy of the frame", cuts[1], copiedFrame, 0.5);
+    Printed p = printed(files.front());
+    Engraving e = engraving(files.front());
+    ASSERT_GT(e.resolution, 0);
+    const double squareDots = job.square.width() * e.perPoint() * job.square.height() * e.perPoint();
+    expectSameBox("engraved", p.engraved, job.square.united(copiedSquare), 1.5);
+    EXPECT_NEAR(double(e.dots), 2 * squareDots, 0.02 * squareDots) << "both squares, whole";
+
+    // The copy's square, clicked, deleted with Delete.
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(fitToContent(op, editor));
+    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+    // The copy is one group: clicked, ungrouped with Ctrl+U, and its square
+    // clicked.
+    const QPoint onCopy = windowPointOf(editor, copiedSquare.center() / 72.0).toPoint();
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, onCopy);
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF(copiedFrame.topLeft() / 72.0, copiedFrame.bottomRight() / 72.0), 0.03),
+                      5000)
+        << "the click selected " << inches(shownSelection(editor));
+    ASSERT_TRUE(editor.info->property("canUngroup").toBool());
+    displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000);
+    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, onCopy);
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF(copiedSquare.topLeft() / 72.0, copiedSquare.bottomRight() / 72.0), 0.03),
+                      5000)
+        << "the click selected " << inches(shownSelection(editor));
+    displayKey(op, editor, Qt::Key_Delete);
+    ASSERT_EVENTUALLY(!editor.info->property("hasSelectedItems").toBool(), 5000);
+    op.shot(QStringLiteral("duplicate-deleted"));
+    sent = r.listener.received().size();
+    logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    saved = savedDrawing(jobId);
+    savedFilled.clear();
+    savedStroked.clear();
+    pathIds(saved, &savedFilled, &savedStroked);
+    ASSERT_EQ(savedFilled.size(), 1) << saved.toStdString();
+    EXPECT_EQ(savedStroked.size(), 2) << saved.toStdString();
+    expectSameBox("saved square", drawingBounds(saved, savedFilled), job.square, 1.0);
+    problems.clear();
+    cuts = cutBoxes(files, &problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(cuts.size(), 2u) << "the frame and its copy";
+    expectSameBox("cut frame", cuts[0], job.frame, 0.5);
+    expectSameBox("cut copy of the frame", cuts[1], copiedFrame, 0.5);
+    p = printed(files.front());
+    e = engraving(files.front());
+    expectSameBox("engraved", p.engraved, job.square, 1.5);
+    EXPECT_NEAR(double(e.dots), squareDots, 0.02 * squareDots) << "the original square alone";
+    op.d.closeAll();
+}
+
+// The drawing turned by its rotation band with Ctrl held (in steps of 15
+// degrees) by 45 degrees, then, opened again, to 30 degrees by its angle
+// field: each time the saved drawing lies on the outline the editor shows,
+// the cut follows the corners of the saved frame and the whole turned square
+// is engraved.
+TEST(OperatorRoad, TurnedArtworkIsPrintedAsShown)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("turned.ps"), QStringLiteral("turned"), job));
+    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+    const double squareArea = job.square.width() * job.square.height();
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    auto printAndCompare = [&](const char *step, double degrees) {
+        SCOPED_TRACE(step);
+        const double angle = editor.info->property("selectionAngle").toDouble();
+        EXPECT_NEAR(std::fabs(std::remainder(angle, 2 * M_PI)), degrees * M_PI / 180.0, 0.01)
+            << "turned by " << angle * 180 / M_PI << " degrees";
+        const QPolygonF shown = shownOutline(editor);
+        const size_t sent = r.listener.received().size();
+        const int logged = r.dashboardOutput().size();
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+        ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/turned-%1.prn").arg(QLatin1String(step)));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(files.front());
+        const QByteArray saved = savedDrawing(jobId);
+        const QPolygonF savedFrame = drawingPoints(saved, job.stroked);
+        ASSERT_GE(savedFrame.size(), 4) << saved.toStdString();
+        EXPECT_LT(farthestFrom(savedFrame, shown), 1.0) << "the saved frame is not where the editor shows it";
+        const std::vector<QPolygonF> strokes = strokesInPoints(files.front());
+        ASSERT_EQ(strokes.size(), 1u) << "HP-GL strokes";
+        EXPECT_LT(farthestFrom(savedFrame, strokes.front()), 0.5) << "a corner of the saved frame is not cut";
+        EXPECT_LT(farthestFrom(strokes.front(), savedFrame), 0.5) << "the cut leaves the saved frame";
+        const Printed p = printed(files.front());
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        expectSameBox("engraved", p.engraved, drawingBounds(saved, job.filled), 1.5);
+        const Engraving e = engraving(files.front());
+        EXPECT_NEAR(double(e.dots), squareArea * e.perPoint() * e.perPoint(),
+                    0.03 * squareArea * e.perPoint() * e.perPoint())
+            << "the turned square is not engraved whole";
+    };
+
+    // By the rotation band: pressed beside the right edge, a quarter down,
+    // and carried 45 degrees about the centre with Ctrl held.
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    const QRectF box = shownSelection(editor);
+    const QPointF centre = windowPointOf(editor, box.center());
+    const QPointF press = windowPointOf(editor, QPointF(box.right(), box.top() + box.height() / 4)) + QPointF(18, 0);
+    QTest::mousePress(op.window->view(), Qt::LeftButton, Qt::ControlModifier, press.toPoint());
+    for (int step = 1; step <= 12; ++step) {
+        const QPointF at = QTransform::fromTranslate(-centre.x(), -centre.y())
+                               .map(press) * QTransform().rotate(45.0 * step / 12);
+        QTest::mouseEvent(QTest::MouseMove, op.window->view(), Qt::NoButton, Qt::ControlModifier,
+                          (at + centre).toPoint(), 10);
+    }
+    const QPointF end = QTransform::fromTranslate(-centre.x(), -centre.y()).map(press) * QTransform().rotate(45.0);
+    QTest::mouseRelease(op.window->view(), Qt::LeftButton, Qt::ControlModifier, (end + centre).toPoint(), 10);
+    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), 2 * M_PI))
+                                - M_PI / 4)
+                          < 0.01,
+                      5000)
+        << "turned by " << editor.info->property("selectionAngle").toDouble() * 180 / M_PI << " degrees";
+    op.shot(QStringLiteral("turned-by-band"));
+    ASSERT_NO_FATAL_FAILURE(printAndCompare("band", 45));
+
+    // By the angle field.
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 30));
+    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), 2 * M_PI))
+                                - M_PI / 6)
+                          < 0.01,
+                      10000)
+        << "turned by " << editor.info->property("selectionAngle").toDouble() * 180 / M_PI << " degrees";
+    op.shot(QStringLiteral("turned-by-field"));
+    ASSERT_NO_FATAL_FAILURE(printAndCompare("field", 30));
+    op.d.closeAll();
+}
+
+namespace {
+
+// The rows of the editor's process list, top to bottom.
+std::vector<QQuickItem *> processRows(const OpenedEditor &e)
+{
+    std::vector<QQuickItem *> rows;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == QLatin1String("processItem") && child->isVisible())
+                rows.push_back(child);
+            search(child);
+        }
+    };
+    search(e.dialog);
+    std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    return rows;
+}
+
+// The process list's rows as "name:type" texts.
+QString processesShown(const OpenedEditor &e)
+{
+    QStringList shown;
+    for (QQuickItem *row : processRows(e)) {
+        QQuickItem *name = findItem(row, QStringLiteral("processName"));
+        QQuickItem *kind = findItem(row, QStringLiteral("processKind"));
+        shown << (name ? name->property("text").toString() : QString()) + QLatin1Char(':')
+                     + (kind ? kind->property("text").toString() : QString());
+    }
+    return shown.join(QLatin1String(", "));
+}
+
+} // namespace
+
+// A job whose one engrave process takes the square and its hairline frame,
+// split by "Hairlines" in the editor and the split undone with Ctrl+Z:
+// Quick Print engraves both and cuts nothing. Split, undone and redone with
+// Ctrl+Shift+Z: Quick Print cuts the frame and engraves the square alone.
+TEST(OperatorRoad, AProcessSplitByHairlinesIsPrintedAsItsUndoStepsLeaveIt)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    // The frame drawn with a hairline, a tenth of a point wide.
+    QByteArray hairline = kDrawingOnLetter;
+    hairline.replace("0.5 setlinewidth", "0.1 setlinewidth");
+    ASSERT_NO_FATAL_FAILURE(
+        printTheDrawingIntoTheSuite(QStringLiteral("hairlines.ps"), QStringLiteral("hairlines"), job, hairline));
+    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled + job.stroked, {});
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    struct Case {
+        const char *name;
+        bool redone;
+    };
+    for (const Case &c : {Case{"undone", false}, Case{"redone", true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        std::vector<QQuickItem *> rows;
+        // The engrave process with everything, first.
+        ASSERT_EVENTUALLY((rows = processRows(editor)).size() >= 1, 10000);
+        op.d.click(rows.front());
+        QQuickItem *split = nullptr;
+        ASSERT_EVENTUALLY((split = findItem(rows.front(), QStringLiteral("splitHairlinesButton"))) && split->isVisible()
+                              && split->isEnabled(),
+                          5000)
+            << processesShown(editor).toStdString();
+        const QString before = processesShown(editor);
+        op.d.click(split);
+        ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000) << "the split was refused";
+        ASSERT_EVENTUALLY(processesShown(editor) != before, 5000);
+        const QString after = processesShown(editor);
+        displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(processesShown(editor) == before, 5000)
+            << "undone to " << processesShown(editor).toStdString() << ", was " << before.toStdString();
+        if (c.redone) {
+            displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            ASSERT_EVENTUALLY(processesShown(editor) == after, 5000)
+                << "redone to " << processesShown(editor).toStdString() << ", split " << after.toStdString();
+        }
+        op.shot(QStringLiteral("split-by-hairlines-") + QLatin1String(c.name));
+        const size_t sent = r.listener.received().size();
+        const int logged = r.dashboardOutput().size();
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+        ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+        const Printed p = printed(files.front());
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_GT(p.dots, 0) << "nothing is engraved";
+        if (c.redone) {
+            ASSERT_EQ(p.strokes, 1u) << "the frame is not cut";
+            expectSameBox("cut", p.cut, job.frame, 0.5);
+            EXPECT_EQ(p.dots, p.boxDots) << "more than the square is engraved";
+            expectSameBox("engraved", p.engraved, job.square, 1.5);
+        } else {
+            EXPECT_EQ(p.strokes, 0u) << "something is cut";
+            expectSameBox("engraved", p.engraved, job.square.united(job.frame), 1.5);
+        }
+    }
+    op.d.closeAll();
 }
 
 // Step 4 of the lens-camera calibration: the job manager asks the dashboard
