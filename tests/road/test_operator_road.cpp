@@ -1075,10 +1075,10 @@ struct PagePaths {
 
 // A job of the library with the drawing, an engrave process for the filled
 // paths and a vector process for the stroked ones, page by page.
+int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QString &processes);
+
 int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QList<PagePaths> &pages)
 {
-    const int jobDataId = addRow(QStringLiteral("JobData"), {{QStringLiteral("JobData"), drawing},
-                                                            {QStringLiteral("OriginalJobData"), QByteArray("")}});
     QString engraved, cut;
     for (int i = 0; i < pages.size(); ++i) {
         const QString page = QStringLiteral("<processPage page=\"%1\">").arg(i);
@@ -1091,6 +1091,15 @@ int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QLis
                        "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
                        "<objects>%2</objects></process></list>")
             .arg(engraved, cut);
+    return addLibraryJob(stored, drawing, processes);
+}
+
+// A job of the library with the drawing and the processes of that stored
+// process list.
+int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QString &processes)
+{
+    const int jobDataId = addRow(QStringLiteral("JobData"), {{QStringLiteral("JobData"), drawing},
+                                                            {QStringLiteral("OriginalJobData"), QByteArray("")}});
     // The processes are also the ones the job came with (what Revert puts
     // back).
     const int settingsId = addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), QString("")},
@@ -2409,9 +2418,9 @@ QString processesShown(const OpenedEditor &e)
 {
     QStringList shown;
     for (QQuickItem *row : processRows(e)) {
-        QQuickItem *name = findItem(row, QStringLiteral("processName"));
+        QQuickItem *name = findItem(row, QStringLiteral("processNameInput"));
         QQuickItem *kind = findItem(row, QStringLiteral("processKind"));
-        shown << (name ? name->property("text").toString() : QString()) + QLatin1Char(':')
+        shown << (name ? name->property("editableText").toString() : QString()) + QLatin1Char(':')
                      + (kind ? kind->property("text").toString() : QString());
     }
     return shown.join(QLatin1String(", "));
@@ -2487,6 +2496,233 @@ TEST(OperatorRoad, AProcessSplitByHairlinesIsPrintedAsItsUndoStepsLeaveIt)
             expectSameBox("engraved", p.engraved, job.square.united(job.frame), 1.5);
         }
     }
+    op.d.closeAll();
+}
+
+// Processes as they are stored: a process that is off sends nothing, and the
+// order of the stored list does not change what is engraved and cut.
+TEST(OperatorRoad, StoredProcessesDecideWhatIsEngravedAndCut)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("processes.ps"), QStringLiteral("processes"), job));
+    auto process = [](const char *name, int type, const QStringList &ids) {
+        return QStringLiteral("<process processName=\"%1\" processType=\"%2\" passes=\"1\" rasterSpeed=\"50\" "
+                              "vectorSpeed=\"50\"><objects><processPage page=\"0\">%3</processPage></objects></process>")
+            .arg(QLatin1String(name))
+            .arg(type)
+            .arg(objectList(ids));
+    };
+    struct Case {
+        const char *name;
+        QString processes;
+        bool engraved, cut;
+    };
+    const std::vector<Case> cases{
+        {"frame off", process("E", 1, job.filled) + process("V", 0, job.stroked), true, false},
+        {"square off", process("E", 0, job.filled) + process("V", 2, job.stroked), false, true},
+        {"vector listed first", process("V", 2, job.stroked) + process("E", 1, job.filled), true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int jobId = addLibraryJob(job.stored, job.stored.drawing,
+                                        QStringLiteral("<list>") + c.processes + QStringLiteral("</list>"));
+        ASSERT_GT(jobId, 0);
+        const size_t sent = r.listener.received().size();
+        const int logged = r.dashboardOutput().size();
+        jobManager()->printJobToDashboard(jobId, job.machineId, QTransform());
+        const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+        ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+        const Printed p = printed(files.front());
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        if (c.engraved) {
+            ASSERT_GT(p.dots, 0) << "the square is not engraved";
+            EXPECT_EQ(p.dots, p.boxDots);
+            expectSameBox("engraved", p.engraved, job.square, 1.5);
+        } else {
+            EXPECT_EQ(p.dots, 0) << "a process that is off engraves";
+        }
+        EXPECT_EQ(p.strokes, c.cut ? 1u : 0u);
+        if (c.cut && p.strokes == 1)
+            expectSameBox("cut", p.cut, job.frame, 0.5);
+    }
+}
+
+// One job's drawing copied with Ctrl+C and the job closed, a second job
+// opened and the copy pasted there with Ctrl+V: the copy joins the second
+// job as "Pasted Items", an engrave process of its own, so Quick Print
+// engraves the pasted square and frame where the editor shows them, and cuts
+// the second job's own frame alone. The second job saved with Save, opened
+// again and printed with Quick Print unchanged gives the same print; printed
+// from the job list while it is open and moved, unsaved, it prints as saved.
+TEST(OperatorRoad, AnotherJobsDrawingPastedIsEngravedAsPastedItems)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob from, into;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("copied.ps"), QStringLiteral("copied"), from));
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("pasted.ps"), QStringLiteral("pasted"), into));
+    const int fromId = addLibraryJob(from.stored, from.stored.drawing, from.filled, from.stroked);
+    StoredJob intoStored = into.stored;
+    intoStored.name = QStringLiteral("Pasted into");
+    const int intoId = addLibraryJob(intoStored, into.stored.drawing, into.filled, into.stroked);
+    ASSERT_GT(fromId, 0);
+    ASSERT_GT(intoId, 0);
+    ASSERT_TRUE(makeCurrentMachine(into.machineId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, fromId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    displayKey(op, editor, Qt::Key_C, Qt::ControlModifier);
+    // Moved after the copy, then closed unsaved: no part of the second job.
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 6.0));
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000);
+    QQuickItem *cancel = op.d.areaButton(false, QStringLiteral("cancelButton"));
+    ASSERT_TRUE(cancel);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+    op.d.click(cancel);
+    MessageDialog::setAutoAnswer(true);
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+
+    ASSERT_TRUE(openTheEditor(op, intoId, editor));
+    ASSERT_FALSE(UndoRedoManager::inst().allowUndo()) << "the first job's steps are still on the stack";
+    op.d.click(editor.display);
+    displayKey(op, editor, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(editor.info->property("hasSelectedItems").toBool(), 5000) << "Ctrl+V pasted nothing";
+    const QRectF pasted = shownSelection(editor);
+    const QRectF pastedPoints(pasted.topLeft() * 72.0, pasted.bottomRight() * 72.0);
+    ASSERT_NEAR(pastedPoints.width(), from.frame.width(), 1.0);
+    ASSERT_NEAR(pastedPoints.height(), from.frame.height(), 1.0);
+    ASSERT_EVENTUALLY(processesShown(editor).contains(QLatin1String("Pasted Items:Engrave")), 5000)
+        << processesShown(editor).toStdString();
+    op.shot(QStringLiteral("pasted-from-another-job"));
+    auto checkPrint = [&](const QByteArray &file) {
+        const Printed p = printed(file);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(p.strokes, 1u) << "the job's own frame alone is cut";
+        expectSameBox("cut", p.cut, into.frame, 0.5);
+        ASSERT_GT(p.dots, 0);
+        expectSameBox("engraved", p.engraved, into.square.united(pastedPoints), 1.5);
+    };
+    size_t sent = r.listener.received().size();
+    int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    std::vector<QByteArray> files = printOf(intoStored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    {
+        SCOPED_TRACE("pasted");
+        checkPrint(files.front());
+    }
+    const QByteArray saved = savedDrawing(intoId);
+    QStringList savedFilled, savedStroked;
+    pathIds(saved, &savedFilled, &savedStroked);
+    ASSERT_EQ(savedStroked.size(), 2) << saved.toStdString();
+    std::vector<QRectF> frames = pathBoxes(saved, savedStroked);
+    const QRectF savedPasted = sameRect(frames[0], into.frame, 1.0) ? frames[1] : frames[0];
+    expectSameBox("saved pasted frame", savedPasted, pastedPoints, 1.0);
+
+    // Saved with Save, opened again, Quick Print unchanged.
+    QString why;
+    ASSERT_TRUE(saveThroughTheJobEditDialog(intoId, &why)) << why.toStdString();
+    ASSERT_TRUE(openTheEditor(op, intoId, editor));
+    sent = r.listener.received().size();
+    logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    files = printOf(intoStored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    {
+        SCOPED_TRACE("saved and opened again");
+        checkPrint(files.front());
+    }
+
+    // Open and moved, unsaved, and printed from the job list meanwhile.
+    ASSERT_TRUE(openTheEditor(op, intoId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 6.5, &before));
+    sent = r.listener.received().size();
+    logged = r.dashboardOutput().size();
+    jobManager()->printJobToDashboard(intoId, into.machineId, QTransform());
+    files = printOf(intoStored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    {
+        SCOPED_TRACE("printed from the list while open");
+        checkPrint(files.front());
+    }
+    op.d.closeAll();
+}
+
+namespace {
+
+// The ids of the drawing's pictures.
+QStringList imageIds(const QByteArray &svg)
+{
+    QStringList ids;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("image")
+            && xml.attributes().hasAttribute(QLatin1String("id")))
+            ids << xml.attributes().value(QLatin1String("id")).toString();
+    return ids;
+}
+
+} // namespace
+
+// A photo printed in and engraved, then scaled to half its width (linked)
+// and moved by its X field in the editor: Quick Print engraves it where and
+// as large as the editor shows it, measured against the box of the ink of
+// the job printed as it came in.
+TEST(OperatorRoad, AScaledAndMovedPhotoIsEngravedAsShown)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    const StoredJob stored = printIntoTheSuite(intakeFile(QStringLiteral("photo.ps")), QStringLiteral("photo edited"));
+    ASSERT_GT(stored.id, 0);
+    const QStringList images = imageIds(stored.drawing);
+    ASSERT_FALSE(images.isEmpty()) << stored.drawing.left(2000).toStdString();
+    const int machineId = shopLaserId();
+    ASSERT_GT(machineId, 0);
+    const int jobId = addLibraryJob(stored, stored.drawing, images, {});
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+    size_t sent = r.listener.received().size();
+    int logged = r.dashboardOutput().size();
+    jobManager()->printJobToDashboard(jobId, machineId, QTransform());
+    std::vector<QByteArray> files = printOf(stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const Printed asStored = printed(files.front());
+    ASSERT_GT(asStored.dots, 0) << "the photo is not engraved";
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    const QRectF before = shownSelection(editor);
+    ASSERT_TRUE(editor.tools->property("linked").toBool());
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", before.width() / 2));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).width() - before.width() / 2) < 0.02, 10000)
+        << inches(shownSelection(editor));
+    const double x = before.left() + before.width() * 0.7;
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", x));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).center().x() - x) < 0.02, 10000) << inches(shownSelection(editor));
+    const QRectF after = shownSelection(editor);
+    EXPECT_NEAR(after.height(), before.height() / 2, 0.02) << "not scaled in proportion";
+    op.shot(QStringLiteral("photo-scaled"));
+    sent = r.listener.received().size();
+    logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    files = printOf(stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const Printed p = printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0) << "the photo is not engraved";
+    // The first print's ink, carried from the box shown before to the box
+    // shown after.
+    const double s = after.width() / before.width();
+    const QPointF from = before.topLeft() * 72.0, to = after.topLeft() * 72.0;
+    const QRectF expected(to + (asStored.engraved.topLeft() - from) * s, asStored.engraved.size() * s);
+    expectSameBox("engraved", p.engraved, expected, 2.0);
     op.d.closeAll();
 }
 
