@@ -2726,6 +2726,74 @@ TEST(OperatorRoad, AScaledAndMovedPhotoIsEngravedAsShown)
     op.d.closeAll();
 }
 
+// Several edits, then several undos and a redo: moved by its X field, turned
+// by 90 degrees, duplicated with Ctrl+D and the copy deleted; Ctrl+Z three
+// times takes back the deletion, the copy and the turn, and Ctrl+Y turns it
+// again. Quick Print sends the one drawing, moved and turned, where the
+// editor shows it, without the copy.
+TEST(OperatorRoad, SeveralEditsUndoneAndOneRedoneArePrintedAsShown)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("undone.ps"), QStringLiteral("undone"), job));
+    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+    const int afterMove = UndoRedoManager::inst().index();
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 90));
+    auto turned = [&] {
+        return std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), M_PI)) - M_PI / 2)
+               < 0.01;
+    };
+    ASSERT_EVENTUALLY(turned(), 10000);
+    ASSERT_EQ(UndoRedoManager::inst().index(), afterMove + 1) << "the turn is not a step of its own";
+    const QPolygonF shownTurned = shownOutline(editor);
+    displayKey(op, editor, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == afterMove + 2, 5000) << "Ctrl+D did nothing";
+    displayKey(op, editor, Qt::Key_Delete);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == afterMove + 3, 5000) << "Delete did nothing";
+    for (int i = 0; i < 3; ++i)
+        displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == afterMove, 5000);
+    displayKey(op, editor, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == afterMove + 1, 5000);
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_TRUE(turned()) << "Ctrl+A selects " << editor.info->property("selectionAngle").toDouble() * 180 / M_PI
+                          << " degrees";
+    EXPECT_LT(farthestFrom(shownOutline(editor), shownTurned), 1.0) << "the redone turn is not the typed one";
+    op.shot(QStringLiteral("undone-and-redone"));
+
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const QByteArray saved = savedDrawing(jobId);
+    QStringList savedFilled, savedStroked;
+    pathIds(saved, &savedFilled, &savedStroked);
+    EXPECT_EQ(savedFilled.size(), 1) << "the copy is saved: " << saved.toStdString();
+    EXPECT_EQ(savedStroked.size(), 1) << "the copy is saved: " << saved.toStdString();
+    const QPolygonF savedFrame = drawingPoints(saved, job.stroked);
+    ASSERT_GE(savedFrame.size(), 4) << saved.toStdString();
+    EXPECT_LT(farthestFrom(savedFrame, shownTurned), 1.0) << "the saved frame is not where the editor shows it";
+    const std::vector<QPolygonF> strokes = strokesInPoints(files.front());
+    ASSERT_EQ(strokes.size(), 1u) << "HP-GL strokes";
+    EXPECT_LT(farthestFrom(savedFrame, strokes.front()), 0.5) << "a corner of the saved frame is not cut";
+    const Printed p = printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0);
+    EXPECT_EQ(p.dots, p.boxDots) << "the engraved square is not whole, or more is engraved";
+    expectSameBox("engraved", p.engraved, drawingBounds(saved, job.filled), 1.5);
+    op.d.closeAll();
+}
+
 // Step 4 of the lens-camera calibration: the job manager asks the dashboard
 // for the calibration pattern, and the dashboard sends its built-in print file
 // to the machine unchanged. The machine is the one added through "Add Laser
