@@ -784,7 +784,7 @@ std::string compared(const char *what, const QRectF &printed, const QRectF &draw
 QTransform svgTransform(const QString &text)
 {
     QTransform t;
-    static const QRegularExpression item(QStringLiteral("(matrix|translate|scale)\\s*\\(([^)]*)\\)"));
+    static const QRegularExpression item(QStringLiteral("(matrix|translate|scale|rotate)\\s*\\(([^)]*)\\)"));
     for (auto it = item.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
         QList<double> v;
@@ -797,17 +797,22 @@ QTransform svgTransform(const QString &text)
             step = QTransform::fromTranslate(v[0], v.size() > 1 ? v[1] : 0.0);
         else if (m.captured(1) == QLatin1String("scale") && !v.isEmpty())
             step = QTransform::fromScale(v[0], v.size() > 1 ? v[1] : v[0]);
+        else if (m.captured(1) == QLatin1String("rotate") && !v.isEmpty()) {
+            const QPointF c = v.size() > 2 ? QPointF(v[1], v[2]) : QPointF();
+            step = QTransform::fromTranslate(-c.x(), -c.y()) * QTransform().rotate(v[0])
+                   * QTransform::fromTranslate(c.x(), c.y());
+        }
         t = step * t;
     }
     return t;
 }
 
-// The box, in the drawing's points, of the points of the paths with the
-// given ids (their straight lines and curve points, transformed by the
-// paths' and their groups' transforms).
-QRectF drawingBounds(const QByteArray &svg, const QStringList &ids)
+// The points of the paths with the given ids, in the drawing's points
+// (their straight lines and curve points, transformed by the paths' and
+// their groups' transforms).
+QPolygonF drawingPoints(const QByteArray &svg, const QStringList &ids)
 {
-    QRectF box;
+    QPolygonF all;
     QList<QTransform> stack{QTransform()};
     QXmlStreamReader xml(svg);
     static const QRegularExpression number(QStringLiteral("-?[0-9]*\\.?[0-9]+(e-?[0-9]+)?"));
@@ -826,12 +831,17 @@ QRectF drawingBounds(const QByteArray &svg, const QStringList &ids)
         QList<double> v;
         for (auto it = number.globalMatch(a.value(QLatin1String("d"))); it.hasNext();)
             v << it.next().captured(0).toDouble();
-        QPolygonF points;
         for (int i = 0; i + 1 < v.size(); i += 2)
-            points << stack.last().map(QPointF(v[i], v[i + 1]));
-        box = box.isNull() ? points.boundingRect() : box.united(points.boundingRect());
+            all << stack.last().map(QPointF(v[i], v[i + 1]));
     }
-    return box;
+    return all;
+}
+
+// The box of those points.
+QRectF drawingBounds(const QByteArray &svg, const QStringList &ids)
+{
+    const QPolygonF points = drawingPoints(svg, ids);
+    return points.isEmpty() ? QRectF() : points.boundingRect();
 }
 
 int addRow(const QString &tableName, const QList<QPair<QString, QVariant>> &values)
@@ -1065,10 +1075,10 @@ struct PagePaths {
 
 // A job of the library with the drawing, an engrave process for the filled
 // paths and a vector process for the stroked ones, page by page.
+int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QString &processes);
+
 int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QList<PagePaths> &pages)
 {
-    const int jobDataId = addRow(QStringLiteral("JobData"), {{QStringLiteral("JobData"), drawing},
-                                                            {QStringLiteral("OriginalJobData"), QByteArray("")}});
     QString engraved, cut;
     for (int i = 0; i < pages.size(); ++i) {
         const QString page = QStringLiteral("<processPage page=\"%1\">").arg(i);
@@ -1081,6 +1091,15 @@ int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QLis
                        "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
                        "<objects>%2</objects></process></list>")
             .arg(engraved, cut);
+    return addLibraryJob(stored, drawing, processes);
+}
+
+// A job of the library with the drawing and the processes of that stored
+// process list.
+int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QString &processes)
+{
+    const int jobDataId = addRow(QStringLiteral("JobData"), {{QStringLiteral("JobData"), drawing},
+                                                            {QStringLiteral("OriginalJobData"), QByteArray("")}});
     // The processes are also the ones the job came with (what Revert puts
     // back).
     const int settingsId = addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), QString("")},
@@ -1522,9 +1541,10 @@ struct DrawnJob
     int machineId = 0;
 };
 
-void printTheDrawingIntoTheSuite(const QString &fileName, const QString &title, DrawnJob &job)
+void printTheDrawingIntoTheSuite(const QString &fileName, const QString &title, DrawnJob &job,
+                                 const QByteArray &postScript = kDrawingOnLetter)
 {
-    job.stored = printPostScriptIntoTheSuite(fileName, kDrawingOnLetter, title);
+    job.stored = printPostScriptIntoTheSuite(fileName, postScript, title);
     ASSERT_GT(job.stored.id, 0);
     pathIds(job.stored.drawing, &job.filled, &job.stroked);
     ASSERT_FALSE(job.filled.isEmpty() || job.stroked.isEmpty()) << job.stored.drawing.toStdString();
@@ -2052,6 +2072,726 @@ TEST(OperatorRoad, AnEditedJobClosedWithCancelPrintsWhatTheOperatorChose)
         ASSERT_EQ(p.strokes, 1u) << "HP-GL strokes";
         expectSameBox("cut", p.cut, expected, 0.5);
     }
+}
+
+namespace {
+
+// A point of the page (inches) where the window shows it.
+QPointF windowPointOf(const OpenedEditor &e, const QPointF &inches)
+{
+    QQuickItem *canvas = nullptr; // the layer the drawing is painted on
+    for (QQuickItem *child : e.display->childItems())
+        if (child->inherits("ZGraphicsView"))
+            canvas = child;
+    if (!canvas)
+        return QPointF(-1, -1);
+    return canvas->mapToScene(e.info->property("transform").value<QTransform>().map(inches * e.perInch));
+}
+
+// A key typed with the drawing in focus.
+void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key,
+                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    e.display->forceActiveFocus();
+    QTest::keyClick(op.window->view(), key, modifiers);
+}
+
+QRectF shownSelection(const OpenedEditor &e)
+{
+    return e.info->property("selectionRectInInches").toRectF();
+}
+
+// A click on the display, then Ctrl+A.
+::testing::AssertionResult selectEverything(JobManagerOperator &op, const OpenedEditor &e)
+{
+    op.d.click(e.display);
+    displayKey(op, e, Qt::Key_A, Qt::ControlModifier);
+    if (!QTest::qWaitFor([&] { return e.info->property("hasSelectedItems").toBool(); }, 5000))
+        return ::testing::AssertionFailure() << "Ctrl+A selected nothing";
+    return ::testing::AssertionSuccess();
+}
+
+// "To Fit" clicked, and the view once it stands still.
+::testing::AssertionResult fitToContent(JobManagerOperator &op, const OpenedEditor &e)
+{
+    QQuickItem *fit = findItem(e.dialog, QStringLiteral("toFitButton"));
+    if (!fit)
+        return ::testing::AssertionFailure() << "no To Fit";
+    op.d.click(fit);
+    QRectF visible;
+    if (!QTest::qWaitFor(
+            [&] {
+                const QRectF now = e.display->property("visibleAreaInInches").toRectF();
+                const bool still = now == visible;
+                visible = now;
+                QTest::qWait(100);
+                return still;
+            },
+            5000))
+        return ::testing::AssertionFailure() << "the view does not stand still";
+    return ::testing::AssertionSuccess();
+}
+
+// The engraved dots of a print file and its resolution.
+struct Engraving {
+    qint64 dots = 0;
+    int resolution = 0;
+    double perPoint() const { return resolution / 72.0; }
+};
+
+Engraving engraving(const QByteArray &file)
+{
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+    return {PrintFileDecoder::rasterInk(decoded.rows).dots, decoded.resolution};
+}
+
+// The pen strokes of a print file, in points.
+std::vector<QPolygonF> strokesInPoints(const QByteArray &file)
+{
+    std::vector<QPolygonF> strokes;
+    for (const QPolygonF &stroke : PrintFileDecoder::decode(file).strokes) {
+        QPolygonF points;
+        for (const QPointF &p : stroke)
+            points << p * 72.0;
+        strokes.push_back(points);
+    }
+    return strokes;
+}
+
+// The largest distance from a point of `from` to the nearest point of `to`.
+double farthestFrom(const QPolygonF &from, const QPolygonF &to)
+{
+    double worst = 0;
+    for (const QPointF &p : from) {
+        double nearest = 1e300;
+        for (const QPointF &q : to)
+            nearest = std::min(nearest, std::hypot(p.x() - q.x(), p.y() - q.y()));
+        worst = std::max(worst, nearest);
+    }
+    return worst;
+}
+
+// The selection as the editor draws it: its box turned by its angle about
+// the box's centre, in points.
+QPolygonF shownOutline(const OpenedEditor &e)
+{
+    const QRectF box = shownSelection(e);
+    const QRectF points(box.topLeft() * 72.0, box.bottomRight() * 72.0);
+    const double degrees = e.info->property("selectionAngle").toDouble() * 180.0 / M_PI;
+    const QTransform turn = QTransform::fromTranslate(-points.center().x(), -points.center().y())
+                            * QTransform().rotate(degrees)
+                            * QTransform::fromTranslate(points.center().x(), points.center().y());
+    return turn.map(QPolygonF(points));
+}
+
+// The stroked paths of a drawing one by one, left to right by their boxes.
+std::vector<QRectF> pathBoxes(const QByteArray &svg, const QStringList &ids)
+{
+    std::vector<QRectF> boxes;
+    for (const QString &id : ids)
+        boxes.push_back(drawingBounds(svg, {id}));
+    std::sort(boxes.begin(), boxes.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+    return boxes;
+}
+
+} // namespace
+
+// Everything duplicated with Ctrl+D and the copy moved by its X field: Quick
+// Print cuts both frames and engraves both squares, the copy with the
+// processes of its original, where the saved drawing has them. The copy's
+// square then selected by a click and deleted: the machine gets the original
+// square alone and both frames.
+TEST(OperatorRoad, ADuplicateIsPrintedLikeItsOriginalAndADeletedPartIsNot)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("duplicated.ps"), QStringLiteral("duplicated"), job));
+    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    const QRectF original = shownSelection(editor);
+    displayKey(op, editor, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000) << "Ctrl+D did nothing";
+    ASSERT_TRUE(sameRect(shownSelection(editor), original, 0.02)) << "the copy is at " << inches(shownSelection(editor));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 5.75));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).center().x() - 5.75) < 0.02, 10000)
+        << "the copy is at " << inches(shownSelection(editor));
+    const double shift = (5.75 - original.center().x()) * 72.0;
+    const QRectF copiedFrame = job.frame.translated(shift, 0), copiedSquare = job.square.translated(shift, 0);
+    op.shot(QStringLiteral("duplicated"));
+    size_t sent = r.listener.received().size();
+    int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+
+    // Saved: the original and the copy.
+    QByteArray saved = savedDrawing(jobId);
+    QStringList savedFilled, savedStroked;
+    pathIds(saved, &savedFilled, &savedStroked);
+    ASSERT_EQ(savedFilled.size(), 2) << saved.toStdString();
+    ASSERT_EQ(savedStroked.size(), 2) << saved.toStdString();
+    std::vector<QRectF> frames = pathBoxes(saved, savedStroked);
+    expectSameBox("saved frame", frames[0], job.frame, 1.0);
+    expectSameBox("saved copy of the frame", frames[1], copiedFrame, 1.0);
+    std::vector<QRectF> squares = pathBoxes(saved, savedFilled);
+    expectSameBox("saved square", squares[0], job.square, 1.0);
+    expectSameBox("saved copy of the square", squares[1], copiedSquare, 1.0);
+
+    // Printed: both frames cut, both squares engraved whole.
+    QStringList problems;
+    std::vector<QRectF> cuts = cutBoxes(files, &problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(cuts.size(), 2u) << "the frame and its copy";
+    expectSameBox("cut frame", cuts[0], job.frame, 0.5);
+    expectSameBox("cut copy of the frame", cuts[1], copiedFrame, 0.5);
+    Printed p = printed(files.front());
+    Engraving e = engraving(files.front());
+    ASSERT_GT(e.resolution, 0);
+    const double squareDots = job.square.width() * e.perPoint() * job.square.height() * e.perPoint();
+    expectSameBox("engraved", p.engraved, job.square.united(copiedSquare), 1.5);
+    EXPECT_NEAR(double(e.dots), 2 * squareDots, 0.02 * squareDots) << "both squares, whole";
+
+    // The copy's square, clicked, deleted with Delete.
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(fitToContent(op, editor));
+    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+    // The copy is one group: clicked, ungrouped with Ctrl+U, and its square
+    // clicked.
+    const QPoint onCopy = windowPointOf(editor, copiedSquare.center() / 72.0).toPoint();
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, onCopy);
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF(copiedFrame.topLeft() / 72.0, copiedFrame.bottomRight() / 72.0), 0.03),
+                      5000)
+        << "the click selected " << inches(shownSelection(editor));
+    ASSERT_TRUE(editor.info->property("canUngroup").toBool());
+    displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000);
+    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, onCopy);
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF(copiedSquare.topLeft() / 72.0, copiedSquare.bottomRight() / 72.0), 0.03),
+                      5000)
+        << "the click selected " << inches(shownSelection(editor));
+    displayKey(op, editor, Qt::Key_Delete);
+    ASSERT_EVENTUALLY(!editor.info->property("hasSelectedItems").toBool(), 5000);
+    op.shot(QStringLiteral("duplicate-deleted"));
+    sent = r.listener.received().size();
+    logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    saved = savedDrawing(jobId);
+    savedFilled.clear();
+    savedStroked.clear();
+    pathIds(saved, &savedFilled, &savedStroked);
+    ASSERT_EQ(savedFilled.size(), 1) << saved.toStdString();
+    EXPECT_EQ(savedStroked.size(), 2) << saved.toStdString();
+    expectSameBox("saved square", drawingBounds(saved, savedFilled), job.square, 1.0);
+    problems.clear();
+    cuts = cutBoxes(files, &problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(cuts.size(), 2u) << "the frame and its copy";
+    expectSameBox("cut frame", cuts[0], job.frame, 0.5);
+    expectSameBox("cut copy of the frame", cuts[1], copiedFrame, 0.5);
+    p = printed(files.front());
+    e = engraving(files.front());
+    expectSameBox("engraved", p.engraved, job.square, 1.5);
+    EXPECT_NEAR(double(e.dots), squareDots, 0.02 * squareDots) << "the original square alone";
+    op.d.closeAll();
+}
+
+// The drawing turned by its rotation band with Ctrl held (in steps of 15
+// degrees) by 45 degrees, then, opened again, to 30 degrees by its angle
+// field: each time the saved drawing lies on the outline the editor shows,
+// the cut follows the corners of the saved frame and the whole turned square
+// is engraved.
+TEST(OperatorRoad, TurnedArtworkIsPrintedAsShown)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("turned.ps"), QStringLiteral("turned"), job));
+    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+    const double squareArea = job.square.width() * job.square.height();
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    auto printAndCompare = [&](const char *step, double degrees) {
+        SCOPED_TRACE(step);
+        const double angle = editor.info->property("selectionAngle").toDouble();
+        EXPECT_NEAR(std::fabs(std::remainder(angle, 2 * M_PI)), degrees * M_PI / 180.0, 0.01)
+            << "turned by " << angle * 180 / M_PI << " degrees";
+        const QPolygonF shown = shownOutline(editor);
+        const size_t sent = r.listener.received().size();
+        const int logged = r.dashboardOutput().size();
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+        ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/turned-%1.prn").arg(QLatin1String(step)));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(files.front());
+        const QByteArray saved = savedDrawing(jobId);
+        const QPolygonF savedFrame = drawingPoints(saved, job.stroked);
+        ASSERT_GE(savedFrame.size(), 4) << saved.toStdString();
+        EXPECT_LT(farthestFrom(savedFrame, shown), 1.0) << "the saved frame is not where the editor shows it";
+        const std::vector<QPolygonF> strokes = strokesInPoints(files.front());
+        ASSERT_EQ(strokes.size(), 1u) << "HP-GL strokes";
+        EXPECT_LT(farthestFrom(savedFrame, strokes.front()), 0.5) << "a corner of the saved frame is not cut";
+        EXPECT_LT(farthestFrom(strokes.front(), savedFrame), 0.5) << "the cut leaves the saved frame";
+        const Printed p = printed(files.front());
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        expectSameBox("engraved", p.engraved, drawingBounds(saved, job.filled), 1.5);
+        const Engraving e = engraving(files.front());
+        EXPECT_NEAR(double(e.dots), squareArea * e.perPoint() * e.perPoint(),
+                    0.03 * squareArea * e.perPoint() * e.perPoint())
+            << "the turned square is not engraved whole";
+    };
+
+    // By the rotation band: pressed beside the right edge, a quarter down,
+    // and carried 45 degrees about the centre with Ctrl held.
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    const QRectF box = shownSelection(editor);
+    const QPointF centre = windowPointOf(editor, box.center());
+    const QPointF press = windowPointOf(editor, QPointF(box.right(), box.top() + box.height() / 4)) + QPointF(18, 0);
+    QTest::mousePress(op.window->view(), Qt::LeftButton, Qt::ControlModifier, press.toPoint());
+    for (int step = 1; step <= 12; ++step) {
+        const QPointF at = QTransform::fromTranslate(-centre.x(), -centre.y())
+                               .map(press) * QTransform().rotate(45.0 * step / 12);
+        QTest::mouseEvent(QTest::MouseMove, op.window->view(), Qt::NoButton, Qt::ControlModifier,
+                          (at + centre).toPoint(), 10);
+    }
+    const QPointF end = QTransform::fromTranslate(-centre.x(), -centre.y()).map(press) * QTransform().rotate(45.0);
+    QTest::mouseRelease(op.window->view(), Qt::LeftButton, Qt::ControlModifier, (end + centre).toPoint(), 10);
+    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), 2 * M_PI))
+                                - M_PI / 4)
+                          < 0.01,
+                      5000)
+        << "turned by " << editor.info->property("selectionAngle").toDouble() * 180 / M_PI << " degrees";
+    op.shot(QStringLiteral("turned-by-band"));
+    ASSERT_NO_FATAL_FAILURE(printAndCompare("band", 45));
+
+    // By the angle field.
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 30));
+    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), 2 * M_PI))
+                                - M_PI / 6)
+                          < 0.01,
+                      10000)
+        << "turned by " << editor.info->property("selectionAngle").toDouble() * 180 / M_PI << " degrees";
+    op.shot(QStringLiteral("turned-by-field"));
+    ASSERT_NO_FATAL_FAILURE(printAndCompare("field", 30));
+    op.d.closeAll();
+}
+
+namespace {
+
+// The rows of the editor's process list, top to bottom.
+std::vector<QQuickItem *> processRows(const OpenedEditor &e)
+{
+    std::vector<QQuickItem *> rows;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == QLatin1String("processItem") && child->isVisible())
+                rows.push_back(child);
+            search(child);
+        }
+    };
+    search(e.dialog);
+    std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    return rows;
+}
+
+// The process list's rows as "name:type" texts.
+QString processesShown(const OpenedEditor &e)
+{
+    QStringList shown;
+    for (QQuickItem *row : processRows(e)) {
+        QQuickItem *name = findItem(row, QStringLiteral("processNameInput"));
+        QQuickItem *kind = findItem(row, QStringLiteral("processKind"));
+        shown << (name ? name->property("editableText").toString() : QString()) + QLatin1Char(':')
+                     + (kind ? kind->property("text").toString() : QString());
+    }
+    return shown.join(QLatin1String(", "));
+}
+
+} // namespace
+
+// A job whose one engrave process takes the square and its hairline frame,
+// split by "Hairlines" in the editor and the split undone with Ctrl+Z:
+// Quick Print engraves both and cuts nothing. Split, undone and redone with
+// Ctrl+Shift+Z: Quick Print cuts the frame and engraves the square alone.
+TEST(OperatorRoad, AProcessSplitByHairlinesIsPrintedAsItsUndoStepsLeaveIt)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    // The frame drawn with a hairline, a tenth of a point wide.
+    QByteArray hairline = kDrawingOnLetter;
+    hairline.replace("0.5 setlinewidth", "0.1 setlinewidth");
+    ASSERT_NO_FATAL_FAILURE(
+        printTheDrawingIntoTheSuite(QStringLiteral("hairlines.ps"), QStringLiteral("hairlines"), job, hairline));
+    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled + job.stroked, {});
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    struct Case {
+        const char *name;
+        bool redone;
+    };
+    for (const Case &c : {Case{"undone", false}, Case{"redone", true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        std::vector<QQuickItem *> rows;
+        // The engrave process with everything, first.
+        ASSERT_EVENTUALLY((rows = processRows(editor)).size() >= 1, 10000);
+        op.d.click(rows.front());
+        QQuickItem *split = nullptr;
+        ASSERT_EVENTUALLY((split = findItem(rows.front(), QStringLiteral("splitHairlinesButton"))) && split->isVisible()
+                              && split->isEnabled(),
+                          5000)
+            << processesShown(editor).toStdString();
+        const QString before = processesShown(editor);
+        op.d.click(split);
+        ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000) << "the split was refused";
+        ASSERT_EVENTUALLY(processesShown(editor) != before, 5000);
+        const QString after = processesShown(editor);
+        displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(processesShown(editor) == before, 5000)
+            << "undone to " << processesShown(editor).toStdString() << ", was " << before.toStdString();
+        if (c.redone) {
+            displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            ASSERT_EVENTUALLY(processesShown(editor) == after, 5000)
+                << "redone to " << processesShown(editor).toStdString() << ", split " << after.toStdString();
+        }
+        op.shot(QStringLiteral("split-by-hairlines-") + QLatin1String(c.name));
+        const size_t sent = r.listener.received().size();
+        const int logged = r.dashboardOutput().size();
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+        ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+        const Printed p = printed(files.front());
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_GT(p.dots, 0) << "nothing is engraved";
+        if (c.redone) {
+            ASSERT_EQ(p.strokes, 1u) << "the frame is not cut";
+            expectSameBox("cut", p.cut, job.frame, 0.5);
+            EXPECT_EQ(p.dots, p.boxDots) << "more than the square is engraved";
+            expectSameBox("engraved", p.engraved, job.square, 1.5);
+        } else {
+            EXPECT_EQ(p.strokes, 0u) << "something is cut";
+            expectSameBox("engraved", p.engraved, job.square.united(job.frame), 1.5);
+        }
+    }
+    op.d.closeAll();
+}
+
+// Processes as they are stored: a process that is off sends nothing, and the
+// order of the stored list does not change what is engraved and cut.
+TEST(OperatorRoad, StoredProcessesDecideWhatIsEngravedAndCut)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("processes.ps"), QStringLiteral("processes"), job));
+    auto process = [](const char *name, int type, const QStringList &ids) {
+        return QStringLiteral("<process processName=\"%1\" processType=\"%2\" passes=\"1\" rasterSpeed=\"50\" "
+                              "vectorSpeed=\"50\"><objects><processPage page=\"0\">%3</processPage></objects></process>")
+            .arg(QLatin1String(name))
+            .arg(type)
+            .arg(objectList(ids));
+    };
+    struct Case {
+        const char *name;
+        QString processes;
+        bool engraved, cut;
+    };
+    const std::vector<Case> cases{
+        {"frame off", process("E", 1, job.filled) + process("V", 0, job.stroked), true, false},
+        {"square off", process("E", 0, job.filled) + process("V", 2, job.stroked), false, true},
+        {"vector listed first", process("V", 2, job.stroked) + process("E", 1, job.filled), true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int jobId = addLibraryJob(job.stored, job.stored.drawing,
+                                        QStringLiteral("<list>") + c.processes + QStringLiteral("</list>"));
+        ASSERT_GT(jobId, 0);
+        const size_t sent = r.listener.received().size();
+        const int logged = r.dashboardOutput().size();
+        jobManager()->printJobToDashboard(jobId, job.machineId, QTransform());
+        const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+        ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+        const Printed p = printed(files.front());
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        if (c.engraved) {
+            ASSERT_GT(p.dots, 0) << "the square is not engraved";
+            EXPECT_EQ(p.dots, p.boxDots);
+            expectSameBox("engraved", p.engraved, job.square, 1.5);
+        } else {
+            EXPECT_EQ(p.dots, 0) << "a process that is off engraves";
+        }
+        EXPECT_EQ(p.strokes, c.cut ? 1u : 0u);
+        if (c.cut && p.strokes == 1)
+            expectSameBox("cut", p.cut, job.frame, 0.5);
+    }
+}
+
+// One job's drawing copied with Ctrl+C and the job closed, a second job
+// opened and the copy pasted there with Ctrl+V: the copy joins the second
+// job as "Pasted Items", an engrave process of its own, so Quick Print
+// engraves the pasted square and frame where the editor shows them, and cuts
+// the second job's own frame alone. The second job saved with Save, opened
+// again and printed with Quick Print unchanged gives the same print; printed
+// from the job list while it is open and moved, unsaved, it prints as saved.
+TEST(OperatorRoad, AnotherJobsDrawingPastedIsEngravedAsPastedItems)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob from, into;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("copied.ps"), QStringLiteral("copied"), from));
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("pasted.ps"), QStringLiteral("pasted"), into));
+    const int fromId = addLibraryJob(from.stored, from.stored.drawing, from.filled, from.stroked);
+    StoredJob intoStored = into.stored;
+    intoStored.name = QStringLiteral("Pasted into");
+    const int intoId = addLibraryJob(intoStored, into.stored.drawing, into.filled, into.stroked);
+    ASSERT_GT(fromId, 0);
+    ASSERT_GT(intoId, 0);
+    ASSERT_TRUE(makeCurrentMachine(into.machineId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, fromId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    displayKey(op, editor, Qt::Key_C, Qt::ControlModifier);
+    // Moved after the copy, then closed unsaved: no part of the second job.
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 6.0));
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000);
+    QQuickItem *cancel = op.d.areaButton(false, QStringLiteral("cancelButton"));
+    ASSERT_TRUE(cancel);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+    op.d.click(cancel);
+    MessageDialog::setAutoAnswer(true);
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+
+    ASSERT_TRUE(openTheEditor(op, intoId, editor));
+    ASSERT_FALSE(UndoRedoManager::inst().allowUndo()) << "the first job's steps are still on the stack";
+    op.d.click(editor.display);
+    displayKey(op, editor, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(editor.info->property("hasSelectedItems").toBool(), 5000) << "Ctrl+V pasted nothing";
+    const QRectF pasted = shownSelection(editor);
+    const QRectF pastedPoints(pasted.topLeft() * 72.0, pasted.bottomRight() * 72.0);
+    ASSERT_NEAR(pastedPoints.width(), from.frame.width(), 1.0);
+    ASSERT_NEAR(pastedPoints.height(), from.frame.height(), 1.0);
+    ASSERT_EVENTUALLY(processesShown(editor).contains(QLatin1String("Pasted Items:Engrave")), 5000)
+        << processesShown(editor).toStdString();
+    op.shot(QStringLiteral("pasted-from-another-job"));
+    auto checkPrint = [&](const QByteArray &file) {
+        const Printed p = printed(file);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(p.strokes, 1u) << "the job's own frame alone is cut";
+        expectSameBox("cut", p.cut, into.frame, 0.5);
+        ASSERT_GT(p.dots, 0);
+        expectSameBox("engraved", p.engraved, into.square.united(pastedPoints), 1.5);
+    };
+    size_t sent = r.listener.received().size();
+    int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    std::vector<QByteArray> files = printOf(intoStored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    {
+        SCOPED_TRACE("pasted");
+        checkPrint(files.front());
+    }
+    const QByteArray saved = savedDrawing(intoId);
+    QStringList savedFilled, savedStroked;
+    pathIds(saved, &savedFilled, &savedStroked);
+    ASSERT_EQ(savedStroked.size(), 2) << saved.toStdString();
+    std::vector<QRectF> frames = pathBoxes(saved, savedStroked);
+    const QRectF savedPasted = sameRect(frames[0], into.frame, 1.0) ? frames[1] : frames[0];
+    expectSameBox("saved pasted frame", savedPasted, pastedPoints, 1.0);
+
+    // Saved with Save, opened again, Quick Print unchanged.
+    QString why;
+    ASSERT_TRUE(saveThroughTheJobEditDialog(intoId, &why)) << why.toStdString();
+    ASSERT_TRUE(openTheEditor(op, intoId, editor));
+    sent = r.listener.received().size();
+    logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    files = printOf(intoStored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    {
+        SCOPED_TRACE("saved and opened again");
+        checkPrint(files.front());
+    }
+
+    // Open and moved, unsaved, and printed from the job list meanwhile.
+    ASSERT_TRUE(openTheEditor(op, intoId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 6.5, &before));
+    sent = r.listener.received().size();
+    logged = r.dashboardOutput().size();
+    jobManager()->printJobToDashboard(intoId, into.machineId, QTransform());
+    files = printOf(intoStored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    {
+        SCOPED_TRACE("printed from the list while open");
+        checkPrint(files.front());
+    }
+    op.d.closeAll();
+}
+
+namespace {
+
+// The ids of the drawing's pictures.
+QStringList imageIds(const QByteArray &svg)
+{
+    QStringList ids;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("image")
+            && xml.attributes().hasAttribute(QLatin1String("id")))
+            ids << xml.attributes().value(QLatin1String("id")).toString();
+    return ids;
+}
+
+} // namespace
+
+// A photo printed in and engraved, then scaled to half its width (linked)
+// and moved by its X field in the editor: Quick Print engraves it where and
+// as large as the editor shows it, measured against the box of the ink of
+// the job printed as it came in.
+TEST(OperatorRoad, AScaledAndMovedPhotoIsEngravedAsShown)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    const StoredJob stored = printIntoTheSuite(intakeFile(QStringLiteral("photo.ps")), QStringLiteral("photo edited"));
+    ASSERT_GT(stored.id, 0);
+    const QStringList images = imageIds(stored.drawing);
+    ASSERT_FALSE(images.isEmpty()) << stored.drawing.left(2000).toStdString();
+    const int machineId = shopLaserId();
+    ASSERT_GT(machineId, 0);
+    const int jobId = addLibraryJob(stored, stored.drawing, images, {});
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+    size_t sent = r.listener.received().size();
+    int logged = r.dashboardOutput().size();
+    jobManager()->printJobToDashboard(jobId, machineId, QTransform());
+    std::vector<QByteArray> files = printOf(stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const Printed asStored = printed(files.front());
+    ASSERT_GT(asStored.dots, 0) << "the photo is not engraved";
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    const QRectF before = shownSelection(editor);
+    ASSERT_TRUE(editor.tools->property("linked").toBool());
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", before.width() / 2));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).width() - before.width() / 2) < 0.02, 10000)
+        << inches(shownSelection(editor));
+    const double x = before.left() + before.width() * 0.7;
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", x));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).center().x() - x) < 0.02, 10000) << inches(shownSelection(editor));
+    const QRectF after = shownSelection(editor);
+    EXPECT_NEAR(after.height(), before.height() / 2, 0.02) << "not scaled in proportion";
+    op.shot(QStringLiteral("photo-scaled"));
+    sent = r.listener.received().size();
+    logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    files = printOf(stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const Printed p = printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0) << "the photo is not engraved";
+    // The first print's ink, carried from the box shown before to the box
+    // shown after.
+    const double s = after.width() / before.width();
+    const QPointF from = before.topLeft() * 72.0, to = after.topLeft() * 72.0;
+    const QRectF expected(to + (asStored.engraved.topLeft() - from) * s, asStored.engraved.size() * s);
+    expectSameBox("engraved", p.engraved, expected, 2.0);
+    op.d.closeAll();
+}
+
+// Several edits, then several undos and a redo: moved by its X field, turned
+// by 90 degrees, duplicated with Ctrl+D and the copy deleted; Ctrl+Z three
+// times takes back the deletion, the copy and the turn, and Ctrl+Y turns it
+// again. Quick Print sends the one drawing, moved and turned, where the
+// editor shows it, without the copy.
+TEST(OperatorRoad, SeveralEditsUndoneAndOneRedoneArePrintedAsShown)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("undone.ps"), QStringLiteral("undone"), job));
+    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+    const int afterMove = UndoRedoManager::inst().index();
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 90));
+    auto turned = [&] {
+        return std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), M_PI)) - M_PI / 2)
+               < 0.01;
+    };
+    ASSERT_EVENTUALLY(turned(), 10000);
+    ASSERT_EQ(UndoRedoManager::inst().index(), afterMove + 1) << "the turn is not a step of its own";
+    const QPolygonF shownTurned = shownOutline(editor);
+    displayKey(op, editor, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == afterMove + 2, 5000) << "Ctrl+D did nothing";
+    displayKey(op, editor, Qt::Key_Delete);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == afterMove + 3, 5000) << "Delete did nothing";
+    for (int i = 0; i < 3; ++i)
+        displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == afterMove, 5000);
+    displayKey(op, editor, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == afterMove + 1, 5000);
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_TRUE(turned()) << "Ctrl+A selects " << editor.info->property("selectionAngle").toDouble() * 180 / M_PI
+                          << " degrees";
+    EXPECT_LT(farthestFrom(shownOutline(editor), shownTurned), 1.0) << "the redone turn is not the typed one";
+    op.shot(QStringLiteral("undone-and-redone"));
+
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const QByteArray saved = savedDrawing(jobId);
+    QStringList savedFilled, savedStroked;
+    pathIds(saved, &savedFilled, &savedStroked);
+    EXPECT_EQ(savedFilled.size(), 1) << "the copy is saved: " << saved.toStdString();
+    EXPECT_EQ(savedStroked.size(), 1) << "the copy is saved: " << saved.toStdString();
+    const QPolygonF savedFrame = drawingPoints(saved, job.stroked);
+    ASSERT_GE(savedFrame.size(), 4) << saved.toStdString();
+    EXPECT_LT(farthestFrom(savedFrame, shownTurned), 1.0) << "the saved frame is not where the editor shows it";
+    const std::vector<QPolygonF> strokes = strokesInPoints(files.front());
+    ASSERT_EQ(strokes.size(), 1u) << "HP-GL strokes";
+    EXPECT_LT(farthestFrom(savedFrame, strokes.front()), 0.5) << "a corner of the saved frame is not cut";
+    const Printed p = printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0);
+    EXPECT_EQ(p.dots, p.boxDots) << "the engraved square is not whole, or more is engraved";
+    expectSameBox("engraved", p.engraved, drawingBounds(saved, job.filled), 1.5);
+    op.d.closeAll();
 }
 
 // Step 4 of the lens-camera calibration: the job manager asks the dashboard

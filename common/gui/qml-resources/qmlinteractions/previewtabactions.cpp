@@ -137,6 +137,13 @@ bool PreviewTabActions::updateThumbnails()
 
 void PreviewTabActions::itemsPasted(const std::unordered_set<SNode *> &items, int fromJobDataId)
 {
+    // Only the object that edits the job (the one with its item model) gives
+    // a paste to the processes: one that only reads the process list must
+    // not give it a second time, which would renew the pasted nodes' ids
+    // (a copy within the job then finds no process of its original) and
+    // file them as pasted from another job.
+    if (!model())
+        return;
     const std::shared_ptr<QmlProcessModel> processes = processModel();
     const std::shared_ptr<SvgDoc> doc = document();
     if (!processes || !doc)

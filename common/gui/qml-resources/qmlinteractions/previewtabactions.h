@@ -18,7 +18,8 @@ class SvgDoc;
 // model answers with documents and point vectors, none of which QML can
 // hold: this object takes the display and the models as plain objects and
 // joins them. Without a loaded drawing or a model each call does nothing
-// and reports false (or an empty answer).
+// and reports false (or an empty answer). Pasted and moved items go to the
+// processes only through an object that has the job's item model.
 class PreviewTabActions : public QObject
 {
     Q_OBJECT
