@@ -2794,6 +2794,143 @@ TEST(OperatorRoad, SeveralEditsUndoneAndOneRedoneArePrintedAsShown)
     op.d.closeAll();
 }
 
+namespace {
+
+// The slider of the laser value `title` ("Speed", "Power") of the process
+// shown on the Processes tab.
+QQuickItem *processValueSlider(const OpenedEditor &e, const QString &title)
+{
+    QQuickItem *values = findItem(e.dialog, QStringLiteral("currentProcessValues"));
+    QQuickItem *row = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!row && child->property("title").toString() == title && child->property("control").isValid())
+                row = child;
+            search(child);
+        }
+    };
+    if (values)
+        search(values);
+    QQuickItem *control = row ? row->property("control").value<QQuickItem *>() : nullptr;
+    if (!control)
+        return nullptr;
+    for (QQuickItem *child : control->childItems())
+        if (child->property("acceptableValueArray").isValid())
+            return child;
+    return nullptr;
+}
+
+// The numbers that follow `pattern`'s one capture in a print file.
+QList<double> valuesIn(const QByteArray &file, const QString &pattern)
+{
+    QList<double> found;
+    // The whole file: raster rows hold zero bytes.
+    const QString text = QString::fromLatin1(file.constData(), file.size());
+    QRegularExpressionMatchIterator it = QRegularExpression(pattern).globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured(1).toDouble();
+    return found;
+}
+
+} // namespace
+
+// The laser values set for each process on the Processes tab of the job
+// edit dialog, by a click on the process and on its slider, reach the
+// machine with the Quick Print that follows: the engraving's power in its
+// raster header, the cut's speed and power in its pen settings; and they are
+// kept with the job.
+TEST(OperatorRoad, LaserValuesSetOnTheProcessesTabAreTheMachinesValues)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("power.ps"), QStringLiteral("power"), job));
+    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QObject *processes = editor.dialog->property("processModel").value<QObject *>();
+    ASSERT_TRUE(processes);
+    QQuickItem *tab = findItem(editor.dialog, QStringLiteral("editTab1"));
+    ASSERT_TRUE(tab);
+    op.d.click(tab);
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 1, 5000);
+    auto stored = [&](int row, const QString &column) {
+        QVariant v;
+        QMetaObject::invokeMethod(processes, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, row),
+                                  Q_ARG(QString, column));
+        return v.toString();
+    };
+    // A click on the process's row, then on the slider at that fraction of
+    // its track; the value the process then holds.
+    QQuickItem *page = findItem(editor.dialog, QStringLiteral("processesPage"));
+    ASSERT_TRUE(page);
+    auto setByClick = [&](int row, const QString &title, const QString &column, double fraction) -> double {
+        QQuickItem *rowItem = nullptr;
+        QQuickItem *list = findItem(page, QStringLiteral("processList"));
+        if (!list || !QTest::qWaitFor([&] {
+                return (rowItem = findItem(list, QStringLiteral("processListRow%1").arg(row))) && rowItem->isVisible();
+            }, 5000))
+            return -1;
+        op.d.click(rowItem);
+        QQuickItem *slider = nullptr;
+        if (!QTest::qWaitFor([&] {
+                return list->property("currentIndex").toInt() == row && (slider = processValueSlider(editor, title))
+                       && slider->isVisible() && slider->width() > 20;
+            }, 5000))
+            return -1;
+        const QString before = stored(row, column);
+        const QPointF at = slider->mapToScene(QPointF(slider->width() * fraction, slider->height() / 2));
+        QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        if (!QTest::qWaitFor([&] { return stored(row, column) != before && !stored(row, column).isEmpty(); }, 5000))
+            return -1;
+        return stored(row, column).toDouble();
+    };
+    const double cutPower = setByClick(1, QStringLiteral("Power"), QStringLiteral("vectorPower"), 0.6);
+    ASSERT_GT(cutPower, 0) << "the vector process's power did not change; it holds " << stored(1, "vectorPower").toStdString();
+    const double enginePower = setByClick(0, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.3);
+    ASSERT_GT(enginePower, 0) << "the engrave process's power did not change; it holds " << stored(0, "rasterPower").toStdString();
+    const double cutSpeed = setByClick(1, QStringLiteral("Speed"), QStringLiteral("vectorSpeed"), 0.8);
+    ASSERT_GT(cutSpeed, 0) << "the vector process's speed did not change; it holds " << stored(1, "vectorSpeed").toStdString();
+    EXPECT_NE(enginePower, cutPower);
+    op.shot(QStringLiteral("process-values"));
+
+    // Back on the drawing, Quick Print.
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u);
+    const QByteArray &file = files.front();
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0) << "no raster rows with ink";
+    ASSERT_EQ(p.strokes, 1u) << "HP-GL strokes";
+    // PCL "ESC & y # P": the engraving's power; HP-GL "YP" and "ZS": the
+    // cut's power and speed (written once per process that cuts).
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{enginePower});
+    const QList<double> cutPowers = valuesIn(file, QStringLiteral("YP([0-9.]+);"));
+    ASSERT_FALSE(cutPowers.isEmpty()) << "no pen power in the print file";
+    for (double v : cutPowers)
+        EXPECT_EQ(v, cutPower);
+    const QList<double> cutSpeeds = valuesIn(file, QStringLiteral("ZS([0-9.]+);"));
+    ASSERT_FALSE(cutSpeeds.isEmpty()) << "no pen speed in the print file";
+    for (double v : cutSpeeds)
+        EXPECT_EQ(v, cutSpeed);
+
+    // Kept with the job: what the job list prints next.
+    const QString saved = sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                                             "WHERE j.ID = %1").arg(jobId));
+    EXPECT_TRUE(saved.contains(QStringLiteral("rasterPower=\"%1\"").arg(enginePower))) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral("vectorPower=\"%1\"").arg(cutPower))) << saved.toStdString();
+    op.d.closeAll();
+}
+
 // Step 4 of the lens-camera calibration: the job manager asks the dashboard
 // for the calibration pattern, and the dashboard sends its built-in print file
 // to the machine unchanged. The machine is the one added through "Add Laser
