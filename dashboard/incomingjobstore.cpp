@@ -80,14 +80,8 @@ bool IncomingJobStore::saveDefaultSettings(int machineId, const EntryStructure &
 void IncomingJobStore::clearMachineDefaultSettings()
 {
     const auto machines = DBMain::inst().machineTable();
-    std::vector<EntryStructure> rows;
-    if (machines->selectAllEntries()) {
-        while (machines->next())
-            rows.push_back(machines->structure());
-    }
-    for (EntryStructure &row : rows) {
-        row.set(QStringLiteral("DefaultPrintSettings_Global"), QString());
-        row.set(QStringLiteral("DefaultPrintSettings_Process"), QString());
-        machines->save(row);
-    }
+    // Only the two columns, in one statement: the rest of each row stays as
+    // stored, whatever the job manager wrote since.
+    machines->setFieldValuesToValue(QStringLiteral("DefaultPrintSettings_Global"), QString());
+    machines->setFieldValuesToValue(QStringLiteral("DefaultPrintSettings_Process"), QString());
 }
