@@ -604,9 +604,9 @@ void QmlModel::requestMoveDown()
 void QmlModel::emitMovedRows(const QPair<EntryStructure, EntryStructure> &moved)
 {
     // A move that could not be made gives rows without an "ID": saving
-    // those would write nothing useful, or a row with a null key.
-    // Only the places changed: the rest of the rows is written by the
-    // operations that change it.
+    // those would write nothing useful, or a row with a null key. Of the
+    // others only the places are written: the rest of the list's copies may
+    // be older than the stored rows.
     for (const EntryStructure &entry : {moved.first, moved.second}) {
         if (entry.has(QStringLiteral("ID")) && !entry.get(QStringLiteral("ID")).isNull()) {
             limitNextSave({QStringLiteral("SortID")});

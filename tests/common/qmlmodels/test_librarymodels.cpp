@@ -686,7 +686,7 @@ TEST_F(Library, SubfoldersAreAddedRenamedMovedAndDeleted)
     EXPECT_EQ(headingNames(*jobs()), (QStringList{folderName, "renamed", "second"}));
     jobs()->requestMoveSubfolderUp(headingIndex("second"), false);
     EXPECT_EQ(headingNames(*jobs()), (QStringList{folderName, "second", "renamed"}));
-    EXPECT_EQ(sqlite(QString("SELECT group_concat(Name, '/') FROM (SELECT Name FROM JobSubfolders WHERE ID IN (%1,%2) "
+    EXPECT_EQ(sqlite(QString("SELECT group_concat(Name) FROM (SELECT Name FROM JobSubfolders WHERE ID IN (%1,%2) "
                              "ORDER BY CAST(SortID AS INTEGER))")
                          .arg(ids[0])
                          .arg(ids[1])),
