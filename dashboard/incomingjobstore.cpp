@@ -74,7 +74,8 @@ bool IncomingJobStore::saveDefaultSettings(int machineId, const EntryStructure &
         return false;
     machines->set(QStringLiteral("DefaultPrintSettings_Global"), settings.get(QStringLiteral("GlobalSettings")));
     machines->set(QStringLiteral("DefaultPrintSettings_Process"), settings.get(QStringLiteral("ProcessSettings")));
-    return machines->saveEntry();
+    return machines->save(machines->structure().idAnd(
+        {QStringLiteral("DefaultPrintSettings_Global"), QStringLiteral("DefaultPrintSettings_Process")}));
 }
 
 void IncomingJobStore::clearMachineDefaultSettings()
