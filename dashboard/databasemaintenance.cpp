@@ -262,12 +262,9 @@ void DatabaseMaintenance::clearDatabase()
 void DatabaseMaintenance::clearAllJobs()
 {
     clearConfirmed(QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete all jobs in the database?"), [](DBMain &db) {
-        const auto machines = db.machineTable();
-        for (EntryStructure &row : allRows(machines)) {
-            row.set(kJobHistory, QString());
-            if (!machines->save(row))
-                return false;
-        }
+        // The print histories alone: the rest of the machine rows as stored.
+        if (!db.machineTable()->setFieldValuesToValue(kJobHistory, QString()))
+            return false;
         return db.jobTable()->clearTable() && db.newJobTable()->clearTable() && db.jobFoldersTable()->clearTable()
                && db.jobSubfoldersTable()->clearTable() && db.jobDataTable()->clearTable()
                && db.settingsTable()->removeLike(QStringLiteral("FolderID"), 0, WHERE_LIKE);
@@ -324,7 +321,7 @@ bool DatabaseMaintenance::removeListOfJobs(const std::shared_ptr<Table> &jobTabl
         if (history.size() == before)
             continue;
         row.set(kJobHistory, Table::stringTripletListToXmlString(history));
-        if (!machines->save(row))
+        if (!machines->save(row.idAnd({kJobHistory})))
             return false;
     }
     return true;

@@ -74,20 +74,15 @@ bool IncomingJobStore::saveDefaultSettings(int machineId, const EntryStructure &
         return false;
     machines->set(QStringLiteral("DefaultPrintSettings_Global"), settings.get(QStringLiteral("GlobalSettings")));
     machines->set(QStringLiteral("DefaultPrintSettings_Process"), settings.get(QStringLiteral("ProcessSettings")));
-    return machines->saveEntry();
+    return machines->save(machines->structure().idAnd(
+        {QStringLiteral("DefaultPrintSettings_Global"), QStringLiteral("DefaultPrintSettings_Process")}));
 }
 
 void IncomingJobStore::clearMachineDefaultSettings()
 {
     const auto machines = DBMain::inst().machineTable();
-    std::vector<EntryStructure> rows;
-    if (machines->selectAllEntries()) {
-        while (machines->next())
-            rows.push_back(machines->structure());
-    }
-    for (EntryStructure &row : rows) {
-        row.set(QStringLiteral("DefaultPrintSettings_Global"), QString());
-        row.set(QStringLiteral("DefaultPrintSettings_Process"), QString());
-        machines->save(row);
-    }
+    // Only the two columns, in one statement: the rest of each row stays as
+    // stored, whatever the job manager wrote since.
+    machines->setFieldValuesToValue(QStringLiteral("DefaultPrintSettings_Global"), QString());
+    machines->setFieldValuesToValue(QStringLiteral("DefaultPrintSettings_Process"), QString());
 }

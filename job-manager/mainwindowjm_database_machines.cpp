@@ -175,7 +175,9 @@ void MainWindowJM::moveJobsFromUncategorized()
         item->set(QStringLiteral("FolderID"), folderId);
         item->set(QStringLiteral("SubFolderID"), subfolderId);
         const QMap<QString, EntryStructure> parts = Table::separate(prefixes, item->entries());
-        jobTable->save(parts.value(QString()));
+        // Only the filing: the rest of the list's copy may be older than the
+        // stored row (a print by the dashboard since the list was read).
+        jobTable->save(parts.value(QString()).idAnd({QStringLiteral("FolderID"), QStringLiteral("SubFolderID")}));
     }
     lists->countJobSubFolderList(folders, jobs);
     lists->populateJobList();

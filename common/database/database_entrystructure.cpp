@@ -150,3 +150,13 @@ QDebug operator<<(QDebug debug, const EntryStructure &entry)
     debug << "\n)";
     return debug;
 }
+
+EntryStructure EntryStructure::idAnd(const QStringList &columns) const
+{
+    EntryStructure part;
+    for (const EntryColumn &column : *this) {
+        if (column.name == QLatin1String("ID") || columns.contains(column.name))
+            part.append(column);
+    }
+    return part;
+}

@@ -5,6 +5,7 @@
 #include <QMetaType>
 #include <QSharedData>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -77,6 +78,9 @@ public:
     EntryStructure setToDefaults();
 
     static EntryStructure fromVariantMap(const QVariantMap &values, const EntryStructure &structure);
+    // The row's "ID" and the named columns of it, in the row's order: what
+    // Table::save of a change to those columns alone writes.
+    EntryStructure idAnd(const QStringList &columns) const;
 };
 
 QDebug operator<<(QDebug debug, const EntryStructure &entry);

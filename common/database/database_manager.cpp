@@ -358,12 +358,11 @@ void DatabaseManager::moveItemToTopOfSubfolder(int itemId, int subfolderId, cons
     }
     if (rows.size() < 2)
         return;
+    // Only the sort ids change: the rows are not written back whole.
     const std::shared_ptr<Table> t = table(tableName);
-    const QVariant top = rows[0].get(QStringLiteral("SortID"));
-    for (int j = 0; j < index; ++j) {
-        rows[j].set(QStringLiteral("SortID"), rows[j + 1].get(QStringLiteral("SortID")));
-        t->save(rows[j]);
-    }
-    rows[index].set(QStringLiteral("SortID"), top);
-    t->save(rows[index]);
+    const int top = rows[0].get(QStringLiteral("SortID")).toInt();
+    const auto idOf = [&](int j) { return rows[j].get(QStringLiteral("ID")).toInt(); };
+    for (int j = 0; j < index; ++j)
+        t->updateSortId(idOf(j), rows[j + 1].get(QStringLiteral("SortID")).toInt());
+    t->updateSortId(idOf(index), top);
 }

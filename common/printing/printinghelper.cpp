@@ -69,7 +69,9 @@ void PrintingHelper::updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> 
     }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     settings->set("PrintDate", now);
-    settings->saveEntry();
+    // Each row gets only what the print records: the rest stays as stored,
+    // whatever the other program wrote since it was read here.
+    settings->save(settings->structure().idAnd({"GlobalSettings", "PrintDate"}));
     jobTable->set("Printed", now);
     auto history = Table::xmlStringToStringPairList(jobTable->get("SettingsHistory").toString());
     history.append({QString::number(machineId), settings->get("ID").toString()});
@@ -79,7 +81,7 @@ void PrintingHelper::updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> 
     jobTable->set("SettingsID", QString::number(newId));
     settings->set("ID", newId);
     settings->set("SortID", newId);
-    jobTable->saveEntry();
+    jobTable->save(jobTable->structure().idAnd({"Printed", "SettingsHistory", "SettingsID"}));
     emit currentJobInfoHasChanged(jobTable->combine({jobTable, settings}));
     if (auto machines = db.machineTable(); machines && machineId >= 0 &&
                                            machines->selectFirst("ID", machineId, WHERE_EQUAL)) {
@@ -87,7 +89,7 @@ void PrintingHelper::updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> 
         auto jobs = MachineTable::jobHistory(machines->get("JobHistory").toString());
         jobs.append({QString::number(jobId), QString::number(printedSettingsId), jobName});
         machines->set("JobHistory", Table::stringTripletListToXmlString(jobs));
-        machines->saveEntry();
+        machines->save(machines->structure().idAnd({"JobHistory"}));
         // The machine list's item of the printing machine shows its new history.
         Machines::inst().refreshItem(Machines::inst().currentIndex(), before, machines->structure());
     }

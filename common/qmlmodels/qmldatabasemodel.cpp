@@ -26,8 +26,11 @@ void QmlDatabaseModel::setTable(const QString &tableName, const QString &nameCol
     if (!t)
         return;
     Table *target = t.get();
-    connect(this, &QmlModel::signal_databaseSave, target, &Table::save);
-    connect(this, &QmlModel::signal_databaseSaveAndBringToTop, target, &Table::save);
+    // Connected first: the row is written before any listener of the save
+    // reads the table.
+    const auto store = [this, target](const EntryStructure &entry) { target->save(takeStoredPart(entry)); };
+    connect(this, &QmlModel::signal_databaseSave, target, store, Qt::DirectConnection);
+    connect(this, &QmlModel::signal_databaseSaveAndBringToTop, target, store, Qt::DirectConnection);
     connect(this, &QmlModel::signal_databaseRemove, target, &Table::remove);
     connect(this, &QmlModel::signal_databaseUpdateSortId, target, &Table::updateSortId);
 }

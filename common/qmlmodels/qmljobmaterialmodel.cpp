@@ -672,6 +672,25 @@ void QmlJobMaterialModel::setGroupOfCurrentItem(int folderId, int subfolderId)
         m_currentListItem->set(m_columns.subfolderId, subfolderId);
 }
 
+QStringList QmlJobMaterialModel::groupColumns() const
+{
+    QStringList columns;
+    for (const QString &column : {m_columns.folderId, m_columns.subfolderId}) {
+        if (!column.isEmpty())
+            columns << column;
+    }
+    return columns;
+}
+
+void QmlJobMaterialModel::saveColumnsOfCurrentItem(const QStringList &columns, bool bringToTop)
+{
+    const int id = m_currentItemId;
+    limitNextSave(columns);
+    requestDatabaseSaveItem(bringToTop, false);
+    endSaveLimit();
+    takeStoredRow(id);
+}
+
 static bool isSpecialFolder(int id)
 {
     return id == 0 || id == -2;
@@ -703,7 +722,7 @@ void QmlJobMaterialModel::moveItemToSubfolderAtIndex(int itemIndex, int subfolde
         setGroupOfCurrentItem(headingId, isSpecialFolder(headingId) ? headingId : 0);
     else
         m_currentListItem->set(m_columns.subfolderId, headingId);
-    requestDatabaseSaveItem(true, false);
+    saveColumnsOfCurrentItem(groupColumns(), true);
 }
 
 void QmlJobMaterialModel::moveItemToFolderAtIndex(int itemIndex, int subfolderIndex)
@@ -712,7 +731,7 @@ void QmlJobMaterialModel::moveItemToFolderAtIndex(int itemIndex, int subfolderIn
     if (headingId == kNoHeading)
         return;
     setGroupOfCurrentItem(headingId, 0);
-    requestDatabaseSaveItem(true, false);
+    saveColumnsOfCurrentItem(groupColumns(), true);
 }
 
 void QmlJobMaterialModel::moveItemAtIndexToFolderAtId(int itemIndex, int currentFolderId)
@@ -720,7 +739,7 @@ void QmlJobMaterialModel::moveItemAtIndexToFolderAtId(int itemIndex, int current
     if (!selectItemToMove(itemIndex, "Cannot move item to folder.", "Selecting item to move to folder."))
         return;
     setGroupOfCurrentItem(currentFolderId, isSpecialFolder(currentFolderId) ? currentFolderId : 0);
-    requestDatabaseSaveItem(true, false);
+    saveColumnsOfCurrentItem(groupColumns(), true);
 }
 
 void QmlJobMaterialModel::moveItemToItemAtIndex(int from, int to, bool insertBeforeItem, int purpose)
@@ -798,7 +817,8 @@ void QmlJobMaterialModel::moveItemToItemAtIndex(int from, int to, bool insertBef
         m_currentListItem->set(kSortId, s);
         emit signal_databaseUpdateSortId(movedId, s);
     }
-    requestDatabaseSaveItem(false, false);
+    // The sort ids are written; the save files the item in its new group.
+    saveColumnsOfCurrentItem({groupColumn}, false);
     emit signal_requestRefresh();
 }
 
@@ -950,9 +970,13 @@ void QmlJobMaterialModel::saveMovedSubfolders(const QPair<EntryStructure, EntryS
         if (entry.isEmpty())
             continue;
         auto stored = itemForDatabase(QmlStructure::create(tableRowOf(entry)));
-        if (!m_columns.machineId.isEmpty())
+        QStringList written{kSortId};
+        if (!m_columns.machineId.isEmpty()) {
             stored->set(m_columns.machineId, ListModelHooks::currentMachineId());
-        emit signal_subfolderDatabaseSave(stored->entries());
+            written << m_columns.machineId;
+        }
+        // The row is rebuilt from the heading: only what the move sets.
+        emit signal_subfolderDatabaseSave(stored->entries().idAnd(written));
     }
 }
 
@@ -997,10 +1021,14 @@ void QmlJobMaterialModel::requestRenameSubfolder(int index, const QString &name)
     // The heading shows the subfolder's name in the item-name column.
     row->set(m_columns.itemName, name);
     auto stored = itemForDatabase(QmlStructure::create(tableRowOf(row->entries())));
-    if (!m_columns.machineId.isEmpty())
+    QStringList written{m_columns.subfolderName};
+    if (!m_columns.machineId.isEmpty()) {
         stored->set(m_columns.machineId, ListModelHooks::currentMachineId());
+        written << m_columns.machineId;
+    }
     update(index);
-    emit signal_subfolderDatabaseSave(stored->entries());
+    // The row is rebuilt from the heading: only what the rename sets.
+    emit signal_subfolderDatabaseSave(stored->entries().idAnd(written));
 }
 
 // ---- print processes of the current item ----------------------------------------------------

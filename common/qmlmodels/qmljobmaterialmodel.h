@@ -134,6 +134,9 @@ public:
     Q_INVOKABLE virtual void requestMoveItemUp() = 0;
     Q_INVOKABLE virtual void requestMoveItemDown() = 0;
     virtual bool addItemToDatabase(std::shared_ptr<QmlStructure> row, const QString &tableName);
+    // Reads the stored row of a listed item again into its list row; the
+    // job list's rows (base: nothing).
+    virtual void takeStoredRow(int id) { Q_UNUSED(id) }
 
     Q_INVOKABLE void clearCurrentItem();
     Q_INVOKABLE void clearCurrentSubfolder();
@@ -263,6 +266,12 @@ protected:
     // is an item too; the two rows that changed places, or two empty rows.
     QPair<EntryStructure, EntryStructure> moveCurrentItem(int delta);
     void setGroupOfCurrentItem(int folderId, int subfolderId);
+    // Saves the current item as requestDatabaseSaveItem(bringToTop, false)
+    // does, the row's table writing only the given columns of it; then the
+    // list row takes up what else is stored.
+    void saveColumnsOfCurrentItem(const QStringList &columns, bool bringToTop);
+    // The folder and subfolder id columns of the model's rows.
+    QStringList groupColumns() const;
     // The "ID" of the heading an item is moved under, after checking both
     // rows and selecting the item; a value below every id when refused.
     int headingForMove(int itemIndex, int subfolderIndex);

@@ -145,6 +145,8 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
         return requestDatabaseAddItem(updateFromColorModel);
     }
     updateProcessAndGlobalSettings(m_appendSettingsPrefix, updateFromColorModel);
+    if (!saveLimited())
+        takeStoredPrintRecord(currentListItem());
     if (!doSaveInList(currentListItem(), currentItemIndex())) {
         m_savingInProgress = false;
         emit signal_jobDataSaveFailed(saveType);
@@ -152,7 +154,10 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
     }
     const auto parts = splitJobRow(currentListItem()->entries());
     const EntryStructure job = parts.value(QString());
-    emit signal_settingsDatabaseSave(settingsRowOf(parts));
+    // A save limited to some of the job's own columns (a job filed
+    // elsewhere) leaves its settings row as it is stored.
+    if (!saveLimited())
+        emit signal_settingsDatabaseSave(settingsRowOf(parts));
     if (bringToTop)
         emit signal_databaseSaveAndBringToTop(job);
     else
@@ -266,11 +271,60 @@ bool QmlJobModel::requestRemoveItem()
 
 void QmlJobModel::saveMovedJobRows(const QPair<EntryStructure, EntryStructure> &moved)
 {
+    // Only the places are written; the rest of the list's copies may be
+    // older than the stored rows (a print by the dashboard), which the list
+    // then takes up.
     for (const EntryStructure &row : {moved.first, moved.second}) {
         if (!row.has(kId) || row.get(kId).isNull())
             continue;
+        limitNextSave({QStringLiteral("SortID")});
         emit signal_databaseSave(splitJobRow(row).value(QString()));
+        endSaveLimit();
+        takeStoredRow(row.get(kId).toInt());
     }
+}
+
+void QmlJobModel::takeStoredPrintRecord(const std::shared_ptr<QmlStructure> &item)
+{
+    const auto jobs = table();
+    if (!item || !jobs || !jobs->selectFirst(kId, item->get(kId), WHERE_EQUAL))
+        return;
+    const EntryStructure job = jobs->structure();
+    for (const QString &column :
+         {QStringLiteral("Printed"), QStringLiteral("SettingsHistory"), QStringLiteral("SettingsID")}) {
+        if (item->has(column) && job.has(column))
+            item->set(column, job.get(column));
+    }
+    // The settings part goes to the job's settings row of now: after a print
+    // that is the print's fresh copy, the row the list read is the print's
+    // record.
+    const auto settings = m_settingsTableName.isEmpty() ? nullptr : DBMain::inst().table(m_settingsTableName);
+    if (!settings || !settings->selectFirst(kId, job.get(QStringLiteral("SettingsID")), WHERE_EQUAL))
+        return;
+    const QString prefix = settings->name() + QLatin1Char('_');
+    for (const QString &column :
+         {kId, QStringLiteral("SortID"), QStringLiteral("CreationDate"), QStringLiteral("PrintDate")}) {
+        if (item->has(prefix + column))
+            item->set(prefix + column, settings->get(column));
+    }
+}
+
+void QmlJobModel::takeStoredRow(int id)
+{
+    const int index = indexOfItemWithId(id);
+    const auto jobs = table();
+    if (!isValidIndex(index) || isFolderRow(index) || !jobs || !jobs->selectFirst(kId, id, WHERE_EQUAL))
+        return;
+    EntryStructure stored = jobs->structure();
+    const auto settings = m_settingsTableName.isEmpty() ? nullptr : DBMain::inst().table(m_settingsTableName);
+    if (settings && settings->selectFirst(kId, stored.get(QStringLiteral("SettingsID")), WHERE_EQUAL)) {
+        const QString prefix = settings->name() + QLatin1Char('_');
+        for (EntryColumn column : settings->structure()) {
+            column.name.prepend(prefix);
+            stored.append(column);
+        }
+    }
+    updateItem(index, stored, stored);
 }
 
 void QmlJobModel::requestMoveItemUp()

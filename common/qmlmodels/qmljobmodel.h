@@ -81,11 +81,21 @@ public slots:
                                         QByteArray originalJobData);
     virtual void updateCurrentItem(EntryStructure entry);
 
+public:
+    // The stored columns of the job's row and of its settings row, read
+    // again into the job's list row (and the current item when it is that
+    // job); nothing when the job is not listed or no longer stored.
+    void takeStoredRow(int id) override;
+
 protected:
     bool m_appendSettingsPrefix = true;
     // Saves the job parts of the two rows of a move, leaving out rows
     // without an "ID" (a move that could not be made).
     void saveMovedJobRows(const QPair<EntryStructure, EntryStructure> &moved);
+    // What a print writes into the job's rows, as stored now, into the item
+    // about to be saved whole (its print date, history and settings row): the
+    // list's copy may be older, from before a print by the other program.
+    void takeStoredPrintRecord(const std::shared_ptr<QmlStructure> &item);
 
 private:
     void applyBackgroundSave(quint64 sequence, int jobId, int jobDataId, JobSaveTypes::SaveType saveType,

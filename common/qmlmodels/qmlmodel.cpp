@@ -208,6 +208,27 @@ void QmlModel::updateEntryValues(const std::shared_ptr<QmlStructure> &row, const
     }
 }
 
+void QmlModel::limitNextSave(const QStringList &columns)
+{
+    m_saveLimited = true;
+    m_saveLimit = columns;
+}
+
+void QmlModel::endSaveLimit()
+{
+    m_saveLimited = false;
+    m_saveLimit.clear();
+}
+
+EntryStructure QmlModel::takeStoredPart(const EntryStructure &entry)
+{
+    if (!m_saveLimited)
+        return entry;
+    const EntryStructure part = entry.idAnd(m_saveLimit);
+    endSaveLimit();
+    return part;
+}
+
 QVariantList QmlModel::objectList() const
 {
     QVariantList list;
@@ -583,10 +604,15 @@ void QmlModel::requestMoveDown()
 void QmlModel::emitMovedRows(const QPair<EntryStructure, EntryStructure> &moved)
 {
     // A move that could not be made gives rows without an "ID": saving
-    // those would write nothing useful, or a row with a null key.
+    // those would write nothing useful, or a row with a null key. Of the
+    // others only the places are written: the rest of the list's copies may
+    // be older than the stored rows.
     for (const EntryStructure &entry : {moved.first, moved.second}) {
-        if (entry.has(QStringLiteral("ID")) && !entry.get(QStringLiteral("ID")).isNull())
+        if (entry.has(QStringLiteral("ID")) && !entry.get(QStringLiteral("ID")).isNull()) {
+            limitNextSave({QStringLiteral("SortID")});
             emit signal_databaseSave(entry);
+            endSaveLimit();
+        }
     }
 }
 

@@ -86,6 +86,20 @@ public:
     EntryStructure entryForDatabase(const EntryStructure &entry);
     static void updateEntryValues(const std::shared_ptr<QmlStructure> &row, const EntryStructure &values);
 
+    // The next save this model announces (signal_databaseSave or
+    // signal_databaseSaveAndBringToTop) writes only the row's "ID" and these
+    // columns to its table, while its listeners still get the whole row.
+    // For operations that change a column or two of a row the list read
+    // earlier: the rest of that copy may be out of date by now (the other
+    // program writes the same file), and writing it back would undo what
+    // was written meanwhile. Ends with the first write, or endSaveLimit().
+    void limitNextSave(const QStringList &columns);
+    bool saveLimited() const { return m_saveLimited; }
+    void endSaveLimit();
+    // The part of a saved entry the table writes: the whole entry, or the
+    // columns of a pending limit (which this ends).
+    EntryStructure takeStoredPart(const EntryStructure &entry);
+
     // Order of two column values: numbers by value, anything else as text;
     // a null value comes first.
     static int compareValues(const QVariant &a, const QVariant &b);
@@ -217,4 +231,6 @@ private:
     QPointer<QQmlEngine> m_engine;
     QPointer<QQmlContext> m_context;
     QString m_modelName;
+    bool m_saveLimited = false;
+    QStringList m_saveLimit;
 };

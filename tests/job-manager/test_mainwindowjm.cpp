@@ -39,9 +39,12 @@
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/artefactdir.h"
+#include "tests/support/childprocess.h"
 
 #include <QDir>
 #include <QPointer>
+#include <QProcess>
+#include <QFileInfo>
 #include <QThread>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -624,6 +627,188 @@ TEST(MainWindowJMLists, BringToTopReordersTheSubfolder)
     EXPECT_EQ(sortId(second), before);
     window().updateJobListSaveAndBringToTop(entry(second));
     EXPECT_LT(sortId(second), sortId(first));
+}
+
+namespace {
+
+// The sqlite3 tool's answer on the job database file, trimmed.
+QString stored(const QString &sql)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("sqlite3"), {DBMain::inst().path(), sql});
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// What a print records in a job's row: print date, print history, settings.
+QString printRecord(int jobId)
+{
+    return stored(QStringLiteral("SELECT Printed || '|' || SettingsHistory || '|' || SettingsID FROM Jobs "
+                                 "WHERE ID=%1")
+                      .arg(jobId));
+}
+
+// The dashboard records prints of the jobs in the job database file while
+// the job manager's lists hold the rows they read earlier: this test
+// program run again as the other program, on the same file.
+void printInTheOtherProgram(const QList<int> &jobIds)
+{
+    QStringList ids;
+    for (int id : jobIds)
+        ids << QString::number(id);
+    ChildProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TALVEX_OTHER_PROGRAM_DATA"), qEnvironmentVariable("XDG_DATA_HOME"));
+    environment.insert(QStringLiteral("TALVEX_OTHER_PROGRAM_PRINTS"), ids.join(QLatin1Char(',')));
+    other.setProcessEnvironment(environment);
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    other.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=MainWindowJMOtherProgram.RecordsPrints")});
+    ASSERT_TRUE(other.waitForStarted(30000));
+    ASSERT_TRUE(other.waitForFinished(120000));
+    const QByteArray output = other.readAll();
+    ASSERT_EQ(other.exitCode(), 0) << output.toStdString();
+    ASSERT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+} // namespace
+
+// The other program of the job list tests below.
+TEST(MainWindowJMOtherProgram, RecordsPrints)
+{
+    const QByteArray data = qgetenv("TALVEX_OTHER_PROGRAM_DATA");
+    if (data.isEmpty())
+        GTEST_SKIP() << "run by the job list tests";
+    qputenv("XDG_DATA_HOME", data);
+    DBMain &db = DBMain::inst();
+    ASSERT_TRUE(QFileInfo(db.path()).absolutePath().startsWith(QString::fromLocal8Bit(data)));
+    for (const QByteArray &id : qgetenv("TALVEX_OTHER_PROGRAM_PRINTS").split(','))
+        PrintingHelper::inst()->updateJobInfoForPrint(id.toInt(), db.jobTable(), false);
+}
+
+// Jobs printed by the dashboard after the job manager listed them keep
+// their print when the operator moves them in the list, files them in
+// another subfolder or moves them out of Uncategorized: each of these
+// writes only what it changes, and the list shows the print afterwards, so
+// that a later save of the job keeps it too. The printed settings stay as
+// the print left them.
+TEST(MainWindowJMLists, APrintByTheDashboardSurvivesMovesAndFilingOfTheJob)
+{
+    program();
+    DBMain &db = DBMain::inst();
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *jobs = lists->jobsModel();
+    QmlJobFolderModel *folders = lists->jobFolderModel();
+    QmlJobModel *uncat = lists->uncatModel();
+    ASSERT_TRUE(jobs && folders && uncat);
+
+    const int first = addRow(db.table("JobSubfolders"), {{"Name", "First box"}});
+    const int second = addRow(db.table("JobSubfolders"), {{"Name", "Second box"}});
+    const int folder = addRow(db.table("JobFolders"),
+                              {{"Name", "Stale rows"}, {"Subfolders", Table::intListToXmlString({first, second})}});
+    auto addJob = [&](const QString &name, int folderId, int subfolderId) {
+        const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", "<list/>"},
+                                                           {"GlobalSettings", Table::stringMapToXmlString({})}});
+        return addRow(db.jobTable(), {{"Name", name}, {"FolderID", folderId}, {"SubFolderID", subfolderId},
+                                      {"SettingsID", settingsId}, {"JobDataID", -1}, {"Printed", "0"}});
+    };
+    const int a = addJob("a", folder, first);
+    const int b = addJob("b", folder, first);
+    const int c = addJob("c", folder, first);
+    const int d = addJob("d", folder, first);
+    const int u = addJob("u", 0, 0);
+    const QString settingsBefore = stored(QStringLiteral("SELECT group_concat(ID || ':' || ifnull(PrintDate, '')) "
+                                                         "FROM Settings"));
+
+    auto index = [&](QmlJobModel *model, const QString &name, bool heading) {
+        for (int i = 0; i < model->count(); ++i) {
+            if (model->isFolderRow(i) == heading && model->dataAtIndex(i, "Name").toString() == name)
+                return i;
+        }
+        return -1;
+    };
+    auto openGroup = [&](const QString &name) {
+        const int at = index(jobs, name, true);
+        ASSERT_GE(at, 0) << name.toStdString();
+        jobs->selectItem(at);
+    };
+    // The lists as the operator has them open: the folder's first box, and
+    // the Uncategorized jobs of the organizing dialog.
+    jobs->setSearchText(QString());
+    jobs->setSortTypeInt(0);
+    lists->populateJobFolderList(folders, folder, true);
+    openGroup("First box");
+    ASSERT_GE(index(jobs, "c", false), 0);
+    lists->populateUncatJobList();
+    ASSERT_GE(index(uncat, "u", false), 0);
+
+    printInTheOtherProgram({a, b, c, d, u});
+    QMap<int, QString> printed;
+    for (int id : {a, b, c, d, u}) {
+        printed[id] = printRecord(id);
+        ASSERT_NE(printed[id].section('|', 1), QString()) << id;
+    }
+    const QString settingsAfterPrint = stored(QStringLiteral("SELECT group_concat(ID || ':' || ifnull(PrintDate, '')) "
+                                                             "FROM Settings"));
+    ASSERT_NE(settingsAfterPrint, settingsBefore);
+    auto listed = [&](QmlJobModel *model, int id, const char *column) {
+        const int at = model->indexOfItemWithId(id);
+        return at < 0 ? QString("not listed") : model->dataAtIndex(at, column).toString();
+    };
+
+    // "d", listed before its print, edited and saved as the edit dialog's
+    // Save does: the print stays recorded, and the edit goes to the job's
+    // settings of now, not to the settings the print recorded.
+    jobs->selectItem(index(jobs, "d", false));
+    jobs->currentListItem()->set("Notes", "edited");
+    jobs->currentListItem()->set("Settings_Notes", "edited settings");
+    ASSERT_TRUE(jobs->requestDatabaseSaveItem(false, false));
+    EXPECT_EQ(printRecord(d), printed[d]);
+    EXPECT_EQ(stored(QStringLiteral("SELECT Notes FROM Jobs WHERE ID=%1").arg(d)), "edited");
+    const QString printedSettings = Table::xmlStringToStringPairList(printed[d].section('|', 1, 1)).last().second;
+    EXPECT_EQ(stored(QStringLiteral("SELECT ifnull(Notes, '') FROM Settings WHERE ID=%1").arg(printedSettings)), "");
+    EXPECT_EQ(stored(QStringLiteral("SELECT Notes FROM Settings WHERE ID=%1").arg(printed[d].section('|', 2))),
+              "edited settings");
+    EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(ID || ':' || ifnull(PrintDate, '')) FROM Settings")),
+              settingsAfterPrint);
+
+    // Moved down past "b": both rows changed places.
+    jobs->selectItem(index(jobs, "a", false));
+    jobs->requestMoveItemDown();
+    EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(Name) FROM (SELECT Name FROM Jobs WHERE SubFolderID=%1 "
+                                    "ORDER BY CAST(SortID AS INTEGER))")
+                         .arg(first)),
+              "b,a,c,d");
+    for (int id : {a, b}) {
+        EXPECT_EQ(printRecord(id), printed[id]) << id;
+        EXPECT_EQ(listed(jobs, id, "SettingsID"), printed[id].section('|', 2)) << id;
+        EXPECT_EQ(listed(jobs, id, "Settings_ID"), printed[id].section('|', 2)) << id;
+        EXPECT_EQ(listed(jobs, id, "Printed"), printed[id].section('|', 0, 0)) << id;
+    }
+    // A later save of the moved job, as the edit dialog's Save makes it.
+    jobs->selectItem(index(jobs, "a", false));
+    ASSERT_TRUE(jobs->requestDatabaseSaveItem(false, false));
+    EXPECT_EQ(printRecord(a), printed[a]);
+
+    // "c" dragged onto the second box.
+    jobs->moveItemToSubfolderAtIndex(index(jobs, "c", false), index(jobs, "Second box", true), folder);
+    EXPECT_EQ(stored(QStringLiteral("SELECT SubFolderID FROM Jobs WHERE ID=%1").arg(c)), QString::number(second));
+    EXPECT_EQ(printRecord(c), printed[c]);
+
+    // "u" moved out of Uncategorized into the first box.
+    openGroup("First box");
+    uncat->selectItem(index(uncat, "u", false));
+    ASSERT_TRUE(uncat->dataAtIndex(index(uncat, "u", false), "Selected").toBool());
+    window().moveJobsFromUncategorized();
+    EXPECT_EQ(stored(QStringLiteral("SELECT FolderID || '/' || SubFolderID FROM Jobs WHERE ID=%1").arg(u)),
+              QString("%1/%2").arg(folder).arg(first));
+    EXPECT_EQ(printRecord(u), printed[u]);
+    EXPECT_EQ(listed(jobs, u, "SettingsID"), printed[u].section('|', 2));
+
+    // No settings row changed since the print: the printed ones keep their
+    // print date, the jobs' new copies theirs.
+    EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(ID || ':' || ifnull(PrintDate, '')) FROM Settings")),
+              settingsAfterPrint);
 }
 
 // The lens calibration of the USB family follows its print job: running

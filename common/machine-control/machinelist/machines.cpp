@@ -318,7 +318,14 @@ bool Machines::requestDatabaseSave()
         stored->get(Machine::KeyTableSize).toString() != edited->get(Machine::KeyTableSize).toString();
     if (!doSaveInList(edited, index))
         return false;
-    emit signal_databaseSave(entryForDatabase(currentItem()->entries()));
+    // The print history and the default print settings are never edited
+    // here: the prints and the dashboard's job intake write them, in either
+    // program, and the list's copy of them may be older than the stored one.
+    EntryStructure row = entryForDatabase(currentItem()->entries());
+    for (const QString &column : {QStringLiteral("JobHistory"), QStringLiteral("DefaultPrintSettings_Global"),
+                                  QStringLiteral("DefaultPrintSettings_Process")})
+        row.remove(column);
+    emit signal_databaseSave(row);
     emit signal_synchronize();
     if (tableSizeChanged)
         emit currentIndexChanged();

@@ -299,6 +299,42 @@ TEST_F(MachineList, DefaultJobSettingsId)
     EXPECT_FALSE(list->oneOrMoreMachinesHaveDefaultJobSettings()); // no settings row 77
 }
 
+// The dashboard records prints in the machine's print history and keeps
+// the machine's default print settings, in the same file, while this list
+// holds the row it read. A save of the machine (here its default job
+// settings) and a move leave both as stored.
+TEST_F(MachineList, SavesAndMovesKeepThePrintHistoryAndDefaultsWrittenMeanwhile)
+{
+    ASSERT_TRUE(add(unique("Lambda"), Machine::TIKO_24));
+    ASSERT_TRUE(add(unique("Mu"), Machine::TIKO_24));
+    const int id = list->currentId();
+    const auto recordElsewhere = [&](const QString &job) {
+        const QString history =
+            Table::stringTripletListToXmlString({std::make_tuple(job, QString("34"), QString("Coaster"))});
+        MachineTestSupport::sqlite(DatabaseNames::jobDatabasePath(),
+                                   QString("UPDATE Machines SET JobHistory='%1', DefaultPrintSettings_Global='<map/>', "
+                                           "DefaultPrintSettings_Process='<list>%2</list>' WHERE ID=%3;")
+                                       .arg(history, job)
+                                       .arg(id));
+        return history + "|<map/>|<list>" + job + "</list>|";
+    };
+    const auto stored = [&] {
+        return MachineTestSupport::sqlite(DatabaseNames::jobDatabasePath(),
+                                          QString("SELECT JobHistory || '|' || DefaultPrintSettings_Global || '|' || "
+                                                  "DefaultPrintSettings_Process || '|' || "
+                                                  "ifnull(DefaultPrintSettings_JobSettingsId, '') FROM Machines "
+                                                  "WHERE ID=%1;")
+                                              .arg(id));
+    };
+    QString expected = recordElsewhere("12");
+    list->requestMoveUp();
+    EXPECT_EQ(list->currentId(), id);
+    EXPECT_EQ(stored(), expected + "-1");
+    expected = recordElsewhere("13");
+    list->updateDefaultJobSettingsIdForCurrentMachine(55);
+    EXPECT_EQ(stored(), expected + "55");
+}
+
 TEST_F(MachineList, SignalsOfTheActiveSorvekReachTheRelay)
 {
     ASSERT_TRUE(add(unique("Lambda"), Machine::SORVEK_32_R7));

@@ -1026,3 +1026,74 @@ TEST_F(Library, HatchesJoinTheProcessColoursAreCheckedAndHistoryIsListed)
     EXPECT_EQ(jobs()->historyModel(), nullptr);
     EXPECT_EQ(root->contextProperty(jobs()->modelName() + "_history").value<QObject *>(), nullptr);
 }
+
+// The lists keep the rows as they read them while the other program writes
+// the same file (here the sqlite3 tool in its place). Moving a folder, a
+// subfolder or a material writes the new places only: what the other
+// program wrote into the moved rows meanwhile stays.
+TEST_F(Library, MovesKeepWhatTheOtherProgramWroteIntoTheRowsMeanwhile)
+{
+    // Two folders of the operator's, next to each other in the folder list.
+    const int left = addFolder(unique("Left"));
+    const int right = addFolder(unique("Right"));
+    lists()->populateJobFolderList(folders(), right, true);
+    ASSERT_EQ(folders()->indexOfItemWithId(left) + 1, folders()->indexOfItemWithId(right));
+    const QString leftList = Table::intListToXmlString({424242});
+    sqlite(QString("UPDATE JobFolders SET Name='renamed elsewhere', Subfolders='%1' WHERE ID=%2")
+               .arg(leftList)
+               .arg(left));
+    folders()->selectItem(folders()->indexOfItemWithId(right));
+    folders()->requestMoveUp();
+    EXPECT_EQ(folders()->indexOfItemWithId(right) + 1, folders()->indexOfItemWithId(left));
+    EXPECT_LT(sqliteInt(QString("SELECT SortID FROM JobFolders WHERE ID=%1").arg(right)),
+              sqliteInt(QString("SELECT SortID FROM JobFolders WHERE ID=%1").arg(left)));
+    EXPECT_EQ(sqlite(QString("SELECT Name || '|' || Subfolders FROM JobFolders WHERE ID=%1").arg(left)),
+              "renamed elsewhere|" + leftList);
+
+    // Two subfolders of a folder.
+    const int folder = addFolder(unique("Boxes"));
+    const int upper = addSubfolder(folder, "upper");
+    const int lower = addSubfolder(folder, "lower");
+    openFolder(folder);
+    ASSERT_GE(headingIndex("lower"), 0);
+    sqlite(QString("UPDATE JobSubfolders SET Name='lower, renamed elsewhere' WHERE ID=%1").arg(lower));
+    jobs()->requestMoveSubfolderDown(headingIndex("upper"), false);
+    EXPECT_EQ(sqlite(QString("SELECT group_concat(Name, '/') FROM (SELECT Name FROM JobSubfolders WHERE ID IN (%1,%2) "
+                             "ORDER BY CAST(SortID AS INTEGER))")
+                         .arg(upper)
+                         .arg(lower)),
+              "lower, renamed elsewhere/upper");
+
+    // Two materials of a machine's folder.
+    ListModelHooks::setCurrentMachineIdSource([] { return 78; });
+    const auto materialFolders = DBMain::inst().table("MaterialFolders");
+    EntryStructure folderRow = materialFolders->unpackStructure();
+    folderRow.setAllNull();
+    folderRow.set("Name", unique("Acrylics"));
+    folderRow.set("MachineID", 78);
+    folderRow.set("ForJobSettings", 0);
+    const int materialFolder = materialFolders->add(folderRow, false);
+    const int clear = addSettingsRow("clear acrylic", materialFolder, 78, "1");
+    const int frosted = addSettingsRow("frosted acrylic", materialFolder, 78, "1");
+    QmlMaterialModel *materials = lists()->materialsModel();
+    materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
+    // Items by id (a heading may carry the same number).
+    const auto at = [&](int id) {
+        for (int i = 0; i < materials->count(); ++i) {
+            if (!materials->isFolderRow(i) && materials->idAtIndex(i) == id)
+                return i;
+        }
+        return -1;
+    };
+    ASSERT_GE(at(clear), 0);
+    ASSERT_EQ(at(clear) + 1, at(frosted));
+    sqlite(QString("UPDATE Settings SET Notes='noted elsewhere', ProcessSettings='<list/>' WHERE ID=%1").arg(clear));
+    materials->selectItem(at(frosted));
+    materials->requestMoveItemUp();
+    EXPECT_EQ(at(frosted) + 1, at(clear));
+    EXPECT_LT(sqliteInt(QString("SELECT SortID FROM Settings WHERE ID=%1").arg(frosted)),
+              sqliteInt(QString("SELECT SortID FROM Settings WHERE ID=%1").arg(clear)));
+    EXPECT_EQ(sqlite(QString("SELECT Notes || '|' || ProcessSettings FROM Settings WHERE ID=%1").arg(clear)),
+              "noted elsewhere|<list/>");
+    ListModelHooks::setCurrentMachineIdSource({});
+}
