@@ -153,8 +153,9 @@ TEST(MainWindowJM, SceneLoadsWithEveryContextObjectAndNoQmlError)
                              "foldersSaveAsDropdown", "subfoldersSaveAsDropdown"}) {
         const QVariant value = view->rootContext()->contextProperty(QLatin1String(name));
         EXPECT_TRUE(value.isValid()) << name;
-        if (QLatin1String(name) != QLatin1String("printerModel_data"))
+        if (QLatin1String(name) != QLatin1String("printerModel_data")) {
             EXPECT_TRUE(value.value<QObject *>()) << name;
+        }
     }
     EXPECT_EQ(contextObject("manager"), window().manager());
     EXPECT_EQ(contextObject("preview"), window().preview());
