@@ -1555,6 +1555,16 @@ void printTheDrawingIntoTheSuite(const QString &fileName, const QString &title, 
     ASSERT_TRUE(jobManager());
 }
 
+// That drawing made a job of the library with its engrave and vector
+// processes, the shop's laser the current machine.
+void libraryJobOfTheDrawing(const QString &fileName, const QString &title, DrawnJob &job, int *jobId)
+{
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(fileName, title, job));
+    *jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
+    ASSERT_GT(*jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+}
+
 } // namespace
 
 // The other edits of the job edit dialog reach the machine as the editor
@@ -2206,10 +2216,8 @@ TEST(OperatorRoad, ADuplicateIsPrintedLikeItsOriginalAndADeletedPartIsNot)
     ASSERT_ROAD_READY();
     Road &r = road();
     DrawnJob job;
-    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("duplicated.ps"), QStringLiteral("duplicated"), job));
-    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
-    ASSERT_GT(jobId, 0);
-    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("duplicated.ps"), QStringLiteral("duplicated"), job, &jobId));
 
     JobManagerOperator op;
     OpenedEditor editor;
@@ -2315,10 +2323,8 @@ TEST(OperatorRoad, TurnedArtworkIsPrintedAsShown)
     ASSERT_ROAD_READY();
     Road &r = road();
     DrawnJob job;
-    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("turned.ps"), QStringLiteral("turned"), job));
-    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
-    ASSERT_GT(jobId, 0);
-    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("turned.ps"), QStringLiteral("turned"), job, &jobId));
     const double squareArea = job.square.width() * job.square.height();
 
     JobManagerOperator op;
@@ -2736,10 +2742,8 @@ TEST(OperatorRoad, SeveralEditsUndoneAndOneRedoneArePrintedAsShown)
     ASSERT_ROAD_READY();
     Road &r = road();
     DrawnJob job;
-    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("undone.ps"), QStringLiteral("undone"), job));
-    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
-    ASSERT_GT(jobId, 0);
-    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("undone.ps"), QStringLiteral("undone"), job, &jobId));
 
     JobManagerOperator op;
     OpenedEditor editor;
@@ -2844,10 +2848,8 @@ TEST(OperatorRoad, LaserValuesSetOnTheProcessesTabAreTheMachinesValues)
     ASSERT_ROAD_READY();
     Road &r = road();
     DrawnJob job;
-    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("power.ps"), QStringLiteral("power"), job));
-    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
-    ASSERT_GT(jobId, 0);
-    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("power.ps"), QStringLiteral("power"), job, &jobId));
 
     JobManagerOperator op;
     OpenedEditor editor;
