@@ -4,6 +4,7 @@
 
 #include "tests/common/vision/fakecamerasystem.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/peakmemory.h"
 
 #include <gtest/gtest.h>
 
@@ -108,23 +109,6 @@ TEST(CameraRPC, AfterTheCameraSystemIsGoneEachGroupFailsItsOwnWay)
     EXPECT_EQ(count, -1);
     EXPECT_TRUE(rpc->enumerateCameras().empty());
     EXPECT_THROW(rpc->checkConnection(), apache::thrift::TException);
-}
-
-// The highest resident memory of this process since resetPeakMemory, in KiB.
-long peakMemoryKb()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
-
-bool resetPeakMemory()
-{
-    std::ofstream refs("/proc/self/clear_refs");
-    refs << "5";
-    return bool(refs.flush());
 }
 
 // A camera system that answers the first call with a reply announcing a

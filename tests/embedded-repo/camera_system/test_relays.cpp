@@ -4,6 +4,7 @@
 // our interface definitions.
 #include "tests/embedded-repo/camera_system/boostlogrecorder.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/peakmemory.h"
 
 #include "embedded-repo/camera_system/customtservertransport.h"
 #include "embedded-repo/camera_system/imagedata_roi.h"
@@ -280,23 +281,6 @@ TEST(ImageRelay, ServesTheMachineAndClearsWhenItCloses)
 }
 
 namespace {
-
-// The highest resident memory of this process since resetPeakMemory, in KiB.
-long peakMemoryKb()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
-
-bool resetPeakMemory()
-{
-    std::ofstream refs("/proc/self/clear_refs");
-    refs << "5";
-    return bool(refs.flush());
-}
 
 void appendBigEndian(std::string &bytes, uint32_t value)
 {
