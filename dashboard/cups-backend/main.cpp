@@ -22,6 +22,12 @@
 // answer with this delivery's token counts. Without an answer (the dashboard
 // refused the connection, was busy or went away) CUPS is told to try again
 // later and keeps the job; a refused job is cancelled with the reason.
+//
+// While the user's dashboard is not running the job waits here for it to
+// start, and after a while CUPS is asked to run the backend again at once:
+// every "try again later" counts against the scheduler's retry limit (five
+// by default, half a minute apart), and a job that reached it is aborted,
+// never to arrive, however soon the dashboard starts afterwards.
 #include "common/utilities/runtime/runtimefolder.h"
 
 #include <cups/backend.h>
@@ -50,6 +56,9 @@ constexpr std::size_t kChunk = 65536;
 constexpr int kAnswerSeconds = 120;
 // The longest answer frame read; a longer one is not the dashboard's.
 constexpr std::uint64_t kMaximumAnswerBytes = 65536;
+// How long one run waits for a dashboard that is not running before CUPS
+// runs the backend again (the print data is read again then).
+constexpr int kDashboardWaitSeconds = 300;
 
 int failWith(int code, const char *format, const char *detail)
 {
@@ -213,6 +222,46 @@ std::string runtimeFolder(const passwd &user, bool wasUser)
     return RuntimeFolder::locate(wasUser ? std::getenv("XDG_RUNTIME_DIR") : nullptr, user.pw_uid, user.pw_name);
 }
 
+// The seconds one run waits for the dashboard to start (the environment's
+// TALVEX_BACKEND_WAIT_SECONDS when it is a number from 0 to a day).
+int dashboardWaitSeconds()
+{
+    const char *text = std::getenv("TALVEX_BACKEND_WAIT_SECONDS");
+    if (!text || !*text)
+        return kDashboardWaitSeconds;
+    char *end = nullptr;
+    errno = 0;
+    const long seconds = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || seconds < 0 || seconds > 86400)
+        return kDashboardWaitSeconds;
+    return int(seconds);
+}
+
+// Connects to the user's print-data socket: the descriptor, or -1 with
+// errno set. The folder is found again on every attempt: the session's
+// folder appears when the user logs in.
+int connectToDashboard(const passwd &user, bool wasUser, std::string &path)
+{
+    path = runtimeFolder(user, wasUser) + "/TalvexLaser" + user.pw_name;
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -239,23 +288,29 @@ int main(int argc, char *argv[])
     if (::getpwnam_r(argv[2], &entry, nameBuffer.data(), nameBuffer.size(), &user) != 0 || !user)
         return failWith(CUPS_BACKEND_FAILED, "Unknown user %s", argv[2]);
     const bool wasUser = ::geteuid() == user->pw_uid;
-    const std::string folder = runtimeFolder(*user, wasUser);
     if (!becomeUser(*user))
         return failWith(CUPS_BACKEND_FAILED, "Cannot deliver as user %s: the backend must run as root (mode 0700)",
                         argv[2]);
 
-    const std::string path = folder + "/TalvexLaser" + user->pw_name;
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path)
+    std::string path;
+    int fd = connectToDashboard(*user, wasUser, path);
+    if (fd < 0 && errno == ENAMETOOLONG)
         return failWith(CUPS_BACKEND_FAILED, "Socket path too long: %s", path.c_str());
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-        // The dashboard is not running: let CUPS try again later.
-        std::fprintf(stderr, "ERROR: The Talvex dashboard of %s is not running (%s)\n", argv[2], std::strerror(errno));
-        return CUPS_BACKEND_RETRY;
+    if (fd < 0) {
+        // The dashboard is not running (yet): the job waits for it here.
+        std::fprintf(stderr, "INFO: Waiting for the Talvex dashboard of %s to start\n", argv[2]);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(dashboardWaitSeconds());
+        while (fd < 0 && std::chrono::steady_clock::now() < until) {
+            ::usleep(250000);
+            fd = connectToDashboard(*user, wasUser, path);
+        }
+    }
+    if (fd < 0) {
+        // Still not running: CUPS runs the backend again at once, without
+        // counting a retry (the job would be aborted after a few).
+        std::fprintf(stderr, "ERROR: The Talvex dashboard of %s is not running (%s); the job waits for it\n", argv[2],
+                     std::strerror(errno));
+        return CUPS_BACKEND_RETRY_CURRENT;
     }
     std::fprintf(stderr, "INFO: Sending the job to the Talvex dashboard\n");
     const std::string token = deliveryToken(argv[1]);

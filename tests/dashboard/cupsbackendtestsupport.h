@@ -60,6 +60,7 @@ inline QStringList backendJobArguments(const QString &title, const QString &file
 constexpr int kBackendOk = 0;
 constexpr int kBackendCancel = 5; // the job is cancelled
 constexpr int kBackendRetry = 6;  // the job stays queued and is sent again later
+constexpr int kBackendRetryCurrent = 7; // the job stays queued and is sent again at once
 
 // Jobs of one queue as CUPS runs them: a backend per job, with the job as a
 // file; a job whose backend asks for a retry is run again after a short
@@ -118,7 +119,8 @@ public:
             job.exits.push_back(job.process->exitStatus() == QProcess::NormalExit ? job.process->exitCode() : -1);
             job.err += job.process->readAllStandardError();
             job.process.reset();
-            if (job.exits.back() != kBackendRetry || int(job.exits.size()) >= m_maximumRuns) {
+            const bool again = job.exits.back() == kBackendRetry || job.exits.back() == kBackendRetryCurrent;
+            if (!again || int(job.exits.size()) >= m_maximumRuns) {
                 job.done = true;
                 return true;
             }

@@ -174,10 +174,14 @@ TEST_F(CupsBackendToServer, DeliversAFileAndStandardInputInFramesEndedByTheEndBy
 
 TEST(CupsBackend, NoDashboardAndBadArgumentsAreReported)
 {
-    // No server of this name: CUPS is told to try again later.
+    // No server of this name: the job waits for it (here for a second),
+    // then CUPS is told to run the backend again at once.
+    qputenv("TALVEX_BACKEND_WAIT_SECONDS", "1");
     BackendRun r = runBackend({QStringLiteral("1"), userName(), QStringLiteral("t"), QStringLiteral("1"), QString()},
                               QByteArray("%!PS\n"));
-    EXPECT_EQ(r.code, 6); // CUPS_BACKEND_RETRY
+    qunsetenv("TALVEX_BACKEND_WAIT_SECONDS");
+    EXPECT_EQ(r.code, kBackendRetryCurrent);
+    EXPECT_TRUE(r.err.contains("INFO: Waiting for the Talvex dashboard")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("ERROR:"));
 
     r = runBackend({QStringLiteral("1"), QStringLiteral("no-such-user-talvex"), QStringLiteral("t"),
