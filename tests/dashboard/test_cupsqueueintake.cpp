@@ -57,6 +57,29 @@ QMultiMap<QString, int> storedJobs()
     return jobs;
 }
 
+// Records every new job as it is stored, with the lines of its drawing:
+// the dashboard moves a shown new job into the temporary jobs folder when
+// the next one arrives, and that folder keeps only the newest twenty jobs.
+void auditStoredJobs()
+{
+    sql(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS TestStored (Name TEXT, Lines INTEGER);"
+        "CREATE TRIGGER IF NOT EXISTS TestStoredJob AFTER INSERT ON NewJobs BEGIN "
+        "INSERT INTO TestStored SELECT new.Name, (LENGTH(CAST(d.JobData AS TEXT)) - "
+        "LENGTH(REPLACE(CAST(d.JobData AS TEXT), 'stroke-width=', ''))) / 13 FROM JobData d "
+        "WHERE d.ID = new.JobDataID; END;"));
+}
+
+QMultiMap<QString, int> auditedJobs()
+{
+    const QString rows = sql(QStringLiteral("SELECT hex(Name) || '|' || ifnull(Lines, -1) FROM TestStored"));
+    QMultiMap<QString, int> jobs;
+    for (const QString &row : rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        jobs.insert(QString::fromUtf8(QByteArray::fromHex(row.section(QLatin1Char('|'), 0, 0).toLatin1())),
+                    row.section(QLatin1Char('|'), 1).toInt());
+    return jobs;
+}
+
 // A page that draws the given number of separate lines, titled (with
 // comment lines up to the given size).
 QByteArray linesJob(const QString &title, int lines, int padding = 0)
@@ -78,6 +101,7 @@ protected:
         // Jobs sent again later are retried every second (30 s by default);
         // the number of retries is the scheduler's default.
         cupsd.addSetting("JobRetryInterval 1");
+        cupsd.addSetting("MaxLogSize 0"); // the jobs are followed in the whole log
         cupsd.setEnvironment("XDG_RUNTIME_DIR",
                              QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toLocal8Bit());
         // A backend waits two seconds at a time for a dashboard that is not
@@ -222,4 +246,138 @@ TEST_F(CupsQueueIntake, AJobPrintedBeforeTheDashboardStartsWaitsForIt)
     ASSERT_EVENTUALLY(jobEnd(job) == QLatin1String("completed"), 120000) << jobLog(job).join('\n').toStdString();
     ASSERT_EVENTUALLY(storedJobs().count(QStringLiteral("Printed early")) == 1, 120000) << output().right(3000).toStdString();
     EXPECT_EQ(storedJobs().value(QStringLiteral("Printed early")), 3);
+}
+
+// Jobs in CUPS's queue when the dashboard is killed (one of them being
+// sent, converted or stored) and started again: CUPS completes every job
+// and each is stored once.
+TEST_F(CupsQueueIntake, JobsQueuedWhenTheDashboardIsKilledArriveOnceAfterItStartsAgain)
+{
+    startDashboard();
+    waitForDashboard();
+    QMap<QString, int> lines;
+    QList<int> jobs;
+    for (int k = 1; k <= 6; ++k) {
+        const QString title = QStringLiteral("Queued %1").arg(k);
+        lines.insert(title, k);
+        jobs << lp(QStringLiteral("TalvexLaser"),
+                   writeFile(title + QStringLiteral(".ps"), linesJob(title, k, 3 << 20)));
+    }
+    ASSERT_EVENTUALLY(!storedJobs().isEmpty(), 120000) << output().right(3000).toStdString();
+    killDashboard();
+    // Started again once a job waits for it.
+    ASSERT_EVENTUALLY(std::any_of(jobs.cbegin(), jobs.cend(),
+                                  [&](int job) {
+                                      return jobLog(job).join('\n').contains(QStringLiteral("Waiting for the Talvex dashboard"))
+                                             || !jobEnd(job).isEmpty();
+                                  }),
+                      120000);
+    startDashboard();
+    for (int job : jobs)
+        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 180000) << jobLog(job).join('\n').toStdString();
+    for (int job : jobs)
+        EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+    QMultiMap<QString, int> stored;
+    (void)QTest::qWaitFor(
+        [&] {
+            stored = storedJobs();
+            return std::all_of(lines.keyBegin(), lines.keyEnd(), [&](const QString &t) { return stored.count(t) >= 1; });
+        },
+        180000);
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString() << "\n" << output().right(3000).toStdString();
+        EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString();
+    }
+}
+
+// A job cancelled in CUPS while the backend is sending it (the dashboard
+// reads slowly: it is stopped meanwhile) is not stored, not even in part,
+// and the job printed after it is.
+TEST_F(CupsQueueIntake, AJobCancelledWhileItIsSentIsNotStored)
+{
+    startDashboard();
+    waitForDashboard();
+    ::kill(pid_t(dashboard.processId()), SIGSTOP);
+    const int job = lp(QStringLiteral("TalvexLaser"),
+                       writeFile(QStringLiteral("big.ps"), linesJob(QStringLiteral("Cancelled midway"), 2, 40 << 20)),
+                       {QStringLiteral("-o"), QStringLiteral("raw")});
+    ASSERT_EVENTUALLY(jobLog(job).join('\n').contains(QStringLiteral("Sending the job to the Talvex dashboard")), 60000)
+        << jobLog(job).join('\n').toStdString();
+    ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(job)}).isNull()) << cupsd.error().toStdString();
+    ASSERT_EVENTUALLY(jobEnd(job) == QLatin1String("canceled")
+                          && jobLog(job).filter(QRegularExpression(QStringLiteral("PID \\d+ \\(\\S+/backend/talvex\\)"))).size() > 0,
+                      60000)
+        << jobLog(job).join('\n').toStdString();
+    ::kill(pid_t(dashboard.processId()), SIGCONT);
+
+    const int after = lp(QStringLiteral("TalvexLaser"),
+                         writeFile(QStringLiteral("after.ps"), linesJob(QStringLiteral("After the cancel"), 4)));
+    ASSERT_EVENTUALLY(jobEnd(after) == QLatin1String("completed"), 120000) << jobLog(after).join('\n').toStdString();
+    ASSERT_EVENTUALLY(storedJobs().count(QStringLiteral("After the cancel")) == 1, 120000);
+    EXPECT_EQ(storedJobs().value(QStringLiteral("After the cancel")), 4);
+    EXPECT_EQ(storedJobs().count(QStringLiteral("Cancelled midway")), 0) << output().right(3000).toStdString();
+    EXPECT_EQ(storedJobs().size(), 1);
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 30000) << spoolFiles().join(' ').toStdString();
+}
+
+// Many jobs at once into three queues: PostScript, PDF and plain text of
+// mixed sizes, named with quotes, slashes, parentheses, letters outside
+// ASCII and at CUPS's longest name. CUPS completes each and each is stored
+// once under the name it was printed with.
+TEST_F(CupsQueueIntake, ManyJobsIntoSeveralQueuesAreEachStoredOnceUnderTheirNames)
+{
+    addQueue(QStringLiteral("TalvexLaser2"));
+    addQueue(QStringLiteral("TalvexLaser3"));
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QStringList odd{QStringLiteral("Quote \"double\" and 'single'"), QStringLiteral("a/b\\c slashes"),
+                          QStringLiteral("(parentheses) and ) one"), QStringLiteral("Grüße – 日本語 ÆØÅ"),
+                          QStringLiteral("%%Title: inside, 100%")};
+    const QString longest = QStringLiteral("Long ") + QString(250, QLatin1Char('x'));
+    QProcess ps2pdf;
+    QMap<QString, int> printed; // title and job
+    QMap<QString, int> lines;   // the lines each drawing strokes (not counted for text)
+    const QStringList queues{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexLaser2"), QStringLiteral("TalvexLaser3")};
+    for (int k = 0; k < 54; ++k) {
+        const QString title = (k % 9 == 8 ? longest.left(240) + QString::number(k)
+                                          : odd[k % odd.size()] + QStringLiteral(" #%1").arg(k));
+        const QString queue = queues[k % 3];
+        if (k % 3 != 2)
+            lines.insert(title, 1 + k % 5);
+        QString file;
+        switch (k % 3) {
+        case 0: // PostScript without its own title: CUPS names it
+            file = writeFile(QStringLiteral("job%1.ps").arg(k),
+                             linesJob(QString(), 1 + k % 5, k % 6 == 0 ? 1 << 20 : 0).replace("%%Title: \n", ""));
+            break;
+        case 1: { // a PDF
+            const QString source = writeFile(QStringLiteral("job%1.ps").arg(k), linesJob(QString(), 1 + k % 5));
+            file = dir.filePath(QStringLiteral("job%1.pdf").arg(k));
+            ps2pdf.start(QStringLiteral("ps2pdf"), {source, file});
+            EXPECT_TRUE(ps2pdf.waitForFinished(60000));
+            break;
+        }
+        default: // text
+            file = writeFile(QStringLiteral("job%1.txt").arg(k),
+                             QByteArray("Plain text job ") + QByteArray::number(k) + "\n" + QByteArray(k * 200, 'w'));
+        }
+        printed.insert(title, lp(queue, file, {QStringLiteral("-t"), title}));
+    }
+    for (auto it = printed.cbegin(); it != printed.cend(); ++it)
+        ASSERT_EVENTUALLY(!jobEnd(it.value()).isEmpty(), 300000) << jobLog(it.value()).join('\n').toStdString();
+    QMultiMap<QString, int> stored;
+    (void)QTest::qWaitFor([&] { return (stored = auditedJobs()).size() >= printed.size(); }, 180000);
+    for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
+        EXPECT_EQ(jobEnd(it.value()).toStdString(), "completed") << jobLog(it.value()).join('\n').toStdString();
+        EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
+        if (lines.contains(it.key()))
+            EXPECT_EQ(stored.value(it.key()), lines.value(it.key())) << it.key().toStdString() << " holds another drawing";
+    }
+    EXPECT_EQ(stored.size(), printed.size());
+    if (stored.size() != printed.size() || HasFailure()) {
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            std::cout << "stored: " << it.key().toStdString() << std::endl;
+        std::cout << output().toStdString() << std::endl;
+    }
 }
