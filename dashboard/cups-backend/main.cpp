@@ -28,12 +28,20 @@
 // every "try again later" counts against the scheduler's retry limit (five
 // by default, half a minute apart), and a job that reached it is aborted,
 // never to arrive, however soon the dashboard starts afterwards.
+//
+// Stopped by SIGTERM before the whole job was sent (CUPS cancels a job so,
+// and an operator's kill sends it), the backend says that the job was not
+// sent: CUPS takes a backend ended by that signal for one that finished
+// and would complete a job of which the dashboard has only a part, which
+// it discards. (A cancelled job stays cancelled whatever the backend says.)
+// Once the whole job is sent, the dashboard's answer is still awaited.
 #include "common/utilities/runtime/runtimefolder.h"
 
 #include <cups/backend.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +68,14 @@ constexpr std::uint64_t kMaximumAnswerBytes = 65536;
 // runs the backend again (the print data is read again then).
 constexpr int kDashboardWaitSeconds = 300;
 
+// Set by SIGTERM: the job is not sent on (a blocked write or read returns).
+volatile std::sig_atomic_t terminated = 0;
+
+void onTerminate(int)
+{
+    terminated = 1;
+}
+
 int failWith(int code, const char *format, const char *detail)
 {
     std::fprintf(stderr, "ERROR: ");
@@ -79,9 +95,20 @@ int notTaken(const char *user, const char *how)
     return CUPS_BACKEND_RETRY;
 }
 
+// Stopped by SIGTERM before the job was sent whole: the dashboard discards
+// the part it has; CUPS keeps the job (unless it was cancelled).
+int notSent(const char *user)
+{
+    std::fprintf(stderr, "ERROR: Stopped before the whole job reached the Talvex dashboard of %s; it will be sent again\n",
+                 user);
+    return CUPS_BACKEND_RETRY;
+}
+
 bool writeAll(int fd, const char *data, std::size_t size)
 {
     while (size > 0) {
+        if (terminated)
+            return false;
         const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR)
             continue;
@@ -276,6 +303,12 @@ int main(int argc, char *argv[])
         return CUPS_BACKEND_FAILED;
     }
 
+    // Without SA_RESTART: a write or read that blocks returns at the signal.
+    struct sigaction termination {};
+    termination.sa_handler = onTerminate;
+    sigemptyset(&termination.sa_mask);
+    ::sigaction(SIGTERM, &termination, nullptr);
+
     int input = STDIN_FILENO;
     if (argc == 7) {
         input = ::open(argv[6], O_RDONLY | O_CLOEXEC);
@@ -300,11 +333,13 @@ int main(int argc, char *argv[])
         // The dashboard is not running (yet): the job waits for it here.
         std::fprintf(stderr, "INFO: Waiting for the Talvex dashboard of %s to start\n", argv[2]);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(dashboardWaitSeconds());
-        while (fd < 0 && std::chrono::steady_clock::now() < until) {
+        while (fd < 0 && !terminated && std::chrono::steady_clock::now() < until) {
             ::usleep(250000);
             fd = connectToDashboard(*user, wasUser, path);
         }
     }
+    if (fd < 0 && terminated)
+        return notSent(argv[2]);
     if (fd < 0) {
         // Still not running: CUPS runs the backend again at once, without
         // counting a retry (the job would be aborted after a few).
@@ -315,7 +350,7 @@ int main(int argc, char *argv[])
     std::fprintf(stderr, "INFO: Sending the job to the Talvex dashboard\n");
     const std::string token = deliveryToken(argv[1]);
     if (!sendFrame(fd, token.data(), token.size(), "PrintJobId"))
-        return notTaken(argv[2], std::strerror(errno));
+        return terminated ? notSent(argv[2]) : notTaken(argv[2], std::strerror(errno));
 
     // What was read goes on at once, but for its last two bytes: they go
     // with the next read, or in the last frame.
@@ -323,6 +358,8 @@ int main(int argc, char *argv[])
     std::vector<char> buffer(kKept + kChunk);
     std::size_t held = 0;
     for (;;) {
+        if (terminated)
+            return notSent(argv[2]);
         const ssize_t n = ::read(input, buffer.data() + held, kChunk);
         if (n < 0 && errno == EINTR)
             continue;
@@ -334,15 +371,15 @@ int main(int argc, char *argv[])
         if (held < 2 * kKept)
             continue;
         if (!sendFrame(fd, buffer.data(), held - kKept))
-            return notTaken(argv[2], std::strerror(errno));
+            return terminated ? notSent(argv[2]) : notTaken(argv[2], std::strerror(errno));
         std::memmove(buffer.data(), buffer.data() + held - kKept, kKept);
         held = kKept;
     }
     // Shorter than two bytes only when the whole job is.
     if (held > 0 && !sendFrame(fd, buffer.data(), held))
-        return notTaken(argv[2], std::strerror(errno));
+        return terminated ? notSent(argv[2]) : notTaken(argv[2], std::strerror(errno));
     if (!sendFrame(fd, "\x04", 1))
-        return notTaken(argv[2], std::strerror(errno));
+        return terminated ? notSent(argv[2]) : notTaken(argv[2], std::strerror(errno));
     // The connection stays open both ways until the answer: the dashboard
     // answers on it.
     std::string reason;

@@ -57,13 +57,13 @@ QMultiMap<QString, int> storedJobs()
     return jobs;
 }
 
-// Records every new job as it is stored, with the lines of its drawing:
+// Records every new job stored from now on, with the lines of its drawing:
 // the dashboard moves a shown new job into the temporary jobs folder when
 // the next one arrives, and that folder keeps only the newest twenty jobs.
 void auditStoredJobs()
 {
     sql(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS TestStored (Name TEXT, Lines INTEGER);"
+        "DROP TABLE IF EXISTS TestStored; CREATE TABLE TestStored (Name TEXT, Lines INTEGER);"
         "CREATE TRIGGER IF NOT EXISTS TestStoredJob AFTER INSERT ON NewJobs BEGIN "
         "INSERT INTO TestStored SELECT new.Name, (LENGTH(CAST(d.JobData AS TEXT)) - "
         "LENGTH(REPLACE(CAST(d.JobData AS TEXT), 'stroke-width=', ''))) / 13 FROM JobData d "
@@ -290,34 +290,72 @@ TEST_F(CupsQueueIntake, JobsQueuedWhenTheDashboardIsKilledArriveOnceAfterItStart
     }
 }
 
-// A job cancelled in CUPS while the backend is sending it (the dashboard
-// reads slowly: it is stopped meanwhile) is not stored, not even in part,
-// and the job printed after it is.
-TEST_F(CupsQueueIntake, AJobCancelledWhileItIsSentIsNotStored)
+// A large job cut off while the backend sends it (the dashboard reads
+// slowly: it is stopped meanwhile): cancelled in CUPS, its backend killed,
+// or the dashboard killed. No part of it is ever stored as a job; a job
+// that was not cancelled stays with CUPS and arrives once, whole, when it
+// is sent again, and the job printed after it is stored. (CUPS completed
+// the job whose backend was killed, and it never arrived.)
+TEST_F(CupsQueueIntake, AJobCutOffWhileItIsSentIsNeverStoredInPart)
 {
+    enum class Cut { Cancelled, BackendKilled, DashboardKilled };
+    const struct {
+        const char *name;
+        Cut cut;
+    } cases[] = {{"cancelled", Cut::Cancelled}, {"backend killed", Cut::BackendKilled},
+                 {"dashboard killed", Cut::DashboardKilled}};
     startDashboard();
     waitForDashboard();
-    ::kill(pid_t(dashboard.processId()), SIGSTOP);
-    const int job = lp(QStringLiteral("TalvexLaser"),
-                       writeFile(QStringLiteral("big.ps"), linesJob(QStringLiteral("Cancelled midway"), 2, 40 << 20)),
-                       {QStringLiteral("-o"), QStringLiteral("raw")});
-    ASSERT_EVENTUALLY(jobLog(job).join('\n').contains(QStringLiteral("Sending the job to the Talvex dashboard")), 60000)
-        << jobLog(job).join('\n').toStdString();
-    ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(job)}).isNull()) << cupsd.error().toStdString();
-    ASSERT_EVENTUALLY(jobEnd(job) == QLatin1String("canceled")
-                          && jobLog(job).filter(QRegularExpression(QStringLiteral("PID \\d+ \\(\\S+/backend/talvex\\)"))).size() > 0,
-                      60000)
-        << jobLog(job).join('\n').toStdString();
-    ::kill(pid_t(dashboard.processId()), SIGCONT);
+    auditStoredJobs();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString title = QStringLiteral("Cut off, %1").arg(QLatin1String(c.name));
+        ::kill(pid_t(dashboard.processId()), SIGSTOP);
+        const int job = lp(QStringLiteral("TalvexLaser"),
+                           writeFile(QStringLiteral("big.ps"), linesJob(title, 5, 40 << 20)),
+                           {QStringLiteral("-o"), QStringLiteral("raw")});
+        ASSERT_EVENTUALLY(jobLog(job).join('\n').contains(QStringLiteral("Sending the job to the Talvex dashboard")), 60000)
+            << jobLog(job).join('\n').toStdString();
+        const auto backendEnded = [&] {
+            return jobLog(job).filter(QRegularExpression(QStringLiteral("PID \\d+ \\(\\S+/backend/talvex\\)"))).size() > 0;
+        };
+        switch (c.cut) {
+        case Cut::Cancelled:
+            ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(job)}).isNull()) << cupsd.error().toStdString();
+            break;
+        case Cut::BackendKilled: {
+            const auto started = QRegularExpression(QStringLiteral("Started backend \\S+/backend/talvex \\(PID (\\d+)\\)"))
+                                     .match(jobLog(job).join('\n'));
+            ASSERT_TRUE(started.hasMatch()) << jobLog(job).join('\n').toStdString();
+            ASSERT_EQ(::kill(pid_t(started.captured(1).toInt()), SIGTERM), 0); // as kill does
+            break;
+        }
+        case Cut::DashboardKilled:
+            killDashboard();
+            break;
+        }
+        ASSERT_EVENTUALLY(backendEnded(), 60000) << jobLog(job).join('\n').toStdString();
+        if (c.cut == Cut::DashboardKilled)
+            startDashboard();
+        else
+            ::kill(pid_t(dashboard.processId()), SIGCONT);
+        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 180000) << jobLog(job).join('\n').toStdString();
+        EXPECT_EQ(jobEnd(job).toStdString(), c.cut == Cut::Cancelled ? "canceled" : "completed")
+            << jobLog(job).join('\n').toStdString();
 
-    const int after = lp(QStringLiteral("TalvexLaser"),
-                         writeFile(QStringLiteral("after.ps"), linesJob(QStringLiteral("After the cancel"), 4)));
-    ASSERT_EVENTUALLY(jobEnd(after) == QLatin1String("completed"), 120000) << jobLog(after).join('\n').toStdString();
-    ASSERT_EVENTUALLY(storedJobs().count(QStringLiteral("After the cancel")) == 1, 120000);
-    EXPECT_EQ(storedJobs().value(QStringLiteral("After the cancel")), 4);
-    EXPECT_EQ(storedJobs().count(QStringLiteral("Cancelled midway")), 0) << output().right(3000).toStdString();
-    EXPECT_EQ(storedJobs().size(), 1);
-    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 30000) << spoolFiles().join(' ').toStdString();
+        const QString afterTitle = QStringLiteral("After, %1").arg(QLatin1String(c.name));
+        const int after = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("after.ps"), linesJob(afterTitle, 4)));
+        ASSERT_EVENTUALLY(jobEnd(after) == QLatin1String("completed"), 120000) << jobLog(after).join('\n').toStdString();
+        ASSERT_EVENTUALLY(auditedJobs().count(afterTitle) == 1, 120000) << output().right(3000).toStdString();
+        const auto stored = auditedJobs();
+        EXPECT_EQ(stored.value(afterTitle), 4);
+        EXPECT_EQ(stored.count(title), c.cut == Cut::Cancelled ? 0 : 1) << jobLog(job).join(QLatin1Char('\n')).right(3000).toStdString();
+        if (stored.contains(title))
+            EXPECT_EQ(stored.value(title), 5) << "the whole job";
+        ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 30000) << spoolFiles().join(' ').toStdString();
+    }
+    // Nothing else was ever stored: no part of a job as a job of its own.
+    EXPECT_EQ(auditedJobs().size(), 5) << auditedJobs().keys().join(QLatin1Char('|')).toStdString();
 }
 
 // Many jobs at once into three queues: PostScript, PDF and plain text of
@@ -367,7 +405,12 @@ TEST_F(CupsQueueIntake, ManyJobsIntoSeveralQueuesAreEachStoredOnceUnderTheirName
     for (auto it = printed.cbegin(); it != printed.cend(); ++it)
         ASSERT_EVENTUALLY(!jobEnd(it.value()).isEmpty(), 300000) << jobLog(it.value()).join('\n').toStdString();
     QMultiMap<QString, int> stored;
-    (void)QTest::qWaitFor([&] { return (stored = auditedJobs()).size() >= printed.size(); }, 180000);
+    (void)QTest::qWaitFor(
+        [&] {
+            stored = auditedJobs();
+            return std::all_of(printed.keyBegin(), printed.keyEnd(), [&](const QString &t) { return stored.contains(t); });
+        },
+        180000);
     for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
         EXPECT_EQ(jobEnd(it.value()).toStdString(), "completed") << jobLog(it.value()).join('\n').toStdString();
         EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
