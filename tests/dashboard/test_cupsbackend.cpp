@@ -155,14 +155,14 @@ TEST_F(CupsBackendToServer, DeliversAFileAndStandardInputInFramesEndedByTheEndBy
 
     for (bool fromStdin : {false, true}) {
         QSignalSpy blocks(&server, &LocalServer::signal_rawCommandReady);
-        const BackendRun r = runBackend(backendJobArguments(QStringLiteral("Title"), fromStdin ? QString() : file.fileName()),
-                                        fromStdin ? big : QByteArray());
+        const QStringList args = backendJobArguments(QStringLiteral("Title"), fromStdin ? QString() : file.fileName());
+        const BackendRun r = runBackend(args, fromStdin ? big : QByteArray());
         EXPECT_EQ(r.code, 0) << r.err.toStdString();
         QByteArray got;
         ASSERT_EVENTUALLY(!blocks.isEmpty() && blocks.last().at(2).toByteArray().contains('\x04'), 10000);
         // The job is named first.
         EXPECT_EQ(blocks.first().at(1).toString(), QStringLiteral("PrintJobId"));
-        EXPECT_TRUE(blocks.first().at(2).toByteArray().startsWith("17-"));
+        EXPECT_TRUE(blocks.first().at(2).toByteArray().startsWith(args.first().toLatin1() + '-'));
         for (const auto &b : dataFrames(blocks)) {
             EXPECT_EQ(b.at(1).toString(), QStringLiteral("PrintData"));
             got += b.at(2).toByteArray();

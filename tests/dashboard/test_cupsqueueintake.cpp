@@ -255,6 +255,7 @@ TEST_F(CupsQueueIntake, JobsQueuedWhenTheDashboardIsKilledArriveOnceAfterItStart
 {
     startDashboard();
     waitForDashboard();
+    auditStoredJobs();
     QMap<QString, int> lines;
     QList<int> jobs;
     for (int k = 1; k <= 6; ++k) {
@@ -263,7 +264,7 @@ TEST_F(CupsQueueIntake, JobsQueuedWhenTheDashboardIsKilledArriveOnceAfterItStart
         jobs << lp(QStringLiteral("TalvexLaser"),
                    writeFile(title + QStringLiteral(".ps"), linesJob(title, k, 3 << 20)));
     }
-    ASSERT_EVENTUALLY(!storedJobs().isEmpty(), 120000) << output().right(3000).toStdString();
+    ASSERT_EVENTUALLY(!auditedJobs().isEmpty(), 120000) << output().right(3000).toStdString();
     killDashboard();
     // Started again once a job waits for it.
     ASSERT_EVENTUALLY(std::any_of(jobs.cbegin(), jobs.cend(),
@@ -280,10 +281,14 @@ TEST_F(CupsQueueIntake, JobsQueuedWhenTheDashboardIsKilledArriveOnceAfterItStart
     QMultiMap<QString, int> stored;
     (void)QTest::qWaitFor(
         [&] {
-            stored = storedJobs();
+            stored = auditedJobs();
             return std::all_of(lines.keyBegin(), lines.keyEnd(), [&](const QString &t) { return stored.count(t) >= 1; });
         },
         180000);
+    // Counted once nothing is left to store: a copy taken twice would still
+    // be on its way.
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 180000) << spoolFiles().join(' ').toStdString();
+    stored = auditedJobs();
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
         EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString() << "\n" << output().right(3000).toStdString();
         EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString();

@@ -285,6 +285,47 @@ TEST_F(NewJobHandlerTest, AConnectionNameUsedAgainIsANewJobAndSendersHearOfTheir
               QStringLiteral("Unnamed job\nNamed job"));
 }
 
+// The dashboard ended after it took a job but before the backend heard so:
+// CUPS sends the same job again (another run of the backend, the same CUPS
+// job) to the dashboard started again, which has stored the copy it took.
+// The job is stored once and the second sender hears that it was taken; a
+// job printed anew (another CUPS job) with the same bytes is a job of its
+// own.
+TEST_F(NewJobHandlerTest, AJobSentAgainAfterItWasTakenIsStoredOnce)
+{
+    const QByteArray page = "%!PS\n%%Title: Sent again\n72 72 moveto 300 300 lineto stroke showpage\n";
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'Sent again'");
+    // CUPS jobs of this run's own numbers (taken jobs are remembered).
+    const int before = sql(count).toInt();
+    const QByteArray cupsJob = QByteArray::number(1000 + before), other = QByteArray::number(5000 + before);
+    const auto deliver = [&page](NewJobHandler &handler, const QString &connection, const QByteArray &token) {
+        handler.handlePrinterData(connection, NewJobHandler::jobIdCommand(), token);
+        handler.handlePrinterData(connection, QStringLiteral("PrintData"), page);
+        handler.handlePrinterData(connection, QStringLiteral("PrintData"), QByteArray("\x04"));
+        handler.connectionFinished(connection);
+    };
+    {
+        NewJobHandler first;
+        QSignalSpy ready(&first, &NewJobHandler::jobReady), taken(&first, &NewJobHandler::jobTaken);
+        deliver(first, QStringLiteral("5"), cupsJob + "-1000-0a1b2c");
+        ASSERT_EQ(taken.size(), 1);
+        ASSERT_EVENTUALLY(ready.size() == 1, 120000);
+        ASSERT_EVENTUALLY(!first.hasIncomingJob(), 10000);
+    }
+    ASSERT_EQ(sql(count).toInt(), before + 1);
+
+    NewJobHandler again;
+    QSignalSpy ready(&again, &NewJobHandler::jobReady), taken(&again, &NewJobHandler::jobTaken);
+    deliver(again, QStringLiteral("5"), cupsJob + "-2000-3d4e5f");
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0][0].toByteArray(), cupsJob + "-2000-3d4e5f");
+    deliver(again, QStringLiteral("6"), other + "-3000-6a7b8c");
+    ASSERT_EQ(taken.size(), 2);
+    ASSERT_EVENTUALLY(ready.size() == 1, 120000);
+    ASSERT_EVENTUALLY(!again.hasIncomingJob(), 10000);
+    EXPECT_EQ(sql(count).toInt(), before + 2);
+}
+
 // A drawing of several pages is read, corrected and written a page at a
 // time (a text page holds thousands of letters; the whole drawing's tree is
 // never held): what is stored is what the whole drawing read and corrected
