@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <memory>
 #include <iostream>
 
 namespace {
@@ -427,5 +429,73 @@ TEST_F(CupsQueueIntake, ManyJobsIntoSeveralQueuesAreEachStoredOnceUnderTheirName
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
             std::cout << "stored: " << it.key().toStdString() << std::endl;
         std::cout << output().toStdString() << std::endl;
+    }
+}
+
+// Jobs printed while the job database refuses the write: held by another
+// program longer than the dashboard waits for it, or its files made
+// unwritable (immutable, which holds for root too). CUPS hands them over,
+// the operator is told that they are kept, none is stored meanwhile, and
+// each is stored once when the database takes it again: after the
+// dashboard ended (still refused) and started again, or while it runs.
+TEST_F(CupsQueueIntake, JobsTheDatabaseRefusesAreKeptAndStoredOnceLater)
+{
+    startDashboard();
+    waitForDashboard();
+    // The database and its write-ahead log, where writes go first.
+    const auto chattr = [](const char *flag) {
+        return QProcess::execute(QStringLiteral("chattr"), {QLatin1String(flag), DatabaseNames::jobDatabasePath(),
+                                                            DatabaseNames::jobDatabasePath() + QStringLiteral("-wal")})
+               == 0;
+    };
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held by another program" : "file made unwritable");
+        auditStoredJobs();
+        ChildProcess holder;
+        if (held) {
+            holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
+            ASSERT_TRUE(holder.waitForStarted(10000));
+            holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+            ASSERT_EVENTUALLY(holder.readAllStandardOutput().contains("held"), 30000);
+        } else if (!chattr("+i")) {
+            std::cout << "[skipped] the file system does not make files immutable here" << std::endl;
+            continue;
+        }
+        // Writable again however the case ends (the test's folder goes).
+        const std::unique_ptr<void, std::function<void(void *)>> writableAgain(
+            held ? nullptr : &holder, [&](void *) { chattr("-i"); });
+        log.clear();
+        QMap<QString, int> lines;
+        QList<int> jobs;
+        for (int k = 1; k <= 3; ++k) {
+            const QString title = QStringLiteral("Refused, %1 %2").arg(held ? QStringLiteral("held") : QStringLiteral("unwritable")).arg(k);
+            lines.insert(title, k);
+            jobs << lp(QStringLiteral("TalvexLaser"), writeFile(title + QStringLiteral(".ps"), linesJob(title, k)));
+        }
+        for (int job : jobs)
+            ASSERT_EVENTUALLY(jobEnd(job) == QLatin1String("completed"), 120000) << jobLog(job).join('\n').toStdString();
+        ASSERT_EVENTUALLY(output().contains("will be stored as soon as the database is available"), 120000)
+            << output().right(3000).toStdString();
+        if (held) {
+            dashboard.terminate();
+            ASSERT_TRUE(dashboard.waitForFinished(60000));
+            output();
+            holder.write("ROLLBACK;\n.quit\n");
+            holder.closeWriteChannel();
+            ASSERT_TRUE(holder.waitForFinished(30000));
+        } else {
+            ASSERT_TRUE(chattr("-i"));
+        }
+        EXPECT_TRUE(auditedJobs().isEmpty()) << auditedJobs().keys().join(QLatin1Char('|')).toStdString();
+        if (held)
+            startDashboard();
+        ASSERT_EVENTUALLY(auditedJobs().size() >= lines.size() && spoolFiles().isEmpty(), 180000)
+            << output().right(3000).toStdString();
+        const auto stored = auditedJobs();
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+            EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
+            EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString();
+        }
+        EXPECT_EQ(stored.size(), lines.size());
     }
 }
