@@ -243,7 +243,7 @@ void NewJobHandler::handlePrinterData(QString dataId, QString command, QByteArra
     }
 }
 
-void NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
+bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
 {
     if (!job->isSpooled()) {
         // The sender hears nothing and sends the job again later.
@@ -252,7 +252,7 @@ void NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
                          tr("The print job \"%1\" could not be written to the disk.").arg(job->title())
                              + QLatin1Char('\n') + tr("Discarding the job now."));
         removeJob(job);
-        return;
+        return false;
     }
     if (!job->hasContent()) {
         qWarning() << "The print job is empty; refusing it:" << job->id() << job->title();
@@ -263,7 +263,7 @@ void NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         if (!job->senderToken().isEmpty())
             emit jobRefused(job->senderToken(), reason);
         removeJob(job);
-        return;
+        return true;
     }
     const QByteArray key = takenKey(*job);
     if (wasTaken(key)) {
@@ -272,7 +272,7 @@ void NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
                    << job->title();
         emit jobTaken(job->senderToken());
         removeJob(job);
-        return;
+        return true;
     }
     if (!job->markTaken()) {
         // Without its final name the job could not be taken in again after
@@ -281,12 +281,13 @@ void NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
                          tr("The print job \"%1\" could not be written to the disk.").arg(job->title())
                              + QLatin1Char('\n') + tr("Discarding the job now."));
         removeJob(job);
-        return;
+        return false;
     }
     rememberTaken(key);
     if (!job->senderToken().isEmpty())
         emit jobTaken(job->senderToken());
     startGhostscript(job->id());
+    return true;
 }
 
 QByteArray NewJobHandler::takenKey(const PrinterData &job)
@@ -365,19 +366,19 @@ void NewJobHandler::connectionFinished(QString dataId)
     removeJob(job);
 }
 
-void NewJobHandler::importPostscriptFile(const QString &filePath)
+bool NewJobHandler::importPostscriptFile(const QString &filePath)
 {
     const QString key = QStringLiteral("%1_%2").arg(1).arg(importCounter.fetch_add(1));
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         qCritical() << "Cannot open file to import:" << file.error() << file.errorString();
         emit errorSignal(tr("Dashboard Error"), tr("The file could not be opened for reading."));
-        return;
+        return false;
     }
     const auto job = jobInQueueWithId(key);
     job->appendData(file.readAll());
     job->finalize();
-    jobComplete(job);
+    return jobComplete(job);
 }
 
 QStringList NewJobHandler::takenSpoolFilesLeftOver()
@@ -402,8 +403,10 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
 {
     for (const QString &path : files) {
         qInfo() << "Taking in a job that was not stored when the program last ended:" << path;
-        importPostscriptFile(path);
-        QFile::remove(path);
+        if (importPostscriptFile(path))
+            QFile::remove(path);
+        else
+            qCritical() << "Keeping the job for the next start:" << path;
     }
 }
 

@@ -61,7 +61,9 @@ public:
     // it (the server lives on another thread than the handler).
     void attachPrintDataServer(LocalServer &server);
 
-    void importPostscriptFile(const QString &filePath);
+    // False when the file could not be read or its job not written to the
+    // disk.
+    bool importPostscriptFile(const QString &filePath);
     // Jobs that were taken but not stored when the program last ended (or
     // was killed): their spool files, oldest first. Spool files of jobs
     // that never came in whole are deleted (their senders were not told
@@ -69,7 +71,8 @@ public:
     // data server starts.
     static QStringList takenSpoolFilesLeftOver();
     // Takes the jobs of those files in again, in their order, and deletes
-    // each file once its job is queued.
+    // each file once its job is queued (a file whose job could not be
+    // queued stays for the next start).
     void recoverSpooledJobs(const QStringList &files);
     // The program ends (the handler's thread has stopped): the taken jobs
     // still in the queue keep their spool files for the next start.
@@ -129,8 +132,9 @@ private:
     std::shared_ptr<PrinterData> makeJob(const QString &id);
     QString newConnectionJobKey();
     // The job's data is complete: it is refused when it is empty or could
-    // not be spooled, else converted in its turn.
-    void jobComplete(const std::shared_ptr<PrinterData> &job);
+    // not be spooled, else converted in its turn. False when it could not
+    // be written to the disk.
+    bool jobComplete(const std::shared_ptr<PrinterData> &job);
     void removeJob(const std::shared_ptr<PrinterData> &job);
     // What tells a taken job from another: the sender's job and the job's
     // title (empty for a sender that named no job).
