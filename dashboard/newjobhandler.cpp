@@ -20,12 +20,16 @@
 #include "dashboard/gsmanager.h"
 #include "dashboard/printerdata.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
 #include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +46,10 @@ std::atomic<quint64> connectionJobCounter{0};
 
 // The longest token a sender may name its job by.
 constexpr int kMaximumTokenBytes = 256;
+// How long and how many taken jobs are remembered, and where.
+constexpr qint64 kRememberTakenSeconds = 7 * 24 * 3600;
+constexpr int kRememberedTakenJobs = 1000;
+const char kTakenJobsFile[] = "intake-taken-jobs";
 
 } // namespace
 
@@ -235,7 +243,7 @@ void NewJobHandler::handlePrinterData(QString dataId, QString command, QByteArra
     }
 }
 
-void NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
+bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
 {
     if (!job->isSpooled()) {
         // The sender hears nothing and sends the job again later.
@@ -244,7 +252,7 @@ void NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
                          tr("The print job \"%1\" could not be written to the disk.").arg(job->title())
                              + QLatin1Char('\n') + tr("Discarding the job now."));
         removeJob(job);
-        return;
+        return false;
     }
     if (!job->hasContent()) {
         qWarning() << "The print job is empty; refusing it:" << job->id() << job->title();
@@ -255,7 +263,16 @@ void NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         if (!job->senderToken().isEmpty())
             emit jobRefused(job->senderToken(), reason);
         removeJob(job);
-        return;
+        return true;
+    }
+    const QByteArray key = takenKey(*job);
+    if (wasTaken(key)) {
+        // Its sender did not hear that it was taken and sent it again.
+        qWarning() << "The print job was sent again after it was taken; it is not stored twice:" << job->id()
+                   << job->title();
+        emit jobTaken(job->senderToken());
+        removeJob(job);
+        return true;
     }
     if (!job->markTaken()) {
         // Without its final name the job could not be taken in again after
@@ -264,11 +281,63 @@ void NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
                          tr("The print job \"%1\" could not be written to the disk.").arg(job->title())
                              + QLatin1Char('\n') + tr("Discarding the job now."));
         removeJob(job);
-        return;
+        return false;
     }
+    rememberTaken(key);
     if (!job->senderToken().isEmpty())
         emit jobTaken(job->senderToken());
     startGhostscript(job->id());
+    return true;
+}
+
+QByteArray NewJobHandler::takenKey(const PrinterData &job)
+{
+    const QByteArray &token = job.senderToken();
+    if (token.isEmpty())
+        return {};
+    const int end = token.indexOf('-');
+    return (end < 0 ? token : token.left(end)).left(64).toHex() + ':'
+           + QCryptographicHash::hash(job.title().toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+bool NewJobHandler::wasTaken(const QByteArray &key)
+{
+    if (!m_takenKeysRead) {
+        m_takenKeysRead = true;
+        AppDataFile file(QString::fromLatin1(kTakenJobsFile), QString());
+        // Far longer than the remembered jobs take: not ours, not read.
+        if (file.size() <= qint64(kRememberedTakenJobs) * 256 && file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                const QList<QByteArray> fields = line.trimmed().split(' ');
+                if (fields.size() == 2 && !fields[0].isEmpty())
+                    m_takenKeys.append({fields[0], fields[1].toLongLong()});
+            }
+        }
+    }
+    if (key.isEmpty())
+        return false;
+    const qint64 since = QDateTime::currentSecsSinceEpoch() - kRememberTakenSeconds;
+    return std::any_of(m_takenKeys.cbegin(), m_takenKeys.cend(),
+                       [&](const QPair<QByteArray, qint64> &taken) { return taken.first == key && taken.second >= since; });
+}
+
+void NewJobHandler::rememberTaken(const QByteArray &key)
+{
+    if (key.isEmpty())
+        return;
+    wasTaken(key); // the remembered keys are read first
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    m_takenKeys.append({key, now});
+    while (!m_takenKeys.isEmpty()
+           && (m_takenKeys.size() > kRememberedTakenJobs || m_takenKeys.first().second < now - kRememberTakenSeconds))
+        m_takenKeys.removeFirst();
+    QByteArray text;
+    for (const auto &taken : qAsConst(m_takenKeys))
+        text += taken.first + ' ' + QByteArray::number(taken.second) + '\n';
+    AppDataFile target(QString::fromLatin1(kTakenJobsFile), QString());
+    QSaveFile file(target.fileName());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        qWarning() << "Could not remember the taken print jobs:" << target.fileName() << file.errorString();
 }
 
 void NewJobHandler::removeJob(const std::shared_ptr<PrinterData> &job)
@@ -297,19 +366,19 @@ void NewJobHandler::connectionFinished(QString dataId)
     removeJob(job);
 }
 
-void NewJobHandler::importPostscriptFile(const QString &filePath)
+bool NewJobHandler::importPostscriptFile(const QString &filePath)
 {
     const QString key = QStringLiteral("%1_%2").arg(1).arg(importCounter.fetch_add(1));
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         qCritical() << "Cannot open file to import:" << file.error() << file.errorString();
         emit errorSignal(tr("Dashboard Error"), tr("The file could not be opened for reading."));
-        return;
+        return false;
     }
     const auto job = jobInQueueWithId(key);
     job->appendData(file.readAll());
     job->finalize();
-    jobComplete(job);
+    return jobComplete(job);
 }
 
 QStringList NewJobHandler::takenSpoolFilesLeftOver()
@@ -334,8 +403,10 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
 {
     for (const QString &path : files) {
         qInfo() << "Taking in a job that was not stored when the program last ended:" << path;
-        importPostscriptFile(path);
-        QFile::remove(path);
+        if (importPostscriptFile(path))
+            QFile::remove(path);
+        else
+            qCritical() << "Keeping the job for the next start:" << path;
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QThread>
 
@@ -33,6 +35,15 @@ class PrinterData;
 // "PrintJobRefused", the token, a line feed and the reason when the job is
 // refused. Nothing is answered when the job is lost on the way; the sender
 // then tries again later.
+//
+// A sender whose job was taken may not hear so (the program ended while the
+// answer was on its way) and send the job again, while the copy that was
+// taken is stored, or taken in again at the next start. The token's first
+// part names the sender's job (the CUPS job, for the CUPS backend; its
+// data is made again for every run, and may differ in its dates): a job of
+// the same sender's job and title as one taken in the last days is
+// answered as taken and not stored twice. The taken jobs are remembered
+// across starts.
 class NewJobHandler : public QObject
 {
     Q_OBJECT
@@ -50,7 +61,9 @@ public:
     // it (the server lives on another thread than the handler).
     void attachPrintDataServer(LocalServer &server);
 
-    void importPostscriptFile(const QString &filePath);
+    // False when the file could not be read or its job not written to the
+    // disk.
+    bool importPostscriptFile(const QString &filePath);
     // Jobs that were taken but not stored when the program last ended (or
     // was killed): their spool files, oldest first. Spool files of jobs
     // that never came in whole are deleted (their senders were not told
@@ -58,7 +71,8 @@ public:
     // data server starts.
     static QStringList takenSpoolFilesLeftOver();
     // Takes the jobs of those files in again, in their order, and deletes
-    // each file once its job is queued.
+    // each file once its job is queued (a file whose job could not be
+    // queued stays for the next start).
     void recoverSpooledJobs(const QStringList &files);
     // The program ends (the handler's thread has stopped): the taken jobs
     // still in the queue keep their spool files for the next start.
@@ -118,9 +132,15 @@ private:
     std::shared_ptr<PrinterData> makeJob(const QString &id);
     QString newConnectionJobKey();
     // The job's data is complete: it is refused when it is empty or could
-    // not be spooled, else converted in its turn.
-    void jobComplete(const std::shared_ptr<PrinterData> &job);
+    // not be spooled, else converted in its turn. False when it could not
+    // be written to the disk.
+    bool jobComplete(const std::shared_ptr<PrinterData> &job);
     void removeJob(const std::shared_ptr<PrinterData> &job);
+    // What tells a taken job from another: the sender's job and the job's
+    // title (empty for a sender that named no job).
+    static QByteArray takenKey(const PrinterData &job);
+    bool wasTaken(const QByteArray &key);
+    void rememberTaken(const QByteArray &key);
     // The current job when it is the one named, with the state set to
     // saving; else logged and none.
     std::shared_ptr<PrinterData> currentJobToSave(const QString &id, const char *step);
@@ -143,6 +163,10 @@ private:
     std::mutex m_incomingLock;
     std::mutex m_stateLock;
     std::list<std::shared_ptr<PrinterData>> m_queue;
+    // The keys of the jobs taken lately and when they were taken (seconds
+    // since the epoch), oldest first; read from their file on first use.
+    QList<QPair<QByteArray, qint64>> m_takenKeys;
+    bool m_takenKeysRead = false;
     // The key of each open connection's latest job (handler thread only).
     QHash<QString, QString> m_connectionJobs;
     std::unique_ptr<QThread, void (*)(QObject *)> m_gsThread;

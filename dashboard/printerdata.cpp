@@ -202,33 +202,65 @@ void PrinterData::parseTitle(char byte)
 QString PrinterData::titleFromComment(const QByteArray &text)
 {
     // One string in parentheses, nested ones and escapes inside, and
-    // nothing else: its contents.
+    // nothing else: its contents. A text wrapped in one pair whose
+    // parentheses do not pair up inside is read as a string too: CUPS writes
+    // a job's name so, escaping backslashes and the bytes outside ASCII but
+    // not a lone parenthesis of the name.
     const QByteArray trimmed = text.trimmed();
-    bool oneString = trimmed.size() >= 2 && trimmed.startsWith('(');
+    const int last = trimmed.size() - 1;
+    const bool opens = trimmed.size() >= 2 && trimmed.startsWith('(');
+    bool closesAtEnd = false, closesEarly = false, unbalanced = false;
     int depth = 0;
-    for (int i = 0; oneString && i < trimmed.size(); ++i) {
+    for (int i = 0; opens && i <= last; ++i) {
         const char c = trimmed[i];
-        if (c == '\\')
+        if (c == '\\') {
             ++i;
-        else if (c == '(')
+        } else if (c == '(') {
             ++depth;
-        else if (c == ')' && --depth == 0)
-            oneString = i == trimmed.size() - 1;
+        } else if (c == ')') {
+            --depth;
+            closesAtEnd = i == last;
+            closesEarly = closesEarly || (depth == 0 && i < last);
+            unbalanced = unbalanced || depth < 0;
+        }
     }
-    if (!oneString || depth != 0)
+    unbalanced = unbalanced || depth != 0;
+    if (!opens || !closesAtEnd || (closesEarly && !unbalanced))
         return QString::fromUtf8(text.constData(), text.size());
+
+    // The escapes of a PostScript string: \n \r \t \b \f, \ddd (one to
+    // three octal digits, a byte), a backslash before a line end joins the
+    // lines, before any other character it is dropped.
     QByteArray inner;
     inner.reserve(trimmed.size() - 2);
-    for (int i = 1; i < trimmed.size() - 1; ++i) {
-        char c = trimmed[i];
-        if (c == '\\' && i + 1 < trimmed.size() - 1) {
-            const char next = trimmed[i + 1];
-            if (next == '(' || next == ')' || next == '\\') {
-                c = next;
+    for (int i = 1; i < last; ++i) {
+        const char c = trimmed[i];
+        if (c != '\\' || i + 1 >= last) {
+            inner.append(c);
+            continue;
+        }
+        const char next = trimmed[++i];
+        switch (next) {
+        case 'n': inner.append('\n'); break;
+        case 'r': inner.append('\r'); break;
+        case 't': inner.append('\t'); break;
+        case 'b': inner.append('\b'); break;
+        case 'f': inner.append('\f'); break;
+        case '\r':
+            if (i + 1 < last && trimmed[i + 1] == '\n')
                 ++i;
+            break;
+        case '\n': break;
+        default:
+            if (next >= '0' && next <= '7') {
+                int value = next - '0';
+                for (int digits = 1; digits < 3 && i + 1 < last && trimmed[i + 1] >= '0' && trimmed[i + 1] <= '7'; ++digits)
+                    value = value * 8 + (trimmed[++i] - '0');
+                inner.append(char(value & 0xff));
+            } else {
+                inner.append(next);
             }
         }
-        inner.append(c);
     }
     return QString::fromUtf8(inner.constData(), inner.size());
 }

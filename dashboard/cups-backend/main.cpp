@@ -22,12 +22,26 @@
 // answer with this delivery's token counts. Without an answer (the dashboard
 // refused the connection, was busy or went away) CUPS is told to try again
 // later and keeps the job; a refused job is cancelled with the reason.
+//
+// While the user's dashboard is not running the job waits here for it to
+// start, and after a while CUPS is asked to run the backend again at once:
+// every "try again later" counts against the scheduler's retry limit (five
+// by default, half a minute apart), and a job that reached it is aborted,
+// never to arrive, however soon the dashboard starts afterwards.
+//
+// Stopped by SIGTERM before the whole job was sent (CUPS cancels a job so,
+// and an operator's kill sends it), the backend says that the job was not
+// sent: CUPS takes a backend ended by that signal for one that finished
+// and would complete a job of which the dashboard has only a part, which
+// it discards. (A cancelled job stays cancelled whatever the backend says.)
+// Once the whole job is sent, the dashboard's answer is still awaited.
 #include "common/utilities/runtime/runtimefolder.h"
 
 #include <cups/backend.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +64,17 @@ constexpr std::size_t kChunk = 65536;
 constexpr int kAnswerSeconds = 120;
 // The longest answer frame read; a longer one is not the dashboard's.
 constexpr std::uint64_t kMaximumAnswerBytes = 65536;
+// How long one run waits for a dashboard that is not running before CUPS
+// runs the backend again (the print data is read again then).
+constexpr int kDashboardWaitSeconds = 300;
+
+// Set by SIGTERM: the job is not sent on (a blocked write or read returns).
+volatile std::sig_atomic_t terminated = 0;
+
+void onTerminate(int)
+{
+    terminated = 1;
+}
 
 int failWith(int code, const char *format, const char *detail)
 {
@@ -70,9 +95,20 @@ int notTaken(const char *user, const char *how)
     return CUPS_BACKEND_RETRY;
 }
 
+// Stopped by SIGTERM before the job was sent whole: the dashboard discards
+// the part it has; CUPS keeps the job (unless it was cancelled).
+int notSent(const char *user)
+{
+    std::fprintf(stderr, "ERROR: Stopped before the whole job reached the Talvex dashboard of %s; it will be sent again\n",
+                 user);
+    return CUPS_BACKEND_RETRY;
+}
+
 bool writeAll(int fd, const char *data, std::size_t size)
 {
     while (size > 0) {
+        if (terminated)
+            return false;
         const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR)
             continue;
@@ -213,6 +249,46 @@ std::string runtimeFolder(const passwd &user, bool wasUser)
     return RuntimeFolder::locate(wasUser ? std::getenv("XDG_RUNTIME_DIR") : nullptr, user.pw_uid, user.pw_name);
 }
 
+// The seconds one run waits for the dashboard to start (the environment's
+// TALVEX_BACKEND_WAIT_SECONDS when it is a number from 0 to a day).
+int dashboardWaitSeconds()
+{
+    const char *text = std::getenv("TALVEX_BACKEND_WAIT_SECONDS");
+    if (!text || !*text)
+        return kDashboardWaitSeconds;
+    char *end = nullptr;
+    errno = 0;
+    const long seconds = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || seconds < 0 || seconds > 86400)
+        return kDashboardWaitSeconds;
+    return int(seconds);
+}
+
+// Connects to the user's print-data socket: the descriptor, or -1 with
+// errno set. The folder is found again on every attempt: the session's
+// folder appears when the user logs in.
+int connectToDashboard(const passwd &user, bool wasUser, std::string &path)
+{
+    path = runtimeFolder(user, wasUser) + "/TalvexLaser" + user.pw_name;
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -227,6 +303,12 @@ int main(int argc, char *argv[])
         return CUPS_BACKEND_FAILED;
     }
 
+    // Without SA_RESTART: a write or read that blocks returns at the signal.
+    struct sigaction termination {};
+    termination.sa_handler = onTerminate;
+    sigemptyset(&termination.sa_mask);
+    ::sigaction(SIGTERM, &termination, nullptr);
+
     int input = STDIN_FILENO;
     if (argc == 7) {
         input = ::open(argv[6], O_RDONLY | O_CLOEXEC);
@@ -239,28 +321,36 @@ int main(int argc, char *argv[])
     if (::getpwnam_r(argv[2], &entry, nameBuffer.data(), nameBuffer.size(), &user) != 0 || !user)
         return failWith(CUPS_BACKEND_FAILED, "Unknown user %s", argv[2]);
     const bool wasUser = ::geteuid() == user->pw_uid;
-    const std::string folder = runtimeFolder(*user, wasUser);
     if (!becomeUser(*user))
         return failWith(CUPS_BACKEND_FAILED, "Cannot deliver as user %s: the backend must run as root (mode 0700)",
                         argv[2]);
 
-    const std::string path = folder + "/TalvexLaser" + user->pw_name;
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path)
+    std::string path;
+    int fd = connectToDashboard(*user, wasUser, path);
+    if (fd < 0 && errno == ENAMETOOLONG)
         return failWith(CUPS_BACKEND_FAILED, "Socket path too long: %s", path.c_str());
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-        // The dashboard is not running: let CUPS try again later.
-        std::fprintf(stderr, "ERROR: The Talvex dashboard of %s is not running (%s)\n", argv[2], std::strerror(errno));
-        return CUPS_BACKEND_RETRY;
+    if (fd < 0) {
+        // The dashboard is not running (yet): the job waits for it here.
+        std::fprintf(stderr, "INFO: Waiting for the Talvex dashboard of %s to start\n", argv[2]);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(dashboardWaitSeconds());
+        while (fd < 0 && !terminated && std::chrono::steady_clock::now() < until) {
+            ::usleep(250000);
+            fd = connectToDashboard(*user, wasUser, path);
+        }
+    }
+    if (fd < 0 && terminated)
+        return notSent(argv[2]);
+    if (fd < 0) {
+        // Still not running: CUPS runs the backend again at once, without
+        // counting a retry (the job would be aborted after a few).
+        std::fprintf(stderr, "ERROR: The Talvex dashboard of %s is not running (%s); the job waits for it\n", argv[2],
+                     std::strerror(errno));
+        return CUPS_BACKEND_RETRY_CURRENT;
     }
     std::fprintf(stderr, "INFO: Sending the job to the Talvex dashboard\n");
     const std::string token = deliveryToken(argv[1]);
     if (!sendFrame(fd, token.data(), token.size(), "PrintJobId"))
-        return notTaken(argv[2], std::strerror(errno));
+        return terminated ? notSent(argv[2]) : notTaken(argv[2], std::strerror(errno));
 
     // What was read goes on at once, but for its last two bytes: they go
     // with the next read, or in the last frame.
@@ -268,6 +358,8 @@ int main(int argc, char *argv[])
     std::vector<char> buffer(kKept + kChunk);
     std::size_t held = 0;
     for (;;) {
+        if (terminated)
+            return notSent(argv[2]);
         const ssize_t n = ::read(input, buffer.data() + held, kChunk);
         if (n < 0 && errno == EINTR)
             continue;
@@ -279,15 +371,15 @@ int main(int argc, char *argv[])
         if (held < 2 * kKept)
             continue;
         if (!sendFrame(fd, buffer.data(), held - kKept))
-            return notTaken(argv[2], std::strerror(errno));
+            return terminated ? notSent(argv[2]) : notTaken(argv[2], std::strerror(errno));
         std::memmove(buffer.data(), buffer.data() + held - kKept, kKept);
         held = kKept;
     }
     // Shorter than two bytes only when the whole job is.
     if (held > 0 && !sendFrame(fd, buffer.data(), held))
-        return notTaken(argv[2], std::strerror(errno));
+        return terminated ? notSent(argv[2]) : notTaken(argv[2], std::strerror(errno));
     if (!sendFrame(fd, "\x04", 1))
-        return notTaken(argv[2], std::strerror(errno));
+        return terminated ? notSent(argv[2]) : notTaken(argv[2], std::strerror(errno));
     // The connection stays open both ways until the answer: the dashboard
     // answers on it.
     std::string reason;

@@ -46,11 +46,20 @@ inline BackendRun runBackend(const QStringList &args, const QByteArray &stdinDat
     return {p.exitCode(), p.readAllStandardError(), p.readAllStandardOutput()};
 }
 
+// A job number of the scheduler: every job has its own (a job sent again
+// keeps its number).
+inline QString nextCupsJobId()
+{
+    static int next = 17;
+    return QString::number(next++);
+}
+
 // The arguments CUPS gives for a job: id, user, title, copies, options and
 // the file when there is one.
-inline QStringList backendJobArguments(const QString &title, const QString &file = QString())
+inline QStringList backendJobArguments(const QString &title, const QString &file = QString(),
+                                       const QString &jobId = nextCupsJobId())
 {
-    QStringList args{QStringLiteral("17"), backendUserName(), title, QStringLiteral("1"), QString()};
+    QStringList args{jobId, backendUserName(), title, QStringLiteral("1"), QString()};
     if (!file.isEmpty())
         args << file;
     return args;
@@ -60,6 +69,7 @@ inline QStringList backendJobArguments(const QString &title, const QString &file
 constexpr int kBackendOk = 0;
 constexpr int kBackendCancel = 5; // the job is cancelled
 constexpr int kBackendRetry = 6;  // the job stays queued and is sent again later
+constexpr int kBackendRetryCurrent = 7; // the job stays queued and is sent again at once
 
 // Jobs of one queue as CUPS runs them: a backend per job, with the job as a
 // file; a job whose backend asks for a retry is run again after a short
@@ -69,6 +79,7 @@ class CupsJobs
 public:
     struct Job {
         QString title, file;
+        QString cupsJob; // the scheduler's job number, the same for every run
         std::vector<int> exits; // every run's exit status, in order
         QByteArray err;         // the standard error of every run
         bool settled() const { return done; }
@@ -90,6 +101,7 @@ public:
         m_jobs.push_back(std::make_unique<Job>());
         m_jobs.back()->title = title;
         m_jobs.back()->file = file;
+        m_jobs.back()->cupsJob = nextCupsJobId();
         return *m_jobs.back();
     }
     std::vector<std::unique_ptr<Job>> &jobs() { return m_jobs; }
@@ -102,7 +114,7 @@ public:
         env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
         job.process->setProcessEnvironment(env);
         job.process->start(qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/dashboard/cups-backend/talvex"),
-                           backendJobArguments(job.title, job.file));
+                           backendJobArguments(job.title, job.file, job.cupsJob));
     }
 
     // Collects ended runs and starts due retries; true when the job is
@@ -118,7 +130,8 @@ public:
             job.exits.push_back(job.process->exitStatus() == QProcess::NormalExit ? job.process->exitCode() : -1);
             job.err += job.process->readAllStandardError();
             job.process.reset();
-            if (job.exits.back() != kBackendRetry || int(job.exits.size()) >= m_maximumRuns) {
+            const bool again = job.exits.back() == kBackendRetry || job.exits.back() == kBackendRetryCurrent;
+            if (!again || int(job.exits.size()) >= m_maximumRuns) {
                 job.done = true;
                 return true;
             }

@@ -87,12 +87,14 @@ inline void printThroughCups(const QString &title)
     QByteArray ps = groff.readAllStandardOutput();
     ps.replace("%%Creator:", "%%Title: " + title.toUtf8() + "\n%%Creator:");
 
+    // Every print is a job of its own for the scheduler.
+    static int nextJob = 12;
     QProcess backend;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
     backend.setProcessEnvironment(env);
     backend.start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
-                  {QStringLiteral("12"), QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name), title,
+                  {QString::number(nextJob++), QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name), title,
                    QStringLiteral("1"), QString()});
     ASSERT_TRUE(backend.waitForStarted(10000));
     backend.write(ps);

@@ -155,14 +155,14 @@ TEST_F(CupsBackendToServer, DeliversAFileAndStandardInputInFramesEndedByTheEndBy
 
     for (bool fromStdin : {false, true}) {
         QSignalSpy blocks(&server, &LocalServer::signal_rawCommandReady);
-        const BackendRun r = runBackend(backendJobArguments(QStringLiteral("Title"), fromStdin ? QString() : file.fileName()),
-                                        fromStdin ? big : QByteArray());
+        const QStringList args = backendJobArguments(QStringLiteral("Title"), fromStdin ? QString() : file.fileName());
+        const BackendRun r = runBackend(args, fromStdin ? big : QByteArray());
         EXPECT_EQ(r.code, 0) << r.err.toStdString();
         QByteArray got;
         ASSERT_EVENTUALLY(!blocks.isEmpty() && blocks.last().at(2).toByteArray().contains('\x04'), 10000);
         // The job is named first.
         EXPECT_EQ(blocks.first().at(1).toString(), QStringLiteral("PrintJobId"));
-        EXPECT_TRUE(blocks.first().at(2).toByteArray().startsWith("17-"));
+        EXPECT_TRUE(blocks.first().at(2).toByteArray().startsWith(args.first().toLatin1() + '-'));
         for (const auto &b : dataFrames(blocks)) {
             EXPECT_EQ(b.at(1).toString(), QStringLiteral("PrintData"));
             got += b.at(2).toByteArray();
@@ -174,10 +174,14 @@ TEST_F(CupsBackendToServer, DeliversAFileAndStandardInputInFramesEndedByTheEndBy
 
 TEST(CupsBackend, NoDashboardAndBadArgumentsAreReported)
 {
-    // No server of this name: CUPS is told to try again later.
+    // No server of this name: the job waits for it (here for a second),
+    // then CUPS is told to run the backend again at once.
+    qputenv("TALVEX_BACKEND_WAIT_SECONDS", "1");
     BackendRun r = runBackend({QStringLiteral("1"), userName(), QStringLiteral("t"), QStringLiteral("1"), QString()},
                               QByteArray("%!PS\n"));
-    EXPECT_EQ(r.code, 6); // CUPS_BACKEND_RETRY
+    qunsetenv("TALVEX_BACKEND_WAIT_SECONDS");
+    EXPECT_EQ(r.code, kBackendRetryCurrent);
+    EXPECT_TRUE(r.err.contains("INFO: Waiting for the Talvex dashboard")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("ERROR:"));
 
     r = runBackend({QStringLiteral("1"), QStringLiteral("no-such-user-talvex"), QStringLiteral("t"),

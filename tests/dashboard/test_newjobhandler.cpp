@@ -8,6 +8,8 @@
 #include "dashboard/convertedpages.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/newjobhandlerqml.h"
+#include "dashboard/printerdata.h"
+#include "common/utilities/common/file_utils.h"
 
 #include "tests/support/eventually.h"
 
@@ -21,6 +23,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -283,6 +288,91 @@ TEST_F(NewJobHandlerTest, AConnectionNameUsedAgainIsANewJobAndSendersHearOfTheir
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt(), before + 2);
     EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 2")),
               QStringLiteral("Unnamed job\nNamed job"));
+}
+
+// The dashboard ended after it took a job but before the backend heard so:
+// CUPS sends the same job again (another run of the backend, the same CUPS
+// job) to the dashboard started again, which has stored the copy it took.
+// The job is stored once and the second sender hears that it was taken; a
+// job printed anew (another CUPS job) with the same bytes is a job of its
+// own.
+TEST_F(NewJobHandlerTest, AJobSentAgainAfterItWasTakenIsStoredOnce)
+{
+    const QByteArray page = "%!PS\n%%Title: Sent again\n72 72 moveto 300 300 lineto stroke showpage\n";
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'Sent again'");
+    // CUPS jobs of this run's own numbers (taken jobs are remembered).
+    const int before = sql(count).toInt();
+    const QByteArray cupsJob = QByteArray::number(1000 + before), other = QByteArray::number(5000 + before);
+    const auto deliver = [&page](NewJobHandler &handler, const QString &connection, const QByteArray &token) {
+        handler.handlePrinterData(connection, NewJobHandler::jobIdCommand(), token);
+        handler.handlePrinterData(connection, QStringLiteral("PrintData"), page);
+        handler.handlePrinterData(connection, QStringLiteral("PrintData"), QByteArray("\x04"));
+        handler.connectionFinished(connection);
+    };
+    {
+        NewJobHandler first;
+        QSignalSpy ready(&first, &NewJobHandler::jobReady), taken(&first, &NewJobHandler::jobTaken);
+        deliver(first, QStringLiteral("5"), cupsJob + "-1000-0a1b2c");
+        ASSERT_EQ(taken.size(), 1);
+        ASSERT_EVENTUALLY(ready.size() == 1, 120000);
+        ASSERT_EVENTUALLY(!first.hasIncomingJob(), 10000);
+    }
+    ASSERT_EQ(sql(count).toInt(), before + 1);
+
+    NewJobHandler again;
+    QSignalSpy ready(&again, &NewJobHandler::jobReady), taken(&again, &NewJobHandler::jobTaken);
+    deliver(again, QStringLiteral("5"), cupsJob + "-2000-3d4e5f");
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0][0].toByteArray(), cupsJob + "-2000-3d4e5f");
+    deliver(again, QStringLiteral("6"), other + "-3000-6a7b8c");
+    ASSERT_EQ(taken.size(), 2);
+    ASSERT_EVENTUALLY(ready.size() == 1, 120000);
+    ASSERT_EVENTUALLY(!again.hasIncomingJob(), 10000);
+    EXPECT_EQ(sql(count).toInt(), before + 2);
+}
+
+// A job taken before the last end is taken in again at the start; when the
+// disk refuses its new spool file then (full: here files are limited to
+// a kilobyte), its file stays for the next start instead of going with the
+// failed attempt, and the job is stored once the disk takes it.
+TEST_F(NewJobHandlerTest, ATakenJobTheDiskRefusesAtTheStartIsKeptForTheNextStart)
+{
+    const QDir spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
+    ASSERT_TRUE(spool.mkpath(QStringLiteral(".")));
+    const QString left = spool.absoluteFilePath(QStringLiteral("2020-01-01_00.00.00.0_job_0_99.ps"));
+    QByteArray page = "%!PS\n%%Title: Taken before the end\n";
+    while (page.size() < 8192)
+        page += "% a line of a larger job\n";
+    page += "72 72 moveto 300 300 lineto stroke showpage\n";
+    {
+        QFile file(left);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(page);
+    }
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'Taken before the end'");
+    const int before = sql(count).toInt();
+    {
+        NewJobHandler handler;
+        QSignalSpy errors(&handler, &NewJobHandler::errorSignal);
+        rlimit limit {}, small {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        small = limit;
+        small.rlim_cur = 1024;
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        handler.recoverSpooledJobs(NewJobHandler::takenSpoolFilesLeftOver());
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_EQ(errors.size(), 1);
+        EXPECT_TRUE(QFile::exists(left)) << "the taken job went with the failed attempt";
+        ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 10000);
+    }
+    NewJobHandler handler;
+    QSignalSpy ready(&handler, &NewJobHandler::jobReady);
+    handler.recoverSpooledJobs(NewJobHandler::takenSpoolFilesLeftOver());
+    ASSERT_EVENTUALLY(ready.size() == 1, 120000);
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_EQ(sql(count).toInt(), before + 1);
 }
 
 // A drawing of several pages is read, corrected and written a page at a

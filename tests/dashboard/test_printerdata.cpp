@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,29 @@ TEST(PrinterData, NulBytesAndBinaryDataHideNoComment)
     EXPECT_EQ(twice.documents.toStdString(), "7-73 closed 30-30 ");
 }
 
+// A title in the string form is what PostScript reads from that string:
+// Ghostscript prints each string, escapes and all.
+TEST(PrinterData, TitleStringsReadAsPostScriptReadsThem)
+{
+    const QByteArray strings[] = {"(Gr\\303\\274\\303\\237e \\346\\227\\245\\346\\234\\254)",
+                                  "(tab\\there\\nnewline \\r\\b\\f)",
+                                  "(short \\101\\60x \\1010 \\7 overflow \\501)",
+                                  "(dropped \\e\\q and kept \\\\ \\( \\))",
+                                  "(nested (pair) and \\(lone)",
+                                  "(a/b \"quoted\" 'single' 100%)"};
+    for (const QByteArray &string : strings) {
+        QProcess gs;
+        gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dNODISPLAY"), QStringLiteral("-dBATCH"),
+                                        QStringLiteral("-dNOPAUSE"), QStringLiteral("-c"),
+                                        QString::fromLatin1(string + " print")});
+        ASSERT_TRUE(gs.waitForFinished(30000));
+        ASSERT_EQ(gs.exitCode(), 0) << string.toStdString() << gs.readAllStandardError().toStdString();
+        const QByteArray read = gs.readAllStandardOutput();
+        EXPECT_EQ(PrinterData::titleFromComment(string).toUtf8().toStdString(), read.toStdString())
+            << string.toStdString();
+    }
+}
+
 struct TitleCase {
     const char *name;
     QByteArray input;
@@ -231,6 +255,11 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"TwoStrings", "%%Title: (a) and (b)\n", "(a) and (b)"},
         TitleCase{"Nested", "%%Title: (a (b) c)\n", "a (b) c"},
         TitleCase{"OnlyOpening", "%%Title: (owl.ps\n", "(owl.ps"},
+        // As CUPS writes a job's name: a lone parenthesis of the name is
+        // not escaped, the bytes outside ASCII are.
+        TitleCase{"LoneClosingUnescaped", "%%Title: ((a) and ) one)\n", "(a) and ) one"},
+        TitleCase{"LoneOpeningWrapped", "%%Title: (x (y)\n", "x (y"},
+        TitleCase{"OctalOutsideAscii", "%%Title: (Gr\\303\\274\\303\\237e)\n", QStringLiteral("Gr\u00fc\u00dfe")},
         TitleCase{"Utf8", "%%Title: K\xc3\xa4" "fer\n", QStringLiteral("K\u00e4fer")},
         TitleCase{"NulInside", QByteArray("%%Title: a\0b\n", 13), QString::fromUtf8("a\0b", 3)},
         TitleCase{"NeverEnded", "%%Title: owl.ps", ""},

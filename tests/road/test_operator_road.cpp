@@ -3303,6 +3303,71 @@ TEST(OperatorRoad, ZeroBytesAtTheEndOfAFrameAreKept)
     road().screenshot(QStringLiteral("zeros-stored"));
 }
 
+// Two jobs printed into the suite one right after the other while the job
+// manager is open and shows the temporary jobs folder: as the second comes
+// in, the dashboard files the first there and tells the job manager, whose
+// list then holds that job once, with the drawing it was printed with.
+TEST(OperatorRoad, AJobTheDashboardFilesIsListedOnceInTheJobManager)
+{
+    ASSERT_ROAD_READY();
+    MainWindowJM *window = jobManager();
+    ASSERT_TRUE(window);
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), -1, true);
+    QmlJobFolderModel *folders = lists->jobFolderModel();
+    QmlJobModel *jobs = lists->jobsModel();
+    ASSERT_TRUE(folders && jobs);
+    // The operator picks the temporary jobs folder.
+    int temporary = -1;
+    for (int i = 0; i < folders->count(); ++i)
+        if (folders->dataAtIndex(i, "ID").toInt() == -2)
+            temporary = i;
+    ASSERT_GE(temporary, 0);
+    folders->setCurrentIndex(temporary, true, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folders->currentItem() && folders->currentItem()->get(QStringLiteral("ID")).toInt() == -2; }, 10000));
+    const auto listed = [jobs](int jobId) {
+        int n = 0;
+        for (int i = 0; i < jobs->count(); ++i)
+            n += !jobs->isFolderRow(i) && jobs->dataAtIndex(i, "ID").toInt() == jobId;
+        return n;
+    };
+
+    QByteArray first = kSquareAndFrame;
+    first.replace("%%Title: Square and frame", "%%Title: Filed first");
+    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("filed-first.ps"), first, QStringLiteral("first"));
+    ASSERT_EQ(stored.name, QStringLiteral("Filed first"));
+    QByteArray second = kSquareAndFrame;
+    second.replace("%%Title: Square and frame", "%%Title: Filed second");
+    printPostScriptIntoTheSuite(QStringLiteral("filed-second.ps"), second, QStringLiteral("second"));
+
+    int jobId = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = 'Filed first' AND FolderID = -2")).toInt();
+            return jobId > 0 && listed(jobId) > 0;
+        },
+        kIntakeTimeoutMs))
+        << "filed as " << jobId << "; " << [&] {
+               QString ids;
+               for (int i = 0; i < jobs->count(); ++i)
+                   ids += jobs->dataAtIndex(i, "ID").toString() + (jobs->isFolderRow(i) ? "f " : " ");
+               const auto folder = lists->jobFolderModel()->currentItem();
+               return QStringLiteral("folder %1, rows %2").arg(folder ? folder->get(QStringLiteral("ID")).toString() : "none", ids).toStdString();
+           }();
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE Name = 'Filed first'")), QStringLiteral("1"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'Filed first'")), QStringLiteral("0"));
+    // Told once: a second notice or a refresh does not list it twice.
+    QTest::qWait(0);
+    EXPECT_EQ(listed(jobId), 1);
+    QStringList filled, stroked, filedFilled, filedStroked;
+    pathIds(stored.drawing, &filled, &stroked);
+    pathIds(savedDrawing(jobId), &filedFilled, &filedStroked);
+    EXPECT_FALSE(filled.isEmpty());
+    EXPECT_EQ(filedFilled.size(), filled.size());
+    EXPECT_EQ(filedStroked.size(), stroked.size());
+    road().screenshot(QStringLiteral("filed-listed"));
+}
+
 TEST(OperatorRoad, EveryJobIsFinishedOnce)
 {
     ASSERT_ROAD_READY();

@@ -57,13 +57,18 @@ void PrivateCupsd::setEnvironment(const QByteArray &name, const QByteArray &valu
     m_environment += "SetEnv " + name + ' ' + value + '\n';
 }
 
+void PrivateCupsd::addSetting(const QByteArray &line)
+{
+    m_settings += line + '\n';
+}
+
 bool PrivateCupsd::start()
 {
     const QString d = m_dir.path();
     const QByteArray root = d.toUtf8();
     if (!writeFile(d + QStringLiteral("/cupsd.conf"),
                    "Listen " + m_socket.toUtf8() + "\nLogLevel debug\nBrowsing No\nWebInterface No\n"
-                   "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                   "DefaultAuthType None\n" + m_settings + "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                    "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
         || !writeFile(d + QStringLiteral("/cups-files.conf"),
                       "ServerRoot " + root + "\nServerBin " + root + "/bin\nStateDir " + root + "/state\nCacheDir "

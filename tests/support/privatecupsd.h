@@ -27,6 +27,9 @@ public:
     // An environment variable the scheduler passes to its filters and
     // backends. Before start().
     void setEnvironment(const QByteArray &name, const QByteArray &value);
+    // A line of the scheduler's own configuration (cupsd.conf), such as
+    // "JobRetryInterval 1". Before start().
+    void addSetting(const QByteArray &line);
 
     // Starts the scheduler and waits (bounded) until it answers. Sets
     // CUPS_SERVER of this process to its socket, so that the CUPS calls of
@@ -50,6 +53,7 @@ private:
     QString m_socket;
     ChildProcess m_cupsd;
     QByteArray m_environment;
+    QByteArray m_settings;
     QString m_error;
     QByteArray m_previousServer;
     bool m_hadServer = false;

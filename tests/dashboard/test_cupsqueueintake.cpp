@@ -1,0 +1,501 @@
+// Print jobs into the running dashboard the way operators print: with lp
+// into queues of a private CUPS scheduler of the test whose device is the
+// suite's backend, while the dashboard is not running yet, is killed and
+// started again, or while a job is cancelled in CUPS. What CUPS reports for
+// each job is checked against what the job database holds (sqlite3): every
+// job CUPS completed is stored once, with its own drawing and name, and a
+// job CUPS did not complete is not stored.
+#include "common/database/databasenames.h"
+#include "common/utilities/networking/localsocketpath.h"
+
+#include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
+#include "tests/support/privatecupsd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <iostream>
+
+namespace {
+
+QString binary(const QString &relative)
+{
+    return qEnvironmentVariable("TALVEX_BINARY_DIR") + QLatin1Char('/') + relative;
+}
+
+QString sql(const QString &query)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"),
+            {QStringLiteral("-cmd"), QStringLiteral(".timeout 20000"), DatabaseNames::jobDatabasePath(), query});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The stored jobs (new jobs and jobs moved into the job list) by name, with
+// the lines their drawings stroke.
+QMultiMap<QString, int> storedJobs()
+{
+    const QString rows = sql(QStringLiteral(
+        "SELECT hex(n.Name) || '|' || ((LENGTH(CAST(d.JobData AS TEXT)) - "
+        "LENGTH(REPLACE(CAST(d.JobData AS TEXT), 'stroke-width=', ''))) / 13) "
+        "FROM (SELECT Name, JobDataID FROM NewJobs UNION ALL SELECT Name, JobDataID FROM Jobs) n "
+        "JOIN JobData d ON d.ID = n.JobDataID"));
+    QMultiMap<QString, int> jobs;
+    for (const QString &row : rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        jobs.insert(QString::fromUtf8(QByteArray::fromHex(row.section(QLatin1Char('|'), 0, 0).toLatin1())),
+                    row.section(QLatin1Char('|'), 1).toInt());
+    return jobs;
+}
+
+// Records every new job stored from now on, with the lines of its drawing:
+// the dashboard moves a shown new job into the temporary jobs folder when
+// the next one arrives, and that folder keeps only the newest twenty jobs.
+void auditStoredJobs()
+{
+    sql(QStringLiteral(
+        "DROP TABLE IF EXISTS TestStored; CREATE TABLE TestStored (Name TEXT, Lines INTEGER);"
+        "CREATE TRIGGER IF NOT EXISTS TestStoredJob AFTER INSERT ON NewJobs BEGIN "
+        "INSERT INTO TestStored SELECT new.Name, (LENGTH(CAST(d.JobData AS TEXT)) - "
+        "LENGTH(REPLACE(CAST(d.JobData AS TEXT), 'stroke-width=', ''))) / 13 FROM JobData d "
+        "WHERE d.ID = new.JobDataID; END;"));
+}
+
+QMultiMap<QString, int> auditedJobs()
+{
+    const QString rows = sql(QStringLiteral("SELECT hex(Name) || '|' || ifnull(Lines, -1) FROM TestStored"));
+    QMultiMap<QString, int> jobs;
+    for (const QString &row : rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        jobs.insert(QString::fromUtf8(QByteArray::fromHex(row.section(QLatin1Char('|'), 0, 0).toLatin1())),
+                    row.section(QLatin1Char('|'), 1).toInt());
+    return jobs;
+}
+
+// A page that draws the given number of separate lines, titled (with
+// comment lines up to the given size).
+QByteArray linesJob(const QString &title, int lines, int padding = 0)
+{
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: " + title.toUtf8() + "\n%%BoundingBox: 0 0 595 842\n%%EndComments\n";
+    const QByteArray line = "% padding as a large job has, a page of pictures for one\n";
+    if (padding > ps.size())
+        ps += line.repeated((padding - ps.size()) / line.size() + 1);
+    for (int i = 0; i < lines; ++i)
+        ps += QByteArray::number(72 + 20 * i) + " 100 moveto 0 500 rlineto 2 setlinewidth stroke\n";
+    return ps + "showpage\n%%EOF\n";
+}
+
+class CupsQueueIntake : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Jobs sent again later are retried every second (30 s by default);
+        // the number of retries is the scheduler's default.
+        cupsd.addSetting("JobRetryInterval 1");
+        cupsd.addSetting("MaxLogSize 0"); // the jobs are followed in the whole log
+        cupsd.setEnvironment("XDG_RUNTIME_DIR",
+                             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toLocal8Bit());
+        // A backend waits two seconds at a time for a dashboard that is not
+        // running (five minutes by default).
+        cupsd.setEnvironment("TALVEX_BACKEND_WAIT_SECONDS", "2");
+        ASSERT_TRUE(cupsd.addBackend(QStringLiteral("talvex"), binary(QStringLiteral("dashboard/cups-backend/talvex"))));
+        ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+        addQueue(QStringLiteral("TalvexLaser"));
+    }
+
+    void TearDown() override
+    {
+        if (dashboard.state() != QProcess::NotRunning) {
+            ::kill(pid_t(dashboard.processId()), SIGCONT);
+            dashboard.terminate();
+            dashboard.waitForFinished(30000);
+        }
+        cupsd.stop();
+    }
+
+    // A queue as the README makes it: the standard PostScript driver.
+    void addQueue(const QString &name)
+    {
+        ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"),
+                                                           QStringLiteral("-v"), QStringLiteral("talvex:/"),
+                                                           QStringLiteral("-m"),
+                                                           QStringLiteral("drv:///sample.drv/generic.ppd")})
+                         .isNull())
+            << cupsd.error().toStdString();
+    }
+
+    void startDashboard()
+    {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
+        dashboard.setProcessEnvironment(env);
+        dashboard.setProcessChannelMode(QProcess::MergedChannels);
+        dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+        dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+        ASSERT_TRUE(dashboard.waitForStarted(30000));
+    }
+
+    void waitForDashboard()
+    {
+        const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + backendUserName());
+        ASSERT_EVENTUALLY(QFileInfo::exists(laser), 60000) << output().right(3000).toStdString();
+        ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
+    }
+
+    void killDashboard()
+    {
+        dashboard.kill();
+        ASSERT_TRUE(dashboard.waitForFinished(60000));
+        output();
+    }
+
+    QByteArray output()
+    {
+        log += dashboard.readAll();
+        return log;
+    }
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        return f.fileName();
+    }
+
+    // Prints with lp: the scheduler's job number (0 when lp failed).
+    int lp(const QString &queue, const QString &file, const QStringList &options = {})
+    {
+        const QByteArray answer =
+            cupsd.run(QStringLiteral("lp"), QStringList{QStringLiteral("-d"), queue} + options + QStringList{file});
+        EXPECT_FALSE(answer.isNull()) << cupsd.error().toStdString();
+        const auto match = QRegularExpression(QStringLiteral("request id is \\S+-(\\d+) ")).match(QString::fromLocal8Bit(answer));
+        return match.hasMatch() ? match.captured(1).toInt() : 0;
+    }
+
+    // The scheduler's log lines of one job.
+    QStringList jobLog(int job) const
+    {
+        QFile f(cupsd.folder() + QStringLiteral("/log/error_log"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray tag = "[Job " + QByteArray::number(job) + "] ";
+        QStringList lines;
+        for (const QByteArray &line : f.readAll().split('\n')) {
+            if (line.contains(tag))
+                lines << QString::fromUtf8(line.mid(line.indexOf(tag) + tag.size()));
+        }
+        return lines;
+    }
+    int backendRuns(int job) const { return int(jobLog(job).filter(QStringLiteral("Started backend")).size()); }
+    // The job's end as the scheduler logs it ("completed", "aborted",
+    // "canceled"), or empty while it is not over.
+    QString jobEnd(int job) const
+    {
+        for (const QString &line : jobLog(job)) {
+            if (line.startsWith(QLatin1String("Job completed")))
+                return QStringLiteral("completed");
+            if (line.startsWith(QLatin1String("Job aborted")))
+                return QStringLiteral("aborted");
+            if (line.contains(QLatin1String("canceled by")))
+                return QStringLiteral("canceled");
+        }
+        return {};
+    }
+
+    // The dashboard's spool folder.
+    static QStringList spoolFiles()
+    {
+        return QDir(DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps")).entryList(QDir::Files);
+    }
+
+    PrivateCupsd cupsd;
+    QTemporaryDir dir;
+    ChildProcess dashboard;
+    QByteArray log;
+};
+
+} // namespace
+
+// A job printed while the dashboard is not running stays with CUPS, however
+// long the dashboard takes to start, and arrives once when it does. (The
+// backend asked CUPS to send the job again later, which CUPS does five
+// times; then it aborted the job.)
+TEST_F(CupsQueueIntake, AJobPrintedBeforeTheDashboardStartsWaitsForIt)
+{
+    const int job = lp(QStringLiteral("TalvexLaser"),
+                       writeFile(QStringLiteral("early.ps"), linesJob(QStringLiteral("Printed early"), 3)));
+    ASSERT_GT(job, 0);
+    // Past the point at which CUPS gives up a job it was asked to send again
+    // later: more runs of the backend than the scheduler's retries.
+    ASSERT_EVENTUALLY(backendRuns(job) > 6 || !jobEnd(job).isEmpty(), 180000) << jobLog(job).join('\n').toStdString();
+    EXPECT_EQ(jobEnd(job).toStdString(), "") << jobLog(job).join('\n').toStdString();
+    EXPECT_TRUE(jobLog(job).join('\n').contains(QStringLiteral("Waiting for the Talvex dashboard")))
+        << jobLog(job).join('\n').toStdString();
+
+    startDashboard();
+    ASSERT_EVENTUALLY(jobEnd(job) == QLatin1String("completed"), 120000) << jobLog(job).join('\n').toStdString();
+    ASSERT_EVENTUALLY(storedJobs().count(QStringLiteral("Printed early")) == 1, 120000) << output().right(3000).toStdString();
+    EXPECT_EQ(storedJobs().value(QStringLiteral("Printed early")), 3);
+}
+
+// Jobs in CUPS's queue when the dashboard is killed (one of them being
+// sent, converted or stored) and started again: CUPS completes every job
+// and each is stored once.
+TEST_F(CupsQueueIntake, JobsQueuedWhenTheDashboardIsKilledArriveOnceAfterItStartsAgain)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    QMap<QString, int> lines;
+    QList<int> jobs;
+    for (int k = 1; k <= 6; ++k) {
+        const QString title = QStringLiteral("Queued %1").arg(k);
+        lines.insert(title, k);
+        jobs << lp(QStringLiteral("TalvexLaser"),
+                   writeFile(title + QStringLiteral(".ps"), linesJob(title, k, 3 << 20)));
+    }
+    ASSERT_EVENTUALLY(!auditedJobs().isEmpty(), 120000) << output().right(3000).toStdString();
+    killDashboard();
+    // Started again once a job waits for it.
+    ASSERT_EVENTUALLY(std::any_of(jobs.cbegin(), jobs.cend(),
+                                  [&](int job) {
+                                      return jobLog(job).join('\n').contains(QStringLiteral("Waiting for the Talvex dashboard"))
+                                             || !jobEnd(job).isEmpty();
+                                  }),
+                      120000);
+    startDashboard();
+    for (int job : jobs)
+        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 180000) << jobLog(job).join('\n').toStdString();
+    for (int job : jobs)
+        EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+    QMultiMap<QString, int> stored;
+    (void)QTest::qWaitFor(
+        [&] {
+            stored = auditedJobs();
+            return std::all_of(lines.keyBegin(), lines.keyEnd(), [&](const QString &t) { return stored.count(t) >= 1; });
+        },
+        180000);
+    // Counted once nothing is left to store: a copy taken twice would still
+    // be on its way.
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 180000) << spoolFiles().join(' ').toStdString();
+    stored = auditedJobs();
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString() << "\n" << output().right(3000).toStdString();
+        EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString();
+    }
+}
+
+// A large job cut off while the backend sends it (the dashboard reads
+// slowly: it is stopped meanwhile): cancelled in CUPS, its backend killed,
+// or the dashboard killed. No part of it is ever stored as a job; a job
+// that was not cancelled stays with CUPS and arrives once, whole, when it
+// is sent again, and the job printed after it is stored. (CUPS completed
+// the job whose backend was killed, and it never arrived.)
+TEST_F(CupsQueueIntake, AJobCutOffWhileItIsSentIsNeverStoredInPart)
+{
+    enum class Cut { Cancelled, BackendKilled, DashboardKilled };
+    const struct {
+        const char *name;
+        Cut cut;
+    } cases[] = {{"cancelled", Cut::Cancelled}, {"backend killed", Cut::BackendKilled},
+                 {"dashboard killed", Cut::DashboardKilled}};
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString title = QStringLiteral("Cut off, %1").arg(QLatin1String(c.name));
+        ::kill(pid_t(dashboard.processId()), SIGSTOP);
+        const int job = lp(QStringLiteral("TalvexLaser"),
+                           writeFile(QStringLiteral("big.ps"), linesJob(title, 5, 40 << 20)),
+                           {QStringLiteral("-o"), QStringLiteral("raw")});
+        ASSERT_EVENTUALLY(jobLog(job).join('\n').contains(QStringLiteral("Sending the job to the Talvex dashboard")), 60000)
+            << jobLog(job).join('\n').toStdString();
+        const auto backendEnded = [&] {
+            return jobLog(job).filter(QRegularExpression(QStringLiteral("PID \\d+ \\(\\S+/backend/talvex\\)"))).size() > 0;
+        };
+        switch (c.cut) {
+        case Cut::Cancelled:
+            ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(job)}).isNull()) << cupsd.error().toStdString();
+            break;
+        case Cut::BackendKilled: {
+            const auto started = QRegularExpression(QStringLiteral("Started backend \\S+/backend/talvex \\(PID (\\d+)\\)"))
+                                     .match(jobLog(job).join('\n'));
+            ASSERT_TRUE(started.hasMatch()) << jobLog(job).join('\n').toStdString();
+            ASSERT_EQ(::kill(pid_t(started.captured(1).toInt()), SIGTERM), 0); // as kill does
+            break;
+        }
+        case Cut::DashboardKilled:
+            killDashboard();
+            break;
+        }
+        ASSERT_EVENTUALLY(backendEnded(), 60000) << jobLog(job).join('\n').toStdString();
+        if (c.cut == Cut::DashboardKilled)
+            startDashboard();
+        else
+            ::kill(pid_t(dashboard.processId()), SIGCONT);
+        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 180000) << jobLog(job).join('\n').toStdString();
+        EXPECT_EQ(jobEnd(job).toStdString(), c.cut == Cut::Cancelled ? "canceled" : "completed")
+            << jobLog(job).join('\n').toStdString();
+
+        const QString afterTitle = QStringLiteral("After, %1").arg(QLatin1String(c.name));
+        const int after = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("after.ps"), linesJob(afterTitle, 4)));
+        ASSERT_EVENTUALLY(jobEnd(after) == QLatin1String("completed"), 120000) << jobLog(after).join('\n').toStdString();
+        ASSERT_EVENTUALLY(auditedJobs().count(afterTitle) == 1, 120000) << output().right(3000).toStdString();
+        const auto stored = auditedJobs();
+        EXPECT_EQ(stored.value(afterTitle), 4);
+        EXPECT_EQ(stored.count(title), c.cut == Cut::Cancelled ? 0 : 1) << jobLog(job).join(QLatin1Char('\n')).right(3000).toStdString();
+        if (stored.contains(title))
+            EXPECT_EQ(stored.value(title), 5) << "the whole job";
+        ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 30000) << spoolFiles().join(' ').toStdString();
+    }
+    // Nothing else was ever stored: no part of a job as a job of its own.
+    EXPECT_EQ(auditedJobs().size(), 5) << auditedJobs().keys().join(QLatin1Char('|')).toStdString();
+}
+
+// Many jobs at once into three queues: PostScript, PDF and plain text of
+// mixed sizes, named with quotes, slashes, parentheses, letters outside
+// ASCII and at CUPS's longest name. CUPS completes each and each is stored
+// once under the name it was printed with.
+TEST_F(CupsQueueIntake, ManyJobsIntoSeveralQueuesAreEachStoredOnceUnderTheirNames)
+{
+    addQueue(QStringLiteral("TalvexLaser2"));
+    addQueue(QStringLiteral("TalvexLaser3"));
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QStringList odd{QStringLiteral("Quote \"double\" and 'single'"), QStringLiteral("a/b\\c slashes"),
+                          QStringLiteral("(parentheses) and ) one"), QStringLiteral("Grüße – 日本語 ÆØÅ"),
+                          QStringLiteral("%%Title: inside, 100%")};
+    const QString longest = QStringLiteral("Long ") + QString(250, QLatin1Char('x'));
+    QProcess ps2pdf;
+    QMap<QString, int> printed; // title and job
+    QMap<QString, int> lines;   // the lines each drawing strokes (not counted for text)
+    const QStringList queues{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexLaser2"), QStringLiteral("TalvexLaser3")};
+    for (int k = 0; k < 54; ++k) {
+        const QString title = (k % 9 == 8 ? longest.left(240) + QString::number(k)
+                                          : odd[k % odd.size()] + QStringLiteral(" #%1").arg(k));
+        const QString queue = queues[k % 3];
+        if (k % 3 != 2)
+            lines.insert(title, 1 + k % 5);
+        QString file;
+        switch (k % 3) {
+        case 0: // PostScript without its own title: CUPS names it
+            file = writeFile(QStringLiteral("job%1.ps").arg(k),
+                             linesJob(QString(), 1 + k % 5, k % 6 == 0 ? 1 << 20 : 0).replace("%%Title: \n", ""));
+            break;
+        case 1: { // a PDF
+            const QString source = writeFile(QStringLiteral("job%1.ps").arg(k), linesJob(QString(), 1 + k % 5));
+            file = dir.filePath(QStringLiteral("job%1.pdf").arg(k));
+            ps2pdf.start(QStringLiteral("ps2pdf"), {source, file});
+            EXPECT_TRUE(ps2pdf.waitForFinished(60000));
+            break;
+        }
+        default: // text
+            file = writeFile(QStringLiteral("job%1.txt").arg(k),
+                             QByteArray("Plain text job ") + QByteArray::number(k) + "\n" + QByteArray(k * 200, 'w'));
+        }
+        printed.insert(title, lp(queue, file, {QStringLiteral("-t"), title}));
+    }
+    for (auto it = printed.cbegin(); it != printed.cend(); ++it)
+        ASSERT_EVENTUALLY(!jobEnd(it.value()).isEmpty(), 300000) << jobLog(it.value()).join('\n').toStdString();
+    QMultiMap<QString, int> stored;
+    (void)QTest::qWaitFor(
+        [&] {
+            stored = auditedJobs();
+            return std::all_of(printed.keyBegin(), printed.keyEnd(), [&](const QString &t) { return stored.contains(t); });
+        },
+        180000);
+    for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
+        EXPECT_EQ(jobEnd(it.value()).toStdString(), "completed") << jobLog(it.value()).join('\n').toStdString();
+        EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
+        if (lines.contains(it.key()))
+            EXPECT_EQ(stored.value(it.key()), lines.value(it.key())) << it.key().toStdString() << " holds another drawing";
+    }
+    EXPECT_EQ(stored.size(), printed.size());
+    if (stored.size() != printed.size() || HasFailure()) {
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            std::cout << "stored: " << it.key().toStdString() << std::endl;
+        std::cout << output().toStdString() << std::endl;
+    }
+}
+
+// Jobs printed while the job database refuses the write: held by another
+// program longer than the dashboard waits for it, or its files made
+// unwritable (immutable, which holds for root too). CUPS hands them over,
+// the operator is told that they are kept, none is stored meanwhile, and
+// each is stored once when the database takes it again: after the
+// dashboard ended (still refused) and started again, or while it runs.
+TEST_F(CupsQueueIntake, JobsTheDatabaseRefusesAreKeptAndStoredOnceLater)
+{
+    startDashboard();
+    waitForDashboard();
+    // The database and its write-ahead log, where writes go first.
+    const auto chattr = [](const char *flag) {
+        return QProcess::execute(QStringLiteral("chattr"), {QLatin1String(flag), DatabaseNames::jobDatabasePath(),
+                                                            DatabaseNames::jobDatabasePath() + QStringLiteral("-wal")})
+               == 0;
+    };
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held by another program" : "file made unwritable");
+        auditStoredJobs();
+        ChildProcess holder;
+        if (held) {
+            holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
+            ASSERT_TRUE(holder.waitForStarted(10000));
+            holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+            ASSERT_EVENTUALLY(holder.readAllStandardOutput().contains("held"), 30000);
+        } else if (!chattr("+i")) {
+            std::cout << "[skipped] the file system does not make files immutable here" << std::endl;
+            continue;
+        }
+        // Writable again however the case ends (the test's folder goes).
+        const std::unique_ptr<void, std::function<void(void *)>> writableAgain(
+            held ? nullptr : &holder, [&](void *) { chattr("-i"); });
+        log.clear();
+        QMap<QString, int> lines;
+        QList<int> jobs;
+        for (int k = 1; k <= 3; ++k) {
+            const QString title = QStringLiteral("Refused, %1 %2").arg(held ? QStringLiteral("held") : QStringLiteral("unwritable")).arg(k);
+            lines.insert(title, k);
+            jobs << lp(QStringLiteral("TalvexLaser"), writeFile(title + QStringLiteral(".ps"), linesJob(title, k)));
+        }
+        for (int job : jobs)
+            ASSERT_EVENTUALLY(jobEnd(job) == QLatin1String("completed"), 120000) << jobLog(job).join('\n').toStdString();
+        ASSERT_EVENTUALLY(output().contains("will be stored as soon as the database is available"), 120000)
+            << output().right(3000).toStdString();
+        if (held) {
+            dashboard.terminate();
+            ASSERT_TRUE(dashboard.waitForFinished(60000));
+            output();
+            holder.write("ROLLBACK;\n.quit\n");
+            holder.closeWriteChannel();
+            ASSERT_TRUE(holder.waitForFinished(30000));
+        } else {
+            ASSERT_TRUE(chattr("-i"));
+        }
+        EXPECT_TRUE(auditedJobs().isEmpty()) << auditedJobs().keys().join(QLatin1Char('|')).toStdString();
+        if (held)
+            startDashboard();
+        ASSERT_EVENTUALLY(auditedJobs().size() >= lines.size() && spoolFiles().isEmpty(), 180000)
+            << output().right(3000).toStdString();
+        const auto stored = auditedJobs();
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+            EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
+            EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString();
+        }
+        EXPECT_EQ(stored.size(), lines.size());
+    }
+}
