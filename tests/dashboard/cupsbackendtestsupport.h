@@ -2,6 +2,7 @@
 
 // Runs the CUPS backend as CUPS runs it: its arguments, DEVICE_URI and the
 // test's runtime folder, the job on standard input or as a file.
+#include "common/database/databasenames.h"
 #include "tests/support/childprocess.h"
 
 #include <QDeadlineTimer>
@@ -16,6 +17,25 @@
 
 #include <pwd.h>
 #include <unistd.h>
+
+namespace IntakeTest {
+// A program of the build.
+inline QString binary(const QString &relative)
+{
+    return qEnvironmentVariable("TALVEX_BINARY_DIR") + QLatin1Char('/') + relative;
+}
+
+// A query of the job database through the sqlite3 tool; the dashboard
+// writes meanwhile, so it waits for its locks.
+inline QString sql(const QString &query)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"),
+            {QStringLiteral("-cmd"), QStringLiteral(".timeout 20000"), DatabaseNames::jobDatabasePath(), query});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+} // namespace IntakeTest
 
 inline QString backendUserName()
 {

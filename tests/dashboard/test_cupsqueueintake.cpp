@@ -29,19 +29,8 @@
 
 namespace {
 
-QString binary(const QString &relative)
-{
-    return qEnvironmentVariable("TALVEX_BINARY_DIR") + QLatin1Char('/') + relative;
-}
-
-QString sql(const QString &query)
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"),
-            {QStringLiteral("-cmd"), QStringLiteral(".timeout 20000"), DatabaseNames::jobDatabasePath(), query});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
+using IntakeTest::binary;
+using IntakeTest::sql;
 
 // The stored jobs (new jobs and jobs moved into the job list) by name, with
 // the lines their drawings stroke.

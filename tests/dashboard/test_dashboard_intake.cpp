@@ -33,20 +33,8 @@
 
 namespace {
 
-QString binary(const QString &relative)
-{
-    return qEnvironmentVariable("TALVEX_BINARY_DIR") + QLatin1Char('/') + relative;
-}
-
-QString sql(const QString &query)
-{
-    QProcess p;
-    // The dashboard writes meanwhile: wait for its locks.
-    p.start(QStringLiteral("sqlite3"),
-            {QStringLiteral("-cmd"), QStringLiteral(".timeout 20000"), DatabaseNames::jobDatabasePath(), query});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
+using IntakeTest::binary;
+using IntakeTest::sql;
 
 // Every stored job by name, with the lines its drawing strokes: the new
 // jobs, and the jobs the dashboard moved into the job list when the next new
