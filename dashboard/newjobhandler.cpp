@@ -300,20 +300,25 @@ QByteArray NewJobHandler::takenKey(const PrinterData &job)
            + QCryptographicHash::hash(job.title().toUtf8(), QCryptographicHash::Sha256).toHex();
 }
 
-bool NewJobHandler::wasTaken(const QByteArray &key)
+void NewJobHandler::readTakenKeys()
 {
-    if (!m_takenKeysRead) {
-        m_takenKeysRead = true;
-        AppDataFile file(QString::fromLatin1(kTakenJobsFile), QString());
-        // Far longer than the remembered jobs take: not ours, not read.
-        if (file.size() <= qint64(kRememberedTakenJobs) * 256 && file.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : file.readAll().split('\n')) {
-                const QList<QByteArray> fields = line.trimmed().split(' ');
-                if (fields.size() == 2 && !fields[0].isEmpty())
-                    m_takenKeys.append({fields[0], fields[1].toLongLong()});
-            }
+    if (m_takenKeysRead)
+        return;
+    m_takenKeysRead = true;
+    AppDataFile file(QString::fromLatin1(kTakenJobsFile), QString());
+    // Far longer than the remembered jobs take: not ours, not read.
+    if (file.size() <= qint64(kRememberedTakenJobs) * 256 && file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.trimmed().split(' ');
+            if (fields.size() == 2 && !fields[0].isEmpty())
+                m_takenKeys.append({fields[0], fields[1].toLongLong()});
         }
     }
+}
+
+bool NewJobHandler::wasTaken(const QByteArray &key)
+{
+    readTakenKeys();
     if (key.isEmpty())
         return false;
     const qint64 since = QDateTime::currentSecsSinceEpoch() - kRememberTakenSeconds;
@@ -325,7 +330,7 @@ void NewJobHandler::rememberTaken(const QByteArray &key)
 {
     if (key.isEmpty())
         return;
-    wasTaken(key); // the remembered keys are read first
+    readTakenKeys();
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     m_takenKeys.append({key, now});
     while (!m_takenKeys.isEmpty()

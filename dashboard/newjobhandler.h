@@ -139,6 +139,8 @@ private:
     // What tells a taken job from another: the sender's job and the job's
     // title (empty for a sender that named no job).
     static QByteArray takenKey(const PrinterData &job);
+    // Reads the remembered keys from their file, once.
+    void readTakenKeys();
     bool wasTaken(const QByteArray &key);
     void rememberTaken(const QByteArray &key);
     // The current job when it is the one named, with the state set to

@@ -277,9 +277,7 @@ void QmlJobModel::saveMovedJobRows(const QPair<EntryStructure, EntryStructure> &
     for (const EntryStructure &row : {moved.first, moved.second}) {
         if (!row.has(kId) || row.get(kId).isNull())
             continue;
-        limitNextSave({QStringLiteral("SortID")});
-        emit signal_databaseSave(splitJobRow(row).value(QString()));
-        endSaveLimit();
+        emitSaveOfColumns(splitJobRow(row).value(QString()), {QStringLiteral("SortID")});
         takeStoredRow(row.get(kId).toInt());
     }
 }

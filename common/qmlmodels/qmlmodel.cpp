@@ -229,6 +229,13 @@ EntryStructure QmlModel::takeStoredPart(const EntryStructure &entry)
     return part;
 }
 
+void QmlModel::emitSaveOfColumns(const EntryStructure &entry, const QStringList &columns)
+{
+    limitNextSave(columns);
+    emit signal_databaseSave(entry);
+    endSaveLimit();
+}
+
 QVariantList QmlModel::objectList() const
 {
     QVariantList list;
@@ -608,11 +615,8 @@ void QmlModel::emitMovedRows(const QPair<EntryStructure, EntryStructure> &moved)
     // others only the places are written: the rest of the list's copies may
     // be older than the stored rows.
     for (const EntryStructure &entry : {moved.first, moved.second}) {
-        if (entry.has(QStringLiteral("ID")) && !entry.get(QStringLiteral("ID")).isNull()) {
-            limitNextSave({QStringLiteral("SortID")});
-            emit signal_databaseSave(entry);
-            endSaveLimit();
-        }
+        if (entry.has(QStringLiteral("ID")) && !entry.get(QStringLiteral("ID")).isNull())
+            emitSaveOfColumns(entry, {QStringLiteral("SortID")});
     }
 }
 

@@ -99,6 +99,9 @@ public:
     // The part of a saved entry the table writes: the whole entry, or the
     // columns of a pending limit (which this ends).
     EntryStructure takeStoredPart(const EntryStructure &entry);
+    // Announces the save of the row (signal_databaseSave), its table writing
+    // only its "ID" and these columns.
+    void emitSaveOfColumns(const EntryStructure &entry, const QStringList &columns);
 
     // Order of two column values: numbers by value, anything else as text;
     // a null value comes first.
