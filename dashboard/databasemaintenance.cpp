@@ -2,7 +2,6 @@
 
 #include "common/database/config.h"
 #include "common/database/database_table.h"
-#include "common/database/databasequery.h"
 #include "common/database/dbmain.h"
 #include "common/database/jobtable.h"
 #include "common/database/jobdatatable.h"
@@ -17,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
@@ -329,15 +329,31 @@ bool DatabaseMaintenance::removeListOfJobs(const std::shared_ptr<Table> &jobTabl
 
 void DatabaseMaintenance::limitTempJobs()
 {
-    const auto jobs = DBMain::inst().jobTable();
-    DatabaseQuery query;
-    query.select(QStringLiteral("Jobs"))
-        .andWhere(DatabaseQuery().filter(QStringLiteral("FolderID"), -2, WHERE_LIKE),
-                  DatabaseQuery().filter(QStringLiteral("SubFolderID"), -2, WHERE_LIKE))
-        .orderBy(QStringLiteral("SortID"), false);
-    if (!jobs->selectEntries(query, false))
+    // Newest first. A job past the newest twenty goes only once it was
+    // printed or arrived more than a week ago: a burst of prints files every
+    // job but the shown one here before the operator has seen any of them.
+    QSqlQuery query(ThreadConnection::forCurrentThread(DBMain::inst().database()));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT ID, Printed, CreationDate FROM Jobs WHERE FolderID LIKE '-2' "
+                                   "AND SubFolderID LIKE '-2' ORDER BY SortID DESC"))) {
+        qWarning() << "Could not read the temporary jobs:" << query.lastError().text();
         return;
-    const std::vector<int> ids = jobs->getSelectionIds();
-    for (std::size_t i = kTempJobLimit; i < ids.size(); ++i)
-        JobTable::removeJobAndData(jobs, ids[i]);
+    }
+    const qint64 weekAgo = QDateTime::currentSecsSinceEpoch() - kUnprintedTempJobDays * 24 * 3600;
+    std::vector<int> removable;
+    for (int row = 0; query.next(); ++row) {
+        if (row < kTempJobLimit)
+            continue;
+        const QString printed = query.value(1).toString().trimmed();
+        bool known = false;
+        const qint64 arrived = query.value(2).toLongLong(&known);
+        if ((!printed.isEmpty() && printed != QLatin1String("0")) || !known || arrived < weekAgo)
+            removable.push_back(query.value(0).toInt());
+    }
+    if (query.lastError().type() != QSqlError::NoError)
+        return;
+    query.finish();
+    const auto jobs = DBMain::inst().jobTable();
+    for (int id : removable)
+        JobTable::removeJobAndData(jobs, id);
 }

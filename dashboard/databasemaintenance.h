@@ -59,10 +59,12 @@ public:
     // Removes the jobs with their settings and their entries in the machines'
     // print histories; false when a step failed.
     bool removeListOfJobs(const std::shared_ptr<Table> &jobTable, const std::vector<int> &jobIds);
-    // Keeps the 20 newest jobs of the temporary folder.
+    // Keeps the 20 newest jobs of the temporary folder, and every job of it
+    // that was not printed and arrived less than a week ago.
     void limitTempJobs();
 
     static constexpr int kTempJobLimit = 20;
+    static constexpr int kUnprintedTempJobDays = 7;
 
 private:
     bool confirm(const QString &question);

@@ -50,7 +50,7 @@ QMultiMap<QString, int> storedJobs()
 
 // Records every new job stored from now on, with the lines of its drawing:
 // the dashboard moves a shown new job into the temporary jobs folder when
-// the next one arrives, and that folder keeps only the newest twenty jobs.
+// the next one arrives, and that folder lets printed and old jobs go.
 void auditStoredJobs()
 {
     sql(QStringLiteral(
@@ -414,6 +414,17 @@ TEST_F(CupsQueueIntake, ManyJobsIntoSeveralQueuesAreEachStoredOnceUnderTheirName
             EXPECT_EQ(stored.value(it.key()), lines.value(it.key())) << it.key().toStdString() << " holds another drawing";
     }
     EXPECT_EQ(stored.size(), printed.size());
+    // And all of them are still there: the dashboard files each shown job in
+    // the temporary jobs folder for the next one, and a folder that keeps
+    // twenty must not drop the jobs of a burst nobody has seen yet.
+    QMultiMap<QString, int> kept;
+    const auto keptOnce = [&] {
+        kept = storedJobs();
+        return std::all_of(printed.keyBegin(), printed.keyEnd(), [&](const QString &t) { return kept.count(t) == 1; });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(keptOnce, 60000))
+        << std::count_if(printed.keyBegin(), printed.keyEnd(), [&](const QString &t) { return kept.contains(t); })
+        << " of " << printed.size() << " printed jobs are still stored";
     if (stored.size() != printed.size() || HasFailure()) {
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
             std::cout << "stored: " << it.key().toStdString() << std::endl;

@@ -13,6 +13,7 @@
 #include "dashboard/migration/databaseupdater.h"
 #include "tests/common/database/databasetestutil.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -190,22 +191,55 @@ TEST_F(Maintenance, ClearingUncategorizedJobsRemovesTheirSettingsAndHistoryButKe
     EXPECT_EQ(count("Settings", "ID = 14"), "0");
 }
 
-TEST_F(Maintenance, TemporaryFolderKeepsItsTwentyNewestJobs)
+// The temporary folder keeps its twenty newest jobs (by "SortID"). An older
+// one goes with its drawing and settings once it was printed or arrived more
+// than a week ago; a job of a burst the operator has not seen yet stays.
+TEST_F(Maintenance, TemporaryFolderKeepsItsTwentyNewestAndWhatWasNotPrintedYet)
 {
-    QString rows;
-    for (int i = 100; i < 123; ++i)
-        rows += QString("%1(%2,'t%2',-2,-2,%2,%2,%2)").arg(rows.isEmpty() ? "" : ",").arg(i);
-    sqlite(jobFile(), "INSERT INTO JobData(ID, JobData) SELECT ID, '<svg/>' FROM (SELECT 100 + value AS ID FROM "
-                      "generate_series(0, 22));");
-    sqlite(jobFile(), "INSERT INTO Jobs(ID, Name, FolderID, SubFolderID, SettingsID, JobDataID, SortID) VALUES " + rows);
-    ASSERT_EQ(count("Jobs", "FolderID = -2"), "23");
-    DatabaseMaintenance m(hooks);
-    m.limitTempJobs();
-    EXPECT_EQ(count("Jobs", "FolderID = -2"), "20");
-    EXPECT_EQ(sqlite(jobFile(), "SELECT min(ID) FROM Jobs WHERE FolderID = -2"), "103");
-    EXPECT_EQ(count("Jobs"), "23"); // the other jobs stay
-    m.limitTempJobs();
-    EXPECT_EQ(count("Jobs", "FolderID = -2"), "20");
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QString hourAgo = QString::number(now - 3600), eightDaysAgo = QString::number(now - 8 * 24 * 3600);
+    struct Case {
+        const char *what;
+        QString printed, arrived; // of the three oldest jobs
+        int left;
+    };
+    const Case cases[] = {
+        {"printed", hourAgo, hourAgo, 20},
+        {"not printed, arrived an hour ago", QString(), hourAgo, 23},
+        {"not printed, print date zero", QStringLiteral("0"), hourAgo, 23},
+        {"not printed, arrived eight days ago", QString(), eightDaysAgo, 20},
+        {"not printed, arrival unknown", QString(), QString(), 20},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        sqlite(jobFile(), "DELETE FROM Jobs WHERE FolderID = -2; DELETE FROM JobData WHERE ID >= 100; "
+                          "DELETE FROM Settings WHERE ID >= 100;");
+        const auto value = [](const QString &v) { return v.isEmpty() ? QStringLiteral("NULL") : "'" + v + "'"; };
+        QString rows;
+        for (int i = 100; i < 123; ++i) {
+            const bool oldest = i < 103;
+            rows += QString("%1(%2,'t%2',-2,-2,%2,%2,%2,%3,%4)")
+                        .arg(rows.isEmpty() ? "" : ",")
+                        .arg(i)
+                        .arg(oldest ? value(c.printed) : QStringLiteral("NULL"))
+                        .arg(oldest ? value(c.arrived) : hourAgo);
+        }
+        sqlite(jobFile(), "INSERT INTO JobData(ID, JobData) SELECT value, '<svg/>' FROM generate_series(100, 122);"
+                          "INSERT INTO Settings(ID, Name, SortID) SELECT value, 's', value FROM generate_series(100, 122);"
+                          "INSERT INTO Jobs(ID, Name, FolderID, SubFolderID, SettingsID, JobDataID, SortID, Printed, "
+                          "CreationDate) VALUES "
+                              + rows);
+        ASSERT_EQ(count("Jobs", "FolderID = -2"), "23");
+        DatabaseMaintenance m(hooks);
+        m.limitTempJobs();
+        EXPECT_EQ(count("Jobs", "FolderID = -2"), QString::number(c.left));
+        EXPECT_EQ(sqlite(jobFile(), "SELECT min(ID) FROM Jobs WHERE FolderID = -2"), c.left == 23 ? "100" : "103");
+        EXPECT_EQ(count("JobData", "ID >= 100"), QString::number(c.left)); // the drawings go with their jobs
+        EXPECT_EQ(count("Settings", "ID >= 100"), QString::number(c.left));
+        EXPECT_EQ(count("Jobs", "FolderID <> -2"), "3"); // the other jobs stay
+        m.limitTempJobs();
+        EXPECT_EQ(count("Jobs", "FolderID = -2"), QString::number(c.left));
+    }
     EXPECT_EQ(restarts, 0);
 }
 
