@@ -250,7 +250,7 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         qCritical() << "The print job could not be spooled; dropping it:" << job->id() << job->title();
         emit errorSignal(QStringLiteral("Dashboard Error"),
                          tr("The print job \"%1\" could not be written to the disk.").arg(job->title())
-                             + QLatin1Char('\n') + tr("Discarding the job now."));
+                             + QLatin1Char('\n') + whatBecomesOfAnUnwrittenJob());
         removeJob(job);
         return false;
     }
@@ -279,7 +279,7 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         // a restart: the sender keeps it and sends it again.
         emit errorSignal(QStringLiteral("Dashboard Error"),
                          tr("The print job \"%1\" could not be written to the disk.").arg(job->title())
-                             + QLatin1Char('\n') + tr("Discarding the job now."));
+                             + QLatin1Char('\n') + whatBecomesOfAnUnwrittenJob());
         removeJob(job);
         return false;
     }
@@ -406,6 +406,7 @@ QStringList NewJobHandler::takenSpoolFilesLeftOver()
 
 void NewJobHandler::recoverSpooledJobs(const QStringList &files)
 {
+    m_recovering = true;
     for (const QString &path : files) {
         qInfo() << "Taking in a job that was not stored when the program last ended:" << path;
         if (importPostscriptFile(path))
@@ -413,6 +414,13 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
         else
             qCritical() << "Keeping the job for the next start:" << path;
     }
+    m_recovering = false;
+}
+
+QString NewJobHandler::whatBecomesOfAnUnwrittenJob() const
+{
+    // A job taken in again at the start keeps its file when that fails.
+    return m_recovering ? tr("The job is kept and taken in again at the next start.") : tr("Discarding the job now.");
 }
 
 void NewJobHandler::keepUnstoredJobs()

@@ -153,6 +153,8 @@ private:
     static QByteArray storedDrawing(const QByteArray &svg, const std::shared_ptr<PrinterData> &job);
     // Keeps the current job first in the queue and stores it again later.
     void keepForRetry(const std::shared_ptr<PrinterData> &job, const QString &table);
+    // The end of the message that a job could not be written to the disk.
+    QString whatBecomesOfAnUnwrittenJob() const;
 
     // The converted drawing of the job being stored, and how often storing
     // it has failed.
@@ -160,6 +162,8 @@ private:
     QByteArray m_storingSvg;
     int m_storeAttempts = 0;
     int m_storeRetryMs = 5000;
+    // Set while the jobs an earlier run took are taken in again.
+    bool m_recovering = false;
     std::mutex m_queueLock;
     std::mutex m_cancelLock;
     std::mutex m_incomingLock;

@@ -363,7 +363,10 @@ TEST_F(NewJobHandlerTest, ATakenJobTheDiskRefusesAtTheStartIsKeptForTheNextStart
         handler.recoverSpooledJobs(NewJobHandler::takenSpoolFilesLeftOver());
         ::setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, previous);
-        EXPECT_EQ(errors.size(), 1);
+        ASSERT_EQ(errors.size(), 1);
+        const QString told = errors.at(0).at(1).toString();
+        EXPECT_TRUE(told.contains(QStringLiteral("kept and taken in again at the next start"))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("Discarding"))) << told.toStdString();
         EXPECT_TRUE(QFile::exists(left)) << "the taken job went with the failed attempt";
         ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 10000);
     }

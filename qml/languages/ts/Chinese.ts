@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>打印作业“%1”为空：不包含任何打印数据。</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>工作已保留，將於下次啟動時重新接收。</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

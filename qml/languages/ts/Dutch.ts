@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>De afdrukopdracht "%1" is leeg: er staan geen afdrukgegevens in.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>De opdracht wordt bewaard en bij de volgende start opnieuw ingelezen.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

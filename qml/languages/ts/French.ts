@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>La tâche d'impression « %1 » est vide : elle ne contient aucune donnée d'impression.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Le travail est conservé et sera repris au prochain démarrage.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>Der Druckauftrag „%1“ ist leer: Er enthält keine Druckdaten.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Der Auftrag wird aufbewahrt und beim nächsten Start erneut übernommen.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

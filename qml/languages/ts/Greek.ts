@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>Η εργασία εκτύπωσης «%1» είναι κενή: δεν περιέχει δεδομένα εκτύπωσης.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Η εργασία διατηρείται και θα παραληφθεί ξανά στην επόμενη εκκίνηση.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>Pekerjaan cetak "%1" kosong: tidak berisi data cetak.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Pekerjaan disimpan dan akan diambil lagi saat mulai berikutnya.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

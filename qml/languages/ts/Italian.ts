@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>Il lavoro di stampa «%1» è vuoto: non contiene dati di stampa.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Il lavoro viene conservato e ripreso al prossimo avvio.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

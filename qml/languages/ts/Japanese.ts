@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>印刷ジョブ「%1」が空です。印刷データが含まれていません。</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>ジョブは保持され、次回の起動時に再度取り込まれます。</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

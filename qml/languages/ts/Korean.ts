@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>인쇄 작업 "%1"이(가) 비어 있습니다: 인쇄 데이터가 없습니다.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>작업은 보관되며 다음 시작 시 다시 가져옵니다.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>O trabalho de impressão "%1" está vazio: não contém dados de impressão.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>O trabalho é mantido e será recebido novamente no próximo início.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

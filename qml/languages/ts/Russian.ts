@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>Задание печати «%1» пустое: в нём нет данных для печати.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Задание сохранено и будет принято снова при следующем запуске.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

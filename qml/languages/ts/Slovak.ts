@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>Tlačová úloha „%1“ je prázdna: neobsahuje žiadne tlačové údaje.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Úloha sa ponechá a prevezme sa znova pri ďalšom spustení.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>El trabajo de impresión «%1» está vacío: no contiene datos de impresión.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>El trabajo se conserva y se recibirá de nuevo en el próximo inicio.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>Utskriftsjobbet "%1" är tomt: det innehåller inga utskriftsdata.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Jobbet behålls och tas emot igen vid nästa start.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>"%1" yazdırma işi boş: hiç yazdırma verisi içermiyor.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>İş saklanır ve bir sonraki başlatmada yeniden alınır.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>Lệnh in "%1" trống: không chứa dữ liệu in nào.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Công việc được giữ lại và sẽ được nhận lại ở lần khởi động tiếp theo.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2548,6 +2548,10 @@
             <source>The print job "%1" is empty: it holds no print data.</source>
             <translation>»The print job "%1" is empty: it holds no print data.«</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>»The job is kept and taken in again at the next start.«</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
