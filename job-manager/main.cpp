@@ -7,6 +7,7 @@
 #include "common/zglobal.h"
 #include "job-manager/troubleshooting/googlecrashpad.h"
 #include "job-manager/jobmanagerapplication.h"
+#include "job-manager/mainwindowjm.h"
 #include "job-manager/nativeeventfilter.h"
 #include "job-manager/singleinstancelock.h"
 #include "job-manager/startupregistrations.h"
@@ -155,8 +156,15 @@ int main(int argc, char *argv[])
                 auto filter = std::make_unique<NativeEventFilter>();
                 app->installNativeEventFilter(filter.get());
                 // A signal that came while the window was built ends the
-                // program without entering the loop.
-                result = terminationSignals->requested() ? 0 : app->exec();
+                // program without entering the loop, and so does an end the
+                // window was asked for before the loop ran.
+                int pendingExit = 0;
+                if (terminationSignals->requested())
+                    result = 0;
+                else if (app->mainWindow() && app->mainWindow()->exitIsPending(&pendingExit))
+                    result = pendingExit;
+                else
+                    result = app->exec();
                 app->shutdown();
                 app->removeNativeEventFilter(filter.get());
             } while (result == kRestartCode && !terminationSignals->requested());

@@ -76,6 +76,7 @@ MainWindowJM::MainWindowJM(bool advanced, Version fromVersion, TalvexSplash *spl
 {
     initializing = true;
     pendingExitCode = 0;
+    exitPending = false;
     setupForm();
     applyScreenLimitedMinimumSize(this, QSize(800, 600), QSize(1000, 700));
     initializeMainWindow(advanced, fromVersion, splash);
@@ -144,10 +145,13 @@ MainWindowJM::~MainWindowJM()
 
 void MainWindowJM::postInitialization()
 {
-    if (pendingExitCode != 0) {
+    if (exitPending) {
         // Leaves the event loop that has just started; the window is never
-        // raised.
-        QCoreApplication::exit(pendingExitCode);
+        // raised. Run while events were handled before that loop (as the
+        // window is first shown), the exit would be lost: the program then
+        // reads the pending exit instead of entering the loop.
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(pendingExitCode);
         return;
     }
     bringToFront();
@@ -238,8 +242,11 @@ void MainWindowJM::showErrorAndQuit(QString title, QString message, int exitCode
 
 void MainWindowJM::quitApplication(int exitCode)
 {
-    if (initializing) {
+    // While the window is built, or before the program's event loop runs,
+    // QCoreApplication::exit would do nothing: the code is kept for the loop.
+    if (initializing || QThread::currentThread()->loopLevel() == 0) {
         pendingExitCode = exitCode;
+        exitPending = true;
         return;
     }
     QCoreApplication::exit(exitCode);

@@ -52,6 +52,14 @@ public:
     QThread *printThread() const { return printingThread; }
     QThread *serialLinkThread() const { return serialThread; }
     bool isInitializing() const { return initializing; }
+    // An end of the program asked for before its event loop ran (an exit
+    // then would be lost): the loop is not entered, the program ends with it.
+    bool exitIsPending(int *exitCode) const
+    {
+        if (exitPending && exitCode)
+            *exitCode = pendingExitCode;
+        return exitPending;
+    }
     bool isPrintPreviewPending() const { return printPreviewPending; }
 
     // Where the window gets its list of machines found by mDNS; the default
@@ -210,4 +218,5 @@ private:
     QThread *serialThread = nullptr;
     bool initializing = true;
     int pendingExitCode = 0;
+    bool exitPending = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include <thrift/TApplicationException.h>
 #include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/protocol/TMultiplexedProtocol.h>
 #include <thrift/transport/TSocket.h>
@@ -94,7 +95,21 @@ template<typename F>
 auto CameraRPC::call(F &&f)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return f(*m_client);
+    try {
+        return f(*m_client);
+    } catch (const apache::thrift::TApplicationException &) {
+        throw; // a whole answer of the camera system: the connection is in step
+    } catch (...) {
+        // A call given up mid-way (a time-out, a broken or cut answer) leaves
+        // the rest of its answer on the way, and the next call would read it
+        // as its own. The connection is closed: later calls fail at once until
+        // the vision system connects anew.
+        try {
+            m_socket->close();
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 VisionJobInfo CameraRPC::startPreviewStream()

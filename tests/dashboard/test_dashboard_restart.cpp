@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -245,3 +246,60 @@ TEST(DashboardRestart, TheRestartedDashboardStartsTheJobManagerAgainAndIsLinkedT
                       60000);
     EXPECT_FALSE(logsOf(QStringLiteral("jm-logs")).contains(QStringLiteral("Communication Link Error")));
 }
+
+namespace {
+
+// The job manager killed while the dashboard runs, three times: the dashboard
+// keeps answering (a second dashboard's request to open the job manager is
+// taken on its GUI thread) and the job manager it opens again is linked to
+// it. Then the dashboard is killed under the job manager: the job manager
+// tells of the broken link and ends by itself.
+TEST(DashboardRestart, AJobManagerKilledIsOpenedAgainAndTheDashboardKilledEndsIt)
+{
+    EndLeftovers leftovers;
+    // The job manager's message of the broken link answers itself.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
+    ChildProcess dashboard;
+    dashboard.setProcessEnvironment(environment);
+    dashboard.setProcessChannelMode(QProcess::ForwardedChannels);
+    dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+    dashboard.start(dashboardProgram(), {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
+    ASSERT_TRUE(dashboard.waitForStarted(30000));
+    const qint64 dashboardPid = dashboard.processId();
+
+    qint64 previous = -1;
+    qint64 jobManager = -1;
+    for (int round = 0; round < 4; ++round) {
+        if (round > 0) {
+            ChildProcess second;
+            second.setProcessChannelMode(QProcess::ForwardedChannels);
+            second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+            second.start(dashboardProgram(), {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
+            ASSERT_TRUE(second.waitForFinished(60000)) << "round " << round;
+        }
+        ASSERT_EVENTUALLY(([&] {
+                              const QList<qint64> jm = processesOf(jobManagerProgram());
+                              jobManager = jm.size() == 1 ? jm.first() : -1;
+                              return jobManager > 0 && jobManager != previous && linked(jobManager, dashboardPid);
+                          }()),
+                          120000)
+            << "round " << round;
+        ASSERT_EQ(listeningDashboard(), dashboardPid) << "round " << round;
+        if (round == 3)
+            break;
+        ASSERT_EQ(::kill(pid_t(jobManager), SIGKILL), 0);
+        ASSERT_EVENTUALLY(processesOf(jobManagerProgram()).isEmpty(), 30000);
+        previous = jobManager;
+    }
+    EXPECT_FALSE(logsOf(QStringLiteral("jm-logs")).contains(QStringLiteral("Communication Link Error")));
+
+    ASSERT_EQ(::kill(pid_t(dashboardPid), SIGKILL), 0);
+    ASSERT_TRUE(dashboard.waitForFinished(30000));
+    ASSERT_EVENTUALLY(processesOf(jobManagerProgram()).isEmpty(), 60000);
+    const QString jmLogs = logsOf(QStringLiteral("jm-logs"));
+    EXPECT_TRUE(jmLogs.contains(QStringLiteral("Communication Link Error"))) << jmLogs.toStdString();
+    EXPECT_TRUE(jmLogs.contains(QRegularExpression(QStringLiteral("End Program 1\\s*\n")))) << jmLogs.toStdString();
+}
+
+} // namespace

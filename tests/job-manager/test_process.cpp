@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -222,6 +223,44 @@ TEST_F(JobManagerProcess, WithoutTheDashboardItEndsWithTheLinkError)
     EXPECT_TRUE(log.contains(QStringLiteral("Communication Link Error"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("End Program 1\\s*\n")))) << log.toStdString();
 }
+
+class JobManagerLinkBroken : public JobManagerProcess, public testing::WithParamInterface<bool>
+{
+};
+
+// The dashboard's end of the link closes while the job manager is being
+// built (at once on accepting it) or once it runs: either way the operator is
+// told and the program ends with 1. Told while its window was still being
+// built, the job manager used to stay running without its link.
+TEST_P(JobManagerLinkBroken, EndsTheProgramWithTheLinkError)
+{
+    const bool whileStarting = GetParam();
+    listenAsDashboard();
+    QProcess process;
+    prepare(process);
+    process.setArguments({QStringLiteral("--start"), QStringLiteral("--ignore-opengl")});
+    process.start();
+    ASSERT_TRUE(process.waitForStarted(10000));
+    pollfd incoming{m_dashboard, POLLIN, 0};
+    ASSERT_EQ(::poll(&incoming, 1, 60000), 1);
+    const int link = ::accept(m_dashboard, nullptr, nullptr);
+    ASSERT_GE(link, 0);
+    if (!whileStarting) {
+        ASSERT_TRUE(waitForLog(QStringLiteral("JM window activated"), 60000)) << allLogs().toStdString();
+        EXPECT_FALSE(process.waitForFinished(2000));
+    }
+    ::close(link);
+    ASSERT_TRUE(process.waitForFinished(60000)) << allLogs().toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    const QString log = allLogs();
+    EXPECT_TRUE(log.contains(QStringLiteral("Communication Link Error"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("End Program 1\\s*\n")))) << log.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(When, JobManagerLinkBroken, testing::Bool(), [](const testing::TestParamInfo<bool> &info) {
+    return std::string(info.param ? "WhileStarting" : "OnceRunning");
+});
 
 class JobManagerSignal : public JobManagerProcess, public testing::WithParamInterface<int>
 {

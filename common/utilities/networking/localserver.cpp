@@ -9,6 +9,32 @@
 #include <QTimer>
 
 #include <exception>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The thread that serves a connection needs descriptors of its own as it
+// starts (the wakeup of its event loop); an event loop that gets none ends
+// the whole process. A few descriptors are taken and given back at once to
+// see that they are there.
+constexpr int kDescriptorsForAConnection = 4;
+
+bool descriptorsToSpare(int socketDescriptor)
+{
+    int taken[kDescriptorsForAConnection];
+    int count = 0;
+    for (; count < kDescriptorsForAConnection; ++count) {
+        taken[count] = ::fcntl(socketDescriptor, F_DUPFD_CLOEXEC, 0);
+        if (taken[count] < 0)
+            break;
+    }
+    for (int i = 0; i < count; ++i)
+        ::close(taken[i]);
+    return count == kDescriptorsForAConnection;
+}
+
+} // namespace
 
 LocalServer::LocalServer(const QString &serverName, QObject *parent)
     : QLocalServer(parent), m_serverName(serverName)
@@ -43,6 +69,11 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
     try {
         if (!LocalSocketPath::peerIsSameUser(qintptr(socketDescriptor))) {
             qWarning() << "Local Server refused a peer of another user:" << m_serverName;
+            refuse(socketDescriptor);
+            return;
+        }
+        if (!descriptorsToSpare(int(socketDescriptor))) {
+            qWarning() << "Local Server has no file descriptor left to serve a client:" << m_serverName;
             refuse(socketDescriptor);
             return;
         }
@@ -98,6 +129,8 @@ void LocalServer::refuse(quintptr socketDescriptor)
     QLocalSocket socket;
     if (socket.setSocketDescriptor(qintptr(socketDescriptor), QLocalSocket::ConnectedState, QIODevice::ReadWrite))
         socket.disconnectFromServer();
+    else
+        ::close(int(socketDescriptor)); // nobody took it
 }
 
 void LocalServer::socketFinished(QString id)

@@ -35,8 +35,14 @@ QIODevice *LocalSocket::device()
 {
     if (!m_socket) {
         m_socket = new QLocalSocket;
-        connect(m_socket, &QLocalSocket::errorOccurred, this,
-                QOverload<QLocalSocket::LocalSocketError>::of(&LocalSocket::signal_error));
+        connect(m_socket, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError error) {
+            // A write's wait for the peer that ran out is reported as an
+            // error, but the connection stands and the frame still goes:
+            // taken as one, it failed every later write of a sound link.
+            if (error == QLocalSocket::SocketTimeoutError)
+                return;
+            emit signal_error(error);
+        });
         connect(m_socket, &QLocalSocket::connected, this, &LocalSocket::signal_connected);
         connect(m_socket, &QLocalSocket::disconnected, this, &LocalSocket::signal_disconnected);
         // A connection that is gone has ended, even where no end of its read
@@ -65,6 +71,16 @@ void LocalSocket::disconnectDevice()
 {
     if (m_socket)
         m_socket->disconnectFromServer();
+}
+
+void LocalSocket::abortDevice()
+{
+    if (!m_socket)
+        return;
+    // The cut is an error of the connection: the owner's later writes fail
+    // instead of vanishing.
+    emit signal_error(QLocalSocket::ConnectionError);
+    m_socket->abort();
 }
 
 QString LocalSocket::errorText(QLocalSocket::LocalSocketError error)

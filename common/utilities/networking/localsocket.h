@@ -22,6 +22,7 @@ public:
 
     QIODevice *device() override;
     void disconnectDevice() override;
+    void abortDevice() override;
     bool openDevice() override;
 
     static QString errorText(QLocalSocket::LocalSocketError error);

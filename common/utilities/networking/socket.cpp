@@ -13,6 +13,7 @@ namespace {
 
 std::atomic<quint64> maximumFrameBytes{Socket::kDefaultMaximumFrameSize};
 std::atomic<int> inactivityMilliseconds{Socket::kDefaultInactivityInterval};
+std::atomic<quint64> maximumPendingBytesValue{Socket::kDefaultMaximumPendingBytes};
 
 constexpr quint32 kNullSize = 0xFFFFFFFFu;
 
@@ -46,6 +47,8 @@ void Socket::setMaximumFrameSize(quint64 bytes) { maximumFrameBytes.store(bytes)
 quint64 Socket::maximumFrameSize() { return maximumFrameBytes.load(); }
 void Socket::setInactivityInterval(int milliseconds) { inactivityMilliseconds.store(milliseconds); }
 int Socket::inactivityInterval() { return inactivityMilliseconds.load(); }
+void Socket::setMaximumPendingBytes(quint64 bytes) { maximumPendingBytesValue.store(bytes); }
+quint64 Socket::maximumPendingBytes() { return maximumPendingBytesValue.load(); }
 
 QByteArray Socket::buildFrame(const QString &command, const QByteArray &data)
 {
@@ -144,8 +147,22 @@ void Socket::write(QString command, QByteArray data)
     QIODevice *dev = device();
     if (!dev || !dev->isWritable())
         return;
+    // A frame that joins others still waiting for the peer does not wait
+    // itself: the peer is behind, and every write queued here would wait in
+    // turn while the frames behind it pile up unseen.
+    const bool othersWaiting = dev->bytesToWrite() > 0;
     dev->write(buildFrame(command, data));
-    dev->waitForBytesWritten(1000);
+    if (quint64(dev->bytesToWrite()) > maximumPendingBytes()) {
+        qWarning() << "Local socket connection cut: the peer takes its data too slowly;" << dev->bytesToWrite()
+                   << "bytes wait for it" << m_id;
+        m_blockSize = 0;
+        m_cut = true;
+        emit signal_error(QStringLiteral("The peer takes its data too slowly"));
+        abortDevice();
+        return;
+    }
+    if (!othersWaiting)
+        dev->waitForBytesWritten(1000);
 }
 
 void Socket::readyRead()

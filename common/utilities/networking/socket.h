@@ -37,6 +37,9 @@ public:
     virtual QIODevice *device() = 0;
     virtual void disconnectDevice() = 0;
     virtual bool openDevice() = 0;
+    // Ends the connection at once, dropping what still waits to be sent (a
+    // disconnect would first wait for it to drain).
+    virtual void abortDevice() { disconnectDevice(); }
 
     void setByteOrder(int byteOrder) { m_byteOrder = byteOrder; }
     void setCommandType(int commandType) { m_commandType = commandType; }
@@ -49,6 +52,12 @@ public:
     static quint64 maximumFrameSize();
     static void setInactivityInterval(int milliseconds);
     static int inactivityInterval();
+    // What may wait for a peer that takes it more slowly than it is sent;
+    // more cuts the connection. Room for the largest frame a reader takes,
+    // twice over.
+    static constexpr quint64 kDefaultMaximumPendingBytes = 2 * kDefaultMaximumFrameSize;
+    static void setMaximumPendingBytes(quint64 bytes);
+    static quint64 maximumPendingBytes();
 
     // A complete type-0 frame for the command and argument bytes.
     static QByteArray buildFrame(const QString &command, const QByteArray &data);

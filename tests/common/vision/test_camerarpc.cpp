@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <poll.h>
@@ -163,3 +164,86 @@ TEST(CameraRPC, AReplyAnnouncingAHugeStringFailsTheCallUnallocated)
 }
 
 } // namespace
+
+namespace {
+
+// The reply of getOverheadSingleImageSourceId carrying `id`.
+std::string sourceIdReply(int32_t id)
+{
+    std::string bytes = {'\x80', '\x01', '\x00', '\x02'};
+    const auto be32 = [&bytes](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(char((v >> shift) & 0xff));
+    };
+    const std::string name = "getOverheadSingleImageSourceId";
+    be32(uint32_t(name.size()));
+    bytes += name;
+    be32(0); // sequence id
+    bytes += {'\x08', '\x00', '\x00'}; // field 0 (success), an i32
+    be32(uint32_t(id));
+    bytes.push_back('\x00');
+    return bytes;
+}
+
+} // namespace
+
+// A camera system that answers a call only after the client gave up on it
+// (the receive time-out): the late answer is never taken as the answer of a
+// later call. The call that timed out closes the connection; the calls after
+// it fail at once until the vision system connects anew, and a new connection
+// gets its own answers.
+TEST(CameraRPC, AnAnswerThatComesAfterTheTimeOutIsNeverTakenForALaterOne)
+{
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)), 0);
+    ::listen(listening, 2);
+    socklen_t len = sizeof(addr);
+    ::getsockname(listening, reinterpret_cast<sockaddr *>(&addr), &len);
+    std::atomic<bool> gaveUp{false};
+    std::atomic<int> answered{0};
+    // Per connection: read a request, answer it (late on the first
+    // connection's first request), until the client closes.
+    std::thread peer([&] {
+        for (int connection = 0; connection < 2; ++connection) {
+            pollfd incoming{listening, POLLIN, 0};
+            if (::poll(&incoming, 1, 60000) != 1)
+                return;
+            const int fd = ::accept(listening, nullptr, nullptr);
+            for (int request = 0;; ++request) {
+                pollfd ready{fd, POLLIN, 0};
+                char buffer[4096];
+                if (::poll(&ready, 1, 30000) != 1 || ::recv(fd, buffer, sizeof buffer, 0) <= 0)
+                    break;
+                if (connection == 0 && request == 0) {
+                    while (!gaveUp)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+                const std::string reply = sourceIdReply(100 * (connection + 1) + request);
+                ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+                ++answered;
+            }
+            ::close(fd);
+        }
+    });
+    {
+        CameraRPC rpc("127.0.0.1", ntohs(addr.sin_port));
+        EXPECT_EQ(rpc.getOverheadSingleImageSourceId(), 0); // timed out: the default
+        gaveUp = true;
+        // The late answer (100) has arrived by now.
+        for (int i = 0; i < 200 && answered < 1; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_NE(rpc.getOverheadSingleImageSourceId(), 100);
+        EXPECT_NE(rpc.getOverheadSingleImageSourceId(), 100);
+    }
+    {
+        CameraRPC rpc("127.0.0.1", ntohs(addr.sin_port));
+        EXPECT_EQ(rpc.getOverheadSingleImageSourceId(), 200);
+        EXPECT_EQ(rpc.getOverheadSingleImageSourceId(), 201);
+    }
+    peer.join();
+    ::close(listening);
+}

@@ -187,6 +187,10 @@ TEST(MachineRpcClient, BrokenRepliesFailTheCallAndTheNextCallReconnects)
         {"short", ScriptedAction::raw(std::string("\x80\x01\x00\x02\x00\x00\x00\x09getV", 12), true, 1)},
         {"closed mid-call", ScriptedAction::close(1)},
         {"stalled", ScriptedAction::stall(10min, 1)},
+        // Answered after the client gave up: the late answer is not taken
+        // for that of a later call.
+        {"answered late", ScriptedAction::stall(1200ms, 1)},
+        {"answered late, waited for", ScriptedAction::stall(1200ms, 1)},
     };
     for (const Case &k : cases) {
         c.controller.script("getVersion", k.action);
@@ -198,6 +202,8 @@ TEST(MachineRpcClient, BrokenRepliesFailTheCallAndTheNextCallReconnects)
         });
         ASSERT_EQ(call.wait_for(60s), std::future_status::ready) << k.name;
         EXPECT_EQ(call.get(), ConnectionResult::RemoteError) << k.name;
+        if (std::string(k.name) == "answered late, waited for")
+            std::this_thread::sleep_for(1500ms); // the late answer is in
         // The probe of the next call reconnects when the stream is spoiled.
         std::string version;
         EXPECT_EQ(c.client->getVersion(version), 0) << k.name;

@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -229,6 +230,87 @@ TEST(LocalServer, ListensAgainAfterAClientCouldNotBeAccepted)
     // Every slot is free again once it leaves: the refused client took none.
     next.disconnectFromServer();
     ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
+}
+
+// Takes every free descriptor but `spare` under a lowered limit; gives them
+// back (and the limit) when it goes.
+class DescriptorsTaken
+{
+public:
+    explicit DescriptorsTaken(int spare)
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        int highest = 0;
+        for (int fd = 0; fd < 4096; ++fd)
+            if (::fcntl(fd, F_GETFD) != -1)
+                highest = fd;
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = rlim_t(highest + 64);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            m_taken.push_back(fd);
+        for (int i = 0; i < spare && !m_taken.empty(); ++i) {
+            ::close(m_taken.back());
+            m_taken.pop_back();
+        }
+    }
+    ~DescriptorsTaken()
+    {
+        for (int fd : m_taken)
+            ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &m_saved);
+    }
+
+private:
+    rlimit m_saved{};
+    std::vector<int> m_taken;
+};
+
+// A client is accepted with the process's last free descriptor, so that its
+// connection has none left for the thread that would serve it; then the
+// descriptors come back and another client connects. Run in a child process
+// of its own (what fails ends the whole process): the exit code names the
+// step that failed, 0 when the server served on.
+int serveAfterAClientTookTheLastDescriptor()
+{
+    const QString name = uniqueName();
+    const QString path = LocalSocketPath::fullPath(name);
+    LocalServer server(name);
+    server.startServer();
+    if (!server.isListening())
+        return 2;
+    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = path.toLocal8Bit();
+    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+    {
+        DescriptorsTaken taken(1);
+        if (::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+            return 3;
+        QTest::qWait(500);
+    }
+    // The client that could not be served sees its end closed.
+    pollfd closed{client, POLLIN, 0};
+    char byte = 0;
+    if (::poll(&closed, 1, 10000) != 1 || ::recv(client, &byte, 1, 0) != 0)
+        return 4;
+    ::close(client);
+    QLocalSocket next;
+    next.connectToServer(path);
+    if (!next.waitForConnected(10000))
+        return 5;
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    next.write(Socket::buildFrame("5", QByteArray()));
+    if (!QTest::qWaitFor([&] { return commands.count() == 1; }, 10000))
+        return 6;
+    return 0;
+}
+
+TEST(LocalServer, ClientAcceptedWithTheLastDescriptorLeavesTheServerServing)
+{
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(std::_Exit(serveAfterAClientTookTheLastDescriptor()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(LocalServer, WritesReachEveryClientWorkerAndNobodyWhenEmpty)

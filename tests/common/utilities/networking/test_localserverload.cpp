@@ -3,11 +3,14 @@
 // directions. The server must keep serving, give every slot back and deliver
 // each client's commands whole and in order.
 #include "tests/support/eventually.h"
+#include "tests/support/peakmemory.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/localsocketworker.h"
 #include "common/utilities/networking/socket.h"
 
+#include <QDataStream>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
@@ -199,5 +202,183 @@ TEST(LocalServerLoad, BurstsOfCommandsArriveWholeAndInOrder)
     EXPECT_EQ(received.count(), 2 * kBurst);
     EXPECT_EQ(firstReceived.count(), kBurst);
 }
+
+// Sending to a peer that takes nothing for a while, from either end: the
+// server to a client, and a client (the job manager's end) to a server. The
+// peer is a plain socket with a small receive buffer that reads only when
+// the test says so.
+enum class Sender { Server, Client };
+
+class Link
+{
+public:
+    Link(Sender sender, const QString &name) : m_sender(sender), m_path(QFile::encodeName(LocalSocketPath::fullPath(name)))
+    {
+        if (sender == Sender::Server) {
+            m_server = std::make_unique<LocalServer>(name);
+            QObject::connect(m_server.get(), &LocalServer::signal_socketDisconnected, [this] { ++m_ended; });
+            m_server->startServer();
+            const int bytes = 16 * 1024;
+            m_peer = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            ::setsockopt(m_peer, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+            if (::connect(m_peer, address(), sizeof m_address) != 0)
+                return;
+            m_ready = QTest::qWaitFor([&] { return m_server->freeClientSlots() == LocalServer::kMaximumClients - 1; },
+                                      10000);
+            return;
+        }
+        m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::bind(m_listener, address(), sizeof m_address) != 0 || ::listen(m_listener, 4) != 0)
+            return;
+        m_client = std::make_unique<LocalSocketWorker>();
+        QObject::connect(m_client.get(), &LocalSocketWorker::signal_showErrorAndQuit, [this] { ++m_ended; });
+        QSignalSpy connected(m_client.get(), &LocalSocketWorker::signal_connected);
+        m_client->connectToServer(name, 0, 0);
+        if (!connected.wait(10000))
+            return;
+        m_peer = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        const int bytes = 16 * 1024;
+        ::setsockopt(m_peer, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+        m_ready = m_peer >= 0;
+    }
+    ~Link()
+    {
+        m_client.reset();
+        m_server.reset();
+        for (int fd : {m_peer, m_listener})
+            if (fd >= 0)
+                ::close(fd);
+        if (m_sender == Sender::Client)
+            ::unlink(m_path.constData());
+    }
+    bool ready() const { return m_ready; }
+    // The sender's own answer: a client's write says whether it was taken;
+    // the server's reaches its clients without one.
+    bool send(const QString &command, const QByteArray &data)
+    {
+        if (m_server) {
+            m_server->write(command, data);
+            return true;
+        }
+        return m_client->write(command, data);
+    }
+    // Connections the server saw end, or link errors the client gave.
+    int ended() const { return m_ended; }
+    int peer() const { return m_peer; }
+
+private:
+    const sockaddr *address()
+    {
+        m_address.sun_family = AF_UNIX;
+        std::memcpy(m_address.sun_path, m_path.constData(), size_t(m_path.size()));
+        return reinterpret_cast<const sockaddr *>(&m_address);
+    }
+
+    Sender m_sender;
+    QByteArray m_path;
+    sockaddr_un m_address{};
+    std::unique_ptr<LocalServer> m_server;
+    std::unique_ptr<LocalSocketWorker> m_client;
+    int m_listener = -1;
+    int m_peer = -1;
+    bool m_ready = false;
+    int m_ended = 0;
+};
+
+// Reads type-0 frames off a plain socket until `count` have come or the
+// connection ends; their commands in order.
+QStringList readCommands(int fd, int count)
+{
+    QByteArray buffer;
+    QStringList commands;
+    char chunk[65536];
+    while (commands.size() < count) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, 20000) != 1)
+            break;
+        const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
+        if (got <= 0)
+            break;
+        buffer.append(chunk, int(got));
+        while (buffer.size() >= 8) {
+            const quint64 length = qFromBigEndian<quint64>(buffer.constData());
+            if (quint64(buffer.size()) < 8 + length)
+                break;
+            QDataStream in(buffer.mid(8, int(length)));
+            in.setVersion(Socket::kDataStreamVersion);
+            QString command;
+            in >> command;
+            commands.append(command);
+            buffer.remove(0, int(8 + length));
+        }
+    }
+    return commands;
+}
+
+class StalledPeer : public ::testing::TestWithParam<Sender>
+{
+protected:
+    static constexpr quint64 kCap = 4 * 1024 * 1024;
+    void SetUp() override
+    {
+        m_saved = Socket::maximumPendingBytes();
+        Socket::setMaximumPendingBytes(kCap);
+    }
+    void TearDown() override { Socket::setMaximumPendingBytes(m_saved); }
+    // A distinct argument block per frame, as real commands are.
+    static QByteArray block(int i, int bytes) { return QByteArray(bytes, char('a' + i % 26)); }
+
+private:
+    quint64 m_saved = 0;
+};
+
+// A peer that falls behind for longer than a frame's wait (its buffers full,
+// the sender's frames waiting) and then reads again: every frame arrives in
+// order, the link stands and takes the next frame.
+TEST_P(StalledPeer, ThatResumesGetsEveryFrameAndTheLinkStands)
+{
+    Link link(GetParam(), uniqueName());
+    ASSERT_TRUE(link.ready());
+    constexpr int kFrames = 200; // 800 KiB, more than the socket buffers hold
+    QStringList sent;
+    for (int i = 0; i < kFrames; ++i) {
+        ASSERT_TRUE(link.send(QString::number(i), block(i, 4096)));
+        sent.append(QString::number(i));
+        QTest::qWait(2);
+    }
+    QTest::qWait(2500); // the peer still takes nothing
+    EXPECT_EQ(readCommands(link.peer(), kFrames), sent);
+    ASSERT_TRUE(link.send("next", block(0, 16)));
+    EXPECT_EQ(readCommands(link.peer(), 1), QStringList{"next"});
+    EXPECT_EQ(link.ended(), 0);
+}
+
+// A peer that takes nothing while far more than the cap is sent: the
+// connection is cut once the cap is passed (the client's end gives the link
+// error, once, and refuses later writes), and the sender's memory stays near
+// the cap instead of holding all that was sent.
+TEST_P(StalledPeer, ThatNeverReadsIsCutAtTheCapWithMemoryBounded)
+{
+    Link link(GetParam(), uniqueName());
+    ASSERT_TRUE(link.ready());
+    ASSERT_TRUE(resetPeakMemory());
+    const long before = peakMemoryKb();
+    for (int i = 0; i < 256 && link.ended() == 0; ++i) { // up to 64 MiB
+        link.send("19", block(i, 256 * 1024));
+        QTest::qWait(5);
+    }
+    ASSERT_EVENTUALLY_EQ(link.ended(), 1, 30000);
+    EXPECT_LT(peakMemoryKb() - before, long(4 * kCap / 1024));
+    if (GetParam() == Sender::Client) {
+        EXPECT_FALSE(link.send("19", block(0, 16)));
+    }
+    QTest::qWait(200);
+    EXPECT_EQ(link.ended(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, StalledPeer, ::testing::Values(Sender::Server, Sender::Client),
+                         [](const ::testing::TestParamInfo<Sender> &info) {
+                             return std::string(info.param == Sender::Server ? "ServerToClient" : "ClientToServer");
+                         });
 
 } // namespace
