@@ -5,6 +5,7 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$top/scripts/install-deps.sh"
 bash "$top/scripts/build.sh"
 build="${TALVEX_BUILD_DIR:-$top/build}"
-export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+# No mDNS discovery query of the programs under test leaves this machine.
+export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software TALVEX_MDNS_LOOPBACK_ONLY=1
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"

@@ -26,6 +26,9 @@ QString isolate()
         ::chmod(path.toLocal8Bit().constData(), 0700);
         ::setenv(n[0], path.toLocal8Bit().constData(), 1);
     }
+    // The programs under test look for machines on loopback only: no
+    // discovery query leaves the test machine.
+    ::setenv("TALVEX_MDNS_LOOPBACK_ONLY", "1", 0);
     return base;
 }
 

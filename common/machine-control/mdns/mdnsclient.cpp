@@ -48,7 +48,16 @@ std::string numericHost(const sockaddr *address, socklen_t length)
 
 MdnsClient::MdnsClient()
 {
-    m_addressLister = [](bool *ok) { return MdnsLocalAddress::systemAddresses(ok); };
+    // TALVEX_MDNS_LOOPBACK_ONLY keeps discovery off the network (the tests'
+    // programs): the loopback interfaces are never queried, so none is.
+    if (qEnvironmentVariableIntValue("TALVEX_MDNS_LOOPBACK_ONLY") != 0) {
+        m_addressLister = [](bool *ok) {
+            *ok = true;
+            return std::vector<MdnsLocalAddress>();
+        };
+    } else {
+        m_addressLister = [](bool *ok) { return MdnsLocalAddress::systemAddresses(ok); };
+    }
     m_ipv4Destination.sin_family = AF_INET;
     m_ipv4Destination.sin_port = htons(MdnsPort);
     inet_pton(AF_INET, "224.0.0.251", &m_ipv4Destination.sin_addr);

@@ -427,3 +427,19 @@ TEST(MdnsDiscoveryTest, WithoutUsableAdaptersReturnsAtOnce)
         EXPECT_TRUE(client.discoveredMachines().empty());
     }
 }
+
+// The programs under test keep discovery off the network: with
+// TALVEX_MDNS_LOOPBACK_ONLY set (the tests' environment sets it) no
+// interface is queried.
+TEST(MdnsDiscoveryTest, KeptToLoopbackItQueriesNoInterface)
+{
+    const char *before = std::getenv("TALVEX_MDNS_LOOPBACK_ONLY");
+    const std::string kept = before ? before : "";
+    ::setenv("TALVEX_MDNS_LOOPBACK_ONLY", "1", 1);
+    MdnsClient client;
+    EXPECT_EQ(client.sendQuery("_talvex._tcp.local.", MdnsPacket::TypePtr), -1);
+    if (before)
+        ::setenv("TALVEX_MDNS_LOOPBACK_ONLY", kept.c_str(), 1);
+    else
+        ::unsetenv("TALVEX_MDNS_LOOPBACK_ONLY");
+}
