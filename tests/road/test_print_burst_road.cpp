@@ -17,6 +17,7 @@
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
+#include "tests/support/loopbacklistener.h"
 #include "tests/support/privatecupsd.h"
 
 #include <QDir>
@@ -26,8 +27,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -142,10 +150,11 @@ std::map<QString, int> endedRows(int logged, const QString &prefix)
 
 // With the dashboard set to print each incoming job as soon as it has loaded
 // it, a burst of jobs printed with lp one right after another: every job
-// reaches the machine, in the order printed, each with its own square, none
-// is left unprinted among the new jobs or filed away unprinted; each print's
-// queue row ends without an error and the machine's job history holds it.
-TEST(PrintBurstRoad, JobsPrintedIntoTheSuiteInABurstAreEachPrintedOnLoad)
+// reaches the machine once, in the order printed, each with its own square,
+// none is left among the new jobs or filed away unprinted; each one's print
+// queue row ends once, without an error, and the machine's job history
+// holds one print of each.
+TEST(PrintBurstRoad, JobsPrintedIntoTheSuiteInABurstAreEachPrintedOnLoadOnce)
 {
     ASSERT_BURST_ROAD_READY();
     const int machineId = shopLaserId();
@@ -190,9 +199,6 @@ TEST(PrintBurstRoad, JobsPrintedIntoTheSuiteInABurstAreEachPrintedOnLoad)
     EXPECT_TRUE(allEnded) << all.size() - before << " prints arrived, " << endedCount() << " rows ended\n"
                           << log.right(4000).toStdString();
 
-    // Each job in the order printed (its first print), with its own square.
-    // Still open: a job whose row the dashboard reads again (another job came
-    // in) while the job's save on loading runs is printed more than once.
     QStringList order;
     std::map<QString, int> times;
     double firstLeft = -1;
@@ -201,8 +207,8 @@ TEST(PrintBurstRoad, JobsPrintedIntoTheSuiteInABurstAreEachPrintedOnLoad)
         if (keep.open(QIODevice::WriteOnly))
             keep.write(all[i].data(), qint64(all[i].size()));
         const Arrived a = arrived(all[i]);
-        if (!times[a.name]++)
-            order << a.name;
+        order << a.name;
+        ++times[a.name];
         const int index = int(names.indexOf(a.name));
         ASSERT_GE(index, 0) << "a print of no job printed: " << a.name.toStdString();
         EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join(QLatin1Char('\n')).toStdString();
@@ -215,14 +221,13 @@ TEST(PrintBurstRoad, JobsPrintedIntoTheSuiteInABurstAreEachPrintedOnLoad)
         }
     }
     EXPECT_EQ(order.join(QLatin1String(", ")).toStdString(), names.join(QLatin1String(", ")).toStdString())
-        << "the jobs the machine got, in the order of their first print";
+        << "the prints the machine got, in their order";
     const std::map<QString, int> rows = endedRows(logged, QStringLiteral("Burst "));
     const QString history = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(machineId));
     for (const QString &name : names) {
-        EXPECT_GE(times[name], 1) << name.toStdString() << " never reached the machine";
-        // One row per print, each ended; the machine's job history has them all.
-        EXPECT_EQ(rows.count(name) ? rows.at(name) : 0, times[name]) << "print queue rows of " << name.toStdString();
-        EXPECT_EQ(history.count(QStringLiteral("\"%1\"").arg(name)), times[name])
+        EXPECT_EQ(times[name], 1) << name.toStdString() << " reached the machine " << times[name] << " times";
+        EXPECT_EQ(rows.count(name) ? rows.at(name) : 0, 1) << "print queue rows of " << name.toStdString();
+        EXPECT_EQ(history.count(QStringLiteral("\"%1\"").arg(name)), 1)
             << name.toStdString() << " in the machine's job history: " << history.toStdString();
         EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(name)), QStringLiteral("0"))
             << name.toStdString() << " is still waiting among the new jobs";
@@ -230,3 +235,257 @@ TEST(PrintBurstRoad, JobsPrintedIntoTheSuiteInABurstAreEachPrintedOnLoad)
     EXPECT_FALSE(log.contains("Error message recieved")) << log.right(4000).toStdString();
 }
 
+
+namespace {
+
+MainWindowJM *jobManager()
+{
+    auto *app = qobject_cast<JobManagerApplication *>(QCoreApplication::instance());
+    return app ? app->mainWindow() : nullptr;
+}
+
+// A machine of the older series on a loopback address at the LPD port,
+// taking LPD jobs: each connection is answered by the next step of its
+// script (then as the last step), and the data files it took whole are
+// kept.
+class LpdMachine
+{
+public:
+    enum class Answer { Take, CloseAtOnce, ResetInData, TakeSlowly };
+
+    LpdMachine(const char *address, std::vector<Answer> script)
+        : m_script(std::move(script))
+    {
+        std::uint16_t port = 515;
+        m_fd = listenOnLoopbackAddress(address, &port, 8);
+        if (m_fd < 0)
+            return;
+        m_thread = std::thread([this] {
+            for (size_t n = 0;; ++n) {
+                const int c = acceptConnection(m_fd);
+                if (c < 0)
+                    return;
+                serve(c, m_script.empty() ? Answer::Take : m_script[std::min(n, m_script.size() - 1)]);
+            }
+        });
+    }
+    ~LpdMachine()
+    {
+        if (m_fd >= 0)
+            ::shutdown(m_fd, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool listening() const { return m_fd >= 0; }
+    std::vector<std::string> taken()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_taken;
+    }
+
+private:
+    static bool readExactly(int c, std::string &into, size_t n, bool slowly)
+    {
+        char buf[4096];
+        while (n > 0) {
+            pollfd p{c, POLLIN, 0};
+            if (::poll(&p, 1, 20000) <= 0)
+                return false;
+            const ssize_t r = ::read(c, buf, std::min(n, slowly ? size_t(512) : sizeof buf));
+            if (r <= 0)
+                return false;
+            into.append(buf, size_t(r));
+            n -= size_t(r);
+            if (slowly)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+    static bool readLine(int c, std::string &line)
+    {
+        line.clear();
+        std::string ch;
+        while (readExactly(c, ch, 1, false)) {
+            if (ch.back() == '\n')
+                return true;
+            line += ch.back();
+            ch.clear();
+        }
+        return false;
+    }
+    static void ack(int c) { (void)!::write(c, "", 1); }
+    void serve(int c, Answer answer)
+    {
+        if (answer == Answer::CloseAtOnce) {
+            ::close(c);
+            return;
+        }
+        std::string line, control, data;
+        // Queue, control file command and file, data file command.
+        bool ok = readLine(c, line) && line.rfind("\x02", 0) == 0;
+        if (ok)
+            ack(c);
+        ok = ok && readLine(c, line) && line.rfind("\x02", 0) == 0;
+        const size_t controlSize = ok ? std::stoul(line.substr(1)) : 0;
+        if (ok)
+            ack(c);
+        ok = ok && readExactly(c, control, controlSize + 1, false);
+        if (ok)
+            ack(c);
+        ok = ok && readLine(c, line) && line.rfind("\x03", 0) == 0;
+        const size_t dataSize = ok ? std::stoul(line.substr(1)) : 0;
+        if (ok)
+            ack(c);
+        if (ok && answer == Answer::ResetInData) {
+            (void)readExactly(c, data, std::min<size_t>(dataSize / 3, 4096), false);
+            const linger reset{1, 0};
+            ::setsockopt(c, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            ::close(c);
+            return;
+        }
+        ok = ok && readExactly(c, data, dataSize, answer == Answer::TakeSlowly);
+        if (ok) {
+            ack(c);
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_taken.push_back(data);
+        }
+        // The sender ends the connection.
+        std::string rest;
+        while (readExactly(c, rest, 1, false))
+            rest.clear();
+        ::close(c);
+    }
+
+    std::vector<Answer> m_script;
+    int m_fd = -1;
+    std::thread m_thread;
+    std::mutex m_lock;
+    std::vector<std::string> m_taken;
+};
+
+// The columns of a job database table but its id, for copies of its rows.
+QString columnsBut(const QString &table, const QString &left)
+{
+    return sql(QStringLiteral("SELECT group_concat(name) FROM pragma_table_info('%1') WHERE name NOT IN (%2)")
+                   .arg(table, left));
+}
+
+// A copy of a row of the library under another name, with copies of its
+// settings and drawing rows, removed once its print has been sent.
+int copyOfLibraryJob(int jobId, const QString &name)
+{
+    const QString settingsColumns = columnsBut(QStringLiteral("Settings"), QStringLiteral("'ID'"));
+    const QString dataColumns = columnsBut(QStringLiteral("JobData"), QStringLiteral("'ID'"));
+    const QString jobColumns =
+        columnsBut(QStringLiteral("Jobs"), QStringLiteral("'ID','Name','SettingsID','JobDataID','DeleteAfterPrint'"));
+    return sql(QStringLiteral("INSERT INTO Settings (%1) SELECT %1 FROM Settings WHERE ID = (SELECT SettingsID FROM Jobs "
+                              "WHERE ID = %4);"
+                              "INSERT INTO JobData (%2) SELECT %2 FROM JobData WHERE ID = (SELECT JobDataID FROM Jobs "
+                              "WHERE ID = %4);"
+                              "INSERT INTO Jobs (%3, Name, SettingsID, JobDataID, DeleteAfterPrint) SELECT %3, '%5', "
+                              "(SELECT MAX(ID) FROM Settings), (SELECT MAX(ID) FROM JobData), 1 FROM Jobs WHERE ID = %4;"
+                              "SELECT MAX(ID) FROM Jobs;")
+                   .arg(settingsColumns, dataColumns, jobColumns)
+                   .arg(jobId)
+                   .arg(name))
+        .toInt();
+}
+
+// A machine like the shop's laser, printed to directly at the address.
+int directMachine(const QString &name, const QString &address)
+{
+    const QString columns = columnsBut(QStringLiteral("Machines"), QStringLiteral("'ID','Name','PrintingType','IPAddress'"));
+    return sql(QStringLiteral("INSERT INTO Machines (%1, Name, PrintingType, IPAddress) SELECT %1, '%2', 0, '%3' FROM "
+                              "Machines WHERE ID = %4; SELECT MAX(ID) FROM Machines;")
+                   .arg(columns, name, address)
+                   .arg(shopLaserId()))
+        .toInt();
+}
+
+} // namespace
+
+// Prints sent one right after another to a machine that closes a connection
+// at once, resets one in the middle of the data and takes one slowly, and to
+// a machine that refuses connections: each failed print is told to the
+// operator and its job, to be removed once printed, is kept; the other
+// prints arrive whole, in the order asked, and their jobs are removed; the
+// next print after the failures goes through.
+TEST(PrintBurstRoad, PrintsAMachineFailsAreReportedFailedAndTheOthersArrive)
+{
+    ASSERT_BURST_ROAD_READY();
+    ASSERT_TRUE(jobManager());
+    using A = LpdMachine::Answer;
+    LpdMachine machine("127.0.0.86", {A::Take, A::CloseAtOnce, A::Take, A::ResetInData, A::TakeSlowly, A::Take});
+    if (!machine.listening())
+        GTEST_SKIP() << "cannot listen on 127.0.0.86 at the LPD port 515 (it takes the right to bind privileged ports)";
+    const int library = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = 'Square and frame' AND DeleteAfterPrint = 0 "
+                                           "ORDER BY ID LIMIT 1"))
+                            .toInt();
+    ASSERT_GT(library, 0) << "no library job of the square and frame";
+    const int flaky = directMachine(QStringLiteral("Flaky laser"), QStringLiteral("127.0.0.86"));
+    const int refusing = directMachine(QStringLiteral("Refusing laser"), QStringLiteral("127.0.0.87"));
+    ASSERT_GT(flaky, 0);
+    ASSERT_GT(refusing, 0);
+    const int logged = RoadShared::dashboardOutput().size();
+    jobManager()->updateDashboardMachines();
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().size() > logged, 20000);
+    QTest::qWait(2000); // the dashboard reads its machine list again
+
+    struct Print {
+        QString name;
+        int machineId;
+        bool arrives;
+    };
+    const std::vector<Print> prints{{QStringLiteral("Flaky 1"), flaky, true},     {QStringLiteral("Flaky 2"), flaky, false},
+                                    {QStringLiteral("Refused 1"), refusing, false}, {QStringLiteral("Flaky 3"), flaky, true},
+                                    {QStringLiteral("Flaky 4"), flaky, false},    {QStringLiteral("Flaky 5"), flaky, true},
+                                    {QStringLiteral("Flaky 6"), flaky, true}};
+    std::vector<int> jobIds;
+    for (const Print &p : prints) {
+        jobIds.push_back(copyOfLibraryJob(library, p.name));
+        ASSERT_GT(jobIds.back(), library) << p.name.toStdString();
+    }
+    const int sent = RoadShared::dashboardOutput().size();
+    for (size_t i = 0; i < prints.size(); ++i)
+        jobManager()->printJobToDashboard(jobIds[i], prints[i].machineId, QTransform());
+
+    const bool allEnded = QTest::qWaitFor(
+        [&] {
+            int n = 0;
+            for (const QString prefix : {QStringLiteral("Flaky "), QStringLiteral("Refused ")})
+                for (const auto &[name, count] : endedRows(sent, prefix))
+                    n += count > 0;
+            return n >= int(prints.size());
+        },
+        180000);
+    QTest::qWait(3000);
+    const QByteArray log = RoadShared::dashboardOutput().mid(sent);
+    keepLog(QStringLiteral("failing-machines-dashboard.log"), log);
+    EXPECT_TRUE(allEnded) << log.right(4000).toStdString();
+
+    QStringList got, expected;
+    for (const std::string &file : machine.taken()) {
+        const Arrived a = arrived(file);
+        got << a.name;
+        EXPECT_TRUE(a.whole) << a.name.toStdString() << " arrived cut short";
+        EXPECT_GT(a.dots, 0) << a.name.toStdString() << " lost its engraving";
+    }
+    int failures = 0;
+    for (size_t i = 0; i < prints.size(); ++i) {
+        const bool kept = sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1").arg(jobIds[i])) == QLatin1String("1");
+        if (prints[i].arrives)
+            expected << prints[i].name;
+        else
+            ++failures;
+        // A job is removed after printing only when its print was sent.
+        EXPECT_EQ(kept, !prints[i].arrives) << prints[i].name.toStdString()
+                                            << (kept ? " was kept though it was sent" : " was removed though its print failed");
+    }
+    EXPECT_EQ(got.join(QLatin1String(", ")).toStdString(), expected.join(QLatin1String(", ")).toStdString())
+        << "the prints the machine took whole, in their order";
+    // Each failure is told; the refused machine by its address.
+    EXPECT_GE(log.count("Error message recieved: Print Error"), failures) << log.right(4000).toStdString();
+    EXPECT_TRUE(log.contains("Could not connect to the specified IP Address: 127.0.0.87")) << log.right(4000).toStdString();
+}
