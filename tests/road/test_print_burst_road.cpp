@@ -9,6 +9,11 @@
 #include "roadshared.h"
 
 #include "common/database/databasenames.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/utilities/networking/localsocketpath.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machine.h"
 #include "job-manager/jobmanagerapplication.h"
@@ -16,21 +21,26 @@
 
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/privatecupsd.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QQuickItem>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -87,6 +97,7 @@ struct Arrived {
     QString name;
     double left = -1;
     qint64 dots = 0;
+    size_t strokes = 0; // cut paths
     bool whole = false; // one end-of-job line, no decoding problems
     QStringList problems;
 };
@@ -101,6 +112,7 @@ Arrived arrived(const std::string &bytes)
         a.name = names.front().mid(int(qstrlen("@PJL JOB NAME=")));
     const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(decoded.rows);
     a.dots = ink.dots;
+    a.strokes = decoded.strokes.size();
     if (decoded.resolution > 0 && ink.dots > 0)
         a.left = ink.box.left() * 72.0 / decoded.resolution;
     a.problems = decoded.problems;
@@ -251,7 +263,8 @@ MainWindowJM *jobManager()
 class LpdMachine
 {
 public:
-    enum class Answer { Take, CloseAtOnce, ResetInData, TakeSlowly };
+    // Hold: takes the connection and answers nothing until the sender goes.
+    enum class Answer { Take, CloseAtOnce, ResetInData, TakeSlowly, Hold };
 
     LpdMachine(const char *address, std::vector<Answer> script)
         : m_script(std::move(script))
@@ -265,6 +278,7 @@ public:
                 const int c = acceptConnection(m_fd);
                 if (c < 0)
                     return;
+                ++m_connections;
                 serve(c, m_script.empty() ? Answer::Take : m_script[std::min(n, m_script.size() - 1)]);
             }
         });
@@ -279,6 +293,7 @@ public:
             ::close(m_fd);
     }
     bool listening() const { return m_fd >= 0; }
+    int connections() const { return m_connections; }
     std::vector<std::string> taken()
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -323,6 +338,12 @@ private:
             return;
         }
         std::string line, control, data;
+        if (answer == Answer::Hold) {
+            while (readExactly(c, line, 1, false))
+                line.clear();
+            ::close(c);
+            return;
+        }
         // Queue, control file command and file, data file command.
         bool ok = readLine(c, line) && line.rfind("\x02", 0) == 0;
         if (ok)
@@ -359,6 +380,7 @@ private:
     }
 
     std::vector<Answer> m_script;
+    std::atomic<int> m_connections{0};
     int m_fd = -1;
     std::thread m_thread;
     std::mutex m_lock;
@@ -454,7 +476,7 @@ TEST(PrintBurstRoad, PrintsAMachineFailsAreReportedFailedAndTheOthersArrive)
     const bool allEnded = QTest::qWaitFor(
         [&] {
             int n = 0;
-            for (const QString prefix : {QStringLiteral("Flaky "), QStringLiteral("Refused ")})
+            for (const QString &prefix : {QStringLiteral("Flaky "), QStringLiteral("Refused ")})
                 for (const auto &[name, count] : endedRows(sent, prefix))
                     n += count > 0;
             return n >= int(prints.size());
@@ -488,4 +510,175 @@ TEST(PrintBurstRoad, PrintsAMachineFailsAreReportedFailedAndTheOthersArrive)
     // Each failure is told; the refused machine by its address.
     EXPECT_GE(log.count("Error message recieved: Print Error"), failures) << log.right(4000).toStdString();
     EXPECT_TRUE(log.contains("Could not connect to the specified IP Address: 127.0.0.87")) << log.right(4000).toStdString();
+}
+
+namespace {
+
+// The item once it stands still (the tab's page slides in).
+QQuickItem *standingStill(QQuickItem *item)
+{
+    QPointF at(-1, -1);
+    (void)QTest::qWaitFor(
+        [&] {
+            const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            const bool still = now == at;
+            at = now;
+            return still;
+        },
+        3000);
+    return item;
+}
+
+int rowOfJob(QmlJobModel *jobs, int jobId)
+{
+    for (int i = 0; i < jobs->count(); ++i)
+        if (!jobs->isFolderRow(i) && jobs->dataAtIndex(i, "ID").toInt() == jobId)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+// Quick Print clicked in the job manager's job list many times quickly, a
+// different job selected before most clicks (jobs of the road that engrave,
+// cut, or both): every click is one print that reaches the machine once, in
+// the order clicked, with what the job selected for it engraves and cuts.
+TEST(PrintBurstRoad, QuickPrintClickedManyTimesAcrossJobsPrintsEachClickOnceInOrder)
+{
+    ASSERT_BURST_ROAD_READY();
+    ASSERT_TRUE(jobManager());
+    const int machineId = shopLaserId();
+    ASSERT_GT(machineId, 0);
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+    struct Job {
+        QString name;
+        bool engraves, cuts;
+        int id = 0;
+    };
+    std::vector<Job> jobs{{QStringLiteral("One after another 2"), false, true},
+                          {QStringLiteral("One after another 3"), true, false},
+                          {QStringLiteral("One after another 4"), true, true}};
+    for (Job &j : jobs) {
+        j.id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1' AND FolderID = 0").arg(j.name)).toInt();
+        ASSERT_GT(j.id, 0) << j.name.toStdString() << " is not in the library";
+    }
+    const std::vector<int> clicks{1, 0, 2, 1, 2, 0, 0, 1};
+
+    QQuickItem *root = jobManager()->view()->rootObject();
+    DialogFrameDriver d(jobManager()->view(), root, root->property("dialogFrame").value<QObject *>());
+    d.closeAll();
+    if (QQuickItem *tab = findItem(root, QStringLiteral("tabArea_1")))
+        d.click(tab);
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *list = lists->jobsModel();
+    for (const Job &j : jobs)
+        ASSERT_EVENTUALLY(rowOfJob(list, j.id) >= 0, 20000) << j.name.toStdString() << " is not listed";
+
+    const size_t before = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    for (const int c : clicks) {
+        list->selectItem(rowOfJob(list, jobs[c].id));
+        ASSERT_EVENTUALLY(list->currentItemId() == jobs[c].id, 5000);
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_EVENTUALLY((quickPrint = findItem(root, QStringLiteral("quickPrint"))) && quickPrint->isVisible()
+                              && quickPrint->isEnabled(),
+                          10000);
+        d.click(standingStill(quickPrint));
+    }
+
+    auto ended = [&] {
+        int n = 0;
+        for (const auto &[name, count] : endedRows(logged, QStringLiteral("One after another ")))
+            n += count;
+        return n;
+    };
+    const bool allEnded = QTest::qWaitFor(
+        [&] { return RoadShared::received().size() >= before + clicks.size() && ended() >= int(clicks.size()); },
+        180000);
+    QTest::qWait(3000); // a print arriving twice would come now
+    const std::vector<std::string> all = RoadShared::received();
+    const QByteArray log = RoadShared::dashboardOutput().mid(logged);
+    keepLog(QStringLiteral("quick-print-clicks-dashboard.log"), log);
+    EXPECT_TRUE(allEnded) << all.size() - before << " prints arrived, " << ended() << " rows ended\n"
+                          << log.right(4000).toStdString();
+    QStringList order, asked;
+    for (const int c : clicks)
+        asked << jobs[c].name;
+    for (size_t i = before; i < all.size(); ++i) {
+        const Arrived a = arrived(all[i]);
+        order << a.name;
+        EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join(QLatin1Char('\n')).toStdString();
+        const auto j = std::find_if(jobs.begin(), jobs.end(), [&](const Job &k) { return k.name == a.name; });
+        ASSERT_NE(j, jobs.end()) << "a print of no job clicked: " << a.name.toStdString();
+        EXPECT_EQ(a.dots > 0, j->engraves) << a.name.toStdString() << " engraves what another job does";
+        EXPECT_EQ(a.strokes, j->cuts ? 1u : 0u) << a.name.toStdString() << " cuts what another job does";
+    }
+    EXPECT_EQ(order.join(QLatin1String(", ")).toStdString(), asked.join(QLatin1String(", ")).toStdString())
+        << "the prints the machine got, in their order";
+    EXPECT_FALSE(log.contains("Error message recieved")) << log.right(4000).toStdString();
+}
+
+// The dashboard killed while prints wait in its print queue for a machine
+// that takes the connection and answers nothing, and started again: nothing
+// of those prints is sent later or counted as sent (their jobs, to be
+// removed once printed, are all kept), and the dashboard comes up with an
+// empty print queue. The last step of the road: the job manager of this
+// process has lost its link.
+TEST(PrintBurstRoad, PrintsQueuedWhenTheDashboardIsKilledAreNotCountedAsSent)
+{
+    ASSERT_BURST_ROAD_READY();
+    ASSERT_TRUE(jobManager());
+    LpdMachine machine("127.0.0.88", {LpdMachine::Answer::Hold});
+    if (!machine.listening())
+        GTEST_SKIP() << "cannot listen on 127.0.0.88 at the LPD port 515 (it takes the right to bind privileged ports)";
+    const int library = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = 'Square and frame' AND DeleteAfterPrint = 0 "
+                                           "ORDER BY ID LIMIT 1"))
+                            .toInt();
+    ASSERT_GT(library, 0);
+    const int silent = directMachine(QStringLiteral("Silent laser"), QStringLiteral("127.0.0.88"));
+    ASSERT_GT(silent, 0);
+    int logged = RoadShared::dashboardOutput().size();
+    jobManager()->updateDashboardMachines();
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().size() > logged, 20000);
+    QTest::qWait(2000);
+    std::vector<int> jobIds;
+    for (int i = 1; i <= 4; ++i) {
+        jobIds.push_back(copyOfLibraryJob(library, QStringLiteral("Queued %1").arg(i)));
+        ASSERT_GT(jobIds.back(), library);
+    }
+    logged = RoadShared::dashboardOutput().size();
+    for (const int id : jobIds)
+        jobManager()->printJobToDashboard(id, silent, QTransform());
+    // The first print waits for the machine's answer, the others behind it.
+    ASSERT_EVENTUALLY(machine.connections() >= 1, 60000) << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().mid(logged).count("Adding job to queue") >= 4, 30000);
+
+    ChildProcess &dashboard = RoadShared::dashboard();
+    const QString program = dashboard.program();
+    const QStringList arguments = dashboard.arguments();
+    dashboard.kill();
+    ASSERT_TRUE(dashboard.waitForFinished(20000));
+    (void)RoadShared::dashboardOutput();
+    const int connectionsAtKill = machine.connections();
+    // Up again once its print-data socket is there (the killed one left its
+    // file behind).
+    const QString socket = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser")
+                                                     + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name));
+    QFile::remove(socket);
+    const int restarted = RoadShared::dashboardOutput().size();
+    dashboard.start(program, arguments);
+    ASSERT_TRUE(dashboard.waitForStarted(30000));
+    ASSERT_EVENTUALLY(QFileInfo::exists(socket) || dashboard.state() != QProcess::Running, 60000);
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << RoadShared::dashboardOutput().mid(restarted).right(3000).toStdString();
+    // Nothing of the killed run's queue is sent by the new one.
+    QTest::qWait(8000);
+    const QByteArray log = RoadShared::dashboardOutput().mid(restarted);
+    keepLog(QStringLiteral("restarted-dashboard.log"), log);
+    EXPECT_EQ(machine.connections(), connectionsAtKill) << "the restarted dashboard sent a print of the killed one's";
+    EXPECT_TRUE(machine.taken().empty());
+    EXPECT_FALSE(log.contains("Print job")) << log.right(3000).toStdString();
+    for (size_t i = 0; i < jobIds.size(); ++i)
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1").arg(jobIds[i])), QStringLiteral("1"))
+            << "Queued " << i + 1 << " was removed as if printed";
 }
