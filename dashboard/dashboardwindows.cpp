@@ -61,6 +61,7 @@ void DashboardWindows::setupQmlManager(bool advancedMode)
     qDebug() << "Setting up the QML manager";
     m_qmlManager = std::make_shared<QmlManager>();
     m_qmlManager->setAdvancedMode(advancedMode);
+    m_qmlManager->setAutoPrintOnLoadAllowed(true);
     m_engine->rootContext()->setContextProperty(QStringLiteral("manager"), m_qmlManager.get());
     if (!QGuiApplication::screens().isEmpty()) {
         const double logical = QGuiApplication::screens().first()->logicalDotsPerInchX();

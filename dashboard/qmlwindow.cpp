@@ -962,6 +962,20 @@ void QmlWindowApplication::updateNewJobItemAndWindow(bool doShowWindow)
 {
     if (!m_incomingJobModel)
         return;
+    // The job on show is being saved (and perhaps printed): its row, with
+    // what its dialog set on it (moved to the jobs, filed in a folder), is
+    // the one the save writes. Read again now, the list would put a fresh
+    // copy of the row in its place: the job would stay among the new jobs,
+    // be printed from there, and show up again to be printed once more. The
+    // list is read once the save is done.
+    if (m_incomingJobModel->backgroundSaveRunning()) {
+        qDebug() << "The job on show is being saved; the list of new jobs is read after it.";
+        m_refreshAfterSave = true;
+        m_showWindowAfterSave = m_showWindowAfterSave || doShowWindow;
+        return;
+    }
+    m_refreshAfterSave = false;
+    m_showWindowAfterSave = false;
     if (m_incomingJobModel->savingInProgress())
         MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Warning"),
                                            tr("The previous job data may not have been fully saved to the database.")
@@ -1023,6 +1037,15 @@ void QmlWindowApplication::connectIncomingJobModel(QmlJobModel *model)
             Qt::DirectConnection);
     connect(model, &QmlJobModel::signal_settingsDatabaseSave, this, &QmlWindowApplication::saveDefaultSettings);
     connect(model, &QmlJobModel::signal_printCurrentJob, this, &QmlWindowApplication::printRecentlyAddedJob);
+    // Queued: the save's own reactions (its print, the dialog's request to
+    // read the list) come first.
+    connect(
+        model, &QmlJobModel::signal_backgroundSavesEnded, this,
+        [this] {
+            if (m_refreshAfterSave)
+                updateNewJobItemAndWindow(m_showWindowAfterSave);
+        },
+        Qt::QueuedConnection);
     connect(model, &QmlModel::signal_requestRefresh, this, &QmlWindowApplication::updateNewJobItem);
 }
 

@@ -203,6 +203,9 @@ private:
     std::unique_ptr<QThread, DeleteLater> m_databaseThread;
     QString m_restoreLocation;
     QmlJobModel *m_incomingJobModel = nullptr;
+    // A read of the new jobs put off while the job on show was being saved.
+    bool m_refreshAfterSave = false;
+    bool m_showWindowAfterSave = false;
     std::unique_ptr<DatabaseMaintenance> m_maintenance;
     std::unique_ptr<IncomingJobStore> m_incomingJobs;
 };

@@ -347,10 +347,16 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
                               : -1;
     auto *worker = new DatabaseSaveWorker(saveType, bringToTop, updateFromColorModel, doc, originalJobData,
                                           m_nextSaveSequence++, jobId);
+    ++m_backgroundSaves;
     connect(worker, &DatabaseSaveWorker::readyInSequence, this,
             [this, jobDataId](quint64 sequence, int id, JobSaveTypes::SaveType type, bool top, bool fromColors,
                               bool, bool dirty, QByteArray data, QByteArray original) {
+                // Done in the background: what the save's signals set off
+                // (a print, a refresh of the list) sees it finished.
+                --m_backgroundSaves;
                 applyBackgroundSave(sequence, id, jobDataId, type, top, fromColors, dirty, data, original);
+                if (m_backgroundSaves == 0)
+                    emit signal_backgroundSavesEnded();
             });
     return worker;
 }

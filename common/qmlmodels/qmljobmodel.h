@@ -71,6 +71,9 @@ signals:
     // A save asked for could not be made (the job's processes not set up
     // yet, or the row not written): nothing was saved.
     void signal_jobDataSaveFailed(JobSaveTypes::SaveType saveType);
+    // The last save that was writing its drawing in the background has
+    // been applied (after its own signals).
+    void signal_backgroundSavesEnded();
 
 public slots:
     bool requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveType, bool bringToTop, bool updateFromColorModel,
@@ -82,6 +85,10 @@ public slots:
     virtual void updateCurrentItem(EntryStructure entry);
 
 public:
+    // A save asked for is still writing its drawing in the background: it
+    // applies to the current row when it is done, so the list must not be
+    // read again meanwhile.
+    bool backgroundSaveRunning() const { return m_backgroundSaves > 0; }
     // The stored columns of the job's row and of its settings row, read
     // again into the job's list row (and the current item when it is that
     // job); nothing when the job is not listed or no longer stored.
@@ -108,4 +115,5 @@ private:
     QString m_jobDataTableName;
     quint64 m_nextSaveSequence = 1;
     QHash<int, quint64> m_lastWrittenSequence;
+    int m_backgroundSaves = 0;
 };

@@ -56,6 +56,8 @@ DialogTemplate {
     property bool moveToNewFolder: false
     property int importMaterialProcessIndex: -1
     property bool forceSaveToTempDirectory: false
+    // Saved and printed at once after loading ("debug.ini" of the dashboard).
+    property bool printingOnLoad: false
     // The preview with the registration-mark guide, when the preview offers
     // one: its instruction step decides what Save does for a camera job.
     property var previewTab: previewLoader.item ? previewLoader.item.tab : null
@@ -522,9 +524,11 @@ DialogTemplate {
         if (allowRequest)
             requestUpdate()
     }
+    // A loaded job makes way for the next one waiting: it is filed in the
+    // temporary folder unprinted, unless it is being printed on loading.
     function checkJobQueue() {
         if (!allowRequest || !hasIncomingJob || !(svgDocLoaded || !allowPreview) || !hasLoadedValues
-                || forceSaveToTempDirectory)
+                || forceSaveToTempDirectory || printingOnLoad)
             return false
         queueTimer.start()
         return true
@@ -599,9 +603,15 @@ DialogTemplate {
         svgLoaded = true
         bindModel()
         refreshAllTimeEstimations()
-        if (!checkJobQueue() && typeof manager !== "undefined" && manager && manager.autoPrintOnLoad) {
+        // Printed on loading also while more jobs wait: each is printed in
+        // its turn, none is filed away unprinted.
+        if (typeof manager !== "undefined" && manager && manager.autoPrintOnLoad
+                && allowPrint && printEnable && saveEnable) {
+            printingOnLoad = true
             closeAfterPrint = true
             saveAndPrint()
+        } else {
+            checkJobQueue()
         }
     }
     onForceJobSaveToTemp: {

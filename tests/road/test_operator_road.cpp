@@ -21,6 +21,7 @@
 //     carries the job's thumbnail.
 // Screenshots of each step are kept in test-artifacts/road.
 #include "printfiledecoder.h"
+#include "roadshared.h"
 
 #include "common/database/database_table.h"
 #include "common/database/databasenames.h"
@@ -3377,3 +3378,20 @@ TEST(OperatorRoad, EveryJobIsFinishedOnce)
     EXPECT_FALSE(log.contains("Tried to save job data, but the queue is empty."));
     EXPECT_FALSE(log.contains("Tried to save job data, but the id did not match."));
 }
+
+// ---- Shared with the road's other test files ------------------------------------
+
+namespace RoadShared {
+
+QString setupError()
+{
+    return g_road ? g_road->setupError : QStringLiteral("the road was not set up");
+}
+PrivateCupsd &cupsd() { return road().cupsd; }
+ChildProcess &dashboard() { return road().dashboard; }
+QByteArray dashboardOutput() { return road().dashboardOutput(); }
+QString workPath() { return road().work.path(); }
+std::vector<std::string> received() { return road().listener.received(); }
+QString sql(const QString &query) { return ::sql(query); }
+
+} // namespace RoadShared

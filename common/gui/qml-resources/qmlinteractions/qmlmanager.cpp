@@ -63,6 +63,11 @@ QString QmlManager::copyrightYear() const
     return QString::number(ProjectVersion::buildDateTime().date().year()) + QStringLiteral(" \u00A9");
 }
 
+bool QmlManager::autoPrintOnLoad() const
+{
+    return autoPrintAllowed && DebugSettings().autoPrintOnLoad();
+}
+
 bool QmlManager::lirraEnabled() const
 {
     return DebugSettings().enableLirra();

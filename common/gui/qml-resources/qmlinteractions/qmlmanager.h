@@ -57,7 +57,10 @@ public:
     int calibrationStep() const { return calibration; }
     bool isPrintingJob() const { return printing; }
     int printQueueCount() const { return queueCount; }
-    bool autoPrintOnLoad() const { return false; }
+    // A job the dashboard has loaded is saved and printed at once when
+    // "debug.ini" asks for it; the job manager's scene never does.
+    bool autoPrintOnLoad() const;
+    void setAutoPrintOnLoadAllowed(bool allowed) { autoPrintAllowed = allowed; }
     QString fullVersionDashboard() const;
     QString buildDateTime() const;
     bool hasBetaFlag() const;
@@ -164,6 +167,7 @@ public slots:
 
 private:
     bool advanced = false;
+    bool autoPrintAllowed = false;
     Version fromVersion;
     int calibration = -1;
     bool printing = false;

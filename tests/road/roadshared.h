@@ -1,0 +1,31 @@
+#pragma once
+
+// What the steps of the operator's road share with the road's other test
+// files: the private scheduler, the running dashboard, the test's folder and
+// what the road's machine (the listener behind the raw queue "TalvexRaw")
+// received. Defined with the road's set-up in test_operator_road.cpp.
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class ChildProcess;
+class PrivateCupsd;
+
+namespace RoadShared {
+
+// Empty when the road was set up; else why not.
+QString setupError();
+PrivateCupsd &cupsd();
+ChildProcess &dashboard();
+// Everything the dashboard logged so far.
+QByteArray dashboardOutput();
+// The test's own folder; the dashboard runs in its "cwd" folder.
+QString workPath();
+// Every print file the road's machine received, in order.
+std::vector<std::string> received();
+// A query on the job database with Debian's sqlite3 (first column per line).
+QString sql(const QString &query);
+
+} // namespace RoadShared

@@ -1,0 +1,684 @@
+// Prints sent one right after another on the operator's road, in the running
+// programs the road has set up (its private CUPS scheduler, the dashboard
+// and, in this process, the job manager, with the shop's laser printing
+// through the raw queue to the road's listener): every print reaches the
+// machine once, in the order asked, each with its own drawing decoded from
+// what the machine got, and the dashboard's print queue and the job history
+// say what happened. These steps run after the road's own.
+#include "printfiledecoder.h"
+#include "roadshared.h"
+
+#include "common/database/databasenames.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/utilities/networking/localsocketpath.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
+#include "job-manager/jobmanagerapplication.h"
+#include "job-manager/mainwindowjm.h"
+
+#include "tests/support/artefactdir.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/dialogframedriver.h"
+#include "tests/support/eventually.h"
+#include "tests/support/loopbacklistener.h"
+#include "tests/support/privatecupsd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QQuickItem>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using RoadShared::sql;
+
+#define ASSERT_BURST_ROAD_READY()                                                                                  \
+    ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();                     \
+    ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)                                                  \
+        << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString()
+
+int shopLaserId()
+{
+    return sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser' AND PrinterName = 'TalvexRaw'")).toInt();
+}
+
+int configuredMachineId()
+{
+    return RoadShared::sql(QStringLiteral("ATTACH '%1' AS c; SELECT MachineID FROM c.Configuration LIMIT 1")
+                               .arg(DatabaseNames::configDatabasePath()))
+        .toInt();
+}
+
+// Makes the machine of this database id the job manager's current one; the
+// dashboard follows.
+bool makeCurrentMachine(int machineId)
+{
+    const auto all = Machines::inst().allMachines();
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i]->databaseId() == machineId && Machines::inst().currentMachine() != all[i])
+            Machines::inst().setCurrentIndex(i, true, false);
+    return Machines::inst().currentMachine() && Machines::inst().currentMachine()->databaseId() == machineId;
+}
+
+// A page whose one engraved square stands `offset` points right of the
+// first burst job's: the jobs of a burst tell apart by their drawing too.
+QByteArray squareAt(const QString &title, int offset)
+{
+    return QStringLiteral("%!PS-Adobe-3.0\n%%Title: %1\n%%BoundingBox: 0 0 595 842\n%%Pages: 1\n%%EndComments\n"
+                          "%%Page: 1 1\nnewpath %2 700 moveto 36 0 rlineto 0 36 rlineto -36 0 rlineto closepath fill\n"
+                          "showpage\n%%EOF\n")
+        .arg(title)
+        .arg(72 + offset)
+        .toLatin1();
+}
+
+// The job name of a print file and its engraving's left edge in points.
+struct Arrived {
+    QString name;
+    double left = -1;
+    qint64 dots = 0;
+    size_t strokes = 0; // cut paths
+    bool whole = false; // one end-of-job line, no decoding problems
+    QStringList problems;
+};
+
+Arrived arrived(const std::string &bytes)
+{
+    Arrived a;
+    const QByteArray file = QByteArray::fromStdString(bytes);
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+    const QStringList names = decoded.pjl.filter(QRegularExpression(QStringLiteral("^@PJL JOB NAME=")));
+    if (!names.isEmpty())
+        a.name = names.front().mid(int(qstrlen("@PJL JOB NAME=")));
+    const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(decoded.rows);
+    a.dots = ink.dots;
+    a.strokes = decoded.strokes.size();
+    if (decoded.resolution > 0 && ink.dots > 0)
+        a.left = ink.box.left() * 72.0 / decoded.resolution;
+    a.problems = decoded.problems;
+    a.whole = decoded.problems.isEmpty() && decoded.pjl.filter(QRegularExpression(QStringLiteral("^@PJL EOJ"))).size() == 1;
+    return a;
+}
+
+// "debug.ini" in the dashboard's working folder, with these lines, for as
+// long as it lives; the dashboard reads it afresh each time.
+class DebugIni
+{
+public:
+    explicit DebugIni(const QByteArray &lines)
+        : m_path(RoadShared::workPath() + QStringLiteral("/cwd/debug.ini"))
+    {
+        QFile f(m_path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(lines);
+    }
+    ~DebugIni() { QFile::remove(m_path); }
+
+private:
+    QString m_path;
+};
+
+void keepLog(const QString &name, const QByteArray &log)
+{
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QLatin1Char('/') + name);
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(log);
+}
+
+// How often the dashboard's log names each of these job names as a print
+// queue row that ended, from `logged` on.
+std::map<QString, int> endedRows(int logged, const QString &prefix)
+{
+    std::map<QString, int> n;
+    const QString log = QString::fromLocal8Bit(RoadShared::dashboardOutput().mid(logged));
+    const QRegularExpression row(QStringLiteral("Removed print queue item: \"(%1[^\"]*)_\\d+_\\d+(?:_\\d+)?\"")
+                                     .arg(QRegularExpression::escape(prefix)));
+    for (auto it = row.globalMatch(log); it.hasNext();)
+        ++n[it.next().captured(1)];
+    return n;
+}
+
+} // namespace
+
+// With the dashboard set to print each incoming job as soon as it has loaded
+// it, a burst of jobs printed with lp one right after another: every job
+// reaches the machine once, in the order printed, each with its own square,
+// none is left among the new jobs or filed away unprinted; each one's print
+// queue row ends once, without an error, and the machine's job history
+// holds one print of each.
+TEST(PrintBurstRoad, JobsPrintedIntoTheSuiteInABurstAreEachPrintedOnLoadOnce)
+{
+    ASSERT_BURST_ROAD_READY();
+    const int machineId = shopLaserId();
+    ASSERT_GT(machineId, 0) << "no machine printing through the raw queue was added";
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+    ASSERT_EVENTUALLY(configuredMachineId() == machineId, 30000)
+        << "the dashboard did not take the shop's laser as its current machine: " << configuredMachineId();
+    DebugIni autoPrint("[General]\nauto_print_on_load=true\n");
+
+    constexpr int kJobs = 12;
+    QStringList names;
+    for (int i = 0; i < kJobs; ++i)
+        names << QStringLiteral("Burst %1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    const size_t before = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    QStringList requests;
+    for (int i = 0; i < kJobs; ++i) {
+        const QString file = RoadShared::workPath() + QStringLiteral("/burst-%1.ps").arg(i);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(squareAt(names[i], 24 * i));
+        f.close();
+        const QByteArray answer = RoadShared::cupsd().run(
+            QStringLiteral("lp"), {QStringLiteral("-d"), QStringLiteral("TalvexLaser"), QStringLiteral("-t"), names[i], file});
+        ASSERT_FALSE(answer.isNull()) << RoadShared::cupsd().error().toStdString();
+        requests << QRegularExpression(QStringLiteral("request id is (\\S+)")).match(QString::fromLocal8Bit(answer)).captured(1);
+    }
+
+    // Every job's row has ended, and what the machine got by then is all.
+    auto endedCount = [&] {
+        int n = 0;
+        for (const auto &[name, count] : endedRows(logged, QStringLiteral("Burst ")))
+            n += count;
+        return n;
+    };
+    const bool allEnded = QTest::qWaitFor(
+        [&] { return RoadShared::received().size() >= before + kJobs && endedCount() >= kJobs; }, 240000);
+    QTest::qWait(3000); // a print arriving twice would come now
+    const std::vector<std::string> all = RoadShared::received();
+    const QByteArray log = RoadShared::dashboardOutput().mid(logged);
+    keepLog(QStringLiteral("burst-dashboard.log"), log);
+    EXPECT_TRUE(allEnded) << all.size() - before << " prints arrived, " << endedCount() << " rows ended\n"
+                          << log.right(4000).toStdString();
+
+    QStringList order;
+    std::map<QString, int> times;
+    double firstLeft = -1;
+    for (size_t i = before; i < all.size(); ++i) {
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/burst-%1.prn").arg(i - before + 1));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(all[i].data(), qint64(all[i].size()));
+        const Arrived a = arrived(all[i]);
+        order << a.name;
+        ++times[a.name];
+        const int index = int(names.indexOf(a.name));
+        ASSERT_GE(index, 0) << "a print of no job printed: " << a.name.toStdString();
+        EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_GT(a.dots, 0) << a.name.toStdString() << " lost its square";
+        // Its own square: 24 points further right for each job after the first.
+        if (index == 0) {
+            firstLeft = a.left;
+        } else if (firstLeft >= 0) {
+            EXPECT_NEAR(a.left - firstLeft, 24.0 * index, 1.5) << a.name.toStdString() << " carries another drawing";
+        }
+    }
+    EXPECT_EQ(order.join(QLatin1String(", ")).toStdString(), names.join(QLatin1String(", ")).toStdString())
+        << "the prints the machine got, in their order";
+    const std::map<QString, int> rows = endedRows(logged, QStringLiteral("Burst "));
+    const QString history = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(machineId));
+    for (const QString &name : names) {
+        EXPECT_EQ(times[name], 1) << name.toStdString() << " reached the machine " << times[name] << " times";
+        EXPECT_EQ(rows.count(name) ? rows.at(name) : 0, 1) << "print queue rows of " << name.toStdString();
+        EXPECT_EQ(history.count(QStringLiteral("\"%1\"").arg(name)), 1)
+            << name.toStdString() << " in the machine's job history: " << history.toStdString();
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(name)), QStringLiteral("0"))
+            << name.toStdString() << " is still waiting among the new jobs";
+    }
+    EXPECT_FALSE(log.contains("Error message recieved")) << log.right(4000).toStdString();
+}
+
+
+namespace {
+
+MainWindowJM *jobManager()
+{
+    auto *app = qobject_cast<JobManagerApplication *>(QCoreApplication::instance());
+    return app ? app->mainWindow() : nullptr;
+}
+
+// A machine of the older series on a loopback address at the LPD port,
+// taking LPD jobs: each connection is answered by the next step of its
+// script (then as the last step), and the data files it took whole are
+// kept.
+class LpdMachine
+{
+public:
+    // Hold: takes the connection and answers nothing until the sender goes.
+    enum class Answer { Take, CloseAtOnce, ResetInData, TakeSlowly, Hold };
+
+    LpdMachine(const char *address, std::vector<Answer> script)
+        : m_script(std::move(script))
+    {
+        std::uint16_t port = 515;
+        m_fd = listenOnLoopbackAddress(address, &port, 8);
+        if (m_fd < 0)
+            return;
+        m_thread = std::thread([this] {
+            for (size_t n = 0;; ++n) {
+                const int c = acceptConnection(m_fd);
+                if (c < 0)
+                    return;
+                ++m_connections;
+                serve(c, m_script.empty() ? Answer::Take : m_script[std::min(n, m_script.size() - 1)]);
+            }
+        });
+    }
+    ~LpdMachine()
+    {
+        if (m_fd >= 0)
+            ::shutdown(m_fd, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool listening() const { return m_fd >= 0; }
+    int connections() const { return m_connections; }
+    std::vector<std::string> taken()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_taken;
+    }
+
+private:
+    static bool readExactly(int c, std::string &into, size_t n, bool slowly)
+    {
+        char buf[4096];
+        while (n > 0) {
+            pollfd p{c, POLLIN, 0};
+            if (::poll(&p, 1, 20000) <= 0)
+                return false;
+            const ssize_t r = ::read(c, buf, std::min(n, slowly ? size_t(512) : sizeof buf));
+            if (r <= 0)
+                return false;
+            into.append(buf, size_t(r));
+            n -= size_t(r);
+            if (slowly)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+    static bool readLine(int c, std::string &line)
+    {
+        line.clear();
+        std::string ch;
+        while (readExactly(c, ch, 1, false)) {
+            if (ch.back() == '\n')
+                return true;
+            line += ch.back();
+            ch.clear();
+        }
+        return false;
+    }
+    static void ack(int c) { (void)!::write(c, "", 1); }
+    void serve(int c, Answer answer)
+    {
+        if (answer == Answer::CloseAtOnce) {
+            ::close(c);
+            return;
+        }
+        std::string line, control, data;
+        if (answer == Answer::Hold) {
+            while (readExactly(c, line, 1, false))
+                line.clear();
+            ::close(c);
+            return;
+        }
+        // Queue, control file command and file, data file command.
+        bool ok = readLine(c, line) && line.rfind("\x02", 0) == 0;
+        if (ok)
+            ack(c);
+        ok = ok && readLine(c, line) && line.rfind("\x02", 0) == 0;
+        const size_t controlSize = ok ? std::stoul(line.substr(1)) : 0;
+        if (ok)
+            ack(c);
+        ok = ok && readExactly(c, control, controlSize + 1, false);
+        if (ok)
+            ack(c);
+        ok = ok && readLine(c, line) && line.rfind("\x03", 0) == 0;
+        const size_t dataSize = ok ? std::stoul(line.substr(1)) : 0;
+        if (ok)
+            ack(c);
+        if (ok && answer == Answer::ResetInData) {
+            (void)readExactly(c, data, std::min<size_t>(dataSize / 3, 4096), false);
+            const linger reset{1, 0};
+            ::setsockopt(c, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            ::close(c);
+            return;
+        }
+        ok = ok && readExactly(c, data, dataSize, answer == Answer::TakeSlowly);
+        if (ok) {
+            ack(c);
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_taken.push_back(data);
+        }
+        // The sender ends the connection.
+        std::string rest;
+        while (readExactly(c, rest, 1, false))
+            rest.clear();
+        ::close(c);
+    }
+
+    std::vector<Answer> m_script;
+    std::atomic<int> m_connections{0};
+    int m_fd = -1;
+    std::thread m_thread;
+    std::mutex m_lock;
+    std::vector<std::string> m_taken;
+};
+
+// The columns of a job database table but its id, for copies of its rows.
+QString columnsBut(const QString &table, const QString &left)
+{
+    return sql(QStringLiteral("SELECT group_concat(name) FROM pragma_table_info('%1') WHERE name NOT IN (%2)")
+                   .arg(table, left));
+}
+
+// A copy of a row of the library under another name, with copies of its
+// settings and drawing rows, removed once its print has been sent.
+int copyOfLibraryJob(int jobId, const QString &name)
+{
+    const QString settingsColumns = columnsBut(QStringLiteral("Settings"), QStringLiteral("'ID'"));
+    const QString dataColumns = columnsBut(QStringLiteral("JobData"), QStringLiteral("'ID'"));
+    const QString jobColumns =
+        columnsBut(QStringLiteral("Jobs"), QStringLiteral("'ID','Name','SettingsID','JobDataID','DeleteAfterPrint'"));
+    return sql(QStringLiteral("INSERT INTO Settings (%1) SELECT %1 FROM Settings WHERE ID = (SELECT SettingsID FROM Jobs "
+                              "WHERE ID = %4);"
+                              "INSERT INTO JobData (%2) SELECT %2 FROM JobData WHERE ID = (SELECT JobDataID FROM Jobs "
+                              "WHERE ID = %4);"
+                              "INSERT INTO Jobs (%3, Name, SettingsID, JobDataID, DeleteAfterPrint) SELECT %3, '%5', "
+                              "(SELECT MAX(ID) FROM Settings), (SELECT MAX(ID) FROM JobData), 1 FROM Jobs WHERE ID = %4;"
+                              "SELECT MAX(ID) FROM Jobs;")
+                   .arg(settingsColumns, dataColumns, jobColumns)
+                   .arg(jobId)
+                   .arg(name))
+        .toInt();
+}
+
+// A machine like the shop's laser, printed to directly at the address.
+int directMachine(const QString &name, const QString &address)
+{
+    const QString columns = columnsBut(QStringLiteral("Machines"), QStringLiteral("'ID','Name','PrintingType','IPAddress'"));
+    return sql(QStringLiteral("INSERT INTO Machines (%1, Name, PrintingType, IPAddress) SELECT %1, '%2', 0, '%3' FROM "
+                              "Machines WHERE ID = %4; SELECT MAX(ID) FROM Machines;")
+                   .arg(columns, name, address)
+                   .arg(shopLaserId()))
+        .toInt();
+}
+
+} // namespace
+
+// Prints sent one right after another to a machine that closes a connection
+// at once, resets one in the middle of the data and takes one slowly, and to
+// a machine that refuses connections: each failed print is told to the
+// operator and its job, to be removed once printed, is kept; the other
+// prints arrive whole, in the order asked, and their jobs are removed; the
+// next print after the failures goes through.
+TEST(PrintBurstRoad, PrintsAMachineFailsAreReportedFailedAndTheOthersArrive)
+{
+    ASSERT_BURST_ROAD_READY();
+    ASSERT_TRUE(jobManager());
+    using A = LpdMachine::Answer;
+    LpdMachine machine("127.0.0.86", {A::Take, A::CloseAtOnce, A::Take, A::ResetInData, A::TakeSlowly, A::Take});
+    if (!machine.listening())
+        GTEST_SKIP() << "cannot listen on 127.0.0.86 at the LPD port 515 (it takes the right to bind privileged ports)";
+    const int library = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = 'Square and frame' AND DeleteAfterPrint = 0 "
+                                           "ORDER BY ID LIMIT 1"))
+                            .toInt();
+    ASSERT_GT(library, 0) << "no library job of the square and frame";
+    const int flaky = directMachine(QStringLiteral("Flaky laser"), QStringLiteral("127.0.0.86"));
+    const int refusing = directMachine(QStringLiteral("Refusing laser"), QStringLiteral("127.0.0.87"));
+    ASSERT_GT(flaky, 0);
+    ASSERT_GT(refusing, 0);
+    const int logged = RoadShared::dashboardOutput().size();
+    jobManager()->updateDashboardMachines();
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().size() > logged, 20000);
+    QTest::qWait(2000); // the dashboard reads its machine list again
+
+    struct Print {
+        QString name;
+        int machineId;
+        bool arrives;
+    };
+    const std::vector<Print> prints{{QStringLiteral("Flaky 1"), flaky, true},     {QStringLiteral("Flaky 2"), flaky, false},
+                                    {QStringLiteral("Refused 1"), refusing, false}, {QStringLiteral("Flaky 3"), flaky, true},
+                                    {QStringLiteral("Flaky 4"), flaky, false},    {QStringLiteral("Flaky 5"), flaky, true},
+                                    {QStringLiteral("Flaky 6"), flaky, true}};
+    std::vector<int> jobIds;
+    for (const Print &p : prints) {
+        jobIds.push_back(copyOfLibraryJob(library, p.name));
+        ASSERT_GT(jobIds.back(), library) << p.name.toStdString();
+    }
+    const int sent = RoadShared::dashboardOutput().size();
+    for (size_t i = 0; i < prints.size(); ++i)
+        jobManager()->printJobToDashboard(jobIds[i], prints[i].machineId, QTransform());
+
+    const bool allEnded = QTest::qWaitFor(
+        [&] {
+            int n = 0;
+            for (const QString &prefix : {QStringLiteral("Flaky "), QStringLiteral("Refused ")})
+                for (const auto &[name, count] : endedRows(sent, prefix))
+                    n += count > 0;
+            return n >= int(prints.size());
+        },
+        180000);
+    QTest::qWait(3000);
+    const QByteArray log = RoadShared::dashboardOutput().mid(sent);
+    keepLog(QStringLiteral("failing-machines-dashboard.log"), log);
+    EXPECT_TRUE(allEnded) << log.right(4000).toStdString();
+
+    QStringList got, expected;
+    for (const std::string &file : machine.taken()) {
+        const Arrived a = arrived(file);
+        got << a.name;
+        EXPECT_TRUE(a.whole) << a.name.toStdString() << " arrived cut short";
+        EXPECT_GT(a.dots, 0) << a.name.toStdString() << " lost its engraving";
+    }
+    int failures = 0;
+    for (size_t i = 0; i < prints.size(); ++i) {
+        const bool kept = sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1").arg(jobIds[i])) == QLatin1String("1");
+        if (prints[i].arrives)
+            expected << prints[i].name;
+        else
+            ++failures;
+        // A job is removed after printing only when its print was sent.
+        EXPECT_EQ(kept, !prints[i].arrives) << prints[i].name.toStdString()
+                                            << (kept ? " was kept though it was sent" : " was removed though its print failed");
+    }
+    EXPECT_EQ(got.join(QLatin1String(", ")).toStdString(), expected.join(QLatin1String(", ")).toStdString())
+        << "the prints the machine took whole, in their order";
+    // Each failure is told; the refused machine by its address.
+    EXPECT_GE(log.count("Error message recieved: Print Error"), failures) << log.right(4000).toStdString();
+    EXPECT_TRUE(log.contains("Could not connect to the specified IP Address: 127.0.0.87")) << log.right(4000).toStdString();
+}
+
+namespace {
+
+// The item once it stands still (the tab's page slides in).
+QQuickItem *standingStill(QQuickItem *item)
+{
+    QPointF at(-1, -1);
+    (void)QTest::qWaitFor(
+        [&] {
+            const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            const bool still = now == at;
+            at = now;
+            return still;
+        },
+        3000);
+    return item;
+}
+
+int rowOfJob(QmlJobModel *jobs, int jobId)
+{
+    for (int i = 0; i < jobs->count(); ++i)
+        if (!jobs->isFolderRow(i) && jobs->dataAtIndex(i, "ID").toInt() == jobId)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+// Quick Print clicked in the job manager's job list many times quickly, a
+// different job selected before most clicks (jobs of the road that engrave,
+// cut, or both): every click is one print that reaches the machine once, in
+// the order clicked, with what the job selected for it engraves and cuts.
+TEST(PrintBurstRoad, QuickPrintClickedManyTimesAcrossJobsPrintsEachClickOnceInOrder)
+{
+    ASSERT_BURST_ROAD_READY();
+    ASSERT_TRUE(jobManager());
+    const int machineId = shopLaserId();
+    ASSERT_GT(machineId, 0);
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+    struct Job {
+        QString name;
+        bool engraves, cuts;
+        int id = 0;
+    };
+    std::vector<Job> jobs{{QStringLiteral("One after another 2"), false, true},
+                          {QStringLiteral("One after another 3"), true, false},
+                          {QStringLiteral("One after another 4"), true, true}};
+    for (Job &j : jobs) {
+        j.id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1' AND FolderID = 0").arg(j.name)).toInt();
+        ASSERT_GT(j.id, 0) << j.name.toStdString() << " is not in the library";
+    }
+    const std::vector<int> clicks{1, 0, 2, 1, 2, 0, 0, 1};
+
+    QQuickItem *root = jobManager()->view()->rootObject();
+    DialogFrameDriver d(jobManager()->view(), root, root->property("dialogFrame").value<QObject *>());
+    d.closeAll();
+    if (QQuickItem *tab = findItem(root, QStringLiteral("tabArea_1")))
+        d.click(tab);
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *list = lists->jobsModel();
+    for (const Job &j : jobs)
+        ASSERT_EVENTUALLY(rowOfJob(list, j.id) >= 0, 20000) << j.name.toStdString() << " is not listed";
+
+    const size_t before = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    for (const int c : clicks) {
+        list->selectItem(rowOfJob(list, jobs[c].id));
+        ASSERT_EVENTUALLY(list->currentItemId() == jobs[c].id, 5000);
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_EVENTUALLY((quickPrint = findItem(root, QStringLiteral("quickPrint"))) && quickPrint->isVisible()
+                              && quickPrint->isEnabled(),
+                          10000);
+        d.click(standingStill(quickPrint));
+    }
+
+    auto ended = [&] {
+        int n = 0;
+        for (const auto &[name, count] : endedRows(logged, QStringLiteral("One after another ")))
+            n += count;
+        return n;
+    };
+    const bool allEnded = QTest::qWaitFor(
+        [&] { return RoadShared::received().size() >= before + clicks.size() && ended() >= int(clicks.size()); },
+        180000);
+    QTest::qWait(3000); // a print arriving twice would come now
+    const std::vector<std::string> all = RoadShared::received();
+    const QByteArray log = RoadShared::dashboardOutput().mid(logged);
+    keepLog(QStringLiteral("quick-print-clicks-dashboard.log"), log);
+    EXPECT_TRUE(allEnded) << all.size() - before << " prints arrived, " << ended() << " rows ended\n"
+                          << log.right(4000).toStdString();
+    QStringList order, asked;
+    for (const int c : clicks)
+        asked << jobs[c].name;
+    for (size_t i = before; i < all.size(); ++i) {
+        const Arrived a = arrived(all[i]);
+        order << a.name;
+        EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join(QLatin1Char('\n')).toStdString();
+        const auto j = std::find_if(jobs.begin(), jobs.end(), [&](const Job &k) { return k.name == a.name; });
+        ASSERT_NE(j, jobs.end()) << "a print of no job clicked: " << a.name.toStdString();
+        EXPECT_EQ(a.dots > 0, j->engraves) << a.name.toStdString() << " engraves what another job does";
+        EXPECT_EQ(a.strokes, j->cuts ? 1u : 0u) << a.name.toStdString() << " cuts what another job does";
+    }
+    EXPECT_EQ(order.join(QLatin1String(", ")).toStdString(), asked.join(QLatin1String(", ")).toStdString())
+        << "the prints the machine got, in their order";
+    EXPECT_FALSE(log.contains("Error message recieved")) << log.right(4000).toStdString();
+}
+
+// The dashboard killed while prints wait in its print queue for a machine
+// that takes the connection and answers nothing, and started again: nothing
+// of those prints is sent later or counted as sent (their jobs, to be
+// removed once printed, are all kept), and the dashboard comes up with an
+// empty print queue. The last step of the road: the job manager of this
+// process has lost its link.
+TEST(PrintBurstRoad, PrintsQueuedWhenTheDashboardIsKilledAreNotCountedAsSent)
+{
+    ASSERT_BURST_ROAD_READY();
+    ASSERT_TRUE(jobManager());
+    LpdMachine machine("127.0.0.88", {LpdMachine::Answer::Hold});
+    if (!machine.listening())
+        GTEST_SKIP() << "cannot listen on 127.0.0.88 at the LPD port 515 (it takes the right to bind privileged ports)";
+    const int library = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = 'Square and frame' AND DeleteAfterPrint = 0 "
+                                           "ORDER BY ID LIMIT 1"))
+                            .toInt();
+    ASSERT_GT(library, 0);
+    const int silent = directMachine(QStringLiteral("Silent laser"), QStringLiteral("127.0.0.88"));
+    ASSERT_GT(silent, 0);
+    int logged = RoadShared::dashboardOutput().size();
+    jobManager()->updateDashboardMachines();
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().size() > logged, 20000);
+    QTest::qWait(2000);
+    std::vector<int> jobIds;
+    for (int i = 1; i <= 4; ++i) {
+        jobIds.push_back(copyOfLibraryJob(library, QStringLiteral("Queued %1").arg(i)));
+        ASSERT_GT(jobIds.back(), library);
+    }
+    logged = RoadShared::dashboardOutput().size();
+    for (const int id : jobIds)
+        jobManager()->printJobToDashboard(id, silent, QTransform());
+    // The first print waits for the machine's answer, the others behind it.
+    ASSERT_EVENTUALLY(machine.connections() >= 1, 60000) << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().mid(logged).count("Adding job to queue") >= 4, 30000);
+
+    ChildProcess &dashboard = RoadShared::dashboard();
+    const QString program = dashboard.program();
+    const QStringList arguments = dashboard.arguments();
+    dashboard.kill();
+    ASSERT_TRUE(dashboard.waitForFinished(20000));
+    (void)RoadShared::dashboardOutput();
+    const int connectionsAtKill = machine.connections();
+    // Up again once its print-data socket is there (the killed one left its
+    // file behind).
+    const QString socket = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser")
+                                                     + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name));
+    QFile::remove(socket);
+    const int restarted = RoadShared::dashboardOutput().size();
+    dashboard.start(program, arguments);
+    ASSERT_TRUE(dashboard.waitForStarted(30000));
+    ASSERT_EVENTUALLY(QFileInfo::exists(socket) || dashboard.state() != QProcess::Running, 60000);
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << RoadShared::dashboardOutput().mid(restarted).right(3000).toStdString();
+    // Nothing of the killed run's queue is sent by the new one.
+    QTest::qWait(8000);
+    const QByteArray log = RoadShared::dashboardOutput().mid(restarted);
+    keepLog(QStringLiteral("restarted-dashboard.log"), log);
+    EXPECT_EQ(machine.connections(), connectionsAtKill) << "the restarted dashboard sent a print of the killed one's";
+    EXPECT_TRUE(machine.taken().empty());
+    EXPECT_FALSE(log.contains("Print job")) << log.right(3000).toStdString();
+    for (size_t i = 0; i < jobIds.size(); ++i)
+        EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1").arg(jobIds[i])), QStringLiteral("1"))
+            << "Queued " << i + 1 << " was removed as if printed";
+}
