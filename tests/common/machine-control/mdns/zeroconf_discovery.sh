@@ -7,6 +7,8 @@ responder="$2"
 python=/usr/bin/python3
 [ -x "$python" ] && "$python" -c 'import zeroconf' 2>/dev/null || exit 77
 unshare -rn true 2>/dev/null || exit 77
+# The private namespace keeps the discovery here: it may query its interface.
+unset TALVEX_MDNS_LOOPBACK_ONLY
 
 exec unshare -rn sh -c '
 set -e
