@@ -28,6 +28,7 @@
 #include "common/dialogtypes.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/gui/undo-commands/undoredomanager.h"
+#include "common/gui/qml-resources/qmlinteractions/unithandler.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/machine-control/machines/machine.h"
@@ -3376,4 +3377,389 @@ TEST(OperatorRoad, EveryJobIsFinishedOnce)
     EXPECT_FALSE(log.contains("Could not copy ps file"));
     EXPECT_FALSE(log.contains("Tried to save job data, but the queue is empty."));
     EXPECT_FALSE(log.contains("Tried to save job data, but the id did not match."));
+}
+
+namespace {
+
+// The mark of the origin grid at that place (0 the top left corner, 4 the
+// centre, 8 the bottom right corner), clicked; true once it is the corner
+// the position fields are of.
+bool chooseOriginCorner(JobManagerOperator &op, const OpenedEditor &e, int corner)
+{
+    QQuickItem *grid = findItem(e.tools, QStringLiteral("originGrid"));
+    if (!grid || !QTest::qWaitFor([&] { return grid->isVisible(); }, 5000) || grid->childItems().isEmpty())
+        return false;
+    std::vector<QQuickItem *> marks;
+    for (QQuickItem *mark : grid->childItems().front()->childItems())
+        if (mark->isVisible() && mark->width() > 0)
+            marks.push_back(mark);
+    std::sort(marks.begin(), marks.end(), [](QQuickItem *a, QQuickItem *b) {
+        const QPointF pa = a->mapToScene(QPointF()), pb = b->mapToScene(QPointF());
+        return std::make_pair(pa.y(), pa.x()) < std::make_pair(pb.y(), pb.x());
+    });
+    if (marks.size() != 9)
+        return false;
+    op.d.click(marks[size_t(corner)]);
+    return QTest::qWaitFor([&] { return grid->property("corner").toInt() == corner; }, 5000);
+}
+
+QString fieldText(const OpenedEditor &e, const char *name)
+{
+    QQuickItem *field = findItem(e.tools, QLatin1String(name));
+    return field ? field->property("editableText").toString() : QStringLiteral("(none)");
+}
+
+} // namespace
+
+// Size and position typed into the tools panel's fields in the operator's
+// unit: in millimetres, width and height unlinked and the top left corner
+// placed by X and Y; in inches, the height alone with the proportions kept
+// and the centre placed. The fields show the typed values in that unit, and
+// Quick Print cuts the frame and engraves the square of the saved drawing,
+// which lies where the editor shows the selection.
+TEST(OperatorRoad, SizeAndPositionTypedInTheOperatorsUnitArePrintedAsShown)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("units.ps"), QStringLiteral("units"), job, &jobId));
+    struct Case {
+        const char *name;
+        int unit; // 0 inches, 2 millimetres
+        double factor;
+        bool linked;
+        int corner; // of the origin grid
+        // In inches: the width (0: not typed), the height, and where the
+        // corner goes.
+        double width, height;
+        QPointF at;
+    };
+    const std::vector<Case> cases{
+        {"millimetres, unlinked, top left corner", 2, 25.4, false, 0, 3.0, 3.75, QPointF(4.25, 5.5)},
+        {"inches, linked height, centre", 0, 1.0, true, 4, 0.0, 4.5, QPointF(4.0, 6.0)},
+    };
+    // Inches again after the test, whatever fails.
+    const std::shared_ptr<void> inchesAgain(nullptr, [](void *) { UnitHandler::inst().setUnit(0); });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The unit as the program settings apply it.
+        UnitHandler::inst().setUnit(c.unit);
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        ASSERT_TRUE(selectEverything(op, editor));
+        const QRectF original = shownSelection(editor);
+        if (editor.tools->property("linked").toBool() != c.linked) {
+            op.d.click(findItem(editor.tools, QStringLiteral("linkButton")));
+            ASSERT_EVENTUALLY(editor.tools->property("linked").toBool() == c.linked, 5000);
+        }
+        ASSERT_TRUE(chooseOriginCorner(op, editor, c.corner));
+        EXPECT_NEAR(fieldText(editor, "widthField").toDouble(), original.width() * c.factor, 0.01)
+            << "the width is not shown in the unit: " << fieldText(editor, "widthField").toStdString();
+        QSizeF size = original.size();
+        if (c.width > 0) {
+            ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", c.width * c.factor));
+            ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).width() - c.width) < 0.01, 10000)
+                << inches(shownSelection(editor));
+            size.setWidth(c.width);
+        }
+        ASSERT_TRUE(typeIntoTool(op, editor.tools, "heightField", c.height * c.factor));
+        if (c.linked)
+            size.setWidth(size.width() * c.height / size.height());
+        size.setHeight(c.height);
+        ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).height() - c.height) < 0.01, 10000)
+            << inches(shownSelection(editor));
+        EXPECT_NEAR(shownSelection(editor).width(), size.width(), 0.01) << inches(shownSelection(editor));
+        ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", c.at.x() * c.factor));
+        ASSERT_TRUE(typeIntoTool(op, editor.tools, "yField", c.at.y() * c.factor));
+        QRectF expected(QPointF(), size);
+        if (c.corner == 0)
+            expected.moveTopLeft(c.at);
+        else
+            expected.moveCenter(c.at);
+        ASSERT_EVENTUALLY(sameRect(shownSelection(editor), expected, 0.01), 10000)
+            << "shown " << inches(shownSelection(editor)) << ", typed " << inches(expected) << "; fields "
+            << fieldText(editor, "xField").toStdString() << ", " << fieldText(editor, "yField").toStdString();
+        EXPECT_NEAR(fieldText(editor, "heightField").toDouble(), c.height * c.factor, 0.01)
+            << fieldText(editor, "heightField").toStdString();
+        const QPointF corner = c.corner == 0 ? expected.topLeft() : expected.center();
+        EXPECT_NEAR(fieldText(editor, "xField").toDouble(), corner.x() * c.factor, 0.01)
+            << fieldText(editor, "xField").toStdString();
+        EXPECT_NEAR(fieldText(editor, "yField").toDouble(), corner.y() * c.factor, 0.01)
+            << fieldText(editor, "yField").toStdString();
+        op.shot(QStringLiteral("typed-in-") + QLatin1String(c.unit == 2 ? "mm" : "in"));
+
+        const size_t sent = r.listener.received().size();
+        const int logged = r.dashboardOutput().size();
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+        ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+        const QByteArray saved = savedDrawing(jobId);
+        const QRectF savedFrame = drawingBounds(saved, job.stroked), savedSquare = drawingBounds(saved, job.filled);
+        expectSameBox("saved frame", savedFrame, QRectF(expected.topLeft() * 72.0, expected.bottomRight() * 72.0), 1.0);
+        // The square keeps its place in the scaled frame.
+        const double sx = savedFrame.width() / job.frame.width(), sy = savedFrame.height() / job.frame.height();
+        expectSameBox("saved square", savedSquare,
+                      QRectF(savedFrame.topLeft() + QPointF((job.square.left() - job.frame.left()) * sx,
+                                                            (job.square.top() - job.frame.top()) * sy),
+                             QSizeF(job.square.width() * sx, job.square.height() * sy)),
+                      1.0);
+        const Printed p = printed(files.front());
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_GT(p.dots, 0) << "no raster rows with ink";
+        EXPECT_EQ(p.dots, p.boxDots) << "the engraved square is not whole";
+        expectSameBox("engraved", p.engraved, savedSquare, 1.5);
+        ASSERT_EQ(p.strokes, 1u) << "HP-GL strokes";
+        expectSameBox("cut", p.cut, savedFrame, 0.5);
+    }
+    JobManagerOperator().d.closeAll();
+}
+
+namespace {
+
+// The entry of an open drop-down list whose text is `text`, clicked.
+bool clickListEntry(JobManagerOperator &op, const QString &text)
+{
+    QQuickItem *found = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (found)
+                return;
+            QQuickItem *content = child->inherits("QQuickAbstractButton")
+                                      ? child->property("contentItem").value<QQuickItem *>()
+                                      : nullptr;
+            if (content && content->property("text").toString() == text && child->isVisible() && child->width() > 0)
+                found = child;
+            search(child);
+        }
+    };
+    if (!QTest::qWaitFor([&] {
+            search(op.window->view()->contentItem());
+            return found != nullptr;
+        }, 5000))
+        return false;
+    op.d.click(found);
+    return true;
+}
+
+// The row of the preview's process list whose process has that name.
+QQuickItem *processRowNamed(const OpenedEditor &e, const QString &name)
+{
+    for (QQuickItem *row : processRows(e)) {
+        QQuickItem *input = findItem(row, QStringLiteral("processNameInput"));
+        if (input && input->property("editableText").toString() == name)
+            return row;
+    }
+    return nullptr;
+}
+
+int processCount(const OpenedEditor &e)
+{
+    QObject *processes = e.dialog->property("processModel").value<QObject *>();
+    return processes ? processes->property("count").toInt() : -1;
+}
+
+} // namespace
+
+// Artwork given to another process in the editor's process list reaches the
+// machine with that process: the vector process merged into the engrave one
+// ("Merge with") engraves the frame and cuts nothing; the engrave process
+// merged into the vector one engraves nothing and cuts the frame alone (a
+// vector process cuts strokes, and the square is only filled). The square
+// selected and made a process of its own with the "+" of the selection (the
+// engrave process it leaves is empty): the square is still engraved, once,
+// and the frame cut.
+TEST(OperatorRoad, ArtworkGivenToAnotherProcessIsPrintedByThatProcess)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("processes.ps"), QStringLiteral("processes"), job));
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+    enum Edit { VectorIntoEngrave, EngraveIntoVector, SquareOwnProcess };
+    struct Case {
+        const char *name;
+        Edit edit;
+    };
+    for (const Case &c : {Case{"vector merged into engrave", VectorIntoEngrave},
+                          Case{"engrave merged into vector", EngraveIntoVector},
+                          Case{"square made its own process", SquareOwnProcess}}) {
+        SCOPED_TRACE(c.name);
+        const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
+        ASSERT_GT(jobId, 0);
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        ASSERT_EVENTUALLY(processCount(editor) == 2 && processRowNamed(editor, QStringLiteral("E"))
+                              && processRowNamed(editor, QStringLiteral("V")),
+                          10000)
+            << processesShown(editor).toStdString();
+        if (c.edit != SquareOwnProcess) {
+            const bool intoEngrave = c.edit == VectorIntoEngrave;
+            // On the Processes tab, the process the other is merged into
+            // chosen, and "Merge with" offers the other.
+            QQuickItem *tab = findItem(editor.dialog, QStringLiteral("editTab1"));
+            ASSERT_TRUE(tab);
+            op.d.click(tab);
+            ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 1, 5000);
+            QQuickItem *page = findItem(editor.dialog, QStringLiteral("processesPage"));
+            QQuickItem *list = page ? findItem(page, QStringLiteral("processList")) : nullptr;
+            ASSERT_TRUE(list);
+            QQuickItem *row = nullptr;
+            const int into = intoEngrave ? 0 : 1; // the list is in the order of the process types
+            ASSERT_EVENTUALLY((row = findItem(list, QStringLiteral("processListRow%1").arg(into))) && row->isVisible(), 5000);
+            op.d.click(row);
+            ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == into, 5000);
+            QQuickItem *merge = nullptr, *face = nullptr;
+            ASSERT_EVENTUALLY((merge = findItem(page, QStringLiteral("mergeCombo"))) && merge->isVisible()
+                                  && (face = findItem(merge, QStringLiteral("comboSelectButtonFace"))),
+                              5000);
+            // Pressed, the face fills the list with the other processes.
+            op.d.click(face);
+            const QStringList offered = merge->property("model").toStringList();
+            ASSERT_EQ(offered.join(QLatin1String(", ")).toStdString(), intoEngrave ? "V" : "E");
+            // The entry is chosen as the list's entry chooses it. (Under Xvfb
+            // without a window manager the window never becomes the active
+            // one, and the list closes as soon as it opens for want of focus.)
+            QMetaObject::invokeMethod(merge, "clickEntry", Q_ARG(QVariant, 0));
+            ASSERT_EVENTUALLY(processCount(editor) == 1, 5000) << processesShown(editor).toStdString();
+            op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+            ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+        } else {
+            ASSERT_TRUE(fitToContent(op, editor));
+            ASSERT_TRUE(selectEverything(op, editor));
+            if (editor.info->property("canUngroup").toBool()) {
+                displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+                ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000);
+            }
+            QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+            QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                              windowPointOf(editor, job.square.center() / 72.0).toPoint());
+            const QRectF square(job.square.topLeft() / 72.0, job.square.bottomRight() / 72.0);
+            ASSERT_EVENTUALLY(sameRect(shownSelection(editor), square, 0.03), 5000)
+                << "the click selected " << inches(shownSelection(editor));
+            QQuickItem *plus = findItem(editor.dialog, QStringLiteral("selectionButton"));
+            ASSERT_TRUE(plus);
+            ASSERT_EVENTUALLY(plus->isEnabled(), 5000);
+            op.d.click(plus);
+            ASSERT_EVENTUALLY(processCount(editor) == 3, 5000) << processesShown(editor).toStdString();
+            ASSERT_EVENTUALLY(processesShown(editor).contains(QLatin1String("Selection:Engrave")), 5000)
+                << processesShown(editor).toStdString();
+        }
+        const QString shown = processesShown(editor);
+        op.shot(QStringLiteral("processes-") + QString::number(int(c.edit)));
+        const size_t sent = r.listener.received().size();
+        const int logged = r.dashboardOutput().size();
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+        ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+        const Printed p = printed(files.front());
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        const Engraving e = engraving(files.front());
+        QStringList problems;
+        const std::vector<QRectF> cuts = cutBoxes(files, &problems);
+        switch (c.edit) {
+        case VectorIntoEngrave:
+            EXPECT_EQ(p.strokes, 0u) << "the frame is still cut; processes " << shown.toStdString();
+            ASSERT_GT(p.dots, 0) << "nothing is engraved";
+            // The square whole and the frame's line.
+            expectSameBox("engraved", p.engraved, job.frame, 1.5);
+            {
+                // The square and the frame's half-point line.
+                const double square = job.square.width() * job.square.height();
+                const double line = 2 * (job.frame.width() + job.frame.height()) * 0.5;
+                const double perArea = e.perPoint() * e.perPoint();
+                EXPECT_NEAR(double(e.dots), (square + line) * perArea, 0.3 * line * perArea)
+                    << "the frame's line is not engraved, or not it alone";
+            }
+            break;
+        case EngraveIntoVector:
+            // A vector process cuts strokes: the filled square, unstroked,
+            // gives it nothing.
+            EXPECT_EQ(p.dots, 0) << "the square is still engraved; processes " << shown.toStdString();
+            ASSERT_EQ(cuts.size(), 1u) << "the frame alone";
+            expectSameBox("cut frame", cuts[0], job.frame, 0.5);
+            break;
+        case SquareOwnProcess:
+            ASSERT_GT(p.dots, 0) << "the square is not engraved; processes " << shown.toStdString();
+            EXPECT_EQ(p.dots, p.boxDots) << "the engraved square is not whole";
+            expectSameBox("engraved", p.engraved, job.square, 1.5);
+            ASSERT_EQ(p.strokes, 1u) << "the frame is not cut; processes " << shown.toStdString();
+            expectSameBox("cut", p.cut, job.frame, 0.5);
+            break;
+        }
+    }
+    JobManagerOperator().d.closeAll();
+}
+
+namespace {
+
+// The placement ("transform") of the job's settings row of now.
+QTransform storedPlacement(int jobId)
+{
+    const QString global = sql(QStringLiteral("SELECT s.GlobalSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                                              "WHERE j.ID = %1")
+                                   .arg(jobId));
+    return Table::xmlStringToTransform(Table::xmlStringToStringMap(global).value(QStringLiteral("transform")));
+}
+
+} // namespace
+
+// A job that holds a placement for its next print (as a camera hunt leaves
+// it) is open in the job edit dialog and moved there when the job manager
+// prints it: that print is the stored drawing placed, and the placement is
+// used up. Saved afterwards with Save, the job keeps the move and no
+// placement: printed again, it is cut where the saved drawing is, not
+// placed once more.
+TEST(OperatorRoad, ASaveAfterAPrintDoesNotBringItsPlacementBack)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("placed.ps"), QStringLiteral("placed"), job, &jobId));
+    // An inch to the right, in the drawing's points.
+    const QTransform placement = QTransform::fromTranslate(72, 0);
+    QMap<QString, QString> global;
+    global.insert(QStringLiteral("transform"), Table::transformToXmlString(placement));
+    QString xml = Table::stringMapToXmlString(global);
+    xml.replace(QLatin1Char('\''), QLatin1String("''"));
+    sql(QStringLiteral("UPDATE Settings SET GlobalSettings = '%1' WHERE ID = (SELECT SettingsID FROM Jobs WHERE ID = %2)")
+            .arg(xml)
+            .arg(jobId));
+    ASSERT_EQ(storedPlacement(jobId), placement);
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.5, &before));
+    const QRectF moved = job.frame.translated((5.5 - before.center().x()) * 72.0, 0);
+    // The job list's print of the job that is open.
+    size_t sent = r.listener.received().size();
+    int logged = r.dashboardOutput().size();
+    jobManager()->printCurrentJob(0, false);
+    std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    Printed p = printed(files.front());
+    ASSERT_EQ(p.strokes, 1u);
+    expectSameBox("cut, placed", p.cut, placement.mapRect(job.frame), 0.5);
+    ASSERT_EVENTUALLY(storedPlacement(jobId).isIdentity(), 10000) << "the print did not use the placement up";
+
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save);
+    op.d.click(save);
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+    ASSERT_EVENTUALLY(sameRect(drawingBounds(savedDrawing(jobId), job.stroked), moved, 1.0), 10000)
+        << "the move was not saved";
+    EXPECT_TRUE(storedPlacement(jobId).isIdentity()) << "the save brought the used placement back";
+    sent = r.listener.received().size();
+    logged = r.dashboardOutput().size();
+    jobManager()->printCurrentJob(0, false);
+    files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    p = printed(files.front());
+    ASSERT_EQ(p.strokes, 1u);
+    expectSameBox("cut, printed again", p.cut, moved, 0.5);
 }
