@@ -3471,6 +3471,11 @@ TEST(OperatorRoad, SizeAndPositionTypedInTheOperatorsUnitArePrintedAsShown)
         ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).height() - c.height) < 0.01, 10000)
             << inches(shownSelection(editor));
         EXPECT_NEAR(shownSelection(editor).width(), size.width(), 0.01) << inches(shownSelection(editor));
+        // Resized about the corner of the origin grid: that corner stays.
+        const QPointF anchor = c.corner == 0 ? original.topLeft() : original.center();
+        const QPointF anchorNow = c.corner == 0 ? shownSelection(editor).topLeft() : shownSelection(editor).center();
+        EXPECT_LT((anchorNow - anchor).manhattanLength(), 0.01)
+            << "resized about another point: " << inches(original) << " to " << inches(shownSelection(editor));
         ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", c.at.x() * c.factor));
         ASSERT_TRUE(typeIntoTool(op, editor.tools, "yField", c.at.y() * c.factor));
         QRectF expected(QPointF(), size);
@@ -3762,4 +3767,153 @@ TEST(OperatorRoad, ASaveAfterAPrintDoesNotBringItsPlacementBack)
     p = printed(files.front());
     ASSERT_EQ(p.strokes, 1u);
     expectSameBox("cut, printed again", p.cut, moved, 0.5);
+}
+
+// The drawing ungrouped and both its parts selected with Ctrl+A, a
+// selection of two: scaled by its width field with the proportions kept,
+// turned by its angle field and moved by its X field. Each part is scaled
+// and turned about the selection's centre and carried with it: the saved
+// frame and square lie where the selection's transformation takes them, the
+// frame on the outline the editor shows, and Quick Print cuts and engraves
+// them there.
+TEST(OperatorRoad, ASelectionOfSeveralPartsIsScaledTurnedAndMovedAsOne)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("several.ps"), QStringLiteral("several"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_TRUE(editor.info->property("canUngroup").toBool()) << "the drawing came in as no group";
+    displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000);
+    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_FALSE(editor.info->property("canUngroup").toBool()) << "Ctrl+A selected a group";
+    const QRectF before = shownSelection(editor);
+    const QRectF frame(job.frame.topLeft() / 72.0, job.frame.bottomRight() / 72.0);
+    ASSERT_TRUE(sameRect(before, frame, 0.02)) << inches(before);
+    ASSERT_TRUE(editor.tools->property("linked").toBool());
+
+    const double scale = 1.25;
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", before.width() * scale));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).height() - before.height() * scale) < 0.01, 10000)
+        << inches(shownSelection(editor));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 90));
+    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), M_PI)) - M_PI / 2)
+                          < 0.01,
+                      10000);
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 5.0));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).center().x() - 5.0) < 0.02, 10000) << inches(shownSelection(editor));
+    const QPolygonF outline = shownOutline(editor);
+    const QPointF centre = shownSelection(editor).center() * 72.0;
+    const double degrees = editor.info->property("selectionAngle").toDouble() * 180.0 / M_PI;
+    // The selection's transformation, in points: scaled and turned about
+    // its first centre, and carried to its centre now.
+    const QPointF from = job.frame.center();
+    const QTransform moved = QTransform::fromTranslate(-from.x(), -from.y()) * QTransform::fromScale(scale, scale)
+                             * QTransform().rotate(degrees) * QTransform::fromTranslate(centre.x(), centre.y());
+    op.shot(QStringLiteral("several-parts"));
+
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const QByteArray saved = savedDrawing(jobId);
+    const QPolygonF savedFrame = drawingPoints(saved, job.stroked);
+    ASSERT_GE(savedFrame.size(), 4) << saved.toStdString();
+    EXPECT_LT(farthestFrom(savedFrame, outline), 1.0) << "the saved frame is not where the editor shows it";
+    EXPECT_LT(farthestFrom(savedFrame, moved.map(QPolygonF(job.frame))), 1.0) << "the frame is not scaled and turned";
+    const QRectF savedSquare = drawingBounds(saved, job.filled);
+    expectSameBox("saved square", savedSquare, moved.mapRect(job.square), 1.0);
+    const std::vector<QPolygonF> strokes = strokesInPoints(files.front());
+    ASSERT_EQ(strokes.size(), 1u) << "HP-GL strokes";
+    EXPECT_LT(farthestFrom(savedFrame, strokes.front()), 0.5) << "a corner of the saved frame is not cut";
+    EXPECT_LT(farthestFrom(strokes.front(), savedFrame), 0.5) << "the cut leaves the saved frame";
+    const Printed p = printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0) << "no raster rows with ink";
+    EXPECT_EQ(p.dots, p.boxDots) << "the engraved square is not whole";
+    expectSameBox("engraved", p.engraved, savedSquare, 1.5);
+    op.d.closeAll();
+}
+
+namespace {
+
+// The box of the first page's clip of a stored drawing, in points.
+QRectF storedPageClip(const QByteArray &svg)
+{
+    static const QRegularExpression clipPath(QStringLiteral("<clipPath[^>]*>\\s*<path[^>]*\\sd=\"([^\"]*)\""));
+    const QRegularExpressionMatch m = clipPath.match(QString::fromUtf8(svg));
+    if (!m.hasMatch())
+        return QRectF();
+    QPolygonF points;
+    QList<double> numbers;
+    static const QRegularExpression number(QStringLiteral("-?[0-9.]+(?:e-?[0-9]+)?"));
+    for (auto it = number.globalMatch(m.captured(1)); it.hasNext();)
+        numbers << it.next().captured(0).toDouble();
+    for (int i = 0; i + 1 < numbers.size(); i += 2)
+        points << QPointF(numbers[i], numbers[i + 1]);
+    return points.boundingRect();
+}
+
+} // namespace
+
+// The page boundary typed in millimetres into the Boundary fields (a box
+// around the drawing, smaller than the Letter page): the fields show it in
+// millimetres, the saved page is clipped to it, and Quick Print still cuts
+// and engraves the drawing where it lies on the table.
+TEST(OperatorRoad, ABoundaryTypedInMillimetresClipsThePageAndLeavesTheDrawingInPlace)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("boundary.ps"), QStringLiteral("boundary"), job, &jobId));
+    const std::shared_ptr<void> inchesAgain(nullptr, [](void *) { UnitHandler::inst().setUnit(0); });
+    UnitHandler::inst().setUnit(2);
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_NEAR(fieldText(editor, "rightField").toDouble(), 8.5 * 25.4, 0.01) << fieldText(editor, "rightField").toStdString();
+    // Half an inch around the frame (1 to 3 in across, 1 to 4 in down).
+    const QRectF boundary(0.5, 0.5, 3.0, 4.0);
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "leftField", boundary.left() * 25.4));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "topField", boundary.top() * 25.4));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "rightField", boundary.right() * 25.4));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "bottomField", boundary.bottom() * 25.4));
+    auto shownClip = [&] {
+        const QRectF clip = editor.display->property("clippingRect").toRectF();
+        return QRectF(clip.topLeft() / editor.perInch, clip.bottomRight() / editor.perInch);
+    };
+    ASSERT_EVENTUALLY(sameRect(shownClip(), boundary, 0.01), 10000)
+        << "the page is clipped to " << inches(shownClip()) << ", typed " << inches(boundary);
+    for (const char *name : {"leftField", "topField", "rightField", "bottomField"}) {
+        const double typed = std::string(name) == "leftField" ? boundary.left()
+                             : std::string(name) == "topField" ? boundary.top()
+                             : std::string(name) == "rightField" ? boundary.right()
+                                                                 : boundary.bottom();
+        EXPECT_NEAR(fieldText(editor, name).toDouble(), typed * 25.4, 0.01) << name << " shows " << fieldText(editor, name).toStdString();
+    }
+    op.shot(QStringLiteral("boundary-in-mm"));
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const QByteArray saved = savedDrawing(jobId);
+    expectSameBox("saved page clip", storedPageClip(saved), QRectF(boundary.topLeft() * 72.0, boundary.bottomRight() * 72.0), 0.5);
+    expectSameBox("saved frame", drawingBounds(saved, job.stroked), job.frame, 0.5);
+    const Printed p = printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0) << "no raster rows with ink";
+    EXPECT_EQ(p.dots, p.boxDots) << "the engraved square is not whole";
+    expectSameBox("engraved", p.engraved, job.square, 1.5);
+    ASSERT_EQ(p.strokes, 1u) << "HP-GL strokes";
+    expectSameBox("cut", p.cut, job.frame, 0.5);
+    op.d.closeAll();
 }
