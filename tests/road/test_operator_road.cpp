@@ -3917,3 +3917,108 @@ TEST(OperatorRoad, ABoundaryTypedInMillimetresClipsThePageAndLeavesTheDrawingInP
     expectSameBox("cut", p.cut, job.frame, 0.5);
     op.d.closeAll();
 }
+
+// A turned drawing placed by the top left corner of the origin grid: X and
+// Y are that corner of the turned selection, so after typing them the
+// turned frame has its corner there, in the editor, the saved drawing and
+// the cut.
+TEST(OperatorRoad, ATurnedDrawingPlacedByItsCornerHasThatCornerWhereTyped)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("cornered.ps"), QStringLiteral("cornered"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 30));
+    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), 2 * M_PI))
+                                - M_PI / 6)
+                          < 0.01,
+                      10000);
+    ASSERT_TRUE(chooseOriginCorner(op, editor, 0));
+    const QPointF typed(3.0, 2.5);
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", typed.x()));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "yField", typed.y()));
+    // The first point of the outline is the selection's top left corner,
+    // turned with it.
+    ASSERT_EVENTUALLY(QLineF(shownOutline(editor).front(), typed * 72.0).length() < 0.5, 10000)
+        << "the turned corner is at " << shownOutline(editor).front().x() / 72 << ", "
+        << shownOutline(editor).front().y() / 72 << " in; fields " << fieldText(editor, "xField").toStdString() << ", "
+        << fieldText(editor, "yField").toStdString();
+    EXPECT_NEAR(fieldText(editor, "xField").toDouble(), typed.x(), 0.002);
+    EXPECT_NEAR(fieldText(editor, "yField").toDouble(), typed.y(), 0.002);
+    const QPolygonF outline = shownOutline(editor);
+    op.shot(QStringLiteral("turned-corner"));
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const QPolygonF savedFrame = drawingPoints(savedDrawing(jobId), job.stroked);
+    ASSERT_GE(savedFrame.size(), 4);
+    EXPECT_LT(farthestFrom(savedFrame, outline), 1.0) << "the saved frame is not where the editor shows it";
+    EXPECT_LT(farthestFrom(QPolygonF({typed * 72.0}), savedFrame), 1.0) << "no corner of the saved frame where typed";
+    const std::vector<QPolygonF> strokes = strokesInPoints(files.front());
+    ASSERT_EQ(strokes.size(), 1u) << "HP-GL strokes";
+    EXPECT_LT(farthestFrom(QPolygonF({typed * 72.0}), strokes.front()), 0.5) << "the cut has no corner where typed";
+    EXPECT_LT(farthestFrom(strokes.front(), savedFrame), 0.5) << "the cut leaves the saved frame";
+    op.d.closeAll();
+}
+
+// A turned drawing given a new width, unlinked: it grows along its own
+// width, staying a rectangle turned by its angle (no shear): the saved frame
+// and the cut have the corners of the outline the editor shows, 3 by 3
+// inches turned by 30 degrees.
+TEST(OperatorRoad, ATurnedDrawingGivenAWidthGrowsAlongItsOwnSide)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("widened.ps"), QStringLiteral("widened"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 30));
+    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), 2 * M_PI))
+                                - M_PI / 6)
+                          < 0.01,
+                      10000);
+    QQuickItem *link = findItem(editor.tools, QStringLiteral("linkButton"));
+    ASSERT_TRUE(link);
+    if (editor.tools->property("linked").toBool()) {
+        op.d.click(link);
+        ASSERT_EVENTUALLY(!editor.tools->property("linked").toBool(), 5000);
+    }
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", 3.0));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).width() - 3.0) < 0.01, 10000) << inches(shownSelection(editor));
+    EXPECT_NEAR(shownSelection(editor).height(), 3.0, 0.01) << inches(shownSelection(editor));
+    EXPECT_NEAR(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), 2 * M_PI)), M_PI / 6, 0.01);
+    // Into the middle of the page, clear of its edges.
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 4.25));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "yField", 5.0));
+    ASSERT_EVENTUALLY((shownSelection(editor).center() - QPointF(4.25, 5.0)).manhattanLength() < 0.02, 10000)
+        << inches(shownSelection(editor));
+    const QPolygonF outline = shownOutline(editor);
+    op.shot(QStringLiteral("turned-widened"));
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const QPolygonF savedFrame = drawingPoints(savedDrawing(jobId), job.stroked);
+    ASSERT_GE(savedFrame.size(), 4);
+    // Both ways: every saved corner on the outline and every corner of the
+    // outline a saved corner.
+    EXPECT_LT(farthestFrom(savedFrame, outline), 1.0) << "a saved corner lies off the outline";
+    EXPECT_LT(farthestFrom(outline, savedFrame), 1.0) << "a corner of the outline is not saved: the frame is sheared";
+    const std::vector<QPolygonF> strokes = strokesInPoints(files.front());
+    ASSERT_EQ(strokes.size(), 1u) << "HP-GL strokes";
+    EXPECT_LT(farthestFrom(outline, strokes.front()), 0.5) << "a corner of the outline is not cut";
+    EXPECT_LT(farthestFrom(strokes.front(), savedFrame), 0.5) << "the cut leaves the saved frame";
+    op.d.closeAll();
+}
