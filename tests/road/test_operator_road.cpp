@@ -53,6 +53,7 @@
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/privatecupsd.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -60,12 +61,14 @@
 #include <QGuiApplication>
 #include <QHoverEvent>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
 #include <QProcess>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTransform>
 #include <QXmlStreamReader>
 
@@ -4020,5 +4023,102 @@ TEST(OperatorRoad, ATurnedDrawingGivenAWidthGrowsAlongItsOwnSide)
     ASSERT_EQ(strokes.size(), 1u) << "HP-GL strokes";
     EXPECT_LT(farthestFrom(outline, strokes.front()), 0.5) << "a corner of the outline is not cut";
     EXPECT_LT(farthestFrom(strokes.front(), savedFrame), 0.5) << "the cut leaves the saved frame";
+    op.d.closeAll();
+}
+
+// The frame alone selected by a click on its line and moved to the engrave
+// process by the display's context menu ("Move Items to Process", then the
+// process), as the operator chooses there with clicks: Quick Print engraves
+// the frame's line with the square and cuts nothing.
+TEST(OperatorRoad, AnItemMovedToAnotherProcessByTheContextMenuIsPrintedByIt)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("moveditem.ps"), QStringLiteral("moved item"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    if (editor.info->property("canUngroup").toBool()) {
+        displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000);
+    }
+    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+    // On the frame's bottom line, far from the square.
+    const QPoint onLine = windowPointOf(editor, QPointF(job.frame.center().x(), job.frame.bottom()) / 72.0).toPoint();
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, onLine);
+    const QRectF frame(job.frame.topLeft() / 72.0, job.frame.bottomRight() / 72.0);
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), frame, 0.03), 5000)
+        << "the click selected " << inches(shownSelection(editor));
+
+    // The menu runs its own loop: it is answered from a timer, with clicks.
+    QStringList chosen;
+    std::function<void()> answer;
+    int tries = 0;
+    answer = [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *m = qobject_cast<QMenu *>(w); m && m->isVisible())
+                    menu = m;
+        if (!menu) {
+            if (++tries < 100)
+                QTimer::singleShot(50, answer);
+            return;
+        }
+        auto actionNamed = [](QMenu *m, const QString &text) -> QAction * {
+            for (QAction *a : m->actions())
+                if (a->text() == text)
+                    return a;
+            return nullptr;
+        };
+        if (QAction *sub = actionNamed(menu, QStringLiteral("Move Items to Process")); sub && sub->menu()) {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(sub).center());
+            QTimer::singleShot(200, [&, sub] {
+                QMenu *processes = sub->menu();
+                for (QAction *a : processes->actions())
+                    chosen << a->text();
+                if (chosen.isEmpty())
+                    chosen << QStringLiteral("(no process offered)");
+                else if (QAction *e = actionNamed(processes, QStringLiteral("E")); e && processes->isVisible())
+                    QTest::mouseClick(processes, Qt::LeftButton, Qt::NoModifier, processes->actionGeometry(e).center());
+                else
+                    chosen << QStringLiteral("(the process list did not open)");
+                for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
+                    QApplication::activePopupWidget()->close();
+            });
+        } else {
+            chosen << QStringLiteral("(no Move Items to Process)");
+            menu->close();
+        }
+    };
+    QTimer::singleShot(50, answer);
+    QTest::mousePress(op.window->view(), Qt::RightButton, Qt::NoModifier, onLine);
+    QTest::mouseRelease(op.window->view(), Qt::RightButton, Qt::NoModifier, onLine, 10);
+    ASSERT_EVENTUALLY(!chosen.isEmpty() && !QApplication::activePopupWidget(), 10000)
+        << "no context menu opened, or it stayed open: " << chosen.join(QLatin1String(", ")).toStdString();
+    EXPECT_EQ(chosen.join(QLatin1String(", ")).toStdString(), "E, V") << "the processes offered";
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000) << "the move to the process did nothing";
+    op.shot(QStringLiteral("item-moved-to-process"));
+
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const Printed p = printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(p.strokes, 0u) << "the frame is still cut; processes " << processesShown(editor).toStdString();
+    ASSERT_GT(p.dots, 0) << "nothing is engraved";
+    expectSameBox("engraved", p.engraved, job.frame, 1.5);
+    const Engraving e = engraving(files.front());
+    const double square = job.square.width() * job.square.height();
+    const double line = 2 * (job.frame.width() + job.frame.height()) * 0.5;
+    const double perArea = e.perPoint() * e.perPoint();
+    EXPECT_NEAR(double(e.dots), (square + line) * perArea, 0.3 * line * perArea)
+        << "the frame's line is not engraved with the square, or not it alone";
     op.d.closeAll();
 }
