@@ -4122,3 +4122,51 @@ TEST(OperatorRoad, AnItemMovedToAnotherProcessByTheContextMenuIsPrintedByIt)
         << "the frame's line is not engraved with the square, or not it alone";
     op.d.closeAll();
 }
+
+// The drawing ungrouped, both parts selected and flipped with Flip
+// Vertically: mirrored about the selection's middle, the square goes to the
+// frame's bottom left corner, in the saved drawing and on the machine.
+TEST(OperatorRoad, ASelectionOfSeveralPartsIsFlippedAsOne)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("flipped.ps"), QStringLiteral("flipped"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_TRUE(editor.info->property("canUngroup").toBool());
+    displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000);
+    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+    ASSERT_TRUE(selectEverything(op, editor));
+    QQuickItem *flip = findItem(editor.tools, QStringLiteral("flipVerticalButton"));
+    ASSERT_TRUE(flip && flip->isVisible());
+    const int steps = UndoRedoManager::inst().index();
+    op.d.click(flip);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == steps + 1, 5000) << "the flip did nothing";
+    const QRectF frame(job.frame.topLeft() / 72.0, job.frame.bottomRight() / 72.0);
+    EXPECT_TRUE(sameRect(shownSelection(editor), frame, 0.02)) << inches(shownSelection(editor));
+    const QTransform mirror = QTransform::fromTranslate(0, -job.frame.center().y()) * QTransform::fromScale(1, -1)
+                              * QTransform::fromTranslate(0, job.frame.center().y());
+    const QRectF square = mirror.mapRect(job.square);
+    op.shot(QStringLiteral("several-flipped"));
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const QByteArray saved = savedDrawing(jobId);
+    expectSameBox("saved frame", drawingBounds(saved, job.stroked), job.frame, 1.0);
+    expectSameBox("saved square", drawingBounds(saved, job.filled), square, 1.0);
+    const Printed p = printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0) << "no raster rows with ink";
+    EXPECT_EQ(p.dots, p.boxDots) << "the engraved square is not whole";
+    expectSameBox("engraved", p.engraved, square, 1.5);
+    ASSERT_EQ(p.strokes, 1u) << "HP-GL strokes";
+    expectSameBox("cut", p.cut, job.frame, 0.5);
+    op.d.closeAll();
+}
