@@ -3577,7 +3577,8 @@ int processCount(const OpenedEditor &e)
 // vector process cuts strokes, and the square is only filled). The square
 // selected and made a process of its own with the "+" of the selection (the
 // engrave process it leaves is empty): the square is still engraved, once,
-// and the frame cut.
+// and the frame cut. A merge taken back with "Revert To Original Graphics"
+// prints the job's own processes again.
 TEST(OperatorRoad, ArtworkGivenToAnotherProcessIsPrintedByThatProcess)
 {
     ASSERT_ROAD_READY();
@@ -3585,14 +3586,15 @@ TEST(OperatorRoad, ArtworkGivenToAnotherProcessIsPrintedByThatProcess)
     DrawnJob job;
     ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("processes.ps"), QStringLiteral("processes"), job));
     ASSERT_TRUE(makeCurrentMachine(job.machineId));
-    enum Edit { VectorIntoEngrave, EngraveIntoVector, SquareOwnProcess };
+    enum Edit { VectorIntoEngrave, EngraveIntoVector, SquareOwnProcess, MergeReverted };
     struct Case {
         const char *name;
         Edit edit;
     };
     for (const Case &c : {Case{"vector merged into engrave", VectorIntoEngrave},
                           Case{"engrave merged into vector", EngraveIntoVector},
-                          Case{"square made its own process", SquareOwnProcess}}) {
+                          Case{"square made its own process", SquareOwnProcess},
+                          Case{"merge taken back by Revert", MergeReverted}}) {
         SCOPED_TRACE(c.name);
         const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
         ASSERT_GT(jobId, 0);
@@ -3604,7 +3606,7 @@ TEST(OperatorRoad, ArtworkGivenToAnotherProcessIsPrintedByThatProcess)
                           10000)
             << processesShown(editor).toStdString();
         if (c.edit != SquareOwnProcess) {
-            const bool intoEngrave = c.edit == VectorIntoEngrave;
+            const bool intoEngrave = c.edit != EngraveIntoVector;
             // On the Processes tab, the process the other is merged into
             // chosen, and "Merge with" offers the other.
             QQuickItem *tab = findItem(editor.dialog, QStringLiteral("editTab1"));
@@ -3634,6 +3636,20 @@ TEST(OperatorRoad, ArtworkGivenToAnotherProcessIsPrintedByThatProcess)
             ASSERT_EVENTUALLY(processCount(editor) == 1, 5000) << processesShown(editor).toStdString();
             op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
             ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+            if (c.edit == MergeReverted) {
+                // "Revert To Original Graphics", answered Yes: the processes
+                // the job came with are back.
+                QQuickItem *revert = findItem(editor.tools, QStringLiteral("revertButton"));
+                ASSERT_TRUE(revert);
+                ASSERT_EVENTUALLY(revert->isEnabled(), 5000);
+                MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+                op.d.click(revert);
+                MessageDialog::setAutoAnswer(true);
+                ASSERT_EVENTUALLY(processCount(editor) == 2 && processRowNamed(editor, QStringLiteral("E"))
+                                      && processRowNamed(editor, QStringLiteral("V")),
+                                  10000)
+                    << processesShown(editor).toStdString();
+            }
         } else {
             ASSERT_TRUE(fitToContent(op, editor));
             ASSERT_TRUE(selectEverything(op, editor));
@@ -3690,6 +3706,7 @@ TEST(OperatorRoad, ArtworkGivenToAnotherProcessIsPrintedByThatProcess)
             expectSameBox("cut frame", cuts[0], job.frame, 0.5);
             break;
         case SquareOwnProcess:
+        case MergeReverted:
             ASSERT_GT(p.dots, 0) << "the square is not engraved; processes " << shown.toStdString();
             EXPECT_EQ(p.dots, p.boxDots) << "the engraved square is not whole";
             expectSameBox("engraved", p.engraved, job.square, 1.5);
