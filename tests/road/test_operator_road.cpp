@@ -3526,31 +3526,6 @@ TEST(OperatorRoad, SizeAndPositionTypedInTheOperatorsUnitArePrintedAsShown)
 
 namespace {
 
-// The entry of an open drop-down list whose text is `text`, clicked.
-bool clickListEntry(JobManagerOperator &op, const QString &text)
-{
-    QQuickItem *found = nullptr;
-    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (found)
-                return;
-            QQuickItem *content = child->inherits("QQuickAbstractButton")
-                                      ? child->property("contentItem").value<QQuickItem *>()
-                                      : nullptr;
-            if (content && content->property("text").toString() == text && child->isVisible() && child->width() > 0)
-                found = child;
-            search(child);
-        }
-    };
-    if (!QTest::qWaitFor([&] {
-            search(op.window->view()->contentItem());
-            return found != nullptr;
-        }, 5000))
-        return false;
-    op.d.click(found);
-    return true;
-}
-
 // The row of the preview's process list whose process has that name.
 QQuickItem *processRowNamed(const OpenedEditor &e, const QString &name)
 {
