@@ -4162,3 +4162,52 @@ TEST(OperatorRoad, ASelectionOfSeveralPartsIsFlippedAsOne)
     expectSameBox("cut", p.cut, job.frame, 0.5);
     op.d.closeAll();
 }
+
+// The frame alone cut out with Ctrl+X and pasted back with Ctrl+V: the
+// pasted frame is cut by the vector process, as its original was, where the
+// editor shows it; the square stays engraved.
+TEST(OperatorRoad, APartCutOutAndPastedBackIsPrintedByItsProcess)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("cutout.ps"), QStringLiteral("cut out"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    if (editor.info->property("canUngroup").toBool()) {
+        displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000);
+    }
+    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+    const QPoint onLine = windowPointOf(editor, QPointF(job.frame.center().x(), job.frame.bottom()) / 72.0).toPoint();
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, onLine);
+    const QRectF frame(job.frame.topLeft() / 72.0, job.frame.bottomRight() / 72.0);
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), frame, 0.03), 5000)
+        << "the click selected " << inches(shownSelection(editor));
+    displayKey(op, editor, Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!editor.info->property("hasSelectedItems").toBool(), 5000) << "Ctrl+X took nothing";
+    displayKey(op, editor, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(editor.info->property("hasSelectedItems").toBool(), 5000) << "Ctrl+V pasted nothing";
+    const QRectF pasted = shownSelection(editor);
+    const QRectF pastedPoints(pasted.topLeft() * 72.0, pasted.bottomRight() * 72.0);
+    ASSERT_NEAR(pastedPoints.width(), job.frame.width(), 1.0);
+    const QString shown = processesShown(editor);
+    op.shot(QStringLiteral("cut-and-pasted"));
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const Printed p = printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(p.strokes, 1u) << "the pasted frame is not cut; processes " << shown.toStdString();
+    expectSameBox("cut", p.cut, pastedPoints, 0.5);
+    ASSERT_GT(p.dots, 0) << "nothing is engraved";
+    EXPECT_EQ(p.dots, p.boxDots) << "more than the square is engraved; processes " << shown.toStdString();
+    expectSameBox("engraved", p.engraved, job.square, 1.5);
+    op.d.closeAll();
+}
